@@ -1,0 +1,319 @@
+#include "core/model/word_edits.h"
+
+#include "core/frame/chars.h"
+#include "core/frame/range_error.h"
+#include "core/model/part_text.h"
+
+namespace zr {
+
+WordEditSettings EditSettings;
+
+namespace {
+
+constexpr std::uint8_t kDutchToEnglish = 1;
+
+bool IsQuoteChar(char c) { return c == '\'' || c == '"'; }
+bool StartsWithQuote(const ShortString<29>& s) { return !s.Empty() && IsQuoteChar(s.First()); }
+bool EndsWithQuote(const ShortString<29>& s) { return !s.Empty() && IsQuoteChar(s.Last()); }
+
+void CheckPosition(const char* what, long a, long low, long high) {
+  if (a < low || a > high) ThrowRangeError(what, a, low, high);
+}
+
+const TReading& FirstOf(const TWordSlot& slot) {
+  return slot.FirstReading != nullptr ? *slot.FirstReading : EmptyReading();
+}
+
+// Part 1 of every reading of word a is stored again under the word's
+// (changed) decoration, which leaves it without a lost capital.
+void RestorePart1Texts(std::int16_t a) {
+  for (TReading* r = Sentence[a].FirstReading; r != nullptr; r = r->Next) {
+    const Str255 plain = GetPartText(a, r->Parts[1]);
+    SetPartText(a, 1, *r, plain.view());
+  }
+}
+
+// German pronouns and articles keep their capital in a Dutch-to-English
+// sentence even when they stop being its first word: they were typed so
+// because German writes them so, not because they opened the sentence.
+bool KeepsCapitalOnInsert(const TReading& r) {
+  const TTranslationPart& p1 = r.Parts[1];
+  if (p1.OriginalGrammarCode != "n") return false;
+  static constexpr const char* kGerman[] = {"Ich",  "Wir",  "Du",   "Er",   "Sie",  "Es",
+                                            "Der ", "Des ", "Das ", "Dem ", "Den ", "Die"};
+  const ShortString<29> head = p1.Text.Copy(1, 4);
+  for (const char* g : kGerman) {
+    if (head == g) return false;
+  }
+  return true;
+}
+
+// The part of a reading that carries the word's trailing quote mark: the
+// last part with a written text ("*" and empty parts are written as
+// nothing), part 1 when none has one.
+TTranslationPart& TrailingQuotePart(TReading& r) {
+  long last = r.PartsAllocated;
+  while (last > 1 && (r.Parts[last].Text == "*" || r.Parts[last].Text.Empty())) --last;
+  return r.Parts[last < 1 ? 1 : last];
+}
+
+// Takes a leading quote mark off part 1 of every reading of the word;
+// returns the mark taken (NUL when none was there).
+char TakeLeadingQuotes(TWordSlot& slot) {
+  char taken = 0;
+  for (TReading* r = slot.FirstReading; r != nullptr; r = r->Next) {
+    ShortString<29>& text = r->Parts[1].Text;
+    if (StartsWithQuote(text)) {
+      taken = text.First();
+      text.Delete(1, 1);
+    }
+  }
+  return taken;
+}
+
+char TakeTrailingQuotes(TWordSlot& slot) {
+  char taken = 0;
+  for (TReading* r = slot.FirstReading; r != nullptr; r = r->Next) {
+    ShortString<29>& text = TrailingQuotePart(*r).Text;
+    if (EndsWithQuote(text)) {
+      taken = text.Last();
+      text.SetLength(text.Length() - 1);
+    }
+  }
+  return taken;
+}
+
+void GiveLeadingQuote(TWordSlot& slot, char quote) {
+  for (TReading* r = slot.FirstReading; r != nullptr; r = r->Next) {
+    ShortString<29>& text = r->Parts[1].Text;
+    if (!StartsWithQuote(text)) text = quote + text;
+  }
+}
+
+void GiveTrailingQuote(TWordSlot& slot, char quote) {
+  for (TReading* r = slot.FirstReading; r != nullptr; r = r->Next) {
+    ShortString<29>& text = TrailingQuotePart(*r).Text;
+    if (!EndsWithQuote(text)) text += quote;
+  }
+}
+
+bool DecorationHasLeadingQuote(int d) { return (d >= 3 && d <= 5) || (d >= 9 && d <= 11); }
+bool DecorationLacksLeadingQuote(int d) { return (d >= 0 && d <= 2) || (d >= 6 && d <= 8); }
+
+void DropLeadingQuoteDecoration(TWordSlot& slot) {
+  if (DecorationHasLeadingQuote(slot.Decoration)) slot.Decoration = static_cast<std::uint8_t>(slot.Decoration - 3);
+}
+void AddLeadingQuoteDecoration(TWordSlot& slot) {
+  if (DecorationLacksLeadingQuote(slot.Decoration)) slot.Decoration = static_cast<std::uint8_t>(slot.Decoration + 3);
+}
+
+// The edits hand formatting marks from one word to another. They are added
+// after the marks the receiving word already holds, so no mark is lost.
+void HandOverMarks(TMark*& from, TMark*& to) {
+  TMark* other = nullptr;
+  SplitWriterMarks(from, other);
+  AppendMarks(to, other);
+}
+
+TReading* CopyReadingChain(const TReading* source) {
+  TReading* head = nullptr;
+  TReading* last = nullptr;
+  for (const TReading* s = source; s != nullptr; s = s->Next) {
+    TReading* r = NewReading();
+    r->Prev = last;
+    r->Source = s->Source;
+    r->PartsUsed = s->PartsUsed;
+    r->PartsFound = s->PartsFound;
+    r->PartsAllocated = s->PartsAllocated;
+    r->Mark = s->Mark;
+    r->Form = s->Form;
+    r->Lemma = s->Lemma;
+    r->Role = s->Role;
+    for (long k = 1; k <= s->PartsAllocated && k <= kMaxParts; ++k) {
+      const TTranslationPart& from = s->Parts[k];
+      TTranslationPart& to = r->Parts[k];
+      to.Text = from.Text;
+      to.OriginalClassCode = from.OriginalClassCode;
+      to.ClassCode = from.ClassCode;
+      to.OriginalGrammarCode = from.OriginalGrammarCode;
+      to.GrammarCode = from.GrammarCode;
+      to.ParticleNumber = from.ParticleNumber;
+      to.FeatureChars = from.FeatureChars;
+      to.SemanticNumber = from.SemanticNumber;
+      to.TensePairCount = from.TensePairCount;
+      to.MatrixRow = from.MatrixRow;
+      to.MatrixColumn = from.MatrixColumn;
+      to.LinkedWord = from.LinkedWord;
+      to.TensePairs = from.TensePairs;
+    }
+    if (last == nullptr) {
+      head = r;
+    } else {
+      last->Next = r;
+    }
+    last = r;
+  }
+  return head;
+}
+
+}  // namespace
+
+void SplitWriterMarks(TMark*& keep, TMark*& other) {
+  TMark* kept = nullptr;
+  TMark** keptTail = &kept;
+  TMark** otherTail = &other;
+  while (*otherTail != nullptr) otherTail = &(*otherTail)->Next;
+  TMark* m = keep;
+  while (m != nullptr) {
+    TMark* next = m->Next;
+    m->Next = nullptr;
+    if (EditSettings.WriterMarkClasses.test(m->Class())) {
+      *keptTail = m;
+      keptTail = &m->Next;
+    } else {
+      *otherTail = m;
+      otherTail = &m->Next;
+    }
+    m = next;
+  }
+  keep = kept;
+}
+
+bool InsertWord(std::int16_t a) {
+  if (WordCount >= kMaxWords) return false;
+  CheckPosition("inserted word position", a, 1, WordCount + 1);
+  ++WordCount;
+
+  // Dutch-to-English: word 1 is about to stop being the first word; a
+  // capital it had only for that reason goes.
+  if (EditSettings.Direction == kDutchToEnglish && a == 1 && Sentence[1].Decoration == 1) {
+    if (!KeepsCapitalOnInsert(FirstOf(Sentence[1]))) {
+      Sentence[1].Decoration = 0;
+      RestorePart1Texts(1);
+    }
+  }
+
+  for (long i = WordCount; i > a; --i) Sentence[i] = Sentence[i - 1];
+
+  TReading* r = MakeReading(nullptr);
+  r->Source = 1;
+  r->PartsUsed = 1;
+  AllocateParts(*r, 1);
+  TTranslationPart& part = r->Parts[1];
+  part.Text = "*";
+  part.GrammarCode = "p";
+  part.OriginalGrammarCode = "p";
+  part.Spare = 0;
+
+  TWordSlot& slot = Sentence[a];
+  slot.FirstReading = r;
+  slot.ReadingCount = 1;
+  slot.Decoration = 0;
+  ClearSlotMarks(slot);
+  return true;
+}
+
+void MoveWordAfter(std::int16_t a, std::int16_t b) {
+  if (!(a < b - 1)) return;
+  CheckPosition("moved word position", b, 2, WordCount);
+  CheckPosition("target word position", a, 0, WordCount);
+  const TWordSlot kept = Sentence[b];
+
+  // With a = 0 word 1 leaves the front; its capital was the sentence's.
+  if (a == 0 && Sentence[1].Decoration % 3 == kDecorationCaseCapitalised) {
+    TWordSlot& first = Sentence[1];
+    if (EditSettings.Direction == kDutchToEnglish) {
+      const TTranslationPart& p1 = FirstOf(first).Parts[1];
+      const bool keepsCapital = p1.OriginalGrammarCode == "n" && p1.Text.Copy(1, 4) != "Ich";
+      if (!keepsCapital) {
+        first.Decoration = static_cast<std::uint8_t>(first.Decoration - 1);
+        RestorePart1Texts(1);
+      }
+    } else {
+      first.Decoration = static_cast<std::uint8_t>(first.Decoration - 1);
+      for (TReading* r = first.FirstReading; r != nullptr; r = r->Next) {
+        ShortString<29>& text = r->Parts[1].Text;
+        const std::size_t at = StartsWithQuote(text) ? 2 : 1;
+        if (text.Length() >= at) text[at] = static_cast<char>(LoCaseChar(static_cast<Byte>(text[at])));
+      }
+    }
+  }
+
+  for (long i = b; i >= a + 2; --i) Sentence[i] = Sentence[i - 1];
+  Sentence[a + 1] = kept;
+  TWordSlot& moved = Sentence[a + 1];
+  TWordSlot& left = Sentence[b];  // the word that now stands where the moved one stood
+
+  // A closing quote mark stays at the place where it closed the quotation.
+  if (const char quote = TakeTrailingQuotes(moved)) GiveTrailingQuote(left, quote);
+
+  // An opening quote mark stays at the front of the sentence.
+  if (a == 0) {
+    TWordSlot& second = Sentence[2];
+    if (const char quote = TakeLeadingQuotes(second)) {
+      DropLeadingQuoteDecoration(second);
+      AddLeadingQuoteDecoration(moved);
+      GiveLeadingQuote(moved, quote);
+    }
+  }
+
+  TMark*& list = moved.Marks[1] != nullptr ? moved.Marks[1] : moved.Marks[2];
+  HandOverMarks(list, left.Marks[1]);
+}
+
+void MoveWordBefore(std::int16_t a, std::int16_t b) {
+  if (!(b < a - 1)) return;
+  CheckPosition("moved word position", b, 1, WordCount);
+  CheckPosition("target word position", a, 3, WordCount + 1);
+
+  if (b == 1 && Sentence[1].Decoration % 3 == kDecorationCaseCapitalised && FirstOf(Sentence[1]).Mark != "\xA3") {
+    Sentence[1].Decoration = static_cast<std::uint8_t>(Sentence[1].Decoration - 1);
+    RestorePart1Texts(1);
+  }
+  const TWordSlot kept = Sentence[b];
+
+  for (long i = b; i <= a - 2; ++i) Sentence[i] = Sentence[i + 1];
+  Sentence[a - 1] = kept;
+  TWordSlot& moved = Sentence[a - 1];
+  TWordSlot& arrived = Sentence[b];  // the word that now stands where the moved one stood
+
+  // Quote marks stay where they were typed: at the place the word left.
+  if (const char quote = TakeLeadingQuotes(moved)) {
+    DropLeadingQuoteDecoration(moved);
+    AddLeadingQuoteDecoration(arrived);
+    GiveLeadingQuote(arrived, quote);
+  }
+  if (const char quote = TakeTrailingQuotes(moved)) {
+    if (moved.Decoration >= 6 && moved.Decoration <= 11) moved.Decoration = static_cast<std::uint8_t>(moved.Decoration - 6);
+    if (arrived.Decoration < 6) arrived.Decoration = static_cast<std::uint8_t>(arrived.Decoration + 6);
+    GiveTrailingQuote(arrived, quote);
+  }
+
+  HandOverMarks(arrived.Marks[1], moved.Marks[1]);
+}
+
+void ClearWordMarks(std::int16_t a) { ClearSlotMarks(Sentence[a]); }
+
+bool CopyWordTo(std::int16_t a, std::int16_t b, std::int16_t& full) {
+  if (WordCount >= kMaxWords) {
+    full = 1;
+    return false;
+  }
+  CheckPosition("copied word position", a, 1, WordCount);
+  CheckPosition("copy position", b, 1, WordCount + 1);
+  const TWordSlot source = Sentence[a];  // the chain as it was before the move
+  ++WordCount;
+  for (long i = WordCount; i > b; --i) Sentence[i] = Sentence[i - 1];
+
+  TWordSlot& slot = Sentence[b];
+  slot.ReadingCount = source.ReadingCount;
+  // The copy's texts carry word a's capitals and quote marks, so it takes
+  // word a's decoration with them.
+  slot.Decoration = source.Decoration;
+  ClearSlotMarks(slot);
+  slot.FirstReading = CopyReadingChain(source.FirstReading);
+  full = 0;
+  return true;
+}
+
+}  // namespace zr

@@ -1,0 +1,57 @@
+// Word edits: the grammar rules insert empty words, move a word to another
+// place and copy a word. Whole slots move (readings, ReadingCount,
+// Decoration and the eight mark lists), and the edits keep the sentence's
+// initial capital, its quote marks and the format marks where a reader
+// expects them when words change places.
+//
+// Positions: an edit that adds a word takes a position 1..WordCount + 1,
+// the word it moves or copies must be in the sentence; a position outside
+// that throws RangeError (a full table is not an error: nothing is added).
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+
+#include "core/model/word_table.h"
+
+namespace zr {
+
+// What the edits need to know of the running translation: its direction
+// (0 English-to-Dutch, 1 Dutch-to-English; the capital rules differ) and
+// the mark classes the current format's writer counts as a word's own (they
+// move with the word; the others are formatting and stay in place).
+// Starting a context sets the direction, a format's set-up the classes.
+struct WordEditSettings {
+  std::uint8_t Direction = 0;
+  std::bitset<256> WriterMarkClasses;
+};
+
+extern WordEditSettings EditSettings;
+
+// Inserts an empty word at position a: one reading of one part "*" with the
+// grammar code "p". Returns false (nothing done) when the table is full.
+bool InsertWord(std::int16_t a);
+
+// Moves word b to position a + 1 (a = 0: to the front) when a < b - 1;
+// otherwise nothing happens.
+void MoveWordAfter(std::int16_t a, std::int16_t b);
+
+// Moves word b to position a - 1 when b < a - 1; otherwise nothing happens.
+void MoveWordBefore(std::int16_t a, std::int16_t b);
+
+// Sets the eight mark lists of word a to empty without freeing them.
+void ClearWordMarks(std::int16_t a);
+
+// Inserts at position b a copy of word a. full := 1 when the table was
+// already full (nothing done), else 0. Returns whether it inserted.
+bool CopyWordTo(std::int16_t a, std::int16_t b, std::int16_t& full);
+inline bool CopyWordTo(std::int16_t a, std::int16_t b) {
+  std::int16_t full = 0;
+  return CopyWordTo(a, b, full);
+}
+
+// Splits the list in keep: marks of the writer's classes stay in keep in
+// their order, the others come out in their order (appended to other).
+void SplitWriterMarks(TMark*& keep, TMark*& other);
+
+}  // namespace zr

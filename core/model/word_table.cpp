@@ -1,0 +1,235 @@
+#include "core/model/word_table.h"
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#define ZR_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ZR_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#define ZR_IS_POISONED(p) (__asan_address_is_poisoned(p) != 0)
+#else
+#define ZR_POISON(p, n) ((void)(p), (void)(n))
+#define ZR_UNPOISON(p, n) ((void)(p), (void)(n))
+#define ZR_IS_POISONED(p) ((void)(p), false)
+#endif
+
+namespace zr {
+
+SentenceState SentenceModel;
+
+namespace {
+
+// Reading nodes for the whole process. Every sentence makes and frees
+// hundreds of readings; the pool keeps their nodes, in chunks that never
+// move, so a reading costs a pointer pop and a clear. Under the address
+// sanitizer a node in the pool is poisoned, so a use after DeleteReading
+// or FreeReadingChain is still caught.
+class ReadingPool {
+ public:
+  ReadingPool() = default;
+  ReadingPool(const ReadingPool&) = delete;
+  ReadingPool& operator=(const ReadingPool&) = delete;
+  ~ReadingPool() {
+    for (void* chunk : chunks_) {
+      ZR_UNPOISON(chunk, kChunkReadings * sizeof(TReading));
+      ::operator delete(chunk, std::align_val_t(alignof(TReading)));
+    }
+  }
+
+  TReading* Take() {
+    if (free_.empty()) Grow();
+    TReading* node = free_.back();
+    free_.pop_back();
+    ZR_UNPOISON(node, sizeof(TReading));
+    ++live_;
+    return ::new (node) TReading();
+  }
+
+  void Give(TReading* node) {
+    // A node given back twice would later be handed out twice.
+    if (ZR_IS_POISONED(node)) std::abort();
+    --live_;
+    free_.push_back(node);
+    ZR_POISON(node, sizeof(TReading));
+  }
+
+  long Live() const { return live_; }
+
+ private:
+  static constexpr std::size_t kChunkReadings = 64;
+
+  void Grow() {
+    void* chunk = ::operator new(kChunkReadings * sizeof(TReading), std::align_val_t(alignof(TReading)));
+    chunks_.push_back(chunk);
+    auto* nodes = static_cast<TReading*>(chunk);
+    free_.reserve(free_.size() + kChunkReadings);
+    for (std::size_t i = kChunkReadings; i-- > 0;) free_.push_back(nodes + i);
+    ZR_POISON(chunk, kChunkReadings * sizeof(TReading));
+  }
+
+  std::vector<void*> chunks_;
+  std::vector<TReading*> free_;
+  long live_ = 0;
+};
+
+ReadingPool& Pool() {
+  static ReadingPool pool;
+  return pool;
+}
+
+const TReading kEmptyReading{};
+const TTranslationPart kEmptyPart{};
+
+void ClearParts(TReading& reading) {
+  for (TTranslationPart& part : reading.Parts) part = TTranslationPart{};
+}
+
+}  // namespace
+
+TReading* NewReading() { return Pool().Take(); }
+
+void FreeReading(TReading* reading) {
+  if (reading != nullptr) Pool().Give(reading);
+}
+
+TReading* MakeReading(TReading* prev) {
+  TReading* r = NewReading();
+  r->Prev = prev;
+  InitReading(*r);
+  return r;
+}
+
+long LiveReadingCount() { return Pool().Live(); }
+
+void InitReading(TReading& reading) {
+  reading.Source = 0;
+  reading.PartsUsed = 0;
+  reading.PartsFound = 0;
+  reading.Mark = " ";
+  reading.Form.Clear();
+  reading.Lemma.Clear();
+  reading.Role.Clear();
+  FreeParts(reading);
+  reading.Next = nullptr;
+}
+
+void AllocateParts(TReading& reading, int count) {
+  if (count < 1 || count > kMaxParts) ThrowRangeError("parts allocated", count, 1, kMaxParts);
+  ClearParts(reading);
+  reading.PartsAllocated = static_cast<std::uint8_t>(count);
+}
+
+void FreeParts(TReading& reading) {
+  if (reading.PartsAllocated != 0) ClearParts(reading);
+  reading.PartsAllocated = 0;
+}
+
+namespace {
+
+// Unlinks r from the chain whose head variable is head; r is not freed.
+// Returns false (and changes nothing) when r is the chain's only reading.
+bool Unlink(TReading*& head, TReading* r) {
+  if (r->Prev == nullptr && r->Next == nullptr) return false;
+  if (r->Prev == nullptr) {
+    if (head == r) head = r->Next;
+    r->Next->Prev = nullptr;
+  } else {
+    r->Prev->Next = r->Next;
+    if (r->Next != nullptr) r->Next->Prev = r->Prev;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DeleteReading(std::int16_t a, TReading*& r) {
+  if (r == nullptr) return;
+  TWordSlot& slot = SentenceModel.Sentence[a];
+  TReading* next = r->Next;
+  if (!Unlink(slot.FirstReading, r)) {
+    r = nullptr;
+    return;
+  }
+  FreeReading(r);
+  r = next;
+  // The count of a word no dictionary knew starts at 0; it does not go below.
+  if (slot.ReadingCount > 0) --slot.ReadingCount;
+}
+
+void DeleteReadingFromList(TReading*& head, TReading*& r) {
+  if (r == nullptr) return;
+  TReading* next = r->Next;
+  if (!Unlink(head, r)) {
+    r = nullptr;
+    return;
+  }
+  FreeReading(r);
+  r = next;
+}
+
+void KeepFirstReading(std::int16_t a) {
+  TWordSlot& slot = SentenceModel.Sentence[a];
+  TReading* first = slot.FirstReading;
+  if (first == nullptr) return;
+  FreeReadingChain(first->Next);
+  slot.ReadingCount = 1;
+}
+
+void FreeCandidateReadings() {
+  TReading* head = SentenceModel.CandidateReadings;
+  if (head != nullptr) FreeReadingChain(head->Next);
+}
+
+void FreeReadingChain(TReading*& head) {
+  TReading* r = head;
+  head = nullptr;
+  while (r != nullptr) {
+    TReading* next = r->Next;
+    FreeReading(r);
+    r = next;
+  }
+}
+
+void ClearSlotMarks(TWordSlot& slot) {
+  for (TMark*& list : slot.Marks) list = nullptr;
+}
+
+void ClearSentence() {
+  // Every slot, not only 1..WordCount: a slot above the count must never
+  // keep a chain alive into the next sentence.
+  for (TWordSlot& slot : SentenceModel.Sentence) {
+    FreeReadingChain(slot.FirstReading);
+    for (TMark*& list : slot.Marks) FreeMarkList(list);
+    slot = TWordSlot{};
+  }
+  SentenceModel.WordCount = 0;
+}
+
+TReading* FirstReadingOf(long a) {
+  return IsWordInSentence(a) ? SentenceModel.Sentence[a].FirstReading : nullptr;
+}
+
+const TReading& ReadingAt(long a) {
+  const TReading* r = FirstReadingOf(a);
+  return r != nullptr ? *r : kEmptyReading;
+}
+
+const TTranslationPart& PartAt(long a, long k) { return ReadingAt(a).Parts[k]; }
+
+const ShortString<40>& FormAt(long a) { return ReadingAt(a).Form; }
+const ShortString<40>& LemmaAt(long a) { return ReadingAt(a).Lemma; }
+const ShortString<1>& MarkAt(long a) { return ReadingAt(a).Mark; }
+const ShortString<2>& RoleAt(long a) { return ReadingAt(a).Role; }
+const ShortString<2>& GrammarCodeAt(long a, long k) { return PartAt(a, k).GrammarCode; }
+const ShortString<1>& ClassCodeAt(long a, long k) { return PartAt(a, k).ClassCode; }
+
+std::uint8_t DecorationAt(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].Decoration : 0; }
+
+std::int16_t ReadingCountAt(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].ReadingCount : 0; }
+
+const TTranslationPart& EmptyPart() { return kEmptyPart; }
+const TReading& EmptyReading() { return kEmptyReading; }
+
+}  // namespace zr
