@@ -1,0 +1,403 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <mutex>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+struct FileObject {
+  int fd = -1;
+  std::uint32_t access = 0;
+  std::uint32_t share = 0;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> locks;  // (offset, length) held by this handle
+};
+
+namespace {
+
+thread_local std::uint32_t lastError = ERROR_SUCCESS;
+
+struct FileTable {
+  std::mutex mutex;
+  std::unordered_set<FileObject*> open;
+};
+
+FileTable& Table() {
+  static FileTable* table = new FileTable;
+  return *table;
+}
+
+bool Fail(std::uint32_t error) {
+  lastError = error;
+  return false;
+}
+
+bool Succeed() {
+  lastError = ERROR_SUCCESS;
+  return true;
+}
+
+// The handle when it is open in this process, else null with
+// ERROR_INVALID_HANDLE.
+FileObject* Live(HANDLE file) {
+  FileTable& t = Table();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  if (file == nullptr || t.open.count(file) == 0) {
+    lastError = ERROR_INVALID_HANDLE;
+    return nullptr;
+  }
+  return file;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  }
+  return true;
+}
+
+// The entry of folder whose name differs from name only in letter case; the
+// first in byte order when there are several; empty when there is none.
+std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return {};
+  std::string best;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view candidate(entry->d_name);
+    if (SameNameIgnoringCase(candidate, name) && (best.empty() || candidate < best)) best = candidate;
+  }
+  ::closedir(dir);
+  return best;
+}
+
+std::string ResolveCase(const std::string& path) {
+  if (path.empty() || Exists(path)) return path;
+  std::string result = path.front() == '/' ? "/" : "";
+  bool resolving = true;
+  std::size_t pos = 0;
+  while (pos < path.size()) {
+    const std::size_t slash = path.find('/', pos);
+    const std::size_t end = slash == std::string::npos ? path.size() : slash;
+    std::string element = path.substr(pos, end - pos);
+    pos = end + 1;
+    if (element.empty()) continue;
+    if (resolving && element != "." && element != ".." && !Exists(result + element)) {
+      std::string found = FindIgnoringCase(result, element);
+      if (found.empty()) {
+        resolving = false;
+      } else {
+        element = found;
+      }
+    }
+    result += element;
+    if (end < path.size()) result += '/';
+  }
+  return result;
+}
+
+std::uint32_t OpenError(int error, const std::string& native, bool creating) {
+  switch (error) {
+    case ENOENT: {
+      if (creating) return ERROR_PATH_NOT_FOUND;
+      const std::size_t slash = native.find_last_of('/');
+      const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
+      return IsFolder(folder) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
+    }
+    case ENOTDIR:
+    case ELOOP:
+      return ERROR_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+      return ERROR_ACCESS_DENIED;
+    case EEXIST:
+      return ERROR_FILE_EXISTS;
+    case ENAMETOOLONG:
+      return ERROR_FILENAME_EXCED_RANGE;
+    case EMFILE:
+    case ENFILE:
+      return ERROR_TOO_MANY_OPEN_FILES;
+    case ENOMEM:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    case ENOSPC:
+    case EDQUOT:
+      return ERROR_DISK_FULL;
+    default:
+      return ERROR_GEN_FAILURE;
+  }
+}
+
+// Two opens of one file conflict when either asks for an access the other
+// does not share.
+bool SharingConflicts(const FileObject& other, std::uint32_t access, std::uint32_t share) {
+  if ((access & GENERIC_READ) && !(other.share & FILE_SHARE_READ)) return true;
+  if ((access & GENERIC_WRITE) && !(other.share & FILE_SHARE_WRITE)) return true;
+  if ((other.access & GENERIC_READ) && !(share & FILE_SHARE_READ)) return true;
+  if ((other.access & GENERIC_WRITE) && !(share & FILE_SHARE_WRITE)) return true;
+  return false;
+}
+
+bool Overlaps(std::uint64_t aOffset, std::uint64_t aLength, std::uint64_t bOffset, std::uint64_t bLength) {
+  return aOffset < bOffset + bLength && bOffset < aOffset + aLength;
+}
+
+struct flock RangeLock(short type, std::uint64_t offset, std::uint64_t length) {
+  struct flock fl = {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = static_cast<off_t>(offset);
+  fl.l_len = static_cast<off_t>(length);
+  fl.l_pid = 0;
+  return fl;
+}
+
+// Whether an open file description other than this handle's holds a lock
+// overlapping the range.
+bool OthersHoldRange(int fd, std::uint64_t offset, std::uint64_t length) {
+  struct flock probe = RangeLock(F_WRLCK, offset, length);
+  if (::fcntl(fd, F_OFD_GETLK, &probe) != 0) return true;
+  return probe.l_type != F_UNLCK;
+}
+
+}  // namespace
+
+std::uint32_t GetLastError() { return lastError; }
+void SetLastError(std::uint32_t error) { lastError = error; }
+
+std::string ToNativePath(std::string_view path) {
+  if (path.find('\\') == std::string_view::npos) return std::string(path);
+  std::string native(path);
+  std::replace(native.begin(), native.end(), '\\', '/');
+  if (native.size() >= 2 && native[1] == ':' &&
+      ((native[0] >= 'A' && native[0] <= 'Z') || (native[0] >= 'a' && native[0] <= 'z'))) {
+    native.erase(0, 2);
+  }
+  return ResolveCase(native);
+}
+
+std::string ToWindowsPath(std::string_view path) {
+  std::string windows(path);
+  std::replace(windows.begin(), windows.end(), '/', '\\');
+  return windows;
+}
+
+HANDLE CreateFile(std::string_view path, std::uint32_t access, std::uint32_t share, std::uint32_t creation) {
+  const std::string native = ToNativePath(path);
+  if (native.empty()) {
+    Fail(ERROR_PATH_NOT_FOUND);
+    return nullptr;
+  }
+  int flags = O_CLOEXEC | O_NOCTTY;
+  if ((access & GENERIC_READ) && (access & GENERIC_WRITE)) {
+    flags |= O_RDWR;
+  } else if (access & GENERIC_WRITE) {
+    flags |= O_WRONLY;
+  } else {
+    flags |= O_RDONLY;
+  }
+  bool truncate = false;
+  switch (creation) {
+    case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
+    case CREATE_ALWAYS: flags |= O_CREAT; truncate = true; break;
+    case OPEN_EXISTING: break;
+    case OPEN_ALWAYS: flags |= O_CREAT; break;
+    case TRUNCATE_EXISTING:
+      if (!(access & GENERIC_WRITE)) {
+        Fail(ERROR_INVALID_PARAMETER);
+        return nullptr;
+      }
+      truncate = true;
+      break;
+    default:
+      Fail(ERROR_INVALID_PARAMETER);
+      return nullptr;
+  }
+  int fd;
+  do {
+    fd = ::open(native.c_str(), flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    Fail(OpenError(errno, native, (flags & O_CREAT) != 0));
+    return nullptr;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    Fail(ERROR_ACCESS_DENIED);
+    return nullptr;
+  }
+
+  FileTable& t = Table();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  for (const FileObject* other : t.open) {
+    if (other->device == st.st_dev && other->inode == st.st_ino && SharingConflicts(*other, access, share)) {
+      ::close(fd);
+      Fail(ERROR_SHARING_VIOLATION);
+      return nullptr;
+    }
+  }
+  if (truncate && ::ftruncate(fd, 0) != 0) {
+    const int error = errno;
+    ::close(fd);
+    Fail(OpenError(error, native, false));
+    return nullptr;
+  }
+  auto* file = new FileObject;
+  file->fd = fd;
+  file->access = access & (GENERIC_READ | GENERIC_WRITE);
+  file->share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE);
+  file->device = st.st_dev;
+  file->inode = st.st_ino;
+  t.open.insert(file);
+  Succeed();
+  return file;
+}
+
+bool CloseHandle(HANDLE file) {
+  FileTable& t = Table();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  if (file == nullptr || t.open.erase(file) == 0) return Fail(ERROR_INVALID_HANDLE);
+  ::close(file->fd);
+  delete file;
+  return Succeed();
+}
+
+bool ReadFile(HANDLE file, void* buffer, std::uint32_t count, std::uint32_t* done) {
+  if (done != nullptr) *done = 0;
+  FileObject* f = Live(file);
+  if (f == nullptr) return false;
+  if (!(f->access & GENERIC_READ)) return Fail(ERROR_ACCESS_DENIED);
+  std::uint32_t total = 0;
+  auto* bytes = static_cast<char*>(buffer);
+  while (total < count) {
+    const ssize_t n = ::read(f->fd, bytes + total, count - total);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (done != nullptr) *done = total;
+      return Fail(ERROR_READ_FAULT);
+    }
+    if (n == 0) break;
+    total += static_cast<std::uint32_t>(n);
+  }
+  if (done != nullptr) *done = total;
+  return Succeed();
+}
+
+bool WriteFile(HANDLE file, const void* buffer, std::uint32_t count, std::uint32_t* done) {
+  if (done != nullptr) *done = 0;
+  FileObject* f = Live(file);
+  if (f == nullptr) return false;
+  if (!(f->access & GENERIC_WRITE)) return Fail(ERROR_ACCESS_DENIED);
+  std::uint32_t total = 0;
+  const auto* bytes = static_cast<const char*>(buffer);
+  while (total < count) {
+    const ssize_t n = ::write(f->fd, bytes + total, count - total);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (done != nullptr) *done = total;
+      return Fail(errno == ENOSPC || errno == EDQUOT || errno == EFBIG ? ERROR_DISK_FULL : ERROR_WRITE_FAULT);
+    }
+    total += static_cast<std::uint32_t>(n);
+  }
+  if (done != nullptr) *done = total;
+  return Succeed();
+}
+
+bool SetFilePointerEx(HANDLE file, std::int64_t distance, std::int64_t* position, std::uint32_t origin) {
+  FileObject* f = Live(file);
+  if (f == nullptr) return false;
+  const int whence = origin == FILE_BEGIN ? SEEK_SET : origin == FILE_CURRENT ? SEEK_CUR : origin == FILE_END ? SEEK_END : -1;
+  if (whence < 0) return Fail(ERROR_INVALID_PARAMETER);
+  const off_t result = ::lseek(f->fd, static_cast<off_t>(distance), whence);
+  if (result < 0) return Fail(ERROR_INVALID_PARAMETER);
+  if (position != nullptr) *position = result;
+  return Succeed();
+}
+
+bool GetFileSizeEx(HANDLE file, std::int64_t* size) {
+  FileObject* f = Live(file);
+  if (f == nullptr) return false;
+  struct stat st;
+  if (::fstat(f->fd, &st) != 0) return Fail(ERROR_READ_FAULT);
+  if (size != nullptr) *size = st.st_size;
+  return Succeed();
+}
+
+bool SetEndOfFile(HANDLE file) {
+  FileObject* f = Live(file);
+  if (f == nullptr) return false;
+  if (!(f->access & GENERIC_WRITE)) return Fail(ERROR_ACCESS_DENIED);
+  const off_t here = ::lseek(f->fd, 0, SEEK_CUR);
+  if (here < 0 || ::ftruncate(f->fd, here) != 0) {
+    return Fail(errno == ENOSPC || errno == EFBIG ? ERROR_DISK_FULL : ERROR_WRITE_FAULT);
+  }
+  return Succeed();
+}
+
+bool LockFile(HANDLE file, std::uint64_t offset, std::uint64_t length) {
+  FileObject* f = Live(file);
+  if (f == nullptr) return false;
+  constexpr std::uint64_t kMax = static_cast<std::uint64_t>(LLONG_MAX);
+  if (length == 0 || offset > kMax || length > kMax - offset) return Fail(ERROR_INVALID_PARAMETER);
+  for (const auto& held : f->locks) {
+    if (Overlaps(held.first, held.second, offset, length)) return Fail(ERROR_LOCK_VIOLATION);
+  }
+  if (f->access & GENERIC_WRITE) {
+    struct flock fl = RangeLock(F_WRLCK, offset, length);
+    if (::fcntl(f->fd, F_OFD_SETLK, &fl) != 0) return Fail(ERROR_LOCK_VIOLATION);
+  } else {
+    // A descriptor opened for reading cannot hold a write lock; its
+    // exclusive lock is a read lock taken only when no other description
+    // holds any lock on the range, checked again afterwards so that two
+    // takers racing for it both give up rather than both win.
+    if (OthersHoldRange(f->fd, offset, length)) return Fail(ERROR_LOCK_VIOLATION);
+    struct flock fl = RangeLock(F_RDLCK, offset, length);
+    if (::fcntl(f->fd, F_OFD_SETLK, &fl) != 0) return Fail(ERROR_LOCK_VIOLATION);
+    if (OthersHoldRange(f->fd, offset, length)) {
+      struct flock undo = RangeLock(F_UNLCK, offset, length);
+      ::fcntl(f->fd, F_OFD_SETLK, &undo);
+      return Fail(ERROR_LOCK_VIOLATION);
+    }
+  }
+  f->locks.emplace_back(offset, length);
+  return Succeed();
+}
+
+bool UnlockFile(HANDLE file, std::uint64_t offset, std::uint64_t length) {
+  FileObject* f = Live(file);
+  if (f == nullptr) return false;
+  const auto held = std::find(f->locks.begin(), f->locks.end(), std::make_pair(offset, length));
+  if (held == f->locks.end()) return Fail(ERROR_NOT_LOCKED);
+  struct flock fl = RangeLock(F_UNLCK, offset, length);
+  if (::fcntl(f->fd, F_OFD_SETLK, &fl) != 0) return Fail(ERROR_NOT_LOCKED);
+  f->locks.erase(held);
+  return Succeed();
+}
+
+}  // namespace platform
