@@ -52,7 +52,7 @@ class ShortString {
 
   ShortString& Assign(std::string_view s) {
     const std::size_t n = std::min(s.size(), N);
-    std::memmove(data_, s.data(), n);
+    if (n != 0) std::memmove(data_, s.data(), n);
     len_ = static_cast<std::uint8_t>(n);
     return *this;
   }
@@ -94,7 +94,7 @@ class ShortString {
 
   ShortString& Append(std::string_view s) {
     const std::size_t n = std::min(s.size(), N - len_);
-    std::memmove(data_ + len_, s.data(), n);
+    if (n != 0) std::memmove(data_ + len_, s.data(), n);
     len_ = static_cast<std::uint8_t>(len_ + n);
     return *this;
   }
