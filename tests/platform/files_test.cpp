@@ -10,12 +10,12 @@
 #include <iterator>
 #include <string>
 
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace platform {
 namespace {
 
-using platform_test::ScratchFolder;
+using zr_test::ScratchFolder;
 
 std::string Contents(const std::string& native) {
   std::ifstream in(native, std::ios::binary);

@@ -14,7 +14,7 @@
 #include "platform/files.h"
 #include "platform/module_path.h"
 #include "platform/resources.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace platform {
 namespace {
@@ -122,7 +122,7 @@ int RunResgen(const std::string& arguments) {
 }
 
 TEST(Resources, TheGeneratorRefusesBadArgumentsAndWritesNothing) {
-  platform_test::ScratchFolder dir("resgen");
+  zr_test::ScratchFolder dir("resgen");
   const std::string input = dir.Write("in.bin", std::string("\0\x01\xFF", 3));
   const std::string output = dir.Native("out.cpp");
   const std::string bad[] = {

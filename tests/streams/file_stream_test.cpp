@@ -10,12 +10,12 @@
 
 #include "core/frame/streams.h"
 #include "core/frame/streams_memory.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace zr {
 namespace {
 
-using streams_test::ScratchFolder;
+using zr_test::ScratchFolder;
 
 std::string Contents(const std::string& native) {
   std::ifstream in(native, std::ios::binary);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/frame/streams_memory.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace zr {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(Reader, UnreadBytesMoveToTheStart) {
 }
 
 TEST_F(Reader, AFailedReadSetsTheErrorFlagAndEndsTheInput) {
-  streams_test::ScratchFolder dir("refill-error");
+  zr_test::ScratchFolder dir("refill-error");
   const std::string path = dir.Write("in.txt", "readable text");
   TFileStream writeOnly(path, kFileOpenWrite | kFileShareRead);  // cannot be read
   ASSERT_EQ(writeOnly.Status, StreamOk);

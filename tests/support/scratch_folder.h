@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-namespace platform_test {
+namespace zr_test {
 
 class ScratchFolder {
  public:
@@ -39,4 +39,4 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace platform_test
+}  // namespace zr_test
