@@ -1,0 +1,2 @@
+target_link_libraries(${target} PRIVATE host_support)
+add_dependencies(${target} engine-host)
