@@ -39,12 +39,17 @@ void AddBlock(void* pointer, std::uint32_t size) {
   ++DataTables.BlockCount;
 }
 
+void ClearIrregularForms();
+
 void FreeContextBlocks() {
   for (int i = 1; i <= DataTables.BlockCount; ++i) {
     std::free(DataTables.BlockList[i].Pointer);
     DataTables.BlockList[i] = TContextBlock();
   }
   DataTables.BlockCount = 0;
+  // The irregular forms point into the freed blocks: a lookup after the
+  // context has stopped finds an empty table instead of freed memory.
+  ClearIrregularForms();
 }
 
 bool LoadTables(std::uint8_t direction) {
@@ -53,6 +58,11 @@ bool LoadTables(std::uint8_t direction) {
   LoadIrregularForms();
   if (direction == 0) LoadHomographMatrix();
   return true;
+}
+
+void ClearIrregularForms() {
+  DataTables.IrregularFormCount = 0;
+  DataTables.IrregularForms.Fill(TIrregularForm());
 }
 
 namespace {
@@ -64,11 +74,6 @@ std::uint8_t* NewContextBlock(std::uint32_t size) {
   if (p == nullptr) throw std::bad_alloc();
   AddBlock(p, size);
   return p;
-}
-
-void ClearIrregularForms() {
-  DataTables.IrregularFormCount = 0;
-  DataTables.IrregularForms.Fill(TIrregularForm());
 }
 
 std::uint16_t ReadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }

@@ -55,6 +55,8 @@ TEST_F(DataTablesTest, LoadsIrregularFormsIntoTwoContextBlocks) {
   EXPECT_EQ(DataTables.BlockCount, 2);
   FreeContextBlocks();
   EXPECT_EQ(DataTables.BlockCount, 0);
+  EXPECT_EQ(IrregularFormCount, 0);  // nothing points into the freed blocks
+  EXPECT_EQ(IrregularForms[1].Form, nullptr);
   // Loaded afresh at the next start.
   LoadTables(1);
   EXPECT_EQ(IrregularForms[2].Text(), "been");

@@ -1,0 +1,293 @@
+#include "core/model/english_morphology.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/frame/data_tables.h"
+#include "core/model/cursor.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+namespace {
+
+// Character i (1-based) of s; NUL outside it, so that the letter before the
+// first one, or past a short word's end, is no vowel and no consonant.
+char At(std::string_view s, long i) {
+  return i >= 1 && i <= static_cast<long>(s.size()) ? s[static_cast<std::size_t>(i - 1)] : '\0';
+}
+
+// The final consonants that double after a single short vowel.
+bool IsDoublingConsonant(char c) {
+  switch (c) {
+    case 'b': case 'd': case 'g': case 'l': case 'm':
+    case 'n': case 'p': case 'r': case 's': case 't':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A "y" after a, e, i, o or u is a vowel glide that takes a plain "-ed"
+// (*play*), so this test leaves "y" out.
+bool IsVowelWithoutY(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+std::string_view Cut(std::string_view s, std::size_t limit) { return s.substr(0, std::min(s.size(), limit)); }
+
+// The first word of a builder's source and the words after its first blank.
+struct FirstWordSplit {
+  std::string_view word;
+  std::string_view tail;
+};
+
+FirstWordSplit SplitAtFirstBlank(std::string_view source) {
+  const auto blank = source.find(' ');
+  if (blank == std::string_view::npos) return {source, {}};
+  return {source.substr(0, blank), Cut(source.substr(blank + 1), kMorphologyTextLimit)};
+}
+
+void AppendTail(Str255& out, std::string_view tail) {
+  if (tail.empty()) return;
+  out += ' ';
+  out += tail;
+}
+
+std::string_view IrregularFormView(int record) {
+  const std::uint8_t* p = IrregularForms[record].Form;
+  if (p == nullptr) return {};
+  return std::string_view(reinterpret_cast<const char*>(p + 1), p[0]);
+}
+
+}  // namespace
+
+bool IsEnglishVowel(char c) { return IsVowelWithoutY(c) || c == 'y'; }
+
+void MakeIngForm(std::string_view source, Str255& result) {
+  const FirstWordSplit split = SplitAtFirstBlank(source);
+  const std::string_view w = split.word;
+  Str255 out;
+  // "be" is the one verb whose final e is not silent. It is tested on the
+  // first word so that *be afraid* becomes *being afraid*.
+  if (w == "be") {
+    out = "being";
+  } else {
+    const long n = static_cast<long>(w.size());
+    const char last = At(w, n);
+    const char before = At(w, n - 1);
+    Str255 word(w);
+    if (last == 'e') {
+      if (before == 'u' || !IsEnglishVowel(before)) {
+        word.SetLength(word.Length() - 1);  // make -> making, argue -> arguing
+      } else if (w.ends_with("ie")) {
+        word.SetLength(word.Length() - 2);  // die -> dying
+        word += 'y';
+      }  // see -> seeing, dye -> dyeing
+    } else if (n > 2 && IsDoublingConsonant(last) && IsEnglishVowel(before) && !IsEnglishVowel(At(w, n - 2)) &&
+               (n <= 3 || !IsEnglishVowel(At(w, n - 3))) && w != "enter") {
+      word += last;  // run -> running; visit and open keep their consonant
+    }
+    out = word;
+    out += "ing";
+  }
+  AppendTail(out, split.tail);
+  result = out;
+}
+
+void MakeSForm(std::string_view source, Str255& result) {
+  const FirstWordSplit split = SplitAtFirstBlank(source);
+  const std::string_view w = split.word;
+  Str255 out;
+  if (w == "be") {
+    out = "is";
+  } else if (w == "have") {
+    out = "has";
+  } else if (w == "man") {
+    out = "men";
+  } else if (w == "woman") {
+    out = "women";
+  } else if (w == "phenomenon") {
+    out = "phenomena";
+  } else if (w.ends_with('s') || w.ends_with('o') || w.ends_with("ch") || w.ends_with('x') || w.ends_with("sh")) {
+    out = w;
+    out += "es";
+  } else if (w.ends_with('y') && !IsEnglishVowel(At(w, static_cast<long>(w.size()) - 1))) {
+    out = w.substr(0, w.size() - 1);
+    out += "ies";
+  } else {
+    out = w;
+    out += 's';
+  }
+  AppendTail(out, split.tail);
+  result = out;
+}
+
+void MakeEdForm(std::string_view source, Str255& result) {
+  // The word is split at its first blank (*look up*) or, when it has none,
+  // at its first hyphen (*cross-check*). A separator at position 1 or 2
+  // splits nothing: *x-ray* is one word.
+  bool hyphenated = false;
+  auto separator = source.find(' ');
+  if (separator == std::string_view::npos) {
+    separator = source.find('-');
+    hyphenated = separator != std::string_view::npos;
+  }
+  const bool split = separator != std::string_view::npos && separator + 1 >= 3;
+  std::string_view head;
+  std::string_view tail;
+  if (split) {
+    head = Cut(source.substr(0, separator), kMorphologyTextLimit);
+    tail = Cut(source.substr(separator + 1), kMorphologyTextLimit);
+  } else {
+    head = Cut(source, kMorphologyTextLimit);
+    hyphenated = false;
+  }
+  if (hyphenated && head == "re") head = tail;  // the verb after "re-"
+
+  const long n = static_cast<long>(head.size());
+  const char last = At(head, n);
+  const char before = At(head, n - 1);
+  const auto vowels = std::count_if(head.begin(), head.end(), IsEnglishVowel);
+  // A single vowel, or a consonant pair before the final vowel and
+  // consonant, means a stressed short last syllable. The pair is read in the
+  // whole source, so behind "re-" it covers the hyphen (*re-entered*).
+  // "enter" keeps its r as it does in *entering*: its stress is on the first
+  // syllable although the letters look like *admit*.
+  const bool doubled = IsDoublingConsonant(last) && IsEnglishVowel(before) &&
+                       (vowels == 1 || (n > 3 && !IsEnglishVowel(At(source, n - 2)) &&
+                                        !IsEnglishVowel(At(source, n - 3)))) &&
+                       head != "enter";
+  Str255 word(head);
+  if (doubled) word += last;
+  if (last == 'y') {
+    if (IsVowelWithoutY(before)) {
+      word += "ed";  // play -> played
+    } else {
+      word.SetLength(word.Length() - 1);  // carry -> carried
+      word += "ied";
+    }
+  } else if (last == 'e') {
+    word += 'd';
+  } else {
+    word += "ed";
+  }
+
+  Str255 out;
+  if (hyphenated && source.starts_with("re-")) {
+    out = "re-";
+    out += word;
+  } else if (hyphenated) {
+    out = word;
+    out += '-';
+    out += tail;
+  } else {
+    out = word;
+    if (split) AppendTail(out, tail);
+  }
+  if (out.Length() > kMorphologyTextLimit) out.SetLength(kMorphologyTextLimit);
+  result = out;
+}
+
+Str255 MakeIngForm(std::string_view source) {
+  Str255 result;
+  MakeIngForm(source, result);
+  return result;
+}
+
+Str255 MakeSForm(std::string_view source) {
+  Str255 result;
+  MakeSForm(source, result);
+  return result;
+}
+
+Str255 MakeEdForm(std::string_view source) {
+  Str255 result;
+  MakeEdForm(source, result);
+  return result;
+}
+
+std::uint16_t FindIrregularForm(std::string_view form) {
+  const int count = std::min<int>(IrregularFormCount, kMaxIrregularForms);
+  if (count <= 0) return 0;
+  // Lower bound: the first record not below form, so that of equal forms the
+  // first is found.
+  int lo = 1;
+  int hi = count;
+  while (hi > lo) {
+    const int mid = (lo + hi) / 2;
+    if (CompareViews(form, IrregularFormView(mid)) <= 0) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return IrregularFormView(hi) == form ? static_cast<std::uint16_t>(hi) : 0;
+}
+
+bool HasNoVowelBefore(std::string_view s, std::uint8_t n) {
+  long i = 1;
+  while (i < n && !IsEnglishVowel(At(s, i))) ++i;
+  return i == n;
+}
+
+bool IsEnglishSubjectPronoun(std::int16_t a) {
+  static constexpr std::array<std::string_view, 6> kPronouns = {"i", "you", "he", "she", "we", "they"};
+  const std::string_view form = FormAt(a);
+  return std::find(kPronouns.begin(), kPronouns.end(), form) != kPronouns.end();
+}
+
+bool IsEnglishWeekday(std::string_view s) {
+  static constexpr std::array<std::string_view, 7> kWeekdays = {"sunday",   "monday", "tuesday", "wednesday",
+                                                                "thursday", "friday", "saturday"};
+  return std::find(kWeekdays.begin(), kWeekdays.end(), s) != kWeekdays.end();
+}
+
+bool IsSingularNounPhraseAfter(std::int16_t a) {
+  // No word follows the last one, and the last one is the sentence end.
+  if (a < 0 || a >= WordCount - 1) return false;
+  std::int16_t w = static_cast<std::int16_t>(a + 1);
+  std::int16_t k = 1;
+  std::int16_t status = kStepMoved;
+  const auto step = [&] {
+    NextPosition(w, k, status);
+    return status != kStepAtEdge;
+  };
+  const auto code_is = [&](std::string_view code) { return GrammarCodeAt(w, k) == code; };
+  // Over a run of adjective parts; false when the sentence ends inside it.
+  const auto skip_adjectives = [&] {
+    while (code_is("a")) {
+      if (!step()) return false;
+    }
+    return true;
+  };
+
+  // Opening: at most one adverb, which must qualify an adjective (*very
+  // big*). A possessive or determiner right after a is an article of its own
+  // (*his dog*).
+  bool opened = false;
+  if (code_is("d")) {
+    if (!step() || !code_is("a")) return false;
+    opened = true;
+  } else if (code_is("a")) {
+    if (ClassCodeAt(w, k) == '\x01') return false;
+    opened = true;
+  }
+  if (opened) {
+    if (!skip_adjectives()) return false;
+    // Adjectives joined by a conjunction or a comma (*big and old*, *big, old*).
+    while (!code_is("n")) {
+      if (!code_is("c") && FormAt(w) != ",") return false;
+      if (!step() || !code_is("a")) return false;
+      if (!skip_adjectives()) return false;
+    }
+  }
+
+  // The head: a singular noun (masculine, feminine or neuter), not a pronoun
+  // of the third person singular.
+  if (!code_is("n")) return false;
+  const auto& cls = ClassCodeAt(w, k);
+  if (cls != "1" && cls != "3" && cls != "4") return false;
+  const std::string_view form = FormAt(w);
+  return form != "he" && form != "she" && form != "it";
+}
+
+}  // namespace zr
