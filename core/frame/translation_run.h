@@ -40,7 +40,7 @@ struct RunState {
   bool CollectAlternatives = false;
 };
 
-extern RunState Run;
+extern RunState CurrentRun;
 
 // Primary language numbers of the target language, indexed by direction:
 // Dutch for English-to-Dutch, English for Dutch-to-English.

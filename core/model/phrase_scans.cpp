@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/frame/context.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
 #include "core/model/grammar_access.h"
@@ -258,7 +259,7 @@ bool IsPhraseStart(std::int16_t a) {
 }
 
 bool NoFirstPersonBefore(std::int16_t a, std::int16_t k) {
-  const std::string_view pronoun = EditSettings.Direction == 1 ? "ik" : "i";
+  const std::string_view pronoun = Direction == 1 ? "ik" : "i";
   Scan s(a, k);
   s.Back();
   // Only unknown words are passed over: a known word just before decides.

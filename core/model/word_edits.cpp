@@ -1,16 +1,15 @@
 #include "core/model/word_edits.h"
 
 #include "core/frame/chars.h"
+#include "core/frame/context.h"
+#include "core/frame/text_io.h"
+#include "core/frame/translation_run.h"
 #include "core/frame/range_error.h"
 #include "core/model/part_text.h"
 
 namespace zr {
 
-WordEditSettings EditSettings;
-
 namespace {
-
-constexpr std::uint8_t kDutchToEnglish = 1;
 
 bool IsQuoteChar(char c) { return c == '\'' || c == '"'; }
 bool StartsWithQuote(const ShortString<29>& s) { return !s.Empty() && IsQuoteChar(s.First()); }
@@ -159,24 +158,11 @@ TReading* CopyReadingChain(const TReading* source) {
 }  // namespace
 
 void SplitWriterMarks(TMark*& keep, TMark*& other) {
-  TMark* kept = nullptr;
-  TMark** keptTail = &kept;
-  TMark** otherTail = &other;
-  while (*otherTail != nullptr) otherTail = &(*otherTail)->Next;
-  TMark* m = keep;
-  while (m != nullptr) {
-    TMark* next = m->Next;
-    m->Next = nullptr;
-    if (EditSettings.WriterMarkClasses.test(m->Class())) {
-      *keptTail = m;
-      keptTail = &m->Next;
-    } else {
-      *otherTail = m;
-      otherTail = &m->Next;
-    }
-    m = next;
+  if (CurrentRun.Writer != nullptr) {
+    TakeWriterMarks(*CurrentRun.Writer, keep, other);
+  } else {
+    AppendMarks(other, keep);
   }
-  keep = kept;
 }
 
 bool InsertWord(std::int16_t a) {
@@ -186,7 +172,7 @@ bool InsertWord(std::int16_t a) {
 
   // Dutch-to-English: word 1 is about to stop being the first word; a
   // capital it had only for that reason goes.
-  if (EditSettings.Direction == kDutchToEnglish && a == 1 && Sentence[1].Decoration == 1) {
+  if (Direction == kDutchToEnglish && a == 1 && Sentence[1].Decoration == 1) {
     if (!KeepsCapitalOnInsert(FirstOf(Sentence[1]))) {
       Sentence[1].Decoration = 0;
       RestorePart1Texts(1);
@@ -222,7 +208,7 @@ void MoveWordAfter(std::int16_t a, std::int16_t b) {
   // With a = 0 word 1 leaves the front; its capital was the sentence's.
   if (a == 0 && Sentence[1].Decoration % 3 == kDecorationCaseCapitalised) {
     TWordSlot& first = Sentence[1];
-    if (EditSettings.Direction == kDutchToEnglish) {
+    if (Direction == kDutchToEnglish) {
       const TTranslationPart& p1 = FirstOf(first).Parts[1];
       const bool keepsCapital = p1.OriginalGrammarCode == "n" && p1.Text.Copy(1, 4) != "Ich";
       if (!keepsCapital) {

@@ -9,24 +9,12 @@
 // that throws RangeError (a full table is not an error: nothing is added).
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 
 #include "core/model/word_table.h"
 
 namespace zr {
 
-// What the edits need to know of the running translation: its direction
-// (0 English-to-Dutch, 1 Dutch-to-English; the capital rules differ) and
-// the mark classes the current format's writer counts as a word's own (they
-// move with the word; the others are formatting and stay in place).
-// Starting a context sets the direction, a format's set-up the classes.
-struct WordEditSettings {
-  std::uint8_t Direction = 0;
-  std::bitset<256> WriterMarkClasses;
-};
-
-extern WordEditSettings EditSettings;
 
 // Inserts an empty word at position a: one reading of one part "*" with the
 // grammar code "p". Returns false (nothing done) when the table is full.
@@ -50,8 +38,10 @@ inline bool CopyWordTo(std::int16_t a, std::int16_t b) {
   return CopyWordTo(a, b, full);
 }
 
-// Splits the list in keep: marks of the writer's classes stay in keep in
-// their order, the others come out in their order (appended to other).
+// Splits the list in keep: marks of the current format writer's classes
+// (a word's own marks, which move with it) stay in keep in their order, the
+// others (formatting, which stays in place) are appended to other. Without a
+// writer every mark is formatting.
 void SplitWriterMarks(TMark*& keep, TMark*& other);
 
 }  // namespace zr

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/core_dictionary.h"
 #include "dictionary/file_probe.h"
 #include "tools/dictbuild/build.h"
 
@@ -157,6 +158,13 @@ TEST(DictbuildIndex, LeafBoundaryNeverSeparatesAPrefixKeyFromWordsThatNeedIt) {
   EXPECT_EQ(Found(d, "walks"), (std::vector<std::string>{"walk"}));
   EXPECT_EQ(Found(d, "walked"), (std::vector<std::string>{"walked", "walk"}));
   EXPECT_TRUE(Found(d, "wal").empty());
+
+  // The core's own search finds walk beside walking across that boundary.
+  ASSERT_TRUE(zr::AllocIndexPageBuffers());
+  zr::test::MemoryIndex index(d.index);
+  std::vector<std::string> core_found;
+  for (std::uint32_t h : index.Search("walking")) core_found.push_back(KeyAt(d, zr::HitAddress(h)));
+  EXPECT_EQ(core_found, (std::vector<std::string>{"walking", "walk"}));
 }
 
 TEST(DictbuildIndex, APrefixKeyOfMoreKeysThanAPageHoldsIsReported) {

@@ -4,6 +4,7 @@
 // core's packer are written independently; they must agree byte for byte.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,9 +13,12 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/frame/article_coding.h"
+#include "core/frame/dictionary_set.h"
+#include "dictionary/core_dictionary.h"
 #include "dictionary/file_probe.h"
 #include "tools/dictbuild/build.h"
 #include "tools/dictbuild/encoder.h"
@@ -166,34 +170,60 @@ void ExpectArticle(const zr::TArticle& got, const Article& want) {
   }
 }
 
-TEST(DictionaryRoundTrip, EveryEntryAndCodeComesBackThroughTheIndex) {
-  namespace fs = std::filesystem;
-  Generator gen(20240611);
-  std::set<std::string> names;
-  std::vector<std::string> order;
-  while (names.size() < 420) {
-    const std::string w = gen.Word();
-    for (const std::string& form : {w, w + "s", w + "ed", w + "ing"}) {
-      if (form.size() <= 40 && (form == w || gen.Chance(40)) && names.insert(form).second) order.push_back(form);
-    }
+// A generated source of several hundred keys (with their -s, -ed and -ing
+// forms as keys of their own), built by the dictbuild program once for the
+// tests below.
+struct GeneratedDictionary {
+  GeneratedDictionary() = default;
+  GeneratedDictionary(GeneratedDictionary&& other) noexcept
+      : keys(std::move(other.keys)), dir(std::exchange(other.dir, {})), base(std::move(other.base)) {}
+  // Each test runs in a process of its own, possibly beside the others, so
+  // each builds in a folder of its own and takes it away at the end.
+  ~GeneratedDictionary() {
+    if (!dir.empty()) std::filesystem::remove_all(dir);
   }
   std::vector<KeyRecord> keys;
-  std::set<std::string> capitalised;
-  for (const std::string& name : order) {
-    keys.push_back(gen.MakeKey(name));
-    if (gen.Chance(5)) capitalised.insert(name);
-  }
+  std::string dir;
+  std::string base;  // the files are base + "HE.dic" and base + "HE.NDI"
+};
 
-  const std::string dir = std::string(ZR_TEST_OUTPUT) + "/round_trip";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  zr::test::WriteTextFile(dir + "/generated.src", Render(keys, capitalised));
-  const int status = std::system(("'" + std::string(ZR_DICTBUILD) + "' --quiet '" + dir + "/generated.src' '" + dir +
-                                  "/gen_' 2>'" + dir + "/stderr.txt'").c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << std::ifstream(dir + "/stderr.txt").rdbuf();
-  const auto dic = zr::test::ReadBinaryFile(dir + "/gen_HE.dic");
-  const auto ndi = zr::test::ReadBinaryFile(dir + "/gen_HE.NDI");
+const GeneratedDictionary& Generated() {
+  static const GeneratedDictionary generated = [] {
+    namespace fs = std::filesystem;
+    GeneratedDictionary g;
+    Generator gen(20240611);
+    std::set<std::string> names;
+    std::vector<std::string> order;
+    while (names.size() < 420) {
+      const std::string w = gen.Word();
+      for (const std::string& form : {w, w + "s", w + "ed", w + "ing"}) {
+        if (form.size() <= 40 && (form == w || gen.Chance(40)) && names.insert(form).second) order.push_back(form);
+      }
+    }
+    std::set<std::string> capitalised;
+    for (const std::string& name : order) {
+      g.keys.push_back(gen.MakeKey(name));
+      if (gen.Chance(5)) capitalised.insert(name);
+    }
+    const std::string dir = std::string(ZR_TEST_OUTPUT) + "/round_trip/" + std::to_string(getpid());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    zr::test::WriteTextFile(dir + "/generated.src", Render(g.keys, capitalised));
+    const int status = std::system(("'" + std::string(ZR_DICTBUILD) + "' --quiet '" + dir + "/generated.src' '" +
+                                    dir + "/gen_' 2>'" + dir + "/stderr.txt'").c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << std::ifstream(dir + "/stderr.txt").rdbuf();
+    g.dir = dir;
+    g.base = dir + "/gen_";
+    return g;
+  }();
+  return generated;
+}
+
+TEST(DictionaryRoundTrip, EveryEntryAndCodeComesBackThroughTheIndex) {
+  const std::vector<KeyRecord>& keys = Generated().keys;
+  const auto dic = zr::test::ReadBinaryFile(Generated().base + "HE.dic");
+  const auto ndi = zr::test::ReadBinaryFile(Generated().base + "HE.NDI");
+  ASSERT_FALSE(ndi.empty());
 
   const zr::test::IndexView view = zr::test::InspectIndex(ndi);
   for (const std::string& p : view.problems) ADD_FAILURE() << p;
@@ -245,6 +275,75 @@ TEST(DictionaryRoundTrip, EveryEntryAndCodeComesBackThroughTheIndex) {
       }
     }
   }
+}
+
+// The same dictionary read back through the core's own lookup: the
+// dictionary set, the index search and the walk through every record.
+TEST(DictionaryRoundTrip, EveryEntryAndCodeComesBackThroughTheCoreLookup) {
+  const std::vector<KeyRecord>& keys = Generated().keys;
+  ASSERT_TRUE(zr::AllocIndexPageBuffers());
+  zr::test::WorkBlockScope block;
+  zr::TDictionarySet set;
+  std::int16_t code = 0;
+  ASSERT_TRUE(zr::OpenDictionarySet(set, zr::test::Names({Generated().base}), 0, 1, code)) << code;
+  ASSERT_EQ(set.Count, 1);
+
+  std::size_t entries_checked = 0;
+  zr::TArticle a;
+  for (const KeyRecord& want : keys) {
+    SCOPED_TRACE(want.key);
+    std::uint32_t hits[41];
+    const std::uint16_t n = zr::LookupStems(set, want.key, 1, hits);
+    ASSERT_GE(n, 1);
+    ASSERT_EQ(zr::HitLength(hits[0]), want.key.size());
+    for (std::uint16_t i = 1; i < n; ++i) EXPECT_LT(zr::HitLength(hits[i]), zr::HitLength(hits[i - 1]));
+    ASSERT_EQ(zr::LoadArticle(set, zr::HitAddress(hits[0]), 1), 0);
+    for (const Reading& reading : want.readings) {
+      ASSERT_EQ(zr::NextHeadRecord(set, a), 0);
+      ASSERT_EQ(a.EntryCount, 1);
+      EXPECT_EQ(a.Entries[1].Text.str(), want.key.substr(0, 29));
+      ExpectCodes(a.Entries[1], reading.head);
+      for (const Article& t : reading.translations) {
+        ASSERT_EQ(zr::NextGroupEntry(set, a), 0);
+        ExpectArticle(a, t);
+        entries_checked += t.entries.size();
+      }
+      EXPECT_EQ(zr::NextGroupEntry(set, a), 1);
+      for (const Expression& x : reading.expressions) {
+        ASSERT_EQ(zr::NextEntryGroup(set, a), 0);
+        // The head entry, then the expression's further words.
+        ASSERT_EQ(a.EntryCount, x.words.entries.size() + 1);
+        EXPECT_EQ(a.Entries[1].Text.str(), want.key.substr(0, 29));
+        ExpectCodes(a.Entries[1], reading.head);
+        for (int h = 1; h <= 3; ++h) EXPECT_EQ(a.HeaderCodes[h], x.words.headers[static_cast<std::size_t>(h - 1)]);
+        for (std::size_t w = 0; w < x.words.entries.size(); ++w) {
+          EXPECT_EQ(a.Entries[static_cast<long>(w) + 2].Text.str(), x.words.entries[w].text);
+          ExpectCodes(a.Entries[static_cast<long>(w) + 2], x.words.entries[w].codes);
+        }
+        for (const Article& t : x.translations) {
+          ASSERT_EQ(zr::NextGroupEntry(set, a), 0);
+          ExpectArticle(a, t);
+          entries_checked += t.entries.size();
+        }
+        EXPECT_EQ(zr::NextGroupEntry(set, a), 1);
+      }
+      EXPECT_EQ(zr::NextEntryGroup(set, a), 1);
+    }
+    EXPECT_EQ(zr::NextHeadRecord(set, a), 1);
+
+    // A word made from the key finds it too, with every shorter key that
+    // begins the word.
+    const std::string word = want.key + "zz";
+    std::set<std::size_t> lengths;
+    for (std::uint16_t i = 0, m = zr::LookupStems(set, word, 1, hits); i < m; ++i) lengths.insert(zr::HitLength(hits[i]));
+    for (const KeyRecord& k : keys) {
+      if (word.starts_with(k.key)) {
+        EXPECT_TRUE(lengths.count(k.key.size())) << k.key << " is not found for " << word;
+      }
+    }
+  }
+  EXPECT_GT(entries_checked, 1000u);
+  zr::CloseDictionarySet(set);
 }
 
 TEST(DictionaryRoundTrip, BuilderAndCorePackArticlesAlike) {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/frame/context.h"
+#include "core/frame/translation_run.h"
 #include "core/model/word_edits.h"
 
 namespace zr::test {
@@ -627,8 +629,9 @@ std::string TextsOf(long a) {
 
 ScopedSentence::ScopedSentence(std::string_view literal, std::uint8_t direction, std::bitset<256> writerMarkClasses) {
   ClearSentence();
-  EditSettings.Direction = direction;
-  EditSettings.WriterMarkClasses = writerMarkClasses;
+  Direction = direction;
+  writer_ = std::make_unique<MarkClassWriter>(writerMarkClasses);
+  CurrentRun.Writer = writer_.get();
   if (!literal.empty()) BuildSentence(literal);
 }
 
@@ -637,7 +640,8 @@ ScopedSentence::~ScopedSentence() {
   FreeReadingChain(CandidateReadings);
   CurrentReading = nullptr;
   WalkReading = nullptr;
-  EditSettings = WordEditSettings{};
+  Direction = 0;
+  CurrentRun.Writer = nullptr;
 }
 
 }  // namespace zr::test

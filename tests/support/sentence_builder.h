@@ -76,9 +76,11 @@
 
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/frame/text_io.h"
 #include "core/model/word_table.h"
 
 namespace zr::test {
@@ -109,6 +111,16 @@ class ScopedSentence {
   ~ScopedSentence();
   ScopedSentence(const ScopedSentence&) = delete;
   ScopedSentence& operator=(const ScopedSentence&) = delete;
+
+ private:
+  // Stands in for the format's writer, so that the edits see its mark classes.
+  class MarkClassWriter : public TTextWriter {
+   public:
+    explicit MarkClassWriter(std::bitset<256> classes) : TTextWriter(nullptr) { MarkClasses = classes; }
+    void WriteText(const Str255&, TMark*, std::uint16_t) override {}
+    void WriteMarks(TMark*) override {}
+  };
+  std::unique_ptr<MarkClassWriter> writer_;
 };
 
 }  // namespace zr::test

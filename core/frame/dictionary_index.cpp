@@ -1,0 +1,507 @@
+#include "core/frame/dictionary_index.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "core/frame/streams_memory.h"
+#include "platform/memory.h"
+
+namespace zr {
+
+IndexGlobals IndexLayer;
+std::uint8_t SkipIndexLock = 0;
+
+namespace {
+
+using Page = std::span<const std::uint8_t>;
+
+[[noreturn]] void CorruptPage(const char* what) { throw IndexAbort(kIndexReadAbort, what); }
+
+std::uint16_t U16(Page page, std::size_t at) { return static_cast<std::uint16_t>(page[at] | (page[at + 1] << 8)); }
+
+// The used size, checked against the page buffer and the header.
+std::uint16_t CheckedUsedSize(Page page) {
+  if (page.size() < kIndexFirstEntry) CorruptPage("index page buffer too small");
+  const std::uint16_t used = U16(page, 3);
+  if (used < kIndexFirstEntry || used > page.size()) CorruptPage("index page used size out of range");
+  return used;
+}
+
+// One entry as it lies in the page.
+struct EntryView {
+  std::uint16_t position = 0;
+  std::uint16_t next = 0;
+  std::uint8_t prefix = 0;
+  std::string_view suffix;
+};
+
+EntryView ViewEntry(Page page, std::uint16_t position, std::uint16_t used) {
+  if (position + 1u > used) CorruptPage("index entry outside the used size");
+  const std::uint8_t n = page[position];
+  if (n < 4 || position + 1u + n > used) CorruptPage("index entry length breaks the page");
+  EntryView e;
+  e.position = position;
+  e.next = static_cast<std::uint16_t>(position + 1 + n);
+  e.prefix = page[position + 4];
+  e.suffix = std::string_view(reinterpret_cast<const char*>(page.data() + position + 5), n - 4u);
+  return e;
+}
+
+// A full key rebuilt entry by entry: the first p characters of the previous
+// key, then the suffix.
+class KeyBuilder {
+ public:
+  void Apply(const EntryView& e) {
+    if (e.prefix > length_) CorruptPage("index prefix count longer than the previous key");
+    if (e.prefix + e.suffix.size() > sizeof(chars_)) CorruptPage("index key longer than 255 characters");
+    std::memcpy(chars_ + e.prefix, e.suffix.data(), e.suffix.size());
+    length_ = e.prefix + e.suffix.size();
+  }
+  std::string_view view() const { return std::string_view(chars_, length_); }
+
+ private:
+  char chars_[255] = {};
+  std::size_t length_ = 0;
+};
+
+int CompareKeys(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<std::uint8_t>(a[i]);
+    const auto cb = static_cast<std::uint8_t>(b[i]);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+// Every key of the leaf that equals the word or begins it, shortest first.
+// m counts the leading characters of the word matched so far; an entry that
+// shares more than m characters with its predecessor continues a key known
+// not to match, one that shares fewer sorts after the word.
+std::size_t CollectPrefixKeys(Page page, std::string_view word, std::span<std::uint32_t> hits) {
+  const std::uint16_t used = CheckedUsedSize(page);
+  std::size_t count = 0;
+  std::size_t m = 0;
+  std::size_t previous_length = 0;
+  for (std::uint16_t pos = kIndexFirstEntry; pos < used;) {
+    const EntryView e = ViewEntry(page, pos, used);
+    pos = e.next;
+    if (e.prefix > previous_length) CorruptPage("index prefix count longer than the previous key");
+    previous_length = e.prefix + e.suffix.size();
+    if (e.prefix > m) continue;
+    if (e.prefix < m) break;
+    const std::size_t rest = word.size() - m;
+    const std::size_t n = std::min(e.suffix.size(), rest);
+    std::size_t i = 0;
+    while (i < n && e.suffix[i] == word[m + i]) ++i;
+    if (i < n) {
+      if (static_cast<std::uint8_t>(e.suffix[i]) > static_cast<std::uint8_t>(word[m + i])) break;
+      m += i;
+      continue;
+    }
+    if (e.suffix.size() > rest) break;  // the key is longer than the word
+    m += e.suffix.size();
+    if (count < hits.size()) hits[count++] = MakeIndexHit(EntryAddress(page, e.position), m);
+  }
+  return count;
+}
+
+TPageCacheSlot* FindSlot(TPageCache& cache, const TStream& stream, std::uint16_t page) {
+  for (std::uint16_t i = 0; i < cache.SlotCount && i < TPageCache::kSlots; ++i) {
+    TPageCacheSlot& slot = cache.Slots[i];
+    if (slot.Stream == &stream && slot.Page == page) return &slot;
+  }
+  return nullptr;
+}
+
+// The slot with the smallest use weight (the first on ties), written back
+// first when it is dirty.
+TPageCacheSlot& ClaimSlot(TPageCache& cache, TStream& stream, std::uint16_t page) {
+  const std::uint16_t count = std::min<std::uint16_t>(cache.SlotCount, TPageCache::kSlots);
+  TPageCacheSlot* best = &cache.Slots[0];
+  for (std::uint16_t i = 1; i < count; ++i) {
+    if (cache.Slots[i].Weight < best->Weight) best = &cache.Slots[i];
+  }
+  if (best->Stream != nullptr && best->Dirty != 0) {
+    WriteIndexPage(*best->Stream, best->Buffer, best->Page, PageUsedSize(best->Buffer));
+  }
+  best->Stream = &stream;
+  best->Page = page;
+  best->Weight = 0;
+  best->Dirty = 0;
+  return *best;
+}
+
+void Touch(TPageCacheSlot& slot, std::uint8_t depth) {
+  if (depth <= 8) slot.Weight = static_cast<std::uint16_t>(slot.Weight + (1u << (8 - depth)));
+}
+
+}  // namespace
+
+bool AllocIndexPageBuffers() {
+  if (!IndexLayer.IndexPageBuffer) IndexLayer.IndexPageBuffer.reset(new (std::nothrow) std::uint8_t[kIndexPageSize]());
+  if (!IndexLayer.InsertPageBuffer) {
+    IndexLayer.InsertPageBuffer.reset(new (std::nothrow) std::uint8_t[kInsertPageSize]());
+  }
+  return IndexLayer.IndexPageBuffer && IndexLayer.InsertPageBuffer;
+}
+
+std::span<std::uint8_t> IndexPageBuffer() {
+  if (!IndexLayer.IndexPageBuffer) return {};
+  return {IndexLayer.IndexPageBuffer.get(), kIndexPageSize};
+}
+
+std::span<std::uint8_t> InsertPageBuffer() {
+  if (!IndexLayer.InsertPageBuffer) return {};
+  return {IndexLayer.InsertPageBuffer.get(), kInsertPageSize};
+}
+
+std::string IndexFileName(std::string_view base, std::uint8_t direction) {
+  std::string name(base);
+  name += DirectionLetters(direction);
+  name += ".NDI";
+  return name;
+}
+
+bool InitIndexTree(TIndexTree& tree, TStream* stream, int k) {
+  tree = TIndexTree{};
+  // The root words lie in page 0.
+  if (stream == nullptr || k < 0 || 6 + 2 * static_cast<std::size_t>(k) + 2 > kIndexPageSize) return false;
+  tree.Stream = stream;
+  tree.RootWordPosition = static_cast<std::uint16_t>(6 + 2 * k);
+  std::uint8_t word[2] = {0, 0};
+  stream->Reset();
+  stream->Seek(tree.RootWordPosition);
+  stream->Read(word, 2);
+  if (stream->Status != StreamOk) {
+    stream->Reset();
+    tree.Stream = nullptr;
+    return false;
+  }
+  tree.RootPage = static_cast<std::uint16_t>(word[0] | (word[1] << 8));
+  return true;
+}
+
+std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction) {
+  handle.Tree = TIndexTree{};
+  handle.IndexStream.reset();
+  std::unique_ptr<TFileStream> file(new (std::nothrow) TFileStream(IndexFileName(base, direction), kDictionaryOpenMode));
+  if (!file || file->Status != StreamOk) return kIndexNotOpened;
+  const bool locking = SkipIndexLock == 0;
+  if (locking && !file->Lock()) return kIndexNotLocked;
+
+  const std::int32_t size = file->GetSize();
+  std::unique_ptr<TGlobalMemoryStream> copy(new (std::nothrow) TGlobalMemoryStream(platform::GMEM_MOVEABLE, size));
+  if (copy && copy->Status == StreamOk) {
+    file->Seek(0);
+    copy->CopyFrom(*file, size);
+    if (file->Status != StreamOk || copy->Status != StreamOk) {
+      file->Reset();
+      if (locking) file->Unlock();
+      return kIndexNotOpened;
+    }
+    if (locking) file->Unlock();
+    file.reset();
+    handle.IndexStream = std::move(copy);
+  } else {
+    // No memory for the copy: the pages are read from the file, which stays
+    // locked until the dictionary is closed.
+    copy.reset();
+    handle.IndexStream = std::move(file);
+  }
+  if (!InitIndexTree(handle.Tree, handle.IndexStream.get(), 0)) {
+    if (locking) handle.IndexStream->Unlock();
+    handle.IndexStream.reset();
+    handle.Tree = TIndexTree{};
+    return kIndexNotOpened;
+  }
+  if (locking) handle.Tree.LockCount = 1;
+  return kIndexOpen;
+}
+
+std::int16_t OpenDictionary(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction) {
+  const std::uint16_t data = OpenDictionaryFile(handle.DataFile, base, direction, kDictionaryOpenMode);
+  if (data != kDictionaryFileOpen) return static_cast<std::int16_t>(data);
+  const std::int16_t index = OpenDictionaryIndex(handle, base, direction);
+  if (index != kIndexOpen) {
+    CloseDictionaryFile(handle.DataFile);
+    return static_cast<std::int16_t>(-index);
+  }
+  return 0;
+}
+
+void ReleaseIndexLock(TIndexTree& tree) {
+  if (tree.LockCount <= 0) return;
+  if (--tree.LockCount == 0 && tree.Stream != nullptr) tree.Stream->Unlock();
+}
+
+void CloseDictionaryIndex(TDictionaryHandle& handle) {
+  ReleaseIndexLock(handle.Tree);
+  if (handle.IndexStream) {
+    try {
+      FlushPageCache(*handle.IndexStream);
+    } catch (const IndexAbort&) {
+      // The index is being closed; a page that cannot be written back is
+      // lost with it, and the close itself must go on.
+    }
+  }
+  handle.IndexStream.reset();
+  handle.Tree = TIndexTree{};
+}
+
+void CloseDictionary(TDictionaryHandle& handle) {
+  CloseDictionaryFile(handle.DataFile);
+  CloseDictionaryIndex(handle);
+}
+
+std::uint16_t SearchIndex(TIndexTree& tree, std::string_view word, std::span<std::uint32_t> results) {
+  IndexLayer.LastAbortCode = 0;
+  if (word.empty() || results.empty() || tree.Stream == nullptr || tree.RootPage == kNoRootPage) return 0;
+  // A hit counts the characters it covers in a byte.
+  if (word.size() > 255) word = word.substr(0, 255);
+  if (!AllocIndexPageBuffers()) return 0;
+  // A leaf of 2048 bytes holds at most (2048 - 6) / 5 entries.
+  std::array<std::uint32_t, (kIndexPageSize - kIndexFirstEntry) / 5 + 1> found{};
+  std::size_t count = 0;
+  try {
+    TPagePath path;
+    std::uint16_t leaf = 0;
+    const std::span<std::uint8_t> page = IndexPageBuffer();
+    DescendToLeaf(tree, page, kSearchAddress, path, leaf, word);
+    count = CollectPrefixKeys(page, word, found);
+  } catch (const IndexAbort& abort) {
+    IndexLayer.LastAbortCode = abort.Code;
+    return 0;
+  }
+  // The last hit found is the longest key; when the caller's table is too
+  // small, the shortest keys are the ones left out.
+  const std::size_t stored = std::min({count, results.size(), kMaxIndexHits});
+  for (std::size_t i = 0; i < stored; ++i) results[i] = found[count - 1 - i];
+  return static_cast<std::uint16_t>(stored);
+}
+
+void DescendToLeaf(TIndexTree& tree, std::span<std::uint8_t> page, std::uint32_t address, TPagePath& path,
+                   std::uint16_t& page_number, std::string_view key) {
+  ClearPath(path);
+  if (tree.Stream == nullptr || tree.RootPage == kNoRootPage) throw IndexAbort(kIndexReadAbort, "index has no root page");
+  std::uint16_t current = tree.RootPage;
+  GetIndexPage(tree, page, current, 0);
+  while (page[5] != 0) {
+    std::uint16_t position = 0;
+    const bool equal = FindInPage(position, page, key, address);
+    if (!equal && position > kIndexFirstEntry) position = IndexLayer.PreviousEntryPosition;
+    if (position >= CheckedUsedSize(page)) CorruptPage("interior index page without entries");
+    PushPath(path, current, position);
+    current = EntryChild(page, position);
+    GetIndexPage(tree, page, current, path.Depth);
+  }
+  page_number = current;
+}
+
+bool FindInPage(std::uint16_t& position, std::span<const std::uint8_t> page, std::string_view key,
+                std::uint32_t address) {
+  const std::uint16_t used = CheckedUsedSize(page);
+  KeyBuilder current;
+  std::uint16_t previous = 0;
+  for (std::uint16_t pos = kIndexFirstEntry; pos < used;) {
+    const EntryView e = ViewEntry(page, pos, used);
+    current.Apply(e);
+    int order = CompareKeys(current.view(), key);
+    if (order == 0) {
+      const std::uint32_t value = EntryAddress(page, pos);
+      order = value == address ? 0 : (value < address ? -1 : 1);
+    }
+    if (order >= 0) {
+      position = pos;
+      IndexLayer.PreviousEntryPosition = previous;
+      return order == 0;
+    }
+    previous = pos;
+    pos = e.next;
+  }
+  position = used;
+  IndexLayer.PreviousEntryPosition = previous;
+  return false;
+}
+
+std::uint16_t PageUsedSize(std::span<const std::uint8_t> page) {
+  if (page.size() < kIndexFirstEntry) CorruptPage("index page buffer too small");
+  return U16(page, 3);
+}
+
+void SetPageUsedSize(std::span<std::uint8_t> page, std::uint16_t size) {
+  if (page.size() < kIndexFirstEntry) CorruptPage("index page buffer too small");
+  page[3] = static_cast<std::uint8_t>(size & 0xFF);
+  page[4] = static_cast<std::uint8_t>(size >> 8);
+}
+
+std::uint16_t NextEntryPosition(std::span<const std::uint8_t> page, std::uint16_t position) {
+  if (position >= page.size()) CorruptPage("index entry outside the page");
+  return static_cast<std::uint16_t>(position + page[position] + 1);
+}
+
+std::uint32_t EntryAddress(std::span<const std::uint8_t> page, std::uint16_t position) {
+  if (position + 4u > page.size()) CorruptPage("index entry outside the page");
+  return static_cast<std::uint32_t>(page[position + 1] | (page[position + 2] << 8) | (page[position + 3] << 16));
+}
+
+std::uint16_t EntryChild(std::span<const std::uint8_t> page, std::uint16_t position) {
+  if (position + 3u > page.size()) CorruptPage("index entry outside the page");
+  return U16(page, position + 1u);
+}
+
+Str255 ExpandEntryKey(std::span<const std::uint8_t> page, std::uint16_t position) {
+  const std::uint16_t used = CheckedUsedSize(page);
+  KeyBuilder key;
+  for (std::uint16_t pos = kIndexFirstEntry; pos < position && pos < used;) {
+    const EntryView e = ViewEntry(page, pos, used);
+    key.Apply(e);
+    pos = e.next;
+  }
+  return Str255(key.view());
+}
+
+void ReadIndexEntry(std::span<const std::uint8_t> page, std::uint16_t position, Str255& key,
+                    std::uint32_t& address) {
+  const std::uint16_t used = CheckedUsedSize(page);
+  if (position < kIndexFirstEntry || position >= used) CorruptPage("index entry outside the used size");
+  key = ExpandEntryKey(page, static_cast<std::uint16_t>(position + 1));
+  address = EntryAddress(page, position);
+}
+
+void ReadIndexPage(TStream& stream, std::span<std::uint8_t> buffer, std::uint16_t page) {
+  if (buffer.size() < kIndexPageSize) CorruptPage("index page buffer too small");
+  stream.Reset();
+  stream.Seek(static_cast<std::int32_t>(page) * static_cast<std::int32_t>(kIndexPageSize));
+  stream.Read(buffer.data(), kIndexPageSize);
+  if (stream.Status != StreamOk) {
+    stream.Reset();
+    throw IndexAbort(kIndexReadAbort, "index page cannot be read");
+  }
+  CheckedUsedSize(buffer.first(kIndexPageSize));
+}
+
+void WriteIndexPage(TStream& stream, std::span<const std::uint8_t> buffer, std::uint16_t page, std::uint16_t size) {
+  // A page that has grown past 2048 bytes must be split first; writing it
+  // would overwrite the next page.
+  if (size > kIndexPageSize || size > buffer.size()) throw IndexAbort(kIndexWriteAbort, "index page too large to write");
+  std::array<std::uint8_t, kIndexPageSize> whole{};
+  std::copy_n(buffer.begin(), size, whole.begin());
+  stream.Reset();
+  stream.Seek(static_cast<std::int32_t>(page) * static_cast<std::int32_t>(kIndexPageSize));
+  stream.Write(whole.data(), kIndexPageSize);
+  if (stream.Status != StreamOk) {
+    stream.Reset();
+    throw IndexAbort(kIndexWriteAbort, "index page cannot be written");
+  }
+}
+
+void GetPageCached(TStream& stream, std::span<std::uint8_t> buffer, std::uint16_t page, std::uint8_t depth) {
+  TPageCache& cache = IndexLayer.PageCache;
+  if (cache.SlotCount == 0) {
+    ReadIndexPage(stream, buffer, page);
+    return;
+  }
+  if (buffer.size() < kIndexPageSize) CorruptPage("index page buffer too small");
+  TPageCacheSlot* slot = FindSlot(cache, stream, page);
+  if (slot == nullptr) {
+    slot = &ClaimSlot(cache, stream, page);
+    try {
+      ReadIndexPage(stream, slot->Buffer, page);
+    } catch (const IndexAbort&) {
+      slot->Stream = nullptr;  // it holds no page
+      throw;
+    }
+  }
+  Touch(*slot, depth);
+  std::copy(slot->Buffer.begin(), slot->Buffer.end(), buffer.begin());
+}
+
+void PutPageCached(TStream& stream, std::span<const std::uint8_t> buffer, std::uint16_t page, std::uint8_t depth) {
+  TPageCache& cache = IndexLayer.PageCache;
+  const std::uint16_t used = PageUsedSize(buffer);
+  if (cache.SlotCount == 0) {
+    WriteIndexPage(stream, buffer, page, used);
+    return;
+  }
+  if (used > kIndexPageSize || used > buffer.size()) throw IndexAbort(kIndexWriteAbort, "index page too large to write");
+  TPageCacheSlot* slot = FindSlot(cache, stream, page);
+  if (slot == nullptr) slot = &ClaimSlot(cache, stream, page);
+  slot->Buffer.fill(0);
+  std::copy_n(buffer.begin(), used, slot->Buffer.begin());
+  slot->Dirty = 1;
+  Touch(*slot, depth);
+}
+
+void FlushPageCache(TStream& stream) {
+  TPageCache& cache = IndexLayer.PageCache;
+  for (std::uint16_t i = 0; i < cache.SlotCount && i < TPageCache::kSlots; ++i) {
+    TPageCacheSlot& slot = cache.Slots[i];
+    if (slot.Stream != &stream) continue;
+    const bool dirty = slot.Dirty != 0;
+    slot.Stream = nullptr;
+    slot.Dirty = 0;
+    if (dirty) WriteIndexPage(stream, slot.Buffer, slot.Page, PageUsedSize(slot.Buffer));
+  }
+}
+
+void GetIndexPage(TIndexTree& tree, std::span<std::uint8_t> buffer, std::uint16_t page, std::uint8_t depth) {
+  if (tree.Stream == nullptr) throw IndexAbort(kIndexReadAbort, "index is not open");
+  GetPageCached(*tree.Stream, buffer, page, depth);
+}
+
+void ClearPath(TPagePath& path) { path.Depth = 0; }
+
+void PushPath(TPagePath& path, std::uint16_t page, std::uint16_t position) {
+  if (path.Depth >= kMaxPathDepth) CorruptPage("index tree deeper than 16 levels");
+  ++path.Depth;
+  path.Steps[path.Depth] = TPathStep{page, position};
+}
+
+bool PopPath(TPagePath& path, std::uint16_t& page, std::uint16_t& position) {
+  if (path.Depth == 0) return false;
+  page = path.Steps[path.Depth].Page;
+  position = path.Steps[path.Depth].Position;
+  --path.Depth;
+  return true;
+}
+
+bool EntryStartsWith(int mode, std::string_view key, std::uint16_t position) {
+  Str255 entry_key;
+  std::uint32_t address = 0;
+  ReadIndexEntry(InsertPageBuffer(), position, entry_key, address);
+  const std::string_view k = entry_key.view();
+  if (mode == 0) return k == key;
+  return k.size() > key.size() && k.starts_with(key);
+}
+
+bool NextLeafWithPrefix(TIndexTree& tree, std::uint16_t& page_number, TPagePath& path, int mode,
+                        std::string_view key) {
+  if (!AllocIndexPageBuffers()) return false;
+  const std::span<std::uint8_t> page = InsertPageBuffer();
+  std::uint16_t current = 0;
+  std::uint16_t position = 0;
+  while (PopPath(path, current, position)) {
+    GetIndexPage(tree, page, current, path.Depth);
+    const std::uint16_t used = CheckedUsedSize(page);
+    const std::uint16_t next = ViewEntry(page, position, used).next;
+    if (next >= used) continue;
+    if (!EntryStartsWith(mode, key, next)) return false;
+    PushPath(path, current, next);
+    current = EntryChild(page, next);
+    GetIndexPage(tree, page, current, path.Depth);
+    while (page[5] != 0) {
+      if (CheckedUsedSize(page) <= kIndexFirstEntry) CorruptPage("interior index page without entries");
+      PushPath(path, current, kIndexFirstEntry);
+      current = EntryChild(page, kIndexFirstEntry);
+      GetIndexPage(tree, page, current, path.Depth);
+    }
+    page_number = current;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace zr

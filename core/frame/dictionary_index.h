@@ -1,0 +1,234 @@
+// The dictionary index: a B-tree of 2048-byte pages that maps each key (the
+// headword of a data-file record) and the record's address to that record.
+//
+// File layout, little-endian: page n starts at byte n x 2048. Page 0 is the
+// file header, of which only the root words are used (tree k's root page
+// number is the u16 at byte 6 + 2k; 0xFFFF = no root). Every other page:
+//   0      the value 5: the header reads as a pseudo-entry of length 5
+//   1-2    unused
+//   3-4    u16 used size, header included (6..2048)
+//   5      level flag: 0 leaf, else interior
+//   6..    entries: length n (4 + suffix length); three value bytes (leaf:
+//          the 24-bit record address; interior: the u16 child page and a
+//          byte that only takes part in comparisons); prefix count p (the
+//          characters shared with the previous entry's key in the page, 0 for
+//          the first); the suffix. The full key is the first p characters of
+//          the previous full key followed by the suffix.
+// Entries are sorted by key (unsigned bytes, a prefix first), then by their
+// 24-bit value. An interior page leads to the child of the last entry not
+// greater than the word, or of its first entry when the word is smaller than
+// all.
+//
+// The word analysers never ask for one key: they ask for every key that
+// begins a word (walking finds walk and walking), and they look for them in
+// the one leaf the word descends to. The builder therefore never places a
+// leaf boundary between a key and later keys that it begins.
+//
+// An index is read into memory whole when it is opened, so searching touches
+// no file. Whatever the file holds is checked as it is read: a page that
+// cannot be read or does not make sense aborts the operation with code 100
+// (a page that cannot be written: 101), and a search that is aborted finds
+// nothing; it never reads outside the page.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/frame/checked_array.h"
+#include "core/frame/dictionary_file.h"
+#include "core/frame/short_string.h"
+#include "core/frame/streams.h"
+
+namespace zr {
+
+inline constexpr std::size_t kIndexPageSize = 2048;
+// Room for a page that has grown past 2048 bytes before it is split.
+inline constexpr std::size_t kInsertPageSize = 4096;
+inline constexpr std::uint16_t kIndexFirstEntry = 6;
+inline constexpr std::uint16_t kNoRootPage = 0xFFFF;
+// Greater than every record address: a search descends past all entries of
+// a key equal to the word.
+inline constexpr std::uint32_t kSearchAddress = 0xFFFFFF;
+inline constexpr int kMaxPathDepth = 16;
+// Hits are counted in a byte; the analysers give room for 41.
+inline constexpr std::size_t kMaxIndexHits = 255;
+
+// The abort codes of the page I/O.
+inline constexpr std::uint16_t kIndexReadAbort = 100;
+inline constexpr std::uint16_t kIndexWriteAbort = 101;
+
+// Results of OpenDictionaryIndex.
+inline constexpr std::int16_t kIndexOpen = 0;
+inline constexpr std::int16_t kIndexNotOpened = 2;
+inline constexpr std::int16_t kIndexNotLocked = 3;
+
+// A page that cannot be read or written, or that breaks the page layout (a
+// corrupt index): the operation goes no further.
+class IndexAbort : public std::runtime_error {
+ public:
+  IndexAbort(std::uint16_t code, const char* what) : std::runtime_error(what), Code(code) {}
+  std::uint16_t Code;
+};
+
+struct TIndexTree {
+  TStream* Stream = nullptr;  // the pages are read from it
+  std::uint16_t RootWordPosition = 6;
+  std::uint16_t RootPage = kNoRootPage;
+  std::int32_t LockCount = 0;
+};
+
+struct TPathStep {
+  std::uint16_t Page = 0;
+  std::uint16_t Position = 0;
+};
+
+// The interior pages passed on the way down, with the entry taken in each.
+struct TPagePath {
+  CheckedArray<TPathStep, 1, kMaxPathDepth> Steps;
+  std::uint8_t Depth = 0;
+};
+
+struct TPageCacheSlot {
+  std::uint16_t Page = 0;
+  TStream* Stream = nullptr;  // null: the slot is free
+  std::array<std::uint8_t, kIndexPageSize> Buffer{};
+  std::uint16_t Weight = 0;
+  std::uint8_t Dirty = 0;
+};
+
+// A cache of index pages. The process's cache has no slots (SlotCount 0), so
+// every page read goes to the index stream and every write to the file at
+// once; the slots serve a caller that sets a count.
+struct TPageCache {
+  static constexpr std::uint16_t kSlots = 6;
+  std::uint16_t SlotCount = 0;
+  std::array<TPageCacheSlot, kSlots> Slots{};
+};
+
+// One dictionary of the dictionary set.
+struct TDictionaryHandle {
+  TIndexTree Tree;
+  DictionaryFile DataFile;
+  // The memory copy of the ".NDI" file, or the file itself when no copy
+  // could be made.
+  std::unique_ptr<TStream> IndexStream;
+};
+
+struct IndexGlobals {
+  // The page SearchIndex works on (2048 bytes), and the user dictionary's
+  // insert page (4096 bytes); AllocIndexPageBuffers allocates them once.
+  std::unique_ptr<std::uint8_t[]> IndexPageBuffer;
+  std::unique_ptr<std::uint8_t[]> InsertPageBuffer;
+  // The entry before the one FindInPage last returned (0, the header's
+  // position, when that one was the first).
+  std::uint16_t PreviousEntryPosition = 0;
+  TPageCache PageCache;
+  // The abort code (100 or 101) of the last search that was aborted, 0 when
+  // the last search was not.
+  std::uint16_t LastAbortCode = 0;
+};
+extern IndexGlobals IndexLayer;
+
+// InitContext's stored argument: 0 = lock each index file while it is copied
+// into memory. The context sets it after its dictionaries are open, so it
+// governs the next context.
+extern std::uint8_t SkipIndexLock;
+
+// Allocates both page buffers unless they exist; false when memory is short.
+bool AllocIndexPageBuffers();
+std::span<std::uint8_t> IndexPageBuffer();
+std::span<std::uint8_t> InsertPageBuffer();
+
+// base + direction letters + ".NDI".
+std::string IndexFileName(std::string_view base, std::uint8_t direction);
+
+// Sets the tree up over the stream for tree k: reads its root word. False
+// when the root word cannot be read.
+bool InitIndexTree(TIndexTree& tree, TStream* stream, int k = 0);
+
+// Opens the ".NDI" file (mode 320) and copies it into memory, locking it
+// while it is copied unless SkipIndexLock is set. 0 = open; 2 = the file
+// cannot be opened, read or copied, or holds no root word; 3 = it cannot be
+// locked. When no memory copy can be had, pages are read from the file,
+// which stays locked (when locking) until the dictionary is closed.
+std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction);
+// Opens the data file and the index: the data file's code (1, 2 or 5) when
+// it fails, else 0 or the index result negated (-2, -3). On failure every
+// file this call opened is closed again.
+std::int16_t OpenDictionary(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction);
+void ReleaseIndexLock(TIndexTree& tree);
+void CloseDictionaryIndex(TDictionaryHandle& handle);
+void CloseDictionary(TDictionaryHandle& handle);
+
+// A hit: bits 0-23 the record address, bits 24-31 the key's length.
+constexpr std::uint32_t MakeIndexHit(std::uint32_t address, std::size_t length) {
+  return (address & 0xFFFFFF) | (static_cast<std::uint32_t>(length & 0xFF) << 24);
+}
+constexpr std::uint32_t HitAddress(std::uint32_t hit) { return hit & 0xFFFFFF; }
+constexpr std::size_t HitLength(std::uint32_t hit) { return hit >> 24; }
+
+// Every key of the word's leaf that equals the word or begins it, longest
+// first (equal keys: the higher address first). Returns the number stored in
+// results; when more keys begin the word than results holds (or than 255),
+// the longest are kept. An empty word, a tree without a root or an aborted
+// search finds nothing (an abort leaves its code in LastAbortCode).
+std::uint16_t SearchIndex(TIndexTree& tree, std::string_view word, std::span<std::uint32_t> results);
+
+// Walks from the root to the leaf for (key, address), pushing one (page,
+// entry position) pair per interior page; leaves the leaf in the page buffer
+// and its number in page_number. Throws IndexAbort.
+void DescendToLeaf(TIndexTree& tree, std::span<std::uint8_t> page, std::uint32_t address, TPagePath& path,
+                   std::uint16_t& page_number, std::string_view key);
+// The position of the first entry greater than (key, address), or the used
+// size when there is none; true when an entry equal to (key, address) was met
+// (the position is then that entry's). Sets PreviousEntryPosition.
+bool FindInPage(std::uint16_t& position, std::span<const std::uint8_t> page, std::string_view key,
+                std::uint32_t address);
+
+// Page primitives. The readers check the entries against the used size and
+// throw IndexAbort (code 100) for a page that breaks the layout.
+std::uint16_t PageUsedSize(std::span<const std::uint8_t> page);
+void SetPageUsedSize(std::span<std::uint8_t> page, std::uint16_t size);
+constexpr std::uint16_t FirstEntry() { return kIndexFirstEntry; }
+std::uint16_t NextEntryPosition(std::span<const std::uint8_t> page, std::uint16_t position);
+std::uint32_t EntryAddress(std::span<const std::uint8_t> page, std::uint16_t position);
+std::uint16_t EntryChild(std::span<const std::uint8_t> page, std::uint16_t position);
+// The full key of the last entry that starts before the position.
+Str255 ExpandEntryKey(std::span<const std::uint8_t> page, std::uint16_t position);
+// The full key and the address of the entry at the position.
+void ReadIndexEntry(std::span<const std::uint8_t> page, std::uint16_t position, Str255& key,
+                    std::uint32_t& address);
+
+// Page I/O. Pages are always read and written whole (2048 bytes): a write
+// puts the used part and zeros after it, so a page appended at the end of
+// the file can be read back like any other.
+void ReadIndexPage(TStream& stream, std::span<std::uint8_t> buffer, std::uint16_t page);
+void WriteIndexPage(TStream& stream, std::span<const std::uint8_t> buffer, std::uint16_t page, std::uint16_t size);
+void GetPageCached(TStream& stream, std::span<std::uint8_t> buffer, std::uint16_t page, std::uint8_t depth);
+void PutPageCached(TStream& stream, std::span<const std::uint8_t> buffer, std::uint16_t page,
+                   std::uint8_t depth = 0);
+// Writes the dirty slots of the stream back and frees its slots.
+void FlushPageCache(TStream& stream);
+void GetIndexPage(TIndexTree& tree, std::span<std::uint8_t> buffer, std::uint16_t page, std::uint8_t depth);
+
+// Path primitives. PushPath throws IndexAbort past 16 levels (a deeper tree
+// is an error of the index file); PopPath returns false on an empty path.
+void ClearPath(TPagePath& path);
+void PushPath(TPagePath& path, std::uint16_t page, std::uint16_t position);
+bool PopPath(TPagePath& path, std::uint16_t& page, std::uint16_t& position);
+
+// Tests the entry at the position of InsertPageBuffer: mode 0, its key
+// equals the key; mode 1, its key is longer than the key and begins with it.
+bool EntryStartsWith(int mode, std::string_view key, std::uint16_t position);
+// Pops the path until a page has an entry after the popped position; if that
+// entry passes EntryStartsWith, walks down its leftmost branch to a leaf in
+// InsertPageBuffer (pushing the path), sets page_number and returns true.
+bool NextLeafWithPrefix(TIndexTree& tree, std::uint16_t& page_number, TPagePath& path, int mode,
+                        std::string_view key);
+
+}  // namespace zr

@@ -1,0 +1,201 @@
+#include "core/frame/dictionary_set.h"
+
+#include <algorithm>
+
+#include "core/api/zeroruv.h"
+
+namespace zr {
+namespace {
+
+TDictionarySet DictionarySetStorage;
+
+std::size_t U16(std::span<const std::uint8_t> bytes, std::size_t at) {
+  if (at + 2 > bytes.size()) throw DictionaryFormatError("dictionary record ends inside a size word");
+  return static_cast<std::size_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+std::uint8_t ByteAt(std::span<const std::uint8_t> bytes, std::size_t at) {
+  if (at >= bytes.size()) throw DictionaryFormatError("dictionary record ends inside a count byte");
+  return bytes[at];
+}
+
+// The first head record: after the length word, the count byte and the key.
+std::size_t FirstHeadPosition(std::span<const std::uint8_t> record) { return 4 + static_cast<std::size_t>(record[3]); }
+
+// Nothing to deliver until the next successful load.
+void ClearWalk(TDictionarySet& set) {
+  set.EntriesLeft = 0;
+  set.ReadPosition = 0;
+  set.NextHeadPosition = 0;
+  set.NextGroupPosition = 0;
+  set.RecordEnd = 0;
+  set.GroupEnd = 0;
+  set.LoadedBlock = nullptr;
+}
+
+// The record the walk reads, up to its end; empty when the WorkBlock no
+// longer holds what was loaded.
+std::span<const std::uint8_t> LoadedRecord(const TDictionarySet& set) {
+  if (set.LoadedBlock == nullptr || set.LoadedBlock != WorkBlock) return {};
+  return {set.LoadedBlock, set.RecordEnd};
+}
+
+// Walks every head record, group and article of the record exactly as the
+// walk will, and tells whether every size lands inside what contains it and
+// every article decodes inside its group.
+bool RecordHoldsTogether(std::span<const std::uint8_t> record, std::uint8_t side) {
+  if (record.size() < 4) return false;
+  const std::size_t end = record.size();
+  std::size_t head = FirstHeadPosition(record);
+  if (head > end) return false;
+  TArticle scratch;
+  try {
+    while (head < end) {
+      if (head + 6 > end) return false;
+      const std::size_t head_end = head + 2 + U16(record, head);
+      const std::size_t group0_end = head + 4 + U16(record, head + 2);
+      if (head_end > end || group0_end < head + 6 || group0_end > head_end) return false;
+      const auto group0 = record.first(group0_end);
+      std::size_t pos = UnpackHeadCodes(scratch.Entries[1], group0, head + 6);
+      for (int i = 0; i < record[head + 4]; ++i) pos = UnpackArticle(side, scratch, group0, pos);
+      for (std::size_t group = group0_end; group < head_end;) {
+        if (group + 3 > head_end) return false;
+        const std::size_t group_end = group + 2 + U16(record, group);
+        if (group_end < group + 3 || group_end > head_end) return false;
+        const auto bytes = record.first(group_end);
+        pos = UnpackArticle(side, scratch, bytes, group + 3, 2);
+        for (int i = 0; i < record[group + 2]; ++i) pos = UnpackArticle(side, scratch, bytes, pos);
+        group = group_end;
+      }
+      head = head_end;
+    }
+  } catch (const RangeError&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TDictionarySet* Dictionaries = &DictionarySetStorage;
+std::uint8_t* WorkBlock = nullptr;
+
+void ResetDictionarySet(TDictionarySet& set) {
+  set.Count = 0;
+  for (TDictionaryHandle& handle : set.Handles) {
+    ClearDictionaryFile(handle.DataFile);
+    handle.IndexStream.reset();
+    handle.Tree = TIndexTree{};
+  }
+  ClearWalk(set);
+}
+
+bool OpenDictionarySet(TDictionarySet& set, const DictionaryNameList& names, std::uint8_t /*selected*/,
+                       std::uint8_t direction, std::int16_t& code) {
+  // Dictionaries still open from an earlier open would be left unreachable.
+  CloseDictionarySet(set);
+  set.Side = direction;
+  for (int k = 1; k <= kMaxDictionaries; ++k) {
+    if (names[k].Empty()) break;
+    const std::int16_t result = OpenDictionary(set.Handles[k], names[k].view(), set.Side);
+    if (result != 0) {
+      code = result;
+      return false;
+    }
+    set.Count = static_cast<std::uint8_t>(k);
+  }
+  return true;
+}
+
+void CloseDictionarySet(TDictionarySet& set) {
+  // Every handle, not only 1..Count: closing a closed one does nothing.
+  for (TDictionaryHandle& handle : set.Handles) CloseDictionary(handle);
+  set.Count = 0;
+  ClearWalk(set);
+}
+
+std::uint32_t DictionaryOpenStatus(std::int16_t code, std::uint8_t opened) {
+  std::uint32_t base = 0;
+  if (code == 0) return 0;
+  if (code == 5) {
+    base = StatusDictionaryAccessDenied;
+  } else if (code == -3) {
+    base = StatusIndexLocked;
+  } else if (code < 0) {
+    base = StatusIndexOpenFailed;
+  } else {
+    base = StatusDictionaryOpenFailed;
+  }
+  return ZR_STATUS_FACILITY | (base + opened);
+}
+
+std::uint16_t LookupStems(TDictionarySet& set, std::string_view word, int number, std::span<std::uint32_t> results) {
+  return SearchIndex(set.Handles[number].Tree, word, results);
+}
+
+std::int16_t LoadArticle(TDictionarySet& set, std::uint32_t address, int number) {
+  TDictionaryHandle& handle = set.Handles[number];
+  ClearWalk(set);
+  if (WorkBlock == nullptr) return -1;
+  const std::span<std::uint8_t> block(WorkBlock, kWorkBlockSize);
+  if (!ReadDictionaryRecord(handle.DataFile, static_cast<std::int32_t>(address & 0xFFFFFF), block)) return -1;
+  const std::size_t end = 2 + static_cast<std::size_t>(RecordLengthWord(block));
+  if (!RecordHoldsTogether(std::span<const std::uint8_t>(block).first(end), set.Side)) return -1;
+  set.LoadedBlock = WorkBlock;
+  set.RecordEnd = end;
+  set.NextHeadPosition = FirstHeadPosition(block);
+  set.NextGroupPosition = set.NextHeadPosition;
+  set.GroupEnd = set.NextHeadPosition;
+  return 0;
+}
+
+int NextHeadRecord(TDictionarySet& set, TArticle& article) {
+  const auto record = LoadedRecord(set);
+  set.ReadPosition = set.NextHeadPosition;
+  if (record.empty() || set.ReadPosition >= record.size()) {
+    // The reading position has left the group: members not yet read are
+    // skipped, never read from whatever follows.
+    set.EntriesLeft = 0;
+    return 1;
+  }
+  const std::size_t head = set.ReadPosition;
+  article.HeaderCodes.Fill(0);
+  article.EntryCount = 1;
+  TArticleEntry& entry = article.Entries[1];
+  entry.Text.Assign(std::string_view(reinterpret_cast<const char*>(record.data() + 4), record[3]));
+  set.NextHeadPosition = std::min(head + U16(record, head) + 2, record.size());
+  set.NextGroupPosition = std::min(head + U16(record, head + 2) + 4, set.NextHeadPosition);
+  set.GroupEnd = set.NextGroupPosition;
+  set.EntriesLeft = ByteAt(record, head + 4);
+  set.ReadPosition = UnpackHeadCodes(entry, record.first(set.GroupEnd), head + 6);
+  set.HeadEntry = entry;
+  return 0;
+}
+
+int NextEntryGroup(TDictionarySet& set, TArticle& article) {
+  const auto record = LoadedRecord(set);
+  set.ReadPosition = set.NextGroupPosition;
+  if (record.empty() || set.ReadPosition >= set.NextHeadPosition) {
+    set.EntriesLeft = 0;  // as in NextHeadRecord
+    return 1;
+  }
+  const std::size_t group = set.ReadPosition;
+  set.NextGroupPosition = std::min(group + U16(record, group) + 2, set.NextHeadPosition);
+  set.GroupEnd = set.NextGroupPosition;
+  set.EntriesLeft = ByteAt(record, group + 2);
+  set.ReadPosition = UnpackArticle(set.Side, article, record.first(set.GroupEnd), group + 3, 2);
+  article.EntryCount = static_cast<std::uint8_t>(article.EntryCount + 1);
+  article.Entries[1] = set.HeadEntry;
+  return 0;
+}
+
+int NextGroupEntry(TDictionarySet& set, TArticle& article) {
+  const auto record = LoadedRecord(set);
+  if (record.empty() || set.EntriesLeft == 0) return 1;
+  --set.EntriesLeft;
+  set.ReadPosition = UnpackArticle(set.Side, article, record.first(std::min(set.GroupEnd, record.size())),
+                                   set.ReadPosition);
+  return 0;
+}
+
+}  // namespace zr

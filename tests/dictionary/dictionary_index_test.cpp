@@ -1,0 +1,315 @@
+// The core's B-tree index: the prefix search and its descent, the locking of
+// the index while it is copied, the page primitives the user dictionary's
+// insert uses, and indexes whose pages do not hold together.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/frame/dictionary_index.h"
+#include "dictionary/core_dictionary.h"
+#include "dictionary/file_probe.h"
+#include "platform/memory.h"
+#include "tools/dictbuild/build.h"
+#include "tools/dictbuild/index_writer.h"
+
+namespace {
+
+using zr::test::MemoryIndex;
+
+struct Hit {
+  std::string key;
+  std::size_t length;
+  bool operator==(const Hit&) const = default;
+};
+
+void PrintTo(const Hit& h, std::ostream* os) { *os << "(" << h.key << ", " << h.length << ")"; }
+
+// An index over the keys (in order), each key's record address its
+// position in the list times 10.
+std::vector<std::uint8_t> IndexOf(const std::vector<std::string>& keys) {
+  std::vector<dictbuild::IndexKey> index_keys;
+  for (std::size_t i = 0; i < keys.size(); ++i) index_keys.push_back({keys[i], static_cast<std::uint32_t>(i * 10)});
+  return dictbuild::BuildIndex(index_keys).bytes;
+}
+
+std::vector<Hit> Search(MemoryIndex& index, const std::vector<std::string>& keys, std::string_view word,
+                        std::size_t room = 41) {
+  std::vector<Hit> hits;
+  for (std::uint32_t h : index.Search(word, room)) {
+    const std::size_t at = zr::HitAddress(h) / 10;
+    hits.push_back({at < keys.size() ? keys[at] : "?", zr::HitLength(h)});
+  }
+  return hits;
+}
+
+std::string Letters(std::size_t n, std::size_t width) {
+  std::string s(width, 'a');
+  for (std::size_t i = width; i-- > 0; n /= 26) s[i] = static_cast<char>('a' + n % 26);
+  return s;
+}
+
+class DictionaryIndex : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(zr::AllocIndexPageBuffers()); }
+  void TearDown() override {
+    zr::SkipIndexLock = 0;
+    platform::testing::SetGlobalMemoryLimit(0);
+  }
+};
+
+TEST_F(DictionaryIndex, FindsTheKeysThatBeginTheWordLongestFirst) {
+  const std::vector<std::string> keys = {"a", "wal", "walk", "walked", "walker", "walking", "walkings", "x"};
+  MemoryIndex index(IndexOf(keys));
+  struct Case {
+    const char* word;
+    std::vector<Hit> hits;
+  };
+  const Case cases[] = {
+      {"walking", {{"walking", 7}, {"walk", 4}, {"wal", 3}}},
+      {"walks", {{"walk", 4}, {"wal", 3}}},
+      {"walkers", {{"walker", 6}, {"walk", 4}, {"wal", 3}}},
+      {"wa", {}},
+      {"w", {}},
+      {"", {}},
+      {"zebra", {}},
+      {"ab", {{"a", 1}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Search(index, keys, c.word), c.hits) << c.word;
+}
+
+TEST_F(DictionaryIndex, FixtureWordsFindTheirStems) {
+  std::vector<std::uint8_t> ndi = zr::test::ReadBinaryFile(ZR_DICT_FIXTURES "/sample_EH.NDI");
+  std::vector<std::uint8_t> dic = zr::test::ReadBinaryFile(ZR_DICT_FIXTURES "/sample_EH.dic");
+  MemoryIndex index(ndi);
+  auto keys_of = [&](std::string_view word) {
+    std::vector<Hit> hits;
+    for (std::uint32_t h : index.Search(word)) {
+      const std::uint32_t a = zr::HitAddress(h);
+      hits.push_back({std::string(reinterpret_cast<const char*>(&dic[a + 4]), dic[a + 3]), zr::HitLength(h)});
+    }
+    return hits;
+  };
+  EXPECT_EQ(keys_of("walking"), (std::vector<Hit>{{"walking", 7}, {"walk", 4}}));
+  EXPECT_EQ(keys_of("walks"), (std::vector<Hit>{{"walk", 4}}));
+  EXPECT_TRUE(keys_of("wal").empty());
+}
+
+TEST_F(DictionaryIndex, DuplicateKeysComeBackHigherAddressFirst) {
+  std::vector<dictbuild::IndexKey> keys = {{"walk", 30}, {"walk", 70}, {"walking", 50}};
+  MemoryIndex index(dictbuild::BuildIndex(keys).bytes);
+  const auto hits = index.Search("walking");
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0], zr::MakeIndexHit(50, 7));
+  EXPECT_EQ(hits[1], zr::MakeIndexHit(70, 4));
+  EXPECT_EQ(hits[2], zr::MakeIndexHit(30, 4));
+}
+
+TEST_F(DictionaryIndex, MoreHitsThanTheTableHoldsKeepTheLongest) {
+  std::vector<std::string> keys;
+  for (std::size_t n = 1; n <= 40; ++n) keys.push_back(std::string(n, 'o'));
+  MemoryIndex index(IndexOf(keys));
+  const auto hits = Search(index, keys, std::string(45, 'o'), 3);
+  EXPECT_EQ(hits, (std::vector<Hit>{{keys[39], 40}, {keys[38], 39}, {keys[37], 38}}));
+  EXPECT_EQ(Search(index, keys, std::string(45, 'o')).size(), 40u);
+}
+
+TEST_F(DictionaryIndex, DescendsThroughInteriorPages) {
+  // Keys that share little, so that the tree has two interior levels.
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < 40000; ++i) keys.push_back("k" + Letters(i, 4) + Letters(i * 7919 % 308915776u, 6));
+  const auto built = IndexOf(keys);
+  const auto view = zr::test::InspectIndex(built);
+  ASSERT_TRUE(view.problems.empty());
+  ASSERT_EQ(view.depth, 3u);
+  MemoryIndex index(built);
+
+  for (std::size_t i = 0; i < keys.size(); i += 997) {
+    zr::TPagePath path;
+    std::uint16_t leaf = 0;
+    zr::DescendToLeaf(index.Tree(), zr::IndexPageBuffer(), zr::kSearchAddress, path, leaf, keys[i]);
+    EXPECT_EQ(path.Depth, 2);
+    EXPECT_EQ(path.Steps[1].Page, index.Tree().RootPage);
+    EXPECT_EQ(Search(index, keys, keys[i] + "s"), (std::vector<Hit>{{keys[i], keys[i].size()}})) << keys[i];
+  }
+  // A word smaller than every key goes down the first entries.
+  zr::TPagePath path;
+  std::uint16_t leaf = 0;
+  zr::DescendToLeaf(index.Tree(), zr::IndexPageBuffer(), zr::kSearchAddress, path, leaf, "a");
+  ASSERT_EQ(path.Depth, 2);
+  EXPECT_EQ(path.Steps[1].Position, zr::FirstEntry());
+  EXPECT_EQ(path.Steps[2].Position, zr::FirstEntry());
+  EXPECT_TRUE(Search(index, keys, "a").empty());
+  EXPECT_EQ(zr::IndexLayer.LastAbortCode, 0);
+}
+
+TEST_F(DictionaryIndex, AKeyInAnEarlierLeafIsNotFound) {
+  // More keys begin with "a" than a page holds: the builder hides "a" from
+  // the words of the later leaves, and the search covers one leaf only.
+  std::vector<std::string> keys = {"a"};
+  for (std::size_t i = 0; i < 600; ++i) keys.push_back("a" + Letters(i, 3));
+  MemoryIndex index(IndexOf(keys));
+  EXPECT_EQ(Search(index, keys, "aaab").back(), (Hit{"a", 1}));
+  EXPECT_EQ(Search(index, keys, keys.back() + "s"), (std::vector<Hit>{{keys.back(), 4}}));
+}
+
+TEST_F(DictionaryIndex, PagesThatDoNotHoldTogetherAbortTheSearch) {
+  const std::vector<std::string> keys = {"walk", "walked", "walker", "walking"};
+  const std::vector<std::uint8_t> good = IndexOf(keys);
+  const std::size_t root = 2048;  // the one page, a leaf
+  struct Case {
+    const char* name;
+    void (*spoil)(std::vector<std::uint8_t>&);
+  };
+  const Case cases[] = {
+      {"root page outside the file", [](auto& b) { b[6] = 9; }},
+      {"root is the header page", [](auto& b) { b[6] = 0; }},
+      {"used size over a page", [](auto& b) { b[root + 3] = 0x01; b[root + 4] = 0x09; }},
+      {"used size below the header", [](auto& b) { b[root + 3] = 2; b[root + 4] = 0; }},
+      {"entry length past the used size", [](auto& b) { b[root + 6] = 200; }},
+      {"entry length below 4", [](auto& b) { b[root + 6] = 2; }},
+      {"prefix count longer than the previous key", [](auto& b) { b[root + 6 + 9 + 4] = 30; }},
+      {"interior page leading to itself",
+       [](auto& b) {
+         b[root + 5] = 1;
+         for (std::size_t pos = root + 6; pos < root + 6 + 28; pos += b[pos] + 1u) {
+           b[pos + 1] = 1;
+           b[pos + 2] = b[pos + 3] = 0;
+         }
+       }},
+      {"file cut inside the root page", [](auto& b) { b.resize(3000); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> bytes = good;
+    c.spoil(bytes);
+    MemoryIndex index(bytes);
+    EXPECT_TRUE(index.Search("walking").empty());
+    EXPECT_EQ(zr::IndexLayer.LastAbortCode, zr::kIndexReadAbort);
+  }
+  MemoryIndex sound(good);
+  EXPECT_EQ(sound.Search("walking").size(), 2u);
+  EXPECT_EQ(zr::IndexLayer.LastAbortCode, 0);
+
+  // No root written: nothing to find, and nothing wrong.
+  std::vector<std::uint8_t> rootless = good;
+  rootless[6] = rootless[7] = 0xFF;
+  MemoryIndex empty(rootless);
+  EXPECT_TRUE(empty.Search("walking").empty());
+  EXPECT_EQ(zr::IndexLayer.LastAbortCode, 0);
+}
+
+TEST_F(DictionaryIndex, OpenLocksTheIndexWhileItIsCopied) {
+  const std::string dir = zr::test::FreshFolder("dictionary_index_lock");
+  zr::test::WriteDictionary(dir + "/d", "key walk\n reading [v]\nkey walking\n reading [n]\n", 0);
+  zr::test::WriteBinaryFile(dir + "/brokenEH.NDI", {1, 2, 3});  // no root word
+
+  zr::TDictionaryHandle handle;
+  EXPECT_EQ(zr::OpenDictionary(handle, dir + "/missing", 0), zr::kDictionaryFileNotOpened);
+  zr::test::WriteBinaryFile(dir + "/noindexEH.dic", {});
+  EXPECT_EQ(zr::OpenDictionary(handle, dir + "/noindex", 0), -zr::kIndexNotOpened);
+  EXPECT_EQ(handle.DataFile, nullptr);  // the data file is closed again
+  zr::test::WriteBinaryFile(dir + "/brokenEH.dic", {});
+  EXPECT_EQ(zr::OpenDictionary(handle, dir + "/broken", 0), -zr::kIndexNotOpened);
+
+  // Another opener holds the lock: the open fails, unless locking is skipped.
+  zr::TFileStream holder(dir + "/dEH.NDI", zr::kDictionaryOpenMode);
+  ASSERT_TRUE(holder.Lock());
+  EXPECT_EQ(zr::OpenDictionary(handle, dir + "/d", 0), -zr::kIndexNotLocked);
+  EXPECT_EQ(handle.DataFile, nullptr);
+  zr::SkipIndexLock = 1;
+  ASSERT_EQ(zr::OpenDictionary(handle, dir + "/d", 0), 0);
+  EXPECT_EQ(handle.Tree.LockCount, 0);
+  std::uint32_t hits[4];
+  EXPECT_EQ(zr::SearchIndex(handle.Tree, "walking", hits), 2);
+  zr::CloseDictionary(handle);
+  zr::SkipIndexLock = 0;
+  ASSERT_TRUE(holder.Unlock());
+
+  // Locked only while copied: afterwards the file is free again.
+  ASSERT_EQ(zr::OpenDictionary(handle, dir + "/d", 0), 0);
+  EXPECT_TRUE(holder.Lock());
+  ASSERT_TRUE(holder.Unlock());
+  zr::CloseDictionary(handle);
+}
+
+TEST_F(DictionaryIndex, WithoutMemoryForTheCopyTheFileIsSearchedAndStaysLocked) {
+  const std::string dir = zr::test::FreshFolder("dictionary_index_nocopy");
+  zr::test::WriteDictionary(dir + "/d", "key walk\n reading [v]\nkey walking\n reading [n]\n", 0);
+  platform::testing::SetGlobalMemoryLimit(1000);  // less than the 4096-byte index
+  zr::TDictionaryHandle handle;
+  ASSERT_EQ(zr::OpenDictionary(handle, dir + "/d", 0), 0);
+  platform::testing::SetGlobalMemoryLimit(0);
+  EXPECT_NE(dynamic_cast<zr::TFileStream*>(handle.IndexStream.get()), nullptr);
+  std::uint32_t hits[4];
+  EXPECT_EQ(zr::SearchIndex(handle.Tree, "walking", hits), 2);
+
+  zr::TFileStream other(dir + "/dEH.NDI", zr::kDictionaryOpenMode);
+  EXPECT_FALSE(other.Lock());
+  zr::CloseDictionary(handle);
+  EXPECT_TRUE(other.Lock());
+  other.Unlock();
+}
+
+TEST_F(DictionaryIndex, NextLeafWithPrefixFollowsKeysIntoTheNextLeaf) {
+  // Many keys beginning with "walk" (but not "walk" itself), so that leaf
+  // boundaries fall among them.
+  std::vector<std::string> keys = {"abc"};
+  for (std::size_t i = 0; i < 900; ++i) keys.push_back("walk" + Letters(i, 3));
+  keys.push_back("zebra");
+  MemoryIndex index(IndexOf(keys));
+  const std::span<std::uint8_t> page = zr::InsertPageBuffer();
+
+  zr::TPagePath path;
+  std::uint16_t leaf = 0;
+  zr::DescendToLeaf(index.Tree(), page, 0, path, leaf, "walkaaa");
+  std::uint16_t position = 0;
+  ASSERT_TRUE(zr::FindInPage(position, page, "walkaaa", 10));
+  EXPECT_TRUE(zr::EntryStartsWith(0, "walkaaa", position));
+  EXPECT_TRUE(zr::EntryStartsWith(1, "walk", position));
+  EXPECT_FALSE(zr::EntryStartsWith(1, "walkaaa", position));
+
+  std::size_t leaves = 1;
+  std::uint16_t last_leaf = leaf;
+  while (zr::NextLeafWithPrefix(index.Tree(), leaf, path, 1, "walk")) {
+    EXPECT_NE(leaf, last_leaf);
+    last_leaf = leaf;
+    zr::Str255 key;
+    std::uint32_t address = 0;
+    zr::ReadIndexEntry(page, zr::FirstEntry(), key, address);
+    EXPECT_TRUE(key.view().starts_with("walk")) << key.str();
+    EXPECT_EQ(keys[address / 10], key.str());
+    ++leaves;
+  }
+  EXPECT_GE(leaves, 3u);
+}
+
+TEST_F(DictionaryIndex, PagesAreWrittenWholeAndCachedPagesWrittenBack) {
+  zr::TGrowingMemoryStream file(platform::GMEM_MOVEABLE, 0);
+  std::vector<std::uint8_t> page(zr::kInsertPageSize, 0xAB);
+  page[0] = 5;
+  zr::SetPageUsedSize(page, 6);
+  page[5] = 0;
+  zr::WriteIndexPage(file, page, 2, 6);  // appended: pages 0 and 1 are a gap
+  EXPECT_EQ(file.GetSize(), 3 * 2048);
+  std::vector<std::uint8_t> back(2048);
+  zr::ReadIndexPage(file, back, 2);
+  EXPECT_EQ(back[6], 0);  // the unused part is zeros, not what the buffer held
+  zr::SetPageUsedSize(page, 2100);
+  EXPECT_THROW(zr::WriteIndexPage(file, page, 2, 2100), zr::IndexAbort);
+
+  // A cache with one slot keeps a written page until the slot is needed.
+  zr::IndexLayer.PageCache.SlotCount = 1;
+  zr::SetPageUsedSize(page, 7);
+  page[6] = 0x42;
+  zr::PutPageCached(file, page, 1);
+  EXPECT_EQ(file.Data[2048 + 6], 0);  // the file still holds the gap
+  zr::GetPageCached(file, back, 1, 0);  // through the cache: the page written
+  EXPECT_EQ(back[6], 0x42);
+  zr::GetPageCached(file, back, 2, 0);  // takes the slot, writing page 1 back
+  EXPECT_EQ(file.Data[2048 + 6], 0x42);
+  zr::FlushPageCache(file);
+  zr::IndexLayer.PageCache = zr::TPageCache{};
+}
+
+}  // namespace
