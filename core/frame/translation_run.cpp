@@ -8,6 +8,7 @@
 #include "core/frame/streams.h"
 #include "core/frame/streams_memory.h"
 #include "core/frame/text_io.h"
+#include "core/frame/unicode_text.h"
 #include "platform/clipboard.h"
 
 namespace zr {
@@ -18,10 +19,16 @@ namespace {
 
 using SetupProc = std::uint8_t (*)(TStream* input, TStream* output);
 
+std::uint8_t SetupUnicode(TStream* input, TStream* output) {
+  return SetupUnicodeText(input, output, CurrentRun.Mode == kModeFile, CurrentRun.WordPositions,
+                          CurrentRun.CollectAlternatives);
+}
+
 // The set-up of an internal format; null for a format this build cannot
 // translate, which the calls then refuse as unsupported.
 SetupProc SetupFor(std::uint8_t internal_format) {
   switch (internal_format) {
+    case kFormatUnicodeText: return SetupUnicode;
     default: return nullptr;
   }
 }

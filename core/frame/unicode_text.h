@@ -1,0 +1,142 @@
+// The UTF-16 text format: little-endian UTF-16 documents, the format the
+// engine servers translate through TranslateMem (clipboard format 13).
+//
+// The reader narrows every code unit to the core's single-byte text. A unit
+// that has no single-byte form travels through the translation as an escape:
+// the byte 127 followed by its four hexadecimal digits, which stay together
+// in one token and come back as the same unit. At every line start the
+// reader looks at the layout (blank lines, indentation, rules, list items)
+// and raises marks that the writer reproduces; a word broken after a hyphen
+// at a line end is joined again.
+//
+// The writer turns the text back into UTF-16, restores quotation marks,
+// writes alternative translations in brackets (or between U+0003 and U+0004
+// with the length of the preceding translation, for callers that parse
+// them), and records where each word's translation lies when the caller asks
+// for word positions. Those positions follow the text in the output block:
+//
+//   2 x n   the text, n UTF-16LE units, no byte-order mark
+//   2       00 00                          } only with
+//   2 + 12N source rows: count, then rows  } word positions
+//   2 + 12M target rows: count, then rows  }
+//   2       00 00, the commit's terminator
+//
+// Rows are Position, Length, Id (32-bit little-endian each) in code units of
+// the input block and of the output text; rows of equal Id pair a source word
+// with its translation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/frame/marks.h"
+#include "core/frame/short_string.h"
+#include "core/frame/text_io.h"
+
+namespace zr {
+
+class TStream;
+
+constexpr std::uint8_t kEscapeLead = 127;
+// The delimiters of an alternatives group for callers that parse them.
+constexpr std::uint8_t kMarkedAltOpen = 3;
+constexpr std::uint8_t kMarkedAltClose = 4;
+
+// Reader state of the format (beside TextIo), reset by every set-up.
+struct UnicodeTextState {
+  // Escape digits still to be delivered and the four digits waiting.
+  std::uint8_t HexPending = 0;
+  std::array<std::uint8_t, 4> HexDigits{};
+  // 0 at the start of a call, -1 after a rule line.
+  std::int16_t LastIndent = 0;
+  // Lines read since the last paragraph mark.
+  std::int16_t LineCount = 1;
+  // The last paragraph mark raised, until the writer writes it. Only ever
+  // compared, never followed: the mark belongs to the sentence loop and the
+  // writer once it is delivered.
+  TMark* LastParagraphMark = nullptr;
+  // The indentation mark of a paragraph's second line, held here and applied
+  // when the writer writes the paragraph mark it belongs to (the owner, also
+  // only compared).
+  TMark* ParagraphIndentMark = nullptr;
+  TMark* ParagraphIndentOwner = nullptr;
+  // The first zero unit (or 26) was read: every later read is the end.
+  bool InputEnded = false;
+  bool WordPositions = false;
+  // The last character handed to the loop: a hyphen after a blank is a dash.
+  std::uint8_t LastChar = ' ';
+  // The characters that replace an apostrophe at the start and at the end of
+  // the word being written, so that its alternatives get the same quotes.
+  std::array<std::uint8_t, 2> QuoteChars{' ', ' '};
+};
+
+extern UnicodeTextState UnicodeText;
+
+// Installs the format: the hooks, the input window, the writer (CurrentRun.Writer)
+// and the character sets. fileMode: the call is TranslateFile (only then is
+// a byte-order mark looked for, skipped and written to the output first);
+// wordPositions: record word spans and append them after the text;
+// markedAlternatives: delimit alternatives with U+0003 and U+0004. Returns a
+// set-up code: 0, 1 when a file's first bytes cannot be read, 2 when its
+// byte-order mark cannot be written, 3 when memory runs out.
+std::uint8_t SetupUnicodeText(TStream* input, TStream* output, bool fileMode, bool wordPositions,
+                              bool markedAlternatives);
+// FinishOutput: with word positions (and not aborted) writes 00 00 and the
+// two span tables to output; then clears both tables.
+void FinishUnicodeText(bool aborted, TStream* output);
+
+// The hooks.
+std::uint8_t UnicodeFirstChar();
+std::uint8_t UnicodeGetChar();
+bool UnicodeAtEnd();
+// The line-start analysis, after a CR and once at the start of the input:
+// 26 when a paragraph begins before a break that ends the sentence, else a
+// blank; raises the paragraph mark.
+std::uint8_t UnicodeLineBreak();
+
+// Writes the bytes of text as UTF-16 units (a byte b is the unit b; 127 and
+// four hexadecimal digits are the unit they spell) and returns the number of
+// units written.
+std::size_t WriteWide(TTextWriter& writer, const Str255& text);
+
+class TUnicodeWriter : public TTextWriter {
+ public:
+  TUnicodeWriter(TStream* output, bool markedAlternatives);
+  // The end of the call: the reader's references to paragraph marks end too.
+  ~TUnicodeWriter() override;
+
+  // Writes one translation part; the flags come from the sentence writer:
+  // 2 opens an alternatives group, 4 marks the first part of a reading, 8
+  // closes the group after this text, 16 (with 4) announces alternatives.
+  // The writer owns the marks it is given and frees them all.
+  void WriteText(const Str255& text, TMark* marks, std::uint16_t flags) override;
+  // Writes paragraph starts and takes indentation from the list, and frees
+  // every mark of it.
+  void WriteMarks(TMark* marks) override;
+
+  // The output position of the next unit.
+  std::int32_t UnitPosition();
+
+  std::uint16_t LineIndent = 0;
+  std::uint16_t LineWidth = 70;  // the plain-text writer wraps there; this one does not
+  std::uint16_t Column = 0;      // units written since the last line break
+  std::uint16_t IndentWidth = 0;
+  std::uint8_t AltOpened = 0;
+  std::uint8_t NoBlankAfter = 0;
+  std::int32_t SpanId = -1;
+  std::int32_t AltStart = -1;
+  std::uint8_t MarkedAlternatives = 0;
+  std::uint8_t CloseDelimiter = ']';
+  std::uint8_t OpenDelimiter = '[';
+  // Something was written: a paragraph mark then starts with a line break.
+  bool Started = false;
+
+ private:
+  void WriteUnit(char16_t unit);
+  void WriteUnits(char16_t unit, std::size_t count);
+  void WriteNewLine();
+  void WriteIndentation();
+  bool GroupOpen() const { return State == 1; }
+};
+
+}  // namespace zr
