@@ -124,8 +124,9 @@ int main(int argc, char** argv) {
   if (!ReadAll(options.input, utf8)) return Fail("cannot read " + options.input);
   if (utf8.starts_with("\xEF\xBB\xBF")) utf8.erase(0, 3);
   std::size_t bad = 0;
-  const auto text = host::Utf8ToUtf16(utf8, &bad);
-  if (!text) return Fail(options.input + " is not UTF-8 text (byte " + std::to_string(bad) + ")");
+  const auto wide = host::Utf8ToUtf16(utf8, &bad);
+  if (!wide) return Fail(options.input + " is not UTF-8 text (byte " + std::to_string(bad) + ")");
+  const std::u16string text = host::ToCrLf(*wide);
 
   host::CoreLibrary core(folder);
   if (!core.Loaded()) return Fail(core.Error());
@@ -134,13 +135,13 @@ int main(int argc, char** argv) {
   std::uint32_t status = core.InitContext()(options.direction, names.c_str(), 0, 0, 0, 0, nullptr, 0);
   if (status != 0) return Fail("cannot open the translation context: " + host::DescribeStatus(status));
 
-  const std::size_t bytes = text->size() * sizeof(char16_t);
+  const std::size_t bytes = text.size() * sizeof(char16_t);
   platform::HGLOBAL input = platform::GlobalAlloc(platform::GMEM_MOVEABLE, bytes);
   if (input == nullptr) {
     core.CloseContext()();
     return Fail("not enough memory for the input");
   }
-  if (bytes != 0) std::memcpy(platform::GlobalLock(input), text->data(), bytes);
+  if (bytes != 0) std::memcpy(platform::GlobalLock(input), text.data(), bytes);
   platform::GlobalUnlock(input);
 
   platform::HGLOBAL output = nullptr;
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
   const std::size_t count = platform::GlobalSize(output) / sizeof(char16_t);
   std::size_t length = 0;
   while (length < count && units[length] != 0) ++length;
-  const std::string translated = host::Utf16ToUtf8(std::u16string_view(units, length));
+  const std::string translated = host::ToLf(host::Utf16ToUtf8(std::u16string_view(units, length)));
   platform::GlobalUnlock(output);
   platform::GlobalFree(output);
 

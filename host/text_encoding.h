@@ -15,4 +15,9 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view text, std::size_t* ba
 // The UTF-8 form of UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 
+// Line ends as the engines expect them (CR LF) and as files here hold them
+// (LF): every LF not already after a CR gains one; every CR LF loses its CR.
+std::u16string ToCrLf(std::u16string_view text);
+std::string ToLf(std::string_view text);
+
 }  // namespace host

@@ -6,6 +6,7 @@
 #include "core/frame/data_tables.h"
 #include "core/frame/dictionary_set.h"
 #include "core/frame/text_io.h"
+#include "core/frame/word_lookup.h"
 #include "platform/clipboard.h"
 
 namespace zr {
@@ -86,6 +87,8 @@ bool OpenDictionaries() {
 bool StartContext(std::uint8_t direction) {
   Context.Direction = direction;
   LoadTables(direction);
+  // The word analysers search from the first dictionary again.
+  LookupDictionary = 1;
   auto* block = static_cast<std::uint8_t*>(std::calloc(kWorkBlockSize, 1));
   if (block == nullptr) {
     Context.StatusCode = FullStatus(StatusNoMemory);

@@ -34,5 +34,11 @@ TEST(TextEncoding, UnpairedSurrogateBecomesReplacementCharacter) {
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t{0xD800}) + u"a"), "\xEF\xBF\xBD" "a");
 }
 
+TEST(TextEncoding, LineEnds) {
+  EXPECT_EQ(ToCrLf(u"a\nb\r\nc\n\n"), u"a\r\nb\r\nc\r\n\r\n");
+  EXPECT_EQ(ToCrLf(u"\n"), u"\r\n");
+  EXPECT_EQ(ToLf("a\r\nb\rc\r\n"), "a\nb\rc\n");
+}
+
 }  // namespace
 }  // namespace host

@@ -1,0 +1,514 @@
+#include "core/frame/sentence_bounds.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/frame/chars.h"
+#include "core/frame/context.h"
+#include "core/frame/sentence_writer.h"
+#include "core/frame/text_io.h"
+#include "core/frame/tokenizer.h"
+#include "core/frame/word_lookup.h"
+#include "core/model/part_text.h"
+#include "core/model/word_edits.h"
+
+namespace zr {
+
+namespace {
+
+bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
+
+bool ReadsAsInteger(std::string_view s) {
+  std::int32_t value = 0;
+  return TextToInteger(s, value);
+}
+
+bool ReadsAsNumber(std::string_view s) {
+  double value = 0;
+  return ReadsAsInteger(s) || TextToReal(s, value);
+}
+
+char DecimalSeparator(std::uint8_t direction) { return direction == kDutchToEnglish ? ',' : '.'; }
+char ThousandsSeparator(std::uint8_t direction) { return direction == kDutchToEnglish ? '.' : ','; }
+
+// "1.000,50" is written "1,000.50" in English and the other way round.
+Str255 SwapSeparators(std::string_view s) {
+  Str255 r(s);
+  for (std::size_t i = 1; i <= r.Length(); ++i) {
+    if (r[i] == '.') {
+      r[i] = ',';
+    } else if (r[i] == ',') {
+      r[i] = '.';
+    }
+  }
+  return r;
+}
+
+// The reading made for a word of its own replaces whatever unstored chain
+// CandidateReadings held.
+void SetOwnReading(TReading* reading) {
+  FreeReadingChain(CandidateReadings);
+  CandidateReadings = reading;
+  Loop.ReadingsMade = true;
+}
+
+// A word of its own ends at a full stop that does not end the sentence: the
+// marks read after the stop join the token, and the break becomes a blank.
+void BreakBecomesBlank() {
+  if (Loop.CurrentChar == '.') {
+    TMark* marks = Loop.MarksAfterStop;
+    Loop.MarksAfterStop = nullptr;
+    AppendMark(Loop.TokenMarks[Loop.TokenCount], marks);
+  }
+  Loop.CurrentChar = ' ';
+}
+
+// ---- The grammar library's comparison of a word's readings --------------
+// (Every other reading has the first reading's pattern of grammar codes,
+// allowing a leading adverb on one side and trailing empty or "p" parts.)
+
+bool IsNulCode(const ShortString<2>& code) { return code.Length() == 1 && code[1] == '\0'; }
+
+bool PartsFromAreNul(const TReading& r, int x) {
+  for (int p = x; p <= r.PartsAllocated; ++p) {
+    if (!IsNulCode(r.Parts[p].GrammarCode)) return false;
+  }
+  return true;
+}
+
+bool TailMatches(const TReading& r, int m, bool otherSkippedAdverb) {
+  const int count = r.PartsAllocated;
+  if (count > m + 2) return PartsFromAreNul(r, m + 3);
+  if (count == m + 2) {
+    const ShortString<2>& code = r.Parts[m + 2].GrammarCode;
+    return (otherSkippedAdverb && (IsNulCode(code) || code == "p")) || PartsFromAreNul(r, m + 1);
+  }
+  if (count == m + 1) {
+    const ShortString<2>& code = r.Parts[m + 1].GrammarCode;
+    return code == "p" || IsNulCode(code) || otherSkippedAdverb;
+  }
+  return true;
+}
+
+bool ReadingMatchesFirst(const TReading& f, const TReading& r) {
+  const int m = std::min<int>(f.PartsAllocated, r.PartsAllocated);
+  int i = 1;
+  int j = 1;
+  bool skippedInR = false;
+  bool skippedInF = false;
+  while (i <= m && j <= m) {
+    const ShortString<2>& fc = f.Parts[i].GrammarCode;
+    const ShortString<2>& rc = r.Parts[j].GrammarCode;
+    if (rc == fc) {
+      ++i;
+      ++j;
+    } else if (i == 1 && j == 1 && ((fc == "d") != (rc == "d"))) {
+      if (rc == "d") {
+        if (j < r.PartsAllocated) ++j;
+        skippedInR = true;
+      } else {
+        if (i < f.PartsAllocated) ++i;
+        skippedInF = true;
+      }
+      if (!(r.Parts[j].GrammarCode == f.Parts[i].GrammarCode)) return false;
+    } else if (i == 2 && j == 2 && f.Parts[1].GrammarCode == "v" && r.Parts[1].GrammarCode == "v" &&
+               f.PartsAllocated == 2 && r.PartsAllocated == 2 &&
+               ((IsNulCode(fc) && rc == "p") || (fc == "p" && IsNulCode(rc)))) {
+      i = 3;
+      j = 3;
+    } else {
+      return false;
+    }
+  }
+  return TailMatches(f, m, skippedInR) && TailMatches(r, m, skippedInF);
+}
+
+bool ReadingsMatchFirst(std::int16_t a) {
+  const TReading* f = FirstReadingOf(a);
+  if (f == nullptr) return true;
+  for (const TReading* r = f->Next; r != nullptr; r = r->Next) {
+    if (!ReadingMatchesFirst(*f, *r)) return false;
+  }
+  return true;
+}
+
+bool InList(std::string_view s, std::initializer_list<std::string_view> list) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+// Dutch month abbreviations in English, and the Dutch "red." (editor).
+std::string_view EnglishAbbreviation(std::string_view dutch) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kMap{{
+      {"jan", "Jan."}, {"feb", "Feb."}, {"mrt", "Mar."}, {"apr", "Apr."}, {"jun", "Jun."}, {"jul", "Jul."},
+      {"aug", "Aug."}, {"sep", "Sep."}, {"oct", "Oct."}, {"nov", "Nov."}, {"dec", "Dec."}, {"red", "edit."},
+  }};
+  for (const auto& [from, to] : kMap) {
+    if (from == dutch) return to;
+  }
+  return {};
+}
+
+}  // namespace
+
+TReading* MakeOwnReading(std::string_view form, std::string_view text, std::string_view code) {
+  TReading* r = MakeReading(nullptr);
+  r->Source = 1;
+  AllocateParts(*r, 1);
+  r->PartsUsed = 1;
+  r->PartsFound = 1;
+  r->Form = form;
+  TTranslationPart& part = r->Parts[1];
+  part.Text = text;
+  part.GrammarCode = code;
+  part.OriginalGrammarCode = code;
+  part.TensePairCount = 0;
+  return r;
+}
+
+bool HasThousandsForm(std::string_view s, char separator) {
+  if (s.empty()) return false;
+  const auto first = static_cast<std::uint8_t>(s[0]);
+  const bool currency = first == '$' || first == 0x80;
+  if (!currency && !(first >= '1' && first <= '9')) return false;
+  bool digits = !currency;
+  bool afterSeparator = currency;  // a separator may not follow the sign either
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const auto c = static_cast<std::uint8_t>(s[i]);
+    if (IsDigit(c)) {
+      digits = true;
+      afterSeparator = false;
+    } else if (c == static_cast<std::uint8_t>(separator)) {
+      if (afterSeparator) return false;
+      afterSeparator = true;
+    } else {
+      return false;
+    }
+  }
+  return digits && !afterSeparator;
+}
+
+bool IsNumberSoFar(std::string_view s, std::uint8_t direction) {
+  if (ReadsAsInteger(s)) return true;
+  if (HasThousandsForm(s, ThousandsSeparator(direction))) return true;
+  return s.starts_with("us$") && ReadsAsInteger(s.substr(3));
+}
+
+bool IsNumberWord(std::string_view s, std::uint8_t direction) {
+  if (s.empty()) return false;
+  if (ReadsAsNumber(s)) return true;
+  if (direction == kEnglishToDutch && s.size() >= 2) {
+    const char last = s.back();
+    if ((last == 'm' || last == 't' || last == '%' || last == '$') && ReadsAsNumber(s.substr(0, s.size() - 1))) {
+      return true;
+    }
+  }
+  if (s.size() >= 4 && s.starts_with("us$")) return true;
+  const std::size_t pos = s.find(DecimalSeparator(direction));
+  return pos != std::string_view::npos && HasThousandsForm(s.substr(0, pos), ThousandsSeparator(direction)) &&
+         ReadsAsInteger(s.substr(pos + 1));
+}
+
+bool ContinueNumber() {
+  const std::uint8_t separator = Loop.CurrentChar;
+  const std::size_t length = std::min<std::size_t>(Loop.TokenLength - 1, kTokenCapacity);
+  if (!IsNumberSoFar(Loop.TokenText.view().substr(0, length), Direction)) return false;
+  std::uint8_t c = NextChar();
+  if (!IsDigit(c)) {
+    PushBackFront(std::string(1, static_cast<char>(c)));
+    Loop.CurrentChar = separator;
+    return false;
+  }
+  AppendTokenChar(separator);
+  while (IsDigit(c)) {
+    AppendTokenChar(c);
+    c = NextChar();
+  }
+  if (c == '%') {
+    AppendTokenChar(c);
+    c = NextChar();
+  } else {
+    // "12:30:45", "1,000.50": a further separator joins when digits follow it.
+    while (c == '.' || c == ':') {
+      const std::uint8_t d = NextChar();
+      if (!IsDigit(d)) {
+        PushBackFront(std::string(1, static_cast<char>(d)));
+        break;
+      }
+      AppendTokenChar(c);
+      c = d;
+      while (IsDigit(c)) {
+        AppendTokenChar(c);
+        c = NextChar();
+      }
+    }
+  }
+  // A unit written against the number ("5kg") belongs to it.
+  while (!TextIo.WordBreakChars[c]) {
+    AppendTokenChar(c);
+    c = NextChar();
+  }
+  Loop.TokenShape = '0';
+  Loop.CurrentChar = c;
+  if (c == kEndOfText) Loop.EndOfInput = true;
+  return true;
+}
+
+bool MakeSpecialTokenReading() {
+  const int k = Loop.TokenCount;
+  const TokenText80& token = Loop.PendingTokens[k];
+  if (!TextIo.TokenFilter(Loop.TokenMarks[k])) {
+    Str255 text = token;
+    DecorateTextByDirection(Direction == kDutchToEnglish, Loop.TokenDecoration[k], text);
+    SetOwnReading(MakeOwnReading(token, text, "d"));
+    return true;
+  }
+  if (token == "-") {
+    SetOwnReading(MakeOwnReading(token, token, "**"));
+    return true;
+  }
+  if (Direction == kEnglishToDutch && token == "'") {
+    SetOwnReading(MakeOwnReading(token, token, "66"));
+    return true;
+  }
+  return false;
+}
+
+bool MakeNumberWord() {
+  const int k = Loop.TokenCount;
+  const TokenText80 token = Loop.PendingTokens[k];
+  if (!IsNumberWord(token, Direction)) return false;
+  const bool decimalForm = token.Pos(std::string(1, DecimalSeparator(Direction))) != 0;
+  const Str255 text = decimalForm ? SwapSeparators(token) : Str255(token);
+  TReading* reading = MakeOwnReading(token, text, "01");
+  // A number longer than a part's text is written whole.
+  const Str255& whole = Loop.WholeTokens[k];
+  if (whole.Length() > kPartTextCapacity) {
+    Str255 lower = whole;
+    LowerLatin1(lower);
+    KeepWholeText(reading, decimalForm ? SwapSeparators(lower) : lower);
+  }
+  SetOwnReading(reading);
+  return true;
+}
+
+bool AbbreviationTest() {
+  const int k = Loop.TokenCount;
+  const TokenText80 token = Loop.PendingTokens[k];
+  const bool fullStop = Loop.CurrentChar == '.';
+  // 1: "e.g." - a token with a full stop in it takes the next one too.
+  if (fullStop && token.Pos(".") != 0) {
+    Loop.PendingTokens[k] = token + ".";
+    if (!Loop.WholeTokens[k].empty()) Loop.WholeTokens[k] += '.';
+    BreakBecomesBlank();
+    return true;
+  }
+  // 2: titles and months
+  const bool dutch = Direction == kDutchToEnglish;
+  if (fullStop && (InList(token, {"mr", "mrs", "dr", "prof", "jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug",
+                                  "sep", "oct", "nov", "dec"}) ||
+                   (dutch && token == "red"))) {
+    const Str255 form = token + ".";
+    const std::string_view english = dutch ? EnglishAbbreviation(token) : std::string_view();
+    SetOwnReading(MakeOwnReading(form, english.empty() ? std::string_view(form) : english, "d"));
+    BreakBecomesBlank();
+    return true;
+  }
+  // 3: a list letter "a)" and an initial "J."
+  if (token.Length() == 1 && token != "u" && (IsLowerLetter(token.Byte(1)) || IsUpperLetter(token.Byte(1)))) {
+    if (Loop.CurrentChar == ')') {
+      // The bracket stays with the letter: the break becomes a blank and
+      // would otherwise be lost.
+      const Str255 text = token + ")";
+      SetOwnReading(MakeOwnReading(text, text, "**"));
+      BreakBecomesBlank();
+      return true;
+    }
+    if (fullStop && Loop.TokenDecoration[k] % 3 == kDecorationCaseCapitalised) {
+      const Str255 text = token + ".";
+      SetOwnReading(MakeOwnReading(text, text, "d"));
+      BreakBecomesBlank();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ApplyContraction(Str255& token) {
+  const std::size_t apostrophe = token.Pos("'");
+  if (apostrophe <= 1 || apostrophe >= token.Length()) return false;
+  Str255 word = token.Copy(1, apostrophe - 1);
+  const Str255 rest = token.Copy(apostrophe + 1);
+  std::string_view followUp;
+  if (rest == "ll") {
+    followUp = word == "i" || word == "we" ? "shall " : "will ";
+  } else if (rest == "ve") {
+    followUp = "have ";
+  } else if (rest == "d") {
+    followUp = "had ";
+  } else if (rest == "m") {
+    followUp = "am ";
+  } else if (rest == "re") {
+    followUp = "are ";
+  } else if (rest == "s") {
+    if (InList(word, {"it", "what", "he", "she", "that"})) {
+      followUp = "is ";
+    } else if (token == "let's") {
+      followUp = "us ";
+    } else {
+      return false;  // a possessive: the lookup deals with it
+    }
+  } else if (rest == "t") {
+    // The "n't" form: the "n" goes as well.
+    if (word.Length() < 2 || word.Last() != 'n') return false;
+    word.SetLength(word.Length() - 1);
+    if (word == "wo") {
+      word = "will";
+    } else if (word == "ca") {
+      word = "can";
+    } else if (word == "sha") {
+      word = "shall";
+    }
+    followUp = "not ";
+  } else {
+    return false;
+  }
+  token = word;
+  // The follow-up is read next, before the break character, so the words
+  // stay in their order ("won't," is "will not,"); a break character other
+  // than a blank is read again after it.
+  std::string pushed(followUp);
+  if (Loop.CurrentChar != ' ') {
+    pushed += static_cast<char>(Loop.CurrentChar);
+    if (Loop.CurrentChar == kEndOfText) Loop.EndOfInput = false;
+    Loop.CurrentChar = ' ';
+  }
+  PushBackFront(pushed);
+  return true;
+}
+
+bool ApplyDutchClitic(Str255& token, std::uint8_t& decoration) {
+  if (decoration >= 3 && decoration <= 5 && (token == "t" || token == "n")) {
+    token = token == "t" ? "het" : "een";
+    decoration = static_cast<std::uint8_t>(decoration - 3);
+    return true;
+  }
+  if (token == "zegde") {
+    token = "zei";
+    return true;
+  }
+  if (token == "zegden") {
+    token = "zeiden";
+    return true;
+  }
+  return false;
+}
+
+bool MakeOrdinalReading() {
+  const TokenText80& token = Loop.PendingTokens[1];
+  const std::size_t n = token.Length();
+  enum class Suffix { None, Ste, Two, Final };
+  Suffix suffix = Suffix::None;
+  std::size_t cut = 0;
+  if (n >= 5 && token.EndsWith("ste")) {
+    suffix = Suffix::Ste;
+    cut = 3;
+  } else if (n >= 3 && (token.EndsWith("nd") || token.EndsWith("th") || token.EndsWith("st"))) {
+    suffix = Suffix::Two;
+    cut = 2;
+  } else if (n >= 1 && token.Last() == (Direction == kEnglishToDutch ? 's' : 'e')) {
+    suffix = Suffix::Final;
+    cut = 1;
+  }
+  const std::string_view number = token.view().substr(0, n - cut);
+  if (number.empty() || number[0] == '.') return false;
+  bool digits = false;
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    const auto c = static_cast<std::uint8_t>(number[i]);
+    if (IsDigit(c)) {
+      digits = true;
+    } else if (!(c == '.' || (c == '$' && i == 0))) {
+      return false;
+    }
+  }
+  if (!digits) return false;
+  Str255 text(number);
+  if (Direction == kDutchToEnglish) {
+    if (suffix == Suffix::Ste) {
+      text += "st";
+    } else if (suffix == Suffix::Final) {
+      text += number == "1" ? "st" : number == "2" ? "nd" : number == "3" ? "rd" : "th";
+    }
+  }
+  TReading* reading = MakeOwnReading(text, text, "u");
+  FreeReadingChain(CandidateReadings);
+  CandidateReadings = reading;
+  return true;
+}
+
+void AddPunctuationWord() {
+  // 1
+  if (WordCount >= kMaxWords) return;
+  const std::uint8_t ch = Loop.CurrentChar;
+  const bool sentenceEnd = TextIo.SentenceEndChars[ch];
+  // 2
+  bool join = false;
+  if (Direction == kEnglishToDutch && sentenceEnd && WordCount > 1) {
+    const TReading* last = FirstReadingOf(WordCount);
+    join = last != nullptr && last->Parts[1].GrammarCode == "11" && last->Source == 1 && ReadingsMatchFirst(WordCount);
+  }
+  // 3
+  TReading* reading = nullptr;
+  if (join) {
+    KeepFirstReading(WordCount);
+    reading = Sentence[WordCount].FirstReading;
+  } else {
+    ++WordCount;
+    TWordSlot& slot = Sentence[WordCount];
+    slot = TWordSlot{};
+    reading = MakeOwnReading("", "", "");
+    slot.FirstReading = reading;
+    slot.ReadingCount = 1;
+  }
+  const std::int16_t a = WordCount;
+  // 4
+  Str255 text;
+  if (ch != kEndOfText) text = static_cast<char>(ch);
+  if (ch == '.') {
+    TMark* marks = Loop.MarksAfterStop;
+    Loop.MarksAfterStop = nullptr;
+    AppendMark(Sentence[a].Marks[1], marks);
+    // A closing quote or a second full stop stays with the full stop.
+    if (!Loop.PushBack.empty() && (Loop.PushBack[1] == '\'' || Loop.PushBack[1] == '.')) {
+      text += Loop.PushBack[1];
+      Loop.PushBack.Delete(1, 1);
+    }
+  }
+  reading->Form = text;
+  reading->Parts[1].Text = text;
+  // 5
+  const std::string_view code = sentenceEnd ? "!!" : (ch == ',' || ch == ';' || ch == ':') ? "**" : "()";
+  reading->Parts[1].GrammarCode = code;
+  reading->Parts[1].OriginalGrammarCode = code;
+  if (!sentenceEnd) {
+    std::uint8_t c = NextChar();
+    while (c == ' ') c = NextChar();
+    PushBackFront(std::string(1, static_cast<char>(c)));
+  }
+  // 6
+  if (WordCount > 98) TranslateSentence();
+}
+
+void ForceSentenceEnd() {
+  ReleaseReserveBlock();
+  if (WordCount < kMaxWords) {
+    ++WordCount;
+    TWordSlot& slot = Sentence[WordCount];
+    slot = TWordSlot{};
+    slot.FirstReading = MakeOwnReading("", "*", "!!");
+    slot.ReadingCount = 1;
+  }
+  TranslateSentence();
+}
+
+}  // namespace zr

@@ -1,0 +1,70 @@
+// Sentence boundaries and the tokens that are not ordinary words.
+//
+// Between the character loop and the dictionary lookup the core recognises
+// numbers (with the thousands and decimal separators of the source
+// language), ordinals, abbreviations that end in a full stop, English
+// contractions and Dutch clitics, dashes and apostrophes, and punctuation,
+// and gives them readings of its own. It also decides where a sentence
+// ends, including the forced end after 99 words, so that a sentence never
+// outgrows the word table.
+//
+// Grammar codes the loop gives its own words: "01" a number word, "u" a
+// number or ordinal found at lookup, "**" a dash, comma, semicolon or colon,
+// "!!" a sentence end, "()" other punctuation, "66" an apostrophe
+// (English-to-Dutch), "d" an abbreviation or initial.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/frame/short_string.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+// A fresh one-reading chain of the loop's own: Source 1, one part with the
+// text and the code (current and original), Form = form.
+TReading* MakeOwnReading(std::string_view form, std::string_view text, std::string_view code);
+
+// Digits with single separators after a first character 1-9, "$" or the
+// euro sign: "1,000" for the English separator ',', "1.000" for the Dutch '.'.
+bool HasThousandsForm(std::string_view s, char separator);
+// Whether the token so far may go on as a number at a separator: an
+// integer, the thousands form of the source language, or "us$" + integer.
+bool IsNumberSoFar(std::string_view s, std::uint8_t direction);
+// Whether a finished token is a number word.
+bool IsNumberWord(std::string_view s, std::uint8_t direction);
+
+// Inside FinishToken, when the token ends at '.', ',' or ':': joins the
+// separator and the digits after it (and a unit such as "kg") to a number.
+// True when something joined; CurrentChar is then the new break character.
+bool ContinueNumber();
+
+// After a finished token (the last pending one): "-" (and "'" for
+// English-to-Dutch) gets a reading of its own; true when it did.
+bool MakeSpecialTokenReading();
+// After a finished token: a number token becomes a word of its own ("01").
+bool MakeNumberWord();
+// When the last token is not a number and the break is '.' or ')':
+// abbreviations, initials and list letters become words of their own and
+// the break becomes a blank. True when the token became a word of its own.
+bool AbbreviationTest();
+
+// English contractions ("won't" -> "will" + "not ") on the finished token
+// text; the follow-up text goes into PushBack. True when the text changed.
+bool ApplyContraction(Str255& token);
+// Dutch clitics ("'t" -> "het", "zegde" -> "zei"); decoration is the
+// token's, updated when a leading quote is taken off. True when changed.
+bool ApplyDutchClitic(Str255& token, std::uint8_t& decoration);
+
+// The number and ordinal reading of a token found in no dictionary:
+// "5th" -> "5" ("u"); true when the token is one.
+bool MakeOrdinalReading();
+
+// After each lookup of a token group: the break character becomes a word of
+// the sentence; a sentence of more than 98 words is then translated.
+void AddPunctuationWord();
+// A sentence of 99 words: a 100th word ends it and it is translated.
+void ForceSentenceEnd();
+
+}  // namespace zr

@@ -1,0 +1,262 @@
+#include "core/frame/sentence_writer.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/frame/chars.h"
+#include "core/frame/context.h"
+#include "core/frame/text_io.h"
+#include "core/frame/tokenizer.h"
+#include "core/frame/translation_run.h"
+
+namespace zr {
+
+SentenceWriterState SentenceWriter;
+
+namespace {
+
+// Whole texts of the current sentence. A sentence holds at most 100 words,
+// so a short list searched by pointer is enough.
+std::vector<std::pair<const TReading*, Str255>>& WholeTexts() {
+  static std::vector<std::pair<const TReading*, Str255>> texts;
+  return texts;
+}
+
+bool IsSilent(std::string_view text) { return text.empty() || text == "*"; }
+
+void GiveText(const Str255& text, TMark* marks, std::uint16_t flags) {
+  if (CurrentRun.Writer != nullptr) {
+    CurrentRun.Writer->WriteText(text, marks, flags);
+  } else {
+    FreeMarks(marks);
+  }
+}
+
+void GiveMarks(TMark*& list) {
+  if (list == nullptr) return;
+  TMark* marks = list;
+  list = nullptr;
+  if (CurrentRun.Writer != nullptr) {
+    CurrentRun.Writer->WriteMarks(marks);
+  } else {
+    FreeMarks(marks);
+  }
+}
+
+TMark* Take(TMark*& list) {
+  TMark* marks = list;
+  list = nullptr;
+  return marks;
+}
+
+// The highest part whose text is neither "*" nor empty; at least 1.
+int LastWrittenPart(const TReading& r) {
+  int last = 1;
+  for (int p = 1; p <= r.PartsAllocated; ++p) {
+    if (!IsSilent(r.Parts[p].Text.view())) last = p;
+  }
+  return last;
+}
+
+bool IsAsciiLetter(std::uint8_t c) { return IsAsciiUpper(c) || IsAsciiLower(c); }
+
+// Whether the text of a word no dictionary knew has letters, which the
+// writer treats as an untranslated word.
+bool HasLetters(const Str255& text) {
+  if (Direction == kDutchToEnglish) {
+    auto letter = [](std::uint8_t c) { return IsUpperLetter(c) || IsLowerLetter(c); };
+    if (text.Length() >= 1 && letter(text.Byte(1))) return true;
+    if (text.Length() >= 2 && letter(text.Byte(2))) return true;
+    const std::size_t blank = text.Pos(" ");
+    return blank != 0 && blank < text.Length() && letter(text.Byte(blank + 1));
+  }
+  return (text.Length() >= 1 && IsAsciiLetter(text.Byte(1))) || (text.Length() >= 2 && IsAsciiLetter(text.Byte(2)));
+}
+
+std::string TranslationText(const TReading& r) {
+  std::string text(r.Parts[1].Text.view());
+  for (int p = 2; p <= r.PartsAllocated; ++p) {
+    if (r.Parts[p].Text == "*") continue;
+    text += ' ';
+    text += r.Parts[p].Text.view();
+  }
+  return text;
+}
+
+void WriteWord(std::int16_t w) {
+  TWordSlot& slot = Sentence[w];
+  const bool alternatives = CurrentRun.AlternativesFlag != 0;
+  // 1
+  TMark* aside = nullptr;
+  if (slot.FirstReading != nullptr && slot.FirstReading->Next != nullptr) RemoveDuplicateTranslations(w);
+  TReading* first = slot.FirstReading;
+  if (first != nullptr) {
+    const bool several = first->Next != nullptr;
+    const std::int16_t source = first->Source;
+    // An unknown word typed with a capital may still get alternatives from
+    // the writer's side (a name the host may know).
+    const bool unknownCapitalised =
+        alternatives && source == 0 && slot.Decoration == 1 &&
+        (Direction == kDutchToEnglish ? IsUpperLetter(static_cast<std::uint8_t>(first->Parts[1].Text.First()))
+                                      : IsAsciiLetter(static_cast<std::uint8_t>(first->Form.First())));
+    // 2
+    std::vector<TReading*> written;
+    if (!alternatives) {
+      written.push_back(first);
+    } else {
+      for (TReading* r = first; r != nullptr; r = r->Next) {
+        const bool typedText = Direction == kDutchToEnglish ? !r->Form.empty() : !r->Parts[1].Text.empty();
+        if (r->Source > 0 || (r == first && typedText)) written.push_back(r);
+      }
+    }
+    for (std::size_t index = 0; index < written.size(); ++index) {
+      TReading& reading = *written[index];
+      const std::size_t r = index + 1;
+      const bool lastWritten = index + 1 == written.size();
+      // 3
+      const bool alternativesFollow = alternatives && &reading == first && ((several && source > 0) || unknownCapitalised);
+      // 4
+      const int last = LastWrittenPart(reading);
+      // 5
+      for (int p = 1; p <= last; ++p) {
+        Str255 buffer = reading.Parts[p].Text;
+        if (p == 1) {
+          if (const Str255* whole = WholeTextOf(reading); whole != nullptr) buffer = *whole;
+          if (first->Role == "-") buffer += '-';  // joined to the next word
+        }
+        TMark* marks = nullptr;
+        if (r == 1) {
+          if (source > 0 && source < last && p == source && slot.Marks[source] != nullptr) {
+            // stays with the slot until the last part
+          } else if (source > 0 && source < last && p == last) {
+            marks = Take(slot.Marks[source]);
+            AppendMark(marks, Take(slot.Marks[last]));
+          } else {
+            marks = Take(slot.Marks[p]);
+          }
+        }
+        if (alternatives && p == last && (several || unknownCapitalised) && CurrentRun.Writer != nullptr) {
+          TakeWriterMarks(*CurrentRun.Writer, marks, aside);
+        }
+        std::uint16_t flags = 0;
+        if (p == 1) {
+          if (source == 0 && HasLetters(buffer)) flags |= kWriteUnknownWord;
+          flags |= kWriteFirstPart;
+          if (r == 2) {
+            flags |= kWriteOpensGroup;
+          } else if (alternativesFollow) {
+            flags |= kWriteAltsFollow;
+          }
+        }
+        // The group closes after the last part of the last reading written.
+        if (alternatives && several && r >= 2 && lastWritten && p == last) {
+          flags |= kWriteClosesGroup;
+          AppendMark(marks, Take(aside));
+        }
+        if (IsSilent(buffer.view())) {
+          // Nothing to write, but a group must still open or close.
+          if ((flags & (kWriteOpensGroup | kWriteClosesGroup)) != 0) {
+            GiveText(Str255(), marks, flags);
+          } else if (marks != nullptr) {
+            GiveMarks(marks);
+          }
+        } else {
+          const bool unknownLast = alternatives && slot.Decoration == 1 && source == 0 && lastWritten && p == last;
+          if ((flags & kWriteUnknownWord) == 0 && !unknownLast) flags |= kWriteKnownWord;
+          GiveText(buffer, marks, flags);
+        }
+      }
+    }
+  }
+  // 6: marks after the word's last written part, and any list no part took
+  GiveMarks(aside);
+  for (TMark*& list : slot.Marks) GiveMarks(list);
+}
+
+}  // namespace
+
+void WriteSentence() {
+  // 1
+  GiveMarks(Loop.MarksBeforeFirstWord);
+  if (WordCount < 1) return;
+  // 2
+  std::int16_t f = 1;
+  while (f < WordCount && IsSilent(ReadingAt(f).Parts[1].Text.view())) ++f;
+  if (!(SentenceWriter.PreviousSentenceEnd == "|")) {
+    const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
+    auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
+    if (text.Length() >= 2 && text[1] == '\'' && lower(text.Byte(2))) {
+      CapitaliseWordAt(f, 2, Direction);
+    } else if (text.Length() >= 1 && lower(text.Byte(1))) {
+      CapitaliseWordAt(f, 1, Direction);
+    }
+  }
+  // 3
+  TReading* last = FirstReadingOf(WordCount);
+  SentenceWriter.PreviousSentenceEnd.Clear();
+  if (last != nullptr && !last->Form.empty()) SentenceWriter.PreviousSentenceEnd = last->Form.First();
+  if (last != nullptr && last->Form == "|") {
+    last->Form = "*";
+    last->Parts[1].Text = "*";
+  }
+  // 4
+  for (std::int16_t w = 1; w <= WordCount; ++w) WriteWord(w);
+}
+
+void RemoveDuplicateTranslations(std::int16_t a) {
+  for (TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+    const std::string text = TranslationText(*r);
+    TReading* later = r->Next;
+    while (later != nullptr) {
+      if (TranslationText(*later) == text) {
+        DeleteReading(a, later);
+      } else {
+        later = later->Next;
+      }
+    }
+  }
+}
+
+void CapitaliseWordAt(std::int16_t a, std::size_t p, std::uint8_t direction) {
+  auto raise = [&](auto& text) {
+    if (text.Length() < p) return;
+    const std::uint8_t c = text.Byte(p);
+    text[p] = static_cast<char>(direction == kDutchToEnglish ? (IsAsciiLower(c) ? c - 0x20 : c) : UpCaseChar(c));
+  };
+  for (TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+    // The whole text first: it must still begin with part 1 to be used.
+    if (Str255* whole = KeptWholeTextOf(r); whole != nullptr && WholeTextOf(*r) != nullptr) raise(*whole);
+    raise(r->Parts[1].Text);
+  }
+}
+
+void KeepWholeText(const TReading* reading, std::string_view text) {
+  for (auto& [r, whole] : WholeTexts()) {
+    if (r == reading) {
+      whole = text;
+      return;
+    }
+  }
+  WholeTexts().emplace_back(reading, Str255(text));
+}
+
+Str255* KeptWholeTextOf(const TReading* reading) {
+  for (auto& [r, whole] : WholeTexts()) {
+    if (r == reading) return &whole;
+  }
+  return nullptr;
+}
+
+const Str255* WholeTextOf(const TReading& reading) {
+  const Str255* whole = KeptWholeTextOf(&reading);
+  if (whole == nullptr) return nullptr;
+  const std::string_view part = reading.Parts[1].Text.view();
+  return whole->view().substr(0, part.size()) == part && part.size() == std::min(whole->Length(), kPartTextCapacity)
+             ? whole
+             : nullptr;
+}
+
+void ForgetWholeTexts() { WholeTexts().clear(); }
+
+}  // namespace zr

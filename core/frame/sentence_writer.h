@@ -1,0 +1,62 @@
+// The sentence writer: hands a translated sentence to the format's writer
+// (CurrentRun.Writer) part by part, deciding which readings are written, in which
+// order, with which format marks and with which flags. The format's writer
+// decides blanks, quote characters, alternatives delimiters and word
+// positions from those flags.
+//
+// Every mark list handed to the writer is taken out of its slot (the writer
+// frees what it is given), and every list a slot still holds after its word
+// is written goes out with WriteMarks, so no formatting is lost or freed
+// twice.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/frame/short_string.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+constexpr std::size_t kPartTextCapacity = decltype(TTranslationPart::Text)::Capacity();
+
+// Flags of WriteText.
+constexpr std::uint16_t kWriteUnknownWord = 1;    // a word no dictionary knew, with letters
+constexpr std::uint16_t kWriteOpensGroup = 2;     // first part of the second reading written
+constexpr std::uint16_t kWriteFirstPart = 4;      // first part of a reading
+constexpr std::uint16_t kWriteClosesGroup = 8;    // the group closes after this text
+constexpr std::uint16_t kWriteAltsFollow = 16;    // with 4: alternatives of this word follow
+constexpr std::uint16_t kWriteKnownWord = 32;     // flag 1 not set
+
+struct SentenceWriterState {
+  // The first character of the last word's Form of the previous sentence
+  // ("|" suppresses the capital of the next); empty at each call's start.
+  ShortString<1> PreviousSentenceEnd;
+};
+
+extern SentenceWriterState SentenceWriter;
+
+// Writes Sentence[1..WordCount].
+void WriteSentence();
+// Deletes the readings of word a whose translation text equals that of an
+// earlier reading; the first reading is never deleted.
+void RemoveDuplicateTranslations(std::int16_t a);
+// Upper-cases character p of part 1 in every reading of word a by the case
+// mapping of the output language (English: a-z only).
+void CapitaliseWordAt(std::int16_t a, std::size_t p, std::uint8_t direction);
+
+// ---- Whole texts -------------------------------------------------------------
+// A part text holds 29 characters. The text of a word written as typed (an
+// unknown word, a number) is kept whole beside it for the sentence, keyed by
+// its reading, and written in place of part 1 as long as part 1 still holds
+// the beginning of it (a rule that rewrote the part wins).
+void KeepWholeText(const TReading* reading, std::string_view text);
+// The whole text of the reading, or null when it has none or part 1 no
+// longer matches it.
+const Str255* WholeTextOf(const TReading& reading);
+// The whole text kept for the reading, whatever part 1 holds now (for the
+// code that decorates part 1 and the whole text together), or null.
+Str255* KeptWholeTextOf(const TReading* reading);
+void ForgetWholeTexts();
+
+}  // namespace zr

@@ -1,0 +1,431 @@
+#include "core/frame/tokenizer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/frame/chars.h"
+#include "core/frame/context.h"
+#include "core/frame/sentence_bounds.h"
+#include "core/frame/sentence_writer.h"
+#include "core/frame/text_io.h"
+#include "core/frame/translation_run.h"
+#include "core/frame/word_lookup.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+LoopState Loop;
+
+namespace {
+
+bool IsQuoteChar(char c) { return c == '\'' || c == '"'; }
+
+// The position of the token in progress in the token arrays. A group is
+// looked up as soon as it holds 8 tokens, so a token in progress always has
+// a position; the bound only keeps a damaged state from writing outside.
+int NextTokenPosition() { return Loop.TokenCount < kMaxTokens ? Loop.TokenCount + 1 : kMaxTokens; }
+
+// Where marks that arrive while the loop reads are held.
+enum class MarkHolder {
+  Reading,         // an ordinary read
+  SkippingBlanks,  // blanks after a token: they go with the last word's first list
+};
+
+void HoldMarks(TMark* marks, MarkHolder holder) {
+  if (marks == nullptr) return;
+  const bool noPendingToken = Loop.TokenCount == 0;
+  if (noPendingToken && !Loop.TokenInProgress && WordCount == 0) {
+    AppendMark(Loop.MarksBeforeFirstWord, marks);
+  } else if (Loop.TokenInProgress && holder == MarkHolder::Reading) {
+    AppendMark(Loop.TokenMarks[NextTokenPosition()], marks);
+  } else if (noPendingToken && WordCount >= 1) {
+    AppendMark(Sentence[WordCount].Marks[holder == MarkHolder::Reading ? 8 : 1], marks);
+  } else if (!noPendingToken) {
+    AppendMark(Loop.TokenMarks[Loop.TokenCount], marks);
+  } else {
+    AppendMark(Loop.MarksBeforeFirstWord, marks);
+  }
+}
+
+std::uint8_t ReadCharFrom(MarkHolder holder, TMark** target) {
+  if (!Loop.PushBack.empty()) {
+    const std::uint8_t c = Loop.PushBack.Byte(1);
+    Loop.PushBack.Delete(1, 1);
+    return c;
+  }
+  std::uint8_t c = TextIo.GetChar();
+  while (c == kMarkSignal) {
+    TMark* marks = TakePendingMarks();
+    if (target != nullptr) {
+      AppendMark(*target, marks);
+    } else {
+      HoldMarks(marks, holder);
+    }
+    c = TextIo.GetChar();
+  }
+  return c;
+}
+
+// Hands a list to the writer (which frees it), or frees it when there is no
+// writer; the list is empty afterwards.
+void WriteOutMarks(TMark*& list) {
+  if (list == nullptr) return;
+  TMark* marks = list;
+  list = nullptr;
+  if (CurrentRun.Writer != nullptr) {
+    CurrentRun.Writer->WriteMarks(marks);
+  } else {
+    FreeMarks(marks);
+  }
+}
+
+std::uint8_t LowerForToken(std::uint8_t c) { return Direction == kDutchToEnglish ? LoCaseChar(c) : LoCaseAscii(c); }
+
+Str255 LowerToken(const Str255& typed) {
+  Str255 lower = typed;
+  for (std::size_t i = 1; i <= lower.Length(); ++i) lower[i] = static_cast<char>(LowerForToken(lower.Byte(i)));
+  return lower;
+}
+
+bool TokenHasFullStop() {
+  const std::size_t n = std::min<std::size_t>(Loop.TokenLength - 1, kTokenCapacity);
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (Loop.TokenText[i] == '.') return true;
+  }
+  return false;
+}
+
+// The characters after which a full stop always ends the token.
+bool IsStopBreak(std::uint8_t c) {
+  switch (c) {
+    case 9: case 10: case 13: case 22: case 26: case ' ': case '!': case '"': case '\'': case '(': case ')':
+    case ',': case '.': case ':': case ';': case '<': case '>': case '?': case '[': case ']': case '|':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A full stop was read: looks at the next character and decides whether the
+// full stop ends the token or belongs to it (an abbreviation such as
+// "e.g", a number "3.5", capitals joined by full stops "U.S.A"). The
+// character looked at is read again next.
+bool FullStopBelongsToToken() {
+  const std::uint8_t look = ReadCharFrom(MarkHolder::Reading, &Loop.MarksAfterStop);
+  bool breaks = IsStopBreak(look);
+  if (!breaks && IsAsciiUpper(look)) {
+    breaks = !Loop.TokenInProgress ||
+             (Loop.TokenLength - 1 > 1 && !TokenHasFullStop() && Loop.TokenShape != '2');
+  }
+  if (!breaks) {
+    TMark* marks = Loop.MarksAfterStop;
+    Loop.MarksAfterStop = nullptr;
+    HoldMarks(marks, MarkHolder::Reading);
+  }
+  // In front: it may have come from PushBack, whose order must stay.
+  PushBackFront(std::string(1, static_cast<char>(look)));
+  return !breaks;
+}
+
+// Blanks (and the marks among them) after a token are read past.
+void SkipBlanks() {
+  std::uint8_t c = ReadCharFrom(MarkHolder::SkippingBlanks, nullptr);
+  while (c == ' ') c = ReadCharFrom(MarkHolder::SkippingBlanks, nullptr);
+  PushBackFront(std::string(1, static_cast<char>(c)));
+}
+
+// Spaced capitals: "I B M is" is read as the one token "IBM". The token is
+// one capital letter and the break a blank; single letters separated by
+// single blanks are collected. With at least three blanks crossed they join
+// the token, otherwise everything read is put back unchanged.
+void JoinSpacedCapitals(Str255& text, Str255& typed, std::uint8_t& decoration) {
+  std::string read;
+  std::string letters;
+  std::string typedLetters;
+  std::size_t keptUpTo = 0;  // characters of read that the joined letters use
+  int blanks = 1;
+  for (;;) {
+    const std::uint8_t c = NextChar();
+    read += static_cast<char>(c);
+    if (!IsUpperLetter(c) && !IsLowerLetter(c)) break;
+    const std::uint8_t d = NextChar();
+    read += static_cast<char>(d);
+    if (IsUpperLetter(d) || IsLowerLetter(d)) break;  // not a single letter
+    letters += static_cast<char>(LowerForToken(c));
+    typedLetters += static_cast<char>(c);
+    keptUpTo = read.size() - 1;
+    if (d != ' ') break;
+    ++blanks;
+  }
+  if (blanks >= 3 && !letters.empty()) {
+    if (IsUpperLetter(static_cast<std::uint8_t>(typedLetters[0]))) decoration = kDecorationCaseAllCapitals;
+    text.Append(letters);
+    typed.Append(typedLetters);
+    PushBackFront(read.substr(keptUpTo));
+  } else {
+    PushBackFront(read);
+  }
+}
+
+std::uint8_t DecorationOfShape(char shape) {
+  switch (shape) {
+    case '1': return 1;
+    case '2': return 2;
+    case '*': return kDecorationUnchanged;
+    default: return 0;
+  }
+}
+
+// Releases what the loop still holds. With writeLeftovers (the input was
+// translated to its end) marks that no word took (the layout after the last
+// sentence) are still written.
+void ReleaseLoop(bool writeLeftovers) {
+  if (writeLeftovers && CurrentRun.Writer != nullptr) {
+    WriteOutMarks(Loop.MarksBeforeFirstWord);
+    WriteOutMarks(Loop.MarksAfterStop);
+    for (TMark*& list : Loop.TokenMarks) WriteOutMarks(list);
+    TMark* pending = TakePendingMarks();
+    WriteOutMarks(pending);
+  }
+  ClearSentence();
+  FreeReadingChain(CandidateReadings);
+  ForgetWholeTexts();
+  ResetLoop();
+  FreeReserveBlocks();
+  LookupDictionary = 1;
+  SourceNumber = 0;
+}
+
+// The input ended without a flush character (a format whose character sets
+// lack it): what is pending becomes the last sentence.
+void FlushRemainder() {
+  if (Loop.TokenInProgress) FinishToken();
+  if (Loop.TokenCount > 0) LookupTokenGroups(true);
+  if (WordCount > 0) TranslateSentence();
+}
+
+// One character of the main loop; true when the loop must stop (the
+// progress hook asked to, or the input is exhausted after a sentence).
+bool ProcessNextCharacter() {
+  // 1
+  Loop.CurrentChar = NextChar();
+  // 2
+  bool stopBelongs = false;
+  if (Loop.CurrentChar == '.') stopBelongs = FullStopBelongsToToken();
+  // 3
+  if (Loop.CurrentChar == kEndOfText) Loop.EndOfInput = true;
+  // 4
+  if (!TextIo.WordBreakChars[Loop.CurrentChar] || stopBelongs) {
+    AppendTokenChar(Loop.CurrentChar);
+    return false;
+  }
+  // 5
+  FinishToken();
+  if (Loop.CurrentChar == ' ' && Loop.PushBack.empty()) SkipBlanks();
+  // 6
+  bool ownWord = false;
+  if (Loop.TokenCount > 0) {
+    ownWord = MakeSpecialTokenReading();
+    if (!ownWord) ownWord = MakeNumberWord();
+    if (!ownWord && (Loop.CurrentChar == '.' || Loop.CurrentChar == ')')) ownWord = AbbreviationTest();
+  }
+  // 7: the tokens before a word of its own are looked up first
+  if (ownWord && Loop.TokenCount > 1) {
+    TReading* own = CandidateReadings;
+    CandidateReadings = nullptr;
+    const bool made = Loop.ReadingsMade;
+    Loop.ReadingsMade = false;
+    --Loop.TokenCount;
+    Loop.TokenHeldBack = true;
+    try {
+      LookupTokenGroups();
+    } catch (...) {
+      Loop.TokenHeldBack = false;
+      FreeReadingChain(own);
+      throw;
+    }
+    Loop.TokenHeldBack = false;
+    // The held-back token has moved to the front as the tokens before it
+    // were consumed.
+    Loop.TokenCount = 1;
+    FreeReadingChain(CandidateReadings);
+    CandidateReadings = own;
+    Loop.ReadingsMade = made;
+  }
+  // 8
+  if (Loop.TokenCount == kMaxTokens || TextIo.FlushChars[Loop.CurrentChar] || ownWord) LookupTokenGroups();
+  // 9
+  if (TextIo.SentenceEndChars[Loop.CurrentChar] && WordCount >= 1) {
+    TranslateSentence();
+    WriteOutMarks(Loop.MarksAfterStop);
+    for (int i = Loop.TokenCount + 1; i <= kMaxTokens; ++i) WriteOutMarks(Loop.TokenMarks[i]);
+    if (Context.ProgressHook != nullptr && Context.ProgressHook()) return true;
+    if (TextIo.AtEndOfInput()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::uint8_t NextChar() { return ReadCharFrom(MarkHolder::Reading, nullptr); }
+
+void PushBackFront(std::string_view chars) { Loop.PushBack.Insert(chars, 1); }
+
+void AppendTokenChar(std::uint8_t c) {
+  // 1
+  if (!Loop.TokenInProgress) {
+    Loop.TokenInProgress = true;
+    Loop.TokenLength = 1;
+    Loop.TokenText.Assign(std::string(81, ' '));
+    Loop.CharUpper = true;
+    Loop.FirstLetters = true;
+    Loop.TokenShape = '0';
+    Loop.TypedText.Clear();
+    if (Loop.PushBack.empty() || Loop.PushBack.Byte(Loop.PushBack.Length()) != kEndOfText) {
+      TextIo.OpenVariant(Loop.TokenMarks[NextTokenPosition()]);
+    }
+  }
+  // 2
+  if (c != '.') Loop.CharUpper = Direction == kDutchToEnglish ? IsUpperLetter(c) : IsAsciiUpper(c);
+  const int pos = Loop.TokenLength;
+  const bool quote = pos > 1 && IsQuoteChar(Loop.TokenText[1]);
+  // 3
+  if (Loop.CharUpper && Loop.FirstLetters) {
+    if (pos == 1 || (pos == 2 && quote)) {
+      Loop.TokenShape = '1';
+    } else if ((pos == 2 && !quote) || (pos == 3 && quote)) {
+      Loop.TokenShape = '2';
+      Loop.FirstLetters = false;
+    }
+  }
+  // 4
+  const char shape = Loop.TokenShape;
+  if (Loop.CharUpper && shape != '*' && pos >= 2) {
+    const bool lowerSoFar = shape == '0' || shape == '1';
+    const bool mixed = quote ? (pos >= 4 && lowerSoFar) || (pos >= 3 && shape == '0')
+                             : (pos >= 3 && lowerSoFar) || shape == '0';
+    if (mixed) Loop.TokenShape = '*';
+  }
+  // The token as typed goes on beyond the fixed 80 characters.
+  if (Loop.TypedText.Length() < Str255::Capacity()) Loop.TypedText += static_cast<char>(c);
+  // 5
+  if (pos > kTokenCapacity) return;
+  Loop.TokenText[pos] = static_cast<char>(LowerForToken(c));
+  if (c == '-') {
+    // The part after a hyphen starts a new shape.
+    Loop.CharUpper = true;
+    Loop.FirstLetters = false;
+  }
+  ++Loop.TokenLength;
+}
+
+void FinishToken() {
+  // 1
+  if (!Loop.TokenInProgress) {
+    TextIo.CloseVariant();
+    return;
+  }
+  // Number continuation: "1,000.50", "12:30", "50%".
+  while ((Loop.CurrentChar == '.' || Loop.CurrentChar == ',' || Loop.CurrentChar == ':') && ContinueNumber()) {
+  }
+  // 2
+  Loop.TokenInProgress = false;
+  const int k = Loop.TokenCount + 1;
+  std::uint8_t decoration = DecorationOfShape(Loop.TokenShape);
+  // The whole token: as typed, and in lower case (the first 80 characters
+  // of it are TokenText).
+  Str255 typed = Loop.TypedText;
+  Str255 text = LowerToken(typed);
+  bool typedValid = true;
+  // 3: quote marks around the token are recorded in the decoration
+  if (text.Length() >= 2) {
+    if (IsQuoteChar(text.First())) {
+      text.Delete(1, 1);
+      typed.Delete(1, 1);
+      decoration = static_cast<std::uint8_t>(decoration + 3);
+    }
+    if (!text.empty() && IsQuoteChar(text.Last())) {
+      if (Direction == kEnglishToDutch && text.EndsWith("in'")) {
+        // "goin'" is "going"
+        text[text.Length()] = 'g';
+        typed[typed.Length()] = 'g';
+      } else {
+        text.Delete(text.Length(), 1);
+        typed.Delete(typed.Length(), 1);
+        decoration = static_cast<std::uint8_t>(decoration + 6);
+        if (!text.empty() && text.Last() == '\'') {
+          text.Delete(text.Length(), 1);
+          typed.Delete(typed.Length(), 1);
+        }
+      }
+    }
+  }
+  // 4
+  if (const std::size_t blank = text.Pos(" "); blank != 0) {
+    text.SetLength(blank - 1);
+    typed.SetLength(blank - 1);
+  }
+  // Contractions and clitics rewrite the token.
+  if (Direction == kEnglishToDutch) {
+    if (ApplyContraction(text)) typedValid = false;
+  } else {
+    if (ApplyDutchClitic(text, decoration)) typedValid = false;
+  }
+  // 5
+  if (text.Length() == 1 && decoration == 1 && Loop.CurrentChar == ' ') {
+    Loop.TokenCount = static_cast<std::int16_t>(k);  // marks read meanwhile go with this token
+    JoinSpacedCapitals(text, typed, decoration);
+    Loop.TokenCount = static_cast<std::int16_t>(k - 1);
+  }
+  // 6
+  Loop.TokenCount = static_cast<std::int16_t>(k);
+  Loop.PendingTokens[k] = text;
+  // A mixed-case token counts as Capitalised; its quote marks stay.
+  if (decoration >= kDecorationUnchanged) decoration = static_cast<std::uint8_t>(1 + (decoration - kDecorationUnchanged));
+  if (text.Length() == 1 && decoration % 3 == kDecorationCaseCapitalised) {
+    const bool besideAllCapitals = k > 1 ? Loop.TokenDecoration[k - 1] % 3 == kDecorationCaseAllCapitals
+                                         : WordCount >= 1 && Sentence[WordCount].Decoration % 3 == kDecorationCaseAllCapitals;
+    if (besideAllCapitals) ++decoration;
+  } else if (decoration % 3 == kDecorationCaseAllCapitals && k > 1 && Loop.PendingTokens[k - 1].Length() == 1 &&
+             Loop.TokenDecoration[k - 1] % 3 == kDecorationCaseCapitalised) {
+    ++Loop.TokenDecoration[k - 1];
+  }
+  Loop.TokenDecoration[k] = decoration;
+  Loop.WholeTokens[k] = typedValid && LowerToken(typed) == text ? typed : Str255();
+  WordAnalysis.FormsReady[k] = 0;
+  // 7
+  TextIo.CloseVariant();
+}
+
+void ResetLoop() {
+  FreeMarks(Loop.MarksBeforeFirstWord);
+  FreeMarks(Loop.MarksAfterStop);
+  for (TMark*& list : Loop.TokenMarks) FreeMarks(list);
+  Loop = LoopState{};
+  for (auto& ready : WordAnalysis.FormsReady) ready = 0;
+}
+
+void RunSentenceLoop() {
+  ReleaseLoop(false);
+  SentenceWriter.PreviousSentenceEnd.Clear();
+  AllocateReserveBlocks();
+  bool stopped = false;
+  try {
+    while (!stopped && !TextIo.AtEndOfInput()) {
+      Loop.EndOfInput = false;
+      do {
+        if (ProcessNextCharacter()) {
+          stopped = true;
+          break;
+        }
+      } while (!Loop.EndOfInput);
+    }
+    if (!stopped) FlushRemainder();
+  } catch (...) {
+    ReleaseLoop(false);
+    throw;
+  }
+  ReleaseLoop(!stopped);
+}
+
+}  // namespace zr

@@ -1,0 +1,645 @@
+#include "core/frame/word_lookup.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/frame/chars.h"
+#include "core/frame/context.h"
+#include "core/frame/dictionary_set.h"
+#include "core/frame/sentence_bounds.h"
+#include "core/frame/sentence_writer.h"
+#include "core/frame/stage_entry_points.h"
+#include "core/frame/text_io.h"
+#include "core/frame/tokenizer.h"
+#include "core/model/dutch_words.h"
+#include "core/model/english_morphology.h"
+#include "core/model/part_text.h"
+#include "core/model/word_edits.h"
+
+namespace zr {
+
+WordAnalysisState WordAnalysis;
+
+namespace {
+
+constexpr std::size_t kReserveBlockSize = 939;
+
+// The memory reserve: two single blocks and an array of three.
+struct ReserveState {
+  std::unique_ptr<std::uint8_t[]> First;
+  std::unique_ptr<std::uint8_t[]> Second;
+  std::array<std::unique_ptr<std::uint8_t[]>, 3> Others;
+};
+
+ReserveState Reserve;
+
+std::unique_ptr<std::uint8_t[]> NewReserveBlock() {
+  return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[kReserveBlockSize]);
+}
+
+// The state of one LookupTokenGroup that AnalyzeTokenGroup and the
+// decoration read.
+struct LookupFrame {
+  // "-" or "/" while the later pieces of a split token are stored: it goes
+  // in front of their text; a blank otherwise.
+  char Prefix = ' ';
+  // The number of tokens the chain in CandidateReadings was made for; a
+  // retry in further dictionaries analyses the same tokens.
+  std::int16_t AnalysedCount = 0;
+};
+
+LookupFrame Frame;
+
+bool Found() { return CandidateReadings != nullptr && CandidateReadings->Source != 0; }
+
+std::uint8_t OpenDictionaryCount() { return Dictionaries != nullptr ? Dictionaries->Count : 0; }
+
+int TokenDecorationAt(int i) { return i >= 1 && i <= kMaxTokens ? Loop.TokenDecoration[i] : 0; }
+
+void AnalyseTokens(std::int16_t count) {
+  Frame.AnalysedCount = count;
+  SourceNumber = 0;
+  RunWordAnalyser(count);
+}
+
+bool IsNameMarked(const TReading& r) {
+  return r.Mark == "\xA3" || r.Mark == "l" || r.NounMark == "n" || r.NounMark == "l";
+}
+
+template <std::size_t N>
+void RaiseLetterAfterHyphen(ShortString<N>& text) {
+  const std::size_t dash = text.Pos("-");
+  if (dash != 0 && dash < text.Length()) text[dash + 1] = static_cast<char>(UpCaseChar(text.Byte(dash + 1)));
+}
+
+// Decorates the whole text of a reading (a number longer than a part) like
+// its part 1, so that it stays what part 1 begins with.
+void DecorateWholeText(const TReading& r, int code) {
+  const Str255* whole = KeptWholeTextOf(&r);
+  if (whole == nullptr) return;
+  Str255 text = *whole;
+  DecorateText(Direction, code, text, r.Mark);
+  if (Frame.Prefix != ' ') text.Insert(std::string(1, Frame.Prefix), 1);
+  KeepWholeText(&r, text);
+}
+
+// Retries the group in the dictionaries after LookupDictionary while no
+// reading says "D" (this dictionary decides). True when a retry ran.
+bool RetryFurtherDictionaries() {
+  bool retried = false;
+  while (LookupDictionary < OpenDictionaryCount() && !(CandidateReadings->Role == "D")) {
+    ++LookupDictionary;
+    retried = true;
+    if (LookupDictionary == 1) FreeReadingChain(CandidateReadings);
+    SourceNumber = 0;
+    RunWordAnalyser(Frame.AnalysedCount);
+    if (!Found()) ExpressionText = Loop.PendingTokens[1];
+  }
+  return retried;
+}
+
+// The reading of a word no dictionary knows: written as typed.
+void MakeUnknownWordReading(int d) {
+  TReading& r = *CandidateReadings;
+  AllocateParts(r, 1);
+  Str255 text = ExpressionText;
+  const Str255& whole = Loop.WholeTokens[1];
+  if (!whole.empty() && ExpressionText == Loop.PendingTokens[1].view()) {
+    // The token as typed, whole: its capitals need no decoration, its quote
+    // marks do.
+    text = whole;
+    DecorateTextByDirection(Direction == kDutchToEnglish, d - d % 3, text);
+  } else {
+    DecorateTextByDirection(Direction == kDutchToEnglish, d, text);
+  }
+  if (Frame.Prefix != ' ') text.Insert(std::string(1, Frame.Prefix), 1);
+  r.Mark = " ";
+  r.Form = text;
+  TTranslationPart& part = r.Parts[1];
+  part.Text = text;
+  std::int32_t value = 0;
+  if (TextToInteger(text, value)) {
+    part.OriginalGrammarCode = "a";
+    part.GrammarCode = "a";
+    part.OriginalClassCode = '\x02';
+    part.ClassCode = '\x02';
+  } else if (WordCount >= 1 && Loop.PendingTokens[1].Pos("-") == 0) {
+    const TTranslationPart& previous = PartAt(WordCount, 1);
+    const bool afterArticleOrNoun =
+        previous.GrammarCode == "t" || (previous.GrammarCode == "n" && DecorationAt(WordCount) % 3 == 0);
+    if (d % 3 == kDecorationCaseCapitalised || (d == kDecorationCaseAllCapitals && afterArticleOrNoun)) {
+      // An unknown name inside the sentence is taken as a noun; after a
+      // number other than 1 as a plural one.
+      part.OriginalGrammarCode = "n";
+      part.GrammarCode = "n";
+      part.OriginalClassCode = "1";
+      part.ClassCode = previous.GrammarCode == "01" && !(previous.Text == "1") ? "2" : "1";
+    }
+  }
+  part.EntryCode1.Clear();
+  part.EntryCode2.Clear();
+  part.SemanticNumber = 0;
+  part.TensePairCount = 0;
+  for (TTensePair& pair : part.TensePairs) pair.SetBlank();
+  r.PartsUsed = 1;
+  r.PartsFound = 1;
+  r.PartsAllocated = 1;
+  if (!(r.Role == "s")) r.Role.Clear();
+  if (text.Length() > kPartTextCapacity) KeepWholeText(&r, text);
+  // No user dictionary is ever selected, so the word is not offered to one.
+}
+
+bool IsDutchMonthOrDay(std::string_view form) {
+  static constexpr std::array<std::string_view, 19> kNames{
+      "januari", "februari", "maart",     "april",    "mei",     "juni",     "juli",
+      "augustus", "september", "oktober", "november", "december", "maandag", "dinsdag",
+      "woensdag", "donderdag", "vrijdag", "zaterdag", "zondag"};
+  return std::find(kNames.begin(), kNames.end(), form) != kNames.end();
+}
+
+// Dutch-to-English: the typed capitals and quote marks, and the capitals
+// English writes where Dutch does not (names, "ik", weekdays, months).
+void DecorateEnglishReading(TReading& r, bool firstReading, int d) {
+  int c = d;
+  Str255 text = r.Parts[1].Text;
+  if (c % 3 == kDecorationCaseCapitalised && WordCount >= 1 &&
+      (text == "you" || text == "your" || text.StartsWith("you "))) {
+    --c;  // the polite Dutch pronoun written with a capital mid-sentence
+  }
+  if (c % 3 == 0 && (r.Mark == "l" || r.Form == "ik" || (IsDutchWeekday(r.Form) && IsEnglishWeekday(text)) ||
+                     IsDutchMonthOrDay(r.Form) || IsEnglishWeekday(text))) {
+    ++c;
+  }
+  int partCode = c;
+  if (r.PartsAllocated > 1 && c >= 6) {
+    partCode = c - 6;
+    TTranslationPart& last = r.Parts[r.PartsAllocated];
+    if (!(last.Text == "*")) last.Text += '\'';
+  }
+  DecorateText(Direction, partCode, text, r.Mark);
+  if (Frame.Prefix != ' ') {
+    TReading* previous = FirstReadingOf(WordCount);
+    if (firstReading && r.Role == "D" && previous != nullptr && previous->Role == "d") {
+      previous->Parts[1].Text.Insert(std::string(1, Frame.Prefix), 1);
+    } else {
+      text.Insert(std::string(1, Frame.Prefix), 1);
+    }
+  }
+  r.Parts[1].Text = text;
+  DecorateWholeText(r, partCode);
+  if (IsNameMarked(r)) {
+    const std::string_view mark = r.NounMark == "n" || r.NounMark == "l" ? r.NounMark.view() : r.Mark.view();
+    for (int p = 2; p <= r.PartsAllocated; ++p) DecorateText(Direction, c, r.Parts[p].Text, mark);
+    if (r.PartsAllocated == 1) RaiseLetterAfterHyphen(r.Parts[1].Text);
+  }
+}
+
+// Moves the tokens after the consumed ones to the front; all 8 positions
+// move, so a token held back beyond TokenCount arrives at the front once the
+// tokens before it are consumed.
+void ConsumeTokens(int consumed) {
+  for (int i = 1; i <= consumed; ++i) {
+    // Marks of a consumed token that no word took stay in the text.
+    TMark*& left = Loop.TokenMarks[i];
+    if (left == nullptr) continue;
+    if (WordCount >= 1) {
+      AppendMark(Sentence[WordCount].Marks[8], left);
+    } else {
+      AppendMark(Loop.MarksBeforeFirstWord, left);
+    }
+    left = nullptr;
+  }
+  for (int i = 1; i <= kMaxTokens; ++i) {
+    const int j = i + consumed;
+    if (j <= kMaxTokens) {
+      Loop.PendingTokens[i] = Loop.PendingTokens[j];
+      Loop.TokenDecoration[i] = Loop.TokenDecoration[j];
+      Loop.TokenMarks[i] = Loop.TokenMarks[j];
+      Loop.TokenMarks[j] = nullptr;
+      Loop.WholeTokens[i] = Loop.WholeTokens[j];
+      WordAnalysis.WordForms[i] = WordAnalysis.WordForms[j];
+      WordAnalysis.WordFormCount[i] = WordAnalysis.WordFormCount[j];
+      WordAnalysis.ChosenForm[i] = WordAnalysis.ChosenForm[j];
+      WordAnalysis.TypedForm[i] = WordAnalysis.TypedForm[j];
+      WordAnalysis.FormsDerived[i] = WordAnalysis.FormsDerived[j];
+      WordAnalysis.FormsReady[i] = WordAnalysis.FormsReady[j];
+    } else {
+      Loop.PendingTokens[i].Clear();
+      Loop.TokenDecoration[i] = 0;
+      Loop.TokenMarks[i] = nullptr;
+      Loop.WholeTokens[i].Clear();
+      WordAnalysis.WordFormCount[i] = 0;
+      WordAnalysis.ChosenForm[i] = 0;
+      WordAnalysis.TypedForm[i] = 0;
+      WordAnalysis.FormsDerived[i] = 0;
+      WordAnalysis.FormsReady[i] = 0;
+    }
+  }
+  Loop.TokenCount = static_cast<std::int16_t>(std::max(0, Loop.TokenCount - consumed));
+}
+
+// Dutch verb prefixes of a word that is not in the dictionary as typed:
+// "uitlopen" is "lopen" + " out", "onaardig" is "non" + "aardig".
+void TryDutchVerbPrefix() {
+  const TokenText80 token = Loop.PendingTokens[1];
+  const std::size_t n = token.Length();
+  static constexpr std::array<std::string_view, 7> kPrefixes{"uiteen", "binnen", "samen", "her", "uit", "re", "on"};
+  std::string_view prefix;
+  for (std::string_view p : kPrefixes) {
+    if (p.size() >= 5 && n < 7) continue;  // the long prefixes only on tokens of 7 or more
+    if (token.StartsWith(p) && p.size() < n) {
+      prefix = p;
+      break;
+    }
+  }
+  if (prefix.empty()) return;
+  const Str255 savedWhole = Loop.WholeTokens[1];
+  Loop.PendingTokens[1] = token.Copy(prefix.size() + 1);
+  Loop.WholeTokens[1].Clear();
+  FreeReadingChain(CandidateReadings);
+  AnalyseTokens(1);
+  bool kept = false;
+  if (Found()) {
+    TReading* r = CandidateReadings;
+    while (r != nullptr) {
+      const ShortString<2>& code = r->Parts[1].GrammarCode;
+      ShortString<29>& text = r->Parts[1].Text;
+      const bool verbal = code == "v" || code == "w" || code == "r" || code == "y";
+      if (verbal && prefix != "on") {
+        if (prefix == "re" || prefix == "her") {
+          text = "re" + text;
+        } else if (prefix == "uit") {
+          text = text + " out";
+        } else if (prefix == "binnen") {
+          text = text + " into";
+        } else if (prefix == "samen") {
+          text = text + " together";
+        } else if (prefix == "uiteen") {
+          text = text + " apart";
+        }
+        kept = true;
+        r = r->Next;
+      } else if (code == "a" && prefix == "on") {
+        text = "non" + text;
+        kept = true;
+        r = r->Next;
+      } else if (r->Prev == nullptr && r->Next == nullptr) {
+        r = nullptr;  // the last one left: nothing is kept
+      } else {
+        DeleteReadingFromList(CandidateReadings, r);
+      }
+    }
+  }
+  if (!kept) {
+    Loop.PendingTokens[1] = token;
+    Loop.WholeTokens[1] = savedWhole;
+    FreeReadingChain(CandidateReadings);
+    AnalyseTokens(Loop.TokenCount);
+  }
+}
+
+// The decoration of the rest of a split token, from its first two
+// characters as typed.
+std::uint8_t DecorationOfRest(const Str255& typedRest, bool trailingQuote) {
+  auto upper = [](std::uint8_t c) { return Direction == kEnglishToDutch ? IsUpperLetter(c) : IsAsciiUpper(c); };
+  const bool first = typedRest.Length() >= 1 && upper(typedRest.Byte(1));
+  const bool second = typedRest.Length() >= 2 && upper(typedRest.Byte(2));
+  std::uint8_t d = first && second ? 2 : first ? 1 : 0;
+  if (trailingQuote) d = static_cast<std::uint8_t>(d + 6);
+  return d;
+}
+
+}  // namespace
+
+void RunWordAnalyser(std::int16_t count) {
+  if (LookupDictionary <= 1) FreeReadingChain(CandidateReadings);
+  if (Direction == kDutchToEnglish) {
+    AnalyzeDutchWord(count, Loop.PendingTokens);
+  } else {
+    AnalyzeEnglishWord(count, Loop.PendingTokens);
+  }
+  // An analyser that made no chain found nothing.
+  if (CandidateReadings == nullptr) CandidateReadings = MakeReading(nullptr);
+}
+
+void PassCheckpoint() {}
+
+void LookupTokenGroups(bool finalFlush) {
+  PassCheckpoint();
+  if (Loop.TokenCount >= 1 && !Loop.ReadingsMade) AnalyseTokens(Loop.TokenCount);
+  PassCheckpoint();
+  if (finalFlush || Loop.TokenHeldBack || TextIo.FlushChars[Loop.CurrentChar]) {
+    while (Loop.TokenCount >= 1) {
+      LookupTokenGroup(Direction, kMaxTokens);
+      PassCheckpoint();
+      if (Loop.TokenCount >= 1) AnalyseTokens(Loop.TokenCount);
+    }
+    PassCheckpoint();
+    if (!Loop.TokenHeldBack && !finalFlush) AddPunctuationWord();
+  } else if (Loop.TokenCount >= 1) {
+    LookupTokenGroup(Direction, kMaxTokens);
+  }
+}
+
+void LookupTokenGroup(std::uint8_t direction, int groupSize) {
+  (void)groupSize;  // the token arrays hold 8; all of them move
+  Frame.Prefix = ' ';
+  if (Frame.AnalysedCount < 1) Frame.AnalysedCount = Loop.TokenCount;
+  if (CandidateReadings == nullptr) CandidateReadings = MakeReading(nullptr);
+  // 1
+  if (!Found()) {
+    // 2
+    ExpressionText = Loop.PendingTokens[1];
+    const TokenText80 typedToken = Loop.PendingTokens[1];
+    MakeOrdinalReading();
+    // 3: "ë" looked up as "e"
+    if (direction == kDutchToEnglish && !Found()) {
+      const std::size_t pos = Loop.PendingTokens[1].Pos("\xEB");
+      if (pos != 0) {
+        const Str255 savedWhole = Loop.WholeTokens[1];
+        Loop.PendingTokens[1][pos] = 'e';
+        Loop.WholeTokens[1].Clear();
+        FreeReadingChain(CandidateReadings);
+        AnalyseTokens(1);
+        if (!Found()) {
+          Loop.PendingTokens[1] = typedToken;
+          Loop.WholeTokens[1] = savedWhole;
+          Frame.AnalysedCount = Loop.TokenCount;
+        }
+      }
+    }
+    // 4
+    if (direction == kDutchToEnglish && !Found() && Loop.PendingTokens[1].Length() >= 5) TryDutchVerbPrefix();
+    // 5: compounds "well-known", "and/or"
+    bool splitApplied = false;
+    while (!Found()) {
+      const TokenText80 token = Loop.PendingTokens[1];
+      const std::size_t dash = token.Pos("-");
+      const std::size_t slash = token.Pos("/");
+      if (dash == 0 && slash == 0) break;
+      const std::size_t split = dash == 0 ? slash : slash == 0 ? dash : std::min(dash, slash);
+      const std::uint8_t decoration = Loop.TokenDecoration[1];
+      if (decoration % 3 == kDecorationCaseCapitalised && WordCount >= 1 && token.StartsWith("al-")) break;
+      if (decoration % 3 == kDecorationCaseAllCapitals && dash != 0 && token.Copy(dash + 1) == "er") break;
+      splitApplied = true;
+      const char splitChar = token[split];
+      const Str255 whole = Loop.WholeTokens[1];
+      // The piece before the split point is a word of its own.
+      Loop.PendingTokens[1] = token.Copy(1, split - 1);
+      Loop.WholeTokens[1] = whole.empty() ? Str255() : whole.Copy(1, split - 1);
+      FreeReadingChain(CandidateReadings);
+      if (direction == kEnglishToDutch) WordAnalysis.FormsReady[1] = 0;
+      AnalyseTokens(1);
+      AnalyzeTokenGroup(kFirstCompoundPiece);
+      // The rest goes on as token 1.
+      const Str255 typedRest = whole.empty() ? Str255(token.Copy(split + 1)) : whole.Copy(split + 1);
+      Loop.PendingTokens[1] = token.Copy(split + 1);
+      Loop.WholeTokens[1] = whole.empty() ? Str255() : typedRest;
+      Loop.TokenDecoration[1] = DecorationOfRest(typedRest, decoration >= 6 && decoration <= 11);
+      if (direction == kEnglishToDutch) WordAnalysis.FormsReady[1] = 0;
+      AnalyseTokens(1);
+      Frame.Prefix = splitChar;
+    }
+    // 6: "Peter's" is looked up as "peter"
+    if (direction == kEnglishToDutch && !splitApplied && !Found()) {
+      const TokenText80 token = Loop.PendingTokens[1];
+      const std::size_t n = token.Length();
+      std::size_t apostrophe = 0;
+      if (n >= 2 && token[n - 1] == '\'' && token[n] == 's') {
+        apostrophe = n - 1;
+      } else if (n >= 2 && token[n] == '\'' && token[n - 1] == 's') {
+        apostrophe = n;
+      }
+      if (apostrophe > 1) {
+        Loop.PendingTokens[1] = token.Copy(1, apostrophe - 1);
+        if (!Loop.WholeTokens[1].empty()) Loop.WholeTokens[1] = Loop.WholeTokens[1].Copy(1, apostrophe - 1);
+        WordAnalysis.FormsReady[1] = 0;
+        FreeReadingChain(CandidateReadings);
+        AnalyseTokens(1);
+        if (Found()) CandidateReadings->Form = token;
+        for (TReading* r = CandidateReadings; r != nullptr; r = r->Next) r->Role = "s";
+      }
+    }
+  }
+  // 7
+  const std::int16_t source = AnalyzeTokenGroup(kWholeGroup);
+  Loop.ReadingsMade = false;
+  Frame.AnalysedCount = 0;
+  // 8
+  const int consumed = std::clamp<int>(source, 1, std::max<int>(1, Loop.TokenCount));
+  ConsumeTokens(consumed);
+}
+
+std::int16_t AnalyzeTokenGroup(int partKind) {
+  if (CandidateReadings == nullptr) CandidateReadings = MakeReading(nullptr);
+  if (Frame.AnalysedCount < 1) Frame.AnalysedCount = std::max<std::int16_t>(1, Loop.TokenCount);
+  // 1
+  if (!Found()) ExpressionText = Loop.PendingTokens[1];
+  // 2
+  bool retried = RetryFurtherDictionaries();
+  // 3: Dutch words typed with diacritics the dictionary writes without
+  if (Direction == kDutchToEnglish && !Found()) {
+    TokenText80& token = Loop.PendingTokens[1];
+    bool replaced = false;
+    for (std::size_t i = 1; i <= token.Length(); ++i) {
+      const std::uint8_t c = token.Byte(i);
+      if (c == 0xEB || c == 0xE9) {
+        token[i] = 'e';
+        replaced = true;
+      } else if (c == 0xEF) {
+        token[i] = 'i';
+        replaced = true;
+      }
+    }
+    if (replaced) Loop.WholeTokens[1].Clear();
+    if (replaced && !(CandidateReadings->Role == "D")) {
+      LookupDictionary = 0;
+      ExpressionText = token;
+      retried = RetryFurtherDictionaries() || retried;
+    }
+  }
+  // A sentence already at 99 words is ended before this word is stored,
+  // so that no word is lost.
+  if (WordCount >= kMaxWords - 1) ForceSentenceEnd();
+  // 4
+  int d = Loop.TokenDecoration[1];
+  if (partKind == kFirstCompoundPiece && d >= 6 && d <= 11) d = Frame.Prefix == ' ' ? d - 6 : 0;
+  if (partKind == kWholeGroup && d >= 9 && d <= 11 && Frame.Prefix == '-') d -= 3;
+  std::int16_t readingCount = 1;
+  if (!Found()) {
+    // 5
+    MakeUnknownWordReading(d);
+  } else {
+    // 6
+    const std::int16_t source = CandidateReadings->Source;
+    bool firstReading = true;
+    for (TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+      if (Direction == kEnglishToDutch) {
+        DecorateReadingParts(*r, source);
+      } else {
+        DecorateEnglishReading(*r, firstReading, d);
+      }
+      firstReading = false;
+      ++readingCount;
+    }
+  }
+  // 7
+  const std::int16_t stored = CandidateReadings->Source;
+  StoreWord(readingCount, partKind);
+  if (WordCount == kMaxWords - 1) ForceSentenceEnd();
+  // 8
+  if (retried) LookupDictionary = 1;
+  return stored;
+}
+
+void DecorateReadingParts(TReading& r, std::int16_t source) {
+  // 1
+  int last = 0;
+  for (int p = 1; p <= r.PartsAllocated; ++p) {
+    if (!(r.Parts[p].Text == "*")) last = p;
+  }
+  if (last == 0) return;
+  const int t1 = TokenDecorationAt(1);
+  const int s = source;
+  std::array<int, kMaxParts + 1> codes{};
+  if (last == 1) {
+    // 2
+    int code = t1;
+    // The capital of the English "I" is not carried to the Dutch "ik".
+    if ((r.Parts[1].Text == "ik" || r.Mark == "t") && code % 3 != 0) --code;
+    if (r.Form == "a" && code == kDecorationCaseAllCapitals) code = kDecorationCaseCapitalised;
+    codes[1] = code;
+  } else {
+    // 3
+    codes[1] = t1 >= 6 ? t1 - 6 : t1;
+    int lastCode = 0;
+    if (s == 0 || s > kMaxTokens || TokenDecorationAt(s) > 11) {
+      lastCode = t1;
+      if ((lastCode >= 3 && lastCode <= 5) || (lastCode >= 9 && lastCode <= 11)) lastCode -= 3;
+    } else {
+      lastCode = TokenDecorationAt(s);
+      // A one-token word's leading quote is written on part 1 only.
+      if (s == 1 && ((lastCode >= 3 && lastCode <= 5) || (lastCode >= 9 && lastCode <= 11))) lastCode -= 3;
+    }
+    if (last > s && lastCode % 3 == kDecorationCaseCapitalised) --lastCode;
+    codes[last] = lastCode;
+    for (int p = 2; p < last; ++p) {
+      int code = 0;
+      if (s >= 1 && p <= s) {
+        code = r.Parts[p].Text == "van" ? 0 : TokenDecorationAt(p);
+      } else {
+        code = t1 % 3;
+        if (code == kDecorationCaseCapitalised && !(s >= 2 && TokenDecorationAt(2) == 1)) code = 0;
+      }
+      codes[p] = code;
+    }
+  }
+  // 4
+  const bool name = IsNameMarked(r);
+  for (int p = 1; p <= last; ++p) {
+    DecorateText(Direction, codes[p], r.Parts[p].Text, r.Mark);
+    if (name) RaiseLetterAfterHyphen(r.Parts[p].Text);
+  }
+  if (Frame.Prefix != ' ') r.Parts[1].Text.Insert(std::string(1, Frame.Prefix), 1);
+  DecorateWholeText(r, codes[1]);
+  // 5: after "mr", "mrs" and "dr" typed without a full stop, a name follows
+  const ShortString<40>& previousForm = FormAt(WordCount);
+  if (previousForm == "mr" || previousForm == "mrs" || previousForm == "dr") {
+    Str255 text = r.Form;
+    DecorateText(Direction == kEnglishToDutch ? kDutchToEnglish : kEnglishToDutch, codes[last], text, r.Mark);
+    TTranslationPart& first = r.Parts[1];
+    first.Text = text;
+    first.GrammarCode = "d";
+    first.OriginalGrammarCode = "d";
+    first.EntryCode1.Clear();
+    for (int p = 2; p <= last; ++p) {
+      r.Parts[p].Text.Clear();
+      r.Parts[p].EntryCode1.Clear();
+    }
+  }
+}
+
+void StoreWord(std::int16_t readingCount, int partKind) {
+  // The table never outgrows 100 words; the caller ends a sentence at 99.
+  if (WordCount >= kMaxWords) ForceSentenceEnd();
+  ++WordCount;
+  TWordSlot& slot = Sentence[WordCount];
+  TReading* first = CandidateReadings;
+  CandidateReadings = nullptr;
+  slot.FirstReading = first;
+  slot.ReadingCount = static_cast<std::int16_t>(readingCount - 1);
+  slot.Decoration = Loop.TokenDecoration[1];
+  ClearWordMarks(WordCount);
+  if (partKind == kWholeGroup) {
+    // The marks of every covered token travel with the word.
+    const int covered = std::clamp<int>(first != nullptr ? first->Source : 0, 1, kMaxTokens);
+    for (int i = 1; i <= covered; ++i) {
+      slot.Marks[i] = Loop.TokenMarks[i];
+      Loop.TokenMarks[i] = nullptr;
+    }
+  } else {
+    // The first piece of a split token keeps the token's own marks (its
+    // span); the formatting goes on with the following pieces.
+    slot.Marks[1] = Loop.TokenMarks[1];
+    Loop.TokenMarks[1] = nullptr;
+    SplitWriterMarks(slot.Marks[1], Loop.TokenMarks[1]);
+  }
+}
+
+void TranslateSentence() {
+  // 1
+  if (WordCount > 1) {
+    if (Direction == kDutchToEnglish) {
+      PassCheckpoint();
+      DutchTransferPass();
+      PassCheckpoint();
+      EnglishFixupPass();
+    } else {
+      PassCheckpoint();
+      EnglishHomographPass();
+      PassCheckpoint();
+      EnglishVerbGroupPass();
+      NegatedAuxiliaryPass();
+      DutchFixupPass();
+    }
+  }
+  // 2
+  PassCheckpoint();
+  WriteSentence();
+  // 3
+  ClearSentence();
+  ForgetWholeTexts();
+  // 4
+  RestoreReserveBlocks();
+  ++Loop.SentencesTranslated;
+}
+
+void AllocateReserveBlocks() {
+  Reserve.First = NewReserveBlock();
+  Reserve.Second = NewReserveBlock();
+  for (auto& block : Reserve.Others) block = NewReserveBlock();
+}
+
+void ReleaseReserveBlock() {
+  if (Reserve.Second) {
+    Reserve.Second.reset();
+  } else {
+    Reserve.First.reset();
+  }
+}
+
+void RestoreReserveBlocks() {
+  if (!Reserve.First) Reserve.First = NewReserveBlock();
+  if (!Reserve.Second) Reserve.Second = NewReserveBlock();
+}
+
+void FreeReserveBlocks() {
+  Reserve.First.reset();
+  Reserve.Second.reset();
+  for (auto& block : Reserve.Others) block.reset();
+}
+
+}  // namespace zr

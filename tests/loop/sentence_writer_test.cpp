@@ -1,0 +1,161 @@
+// The sentence writer on hand-built sentences: which readings and parts
+// reach the format's writer, with which flags and which marks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/frame/context.h"
+#include "core/frame/sentence_writer.h"
+#include "core/frame/translation_run.h"
+#include "loop/loop_harness.h"
+#include "support/sentence_builder.h"
+
+namespace zr::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Writes the sentence and returns the writer's calls as "text/flags[marks]"
+// ("<marks>[..]" for WriteMarks).
+class SentenceWriterTest : public ::testing::Test {
+ protected:
+  ~SentenceWriterTest() override {
+    CurrentRun.AlternativesFlag = 1;
+    SentenceWriter.PreviousSentenceEnd.Clear();
+  }
+
+  std::vector<std::string> Write(std::string_view literal, std::uint8_t direction = 0, bool alternatives = false) {
+    ScopedSentence sentence(literal, direction, MarkClasses());
+    CurrentRun.Writer = &writer_;
+    CurrentRun.AlternativesFlag = alternatives ? 1 : 0;
+    WriteSentence();
+    std::vector<std::string> calls;
+    for (const auto& e : writer_.events) {
+      std::string call = e.isText ? e.text + "/" + std::to_string(e.flags) : "<marks>";
+      if (!e.marks.empty()) call += "[" + e.marks + "]";
+      calls.push_back(call);
+    }
+    writer_.events.clear();
+    return calls;
+  }
+
+  static std::bitset<256> MarkClasses() {
+    std::bitset<256> classes;
+    classes.set(4);
+    classes.set(5);
+    return classes;
+  }
+
+  RecordingWriter writer_;
+};
+
+TEST_F(SentenceWriterTest, CapitalGoesToTheFirstWordWithText) {
+  EXPECT_THAT(Write(R"(the : "*"/t | house : huis/n/4 | . : ./!!)"), ElementsAre("Huis/36", "./36"));
+}
+
+TEST_F(SentenceWriterTest, NoCapitalAfterABar) {
+  SentenceWriter.PreviousSentenceEnd = "|";
+  EXPECT_THAT(Write(R"(house : huis/n/4)"), ElementsAre("huis/36"));
+}
+
+TEST_F(SentenceWriterTest, ABarEndingASentenceIsNotWrittenAndIsRemembered) {
+  EXPECT_THAT(Write(R"(go : ga/v | "|" : "|"/!!)"), ElementsAre("Ga/36"));
+  EXPECT_EQ(SentenceWriter.PreviousSentenceEnd, "|");
+}
+
+TEST_F(SentenceWriterTest, ApostropheWordIsCapitalisedAtItsSecondCharacter) {
+  EXPECT_THAT(Write(R"("in the evening" src=3 : "'s"/d + avonds/d)"), ElementsAre("'S/36", "avonds/32"));
+}
+
+TEST_F(SentenceWriterTest, EnglishOutputCapitalisesOnlyAsciiLetters) {
+  EXPECT_THAT(Write("huis : house/n", 1), ElementsAre("House/36"));
+  EXPECT_THAT(Write("\xFC : \xFC/n", 1), ElementsAre("\xFC/36"));
+  EXPECT_THAT(Write("x : \xF6/n", 0), ElementsAre("\xD6/36"));
+}
+
+TEST_F(SentenceWriterTest, AlternativesOffWriteTheFirstReadingOnly) {
+  EXPECT_THAT(Write("bank : bank/n/1 ; oever/n/1 ; zitbank/n/1"), ElementsAre("Bank/36"));
+}
+
+TEST_F(SentenceWriterTest, AlternativesOnFormOneGroup) {
+  // Reading 1: first part + alternatives follow; reading 2 opens the group,
+  // the last part of reading 3 closes it. Every reading gets the capital.
+  EXPECT_THAT(Write("bank : bank/n/1 ; oever/n/1 ; zitbank/n/1", 0, true),
+              ElementsAre("Bank/52", "Oever/38", "Zitbank/44"));
+}
+
+TEST_F(SentenceWriterTest, DuplicateTranslationsAreRemovedBeforeWriting) {
+  // "huis" + "*" reads the same as "huis".
+  EXPECT_THAT(Write(R"(house : huis/n + "*"/p ; huis/n ; woning/n)", 0, true), ElementsAre("Huis/52", "Woning/46"));
+}
+
+TEST_F(SentenceWriterTest, RemoveDuplicateTranslationsKeepsTheFirstOfEach) {
+  ScopedSentence sentence(R"(x : a/n ; b/n + "*"/p ; a/n ; b/n ; c/n + d/n ; c/n + d/n)");
+  RemoveDuplicateTranslations(1);
+  EXPECT_EQ(TextsOf(1), "a ; b + * ; c + d");
+}
+
+TEST_F(SentenceWriterTest, UnknownAndKnownWordsAreFlagged) {
+  EXPECT_THAT(Write("dec=1 Smith src=0 : Smith | went : ging/v | 42 src=0 : 42"),
+              ElementsAre("Smith/5", "ging/36", "42/36"));
+}
+
+TEST_F(SentenceWriterTest, UnknownCapitalisedWordAnnouncesAlternativesAndKeepsItsLayout) {
+  // Its own marks go with it; the formatting after it is still written.
+  EXPECT_THAT(Write("m1=5,1 dec=1 Smith src=0 : Smith", 0, true), ElementsAre("Smith/21[5]", "<marks>[1]"));
+}
+
+TEST_F(SentenceWriterTest, FormattingAfterAWordWithAlternativesClosesTheGroup) {
+  EXPECT_THAT(Write("m1=5,1 bank : bank/n/1 ; oever/n/1", 0, true), ElementsAre("Bank/52[5]", "Oever/46[1]"));
+}
+
+TEST_F(SentenceWriterTest, MarksAfterTheLastWrittenPartFollowTheWord) {
+  // A three-token expression translated by one part.
+  EXPECT_THAT(Write(R"(m1=5 m2=1 m3=3 "kick the bucket" src=3 : sneuvelen/v | . : ./!!)"),
+              ElementsAre("Sneuvelen/36[5]", "<marks>[1]", "<marks>[3]", "./36"));
+}
+
+TEST_F(SentenceWriterTest, MarksOfTheLastCoveredTokenGoWithTheLastPart) {
+  EXPECT_THAT(Write(R"(m1=5 m2=3 "look out" src=2 : kijk/v + goed/d + uit/p)"),
+              ElementsAre("Kijk/36[5]", "goed/32", "uit/32[3]"));
+}
+
+TEST_F(SentenceWriterTest, SilentPartsWriteOnlyTheirMarks) {
+  EXPECT_THAT(Write(R"(m1=1 om : "*"/p | m1=3 te : "*"/p | gaan : gaan/v)"),
+              ElementsAre("<marks>[1]", "<marks>[3]", "Gaan/36"));
+}
+
+TEST_F(SentenceWriterTest, JoinedWordGetsAHyphen) {
+  EXPECT_THAT(Write("x role=- : bijvoorbeeld/d | y : zin/n"), ElementsAre("Bijvoorbeeld-/36", "zin/36"));
+}
+
+TEST_F(SentenceWriterTest, WholeTextOfALongUnknownWordIsWritten) {
+  const std::string word(45, 'w');
+  ScopedSentence sentence("w src=0 : w");
+  CurrentRun.Writer = &writer_;
+  CurrentRun.AlternativesFlag = 0;
+  Sentence[1].FirstReading->Parts[1].Text = word;
+  KeepWholeText(Sentence[1].FirstReading, word);
+  WriteSentence();
+  ASSERT_EQ(writer_.events.size(), 1u);
+  EXPECT_EQ(writer_.events[0].text, "W" + word.substr(1));
+  ForgetWholeTexts();
+}
+
+TEST_F(SentenceWriterTest, ARewrittenPartWinsOverTheWholeText) {
+  const std::string word(45, 'w');
+  ScopedSentence sentence("w src=0 : w");
+  CurrentRun.Writer = &writer_;
+  CurrentRun.AlternativesFlag = 0;
+  KeepWholeText(Sentence[1].FirstReading, word);
+  Sentence[1].FirstReading->Parts[1].Text = "ander";
+  WriteSentence();
+  ASSERT_EQ(writer_.events.size(), 1u);
+  EXPECT_EQ(writer_.events[0].text, "Ander");
+  ForgetWholeTexts();
+}
+
+}  // namespace
+}  // namespace zr::test

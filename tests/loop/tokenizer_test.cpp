@@ -1,0 +1,219 @@
+// The sentence loop from input text to the words and sentences it produces.
+// No dictionary is open, so every word is an unknown word written as typed:
+// what comes out shows how the text was cut into tokens, words and
+// sentences.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/frame/context.h"
+#include "core/frame/range_error.h"
+#include "core/frame/text_io.h"
+#include "core/frame/tokenizer.h"
+#include "core/frame/word_lookup.h"
+#include "loop/loop_harness.h"
+
+namespace zr::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct LoopCase {
+  const char* name;
+  std::uint8_t direction;
+  const char* input;
+  const char* sentences;  // the written texts, sentences joined by " / "
+};
+
+class SentenceLoopTable : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(SentenceLoopTable, CutsTextIntoWordsAndSentences) {
+  const LoopCase& c = GetParam();
+  LoopHarness harness(c.direction);
+  EXPECT_EQ(harness.TranslateJoined(c.input), c.sentences) << c.input;
+}
+
+const LoopCase kLoopCases[] = {
+    // Full stops that end a sentence and full stops that belong to a token.
+    {"StopAndBlankEndsSentence", 0, "Go. Now", "Go . / Now"},
+    {"TitleWithStopGoesOn", 0, "I saw Mr. Smith. He left.", "I saw Mr. Smith . / He left ."},
+    {"StopInsideLowerCaseToken", 0, "see e.g. this and a.b here.", "See e.g. this and a.b here ."},
+    {"CapitalsJoinedByStops", 0, "The U.S.A. is big.", "The U.S.A. is big ."},
+    {"InitialDoesNotEndSentence", 0, "J. Smith came.", "J. Smith came ."},
+    {"StopBeforeCapitalEndsWord", 0, "It ended.Then more.", "It ended . / Then more ."},
+    {"ListLetterKeepsBracket", 0, "a) first item", "A) first item"},
+    // Spaced capitals.
+    {"SpacedCapitalsJoin", 0, "the U S A is big", "The USA is big"},
+    {"TwoSpacedCapitalsStayApart", 0, "plan A B here", "Plan A B here"},
+    // Numbers.
+    {"EnglishNumberWrittenDutch", 0, "It costs 1,000.50 today.", "It costs 1.000,50 today ."},
+    {"DutchNumberWrittenEnglish", 1, "Het kost 1.000,50 euro.", "Het kost 1,000.50 euro ."},
+    {"MillionsStayOneToken", 0, "About 1,000,000 people.", "About 1,000,000 people ."},
+    {"TimeAndPercentOneToken", 0, "At 12:30 or 50% now.", "At 12:30 or 50% now ."},
+    {"NumberBeforeColon", 0, "At 12: now.", "At 12 : / Now ."},
+    {"UnitJoinsNumber", 0, "It weighs 2,5kg here.", "It weighs 2,5kg here ."},
+    // Contractions and clitics.
+    {"WontCantDont", 0, "I won't go. I can't. Don't!", "I will not go . / I can not . / Do not !"},
+    {"ContractionBeforeComma", 0, "won't, he said", "Will not , he said"},
+    {"ShallAfterIAndWe", 0, "I'll see, we'll see, he'll see", "I shall see , we shall see , he will see"},
+    {"ContractedIs", 0, "it's here", "It is here"},
+    {"ContractionAtEndOfInput", 0, "they won't", "They will not"},
+    {"DutchClitic", 1, "Ik zie 't huis.", "Ik zie het huis ."},
+    {"DutchSaid", 1, "hij zegde niets", "Hij zei niets"},
+    // Quote marks and capitals come back as typed.
+    {"QuotedWord", 0, "a 'quoted' word", "A 'quoted' word"},
+    {"MixedCaseAsTyped", 0, "McDonald and iPhone are MIXED.", "McDonald and iPhone are MIXED ."},
+    // Punctuation words.
+    {"SlashAndDash", 0, "and/or - maybe", "And / or - maybe"},
+    {"CompoundSplit", 0, "a well-known fact", "A well -known fact"},
+    {"CompoundKeepsCapitals", 0, "Jean-Pierre came", "Jean -Pierre came"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SentenceLoopTable, ::testing::ValuesIn(kLoopCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SentenceLoop, PunctuationGetsItsCodes) {
+  LoopHarness harness;
+  harness.Translate("Yes, no.");
+  ASSERT_EQ(harness.writer.snapshots.size(), 1u);
+  EXPECT_THAT(harness.writer.snapshots[0], HasSubstr(": ,/**"));
+  EXPECT_THAT(harness.writer.snapshots[0], HasSubstr(": ./!!"));
+}
+
+TEST(SentenceLoop, LongTokenIsWrittenWhole) {
+  const std::string longWord(100, 'x');
+  LoopHarness harness;
+  EXPECT_THAT(harness.Translate("A " + longWord + " here."), ElementsAre("A " + longWord + " here ."));
+}
+
+TEST(SentenceLoop, OneHundredFiftyWordsMakeTwoSentences) {
+  std::string input;
+  for (int i = 1; i <= 150; ++i) input += "w" + std::to_string(i) + " ";
+  LoopHarness harness;
+  const std::vector<std::string> sentences = harness.Translate(input);
+  ASSERT_EQ(sentences.size(), 2u);
+  auto words = [](const std::string& s) { return std::count(s.begin(), s.end(), ' ') + 1; };
+  EXPECT_EQ(words(sentences[0]), 99);
+  EXPECT_EQ(words(sentences[1]), 51);
+  EXPECT_THAT(sentences[0], ::testing::StartsWith("W1 w2 "));
+  EXPECT_THAT(sentences[1], ::testing::StartsWith("W100 w101 "));
+}
+
+TEST(SentenceLoop, MarksTravelWithTheirWords) {
+  LoopHarness harness;
+  harness.Translate("@1Hello wo@4rld@3 @5again.");
+  std::vector<std::string> calls;
+  for (const auto& e : harness.writer.events) {
+    calls.push_back((e.isText ? e.text : std::string("<marks>")) + (e.marks.empty() ? "" : "[" + e.marks + "]"));
+  }
+  // The mark before the first word comes first; a mark inside a token and
+  // one right after it go with that word, and so do marks among the blanks
+  // after it.
+  EXPECT_THAT(calls, ElementsAre("<marks>[1]", "Hello", "world[4,3,5]", "again", "."));
+}
+
+int CharsBeforeFailure = 0;
+
+std::uint8_t FailingGetChar() {
+  if (CharsBeforeFailure-- == 0) ThrowRangeError("test input", 0, 1, 1);
+  return ScriptedGetChar();
+}
+
+TEST(SentenceLoop, AnErrorLeavesNothingBehind) {
+  LoopHarness harness;
+  const long readings = LiveReadingCount();
+  SetScriptedInput("Hello there @1world and more words");
+  CharsBeforeFailure = 20;
+  TextIo.GetChar = FailingGetChar;
+  EXPECT_THROW(RunSentenceLoop(), RangeError);
+  EXPECT_EQ(WordCount, 0);
+  EXPECT_EQ(Loop.TokenCount, 0);
+  EXPECT_EQ(CandidateReadings, nullptr);
+  EXPECT_EQ(LiveReadingCount(), readings);
+}
+
+// ---- Tokens -------------------------------------------------------------
+
+struct TokenCase {
+  const char* typed;
+  std::uint8_t breakChar;
+  const char* token;
+  int decoration;
+};
+
+class FinishedToken : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(FinishedToken, KeepsLowerCaseTextAndShape) {
+  const TokenCase& c = GetParam();
+  LoopHarness harness;
+  ResetLoop();
+  SetScriptedInput("rest");
+  for (const char* p = c.typed; *p != '\0'; ++p) AppendTokenChar(static_cast<std::uint8_t>(*p));
+  Loop.CurrentChar = c.breakChar;
+  FinishToken();
+  ASSERT_EQ(Loop.TokenCount, 1);
+  EXPECT_EQ(Loop.PendingTokens[1].str(), c.token);
+  EXPECT_EQ(Loop.TokenDecoration[1], c.decoration);
+}
+
+const TokenCase kTokenCases[] = {
+    {"house", ',', "house", 0},
+    {"House", ',', "house", 1},
+    {"HOUSE", ',', "house", 2},
+    {"McDonald", ',', "mcdonald", 1},  // mixed case counts as Capitalised
+    {"'house'", ',', "house", 9},      // both quote marks
+    {"'McDonald'", ',', "mcdonald", 10},
+    {"goin'", ',', "going", 0},
+    {"''", ',', "", 9},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinishedToken, ::testing::ValuesIn(kTokenCases));
+
+TEST(FinishedToken, LongTokenKeepsEightyCharactersAndTheWholeBeside) {
+  LoopHarness harness;
+  ResetLoop();
+  const std::string typed = "Q" + std::string(99, 'q');
+  for (char c : typed) AppendTokenChar(static_cast<std::uint8_t>(c));
+  Loop.CurrentChar = ',';
+  FinishToken();
+  EXPECT_EQ(Loop.PendingTokens[1].str(), std::string(80, 'q'));
+  EXPECT_EQ(Loop.WholeTokens[1].str(), typed);
+  EXPECT_EQ(Loop.TokenDecoration[1], 1);
+}
+
+// ---- Token groups ---------------------------------------------------------
+
+void PendEightTokens() {
+  ResetLoop();
+  for (int i = 1; i <= 8; ++i) {
+    Loop.PendingTokens[i] = "w" + std::to_string(i);
+    Loop.WholeTokens[i] = Loop.PendingTokens[i];
+  }
+  Loop.TokenCount = 8;
+}
+
+TEST(TokenGroup, EightTokensWithoutFlushStoreOneWord) {
+  LoopHarness harness;
+  PendEightTokens();
+  Loop.CurrentChar = ' ';
+  LookupTokenGroups();
+  EXPECT_EQ(WordCount, 1);
+  EXPECT_EQ(Loop.TokenCount, 7);
+  EXPECT_EQ(Loop.PendingTokens[1], "w2");
+  EXPECT_EQ(Loop.PendingTokens[7], "w8");
+  EXPECT_TRUE(Loop.PendingTokens[8].empty());
+}
+
+TEST(TokenGroup, FlushCharacterConsumesTheWholeGroup) {
+  LoopHarness harness;
+  PendEightTokens();
+  Loop.CurrentChar = ',';
+  LookupTokenGroups();
+  EXPECT_EQ(WordCount, 9);  // eight words and the comma
+  EXPECT_EQ(Loop.TokenCount, 0);
+}
+
+}  // namespace
+}  // namespace zr::test
