@@ -19,6 +19,17 @@ namespace {
 
 bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 
+// A reader hands over the marks it raised for a character only with the read
+// after it: the apostrophe that stands for a double quotation mark comes
+// first, the mark that remembers the double quotation mark next. When the
+// character just taken out of PushBack was the last one read, its marks are
+// still waiting in the reader; they go with the character, or the closing
+// quotation mark after a full stop would reach the next sentence instead.
+void TakeMarksOfLastRead(TMark*& list) {
+  if (!Loop.PushBack.empty() || TextIo.GetChar != DeliverPendingMarks || TextIo.MarkSignalChar != kMarkSignal) return;
+  if (TextIo.GetChar() == kMarkSignal) AppendMark(list, TakePendingMarks());
+}
+
 bool ReadsAsInteger(std::string_view s) {
   std::int32_t value = 0;
   return TextToInteger(s, value);
@@ -482,6 +493,7 @@ void AddPunctuationWord() {
     if (!Loop.PushBack.empty() && (Loop.PushBack[1] == '\'' || Loop.PushBack[1] == '.')) {
       text += Loop.PushBack[1];
       Loop.PushBack.Delete(1, 1);
+      TakeMarksOfLastRead(Sentence[a].Marks[1]);
     }
   }
   reading->Form = text;

@@ -1,6 +1,7 @@
 #include "core/frame/text_layout.h"
 
 #include <initializer_list>
+#include <string_view>
 
 #include "core/frame/text_io.h"
 
@@ -65,7 +66,16 @@ void InstallTextCharSets() {
   for (int c : std::initializer_list<int>{0, 9, 22, 26, '!', '.', ':', ';', '?', '|', 133}) t.SentenceEndChars.set(static_cast<std::size_t>(c));
 }
 
-bool IsNoBlankBefore(const Str255& text) { return IsOneOf(text, "!%')+,./:;=?\\]|}\""); }
+bool IsNoBlankBefore(const Str255& text) {
+  // The tokenizer keeps a closing quote or a second full stop with a full
+  // stop (".'", "..", "..."), so closing punctuation comes in runs too.
+  static constexpr std::string_view kClosing = "!%')+,./:;=?\\]|}\"";
+  if (text.empty()) return false;
+  for (std::size_t i = 1; i <= text.Length(); ++i) {
+    if (kClosing.find(text[i]) == std::string_view::npos) return false;
+  }
+  return true;
+}
 bool IsNoBlankAfter(const Str255& text) { return IsOneOf(text, "(+/=[\\`{|"); }
 
 std::uint16_t OpeningQuoteMark(const TMark* marks, std::size_t textLength) {

@@ -40,9 +40,9 @@ constexpr std::uint16_t kMaxIndentWidth = 100;
 // The word-break, flush and sentence-end sets of both text formats.
 void InstallTextCharSets();
 
-// A one-character text after which a writer puts no blank before it: the
-// closing punctuation ! % ' ) + , . / : ; = ? \ ] | } and the straight double
-// quotation mark.
+// A text before which a writer puts no blank: one or more of the closing
+// punctuation characters ! % ' ) + , . / : ; = ? \ ] | } and the straight
+// double quotation mark (",", ".'", "...").
 bool IsNoBlankBefore(const Str255& text);
 // A one-character text after which no blank follows: ( + / = [ \ ` { |
 bool IsNoBlankAfter(const Str255& text);

@@ -186,6 +186,38 @@ TEST_F(TranslateText, WordPositionsPairEachWordWithItsTranslation) {
   }));
 }
 
+// Quotation marks and runs of full stops: a closing quote or a second full
+// stop after a full stop is written with it, without a blank, and a closing
+// double quotation mark there comes back as one. A sentence that begins
+// after "..." starts with a capital.
+TEST_F(TranslateText, QuotesAndRunsOfFullStopsComeBackAsTyped) {
+  struct Case {
+    std::u16string input;
+    std::u16string written;
+  };
+  const Case cases[] = {
+      {u"\"Yes, please,\" she said. He said: \"Come here.\" Wait... ok.",
+       u"\"Yes, please,\" she said. He said: \"Come here.\" Wait... Ok."},
+      {u"She said 'yes.' Then \"no.\"", u"She said 'yes.' Then \"no.\""},
+      {u"Stop.. Go.", u"Stop.. Go."},
+      {u"\"Come here?\" he asked. \"Now!\" she said.", u"\"Come here?\" he asked. \"Now!\" she said."},
+      // Typographic quotation marks come back straight.
+      {u"He said \u201CCome here.\u201D Then \u2018yes.\u2019 And \u201Cno\u201D.",
+       u"He said \"Come here.\" Then 'yes.' And \"no\"."},
+      // Two quoted sentences in a row keep each closing mark with its own sentence.
+      {u"\"One.\" \"Two.\"\r\n\r\n\"Three.\"", u"\"One.\" \"Two.\"\r\n\r\n\"Three.\""},
+  };
+  for (std::uint8_t direction : {0, 1}) {
+    ASSERT_EQ(Open(direction, 0), 0u);
+    for (const Case& c : cases) {
+      const Output out = Translate(c.input, false);
+      EXPECT_EQ(out.status, 0u);
+      EXPECT_TRUE(out.text == c.written) << "direction " << int(direction) << ": " << Narrow(out.text);
+    }
+    core_.close();
+  }
+}
+
 TEST_F(TranslateText, ProgressIsReportedAfterEverySentence) {
   ASSERT_EQ(Open(0, 0, true), 0u);
   const Output out = Translate(u"One two. Three four. Five six.", false);

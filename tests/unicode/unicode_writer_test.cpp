@@ -61,6 +61,9 @@ TEST_F(Writing, BlanksFollowThePunctuation) {
       {{"Hello", ",", "(", "world", ")", "."}, u"Hello, (world)."},
       {{"5", "%", "x", "/", "y", "!"}, u"5% x/y!"},
       {{"well", "-known", "'", "s"}, u"well-known' s"},
+      // Runs of closing punctuation, as the tokenizer keeps them with a full
+      // stop; a text with anything else in it is a word.
+      {{"Come", "here", ".'", "Wait", "...", "ok", "?!", "'s", ".x", "-", "y"}, u"Come here.' Wait... ok?! 's .x - y"},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -100,6 +103,7 @@ TEST_F(Writing, QuotationMarksComeBackAsTheReaderFoundThem) {
   const Case cases[] = {
       {"double quotes", {{"'word'", 4, {Span1, DoubleQuote, DoubleQuote}}}, u"\"word\""},
       {"apostrophes stay", {{"'tis", 4}, {"dogs'", 4}}, u"'tis dogs'"},
+      {"closing quote kept with a full stop", {{"'here", 4, {Span1, DoubleQuote}}, {".'", 4, {DoubleQuote}}}, u"\"here.\""},
       {"alternatives get the word's quotes",
        {{"'a'", 4 | 16, {DoubleQuote, DoubleQuote}}, {"'b'", 2 | 4}, {"'c'", 4 | 8}},
        u"\"a\"[\"b\"|\"c\"]"},
