@@ -18,6 +18,15 @@ LoopState Loop;
 
 namespace {
 
+// Whether characters put back after the last read (a full stop's look-ahead)
+// still wait to be taken; an end-of-text put back is no text.
+bool HasPutBackText() {
+  for (char c : Loop.PushBack.view()) {
+    if (static_cast<std::uint8_t>(c) != kEndOfText) return true;
+  }
+  return false;
+}
+
 bool IsQuoteChar(char c) { return c == '\'' || c == '"'; }
 
 // The position of the token in progress in the token arrays. A group is
@@ -260,7 +269,9 @@ bool ProcessNextCharacter() {
     WriteOutMarks(Loop.MarksAfterStop);
     for (int i = Loop.TokenCount + 1; i <= kMaxTokens; ++i) WriteOutMarks(Loop.TokenMarks[i]);
     if (Context.ProgressHook != nullptr && Context.ProgressHook()) return true;
-    if (TextIo.AtEndOfInput()) return true;
+    // Characters put back after the last read (a full stop's look-ahead)
+    // are still input: the loop ends only when they are taken too.
+    if (!HasPutBackText() && TextIo.AtEndOfInput()) return true;
   }
   return false;
 }
@@ -411,7 +422,7 @@ void RunSentenceLoop() {
   AllocateReserveBlocks();
   bool stopped = false;
   try {
-    while (!stopped && !TextIo.AtEndOfInput()) {
+    while (!stopped && (HasPutBackText() || !TextIo.AtEndOfInput())) {
       Loop.EndOfInput = false;
       do {
         if (ProcessNextCharacter()) {

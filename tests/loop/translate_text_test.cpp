@@ -218,6 +218,16 @@ TEST_F(TranslateText, QuotesAndRunsOfFullStopsComeBackAsTyped) {
   }
 }
 
+TEST_F(TranslateText, TextReadAheadAfterTheLastFullStopIsNotLost) {
+  ASSERT_EQ(Open(0, 0), 0u);
+  for (const auto& [input, written] : std::vector<std::pair<std::u16string, std::string>>{
+           {u"Hello.X", "Hello. X"}, {u"End.'", "End.'"}, {u"Stop..", "Stop.."}}) {
+    const Output out = Translate(input, false);
+    EXPECT_EQ(out.status, 0u);
+    EXPECT_EQ(Narrow(out.text), written);
+  }
+}
+
 TEST_F(TranslateText, ProgressIsReportedAfterEverySentence) {
   ASSERT_EQ(Open(0, 0, true), 0u);
   const Output out = Translate(u"One two. Three four. Five six.", false);
