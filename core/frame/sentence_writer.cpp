@@ -33,16 +33,6 @@ void GiveText(const Str255& text, TMark* marks, std::uint16_t flags) {
   }
 }
 
-void GiveMarks(TMark*& list) {
-  if (list == nullptr) return;
-  TMark* marks = list;
-  list = nullptr;
-  if (CurrentRun.Writer != nullptr) {
-    CurrentRun.Writer->WriteMarks(marks);
-  } else {
-    FreeMarks(marks);
-  }
-}
 
 TMark* Take(TMark*& list) {
   TMark* marks = list;
@@ -159,7 +149,7 @@ void WriteWord(std::int16_t w) {
           if ((flags & (kWriteOpensGroup | kWriteClosesGroup)) != 0) {
             GiveText(Str255(), marks, flags);
           } else if (marks != nullptr) {
-            GiveMarks(marks);
+            WriteOutMarks(marks);
           }
         } else {
           const bool unknownLast = alternatives && slot.Decoration == 1 && source == 0 && lastWritten && p == last;
@@ -170,15 +160,15 @@ void WriteWord(std::int16_t w) {
     }
   }
   // 6: marks after the word's last written part, and any list no part took
-  GiveMarks(aside);
-  for (TMark*& list : slot.Marks) GiveMarks(list);
+  WriteOutMarks(aside);
+  for (TMark*& list : slot.Marks) WriteOutMarks(list);
 }
 
 }  // namespace
 
 void WriteSentence() {
   // 1
-  GiveMarks(Loop.MarksBeforeFirstWord);
+  WriteOutMarks(Loop.MarksBeforeFirstWord);
   if (WordCount < 1) return;
   // 2
   std::int16_t f = 1;
@@ -258,5 +248,16 @@ const Str255* WholeTextOf(const TReading& reading) {
 }
 
 void ForgetWholeTexts() { WholeTexts().clear(); }
+
+void WriteOutMarks(TMark*& list) {
+  if (list == nullptr) return;
+  TMark* marks = list;
+  list = nullptr;
+  if (CurrentRun.Writer != nullptr) {
+    CurrentRun.Writer->WriteMarks(marks);
+  } else {
+    FreeMarks(marks);
+  }
+}
 
 }  // namespace zr

@@ -38,6 +38,9 @@ extern SentenceWriterState SentenceWriter;
 
 // Writes Sentence[1..WordCount].
 void WriteSentence();
+// Hands a mark list to the format's writer (which frees it), or frees it
+// when there is no writer; the list is empty afterwards.
+void WriteOutMarks(TMark*& list);
 // Deletes the readings of word a whose translation text equals that of an
 // earlier reading; the first reading is never deleted.
 void RemoveDuplicateTranslations(std::int16_t a);

@@ -75,19 +75,6 @@ std::uint8_t ReadCharFrom(MarkHolder holder, TMark** target) {
   return c;
 }
 
-// Hands a list to the writer (which frees it), or frees it when there is no
-// writer; the list is empty afterwards.
-void WriteOutMarks(TMark*& list) {
-  if (list == nullptr) return;
-  TMark* marks = list;
-  list = nullptr;
-  if (CurrentRun.Writer != nullptr) {
-    CurrentRun.Writer->WriteMarks(marks);
-  } else {
-    FreeMarks(marks);
-  }
-}
-
 std::uint8_t LowerForToken(std::uint8_t c) { return Direction == kDutchToEnglish ? LoCaseChar(c) : LoCaseAscii(c); }
 
 Str255 LowerToken(const Str255& typed) {

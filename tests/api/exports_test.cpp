@@ -1,6 +1,5 @@
 // The exported calls as a caller sees them: libzeroruv.so loaded with dlopen
 // and its calls looked up by name, as the engine servers do.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +10,7 @@
 #include "core/api/zeroruv.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "support/loaded_core.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -18,28 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using zr_test::ScratchFolder;
 
-struct Core {
-  Core() {
-    handle = dlopen(ZR_DIST "/libzeroruv.so", RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) throw std::runtime_error(dlerror());
-    init = reinterpret_cast<ZrInitContextFn>(dlsym(handle, "InitContext"));
-    close = reinterpret_cast<ZrCloseContextFn>(dlsym(handle, "CloseContext"));
-    mem = reinterpret_cast<ZrTranslateMemFn>(dlsym(handle, "TranslateMem"));
-    file = reinterpret_cast<ZrTranslateFileFn>(dlsym(handle, "TranslateFile"));
-    clip = reinterpret_cast<ZrTranslateClipboardFn>(dlsym(handle, "TranslateClipboard"));
-  }
-  void* handle;
-  ZrInitContextFn init;
-  ZrCloseContextFn close;
-  ZrTranslateMemFn mem;
-  ZrTranslateFileFn file;
-  ZrTranslateClipboardFn clip;
-};
-
-Core& TheCore() {
-  static Core core;
-  return core;
-}
+using Core = zr_test::LoadedCore;
+Core& TheCore() { return zr_test::TheLoadedCore(); }
 
 // The list the core takes: names ended by NUL, the list by an empty name.
 std::string Names(std::initializer_list<std::string> names) {

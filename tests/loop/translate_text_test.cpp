@@ -2,7 +2,6 @@
 // libzeroruv.so loaded with dlopen, a context over a dictionary without a
 // single entry, and TranslateMem with clipboard format 13. Every word is
 // unknown, so the text must come back exactly as it went in.
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 
 #include "core/api/zeroruv.h"
 #include "platform/memory.h"
+#include "support/loaded_core.h"
 #include "support/scratch_folder.h"
 
 namespace zr::test {
@@ -22,24 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Core {
-  Core() {
-    handle = dlopen(ZR_DIST "/libzeroruv.so", RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) throw std::runtime_error(dlerror());
-    init = reinterpret_cast<ZrInitContextFn>(dlsym(handle, "InitContext"));
-    close = reinterpret_cast<ZrCloseContextFn>(dlsym(handle, "CloseContext"));
-    mem = reinterpret_cast<ZrTranslateMemFn>(dlsym(handle, "TranslateMem"));
-  }
-  void* handle;
-  ZrInitContextFn init;
-  ZrCloseContextFn close;
-  ZrTranslateMemFn mem;
-};
-
-Core& TheCore() {
-  static Core core;
-  return core;
-}
+using Core = zr_test::LoadedCore;
+Core& TheCore() { return zr_test::TheLoadedCore(); }
 
 std::u16string Widen(std::string_view s) {
   std::u16string w;
