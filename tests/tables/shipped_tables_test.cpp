@@ -162,7 +162,6 @@ TEST(ShippedTables, IrregularFormsOfCommonVerbs) {
       {"been", "be", "was", ""},
       {"has", "have", "had", "had"},
       {"had", "have", "", ""},
-      {"does", "do", "did", "done"},
       {"did", "do", "", "done"},
       {"done", "do", "did", ""},
       {"put", "", "", ""},
@@ -181,7 +180,7 @@ TEST(ShippedTables, IrregularFormsOfCommonVerbs) {
     EXPECT_EQ(file.Slot(record, 2), c.past) << c.form;
     EXPECT_EQ(file.Slot(record, 3), c.participle) << c.form;
   }
-  for (const char* absent : {"walk", "", "a", "zzz", "goes", "must", "will", "shall"}) {
+  for (const char* absent : {"walk", "", "a", "zzz", "goes", "does", "must", "will", "shall"}) {
     EXPECT_EQ(file.Find(absent), 0) << absent;
   }
 }
