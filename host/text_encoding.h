@@ -1,19 +1,18 @@
-// UTF-8 <-> UTF-16 conversion at the command line's edges: files and
-// terminals speak UTF-8, the engines and the core's block interface UTF-16.
+// Text at the command line's edges: files and terminals speak UTF-8 with LF
+// line ends, the engines and the core's block interface UTF-16 with CR LF.
+// The encoding itself is the shared text codec's; the line ends are the
+// host's own.
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "tools/textcodec/utf8.h"
+
 namespace host {
 
-// The UTF-16 form of UTF-8 text; nothing when the text is not valid UTF-8,
-// with the offset of the first bad byte in bad_offset.
-std::optional<std::u16string> Utf8ToUtf16(std::string_view text, std::size_t* bad_offset = nullptr);
-// The UTF-8 form of UTF-16 text; an unpaired surrogate becomes U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view text);
+using textcodec::Utf16ToUtf8;
+using textcodec::Utf8ToUtf16;
 
 // Line ends as the engines expect them (CR LF) and as files here hold them
 // (LF): every LF not already after a CR gains one; every CR LF loses its CR.

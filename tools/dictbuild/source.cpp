@@ -3,22 +3,11 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "tools/textcodec/utf8.h"
+#include "tools/textcodec/windows1252.h"
+
 namespace dictbuild {
 namespace {
-
-// The Windows-1252 characters in 0x80..0x9F and their Unicode code points;
-// the rest of 0xA0..0xFF is Latin-1.
-struct HighChar {
-  std::uint8_t byte;
-  char32_t code_point;
-};
-constexpr HighChar kHighChars[] = {
-    {0x80, 0x20AC}, {0x82, 0x201A}, {0x83, 0x0192}, {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020},
-    {0x87, 0x2021}, {0x88, 0x02C6}, {0x89, 0x2030}, {0x8A, 0x0160}, {0x8B, 0x2039}, {0x8C, 0x0152},
-    {0x8E, 0x017D}, {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, {0x94, 0x201D}, {0x95, 0x2022},
-    {0x96, 0x2013}, {0x97, 0x2014}, {0x98, 0x02DC}, {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A},
-    {0x9C, 0x0153}, {0x9E, 0x017E}, {0x9F, 0x0178},
-};
 
 class LineError : public std::runtime_error {
  public:
@@ -30,56 +19,18 @@ std::string Quote(std::string_view cp1252) { return "'" + ToUtf8(cp1252) + "'"; 
 // One source line (UTF-8) as Windows-1252 bytes.
 std::string LineToCp1252(std::string_view line) {
   std::string out;
+  out.reserve(line.size());
   std::size_t i = 0;
   while (i < line.size()) {
-    const auto c = static_cast<std::uint8_t>(line[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    int extra;
-    char32_t cp;
-    if ((c & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = c & 0x07;
-    } else {
-      throw LineError("the line is not valid UTF-8");
-    }
-    if (i + static_cast<std::size_t>(extra) >= line.size()) throw LineError("the line is not valid UTF-8");
-    for (int k = 1; k <= extra; ++k) {
-      const auto cc = static_cast<std::uint8_t>(line[i + k]);
-      if ((cc & 0xC0) != 0x80) throw LineError("the line is not valid UTF-8");
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    static constexpr char32_t kSmallest[4] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      throw LineError("the line is not valid UTF-8");
-    }
-    i += extra + 1;
-    if (cp >= 0xA0 && cp <= 0xFF) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    bool found = false;
-    for (const HighChar& h : kHighChars) {
-      if (h.code_point == cp) {
-        out += static_cast<char>(h.byte);
-        found = true;
-        break;
-      }
-    }
-    if (!found) {
+    const auto cp = textcodec::DecodeUtf8(line, i);
+    if (!cp) throw LineError("the line is not valid UTF-8");
+    const auto byte = textcodec::CodePointToCp1252(*cp);
+    if (!byte) {
       char buf[48];
-      std::snprintf(buf, sizeof buf, "the character U+%04X has no Windows-1252 code", static_cast<unsigned>(cp));
+      std::snprintf(buf, sizeof buf, "the character U+%04X has no Windows-1252 code", static_cast<unsigned>(*cp));
       throw LineError(buf);
     }
+    out += static_cast<char>(*byte);
   }
   return out;
 }
@@ -294,30 +245,7 @@ std::string Diagnostic::Format() const {
   return s + message;
 }
 
-std::string ToUtf8(std::string_view cp1252) {
-  std::string out;
-  for (char ch : cp1252) {
-    const auto c = static_cast<std::uint8_t>(ch);
-    char32_t cp = c;
-    if (c >= 0x80 && c < 0xA0) {
-      cp = 0xFFFD;
-      for (const HighChar& h : kHighChars) {
-        if (h.byte == c) cp = h.code_point;
-      }
-    }
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
-}
+std::string ToUtf8(std::string_view cp1252) { return textcodec::Cp1252ToUtf8(cp1252); }
 
 Source ParseSource(std::string_view text, const std::string& file, std::vector<Diagnostic>& diagnostics) {
   Source src;

@@ -7,25 +7,15 @@
 #include <iterator>
 #include <sstream>
 
+#include "tools/textcodec/utf8.h"
+#include "tools/textcodec/windows1252.h"
+
 namespace tablebuild {
 
 namespace {
 
 std::string Where(const std::string& file, int line) {
   return line > 0 ? file + ":" + std::to_string(line) : file;
-}
-
-// Windows-1252 bytes 0x80..0x9F by the code point they stand for.
-int Cp1252Byte(std::uint32_t cp) {
-  static const std::uint16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
-  for (int i = 0; i < 32; ++i) {
-    if (kHigh[i] != 0 && kHigh[i] == cp) return 0x80 + i;
-  }
-  return -1;
 }
 
 std::string CodePoint(std::uint32_t cp) {
@@ -66,44 +56,20 @@ std::vector<SourceLine> SplitLines(const SourceText& source) {
 
 std::string ToWindows1252(const SourceText& source, int line, std::string_view word) {
   std::string out;
-  for (std::size_t i = 0; i < word.size();) {
-    const auto lead = static_cast<unsigned char>(word[i]);
-    std::uint32_t cp = 0;
-    std::size_t extra = 0;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      cp = lead & 0x1F;
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      cp = lead & 0x0F;
-      extra = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-      cp = lead & 0x07;
-      extra = 3;
-    } else {
-      throw SourceError(source.name, line, "the text is not valid UTF-8");
+  out.reserve(word.size());
+  std::size_t i = 0;
+  while (i < word.size()) {
+    const auto cp = textcodec::DecodeUtf8(word, i);
+    if (!cp) throw SourceError(source.name, line, "the text is not valid UTF-8");
+    if (*cp < 0x20 || *cp == 0x7F) {
+      throw SourceError(source.name, line, "control character " + CodePoint(*cp) + " in \"" + std::string(word) + "\"");
     }
-    if (i + extra >= word.size() && extra > 0) throw SourceError(source.name, line, "the text is not valid UTF-8");
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(word[i + k]);
-      if ((next & 0xC0) != 0x80) throw SourceError(source.name, line, "the text is not valid UTF-8");
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    static const std::uint32_t kSmallest[4] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      throw SourceError(source.name, line, "the text is not valid UTF-8");
-    }
-    if (cp < 0x20 || cp == 0x7F) {
-      throw SourceError(source.name, line, "control character " + CodePoint(cp) + " in \"" + std::string(word) + "\"");
-    }
-    const int byte = Cp1252Byte(cp);
-    if (byte < 0) {
+    const auto byte = textcodec::CodePointToCp1252(*cp);
+    if (!byte) {
       throw SourceError(source.name, line,
-                        "character " + CodePoint(cp) + " in \"" + std::string(word) + "\" has no Windows-1252 form");
+                        "character " + CodePoint(*cp) + " in \"" + std::string(word) + "\" has no Windows-1252 form");
     }
-    out.push_back(static_cast<char>(byte));
-    i += extra + 1;
+    out.push_back(static_cast<char>(*byte));
   }
   return out;
 }

@@ -1,0 +1,27 @@
+// The Windows-1252 code page, the single-byte text of the core and of its
+// data files: bytes below 0x80 are ASCII, 0xA0..0xFF are Latin-1, and
+// 0x80..0x9F hold typographic characters (the euro sign, curly quotes,
+// dashes...) except for five bytes the code page leaves unassigned.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace textcodec {
+
+// The byte that stands for the code point; nothing when the code page has no
+// such character (the C1 controls U+0080..U+009F included: those bytes carry
+// other characters here).
+std::optional<std::uint8_t> CodePointToCp1252(char32_t code_point);
+
+// The code point a byte stands for; nothing for the unassigned bytes 0x81,
+// 0x8D, 0x8F, 0x90 and 0x9D.
+std::optional<char32_t> Cp1252ToCodePoint(std::uint8_t byte);
+
+// Windows-1252 text as UTF-8, for messages and listings; an unassigned byte
+// shows as U+FFFD rather than vanishing.
+std::string Cp1252ToUtf8(std::string_view text);
+
+}  // namespace textcodec
