@@ -1,0 +1,235 @@
+#include "core/model/te_groups.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "core/frame/range_error.h"
+#include "core/model/cursor.h"
+#include "core/model/grammar_access.h"
+#include "core/model/phrase_scans.h"
+#include "core/model/word_edits.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+using grammar::IsCode;
+using grammar::IsOneOf;
+
+namespace {
+
+void CheckWordNumber(long a) {
+  if (a < 1 || a > kMaxWords) ThrowRangeError("word number", a, 1, kMaxWords);
+}
+
+// A (word, part) position moved with the cursor steps; only "no further
+// position" (status 2) ends a walk, a step onto an unknown word counts.
+struct Walk {
+  std::int16_t w;
+  std::int16_t k;
+  std::int16_t status = kStepMoved;
+
+  Walk(long word, long part) : w(static_cast<std::int16_t>(word)), k(static_cast<std::int16_t>(part)) {}
+
+  bool Step() {
+    NextPosition(w, k, status);
+    return status != kStepAtEdge;
+  }
+  bool Back() {
+    PrevPosition(w, k, status);
+    return status != kStepAtEdge;
+  }
+
+  const ShortString<40>& Form() const { return FormAt(w); }
+  bool Is(char code) const { return IsCode(GrammarCodeAt(w, k), code); }
+  bool IsAny(std::initializer_list<std::string_view> codes) const { return IsOneOf(GrammarCodeAt(w, k), codes); }
+  bool IsVerbPart() const { return IsAny({"v", "w"}); }
+};
+
+// Walks to the first position the test accepts; false when the walk runs
+// out of positions first. With testStart the start position is tried too,
+// otherwise the walk steps first.
+template <typename Test>
+bool WalkForwardTo(Walk& s, bool testStart, Test test) {
+  if (testStart && test(s)) return true;
+  while (s.Step()) {
+    if (test(s)) return true;
+  }
+  return false;
+}
+
+template <typename Test>
+bool WalkBackTo(Walk& s, bool testStart, Test test) {
+  if (testStart && test(s)) return true;
+  while (s.Back()) {
+    if (test(s)) return true;
+  }
+  return false;
+}
+
+// G(x): the grammar code of part 1 of x's first reading.
+bool WordCodeIs(long x, char code) { return IsCode(GrammarCodeAt(x, 1), code); }
+
+// Keeps the word's first reading and has it written as nothing.
+void Silence(std::int16_t a) {
+  KeepFirstReading(a);
+  if (TReading* r = FirstReadingOf(a)) r->Parts[1].Text = "*";
+}
+
+// The words that may stand between "om" and "te" when no noun phrase does:
+// "om zich te wassen", "om op te staan", "om niet te gaan", "om er te
+// komen", "om van tevoren te bellen", a preposition, or an emptied word.
+bool MayStandBeforeTe(long x) {
+  const ShortString<40>& form = FormAt(x);
+  if (form.Empty() || form == "zich" || form == "op" || WordCodeIs(x, 'p') || form == "niet" || form == "er") {
+    return true;
+  }
+  const std::size_t blank = form.Pos(" ");
+  return blank != 0 && form.view().substr(0, blank - 1) == "van";
+}
+
+// The stop of the walks of SettleTeInfinitive: a verb or subordinator part,
+// a comma that does not split an om-te group, or the word sought.
+bool EndsSettleWalk(const Walk& s, std::string_view target) {
+  if (s.IsAny({"v", "w", "2"})) return true;
+  if (s.Form() == "," && !IsOmTeConstruction(s.w)) return true;
+  return s.Form() == target;
+}
+
+}  // namespace
+
+// ---- StartsTeInfinitiveGroup -----------------------------------------------
+
+bool StartsTeInfinitiveGroup(std::int16_t a) {
+  CheckWordNumber(a);
+  std::int16_t o = a;
+  while (o < WordCount && FormAt(o) != "om") ++o;
+  // An "om" as the last word opens nothing; nor does a start past the end.
+  if (o >= WordCount) return false;
+
+  std::int16_t x = 0;
+  std::int16_t kx = 0;
+  Walk s(o + 1, 1);
+  if (!ScanNounPhrase(o, x, kx)) {
+    // Find "te" after the head noun.
+    s = Walk(x, kx);
+    if (!WalkForwardTo(s, false, [](const Walk& p) { return LemmaAt(p.w) == "te"; })) return false;
+  } else if (LemmaAt(o + 1) == "te") {
+    // Nothing between "om" and "te": the group is there all the same.
+  } else {
+    if (!MayStandBeforeTe(o + 1)) return false;
+    if (!WalkForwardTo(s, false, [](const Walk& p) { return LemmaAt(p.w) == "te"; })) return false;
+  }
+
+  // "te" must govern a verb.
+  if (!WalkForwardTo(s, false, [](const Walk& p) { return p.Is('v'); })) return false;
+
+  Silence(o);
+  return true;
+}
+
+// ---- SettleTeInfinitive ----------------------------------------------------
+
+void SettleTeInfinitive(std::int16_t a) {
+  if (!StartsTeInfinitiveGroup(a)) return;
+
+  Walk s(a + 1, 1);
+  if (!WalkForwardTo(s, true, [](const Walk& p) { return EndsSettleWalk(p, "om"); })) return;
+  if (s.Form() != "om") return;
+  const std::int16_t o = s.w;
+
+  s = Walk(o + 1, 1);
+  if (!WalkForwardTo(s, true, [](const Walk& p) { return EndsSettleWalk(p, "te"); })) return;
+  const std::int16_t t = s.w;
+  if (s.Form() != "te" || t >= WordCount || !WordCodeIs(t + 1, 'v')) return;
+
+  Silence(o);
+
+  if (WordCodeIs(o + 1, 'p')) {
+    // The group begins with a prepositional phrase: English puts it after
+    // the other words between "om" and "te" ("to play quickly with the
+    // ball").
+    std::int16_t h = 0;
+    std::int16_t kh = 0;
+    if (ScanNounPhrase(o + 1, h, kh)) return;
+    MoveWordAfter(o, t);
+    MoveWordAfter(static_cast<std::int16_t>(o + 1), static_cast<std::int16_t>(t + 1));
+    // The phrase's words (o + 1 .. h before the moves) now stand from o + 3
+    // on; each pass sends the first of them to t + 1, behind the rest.
+    for (long i = 0; i < h - o; ++i) {
+      MoveWordBefore(static_cast<std::int16_t>(t + 2), static_cast<std::int16_t>(o + 3));
+    }
+    return;
+  }
+
+  MoveWordAfter(o, t);
+  MoveWordAfter(static_cast<std::int16_t>(o + 1), static_cast<std::int16_t>(t + 1));
+}
+
+// ---- IsOmTeConstruction ----------------------------------------------------
+
+bool IsOmTeConstruction(std::int16_t a) {
+  CheckWordNumber(a);
+  if (a <= 1) return false;
+
+  if (FormAt(a) == "," && FormAt(a + 1) == "te") {
+    // The closing comma of "om <noun phrase> , <insertion> , te": back to
+    // the opening comma, which must follow a noun of a group opened by "om".
+    Walk s(a - 1, 1);
+    if (!WalkBackTo(s, true, [](const Walk& p) { return p.Form() == "," || p.Form() == "om"; })) return false;
+    if (s.Form() != "," || s.w == 1) return false;
+    if (!s.Back() || !s.Is('n')) return false;
+    if (!WalkBackTo(s, true, [](const Walk& p) { return p.IsVerbPart() || p.Form() == "," || p.Form() == "om"; })) {
+      return false;
+    }
+    return s.Form() == "om";
+  }
+
+  // The opening comma: a noun before it and, after the insertion, a comma
+  // followed by "te".
+  const std::uint8_t allocated = ReadingAt(a - 1).PartsAllocated;
+  if (!IsCode(GrammarCodeAt(a - 1, allocated > 1 ? allocated : 1), 'n')) return false;
+  Walk s(a + 1, 1);
+  if (!WalkForwardTo(s, true, [](const Walk& p) { return p.Form() == "," || p.Form() == "te"; })) return false;
+  return s.Form() == "," && s.w < WordCount && FormAt(s.w + 1) == "te";
+}
+
+// ---- Tests -----------------------------------------------------------------
+
+bool HasOmTeAfter(std::int16_t a) {
+  CheckWordNumber(a);
+  Walk s(a + 1, 1);
+  if (!WalkForwardTo(s, true, [](const Walk& p) { return p.IsVerbPart() || p.Form() == "om te"; })) return false;
+  return s.Form() == "om te" && s.w < WordCount && WordCodeIs(s.w + 1, 'v');
+}
+
+bool PrecededByOmTe(std::int16_t a) {
+  CheckWordNumber(a);
+  if (!(1 < a && a < WordCount)) return false;
+  Walk back(a - 1, 1);
+  if (!WalkBackTo(back, true, [](const Walk& p) { return p.Form() == "om" || p.IsVerbPart(); })) return false;
+  if (back.Form() != "om") return false;
+  Walk s(a + 1, 1);
+  if (!WalkForwardTo(s, true, [](const Walk& p) { return p.Form() == "te" || p.IsVerbPart(); })) return false;
+  return s.Form() == "te" && s.w < WordCount && WordCodeIs(s.w + 1, 'v');
+}
+
+bool HasTeVerbAfter(std::int16_t a) {
+  CheckWordNumber(a);
+  Walk s(a + 1, 1);
+  for (;;) {
+    const long w = s.w;
+    if (w < WordCount && s.Form() == "te" && WordCodeIs(w + 1, 'v')) {
+      // The infinitive closes its clause: it is the last word before the
+      // closing punctuation, or a subordinator or a comma follows it.
+      if (w == WordCount - 2) return true;
+      if (w + 2 <= WordCount && (WordCodeIs(w + 2, '2') || FormAt(w + 2) == ",")) return true;
+    }
+    if (s.IsVerbPart()) return false;
+    // "om" opens the group being looked for; any other subordinator opens
+    // another clause.
+    if (s.Is('2') && s.Form() != "om") return false;
+    if (!s.Step()) return false;
+  }
+}
+
+}  // namespace zr
