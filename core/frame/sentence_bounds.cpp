@@ -11,6 +11,7 @@
 #include "core/frame/tokenizer.h"
 #include "core/frame/word_lookup.h"
 #include "core/model/part_text.h"
+#include "core/model/reading_compare.h"
 #include "core/model/word_edits.h"
 
 namespace zr {
@@ -73,75 +74,6 @@ void BreakBecomesBlank() {
     AppendMark(Loop.TokenMarks[Loop.TokenCount], marks);
   }
   Loop.CurrentChar = ' ';
-}
-
-// ---- The grammar library's comparison of a word's readings --------------
-// (Every other reading has the first reading's pattern of grammar codes,
-// allowing a leading adverb on one side and trailing empty or "p" parts.)
-
-bool IsNulCode(const ShortString<2>& code) { return code.Length() == 1 && code[1] == '\0'; }
-
-bool PartsFromAreNul(const TReading& r, int x) {
-  for (int p = x; p <= r.PartsAllocated; ++p) {
-    if (!IsNulCode(r.Parts[p].GrammarCode)) return false;
-  }
-  return true;
-}
-
-bool TailMatches(const TReading& r, int m, bool otherSkippedAdverb) {
-  const int count = r.PartsAllocated;
-  if (count > m + 2) return PartsFromAreNul(r, m + 3);
-  if (count == m + 2) {
-    const ShortString<2>& code = r.Parts[m + 2].GrammarCode;
-    return (otherSkippedAdverb && (IsNulCode(code) || code == "p")) || PartsFromAreNul(r, m + 1);
-  }
-  if (count == m + 1) {
-    const ShortString<2>& code = r.Parts[m + 1].GrammarCode;
-    return code == "p" || IsNulCode(code) || otherSkippedAdverb;
-  }
-  return true;
-}
-
-bool ReadingMatchesFirst(const TReading& f, const TReading& r) {
-  const int m = std::min<int>(f.PartsAllocated, r.PartsAllocated);
-  int i = 1;
-  int j = 1;
-  bool skippedInR = false;
-  bool skippedInF = false;
-  while (i <= m && j <= m) {
-    const ShortString<2>& fc = f.Parts[i].GrammarCode;
-    const ShortString<2>& rc = r.Parts[j].GrammarCode;
-    if (rc == fc) {
-      ++i;
-      ++j;
-    } else if (i == 1 && j == 1 && ((fc == "d") != (rc == "d"))) {
-      if (rc == "d") {
-        if (j < r.PartsAllocated) ++j;
-        skippedInR = true;
-      } else {
-        if (i < f.PartsAllocated) ++i;
-        skippedInF = true;
-      }
-      if (!(r.Parts[j].GrammarCode == f.Parts[i].GrammarCode)) return false;
-    } else if (i == 2 && j == 2 && f.Parts[1].GrammarCode == "v" && r.Parts[1].GrammarCode == "v" &&
-               f.PartsAllocated == 2 && r.PartsAllocated == 2 &&
-               ((IsNulCode(fc) && rc == "p") || (fc == "p" && IsNulCode(rc)))) {
-      i = 3;
-      j = 3;
-    } else {
-      return false;
-    }
-  }
-  return TailMatches(f, m, skippedInR) && TailMatches(r, m, skippedInF);
-}
-
-bool ReadingsMatchFirst(std::int16_t a) {
-  const TReading* f = FirstReadingOf(a);
-  if (f == nullptr) return true;
-  for (const TReading* r = f->Next; r != nullptr; r = r->Next) {
-    if (!ReadingMatchesFirst(*f, *r)) return false;
-  }
-  return true;
 }
 
 bool InList(std::string_view s, std::initializer_list<std::string_view> list) {

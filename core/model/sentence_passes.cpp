@@ -1,0 +1,226 @@
+#include "core/model/sentence_passes.h"
+
+#include "core/frame/range_error.h"
+#include "core/model/grammar_access.h"
+#include "core/model/part_text.h"
+#include "core/model/reading_tests.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+using grammar::IsCode;
+
+namespace {
+
+// ---- ProperNamePass -----------------------------------------------------
+
+bool IsCaseCapitalised(long w) { return DecorationAt(w) % 3 == kDecorationCaseCapitalised; }
+bool IsCaseAsTyped(long w) { return DecorationAt(w) % 3 == 0; }
+
+// A capitalised word inside the sentence that is a single dictionary word or
+// no dictionary word at all; marks "n" and 0xA3 keep a word out of a name.
+bool IsNameWord(std::int16_t w) {
+  const TReading* r = FirstReadingOf(w);
+  if (w <= 1 || r == nullptr) return false;
+  if (!IsCaseCapitalised(w)) return false;
+  if (r->Source != 0 && r->Source != 1) return false;
+  return !(r->Mark == "\xA3") && !(r->Mark == "n");
+}
+
+bool FormIs(long w, std::string_view form) { return FormAt(w) == form; }
+
+// A name is written as typed: one reading, a noun of class "1", marked "o".
+// dropPossessive: the run's last word loses a possessive "'s".
+void MakeName(std::int16_t w, bool dropPossessive) {
+  KeepFirstReading(w);
+  TReading& r = *Sentence[w].FirstReading;
+  r.Parts[1].GrammarCode = "n";
+  r.Parts[1].ClassCode = "1";
+  r.Mark = "o";
+  if (dropPossessive && r.Role == "s" && r.Form.EndsWith("'s")) r.Form.SetLength(r.Form.Length() - 2);
+  SetPartText(w, 1, r, r.Form.view());
+}
+
+// Only the name itself of a word inside the run is written.
+void EmptyOtherParts(std::int16_t w) {
+  TReading& r = *Sentence[w].FirstReading;
+  for (int k = 2; k <= r.PartsAllocated; ++k) {
+    r.Parts[k].Text = "*";
+    r.Parts[k].GrammarCode = kNulCode;
+  }
+}
+
+// Step 2: "de" or "het" typed with a capital after a word in lower case is a
+// particle of the name that follows ("van De Velde"), not a run of its own.
+bool FollowsCapitalisedParticle(std::int16_t p) {
+  return p > 2 && (FormIs(p - 1, "de") || FormIs(p - 1, "het")) && IsCaseCapitalised(p - 1) && IsCaseAsTyped(p - 2);
+}
+
+// Step 4: the run to the left of P. Returns the word where it ended.
+std::int16_t MakeNamesLeftward(std::int16_t b) {
+  while (IsNameWord(b) && !FormIs(b, "the")) {
+    // A word without dictionary entry is written as typed already.
+    if (ReadingAt(b).Source == 1) {
+      MakeName(b, false);
+      EmptyOtherParts(b);
+    }
+    --b;
+  }
+  return b;
+}
+
+// Step 5: "The Beatles": the article of a name keeps its English capital.
+void KeepCapitalOfTheBeforeName(std::int16_t p) {
+  if (p > 1 && FormIs(p, "the") && DecorationAt(p) == 1) {
+    Sentence[p].FirstReading->Parts[1].Text = "The";
+    KeepFirstReading(p);
+  }
+}
+
+// ---- PreferNounReadingsPass ---------------------------------------------
+
+bool IsNounReading(const TReading& r) { return IsCode(r.Parts[1].GrammarCode, 'n'); }
+
+bool IsNounAmbiguousWord(std::int16_t w) {
+  return ReadingsCoverCodes(2, w, 1, "v", "n") || ReadingsCoverCodes(2, w, 1, "a", "n") ||
+         ReadingsCoverCodes(3, w, 1, "a", "n", "d");
+}
+
+// Exchanges f and r, f standing before r in the chain of the slot.
+void ExchangeReadings(TWordSlot& slot, TReading* f, TReading* r) {
+  TReading* const fPrev = f->Prev;
+  TReading* const fNext = f->Next;
+  TReading* const rPrev = r->Prev;
+  TReading* const rNext = r->Next;
+  if (fNext == r) {
+    r->Next = f;
+    f->Prev = r;
+  } else {
+    r->Next = fNext;
+    fNext->Prev = r;
+    f->Prev = rPrev;
+    rPrev->Next = f;
+  }
+  r->Prev = fPrev;
+  f->Next = rNext;
+  if (fPrev != nullptr) {
+    fPrev->Next = r;
+  } else {
+    slot.FirstReading = r;
+  }
+  if (rNext != nullptr) rNext->Prev = f;
+}
+
+// Step 3: every noun reading met after another reading takes the place of
+// the first reading behind the leading nouns (F).
+void MoveNounReadingsFirst(std::int16_t w) {
+  TWordSlot& slot = Sentence[w];
+  int i = 0;
+  int m = 0;
+  TReading* f = slot.FirstReading;
+  CurrentReading = slot.FirstReading;
+  while (CurrentReading != nullptr) {
+    TReading* const r = CurrentReading;
+    ++i;
+    if (!IsNounReading(*r)) {
+      CurrentReading = r->Next;
+      continue;
+    }
+    ++m;
+    if (i == m) {
+      f = r->Next;
+      CurrentReading = r->Next;
+      continue;
+    }
+    ExchangeReadings(slot, f, r);
+    f = r->Next;
+    // The readings between F and the noun's old place are not nouns, so the
+    // walk may pass them again.
+    CurrentReading = f->Next;
+  }
+}
+
+// ---- Adjective or adjective + noun --------------------------------------
+
+TReading* ReadingsOfWord(std::int16_t word) {
+  if (word < 1 || word > kMaxWords) ThrowRangeError("word position", word, 1, kMaxWords);
+  return FirstReadingOf(word);
+}
+
+bool IsSingleAdjective(const TReading& r) { return r.PartsAllocated == 1 && IsCode(r.Parts[1].GrammarCode, 'a'); }
+
+bool IsAdjectiveNounPair(const TReading& r) {
+  return r.PartsAllocated == 2 && IsCode(r.Parts[1].GrammarCode, 'a') && IsCode(r.Parts[2].GrammarCode, 'n');
+}
+
+template <typename Condemned>
+void DropReadings(std::int16_t word, Condemned condemned) {
+  TReading* r = ReadingsOfWord(word);
+  while (r != nullptr) {
+    if (condemned(*r)) {
+      // The only reading left stays, and the walk ends with it.
+      DeleteReading(word, r);
+    } else {
+      r = r->Next;
+    }
+  }
+}
+
+}  // namespace
+
+void ProperNamePass() {
+  std::int16_t p = static_cast<std::int16_t>(WordCount - 1);
+  while (p > 1) {
+    // 1
+    if (!IsNameWord(p) || FormIs(p, "the")) {
+      --p;
+      continue;
+    }
+    // 2
+    if (FollowsCapitalisedParticle(p)) {
+      --p;
+      continue;
+    }
+    // 3
+    std::int16_t b = static_cast<std::int16_t>(p - 1);
+    if (IsNameWord(b) && ReadingAt(p).Source == 1) MakeName(p, true);
+    // 4
+    b = MakeNamesLeftward(b);
+    // 5: step 1 moves past this word
+    p = b;
+    KeepCapitalOfTheBeforeName(p);
+  }
+}
+
+void PreferNounReadingsPass() {
+  for (std::int16_t w = 1; w <= WordCount - 1; ++w) {
+    // 1
+    if (Sentence[w].ReadingCount <= 1) continue;
+    // 2
+    if (!IsNounAmbiguousWord(w)) continue;
+    // 3
+    MoveNounReadingsFirst(w);
+  }
+  CurrentReading = nullptr;
+}
+
+bool IsAdjectiveNounAmbiguous(std::int16_t word) {
+  bool single = false;
+  bool pair = false;
+  for (const TReading* r = ReadingsOfWord(word); r != nullptr; r = r->Next) {
+    if (IsSingleAdjective(*r)) {
+      single = true;
+    } else if (IsAdjectiveNounPair(*r)) {
+      pair = true;
+    } else {
+      return false;
+    }
+  }
+  return single && pair;
+}
+
+void DropAdjectiveNounPairs(std::int16_t word) { DropReadings(word, IsAdjectiveNounPair); }
+
+void DropSingleAdjectiveReadings(std::int16_t word) { DropReadings(word, IsSingleAdjective); }
+
+}  // namespace zr

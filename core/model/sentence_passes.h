@@ -1,0 +1,37 @@
+// Sentence-wide passes of the grammar library, and three routines that
+// settle a word that is either an adjective or an adjective followed by a
+// noun.
+//
+// ProperNamePass takes runs of capitalised words inside a sentence as proper
+// names: each one-word dictionary entry of such a run keeps one reading and
+// is written as typed, a possessive "'s" at the end of the run is dropped,
+// and a capitalised "the" in front of the run stays "The". The English-to-
+// Dutch homograph stage runs it once per sentence, before the homograph
+// matrix is consulted.
+//
+// PreferNounReadingsPass moves the noun readings of a word that is a noun or
+// a verb, a noun or an adjective, or a noun, an adjective or an adverb to the
+// head of its chain, where the cursor, the rules and the writer look first.
+// It deletes nothing and leaves CurrentReading null.
+//
+// Neither pass looks at the last word (the closing punctuation), nor keeps
+// state between calls. A word position outside 1..100 given to one of the
+// word routines is a RangeError; a position past WordCount has no readings.
+#pragma once
+
+#include <cstdint>
+
+namespace zr {
+
+void ProperNamePass();
+void PreferNounReadingsPass();
+
+// The readings of the word are only single adjectives (one part "a") and
+// adjective-noun pairs (parts "a", "n"), and each kind occurs.
+bool IsAdjectiveNounAmbiguous(std::int16_t word);
+// Deletes the adjective-noun pairs (the next word is the noun).
+void DropAdjectiveNounPairs(std::int16_t word);
+// Deletes the single-adjective readings (the word carries its own noun).
+void DropSingleAdjectiveReadings(std::int16_t word);
+
+}  // namespace zr
