@@ -1,9 +1,11 @@
 #include "core/frame/text_layout.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
 #include "core/frame/text_io.h"
+#include "core/frame/translation_run.h"
 
 namespace zr {
 
@@ -93,6 +95,405 @@ std::int32_t FirstSpanId(const TMark* marks) {
     if (m->Class() == kMarkClassWordSpan) return MarkSpanId(*m);
   }
   return 0;
+}
+
+// ---- Line layout of the reader -------------------------------------------------
+
+namespace {
+
+constexpr std::uint16_t kEnd = kEndOfText;
+constexpr std::uint16_t kCR = 13;
+constexpr std::uint16_t kLF = 10;
+constexpr std::uint16_t kTab = 9;
+constexpr std::uint16_t kBlank = ' ';
+constexpr std::int16_t kMaxSigned16 = 0x7FFF;
+constexpr std::uint32_t kMaxUnsigned16 = 0xFFFF;
+
+std::int16_t Saturated16(std::int32_t value) { return static_cast<std::int16_t>(std::min<std::int32_t>(value, kMaxSigned16)); }
+
+bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetterChar(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsListCloser(int c) { return c == ')' || c == '.'; }
+
+// A list item at the line's first character: "a)", "1.", "12)" ... The
+// three characters are looked at, not read.
+bool ListItemAhead(const LayoutReader& reader) {
+  const int c = reader.Peek(0);
+  const int n1 = reader.Peek(1);
+  if ((IsDigitChar(c) || IsAsciiLetterChar(c)) && IsListCloser(n1)) return true;
+  return c >= '1' && c <= '9' && IsDigitChar(n1) && IsListCloser(reader.Peek(2));
+}
+
+}  // namespace
+
+void ForgetParagraphIndent(LineLayoutState& state) {
+  if (state.ParagraphIndentMark != nullptr) FreeMark(state.ParagraphIndentMark);
+  state.ParagraphIndentMark = nullptr;
+  state.ParagraphIndentOwner = nullptr;
+}
+
+LineStart AnalyseLineStart(LineLayoutState& state, const LayoutReader& reader) {
+  // 1. Blank lines and the new line's indentation.
+  std::uint32_t breaks = 0;
+  std::int32_t indent = 0;
+  std::uint16_t c = 0;
+  for (;;) {
+    indent = 0;
+    c = reader.Read();
+    if (c == kLF) c = reader.Read();
+    while (c == kBlank || c == kTab) {
+      indent = c == kBlank ? std::min<std::int32_t>(indent + 1, kMaxSigned16) : (indent | 7);
+      c = reader.Read();
+    }
+    if (c != kCR) break;
+    breaks = std::min(breaks + 1, kMaxUnsigned16);
+  }
+
+  // 2.
+  FreeMarks(TextIo.PendingMarks);
+
+  ParagraphLayout layout;
+  layout.BreakCount = static_cast<std::uint16_t>(breaks);
+  layout.Indent = static_cast<std::uint16_t>(indent);
+  LineStart start;
+
+  // The end (26) read here is the analysis's own result: it is never put
+  // back, so that it is not delivered twice.
+  if (c != kEnd && reader.IsRuleChar(c)) {
+    // 3. A rule line: a run of one character that the writer reproduces.
+    std::uint32_t run = 1;
+    std::uint16_t next = reader.Read();
+    while (next == c) {
+      run = std::min(run + 1, kMaxUnsigned16);
+      next = reader.Read();
+    }
+    if (next != kEnd) reader.PutBack(next);
+    state.LineCount = Saturated16(state.LineCount + 1);
+    state.LastIndent = -1;
+    layout.RunLength = static_cast<std::uint16_t>(run);
+    layout.RunChar = c;
+    start.Result = kEndOfText;
+  } else {
+    if (c != kEnd) reader.PutBack(c);
+    if (c != kEnd && ListItemAhead(reader)) {
+      start.Result = kEndOfText;  // 4. a list item
+      start.ListItem = true;
+    } else if (breaks > 0 || c == kEnd || (reader.EveryLineIsParagraph != nullptr && reader.EveryLineIsParagraph())) {
+      // 5. A blank line before, or a format that makes every line a
+      // paragraph; or the input ends after a line break, which the writer
+      // then reproduces.
+      start.Result = kEndOfText;
+    } else if (indent != state.LastIndent && state.LineCount != 0) {
+      start.Result = kBlank;  // 6. changed indentation
+    } else {
+      // 7. A continuation line: the line break is one blank inside the paragraph.
+      if (indent != state.LastIndent) {
+        if (state.LastParagraphMark != nullptr) {
+          TMark* mark = NewMark(kMarkClassLineIndent);
+          SetMarkWord(*mark, static_cast<std::uint16_t>(indent));
+          // It belongs to the paragraph mark not yet written: held here and
+          // applied when the writer writes that mark.
+          ForgetParagraphIndent(state);
+          state.ParagraphIndentMark = mark;
+          state.ParagraphIndentOwner = state.LastParagraphMark;
+          state.LastParagraphMark = nullptr;
+        } else {
+          SetMarkWord(*RaiseMark(kMarkClassLineIndent), static_cast<std::uint16_t>(indent));
+        }
+      }
+      state.LineCount = Saturated16(state.LineCount + 1);
+      start.Result = kBlank;
+      return start;
+    }
+  }
+
+  // 8. A paragraph.
+  TMark* mark = RaiseMark(kMarkClassParagraph);
+  SetParagraphLayout(*mark, layout);
+  if (layout.RunLength <= 1) state.LineCount = 0;
+  state.LastParagraphMark = mark;
+  return start;
+}
+
+int JoinHyphen(const LayoutReader& reader, bool afterBlank) {
+  std::uint16_t lastSkipped = 0;
+  for (;;) {
+    const std::uint16_t c = reader.Read();
+    if (c == kBlank || c == kTab) {
+      lastSkipped = c;
+      continue;
+    }
+    if (c == kCR) {
+      // A dash standing between blanks is punctuation, not a broken word:
+      // it stays, and the line break is read as usual.
+      if (afterBlank) {
+        reader.PutBack(c);
+        return '-';
+      }
+      return reader.LineBreak() == kEndOfText ? kEndOfText : kHyphenJoined;
+    }
+    if (c == kEnd) {
+      // The end still ends the text after the hyphen.
+      reader.PutBack(kEnd);
+      return '-';
+    }
+    reader.PutBack(c);
+    // The blank (or tab) skipped keeps the hyphen apart from what follows.
+    if (lastSkipped != 0) reader.PutBack(kBlank);
+    return '-';
+  }
+}
+
+// ---- Writer ----------------------------------------------------------------------
+
+namespace {
+
+// A text that stands for no text: the sentence writer still passes an empty
+// part (or its "*") when an alternatives group must open or close there.
+bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
+  return text.Length() == 0 || (text == "*" && (flags & (2 | 8)) != 0);
+}
+
+std::uint8_t QuoteByte(std::uint16_t mark) { return mark != 0 && mark < 0x100 ? static_cast<std::uint8_t>(mark) : '\''; }
+
+}  // namespace
+
+TLayoutWriter::TLayoutWriter(TStream* output, LineLayoutState* layout, bool markedAlternatives, bool wrapsLines)
+    : TTextWriter(output), Layout(layout), WrapsLines(wrapsLines) {
+  MarkClasses.set(kMarkClassQuote);
+  MarkClasses.set(kMarkClassWordSpan);
+  MarkedAlternatives = markedAlternatives ? 1 : 0;
+  CloseDelimiter = markedAlternatives ? kMarkedAltClose : ']';
+  OpenDelimiter = markedAlternatives ? kMarkedAltOpen : '[';
+}
+
+TLayoutWriter::~TLayoutWriter() {
+  if (Layout != nullptr) {
+    ForgetParagraphIndent(*Layout);
+    Layout->LastParagraphMark = nullptr;
+  }
+}
+
+void TLayoutWriter::AddColumns(std::size_t count) {
+  Column = static_cast<std::uint16_t>(std::min<std::size_t>(Column + count, kMaxUnsigned16));
+}
+
+void TLayoutWriter::WriteChars(std::uint16_t c, std::size_t count) {
+  if (count == 0) return;
+  PutChars(c, count);
+  Started = true;
+  AddColumns(count);
+}
+
+void TLayoutWriter::WriteNewLine() {
+  PutNewLine();
+  Column = 0;
+  Started = true;
+}
+
+void TLayoutWriter::WriteIndentation() {
+  Column = 0;
+  WriteChars(kBlank, std::min(IndentWidth, kMaxIndentWidth));
+}
+
+void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flags) {
+  // 1. A new word outside a group starts with plain apostrophes.
+  if ((flags & 6) == 4 && !GroupOpen()) QuoteChars = {'\'', '\''};
+  // 2. The rest of an alternative whose first part was not written.
+  const bool silent = GroupOpen() && (flags & 4) == 0 && AltOpened == 0;
+  // 3. The group opens; its delimiter waits for its first text.
+  if ((flags & 2) != 0) {
+    State = 1;
+    AltOpened = 0;
+  }
+
+  if (!silent && !IsPlaceholder(text, flags)) {
+    // 4.
+    if ((flags & 4) != 0) SpanId = GroupOpen() ? 0 : FirstSpanId(marks);
+
+    // 7. Quotation marks around the word, as the reader found them. (Chosen
+    // before anything is written, because a line break may take the word's
+    // leading hyphen; nothing written before the text depends on them.)
+    Str255 out = text;
+    const std::size_t length = text.Length();
+    if (text[1] == '\'') {
+      if (!GroupOpen()) QuoteChars[0] = QuoteByte(OpeningQuoteMark(marks, length));
+      out[1] = static_cast<char>(QuoteChars[0]);
+    }
+    if (text[length] == '\'') {
+      if (!GroupOpen()) QuoteChars[1] = QuoteByte(ClosingQuoteMark(marks));
+      out[length] = static_cast<char>(QuoteChars[1]);
+    }
+
+    // 5. Blanks, line breaks, indentation and delimiters before the text.
+    const bool punctuation = IsNoBlankBefore(text);
+    if (!punctuation) {
+      int blanks = 1;
+      if (GroupOpen() && (flags & 4) != 0 && AltOpened == 1) {
+        WriteChars('|', 1);
+        blanks = 0;
+      }
+      if (length >= 2 && text[1] == '-') blanks = 0;
+      // A word that would end beyond the line width starts a new line; a
+      // leading hyphen stays at the end of the line it joins. A line holding
+      // nothing yet is never broken: the word is longer than any line.
+      if (WrapsLines && Column > 0 && Column + blanks + out.Length() > LineWidth) {
+        if (out[1] == '-') {
+          if (blanks == 1 && NoBlankAfter == 0) WriteChars(kBlank, 1);
+          WriteChars('-', 1);
+          out.Delete(1, 1);
+        }
+        WriteNewLine();
+        IndentWidth = LineIndent;
+      }
+      if (GroupOpen() && AltOpened == 0) {
+        if (Column == 0) WriteIndentation();
+        const std::int32_t here = CharPosition();
+        AltStart = AltStart == -1 ? 0 : here - AltStart;
+        WriteChars(OpenDelimiter, 1);
+        // The length of the translation the alternatives belong to.
+        if (MarkedAlternatives != 0) WriteChars(static_cast<std::uint16_t>(AltStart & 0xFFFF), 1);
+        AltStart = -1;
+        AltOpened = 1;
+      } else if (Column == 0) {
+        WriteIndentation();
+      } else if (blanks == 1 && NoBlankAfter == 0) {
+        WriteChars(kBlank, 1);
+      }
+    }
+
+    // 8.
+    const bool noBlankAfter = IsNoBlankAfter(text);
+    NoBlankAfter = noBlankAfter ? 1 : 0;
+
+    // 9, 10.
+    const std::int32_t start = CharPosition();
+    if ((flags & 4) != 0) AltStart = CurrentRun.AlternativesFlag != 0 && (flags & 16) != 0 ? start : -1;
+
+    // 11.
+    const std::size_t written = PutText(out);
+    if (written > 0) Started = true;
+    AddColumns(written);
+
+    // 12. A word written before it had a span id (none yet) pairs with no source word.
+    if (!GroupOpen() && !punctuation && !noBlankAfter && written > 0) {
+      AddSpan(TextIo.TargetSpans, start, CharPosition() - start, std::max<std::int32_t>(SpanId, 0));
+    }
+  }
+
+  // 13. A group closes; it has a closing delimiter only when it was opened.
+  if ((flags & 8) != 0) {
+    if (GroupOpen() && AltOpened == 1) WriteChars(CloseDelimiter, 1);
+    State = 0;
+    AltOpened = 0;
+  }
+
+  // 14.
+  if (marks != nullptr) WriteMarks(marks);
+}
+
+void TLayoutWriter::WriteMarks(TMark* marks) {
+  // Every mark is handled and freed, those after a word mark too: a
+  // paragraph that starts after a word is in that word's list behind its
+  // span mark.
+  for (TMark* m = marks; m != nullptr;) {
+    TMark* next = m->Next;
+    if (m->Class() == kMarkClassParagraph) {
+      const ParagraphLayout layout = ParagraphLayoutOf(*m);
+      IndentWidth = std::min(layout.Indent, kMaxIndentWidth);
+      // The first line break stands for the CR that ended the line before;
+      // the text's first line has none.
+      const std::uint32_t lines = layout.BreakCount + (Started ? 1u : 0u);
+      for (std::uint32_t i = 0; i < lines; ++i) WriteNewLine();
+      if (layout.RunLength > 0) {
+        WriteIndentation();
+        WriteChars(layout.RunChar, layout.RunLength);
+      }
+      if (Layout != nullptr) {
+        if (m == Layout->LastParagraphMark) Layout->LastParagraphMark = nullptr;
+        if (m == Layout->ParagraphIndentOwner && Layout->ParagraphIndentMark != nullptr) {
+          LineIndent = std::min(MarkWord(*Layout->ParagraphIndentMark), kMaxIndentWidth);
+          ForgetParagraphIndent(*Layout);
+        }
+      }
+    } else if (m->Class() == kMarkClassLineIndent) {
+      LineIndent = std::min(MarkWord(*m), kMaxIndentWidth);
+    }
+    FreeMark(m);
+    m = next;
+  }
+}
+
+// ---- Set-up and tail --------------------------------------------------------------
+
+bool OpenTextFormat(TStream* input, TLayoutWriter& writer, std::size_t reserve, bool wordPositions) {
+  TextIoState& t = TextIo;
+  t.InputStream = input;
+  if (!OpenInputWindow(reserve) || !writer.AllocateBuffer(kWriterBufferSize)) {
+    AbandonTextFormat();
+    return false;
+  }
+  if (wordPositions) {
+    InitSpanTable(t.SourceSpans);
+    InitSpanTable(t.TargetSpans);
+    if (t.SourceSpans.Rows == nullptr || t.TargetSpans.Rows == nullptr) {
+      AbandonTextFormat();
+      return false;
+    }
+  } else {
+    EmptySpanTable(t.SourceSpans);
+    EmptySpanTable(t.TargetSpans);
+  }
+  return true;
+}
+
+void AbandonTextFormat() {
+  CloseInputWindow();
+  ClearSpanTable(TextIo.SourceSpans);
+  ClearSpanTable(TextIo.TargetSpans);
+}
+
+void InstallTextHooks(GetCharProc firstChar, GetCharProc getChar, AtEndProc atEnd, FinishOutputProc finish,
+                      bool wordPositions, std::uint16_t divisor) {
+  TextIoState& t = TextIo;
+  t.GetChar = firstChar;
+  t.FormatGetChar = getChar;
+  t.AtEndOfInput = atEnd;
+  t.FinishOutput = finish;
+  t.InputPosition = StreamInputPosition;
+  t.TokenFilter = AcceptAllTokens;
+  t.InputSize = t.InputStream != nullptr ? InputSizeOf(*t.InputStream) : 1;
+  if (wordPositions) {
+    t.OpenVariant = OpenVariantSpan;
+    t.CloseVariant = CloseVariantSpan;
+  } else {
+    t.OpenVariant = NoWordSpan;
+    t.CloseVariant = NoSpanEnd;
+  }
+  t.MarkSignalChar = kMarkSignal;
+  FreeMarks(t.PendingMarks);
+  InitTracker(divisor);
+  InstallTextCharSets();
+}
+
+void FinishTextFormat(bool aborted, bool wordPositions, TStream* output, std::int32_t zeroBytes,
+                      LineLayoutState& layout) {
+  TextIoState& t = TextIo;
+  if (!aborted && wordPositions && output != nullptr) {
+    static constexpr std::uint8_t kZeros[2] = {0, 0};
+    bool failed = false;
+    output->Write(kZeros, std::clamp<std::int32_t>(zeroBytes, 0, 2));
+    failed |= output->Status != StreamOk;
+    WriteSpanTable(t.SourceSpans, *output);
+    failed |= output->Status != StreamOk;
+    WriteSpanTable(t.TargetSpans, *output);
+    failed |= output->Status != StreamOk;
+    if (failed) t.IOErrorFlag = kWriteFailed;
+  }
+  ClearSpanTable(t.SourceSpans);
+  ClearSpanTable(t.TargetSpans);
+  ForgetParagraphIndent(layout);
+  layout.LastParagraphMark = nullptr;
 }
 
 }  // namespace zr

@@ -5,6 +5,7 @@
 
 #include "core/api/zeroruv.h"
 #include "core/frame/context.h"
+#include "core/frame/plain_text.h"
 #include "core/frame/streams.h"
 #include "core/frame/streams_memory.h"
 #include "core/frame/text_io.h"
@@ -24,10 +25,16 @@ std::uint8_t SetupUnicode(TStream* input, TStream* output) {
                           CurrentRun.CollectAlternatives);
 }
 
+std::uint8_t SetupPlain(TStream* input, TStream* output) {
+  return SetupPlainText(CurrentRun.InternalFormat, input, output, Context.DiscardOutput != 0,
+                        CurrentRun.WordPositions, CurrentRun.CollectAlternatives);
+}
+
 // The set-up of an internal format; null for a format this build cannot
 // translate, which the calls then refuse as unsupported.
 SetupProc SetupFor(std::uint8_t internal_format) {
   switch (internal_format) {
+    case 0: case kFormatAnsiText: case 2: case 4: case 6: case 7: return SetupPlain;
     case kFormatUnicodeText: return SetupUnicode;
     default: return nullptr;
   }

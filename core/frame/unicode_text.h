@@ -32,42 +32,25 @@
 #include "core/frame/marks.h"
 #include "core/frame/short_string.h"
 #include "core/frame/text_io.h"
+#include "core/frame/text_layout.h"
 
 namespace zr {
 
 class TStream;
 
 constexpr std::uint8_t kEscapeLead = 127;
-// The delimiters of an alternatives group for callers that parse them.
-constexpr std::uint8_t kMarkedAltOpen = 3;
-constexpr std::uint8_t kMarkedAltClose = 4;
 
-// Reader state of the format (beside TextIo), reset by every set-up.
-struct UnicodeTextState {
+// Reader state of the format (beside TextIo), reset by every set-up: the
+// line layout of LineLayoutState and what only this format has.
+struct UnicodeTextState : LineLayoutState {
   // Escape digits still to be delivered and the four digits waiting.
   std::uint8_t HexPending = 0;
   std::array<std::uint8_t, 4> HexDigits{};
-  // 0 at the start of a call, -1 after a rule line.
-  std::int16_t LastIndent = 0;
-  // Lines read since the last paragraph mark.
-  std::int16_t LineCount = 1;
-  // The last paragraph mark raised, until the writer writes it. Only ever
-  // compared, never followed: the mark belongs to the sentence loop and the
-  // writer once it is delivered.
-  TMark* LastParagraphMark = nullptr;
-  // The indentation mark of a paragraph's second line, held here and applied
-  // when the writer writes the paragraph mark it belongs to (the owner, also
-  // only compared).
-  TMark* ParagraphIndentMark = nullptr;
-  TMark* ParagraphIndentOwner = nullptr;
   // The first zero unit (or 26) was read: every later read is the end.
   bool InputEnded = false;
   bool WordPositions = false;
   // The last character handed to the loop: a hyphen after a blank is a dash.
   std::uint8_t LastChar = ' ';
-  // The characters that replace an apostrophe at the start and at the end of
-  // the word being written, so that its alternatives get the same quotes.
-  std::array<std::uint8_t, 2> QuoteChars{' ', ' '};
 };
 
 extern UnicodeTextState UnicodeText;
@@ -99,44 +82,18 @@ std::uint8_t UnicodeLineBreak();
 // units written.
 std::size_t WriteWide(TTextWriter& writer, const Str255& text);
 
-class TUnicodeWriter : public TTextWriter {
+// The writer of TLayoutWriter with UTF-16LE output; it does not wrap lines.
+class TUnicodeWriter : public TLayoutWriter {
  public:
   TUnicodeWriter(TStream* output, bool markedAlternatives);
-  // The end of the call: the reader's references to paragraph marks end too.
-  ~TUnicodeWriter() override;
-
-  // Writes one translation part; the flags come from the sentence writer:
-  // 2 opens an alternatives group, 4 marks the first part of a reading, 8
-  // closes the group after this text, 16 (with 4) announces alternatives.
-  // The writer owns the marks it is given and frees them all.
-  void WriteText(const Str255& text, TMark* marks, std::uint16_t flags) override;
-  // Writes paragraph starts and takes indentation from the list, and frees
-  // every mark of it.
-  void WriteMarks(TMark* marks) override;
 
   // The output position of the next unit.
-  std::int32_t UnitPosition();
+  std::int32_t CharPosition() override;
 
-  std::uint16_t LineIndent = 0;
-  std::uint16_t LineWidth = 70;  // the plain-text writer wraps there; this one does not
-  std::uint16_t Column = 0;      // units written since the last line break
-  std::uint16_t IndentWidth = 0;
-  std::uint8_t AltOpened = 0;
-  std::uint8_t NoBlankAfter = 0;
-  std::int32_t SpanId = -1;
-  std::int32_t AltStart = -1;
-  std::uint8_t MarkedAlternatives = 0;
-  std::uint8_t CloseDelimiter = ']';
-  std::uint8_t OpenDelimiter = '[';
-  // Something was written: a paragraph mark then starts with a line break.
-  bool Started = false;
-
- private:
-  void WriteUnit(char16_t unit);
-  void WriteUnits(char16_t unit, std::size_t count);
-  void WriteNewLine();
-  void WriteIndentation();
-  bool GroupOpen() const { return State == 1; }
+ protected:
+  void PutChars(std::uint16_t unit, std::size_t count) override;
+  std::size_t PutText(const Str255& text) override;
+  void PutNewLine() override;
 };
 
 }  // namespace zr
