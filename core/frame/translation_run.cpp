@@ -10,6 +10,7 @@
 #include "core/frame/streams_memory.h"
 #include "core/frame/text_io.h"
 #include "core/frame/unicode_text.h"
+#include "core/frame/user_dictionary.h"
 #include "platform/clipboard.h"
 
 namespace zr {
@@ -146,8 +147,15 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t internal_format, const v
   CurrentRun.OutputStream = nullptr;
   CurrentRun.Writer = nullptr;
   if (!SetupFormat(input, output)) return false;
-  // The user dictionary selected by the context: no call selects one, so
-  // there is nothing to open.
+  // The user dictionary selected by the context (number 0, none, opens
+  // nothing). When it cannot be opened the format learns that nothing will be
+  // written, and what the set-up created is released, not left to the next
+  // call.
+  if (!OpenUserDictionary(UserDictionary, Context.ContextNames, Context.UserDictionaryNumber, *Dictionaries)) {
+    TextIo.FinishOutput(true, nullptr);
+    FinishTranslation(true);
+    return false;
+  }
   if (mode == kModeClipboard) EmptyClipboardIfOpen();
   TextIo.IOErrorFlag = 0;
   return true;
@@ -184,6 +192,7 @@ std::uint32_t FinishTranslation(bool aborted) {
   CloseInputWindow();
   ClearSpanTable(TextIo.SourceSpans);
   ClearSpanTable(TextIo.TargetSpans);
+  CloseUserDictionary(UserDictionary);
   return status;
 }
 

@@ -14,6 +14,7 @@
 #include "core/frame/stage_entry_points.h"
 #include "core/frame/text_io.h"
 #include "core/frame/tokenizer.h"
+#include "core/frame/user_dictionary.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
 #include "core/model/part_text.h"
@@ -149,7 +150,10 @@ void MakeUnknownWordReading(int d) {
   r.PartsAllocated = 1;
   if (!(r.Role == "s")) r.Role.Clear();
   if (text.Length() > kPartTextCapacity) KeepWholeText(&r, text);
-  // No user dictionary is ever selected, so the word is not offered to one.
+  // The unknown word is offered to the user dictionary when the call opened
+  // one: the character 4 in front of the word as it was looked up, so that
+  // the entry holds the word and not its capitals, quotes or split character.
+  if (UserDictionary.Open != 0) AddUserWord(UserDictionary, std::string(1, '\x04') + ExpressionText.str());
 }
 
 bool IsDutchMonthOrDay(std::string_view form) {
