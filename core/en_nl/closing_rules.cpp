@@ -1,0 +1,298 @@
+#include "core/en_nl/closing_rules.h"
+
+#include "core/en_nl/rule_notation.h"
+#include "core/frame/range_error.h"
+#include "core/model/cursor.h"
+#include "core/model/grammar_access.h"
+#include "core/model/part_text.h"
+#include "core/model/phrase_scans.h"
+#include "core/model/reading_tests.h"
+#include "core/model/word_edits.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+namespace {
+
+using namespace rules;
+using grammar::IsCode;
+
+std::int16_t W(long x) { return static_cast<std::int16_t>(x); }
+
+// ---- ClosingPostSelectionRules, rule 1: particle verbs among noun/verb words ----
+
+bool IsAmbiguousParticleVerb(long s) {
+  return Count(s) >= 2 && Splits(s, "n", "v") && HasParticleVerbReading(W(s)) && s != WordCount - 1 &&
+         Form(s + 1) != "," && GC(s + 1) != "c";
+}
+
+// A noun/verb word that may be a particle verb, not after a plain noun: with
+// a noun phrase after it, it is the verb ("look up the word"); without one,
+// the noun, and an adjective/noun word before it is then the adjective.
+void ParticleVerbNounOrVerbRule(long s) {
+  if (!IsAmbiguousParticleVerb(s)) return;
+  if (s > 1 && LastGC(s - 1) == "n" && MatchesFirst(s - 1)) return;
+  if (IsNounPhraseAfter(W(s))) {
+    Drop(s, 'n');
+    return;
+  }
+  Drop(s, 'v');
+  if (s > 1 && Splits(s - 1, "a", "n") && NoAmbiguousAdjective(W(s - 1))) Drop(s - 1, 'n');
+}
+
+// After a plain noun, a particle verb word before a preposition is the verb
+// ("the prices go up in May").
+void ParticleVerbBeforePrepositionRule(long s) {
+  if (!IsAmbiguousParticleVerb(s)) return;
+  if (GC(s + 1) == "v") return;
+  if (!(GC(s + 1) == "p" || Has(s + 1, "p"))) return;
+  if (s > 1 && LastGC(s - 1) == "n" && MatchesFirst(s - 1)) Drop(s, 'n');
+}
+
+// ---- Rule 1.3: particles whose position is still open (class "7") ----------------
+
+// In every reading of s whose last allocated part is part k and a particle,
+// the particle's class code becomes cls: "3" after an object pronoun ("zet
+// het aan"), "4" elsewhere.
+void SetOpenParticleClass(long s, int k, char cls) {
+  for (TReading* r = FirstReadingOf(s); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated == k && IsCode(r->Parts[k].GrammarCode, 'p')) r->Parts[k].ClassCode = cls;
+  }
+}
+
+// Passes the words a particle may be read across: articles, adverbs,
+// emptied words, conjunctions and adjectives.
+void PassObjectLeadIn(Walk& w) { w.ForwardPast({"t", "d", kNul, "c", "a"}); }
+
+void OpenParticleRule(long s, int k) {
+  Walk w(s + 1, 1);
+  PassObjectLeadIn(w);
+  const long object = w.word;
+  if (w.CodeIs("n") && IsCode(Mark(object), 'o') && Role(object) != "s") {
+    // "give him the book back": the particle follows the pronoun, and an
+    // empty coded word keeps the place between the two objects.
+    SetOpenParticleClass(s, k, '3');
+    Walk second(object + 1, 1);
+    PassObjectLeadIn(second);
+    if (!second.AtEdge() && second.CodeIs("n") && !IsCode(Mark(second.word), 'o')) {
+      std::int16_t refused = 0;
+      InsertCodedWord(W(object + 1), '4', refused);
+    }
+    return;
+  }
+  SetOpenParticleClass(s, k, '4');
+  if (w.CodeIs("n") && k == 2 && GC(s) == "r") {
+    // A participle before its noun is not split from its particle: the
+    // particle part keeps its text but no longer counts as a particle.
+    for (TReading* r = FirstReadingOf(s); r != nullptr; r = r->Next) {
+      if (r->PartsAllocated >= 2 && IsCode(r->Parts[2].GrammarCode, 'p')) {
+        r->Parts[2].GrammarCode = kNul;
+        r->Parts[2].OriginalGrammarCode = kNul;
+      }
+    }
+  }
+}
+
+// ---- Rule 1.3, otherwise: "that" ---------------------------------------------------
+
+// Looks for a word with a verb reading, from the position (the word there
+// checked first) along the walk's direction.
+bool VerbReadingAlong(Walk w, bool forward) {
+  while (!w.AtEdge()) {
+    if (HasVerbReading(w.word)) return true;
+    if (forward) {
+      w.Forward();
+    } else {
+      w.Back();
+    }
+  }
+  return false;
+}
+
+// "that" as determiner ("a"), relative pronoun ("r") or conjunction ("6").
+void ThatRules(long s) {
+  // P: the part of the word before "that" whose number is the number of
+  // parts of "that"'s first reading; a word with fewer parts has no P.
+  const int pk = ReadingAt(s).PartsAllocated;
+  const TReading& before = ReadingAt(s - 1);
+  const bool hasP = pk >= 1 && pk <= before.PartsAllocated;
+  const TTranslationPart& p = hasP ? before.Parts[pk] : EmptyPart();
+
+  if (s == WordCount - 2 && GC(s + 1) == "n") {
+    Keep(s, 'a');  // "I like that book."
+  } else if (hasP && IsCode(p.GrammarCode, 'p')) {
+    Drop(s, '6');  // "in that ...": not the conjunction
+  } else if (hasP && IsCode(p.GrammarCode, 'n')) {
+    // A noun before "that" with no verb before it: "that" opens no clause
+    // of a main verb, so it is not the conjunction.
+    if (!VerbReadingAlong(Walk(s - 1, 1), false)) Drop(s, '6');
+
+    Walk w(s + 1, 1);
+    w.ForwardPast({"d", kNul});
+    const long word = w.word;
+    const TTranslationPart& at = w.Part();
+    if (!w.AtEdge() && IsCode(at.GrammarCode, 'v') && at.AuxiliaryKind() == '\0' && MatchesFirst(word)) {
+      Keep(s, 'r');  // "the man that sings"
+    } else if (!w.AtEdge() && Count(word) >= 2 && Splits(word, "n", "v")) {
+      if (word < WordCount - 1 && Count(word + 1) >= 2 && Splits(word + 1, "n", "v")) {
+        // "the man that plays work(s)": the noun/verb word that agrees in
+        // number with the noun after it is the verb.
+        bool plural = false;
+        for (const TReading* r = FirstReadingOf(word); r != nullptr && !plural; r = r->Next) {
+          plural = w.part <= r->PartsAllocated && IsCode(r->Parts[w.part].GrammarCode, 'n') &&
+                   IsCode(r->Parts[w.part].ClassCode, '2');
+        }
+        const bool ends = Form(word + 1).EndsWith("s");
+        if (plural == ends) {
+          Keep(word, 'v');
+          Keep(word + 1, 'n');
+          Keep(s, 'r');
+        } else {
+          Keep(word, 'n');
+          Keep(word + 1, 'v');
+          Keep(s, '6');
+        }
+      } else if ((IsCode(p.ClassCode, '2') && !Form(word).EndsWith("s")) ||
+                 (!IsCode(p.ClassCode, '2') && Form(word).EndsWith("s"))) {
+        // The word agrees with the noun before "that" as its verb, and no
+        // other verb follows: "the men that work".
+        if (!VerbReadingAlong(Walk(word + 1, 1), true)) {
+          Keep(s, 'r');
+          Keep(word, 'v');
+        }
+      }
+    }
+  }
+}
+
+void PartRules(long s) {
+  if (!IsWordInSentence(s)) return;
+  const int used = ReadingAt(s).PartsUsed;
+  for (int k = 1; k <= used; ++k) {
+    const TTranslationPart& part = PartAt(s, k);
+    if (IsCode(part.GrammarCode, 'p') && IsCode(part.ClassCode, '7')) {
+      OpenParticleRule(s, k);
+    } else if (Form(s) == "that" && s > 1) {
+      ThatRules(s);
+    }
+  }
+}
+
+// ---- SinceThisRule --------------------------------------------------------------
+
+// "since the war began": a noun phrase and then a verb make "since" the
+// conjunction.
+void SinceRule(long s) {
+  std::int16_t w = 0;
+  std::int16_t k = 0;
+  if (ScanNounPhrase(W(s), w, k)) return;  // no head noun
+  Walk p(w, k);
+  p.Forward();
+  if (p.AtEdge()) return;
+  p.ForwardPast({"d", kNul});
+  if (p.status == kStepMoved && p.word < WordCount && p.CodeIs("v")) Keep(s, '2');
+}
+
+// "this" before a noun is "dit" before a neuter noun, else "deze".
+void ThisRule(long s) {
+  Walk p(s + 1, 1);
+  p.ForwardPast({"d", kNul});
+  p.ForwardPast({"a", "r"});
+  if (p.AtEdge() || !p.CodeIs("n")) return;
+  const bool neuter = IsCode(p.Part().ClassCode, '4');
+  KeepFirst(s);
+  SetText(s, neuter ? "dit" : "deze");
+}
+
+}  // namespace
+
+void ClosingPostSelectionRules() {
+  // The count is read anew for every word: an inserted coded word moves the
+  // words after it, and every word but the last is still to be looked at.
+  for (long s = 1; s <= WordCount - 1; ++s) {
+    ParticleVerbNounOrVerbRule(s);
+    ParticleVerbBeforePrepositionRule(s);
+    PartRules(s);
+  }
+}
+
+void SinceThisRule() {
+  for (long s = 1; s <= WordCount - 1; ++s) {
+    if (Form(s) == "since") {
+      SinceRule(s);
+    } else if (s <= WordCount - 2 && Form(s) == "this" && GC(s) == "a") {
+      ThisRule(s);
+    }
+  }
+}
+
+void InsertCodedWord(std::int16_t a, char c, std::int16_t& refused) {
+  if (WordCount >= kMaxWords) {
+    refused = 1;
+    return;
+  }
+  if (a < 1 || a > WordCount + 1) ThrowRangeError("coded word position", a, 1, WordCount + 1);
+  refused = 0;
+  ++WordCount;
+  for (long x = WordCount; x > a; --x) Sentence[x] = Sentence[x - 1];
+
+  TReading* r = MakeReading(nullptr);
+  r->Source = 1;
+  r->PartsUsed = 1;
+  AllocateParts(*r, 1);
+  TTranslationPart& part = r->Parts[1];
+  part.Text = "*";
+  part.GrammarCode = "11";
+  part.ClassCode = c;
+  part.SemanticNumber = 0;
+
+  TWordSlot& slot = Sentence[a];
+  slot.FirstReading = r;
+  slot.ReadingCount = 1;
+  slot.Decoration = 0;
+  ClearWordMarks(a);
+}
+
+bool HasParticleVerbReading(std::int16_t a) {
+  for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated != 2) continue;
+    const TTranslationPart& particle = r->Parts[2];
+    if (IsCode(r->Parts[1].GrammarCode, 'v') && IsCode(particle.GrammarCode, 'p') && particle.ClassCode.Length() == 1 &&
+        particle.ClassCode[1] >= '2' && particle.ClassCode[1] <= '7') {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool HasMixedVerbClasses(std::int16_t a) {
+  bool plain = false;     // "0" or "3"
+  bool separable = false;  // "2" or "4"
+  for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+    const TTranslationPart& part = r->Parts[1];
+    if (r->PartsAllocated < 1 || !IsCode(part.GrammarCode, 'v')) return false;
+    if (IsCode(part.ClassCode, '0') || IsCode(part.ClassCode, '3')) {
+      plain = true;
+    } else if (IsCode(part.ClassCode, '2') || IsCode(part.ClassCode, '4')) {
+      separable = true;
+    } else {
+      return false;
+    }
+  }
+  return plain && separable;
+}
+
+void KeepVerbClassReadings(std::int16_t a) {
+  if (!IsWordInSentence(a)) return;
+  TReading* r = Sentence[a].FirstReading;
+  while (r != nullptr) {
+    const ShortString<1>& cls = r->Parts[1].ClassCode;
+    if (IsCode(cls, '2') || IsCode(cls, '4')) {
+      r = r->Next;
+    } else {
+      DeleteReading(a, r);  // r becomes null when it was the last reading
+    }
+  }
+}
+
+}  // namespace zr
