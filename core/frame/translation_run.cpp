@@ -5,6 +5,7 @@
 
 #include "core/api/zeroruv.h"
 #include "core/frame/context.h"
+#include "core/frame/html_format.h"
 #include "core/frame/plain_text.h"
 #include "core/frame/streams.h"
 #include "core/frame/streams_memory.h"
@@ -37,6 +38,10 @@ SetupProc SetupFor(std::uint8_t internal_format) {
   switch (internal_format) {
     case 0: case kFormatAnsiText: case 2: case 4: case 6: case 7: return SetupPlain;
     case kFormatUnicodeText: return SetupUnicode;
+    case kFormatHtml:
+      return [](TStream* input, TStream* output) -> std::uint8_t {
+        return SetupHtml(input, output, Context.Direction, CurrentRun.Mode == kModeClipboard, 0);
+      };
     default: return nullptr;
   }
 }

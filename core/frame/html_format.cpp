@@ -1,0 +1,1290 @@
+#include "core/frame/html_format.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/frame/chars.h"
+#include "core/frame/streams.h"
+#include "core/frame/translation_run.h"
+
+namespace zr {
+
+HtmlFormatState HtmlFormat;
+
+namespace {
+
+// ---- Tables -----------------------------------------------------------------
+
+// Sorted (ordinal), looked up by halving the range; the number of a name is
+// its position from 1.
+constexpr std::array<std::string_view, 109> kTagNames = {
+    "!--",      "A",        "ABBR",     "ACRONYM",  "ADDRESS",  "APPLET",     "AREA",     "B",
+    "BASE",     "BASEFONT", "BDO",      "BIG",      "BLINK",    "BLOCKQUOTE", "BODY",     "BR",
+    "BUTTON",   "CAPTION",  "CENTER",   "CITE",     "CODE",     "COL",        "COLGROUP", "DD",
+    "DEL",      "DFN",      "DIR",      "DIV",      "DL",       "DT",         "EM",       "EMBED",
+    "FIELDSET", "FONT",     "FORM",     "FRAME",    "FRAMESET", "H1",         "H2",       "H3",
+    "H4",       "H5",       "H6",       "HEAD",     "HR",       "HTML",       "I",        "IFRAME",
+    "IMG",      "INPUT",    "INS",      "ISINDEX",  "KBD",      "KEYGEN",     "LABEL",    "LEGEND",
+    "LI",       "LINK",     "LISTING",  "MAP",      "MARQUEE",  "MENU",       "META",     "MULTICOL",
+    "NOBR",     "NOEMBED",  "NOFRAMES", "NOLAYER",  "NOSCRIPT", "OBJECT",     "OL",       "OPTGROUP",
+    "OPTION",   "P",        "PARAM",    "PLAINTEXT", "PRE",     "Q",          "RT",       "RUBY",
+    "S",        "SAMP",     "SCRIPT",   "SELECT",   "SERVER",   "SMALL",      "SPACER",   "SPAN",
+    "STRIKE",   "STRONG",   "STYLE",    "SUB",      "SUP",      "TABLE",      "TBODY",    "TD",
+    "TEXTAREA", "TFOOT",    "TH",       "THEAD",    "TITLE",    "TR",         "TT",       "U",
+    "UL",       "VAR",      "WBR",      "XML",      "XMP"};
+static_assert(std::is_sorted(kTagNames.begin(), kTagNames.end()), "the tag table is searched by halving");
+
+constexpr int TagNumberOf(std::string_view upper) {
+  const auto* it = std::lower_bound(kTagNames.begin(), kTagNames.end(), upper);
+  return it != kTagNames.end() && *it == upper ? static_cast<int>(it - kTagNames.begin()) + 1 : 0;
+}
+
+constexpr int kTagComment = TagNumberOf("!--");
+constexpr int kTagApplet = TagNumberOf("APPLET");
+constexpr int kTagArea = TagNumberOf("AREA");
+constexpr int kTagBody = TagNumberOf("BODY");
+constexpr int kTagButton = TagNumberOf("BUTTON");
+constexpr int kTagHead = TagNumberOf("HEAD");
+constexpr int kTagImg = TagNumberOf("IMG");
+constexpr int kTagInput = TagNumberOf("INPUT");
+constexpr int kTagMeta = TagNumberOf("META");
+constexpr int kTagScript = TagNumberOf("SCRIPT");
+static_assert(kTagComment == 1 && kTagApplet != 0 && kTagMeta != 0 && kTagScript != 0);
+
+// Tags that do not end the sentence: text runs on through them.
+constexpr std::array<std::string_view, 42> kInlineTags = {
+    "A",     "ABBR",   "ACRONYM", "B",      "BDO",    "BIG",  "BLINK", "BUTTON", "CAPTION", "CITE", "CODE",
+    "DEL",   "DFN",    "EM",      "FONT",   "I",      "IMG",  "INPUT", "INS",    "KBD",     "LABEL", "META",
+    "Q",     "RT",     "RUBY",    "S",      "SAMP",   "SELECT", "SMALL", "SPACER", "SPAN",  "STRIKE", "STRONG",
+    "SUB",   "SUP",    "TEXTAREA", "TT",    "U",      "VAR",  "WBR",   "XML",    "XMP"};
+
+// Tags whose content is no text: it is copied up to the matching closing tag.
+constexpr std::array<std::string_view, 10> kRawContentTags = {"CODE",      "IFRAME", "KBD",  "LISTING", "PLAINTEXT",
+                                                               "PRE",       "SAMP",   "SCRIPT", "SERVER", "STYLE"};
+
+template <std::size_t N>
+constexpr bool NumberIn(const std::array<std::string_view, N>& names, int number) {
+  for (std::string_view name : names) {
+    if (TagNumberOf(name) == number) return true;
+  }
+  return false;
+}
+
+struct NamedValue {
+  std::string_view name;
+  std::uint8_t value;
+};
+
+constexpr std::uint8_t kNbspValue = 160;
+
+constexpr std::array<NamedValue, 15> kEntities = {{{"amp", '&'},
+                                                   {"bdquo", '"'},
+                                                   {"gt", '>'},
+                                                   {"laquo", '"'},
+                                                   {"ldquo", '"'},
+                                                   {"lsaquo", 0x8B},
+                                                   {"lsquo", '\''},
+                                                   {"lt", '<'},
+                                                   {"nbsp", kNbspValue},
+                                                   {"quot", '"'},
+                                                   {"raquo", '"'},
+                                                   {"rdquo", '"'},
+                                                   {"rsaquo", 0x9B},
+                                                   {"rsquo", '\''},
+                                                   {"sbquo", 0x82}}};
+
+constexpr std::array<NamedValue, 52> kCharsetsUnsorted = {{
+    {"ansi_x3.4-1968", 1}, {"ansi_x3.4-1986", 1}, {"ascii", 1}, {"cp367", 1}, {"cp819", 1}, {"csascii", 1},
+    {"csisolatin1", 1}, {"ibm367", 1}, {"ibm819", 1}, {"iso-8859-1", 1}, {"iso-8859-15", 1}, {"iso-ir-100", 1},
+    {"iso-ir-6", 1}, {"iso646-us", 1}, {"iso8859-1", 1}, {"iso8859-15", 1}, {"iso_646.irv:1991", 1},
+    {"iso_8859-1", 1}, {"iso_8859-1:1987", 1}, {"iso_8859-15", 1}, {"l1", 1}, {"latin-9", 1}, {"latin1", 1},
+    {"latin9", 1}, {"us", 1}, {"us-ascii", 1}, {"windows-1252", 1}, {"x-ansi", 1}, {"x-europa", 1},
+    {"windows-1251", 2}, {"x-cp1251", 2},
+    {"cskoi8r", 3}, {"koi", 3}, {"koi8", 3}, {"koi8-r", 3}, {"koi8-ru", 3}, {"koi8-u", 3}, {"koi8r", 3},
+    {"windows-1250", 4}, {"x-cp1250", 4},
+    {"unicode-1-1-utf-8", 5}, {"unicode-2-0-utf-8", 5}, {"utf-8", 5}, {"x-unicode-2-0-utf-8", 5},
+    {"csisolatin2", 6}, {"iso-8859-2", 6}, {"iso-ir-101", 6}, {"iso8859-2", 6}, {"iso_8859-2", 6},
+    {"iso_8859-2:1987", 6}, {"l2", 6}, {"latin2", 6}}};
+
+constexpr auto SortedCharsets() {
+  auto table = kCharsetsUnsorted;
+  std::sort(table.begin(), table.end(), [](const NamedValue& a, const NamedValue& b) { return a.name < b.name; });
+  return table;
+}
+constexpr auto kCharsets = SortedCharsets();
+
+// Windows-1252 characters of the bytes 0x80..0x9F (the five unassigned
+// bytes keep their own value).
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// ---- Small helpers -------------------------------------------------------------
+
+constexpr std::uint8_t UpperAscii(std::uint8_t c) {
+  return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 0x20) : c;
+}
+constexpr std::uint8_t LowerAscii(std::uint8_t c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c + 0x20) : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(static_cast<std::uint8_t>(a[i])) != LowerAscii(static_cast<std::uint8_t>(b[i]))) return false;
+  }
+  return true;
+}
+
+bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::size_t FindIgnoringCase(std::string_view text, std::string_view what) {
+  if (what.size() > text.size()) return std::string_view::npos;
+  for (std::size_t i = 0; i + what.size() <= text.size(); ++i) {
+    if (EqualsIgnoringCase(text.substr(i, what.size()), what)) return i;
+  }
+  return std::string_view::npos;
+}
+
+// The blanks the layout is made of.
+constexpr bool IsLayoutBlank(int c) { return c == ' ' || c == 9 || c == 10 || c == 13; }
+// White space between attributes.
+constexpr bool IsTagSpace(int c) { return IsLayoutBlank(c) || c == 12; }
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::uint32_t Cp1252CodePoint(std::uint8_t b) { return b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : b; }
+
+int HexDigit(std::uint8_t c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The unit of the escape whose digits start at i, or -1.
+int EscapeUnitAt(std::string_view text, std::size_t i) {
+  if (i + 4 > text.size()) return -1;
+  int unit = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const int d = HexDigit(static_cast<std::uint8_t>(text[i + k]));
+    if (d < 0) return -1;
+    unit = unit * 16 + d;
+  }
+  return unit;
+}
+
+// The bytes a raw text of the input becomes in the output. UTF-8 input is
+// copied as it is; single-byte input is Windows-1252 text, and the output
+// declares UTF-8, so its high bytes are converted.
+std::string OutputBytes(std::string_view raw) {
+  if (HtmlFormat.HtmlCharset == kCharsetUtf8) return std::string(raw);
+  std::string out;
+  out.reserve(raw.size());
+  for (char ch : raw) AppendUtf8(out, Cp1252CodePoint(static_cast<std::uint8_t>(ch)));
+  return out;
+}
+
+THtmlWriter* Writer() { return dynamic_cast<THtmlWriter*>(CurrentRun.Writer); }
+
+// ---- Reading bytes ------------------------------------------------------------------
+
+// The next byte of the current source (the input, or the value of a
+// translated attribute), or -1. The end of the input, or a byte 0, ends it
+// for good.
+int ReadRawByte() {
+  HtmlFormatState& s = HtmlFormat;
+  TextIoState& t = TextIo;
+  if (s.HeldByte >= 0) {
+    const int b = s.HeldByte;
+    s.HeldByte = -1;
+    return b;
+  }
+  if (s.InAttribute) {
+    if (s.AttrPos < s.AttrValue.size()) return static_cast<std::uint8_t>(s.AttrValue[s.AttrPos++]);
+    return -1;
+  }
+  if (t.Ended) return -1;
+  if (t.WindowCursor == nullptr || t.WindowCursor >= t.WindowEnd) {
+    if (RefillInput() == t.WindowStart) {
+      t.Ended = true;
+      return -1;
+    }
+  }
+  const std::uint8_t b = *t.WindowCursor++;
+  if (b == 0) {
+    t.Ended = true;
+    return -1;
+  }
+  return b;
+}
+
+void HoldByte(int b) {
+  if (b >= 0) HtmlFormat.HeldByte = b;
+}
+
+// The next character of the text: a byte, or with UTF-8 input a code point
+// (above 0xFFFF included); '_' for a sequence that is not UTF-8; -1 at the end.
+int ReadTextChar() {
+  const int b = ReadRawByte();
+  if (b < 0x80 || HtmlFormat.HtmlCharset != kCharsetUtf8) return b;
+  int ones = 0;
+  while (ones < 8 && (b & (0x80 >> ones)) != 0) ++ones;
+  // A continuation byte cannot start a character; 7 and 8 leading ones are
+  // no UTF-8 at all.
+  if (ones == 1 || ones >= 7) return '_';
+  std::uint32_t cp = static_cast<std::uint32_t>(b) & (0x7Fu >> ones);
+  for (int i = 1; i < ones; ++i) {
+    const int next = ReadRawByte();
+    if (next < 0) return '_';
+    if ((next & 0xC0) != 0x80) {
+      // The byte begins something else and is read again.
+      HoldByte(next);
+      return '_';
+    }
+    cp = (cp << 6) | static_cast<std::uint32_t>(next & 0x3F);
+  }
+  // A character in more bytes than it needs could pose as '<' or '&'.
+  static constexpr std::uint32_t kLeast[7] = {0, 0, 0x80, 0x800, 0x10000, 0x200000, 0x4000000};
+  if (cp < kLeast[ones] || cp > 0x10FFFF) return '_';
+  return static_cast<int>(cp);
+}
+
+// ---- Queue ----------------------------------------------------------------------
+
+void Queue(std::uint16_t c) { HtmlFormat.CharQueue.Add(c); }
+
+void QueueText(std::string_view text) {
+  for (char c : text) Queue(static_cast<std::uint8_t>(c));
+}
+
+void QueueEscape(std::uint16_t unit) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  Queue(kHtmlEscapeLead);
+  for (int shift = 12; shift >= 0; shift -= 4) Queue(static_cast<std::uint8_t>(kHex[(unit >> shift) & 0xF]));
+}
+
+// A text character for the loop. Characters without a single-byte form, and
+// the bytes that mean something else to the loop (3 announces marks, 26
+// ends the text, 127 starts an escape), travel as escapes.
+void QueueTextChar(int c) {
+  if (c > 0xFFFF) {
+    const std::uint32_t v = static_cast<std::uint32_t>(c) - 0x10000;
+    QueueEscape(static_cast<std::uint16_t>(0xD800 + (v >> 10)));
+    QueueEscape(static_cast<std::uint16_t>(0xDC00 + (v & 0x3FF)));
+    return;
+  }
+  std::uint8_t b;
+  if (c >= 0x80 && HtmlFormat.HtmlCharset == kCharsetUtf8) {
+    b = NarrowChar(static_cast<char16_t>(c));
+    if (b == '_') {
+      QueueEscape(static_cast<std::uint16_t>(c));
+      return;
+    }
+  } else {
+    b = MapHtmlChar(static_cast<std::uint8_t>(c));
+  }
+  if (b == kMarkSignal || b == kEndOfText || b == kHtmlEscapeLead) {
+    QueueEscape(b);
+    return;
+  }
+  Queue(b);
+}
+
+// The loop folds a blank it took into the word separator, and the writer
+// writes its separators before words, so a mark made right after a blank
+// would be written before that blank. The blank goes into the output with
+// the mark instead. HtmlAtEnd writes the blanks it takes itself.
+void CarryBlankBefore() {
+  HtmlFormatState& s = HtmlFormat;
+  if (s.BlankBefore != 0 && !s.InAtEnd) AppendMark(TextIo.PendingMarks, NewRawMark(s.BlankBefore, ""));
+  s.BlankBefore = 0;
+}
+
+// The mark goes to PendingMarks and the loop is told with a 3.
+void QueueMark(TMark* mark) {
+  CarryBlankBefore();
+  AppendMark(TextIo.PendingMarks, mark);
+  Queue(kMarkSignal);
+}
+
+TMark* RawMarkOfText(std::string_view raw) {
+  const std::string bytes = OutputBytes(raw);
+  if (bytes.empty()) return NewRawMark(' ', "");
+  return NewRawMark(static_cast<std::uint8_t>(bytes[0]), std::string_view(bytes).substr(1));
+}
+
+// The layout blanks that follow go into the mark: the loop sees the one
+// stand-in blank, the output keeps them all.
+TMark* TakeBlanksAfter(TMark* mark) {
+  std::string blanks;
+  for (;;) {
+    const int b = ReadRawByte();
+    if (!IsLayoutBlank(b)) {
+      HoldByte(b);
+      break;
+    }
+    blanks += static_cast<char>(b);
+  }
+  return blanks.empty() ? mark : AppendToRawMark(mark, blanks);
+}
+
+// ---- Entities --------------------------------------------------------------------
+
+bool IsAsciiLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDecimal(int c) { return c >= '0' && c <= '9'; }
+
+bool ExtendsEntityName(const std::string& name, int c) {
+  if (name.empty()) return c == '#' || IsAsciiLetter(c);
+  if (name[0] != '#') return IsAsciiLetter(c);
+  if (name.size() == 1) return IsDecimal(c) || c == 'x' || c == 'X';
+  if (name[1] == 'x' || name[1] == 'X') return HexDigit(static_cast<std::uint8_t>(c)) >= 0;
+  return IsDecimal(c);
+}
+
+// The byte an entity name gives the loop, or -1 when it gives nothing.
+int EntityByte(const std::string& name) {
+  if (!name.empty() && name[0] == '#') {
+    const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+    const std::size_t first = hex ? 2 : 1;
+    if (name.size() <= first) return -1;
+    long value = 0;
+    for (std::size_t i = first; i < name.size(); ++i) {
+      value = value * (hex ? 16 : 10) + HexDigit(static_cast<std::uint8_t>(name[i]));
+      if (value > 0xFFFF) return -1;
+    }
+    if (value < 1) return -1;
+    const std::uint8_t c = value >= 256 ? NarrowChar(static_cast<char16_t>(value))
+                                        : MapHtmlChar(static_cast<std::uint8_t>(value));
+    // '_' stands for a character the core cannot hold; the control bytes
+    // would be taken for the reader's own signals.
+    if (c == '_' || c == kMarkSignal || c == kEndOfText || c == kHtmlEscapeLead) return -1;
+    return c;
+  }
+  return NamedEntityValue(name);
+}
+
+// After '&'. A recognised entity queues its byte; nbsp, and an unknown name
+// ended by ';', give a stand-in blank and are kept as a raw mark; anything
+// else is queued as the text it was.
+void ReadEntity() {
+  std::string name;
+  int next;
+  for (;;) {
+    next = ReadRawByte();
+    if (next < 0 || name.size() >= 9 || !ExtendsEntityName(name, next)) break;
+    name += static_cast<char>(next);
+  }
+  const bool semicolon = next == ';';
+  if (!semicolon) HoldByte(next);
+  const int value = EntityByte(name);
+  if (value >= 0 && name != "nbsp") {
+    Queue(static_cast<std::uint16_t>(value));
+    return;
+  }
+  if (value < 0 && !semicolon) {
+    Queue('&');
+    QueueText(name);
+    return;
+  }
+  std::string text = "&" + name;
+  if (semicolon) text += ';';
+  Queue(THtmlCharQueue::kStandInBlank);
+  QueueMark(TakeBlanksAfter(NewRawMark('&', std::string_view(text).substr(1))));
+}
+
+// After ':'. A colon followed by "//" starts a URL, which is kept as a raw
+// mark up to the first byte that cannot belong to it.
+void ReadColon() {
+  const int first = ReadRawByte();
+  if (first != '/') {
+    HoldByte(first);
+    Queue(':');
+    return;
+  }
+  const int second = ReadRawByte();
+  if (second != '/') {
+    HoldByte(second);
+    Queue(':');
+    Queue('/');
+    return;
+  }
+  std::string url = "://";
+  for (;;) {
+    const int b = ReadRawByte();
+    if (b < 0) break;
+    const bool ends = b <= 32 || b == 127 || b == '"' || b == '#' || b == '%' || b == '<' || b == '>' || b == '[' ||
+                      b == '\\' || b == ']' || b == '^' || b == '`' || b == '{' || b == '|' || b == '}';
+    if (ends) {
+      HoldByte(b);
+      break;
+    }
+    url += static_cast<char>(b);
+  }
+  QueueMark(RawMarkOfText(url));
+}
+
+// ---- Tags ---------------------------------------------------------------------------
+
+struct Attribute {
+  std::string_view name;
+  std::size_t valueStart = 0;  // offsets in the tag's text
+  std::size_t valueEnd = 0;
+  char quote = 0;              // the value's quotation mark, 0 when unquoted
+  bool hasValue = false;
+};
+
+// The attributes of a tag's text, from offset from on.
+std::vector<Attribute> ParseAttributes(std::string_view tag, std::size_t from) {
+  std::vector<Attribute> attributes;
+  std::size_t i = from;
+  const std::size_t n = tag.size();
+  auto skipSpace = [&] {
+    while (i < n && IsTagSpace(static_cast<std::uint8_t>(tag[i]))) ++i;
+  };
+  for (;;) {
+    skipSpace();
+    if (i >= n || tag[i] == '>') break;
+    if (tag[i] == '/') {
+      ++i;
+      continue;
+    }
+    Attribute a;
+    const std::size_t nameStart = i;
+    while (i < n && !IsTagSpace(static_cast<std::uint8_t>(tag[i])) && tag[i] != '=' && tag[i] != '>' && tag[i] != '/') {
+      ++i;
+    }
+    if (i == nameStart) ++i;  // a stray '=' is skipped
+    a.name = tag.substr(nameStart, i - nameStart);
+    skipSpace();
+    if (i < n && tag[i] == '=') {
+      ++i;
+      skipSpace();
+      a.hasValue = true;
+      if (i < n && (tag[i] == '"' || tag[i] == '\'')) {
+        a.quote = tag[i];
+        a.valueStart = ++i;
+        while (i < n && tag[i] != a.quote) ++i;
+        a.valueEnd = i;
+        if (i < n) ++i;
+      } else {
+        a.valueStart = i;
+        while (i < n && !IsTagSpace(static_cast<std::uint8_t>(tag[i])) && tag[i] != kEndOfText && tag[i] != '>') ++i;
+        a.valueEnd = i;
+      }
+    }
+    attributes.push_back(a);
+  }
+  return attributes;
+}
+
+const Attribute* FindAttribute(const std::vector<Attribute>& attributes, std::string_view name) {
+  for (const Attribute& a : attributes) {
+    if (EqualsIgnoringCase(a.name, name)) return &a;
+  }
+  return nullptr;
+}
+
+std::string_view ValueOf(std::string_view tag, const Attribute& a) {
+  return tag.substr(a.valueStart, a.valueEnd - a.valueStart);
+}
+
+// Reads the tag on through its closing '>'; a '>' inside a quoted attribute
+// value does not close it. False when the input ended first.
+bool ReadRestOfTag(std::string& tag) {
+  char quote = 0;
+  bool afterEquals = false;
+  for (;;) {
+    const int b = ReadRawByte();
+    if (b < 0) return false;
+    tag += static_cast<char>(b);
+    if (quote != 0) {
+      if (b == quote) quote = 0;
+      continue;
+    }
+    if (b == '>') return true;
+    if (afterEquals && (b == '"' || b == '\'')) {
+      quote = static_cast<char>(b);
+      afterEquals = false;
+    } else if (b == '=') {
+      afterEquals = true;
+    } else if (!IsTagSpace(b)) {
+      afterEquals = false;
+    }
+  }
+}
+
+// A comment ("<!--" read): everything through the next "-->".
+void ReadComment(std::string& tag) {
+  while (tag.size() < 7 || !tag.ends_with("-->")) {
+    const int b = ReadRawByte();
+    if (b < 0) return;
+    tag += static_cast<char>(b);
+  }
+}
+
+// The content of a script-like element, through its closing tag. In SCRIPT
+// a "</" inside a quoted string of the same line does not close it.
+void ReadRawContent(std::string& tag, std::string_view upperName, bool script) {
+  char quote = 0;
+  bool escaped = false;
+  std::size_t candidate = std::string::npos;  // where a possible closing tag began
+  for (;;) {
+    const int b = ReadRawByte();
+    if (b < 0) return;
+    tag += static_cast<char>(b);
+    if (candidate != std::string::npos) {
+      const std::size_t k = tag.size() - 1 - candidate;
+      if (k == 1) {
+        if (b == '/') continue;
+      } else if (k <= 1 + upperName.size()) {
+        if (UpperAscii(static_cast<std::uint8_t>(b)) == static_cast<std::uint8_t>(upperName[k - 2])) continue;
+      } else if (b == '>') {
+        return;
+      } else if (IsTagSpace(b) || b == '/') {
+        ReadRestOfTag(tag);
+        return;
+      }
+      candidate = std::string::npos;
+    }
+    if (script) {
+      if (b == 10 || b == 13) {
+        quote = 0;
+        escaped = false;
+        continue;
+      }
+      if (quote != 0) {
+        if (escaped) {
+          escaped = false;
+        } else if (b == '\\') {
+          escaped = true;
+        } else if (b == quote) {
+          quote = 0;
+        }
+        continue;
+      }
+      if (b == '"' || b == '\'') {
+        quote = static_cast<char>(b);
+        continue;
+      }
+    }
+    if (b == '<') candidate = tag.size() - 1;
+  }
+}
+
+// The rest of the document is not read: what is queued goes out, then the
+// input ends.
+void RefuseCharset() {
+  HtmlFormatState& s = HtmlFormat;
+  QueueMark(RawMarkOfText(kRefusalText));
+  Queue(kEndOfText);
+  TextIo.Ended = true;
+  s.HeldByte = -1;
+  s.InAttribute = false;
+  TextIo.GetChar = RefusedGetChar;
+  TextIo.FormatGetChar = RefusedGetChar;
+}
+
+// The value of CHARSET inside a CONTENT value, lower-cased; empty when there
+// is none.
+std::string CharsetIn(std::string_view content) {
+  const std::size_t at = FindIgnoringCase(content, "charset");
+  if (at == std::string_view::npos) return {};
+  std::size_t i = at + 7;
+  while (i < content.size() && IsTagSpace(static_cast<std::uint8_t>(content[i]))) ++i;
+  if (i >= content.size() || content[i] != '=') return {};
+  ++i;
+  while (i < content.size() && IsTagSpace(static_cast<std::uint8_t>(content[i]))) ++i;
+  if (i < content.size() && (content[i] == '"' || content[i] == '\'')) ++i;
+  std::string value;
+  for (; i < content.size(); ++i) {
+    const auto c = static_cast<std::uint8_t>(content[i]);
+    if (c == ';' || c == '"' || c == '\'' || IsTagSpace(c)) break;
+    value += static_cast<char>(LowerAscii(c));
+  }
+  return value;
+}
+
+// A META: a Content-Type declaration sets the character set the rest is
+// read in and gives way to the UTF-8 declaration (once per document); a
+// character set the core cannot read ends the reading. Any other META is
+// copied.
+void HandleMeta(const std::string& tag, std::size_t attributesFrom) {
+  HtmlFormatState& s = HtmlFormat;
+  const auto attributes = ParseAttributes(tag, attributesFrom);
+  const Attribute* equiv = FindAttribute(attributes, "http-equiv");
+  if (equiv == nullptr || !EqualsIgnoringCase(ValueOf(tag, *equiv), "content-type")) {
+    QueueMark(RawMarkOfText(tag));
+    return;
+  }
+  if (const Attribute* content = FindAttribute(attributes, "content")) {
+    const std::string charset = CharsetIn(ValueOf(tag, *content));
+    if (!charset.empty()) {
+      const std::uint8_t kind = CharsetKind(charset);
+      if (kind == kCharsetUnknown || kind == kCharsetKoi8 || kind == kCharsetCp1250) {
+        RefuseCharset();
+        return;
+      }
+      s.HtmlCharset = kind;
+    }
+  }
+  if (!s.MetaWritten) {
+    QueueMark(RawMarkOfText(kUtf8Meta));
+    s.MetaWritten = true;
+  }
+}
+
+// APPLET, AREA, BUTTON, IMG, INPUT: when the attribute that holds text is
+// present, the tag up to its value is a mark, the value is handed to the
+// loop as text (AttrValueGetChar) and the rest of the tag becomes a mark
+// after it. False when there is nothing to translate.
+bool StartAttributeValue(int number, const std::string& tag, std::size_t attributesFrom) {
+  HtmlFormatState& s = HtmlFormat;
+  const auto attributes = ParseAttributes(tag, attributesFrom);
+  std::string_view wanted = "alt";
+  if (number == kTagButton) wanted = "value";
+  if (number == kTagInput) {
+    const Attribute* type = FindAttribute(attributes, "type");
+    if (type != nullptr) {
+      const std::string_view t = ValueOf(tag, *type);
+      if (EqualsIgnoringCase(t, "button") || EqualsIgnoringCase(t, "submit") || EqualsIgnoringCase(t, "reset")) {
+        wanted = "value";
+      }
+    }
+  }
+  const Attribute* a = FindAttribute(attributes, wanted);
+  if (a == nullptr || !a->hasValue) return false;
+  const std::string_view value = ValueOf(tag, *a);
+  if (std::all_of(value.begin(), value.end(), [](char c) { return IsTagSpace(static_cast<std::uint8_t>(c)); })) {
+    return false;
+  }
+  // An unquoted value is written back between double quotation marks.
+  std::string head = tag.substr(0, a->valueStart);
+  std::string rest = tag.substr(a->valueEnd);
+  if (a->quote == 0) {
+    head += '"';
+    rest.insert(0, 1, '"');
+  }
+  s.AttrValue.assign(value);
+  s.AttrPos = 0;
+  s.AttrRest = std::move(rest);
+  Queue(THtmlCharQueue::kStandInBlank);
+  QueueMark(RawMarkOfText(head));
+  s.InAttribute = true;
+  TextIo.GetChar = AttrValueGetChar;
+  TextIo.FormatGetChar = AttrValueGetChar;
+  return true;
+}
+
+// After '<': the tag becomes a raw mark, with what it brings along.
+void ReadTag() {
+  HtmlFormatState& s = HtmlFormat;
+  std::string name;
+  int terminator = -1;
+  while (name != "!--") {
+    const int b = ReadRawByte();
+    if (b < 0) break;
+    if (b == 10 || b == 13 || b == kEndOfText || b == ' ' || b == '>' || name.size() == 255) {
+      terminator = b;
+      break;
+    }
+    name += static_cast<char>(b);
+  }
+  std::string tag = "<" + name;
+  const std::size_t attributesFrom = tag.size();
+  const int number = HtmlTagNumber(name);
+  if (number == kTagComment) {
+    ReadComment(tag);
+    QueueMark(RawMarkOfText(tag));
+    return;
+  }
+  if (TagEndsSentence(number)) Queue(kEndOfText);
+  bool complete = terminator == '>';
+  if (terminator >= 0) {
+    tag += static_cast<char>(terminator);
+    if (!complete) complete = ReadRestOfTag(tag);
+  }
+
+  if (number == kTagMeta) {
+    HandleMeta(tag, attributesFrom);
+    return;
+  }
+  if (complete && (number == kTagApplet || number == kTagArea || number == kTagButton || number == kTagImg ||
+                   number == kTagInput)) {
+    if (StartAttributeValue(number, tag, attributesFrom)) return;
+  }
+  if (complete && number > 0 && NumberIn(kRawContentTags, number)) {
+    ReadRawContent(tag, kTagNames[static_cast<std::size_t>(number - 1)], number == kTagScript);
+  }
+  if (number == kTagHead) {
+    tag += kUtf8Meta;
+    s.MetaWritten = true;
+  } else if (number == kTagBody && !s.MetaWritten) {
+    CarryBlankBefore();
+    AppendMark(TextIo.PendingMarks, RawMarkOfText(kUtf8Meta));
+    s.MetaWritten = true;
+  }
+  QueueMark(RawMarkOfText(tag));
+}
+
+// ---- Delivering characters ------------------------------------------------------------
+
+std::uint8_t Deliver(std::uint16_t queued) {
+  HtmlFormatState& s = HtmlFormat;
+  const auto c = static_cast<std::uint8_t>(queued & 0xFF);
+  s.LastWasStandIn = queued == THtmlCharQueue::kStandInBlank;
+  if (!s.InAtEnd && c != kMarkSignal) s.BlankBefore = !s.LastWasStandIn && IsLayoutBlank(c) ? c : 0;
+  return c;
+}
+
+// ---- Clipboard header -------------------------------------------------------------
+
+constexpr std::int32_t kMaxOffset = 99999999;  // eight digits
+
+std::string EightDigits(std::int32_t value) {
+  value = std::clamp(value, 0, kMaxOffset);
+  char digits[9];
+  for (int i = 7; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return std::string(digits, 8);
+}
+
+void WriteRaw(TTextWriter& w, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t n = std::min<std::size_t>(bytes.size(), UINT16_MAX);
+    WriteBytes(w, bytes.data(), static_cast<std::uint16_t>(n));
+    bytes.remove_prefix(n);
+  }
+}
+
+// The line starting at from, up to CR, LF or the end.
+std::string_view LineAt(std::string_view data, std::size_t from) {
+  const std::size_t end = data.find_first_of("\r\n", from);
+  return data.substr(from, (end == std::string_view::npos ? data.size() : end) - from);
+}
+
+std::size_t SkipLineEnds(std::string_view data, std::size_t from) {
+  while (from < data.size() && (data[from] == '\r' || data[from] == '\n')) ++from;
+  return from;
+}
+
+// Reads the clipboard header from the first window of the input, writes the
+// new header and moves the input to the document. False when the header is
+// not valid: no "Version:" line, no "StartHTML:" line with a number, or an
+// HTML start outside the data.
+bool ReadClipboardHeader(THtmlWriter& w) {
+  HtmlFormatState& s = HtmlFormat;
+  TextIoState& t = TextIo;
+  RefillInput();
+  if (t.WindowStart == nullptr || t.InputStream == nullptr) return false;
+  const std::string_view data(reinterpret_cast<const char*>(t.WindowStart),
+                              static_cast<std::size_t>(t.WindowEnd - t.WindowStart));
+
+  const std::string_view version = LineAt(data, 0);
+  if (!version.starts_with("Version:") || version.size() == data.size()) return false;
+  const std::size_t startLineAt = SkipLineEnds(data, version.size());
+  const std::string_view startLine = LineAt(data, startLineAt);
+  if (!startLine.starts_with("StartHTML:")) return false;
+  std::size_t i = 10;
+  while (i < startLine.size() && startLine[i] == ' ') ++i;
+  std::int64_t start = 0;
+  const std::size_t firstDigit = i;
+  for (; i < startLine.size() && IsDecimal(startLine[i]); ++i) {
+    start = start * 10 + (startLine[i] - '0');
+    if (start > INT32_MAX) return false;
+  }
+  if (i == firstDigit) return false;
+  // The document cannot start inside the header lines read, nor past the data.
+  const std::int64_t headerEnd = static_cast<std::int64_t>(startLineAt + startLine.size());
+  if (start < headerEnd || start > t.InputStream->GetSize()) return false;
+
+  s.HeaderLength = static_cast<std::int32_t>(version.size());
+  WriteRaw(w, version);
+  WriteRaw(w, "\n");
+  WriteRaw(w, "StartHTML:" + EightDigits(s.HeaderLength + 81) + "\n");
+  WriteRaw(w, "EndHTML:00000000\n");
+  WriteRaw(w, "StartFragment:00000000\n");
+  WriteRaw(w, "EndFragment:00000000\n");
+  s.StartHTML = s.HeaderLength + 81;
+
+  // The source's address is kept when the header names one.
+  const std::size_t headerBytes = std::min<std::size_t>(data.size(), static_cast<std::size_t>(start));
+  for (std::size_t at = SkipLineEnds(data, version.size()); at < headerBytes;) {
+    const std::string_view line = LineAt(data, at);
+    if (at + line.size() > headerBytes) break;
+    if (line.starts_with("SourceURL:")) {
+      WriteRaw(w, line);
+      WriteRaw(w, "\n");
+      s.StartHTML = OutputPosition(w);
+      break;
+    }
+    at = SkipLineEnds(data, at + line.size());
+  }
+  s.EndHTML = s.StartFragment = s.EndFragment = 0;
+
+  t.InputStream->Seek(static_cast<std::int32_t>(start));
+  t.WindowCursor = t.WindowEnd = t.WindowStart;
+  return true;
+}
+
+// The document goes back unchanged: the output is replaced by the input.
+void CopyInputThrough() {
+  HtmlFormatState& s = HtmlFormat;
+  TextIoState& t = TextIo;
+  THtmlWriter* w = Writer();
+  if (w != nullptr && w->Output != nullptr && t.InputStream != nullptr) {
+    w->Flush();
+    TStream& out = *w->Output;
+    TStream& in = *t.InputStream;
+    const std::int32_t written = out.GetPos();
+    out.Seek(0);
+    in.Seek(0);
+    out.CopyFrom(in, in.GetSize());
+    if (in.Status != StreamOk) t.IOErrorFlag = kReadFailed;
+    if (out.Status != StreamOk) t.IOErrorFlag = kWriteFailed;
+    // The translation written before may have been longer than the document.
+    const std::int32_t end = out.GetPos();
+    if (auto* file = dynamic_cast<TFileStream*>(&out)) {
+      file->Truncate();
+    } else if (written > end) {
+      static const std::uint8_t kZeros[1024] = {};
+      for (std::int32_t left = written - end; left > 0; left -= 1024) out.Write(kZeros, std::min(left, 1024));
+      out.Seek(end);
+    }
+  }
+  s.CopiedThrough = true;
+  t.Ended = true;
+  s.CharQueue.Clear();
+  s.HeldByte = -1;
+  s.InAttribute = false;
+  FreeMarks(t.PendingMarks);
+  t.GetChar = t.FormatGetChar = RefusedGetChar;
+}
+
+}  // namespace
+
+// ---- Queue ------------------------------------------------------------------------
+
+std::uint16_t THtmlCharQueue::Take() {
+  if (count_ == 0) ThrowRangeError("HTML character queue", 0, 1, kCapacity);
+  const std::uint16_t c = ring_[head_];
+  head_ = (head_ + 1) % kCapacity;
+  --count_;
+  return c;
+}
+
+void THtmlCharQueue::Add(std::uint16_t c) {
+  if (count_ == kCapacity) ThrowRangeError("HTML character queue", static_cast<long>(count_ + 1), 1, kCapacity);
+  ring_[(head_ + count_) % kCapacity] = c;
+  ++count_;
+}
+
+void THtmlCharQueue::PutBackFront(std::uint16_t c) {
+  if (count_ == kCapacity) ThrowRangeError("HTML character queue", static_cast<long>(count_ + 1), 1, kCapacity);
+  head_ = (head_ + kCapacity - 1) % kCapacity;
+  ring_[head_] = c;
+  ++count_;
+}
+
+// ---- Tables ------------------------------------------------------------------------
+
+int HtmlTagNumber(std::string_view name) {
+  const bool closing = !name.empty() && name[0] == '/';
+  if (closing) name.remove_prefix(1);
+  if (name.empty() || name.size() > 10) return 0;
+  char upper[10];
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    upper[i] = static_cast<char>(UpperAscii(static_cast<std::uint8_t>(name[i])));
+  }
+  const int number = TagNumberOf(std::string_view(upper, name.size()));
+  return closing ? -number : number;
+}
+
+bool TagEndsSentence(int number) { return !NumberIn(kInlineTags, std::abs(number)); }
+
+std::uint8_t CharsetKind(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(LowerAscii(static_cast<std::uint8_t>(c)));
+  const auto* it = std::lower_bound(kCharsets.begin(), kCharsets.end(), std::string_view(lower),
+                                    [](const NamedValue& e, std::string_view key) { return e.name < key; });
+  return it != kCharsets.end() && it->name == lower ? it->value : kCharsetUnknown;
+}
+
+int NamedEntityValue(std::string_view name) {
+  for (const NamedValue& e : kEntities) {
+    if (e.name == name) return e.value;
+  }
+  return -1;
+}
+
+std::uint8_t MapHtmlChar(std::uint8_t c) {
+  switch (HtmlFormat.HtmlCharset) {
+    case kCharsetBytes:
+    case kCharsetUtf8:
+      return c;
+    case kCharsetLatin1:
+    case kCharsetCp1250:
+    case kCharsetLatin2:
+      if (c == 0x84 || c == 0x93 || c == 0x94) return '"';
+      if (c == 0x91 || c == 0x92) return '\'';
+      return c;
+    default:
+      return '_';
+  }
+}
+
+// ---- Marks ---------------------------------------------------------------------------
+
+TMark* NewRawMark(std::uint8_t cls, std::string_view payload) {
+  TMark* mark = NewMarkOfSize(cls, static_cast<std::uint32_t>(payload.size() + 1));
+  if (!payload.empty()) std::memcpy(mark->Payload(), payload.data(), payload.size());
+  return mark;
+}
+
+TMark* AppendToRawMark(TMark* mark, std::string_view text) {
+  const std::string_view payload(reinterpret_cast<const char*>(mark->Payload()), mark->PayloadSize());
+  TMark* longer = NewRawMark(mark->Class(), std::string(payload) + std::string(text));
+  longer->Next = mark->Next;
+  FreeMark(mark);
+  return longer;
+}
+
+// ---- Hooks -------------------------------------------------------------------------------
+
+std::uint8_t HtmlGetChar() {
+  HtmlFormatState& s = HtmlFormat;
+  for (;;) {
+    if (!s.CharQueue.Empty()) return Deliver(s.CharQueue.Take());
+    const int c = ReadTextChar();
+    if (c < 0) return Deliver(kEndOfText);
+    switch (c) {
+      case '&': ReadEntity(); break;
+      case ':': ReadColon(); break;
+      case '<': ReadTag(); break;
+      default: QueueTextChar(c); break;
+    }
+  }
+}
+
+std::uint8_t AttrValueGetChar() {
+  HtmlFormatState& s = HtmlFormat;
+  for (;;) {
+    if (!s.CharQueue.Empty()) return Deliver(s.CharQueue.Take());
+    const int c = ReadTextChar();
+    if (c >= 0) {
+      if (c == '&') {
+        ReadEntity();
+      } else {
+        QueueTextChar(c);
+      }
+      continue;
+    }
+    // The value is read: the closing quotation mark and the rest of the tag
+    // follow as a mark, and the document goes on.
+    s.InAttribute = false;
+    s.AttrValue.clear();
+    TMark* rest = RawMarkOfText(s.AttrRest);
+    s.AttrRest.clear();
+    QueueMark(TakeBlanksAfter(rest));
+    Queue(THtmlCharQueue::kStandInBlank);
+    TextIo.GetChar = HtmlGetChar;
+    TextIo.FormatGetChar = HtmlGetChar;
+  }
+}
+
+std::uint8_t RefusedGetChar() {
+  HtmlFormatState& s = HtmlFormat;
+  if (!s.CharQueue.Empty()) return Deliver(s.CharQueue.Take());
+  return Deliver(kEndOfText);
+}
+
+bool HtmlAtEnd() {
+  HtmlFormatState& s = HtmlFormat;
+  TextIoState& t = TextIo;
+  if (!t.Ended && s.PartsWritten > 20 && s.PartsWritten - s.UntranslatedParts < s.PartsWritten / 4) {
+    CopyInputThrough();
+  }
+  THtmlWriter* w = Writer();
+  bool wrote = false;
+  bool atEnd = true;
+  s.InAtEnd = true;
+  s.BlankBefore = 0;
+  // Characters still queued are input not yet delivered, also after the end.
+  while (!t.Ended || !s.CharQueue.Empty() || s.HeldByte >= 0) {
+    const std::uint8_t c = t.GetChar();
+    if (c == kMarkSignal) {
+      TMark* marks = TakePendingMarks();
+      if (marks != nullptr) {
+        if (w != nullptr) {
+          w->WriteMarks(marks);
+        } else {
+          FreeMarks(marks);
+        }
+        wrote = true;
+      }
+      continue;
+    }
+    if (s.LastWasStandIn || c == kEndOfText) continue;
+    if (IsLayoutBlank(c)) {
+      if (w != nullptr && !s.CopiedThrough) WriteBytes(*w, &c, 1);
+      wrote = true;
+      continue;
+    }
+    s.CharQueue.PutBackFront(c);
+    atEnd = false;
+    break;
+  }
+  s.InAtEnd = false;
+  // The layout between the sentences was written as it stood: the next word
+  // needs no blank of the writer's.
+  if (wrote && w != nullptr) w->NoBlankAfter = 1;
+  return atEnd;
+}
+
+// ---- Set-up and finish ------------------------------------------------------------------
+
+std::uint8_t SetupHtml(TStream* input, TStream* output, std::uint8_t direction, bool clipboardMode,
+                       std::int32_t reserved) {
+  (void)direction;
+  (void)reserved;
+  HtmlFormatState& s = HtmlFormat;
+  TextIoState& t = TextIo;
+  s = HtmlFormatState();
+
+  // 1. The window's data area starts at the buffer's first byte: the reader
+  // never puts a byte back into it.
+  t.InputStream = input;
+  std::unique_ptr<THtmlWriter> writer(new (std::nothrow) THtmlWriter(output));
+  if (writer == nullptr || !writer->AllocateBuffer() || !OpenInputWindow(0)) {
+    CloseInputWindow();
+    return kSetupNoMemory;
+  }
+
+  // 2.
+  t.GetChar = HtmlGetChar;
+  t.FormatGetChar = HtmlGetChar;
+  t.AtEndOfInput = HtmlAtEnd;
+  t.FinishOutput = FinishHtml;
+  t.InputPosition = StreamInputPosition;
+  // No word positions: a token's mark list keeps what it holds.
+  t.OpenVariant = NoWordSpan;
+  t.CloseVariant = NoSpanEnd;
+  t.TokenFilter = AcceptAllTokens;
+  t.InputSize = input != nullptr ? InputSizeOf(*input) : 1;
+  EmptySpanTable(t.SourceSpans);
+  EmptySpanTable(t.TargetSpans);
+
+  // 3.
+  t.MarkSignalChar = kMarkSignal;
+  FreeMarks(t.PendingMarks);
+  t.Ended = false;
+  s.HtmlCharset = clipboardMode ? kCharsetUtf8 : kCharsetBytes;
+  s.MetaWritten = false;
+  s.ClipboardMode = clipboardMode;
+  t.WordBreakChars.reset();
+  for (int c : std::initializer_list<int>{0, 9, 10, 13, 22, 26, 32, '!', '(', ')', ',', '.', '/', ':', ';', '<', '>',
+                                          '?', '[', '\\', ']', '|', 133}) {
+    t.WordBreakChars.set(static_cast<std::size_t>(c));
+  }
+  t.FlushChars = t.WordBreakChars;
+  for (int c : {9, 10, 13, 32}) t.FlushChars.reset(static_cast<std::size_t>(c));
+  t.SentenceEndChars.reset();
+  for (int c : std::initializer_list<int>{0, 22, 26, '!', '.', ':', ';', '?', '|', 133}) {
+    t.SentenceEndChars.set(static_cast<std::size_t>(c));
+  }
+
+  // 4. The header is written through the writer, which must be in place.
+  CurrentRun.Writer = writer.get();
+  if (clipboardMode && !ReadClipboardHeader(*writer)) {
+    CurrentRun.Writer = nullptr;
+    CloseInputWindow();
+    return kSetupFormatNotOnClipboard;
+  }
+  writer.release();
+  return kSetupOk;
+}
+
+void FinishHtml(bool aborted, TStream* output) {
+  HtmlFormatState& s = HtmlFormat;
+  // After a copy-through the output is the input, header and all.
+  if (aborted || !s.ClipboardMode || s.CopiedThrough || output == nullptr) return;
+  const std::int32_t end = output->GetPos();
+  // A document without "</html>" or without fragment comments still gets
+  // offsets inside it: the whole document is the fragment.
+  if (s.EndHTML == 0) s.EndHTML = end;
+  if (s.StartFragment == 0) s.StartFragment = s.StartHTML;
+  if (s.EndFragment == 0) s.EndFragment = s.EndHTML;
+  const std::int32_t colons[4] = {10, 27, 50, 71};
+  const std::int32_t values[4] = {s.StartHTML, s.EndHTML, s.StartFragment, s.EndFragment};
+  for (int i = 0; i < 4; ++i) {
+    const std::string field = ":" + EightDigits(values[i]);
+    output->Seek(s.HeaderLength + colons[i]);
+    output->Write(field.data(), static_cast<std::int32_t>(field.size()));
+  }
+  output->Seek(end);
+}
+
+// ---- Writer -------------------------------------------------------------------------------
+
+std::string HtmlTextBytes(std::string_view text, std::uint8_t attrQuote) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<std::uint8_t>(text[i]);
+    std::uint32_t cp = Cp1252CodePoint(b);
+    if (b == kHtmlEscapeLead) {
+      const int unit = EscapeUnitAt(text, i + 1);
+      if (unit >= 0) {
+        cp = static_cast<std::uint32_t>(unit);
+        i += 4;
+        const bool pairFollows = i + 1 < text.size() && static_cast<std::uint8_t>(text[i + 1]) == kHtmlEscapeLead;
+        if (unit >= 0xD800 && unit < 0xDC00 && pairFollows) {
+          const int low = EscapeUnitAt(text, i + 2);
+          if (low >= 0xDC00 && low < 0xE000) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + static_cast<std::uint32_t>(low - 0xDC00);
+            i += 5;
+          }
+        }
+      }
+    }
+    if (cp == '&') {
+      out += "&amp;";
+    } else if (cp == '<') {
+      out += "&lt;";
+    } else if (cp == '>') {
+      out += "&gt;";
+    } else if (attrQuote != 0 && cp == attrQuote) {
+      out += attrQuote == '"' ? "&quot;" : "&#39;";
+    } else {
+      AppendUtf8(out, cp);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+bool IsNoBlankBefore(const Str255& text) {
+  if (text.Length() != 1) return false;
+  switch (text.Byte(1)) {
+    case 10: case 13: case '!': case '"': case '%': case '\'': case ')': case '+': case ',': case '.': case '/':
+    case ':': case ';': case '=': case '?': case '\\': case ']': case '|': case '}':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsNoBlankAfter(const Str255& text) {
+  if (text.Length() != 1) return false;
+  switch (text.Byte(1)) {
+    case 10: case 13: case '(': case '+': case '/': case '=': case '[': case '\\': case '`': case '{': case '|':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A text that stands for no text: the sentence writer still passes an empty
+// part (or its "*") where an alternatives group opens or closes.
+bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
+  return text.Length() == 0 || (text == "*" && (flags & (2 | 8)) != 0);
+}
+
+}  // namespace
+
+void THtmlWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flags) {
+  HtmlFormatState& s = HtmlFormat;
+  if (s.CopiedThrough) {
+    FreeMarks(marks);
+    return;
+  }
+  // 1.
+  if (s.PartsWritten < INT32_MAX) ++s.PartsWritten;
+  if ((flags & 1) != 0 && s.UntranslatedParts < INT32_MAX) ++s.UntranslatedParts;
+  const bool placeholder = IsPlaceholder(text, flags);
+  // 2.
+  if ((flags & 2) != 0) {
+    State = 1;
+    WriteRaw(*this, "<variants:");
+  } else if (State == 1 && (flags & 4) != 0) {
+    WriteRaw(*this, "|");
+  } else if (!placeholder && !IsNoBlankBefore(text) && NoBlankAfter == 0 &&
+             !(text.Length() >= 2 && text[1] == '-')) {
+    WriteRaw(*this, " ");
+  }
+  // 3, 4.
+  if (!placeholder) {
+    NoBlankAfter = IsNoBlankAfter(text) ? 1 : 0;
+    WriteRaw(*this, HtmlTextBytes(text.view(), AttributeQuote));
+  }
+  // 5.
+  if ((flags & 8) != 0) {
+    WriteRaw(*this, ">");
+    State = 0;
+  }
+  // 6.
+  WriteMarks(marks);
+}
+
+void THtmlWriter::WriteMarks(TMark* marks) {
+  while (marks != nullptr) {
+    TMark* next = marks->Next;
+    if (!HtmlFormat.CopiedThrough) WriteMark(*marks);
+    FreeMark(marks);
+    marks = next;
+  }
+}
+
+void THtmlWriter::WriteMark(const TMark& mark) {
+  HtmlFormatState& s = HtmlFormat;
+  const std::string_view bytes(reinterpret_cast<const char*>(mark.Bytes()), mark.Size);
+  if (s.ClipboardMode && StartsIgnoringCase(bytes, "<!--EndFragment-->")) s.EndFragment = OutputPosition(*this);
+  WriteRaw(*this, bytes);
+  if (s.ClipboardMode) {
+    if (StartsIgnoringCase(bytes, "</html>")) s.EndHTML = OutputPosition(*this);
+    if (StartsIgnoringCase(bytes, "<!--StartFragment-->")) s.StartFragment = OutputPosition(*this);
+  }
+  // Marks that stand for a word separator carry the layout themselves; the
+  // text of a translated attribute value starts right after its quotation
+  // mark and may not contain that mark unescaped.
+  const std::uint8_t cls = mark.Class();
+  const auto last = static_cast<std::uint8_t>(bytes.empty() ? 0 : bytes.back());
+  if (IsLayoutBlank(cls) || cls == '&') {
+    NoBlankAfter = 1;
+  } else if (cls == '"' || cls == '\'') {
+    NoBlankAfter = 1;
+    AttributeQuote = 0;
+  } else if (cls == '<' && (last == '"' || last == '\'')) {
+    NoBlankAfter = 1;
+    AttributeQuote = last;
+  }
+}
+
+}  // namespace zr

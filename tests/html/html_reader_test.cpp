@@ -1,0 +1,247 @@
+// The reader of the HTML format: what the sentence loop gets from a
+// document, character by character, and which parts travel as raw marks.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/frame/html_format.h"
+#include "core/frame/text_io.h"
+#include "html/html_fixture.h"
+
+namespace zr::test {
+namespace {
+
+const std::string kMeta = "{" + std::string(kUtf8Meta) + "}";
+
+struct TraceCase {
+  const char* name;
+  std::string document;
+  std::string trace;
+};
+
+class ReaderTrace : public ::testing::TestWithParam<TraceCase> {};
+
+TEST_P(ReaderTrace, GivesTheLoopTextAndMarks) {
+  HtmlHarness html(GetParam().document);
+  ASSERT_EQ(html.Code(), 0);
+  EXPECT_EQ(html.Trace(), GetParam().trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Html, ReaderTrace,
+    ::testing::Values(
+        // Entities.
+        TraceCase{"Amp", "Tom &amp; Jerry", "Tom & Jerry"},
+        TraceCase{"NamedQuotes", "&ldquo;a&rdquo; &lsquo;b&rsquo; &lt;&gt;", "\"a\" 'b' <>"},
+        TraceCase{"NamesHaveCase", "&AMP;", "~{&AMP;}"},
+        TraceCase{"Nbsp", "10&nbsp;km", "10~{&nbsp;}km"},
+        TraceCase{"NbspTakesTheBlanksAround", "a &nbsp; b", "a ~{ }{&nbsp; }b"},
+        TraceCase{"UnknownWithSemicolon", "AT&T; now", "AT~{&T; }now"},
+        TraceCase{"UnknownWithoutSemicolon", "R&D lab", "R&D lab"},
+        TraceCase{"NameOfNineThenMore", "&abcdefghijk;", "&abcdefghijk;"},
+        TraceCase{"EndedByATag", "&amp<b>", "&{<b>}"},
+        TraceCase{"Decimal", "caf&#233;", "caf\xE9"},
+        TraceCase{"Hexadecimal", "&#x41;&#X42;", "AB"},
+        TraceCase{"WideNarrowed", "it&#8217;s", "it's"},
+        TraceCase{"WideWithoutByteKept", "5&#8364; each", "5~{&#8364; }each"},
+        TraceCase{"ControlByteKept", "a&#3;b", "a~{&#3;}b"},
+        TraceCase{"OutOfRangeKept", "&#99999;", "~{&#99999;}"},
+        // URLs.
+        TraceCase{"Url", "see http://x.org/a?b=1&c=2 now", "see http{://x.org/a?b=1&c=2} now"},
+        TraceCase{"UrlEndsAtAQuote", "x:/\"", "x:/\""},
+        TraceCase{"ColonWithoutSlashes", "Note:<b>x", "Note:{<b>}x"},
+        // Tags.
+        TraceCase{"BlockTagsEndTheText", "<p>Hi</p>", "|{<p>}Hi|{</p>}"},
+        TraceCase{"InlineTagsDoNot", "<B>Hi</b>", "{<B>}Hi{</b>}"},
+        TraceCase{"UnknownTagsEndTheText", "<blink2 x>y", "|{<blink2 x>}y"},
+        TraceCase{"QuotedGreaterThanStaysInTheTag", "<a title=\"x > y\">z</a>", "{<a title=\"x > y\">}z{</a>}"},
+        TraceCase{"Comment", "<!-- a <b> -- c -->x", "{<!-- a <b> -- c -->}x"},
+        TraceCase{"Script", "<script>if (a<b) w('</script>');\n</script>x",
+                  "|{<script>if (a<b) w('</script>');\n</script>}x"},
+        TraceCase{"ScriptQuoteEndsWithItsLine", "<script>// don't\n</SCRIPT >x", "|{<script>// don't\n</SCRIPT >}x"},
+        TraceCase{"Style", "<style>p > a { x: 1 }</style>y", "|{<style>p > a { x: 1 }</style>}y"},
+        TraceCase{"PreIsNotTranslated", "<pre>a<b>c</pre >d", "|{<pre>a<b>c</pre >}d"},
+        TraceCase{"RawContentToTheEnd", "<code>x < y", "{<code>x < y}"},
+        TraceCase{"TagToTheEnd", "a <span", "a { }{<span}"},
+        // A blank the loop took before a mark goes into the output with it.
+        TraceCase{"BlankBeforeATag", "a <b>b</b> c <p>", "a { }{<b>}b{</b>} c |{ }{<p>}"},
+        // The UTF-8 declaration.
+        TraceCase{"AfterHead", "<html><head><title>T</title>",
+                  "|{<html>}|{<head>" + std::string(kUtf8Meta) + "}|{<title>}T|{</title>}"},
+        TraceCase{"BeforeBody", "<body>x", "|" + kMeta + "{<body>}x"},
+        TraceCase{"OnlyOnce", "<head><body>", "|{<head>" + std::string(kUtf8Meta) + "}|{<body>}"},
+        TraceCase{"NoneWithoutHeadOrBody", "<div>x</div>", "|{<div>}x|{</div>}"},
+        TraceCase{"ReplacesTheDocumentsOwn", "<meta http-equiv=\"content-type\" content=\"text/html\">x", kMeta + "x"},
+        TraceCase{"AfterHeadTheOwnIsDropped",
+                  "<head><meta http-equiv='Content-Type' content='text/html; charset=utf-8'>x",
+                  "|{<head>" + std::string(kUtf8Meta) + "}x"},
+        TraceCase{"OtherMetaIsCopied", "<meta name=\"author\" content=\"me\">x",
+                  "{<meta name=\"author\" content=\"me\">}x"},
+        // Translated attribute values.
+        TraceCase{"ImgAlt", "<img src=\"a.png\" alt=\"red car\">ok", "~{<img src=\"a.png\" alt=\"}red car{\">}~ok"},
+        TraceCase{"UnquotedValueGetsQuotes", "x <img alt=car>\ny", "x ~{ }{<img alt=\"}car{\">\n}~y"},
+        TraceCase{"EntitiesInTheValue", "<img alt='Tom &amp; &quot;J&quot;'>", "~{<img alt='}Tom & \"J\"{'>}~"},
+        TraceCase{"ButtonValue", "<button value=\"Go\">", "~{<button value=\"}Go{\">}~"},
+        TraceCase{"SubmitValue", "<input value=\"Send\" type=submit alt=\"no\">",
+                  "~{<input value=\"}Send{\" type=submit alt=\"no\">}~"},
+        TraceCase{"OtherInputAlt", "<input value=\"v\" alt=\"Pic\">", "~{<input value=\"v\" alt=\"}Pic{\">}~"},
+        TraceCase{"AreaEndsTheText", "<area alt=\"Map\">", "|~{<area alt=\"}Map{\">}~"},
+        TraceCase{"BlankValueIsCopied", "<img alt=\" \">", "{<img alt=\" \">}"},
+        TraceCase{"NoAltIsCopied", "<img src=x>", "{<img src=x>}"},
+        // Input that ends inside a construct: nothing is lost, the reading ends.
+        TraceCase{"EndsInAComment", "<!-- open", "{<!-- open}"},
+        TraceCase{"EndsInAQuotedValue", "<a title=\"x>y", "{<a title=\"x>y}"},
+        TraceCase{"EndsAfterALessThan", "x<", "x|{<}"},
+        TraceCase{"EndsInAnEntity", "&#x", "&#x"},
+        TraceCase{"EndsInAUrl", "a:/", "a:/"},
+        TraceCase{"EndsInAnAltTag", "<img alt=\"x", "{<img alt=\"x}"}),
+    [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
+
+TEST(HtmlReader, ANulByteEndsTheInput) {
+  HtmlHarness html(std::string("ab\0cd", 5));
+  EXPECT_EQ(html.Trace(), "ab");
+}
+
+TEST(HtmlReader, MemoryModeReadsBytesUnchanged) {
+  // Windows-1252 quotation marks pass through as the bytes they are.
+  HtmlHarness html("\x93" "a\x94 caf\xE9");
+  EXPECT_EQ(html.Trace(), "\x93" "a\x94 caf\xE9");
+}
+
+TEST(HtmlReader, Windows1252DeclarationMapsItsQuotationMarks) {
+  HtmlHarness html("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                   "\x93" "a\x94 \x91" "b\x92 \xE9");
+  EXPECT_EQ(html.Trace(), kMeta + "\"a\" 'b' \xE9");
+  EXPECT_EQ(HtmlFormat.HtmlCharset, kCharsetLatin1);
+}
+
+TEST(HtmlReader, RefusedCharsetStopsTheReading) {
+  HtmlHarness html("First.<meta http-equiv=\"Content-Type\" content=\"text/html; charset=KOI8-R\">Second.");
+  EXPECT_EQ(html.Trace(), "First.{<B>Unacceptable character set</B>}");
+  EXPECT_TRUE(TextIo.Ended);
+}
+
+TEST(HtmlReader, UnknownCharsetIsRefusedToo) {
+  HtmlHarness html("<meta content=\"text/html; charset=shift_jis\" http-equiv=\"Content-Type\">x");
+  EXPECT_EQ(html.Trace(), "{<B>Unacceptable character set</B>}");
+}
+
+TEST(HtmlReader, Utf8DeclarationDecodesWhatFollows) {
+  HtmlHarness html("\xC3\xA9<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\xC3\xA9");
+  EXPECT_EQ(html.Trace(), "\xC3\xA9" + kMeta + "\xE9");
+}
+
+struct Utf8Case {
+  const char* name;
+  std::string text;
+  std::string trace;
+};
+
+class Utf8Trace : public ::testing::TestWithParam<Utf8Case> {};
+
+// The clipboard's documents are UTF-8.
+TEST_P(Utf8Trace, IsNarrowedOrEscaped) {
+  const std::string header = "Version:0.9\r\nStartHTML:0000000035\r\n";
+  HtmlHarness html(header + GetParam().text, true);
+  ASSERT_EQ(html.Code(), 0);
+  EXPECT_EQ(html.Trace(), GetParam().trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Html, Utf8Trace,
+    ::testing::Values(Utf8Case{"Latin1", "caf\xC3\xA9", "caf\xE9"},
+                      Utf8Case{"QuotesNarrowed", "\xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x99", "\"x\" '"},
+                      // Characters without a byte travel as escapes, also
+                      // those whose low bits look like '"' or '<'.
+                      Utf8Case{"Dash", "a\xE2\x80\x94" "b", "a\x7F" "2014b"},
+                      Utf8Case{"CjkIsNoQuote", "\xE8\x80\xA2\xE8\x80\xBC", "\x7F" "8022\x7F" "803C"},
+                      Utf8Case{"BeyondTheFirstPlane", "\xF0\x9F\x98\x80", "\x7F" "D83D\x7F" "DE00"},
+                      Utf8Case{"ControlBytes", "a\x03\x1A\x7F", "a\x7F" "0003\x7F" "001A\x7F" "007F"},
+                      Utf8Case{"BrokenSequenceKeepsTheNextByte", "\xC3<b>", "_{<b>}"},
+                      Utf8Case{"StrayContinuation", "\x80x", "_x"},
+                      Utf8Case{"OverlongIsNoTag", "\xC0\xBC" "b>", "_b>"},
+                      Utf8Case{"RawMarksKeepTheirBytes", "<b title=\"\xC3\xA9\">", "{<b title=\"\xC3\xA9\">}"}),
+    [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+
+TEST(HtmlReader, SingleByteRawMarksAreWrittenInUtf8) {
+  // The output declares UTF-8, so a Windows-1252 attribute must become UTF-8.
+  HtmlHarness html("<b title=\"caf\xE9 \x80\">");
+  EXPECT_EQ(html.Trace(), "{<b title=\"caf\xC3\xA9 \xE2\x82\xAC\">}");
+}
+
+TEST(HtmlReader, LongRawMarksAreKeptWhole) {
+  const std::string script = "<script>" + std::string(70000, 'x') + "</script>";
+  HtmlHarness html(script + "y");
+  EXPECT_EQ(html.Trace(), "|{" + script + "}y");
+}
+
+TEST(HtmlReader, AtEndWritesTheLayoutBetweenSentences) {
+  HtmlHarness html("<p>\n  <b>Hi</b>");
+  EXPECT_FALSE(HtmlAtEnd());
+  EXPECT_EQ(html.Trace(), "Hi{</b>}");
+  EXPECT_TRUE(HtmlAtEnd());
+  EXPECT_EQ(html.Output(), "<p>\n  <b>");
+}
+
+TEST(HtmlReader, AtEndDoesNotWriteStandInBlanks) {
+  HtmlHarness html("<p>&nbsp;<img alt=\"x\">");
+  EXPECT_FALSE(HtmlAtEnd());
+  EXPECT_EQ(html.Trace(), "x{\">}~");
+  EXPECT_EQ(html.Output(), "<p>&nbsp;<img alt=\"");
+}
+
+// Clipboard header.
+
+TEST(HtmlHeader, IsAnsweredWithANewOne) {
+  const std::string document = "<html><body><!--StartFragment-->x<!--EndFragment--></body></html>";
+  const std::string header =
+      "Version:1.0\r\nStartHTML:0000000105\r\nEndHTML:0000000171\r\nStartFragment:0000000000\r\n"
+      "EndFragment:0000000000\r\n";
+  ASSERT_EQ(header.size(), 105u);
+  HtmlHarness html(header + document, true);
+  ASSERT_EQ(html.Code(), 0);
+  // Nothing was written after the header: the document and its fragment
+  // are empty and start right after it.
+  EXPECT_EQ(html.Output(),
+            "Version:1.0\nStartHTML:00000092\nEndHTML:00000092\nStartFragment:00000092\nEndFragment:00000092\n");
+}
+
+TEST(HtmlHeader, KeepsTheSourceUrl) {
+  const std::string header = "Version:0.9\nStartHTML:61\nSourceURL:http://x.org/\nEndHTML:99\n\n";
+  ASSERT_EQ(header.size(), 61u);
+  HtmlHarness html(header + "<p>x", true);
+  ASSERT_EQ(html.Code(), 0);
+  EXPECT_EQ(html.Trace(), "|{<p>}x");
+  EXPECT_EQ(HtmlFormat.StartHTML, 12 + 80 + 24);
+  const std::string output = html.Output();
+  EXPECT_EQ(output.substr(92), "SourceURL:http://x.org/\n");
+  EXPECT_EQ(output.substr(0, 31), "Version:0.9\nStartHTML:00000116\n");
+}
+
+struct BadHeader {
+  const char* name;
+  std::string data;
+};
+
+class InvalidHeader : public ::testing::TestWithParam<BadHeader> {};
+
+TEST_P(InvalidHeader, IsRefusedWithCode7) {
+  HtmlHarness html(GetParam().data, true);
+  EXPECT_EQ(html.Code(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Html, InvalidHeader,
+    ::testing::Values(BadHeader{"NoVersion", "StartHTML:0000000030\r\n<html>"},
+                      BadHeader{"VersionHasCase", "version:1.0\r\nStartHTML:0000000033\r\n<html>"},
+                      BadHeader{"NoStartHtml", "Version:1.0\r\nEndHTML:0000000033\r\n<html>"},
+                      BadHeader{"NoNumber", "Version:1.0\r\nStartHTML:\r\n<html>"},
+                      BadHeader{"OneLine", "Version:1.0"},
+                      BadHeader{"StartPastTheData", "Version:1.0\r\nStartHTML:0000009999\r\n<html>"},
+                      BadHeader{"StartInsideTheHeader", "Version:1.0\r\nStartHTML:0000000005\r\n<html>"},
+                      BadHeader{"StartOverflows", "Version:1.0\r\nStartHTML:99999999999999999999\r\n"},
+                      BadHeader{"Empty", ""}),
+    [](const ::testing::TestParamInfo<BadHeader>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zr::test

@@ -1,0 +1,138 @@
+// The writer of the HTML format: blanks between the parts, UTF-8 and
+// entities in the text, alternatives, raw marks, the values of translated
+// attributes and the offsets of the clipboard header.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/frame/html_format.h"
+#include "core/frame/streams_memory.h"
+#include "html/html_fixture.h"
+#include "platform/memory.h"
+
+namespace zr::test {
+namespace {
+
+class HtmlWriterTest : public ::testing::Test {
+ protected:
+  HtmlWriterTest() {
+    HtmlFormat = HtmlFormatState();
+    writer_.AllocateBuffer();
+  }
+  ~HtmlWriterTest() override { HtmlFormat = HtmlFormatState(); }
+
+  void Text(const char* text, std::uint16_t flags = 4 | 32, TMark* marks = nullptr) {
+    writer_.WriteText(Str255(text), marks, flags);
+  }
+  void Mark(std::string_view text) {
+    writer_.WriteMarks(NewRawMark(static_cast<std::uint8_t>(text[0]), text.substr(1)));
+  }
+  std::string Output() {
+    writer_.Flush();
+    return std::string(reinterpret_cast<const char*>(output_.Data), static_cast<std::size_t>(output_.GetSize()));
+  }
+
+  TGrowingMemoryStream output_{platform::GMEM_MOVEABLE, 16};
+  THtmlWriter writer_{&output_};
+};
+
+TEST_F(HtmlWriterTest, BlanksGoBetweenWordsButNotAroundPunctuation) {
+  for (const char* part : {"Hello", ",", "world", "(", "x", ")", "-ish", "a", "/", "b", "!"}) Text(part);
+  EXPECT_EQ(Output(), "Hello, world (x)-ish a/b!");
+}
+
+TEST_F(HtmlWriterTest, TextIsWrittenInUtf8WithEntities) {
+  Text("a<b>&c");
+  Text("caf\xE9");
+  Text("\x80\x8B\x9F\xA0");
+  EXPECT_EQ(Output(), "a&lt;b&gt;&amp;c caf\xC3\xA9 \xE2\x82\xAC\xE2\x80\xB9\xC5\xB8\xC2\xA0");
+}
+
+TEST_F(HtmlWriterTest, EscapesBecomeTheirCharacters) {
+  Text("a\x7F" "2014b");
+  Text("\x7F" "20ac");
+  Text("\x7F" "D83D\x7F" "DE00");
+  // A broken escape is written as the bytes it is.
+  Text("\x7F" "12");
+  EXPECT_EQ(Output(), "a\xE2\x80\x94" "b \xE2\x82\xAC \xF0\x9F\x98\x80 \x7F" "12");
+}
+
+TEST_F(HtmlWriterTest, AlternativesGoInAVariantsGroup) {
+  Text("hond", 4 | 16 | 32);
+  Text("reu", 2 | 4 | 32);
+  Text("keffer", 4 | 8 | 32);
+  Text("blaft");
+  EXPECT_EQ(Output(), "hond<variants:reu|keffer> blaft");
+}
+
+TEST_F(HtmlWriterTest, PlaceholdersStillOpenAndCloseTheGroup) {
+  Text("hond", 4 | 16 | 32);
+  Text("*", 2 | 4);
+  Text("*", 8);
+  EXPECT_EQ(Output(), "hond<variants:>");
+}
+
+TEST_F(HtmlWriterTest, MarksAreWrittenAsTheyAre) {
+  Text("http");
+  Mark("://x.org/a");
+  Text("now");
+  Mark("</p>");
+  EXPECT_EQ(Output(), "http://x.org/a now</p>");
+}
+
+TEST_F(HtmlWriterTest, EntityMarksStandForTheBlank) {
+  Text("10");
+  Mark("&nbsp;");
+  Text("km");
+  EXPECT_EQ(Output(), "10&nbsp;km");
+}
+
+TEST_F(HtmlWriterTest, AttributeValuesKeepTheirQuotationMarks) {
+  Text("See");
+  Mark("<img alt=\"");
+  Text("a");
+  Text("\"big\"");
+  Mark("\">");
+  Text("\"end\"");
+  Mark("<img alt='");
+  Text("it's");
+  Mark("'>");
+  EXPECT_EQ(Output(), "See<img alt=\"a &quot;big&quot;\">\"end\"<img alt='it&#39;s'>");
+}
+
+TEST_F(HtmlWriterTest, PartsAndUntranslatedPartsAreCounted) {
+  Text("dog", 4 | 1);
+  Text("de", 4 | 32);
+  Text("x", 0);
+  EXPECT_EQ(HtmlFormat.PartsWritten, 3);
+  EXPECT_EQ(HtmlFormat.UntranslatedParts, 1);
+}
+
+TEST_F(HtmlWriterTest, ClipboardOffsetsFollowTheMarks) {
+  HtmlFormat.ClipboardMode = true;
+  Mark("<HTML>");
+  Mark("<!--StartFragment-->");
+  Text("x");
+  Mark("<!--endfragment-->");
+  Mark("</Html>");
+  EXPECT_EQ(HtmlFormat.StartFragment, 26);
+  EXPECT_EQ(HtmlFormat.EndFragment, 27);
+  EXPECT_EQ(HtmlFormat.EndHTML, 52);
+  EXPECT_EQ(Output().size(), 52u);
+}
+
+TEST_F(HtmlWriterTest, OffsetsAreTrackedOnlyOnTheClipboard) {
+  Mark("</html>");
+  EXPECT_EQ(HtmlFormat.EndHTML, 0);
+}
+
+TEST_F(HtmlWriterTest, NothingIsWrittenAfterTheInputWasCopiedThrough) {
+  Text("a");
+  HtmlFormat.CopiedThrough = true;
+  Text("b");
+  Mark("<p>");
+  EXPECT_EQ(Output(), "a");
+}
+
+}  // namespace
+}  // namespace zr::test
