@@ -1,0 +1,593 @@
+#include "core/en_nl/dutch_verb_forms.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "core/frame/inflection_tables.h"
+#include "core/model/cursor.h"
+#include "core/model/dutch_words.h"
+#include "core/model/grammar_access.h"
+#include "core/model/part_text.h"
+#include "core/model/phrase_scans.h"
+#include "core/model/reading_tests.h"
+#include "core/model/word_edits.h"
+
+namespace zr {
+
+using grammar::CheckPartNumber;
+using grammar::IsCode;
+using grammar::IsOneOf;
+
+namespace {
+
+constexpr std::size_t kParticleLength = 10;
+
+bool IsFirstReadingOf(const TReading& reading, std::int16_t word) { return FirstReadingOf(word) == &reading; }
+
+// The separable particle of the part: the text of its particle slot, at
+// most 10 characters; empty when the part names none.
+ShortString<kParticleLength> ParticleTextOf(const TTranslationPart& part) {
+  if (part.ParticleNumber < 1 || part.ParticleNumber > 254) return {};
+  return ParticleSlotText(part.ParticleNumber).view().substr(0, kParticleLength);
+}
+
+std::uint8_t EndingField(const TTranslationPart& part) { return static_cast<std::uint8_t>(part.FeatureChars[4]); }
+
+// An infinitive class whose last consonant doubles ("stop" "stoppen").
+bool IsDoublingClass(const ShortString<2>& entryCode1) { return entryCode1 >= "11" && entryCode1 <= "22"; }
+
+// The first word of a form that may hold several.
+std::string_view FirstWordOf(const ShortString<40>& form) {
+  const std::size_t blank = form.Pos(" ");
+  return blank == 0 ? form.view() : form.view().substr(0, blank - 1);
+}
+
+// A linked auxiliary word the rules may act on: a word of the sentence with
+// a reading, and not the verb's own word.
+bool IsLinkedWord(std::int16_t a, std::int16_t word) { return a != word && FirstReadingOf(a) != nullptr; }
+
+bool IsModalAt(long x) {
+  return IsWordInSentence(x) && IsCode(GrammarCodeAt(x, 1), 'v') && PartAt(x, 1).AuxiliaryKind() == 'm';
+}
+
+Str255 Joined(std::initializer_list<std::string_view> pieces) {
+  Str255 s;
+  for (std::string_view piece : pieces) s += piece;
+  return s;
+}
+
+// ---- The particle ------------------------------------------------------------
+
+// The English infinitive marker "to" (grammar code "1").
+bool IsInfinitiveTo(long x) { return IsWordInSentence(x) && FormAt(x) == "to" && IsCode(GrammarCodeAt(x, 1), '1'); }
+
+// The "to" of an infinitive right before the word, or before one adverb
+// ("to tidy", "to quickly tidy"); 0 when there is none.
+std::int16_t InfinitiveToBefore(std::int16_t word) {
+  if (word > 1 && IsInfinitiveTo(word - 1)) return static_cast<std::int16_t>(word - 1);
+  if (word > 2 && ReadingAt(word - 1).PartsUsed == 1 && IsCode(GrammarCodeAt(word - 1, 1), 'd') &&
+      IsInfinitiveTo(word - 2)) {
+    return static_cast<std::int16_t>(word - 2);
+  }
+  return 0;
+}
+
+// The Dutch "te" takes the place of "to", which is written as nothing.
+void EmptyToWord(std::int16_t to) {
+  KeepFirstReading(to);
+  if (TReading* r = FirstReadingOf(to)) r->Parts[1].Text = "*";
+}
+
+// An infinitive with a particle: "op te ruimen" after an infinitive marker,
+// else the particle joined to the verb ("opruimen").
+void ParticleBeforeInfinitive(std::int16_t word, std::string_view particle, Str255& text) {
+  if (word > 1 && FormAt(word - 1) != "to" && IsCode(GrammarCodeAt(word - 1, 1), '1')) {
+    text = Joined({particle, " te ", text.view()});
+    return;
+  }
+  if (const std::int16_t to = InfinitiveToBefore(word)) {
+    EmptyToWord(to);
+    text = Joined({particle, " te ", text.view()});
+    return;
+  }
+  text.Insert(particle, 1);
+}
+
+// ---- Mode "4 " steps ---------------------------------------------------------
+
+// Step 1: the infinitive.
+void BuildInfinitive(TReading& reading, std::int16_t word, std::int16_t part, PendingEndingText& ending) {
+  TTranslationPart& p = reading.Parts[part];
+  InfinitiveEnding(p, ending);
+  Str255 t = GetPartText(word, p);
+
+  const bool gerund = IsCode(p.ClassCode, '1') && FirstWordOf(reading.Form).ends_with("ing") && p.LinkedWord == 0;
+  if (gerund) {
+    // An English gerund is a Dutch infinitive used as a noun, with "het":
+    // "het lopen", and with a separable particle "het opruimen".
+    const ShortString<kParticleLength> particle = ParticleTextOf(p);
+    TReading* theWord = word > 1 && FormAt(word - 1) == "the" ? FirstReadingOf(word - 1) : nullptr;
+    if (theWord != nullptr) {
+      SetPartText(static_cast<std::int16_t>(word - 1), 1, *theWord, "het");
+      t.Insert(particle.view(), 1);
+    } else {
+      t = Joined({"het ", particle.view(), t.view()});
+    }
+  } else {
+    PlaceParticle(word, part, reading, t);
+  }
+
+  if (p.ReflexiveMark() == 's') {
+    // "zich te wassen": the Dutch "te" goes after the reflexive pronoun, so
+    // the word that reads "te" before the verb is written as nothing, unless
+    // another reading of the verb still needs it.
+    TReading* before = word > 1 ? FirstReadingOf(word - 1) : nullptr;
+    TTranslationPart* last = nullptr;
+    if (before != nullptr) {
+      const int k = before->PartsUsed > 1 ? before->PartsUsed : 1;
+      last = &before->Parts[k];
+    }
+    if (last != nullptr && GetPartText(static_cast<std::int16_t>(word - 1), *last) == "te") {
+      if (AllReadingsVerbWithFeatureS(word, part) || IsFirstReadingOf(reading, word)) last->Text = "*";
+      t.Insert("zich te ", 1);
+    } else {
+      t.Insert("zich ", 1);
+    }
+  }
+  SetPartText(word, part, reading, t);
+
+  // The infinitive goes to the end of its clause after an absorbed
+  // auxiliary, after "to" and after "have to".
+  if (p.LinkedWord != 0 || (word > 1 && (FormAt(word - 1) == "to" || LemmaAt(word - 1) == "have to")) ||
+      (word > 2 && IsCode(GrammarCodeAt(word - 1, 1), 'd') && FormAt(word - 2) == "to")) {
+    VerbGroupBuilt = 1;
+  }
+}
+
+// Step 2: a stem in "-uer" is spelt "-ueer" outside the plural, where its
+// long vowel stands in a closed syllable.
+void SpellLongUe(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code) {
+  Str255 t = GetPartText(word, reading.Parts[part]);
+  if (!t.EndsWith("uer") || code == 2 || code == 9 || code == 10 || code == 11) return;
+  t.SetLength(t.Length() - 3);
+  t += "ueer";
+  SetPartText(word, part, reading, t);
+}
+
+bool IsPresentTenseCall(const TTranslationPart& p, std::int16_t code) {
+  const bool presentClass = IsCode(p.ClassCode, '0') || IsCode(p.ClassCode, '1') || (IsCode(p.ClassCode, ' ') && code == 3);
+  const bool presentCode = code == 2 || code == 3 || (code >= 8 && code <= 11);
+  return presentClass && presentCode;
+}
+
+// Step 3, a future with "will" or "shall": Dutch "zal" / "zullen" and the
+// infinitive.
+void BuildFuture(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code,
+                 PendingEndingText& ending) {
+  TTranslationPart& p = reading.Parts[part];
+  Str255 t = GetPartText(word, p);
+  // The infinitive's own ending where its class names one ("gaan",
+  // "stoppen"); otherwise "-en", or "-n" after an "e".
+  if (p.EntryCode1 == "02" || IsDoublingClass(p.EntryCode1)) {
+    InfinitiveEnding(p, ending);
+  } else {
+    ending = t.EndsWith("e") ? "n" : "en";
+  }
+  PlaceParticle(word, part, reading, t);
+  SetPartText(word, part, reading, t);
+  if (p.LinkedWord != 0 && IsFirstReadingOf(reading, word)) VerbGroupBuilt = 1;
+
+  const std::int16_t a = p.LinkedWord;
+  if (!IsLinkedWord(a, word)) return;
+  const ShortString<40>& form = FormAt(a);
+  if (IsOneOf(form, {"will", "will not", "shall", "shall not", "will be", "will not be", "will have",
+                     "will not have", "will have been", "will not have been"})) {
+    FirstReadingOf(a)->Parts[1].Text = code == 3 || code == 8 ? "zal" : "zullen";
+  }
+  if (form.Pos("not") != 0) {
+    TTranslationPart& first = reading.Parts[1];
+    first.Text = Joined({"niet ", first.Text.view()});
+  }
+}
+
+// Step 3: the present tense.
+void BuildPresentTense(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code,
+                       PendingEndingText& ending) {
+  if (reading.Role == "w") {
+    BuildFuture(reading, word, part, code, ending);
+    return;
+  }
+  TTranslationPart& p = reading.Parts[part];
+  const Str255 t = GetPartText(word, p);
+  if (code == 8) {
+    SetPartText(word, part, reading, StemChange(t.view(), p, 1));
+  } else if (code == 3) {
+    if (t == "zijn") {
+      SetPartText(word, part, reading, "is");
+    } else if (t == "hebb") {
+      SetPartText(word, part, reading, "heeft");
+    } else {
+      SetPartText(word, part, reading, StemChange(t.view(), p, 2));
+      ending = PresentThirdEnding(EndingField(p));
+    }
+  } else if (t == "zou") {
+    ending = "den";
+  } else if (p.EntryCode1 == "02") {
+    ending = "an";
+  } else if (IsDoublingClass(p.EntryCode1)) {
+    // The plural is the infinitive: "stoppen", "rennen".
+    InfinitiveEnding(p, ending);
+  } else {
+    ending = "en";
+  }
+  Str255 u = GetPartText(word, p);
+  PlaceParticle(word, part, reading, u);
+  SetPartText(word, part, reading, u);
+}
+
+// Step 4, a perfect: the Dutch participle with the Dutch form of the
+// English auxiliary a.
+void BuildPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code, std::int16_t a) {
+  TTranslationPart& p = reading.Parts[part];
+  const Str255 participle = PastParticiple(word, part, reading);
+  SetPartText(word, part, reading, participle);
+
+  // Verbs of kind "S" form their perfect with "zijn", the others with
+  // "hebben".
+  const bool withZijn = p.AuxiliaryKind() == 'S';
+  const bool singular = code != 5;
+  const ShortString<40>& form = FormAt(a);
+  std::string_view auxiliary;
+  if (form == "have" || form == "have been") {
+    if (singular && HasPronounInClause(1, word)) {
+      auxiliary = withZijn ? "ben" : "heb";
+    } else {
+      auxiliary = withZijn ? "zijn" : "hebben";
+    }
+  } else if (form == "has" || form == "has been") {
+    if (singular) auxiliary = withZijn ? "is" : "heeft";
+  } else if (form == "had" || form == "had been") {
+    if (singular) {
+      auxiliary = withZijn ? "was" : "had";
+    } else {
+      auxiliary = withZijn ? "waren" : "hadden";
+    }
+  }
+
+  if (part != 1) {
+    // The auxiliary joins the participle's part; its English word goes.
+    Str255 text(auxiliary);
+    if (!auxiliary.empty()) text += ' ';
+    text += participle;
+    SetPartText(word, part, reading, text);
+    KeepFirstReading(a);
+    FirstReadingOf(a)->Parts[1].Text = "*";
+  } else {
+    SetPartText(a, 1, *FirstReadingOf(a), auxiliary);
+  }
+  reading.Role = "w";
+
+  // A verb with a preposition or particle part after it ("gezorgd voor")
+  // moves as a group. A reading of fewer than 3 parts never asks for it.
+  if (IsFirstReadingOf(reading, word) && reading.PartsAllocated >= 3) {
+    const TTranslationPart& second = reading.Parts[2];
+    if (IsCode(second.GrammarCode, 'p') && second.Text != "*") VerbGroupBuilt = 1;
+  }
+}
+
+// Step 4: past and perfect forms. False when the reflexive pronoun must not
+// follow (the "would" rule).
+bool BuildPastOrPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code,
+                        PendingEndingText& ending) {
+  TTranslationPart& p = reading.Parts[part];
+  if (reading.Role == "k") {
+    // Under "would" the verb is an infinitive after "zou" / "zouden".
+    InfinitiveEnding(p, ending);
+    if (IsWordInSentence(p.LinkedWord) && IsFirstReadingOf(reading, word)) VerbGroupBuilt = 1;
+    return false;
+  }
+  if (p.AuxiliaryKind() == 'm') {
+    if (code == 5) {
+      ending = HasPronounInClause(3, word) ? "tet" : "ten";
+    } else {
+      ending = HasPronounInClause(2, word) ? "test" : "te";
+    }
+    return true;
+  }
+  const std::int16_t a = p.LinkedWord;
+  if (IsLinkedWord(a, word)) {
+    const char kind = PartAt(a, 1).AuxiliaryKind();
+    if (kind != 'd' && !(IsCode(p.ClassCode, '1') && kind == 's')) {
+      BuildPerfect(reading, word, part, code, a);
+      return true;
+    }
+  }
+  // The simple past.
+  const Str255 t = GetPartText(word, p);
+  if (code == 5) {
+    SetPartText(word, part, reading, StemChange(t.view(), p, 4));
+    ending = PastPluralEnding(EndingField(p));
+  } else {
+    SetPartText(word, part, reading, StemChange(t.view(), p, 3));
+    ending = PastSingularEnding(EndingField(p));
+  }
+  Str255 u = GetPartText(word, p);
+  PlaceParticle(word, part, reading, u);
+  SetPartText(word, part, reading, u);
+  return true;
+}
+
+// Step 5: the reflexive pronoun of the clause's subject.
+void AppendReflexivePronoun(std::int16_t word, PendingEndingText& ending) {
+  if (HasPronounInClause(1, word)) {
+    ending += " mij";
+  } else if (HasPronounInClause(2, word) || HasPronounInClause(3, word)) {
+    ending += " zich";
+  } else if (HasPronounInClause(4, word)) {
+    ending += " ons";
+  } else {
+    ending += " zich";
+  }
+}
+
+// The Dutch "zal" / "zullen" on the English "will" word before a passive
+// auxiliary; both words keep their first reading.
+void WillToZullen(std::int16_t will, std::int16_t a, std::int16_t code) {
+  KeepFirstReading(will);
+  KeepFirstReading(a);
+  FirstReadingOf(will)->Parts[1].Text = code == 3 || code == 5 || code == 8 ? "zal" : "zullen";
+}
+
+}  // namespace
+
+// ---- Endings -------------------------------------------------------------------
+
+void InfinitiveEnding(const TTranslationPart& part, PendingEndingText& ending) {
+  static constexpr std::array<std::string_view, 12> kDoubled = {"ben", "den", "fen", "gen", "ken", "len",
+                                                                "men", "nen", "pen", "ren", "sen", "ten"};
+  const ShortString<2>& code = part.EntryCode1;
+  if (code.Empty()) return;
+  if (code == "02") {
+    ending = "an";
+    return;
+  }
+  if (code.Length() == 2 && (code[1] == '1' || code[1] == '2') && code[2] >= '0' && code[2] <= '9') {
+    const int n = (code[1] - '0') * 10 + (code[2] - '0');
+    if (n >= 11 && n <= 22) {
+      ending = kDoubled[static_cast<std::size_t>(n - 11)];
+      return;
+    }
+  }
+  ending = "en";
+}
+
+std::string_view PresentThirdEnding(std::uint8_t f) { return (f & 1) != 0 ? "t" : ""; }
+
+std::string_view PastSingularEnding(std::uint8_t f) {
+  static constexpr std::array<std::string_view, 4> kEndings = {"", "de", "t", "te"};
+  return kEndings[(f >> 1) & 3];
+}
+
+std::string_view PastPluralEnding(std::uint8_t f) {
+  static constexpr std::array<std::string_view, 4> kEndings = {"den", "en", "ten", ""};
+  return kEndings[(f >> 3) & 3];
+}
+
+// ---- Forms and words -------------------------------------------------------
+
+Str255 PastParticiple(std::int16_t word, std::int16_t part, const TReading& reading) {
+  CheckPartNumber(part);
+  const Str255 stem = GetPartText(word, reading.Parts[part]);
+  Str255 result;
+  BuildDutchParticiple(part, reading, stem.view(), result);
+  return result;
+}
+
+bool HasPronounInClause(int p, std::int16_t word) {
+  std::string_view pronoun;
+  switch (p) {
+    case 1:
+      pronoun = "i";
+      break;
+    case 2:
+    case 3:
+      pronoun = "you";
+      break;
+    case 4:
+      pronoun = "we";
+      break;
+    default:
+      return false;
+  }
+  // The clause reaches back to the start or to a subordinating word, and
+  // ahead to the end or the next one.
+  const auto walk = [pronoun](std::int16_t w, PositionStep step) {
+    if (!IsWordInSentence(w)) return false;
+    std::int16_t k = 1;
+    std::int16_t status = kStepMoved;
+    for (;;) {
+      if (FormAt(w) == pronoun) return true;
+      if (IsCode(PartAt(w, k).OriginalGrammarCode, '2')) return false;
+      step(w, k, status);
+      if (status == kStepAtEdge) return false;
+    }
+  };
+  if (walk(static_cast<std::int16_t>(word - 1), PrevPosition)) return true;
+  return word < WordCount - 1 && walk(static_cast<std::int16_t>(word + 1), NextPosition);
+}
+
+void InsertParticleWord(std::int16_t position, std::string_view particle) {
+  if (!InsertWord(position)) return;
+  TTranslationPart& p = Sentence[position].FirstReading->Parts[1];
+  p.GrammarCode = "d";
+  p.OriginalGrammarCode = "d";
+  p.Text = particle;
+}
+
+void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str255& text) {
+  CheckPartNumber(part);
+  const ShortString<kParticleLength> particle = ParticleTextOf(reading.Parts[part]);
+
+  // 1. No particle: an infinitive after "to" takes "te".
+  if (particle.Empty()) {
+    if (const std::int16_t to = InfinitiveToBefore(word)) {
+      EmptyToWord(to);
+      text.Insert("te ", 1);
+    }
+    return;
+  }
+
+  // 2. A particle on a further reading: only the infinitive forms, which
+  // change nothing around the word.
+  if (!IsFirstReadingOf(reading, word)) {
+    ParticleBeforeInfinitive(word, particle.view(), text);
+    return;
+  }
+
+  // 3. A particle on the word's first reading.
+  if (FindInfinitiveMarker(word) != 0) {
+    if (word > 1 && (FormAt(word - 1) == "te" || IsCode(GrammarCodeAt(word - 1, 1), '1'))) VerbGroupBuilt = 1;
+    ParticleBeforeInfinitive(word, particle.view(), text);
+    return;
+  }
+  const std::int16_t v = FindVerbAfter(word, WordCount);
+  const bool commaBeforeIng = FormAt(word + 1) == "," && IsCode(GrammarCodeAt(word + 2, 1), 'y');
+  if (v == 0 || commaBeforeIng) {
+    if (v == 0 && SubordinatorBeforeNounSubject(word, part)) {
+      // A subordinate clause ends in its verb, and the particle joins it:
+      // "... dat hij de kamer opruimt".
+      VerbGroupBuilt = 1;
+      text.Insert(particle.view(), 1);
+      return;
+    }
+    // A main clause: the particle closes the clause, before a comma that
+    // follows the verb or before the sentence's last word ("Hij ruimt de
+    // kamer op."); right after a verb that is itself the last word.
+    std::int16_t position;
+    if (FormAt(word + 1) == ",") {
+      position = static_cast<std::int16_t>(word + 1);
+    } else if (word < WordCount) {
+      position = WordCount;
+    } else {
+      position = static_cast<std::int16_t>(WordCount + 1);
+    }
+    InsertParticleWord(position, particle.view());
+    return;
+  }
+  if (VerbPartHasZeroPair(v)) return;
+  if (const std::uint8_t b = FindClauseBoundary(word, v)) {
+    InsertParticleWord(b, particle.view());
+  } else {
+    text.Insert(particle.view(), 1);
+  }
+}
+
+// ---- The verbal modes ------------------------------------------------------
+
+void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code,
+                        PendingEndingText& ending) {
+  CheckPartNumber(part);
+  TTranslationPart& p = reading.Parts[part];
+  const Str255 t = GetPartText(word, p);
+  const bool past = IsCode(p.ClassCode, '2');
+  const bool stemChange = !p.EntryCode2.Empty();
+  switch (code) {
+    case 2:
+    case 6:
+    case 7:
+    case 8:
+      // 1. Plural subjects: "kunnen", "konden".
+      if (stemChange && past) {
+        SetPartText(word, part, reading, StemChange(t.view(), p, 4));
+        ending = PastPluralEnding(EndingField(p));
+      } else {
+        ending = p.EntryCode1 == "01" ? "en" : "an";
+      }
+      if (reading.Form == "would" && t == "zull") SetPartText(word, part, reading, "zoud");
+      break;
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+      // 2. Singular subjects: "kan", "kon".
+      if (stemChange) SetPartText(word, part, reading, StemChange(t.view(), p, past ? 3 : 1));
+      if (past) ending = PastSingularEnding(EndingField(p));
+      break;
+    default:
+      break;
+  }
+}
+
+void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code,
+                   PendingEndingText& ending) {
+  CheckPartNumber(part);
+  if (code == 1) {
+    BuildInfinitive(reading, word, part, ending);
+    return;
+  }
+  SpellLongUe(reading, word, part, code);
+  const TTranslationPart& p = reading.Parts[part];
+  if (IsPresentTenseCall(p, code)) BuildPresentTense(reading, word, part, code, ending);
+  bool reflexiveFollows = true;
+  if (code >= 4 && code <= 7) reflexiveFollows = BuildPastOrPerfect(reading, word, part, code, ending);
+  if (reflexiveFollows && p.ReflexiveMark() == 's') AppendReflexivePronoun(word, ending);
+}
+
+void BuildPassiveForm(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code) {
+  CheckPartNumber(part);
+  Str255 t = PastParticiple(word, part, reading);
+  const std::int16_t a = reading.Parts[part].LinkedWord;
+  if (!IsLinkedWord(a, word) || !IsFirstReadingOf(reading, word)) {
+    SetPartText(word, part, reading, t);
+    return;
+  }
+  // A passive coordinated with a following one ("was washed and dried")
+  // stays where it is.
+  if (!(word < WordCount && FormAt(word + 1) == "and")) VerbGroupBuilt = 1;
+
+  const ShortString<40>& form = FormAt(a);
+  const bool afterWill = a > 1 && (FormAt(a - 1) == "will" || FormAt(a - 1) == "will not");
+  const bool singularPast = code == 4 || code == 6 || code == 7;
+  std::string_view auxiliary;
+  if (form == "be") {
+    if (afterWill) {
+      // "zal gemaakt worden": "will" reads "zal", "be" nothing.
+      WillToZullen(static_cast<std::int16_t>(a - 1), a, code);
+      FirstReadingOf(a - 1)->Parts[1].GrammarCode = "d";
+      t += " worden";
+    } else {
+      auxiliary = "worden";
+    }
+  } else if (form == "am") {
+    auxiliary = "word";
+  } else if (form == "is") {
+    auxiliary = "wordt";
+  } else if (form == "has been") {
+    auxiliary = "is";
+  } else if (form == "are") {
+    auxiliary = "worden";
+  } else if (form == "have been") {
+    if (afterWill) {
+      WillToZullen(static_cast<std::int16_t>(a - 1), a, code);
+      t += " zijn";
+    } else if (IsModalAt(a - 1) || (a > 2 && FormAt(a - 1) == "not" && IsModalAt(a - 2))) {
+      // "moet gemaakt zijn": the modal stays, "have been" reads nothing.
+      KeepFirstReading(a);
+      t += " zijn";
+    } else if (singularPast) {
+      auxiliary = NoFirstPersonBefore(a, 1) ? "is" : "ben";
+    } else {
+      auxiliary = "zijn";
+    }
+  } else if (form == "was") {
+    auxiliary = "werd";
+  } else if (form == "were") {
+    auxiliary = "werden";
+  } else if (form == "had been") {
+    auxiliary = singularPast ? "was" : "waren";
+  }
+  SetPartText(a, 1, *FirstReadingOf(a), auxiliary);
+  SetPartText(word, part, reading, t);
+}
+
+}  // namespace zr

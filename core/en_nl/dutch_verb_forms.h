@@ -1,0 +1,84 @@
+// Dutch verb forms, English-to-Dutch: the verbal half of BuildDutchVerbGroup
+// (dutch_forms.h). From a dictionary stem and its codes it builds the
+// infinitive, the present and past forms, the past participle, the perfect
+// and the passive with their Dutch auxiliaries, places the separable
+// particle and adds the reflexive pronoun.
+//
+// A Dutch verb part carries:
+//  - Text: the stem ("werk", "hebb", "zull", "lop");
+//  - ClassCode: "0", "1" and " " for present-tense uses, "2" for the past;
+//  - EntryCode1: the infinitive ending class ("01" "-en", "02" "-an", "11"
+//    to "22" a last consonant that doubles: b d f g k l m n p r s t);
+//  - EntryCode2: the stem change (dutch_forms.h);
+//  - ParticleNumber: 1..254 the separable particle's slot, else none;
+//  - feature characters: 1 "s" reflexive, 2 the auxiliary kind ("S" perfect
+//    with "zijn", "m" modal ...), 3 "g" participle with "ge", 4 a bit field
+//    of endings (bit 0 present third person, bits 1-2 past singular, bits
+//    3-4 past plural, bits 5-6 participle);
+//  - LinkedWord: the word of the English auxiliary the verb group absorbs.
+//
+// The form code (the builder's number) says which form: 1 the infinitive;
+// 2, 3 and 8 to 11 present-tense persons (3 the third person singular, 8 the
+// first person singular, the others plural and second person); 4 to 7 past
+// and perfect forms (4, 6, 7 singular, 5 plural). For modal verbs the code
+// is the subject's class: 1, 3, 4, 5 singular, 2, 6, 7, 8 plural.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/en_nl/dutch_forms.h"
+#include "core/frame/short_string.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+// ---- The verbal modes ------------------------------------------------------
+
+// Mode "47": a modal verb ("kan", "kon", "konden", "zouden").
+void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code,
+                        PendingEndingText& pendingEnding);
+// Mode "4 ": every other verb.
+void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code,
+                   PendingEndingText& pendingEnding);
+// Mode "w": the passive with "worden" (or "zijn" in the perfect); the part
+// is the English past participle after a form of "be".
+void BuildPassiveForm(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code);
+
+// ---- Endings -----------------------------------------------------------------
+
+// The infinitive ending by EntryCode1: "02" "an", "11" "ben" ... "22" "ten",
+// any other non-empty code "en". An empty code leaves the ending as it is.
+void InfinitiveEnding(const TTranslationPart& part, PendingEndingText& ending);
+// "t" when bit 0 of the ending field is set.
+std::string_view PresentThirdEnding(std::uint8_t f);
+// Bits 1-2: "", "de", "t", "te".
+std::string_view PastSingularEnding(std::uint8_t f);
+// Bits 3-4: "den", "en", "ten", "".
+std::string_view PastPluralEnding(std::uint8_t f);
+
+// ---- Forms and words -------------------------------------------------------
+
+// The past participle of the verb in the part: its text with the stem change
+// of form 5 and the participle ending, "ge" in front when the participle
+// takes it, then the separable particle ("opgeruimd", "gebleven").
+Str255 PastParticiple(std::int16_t word, std::int16_t part, const TReading& reading);
+
+// Does the pronoun p (1 "i", 2 and 3 "you", 4 "we") stand in the clause of
+// the word: looking back to the start of the sentence or a subordinating
+// word, and, when it is not found there, ahead the same way?
+bool HasPronounInClause(int p, std::int16_t word);
+
+// Places the separable particle of the verb in part `part` of the reading
+// (of word `word`) in or around text: "te" for an infinitive after "to",
+// the particle in front of the verb, or the particle as a word of its own
+// where the clause ends. May insert a word after `word`, empty a "to" word
+// and set VerbGroupBuilt.
+void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str255& text);
+
+// Inserts the particle as a word of its own at position (an adverb: grammar
+// code "d", current and original); nothing happens when the sentence already
+// holds 100 words.
+void InsertParticleWord(std::int16_t position, std::string_view particle);
+
+}  // namespace zr
