@@ -103,4 +103,54 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
+std::size_t DecodeUtf8Lenient(const unsigned char* bytes, std::size_t count, char16_t* units, std::size_t room) {
+  std::size_t in = 0;
+  std::size_t out = 0;
+  while (in < count) {
+    const std::size_t trailing = TrailingBytesForUtf8[bytes[in]];
+    if (trailing >= count - in) break;  // the last sequence is cut short
+    // Unsigned arithmetic: the six-byte forms shift past 32 bits and wrap,
+    // which the offsets allow for.
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < trailing; ++k) {
+      value += bytes[in++];
+      value <<= 6;
+    }
+    value += bytes[in++];
+    value -= OffsetsFromUtf8[trailing];
+    if (out >= room) break;
+    if (value <= 0xFFFF) {
+      units[out++] = static_cast<char16_t>(value);
+    } else if (value > 0x10FFFF) {
+      units[out++] = 0xFFFD;
+    } else {
+      if (room - out < 2) break;
+      value -= 0x10000;
+      units[out++] = static_cast<char16_t>(0xD800 + (value >> 10));
+      units[out++] = static_cast<char16_t>(0xDC00 + (value & 0x3FF));
+    }
+  }
+  return out;
+}
+
+std::size_t EncodeUtf8Lenient(const char16_t* units, std::size_t count, unsigned char* bytes, std::size_t room) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t value = units[i];
+    if (value >= 0xD800 && value <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      value = ((value - 0xD800) << 10) + (units[i + 1] - 0xDC00u) + 0x10000;
+      ++i;
+    }
+    const std::size_t length = value < 0x80 ? 1 : value < 0x800 ? 2 : value < 0x10000 ? 3 : 4;
+    if (length > room - out) break;
+    for (std::size_t k = length - 1; k > 0; --k) {
+      bytes[out + k] = static_cast<unsigned char>((value & 0x3F) | 0x80);
+      value >>= 6;
+    }
+    bytes[out] = static_cast<unsigned char>(value | FirstByteMark[length]);
+    out += length;
+  }
+  return out;
+}
+
 }  // namespace textcodec

@@ -3,7 +3,9 @@
 // engines' block interface speaks UTF-16.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +29,40 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view text, std::size_t* ba
 
 // The UTF-8 form of UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
+
+// A second, lenient coder for text that must pass whatever it holds: the
+// servers' code-page converter, which turns bytes into UTF-16 and back in
+// buffers its callers supply and reports nothing but the length. Its rules
+// are those of the Unicode Consortium's reference converter, whose constants
+// follow.
+
+// The number of trailing bytes a lead byte announces.
+inline constexpr std::array<std::uint8_t, 256> TrailingBytesForUtf8 = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (unsigned b = 0; b < 256; ++b) {
+    t[b] = b < 0xC0 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF8 ? 3 : b < 0xFC ? 4 : 5;
+  }
+  return t;
+}();
+// What the lead byte's marks and the trailing bytes' 10 prefixes add to a
+// sequence's value, by trailing count.
+inline constexpr std::uint32_t OffsetsFromUtf8[6] = {0x00000000, 0x00003080, 0x000E2080,
+                                                     0x03C82080, 0xFA082080, 0x82082080};
+// The marks of a lead byte, by sequence length.
+inline constexpr std::uint8_t FirstByteMark[7] = {0x00, 0x00, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
+
+// Decodes count bytes into at most room UTF-16 units and returns how many
+// were written. Nothing is rejected: trailing bytes are not checked, so an
+// overlong form gives its value, a stray continuation byte gives U+0080..
+// U+00BF and an encoded surrogate gives that unit; a value past U+10FFFF gives
+// U+FFFD. A sequence cut short by the end of the input is dropped; decoding
+// stops before a character that does not fit whole.
+std::size_t DecodeUtf8Lenient(const unsigned char* bytes, std::size_t count, char16_t* units, std::size_t room);
+
+// Encodes count UTF-16 units into at most room bytes and returns how many
+// were written. A surrogate pair is one character; an unpaired surrogate is
+// encoded by its own value, so text that came in with one goes out as it
+// came. Encoding stops before a character whose bytes do not all fit.
+std::size_t EncodeUtf8Lenient(const char16_t* units, std::size_t count, unsigned char* bytes, std::size_t room);
 
 }  // namespace textcodec
