@@ -7,6 +7,7 @@
 #include "core/frame/context.h"
 #include "core/frame/html_format.h"
 #include "core/frame/plain_text.h"
+#include "core/frame/rtf_reader.h"
 #include "core/frame/streams.h"
 #include "core/frame/streams_memory.h"
 #include "core/frame/text_io.h"
@@ -41,6 +42,10 @@ SetupProc SetupFor(std::uint8_t internal_format) {
     case kFormatHtml:
       return [](TStream* input, TStream* output) -> std::uint8_t {
         return SetupHtml(input, output, Context.Direction, CurrentRun.Mode == kModeClipboard, 0);
+      };
+    case kFormatRtf:
+      return [](TStream* input, TStream* output) -> std::uint8_t {
+        return SetupRtf(input, output, Context.Direction, static_cast<std::uint16_t>(Context.OptionBits & 0xFFFF));
       };
     default: return nullptr;
   }
@@ -187,6 +192,8 @@ std::uint32_t FinishTranslation(bool aborted) {
 
   delete TextIo.InputStream;
   TextIo.InputStream = nullptr;
+  // The RTF format's second input-side stream (nothing for other formats).
+  FreeRtfSideStream();
   if (CurrentRun.Writer != nullptr) {
     CurrentRun.Writer->Done(aborted);
     delete CurrentRun.Writer;
