@@ -1,0 +1,873 @@
+#include "core/en_nl/rules_before_selection.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/en_nl/multiword_readings.h"
+#include "core/en_nl/rule_notation.h"
+#include "core/model/clause_word_tests.h"
+#include "core/model/cursor.h"
+#include "core/model/english_morphology.h"
+#include "core/model/grammar_access.h"
+#include "core/model/part_text.h"
+#include "core/model/phrase_scans.h"
+#include "core/model/reading_filters.h"
+#include "core/model/reading_tests.h"
+#include "core/model/subject_tests.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+namespace {
+
+using namespace rules;
+using grammar::IsCode;
+
+std::int16_t W(long x) { return static_cast<std::int16_t>(x); }
+long WC() { return WordCount; }
+
+// Deletes, in chain order, the readings of word a the predicate picks;
+// DeleteReading never takes the word's last reading.
+template <typename Pred>
+void DeleteReadingsWhere(long a, Pred drop) {
+  if (!IsWordInSentence(a)) return;
+  TReading* r = Sentence[a].FirstReading;
+  while (r != nullptr) {
+    if (drop(*r)) {
+      DeleteReading(W(a), r);  // r moves on to the next reading (null after the last)
+    } else {
+      r = r->Next;
+    }
+  }
+}
+
+// The six tense pairs of a part set to two blanks each.
+void BlankTensePairs(TTranslationPart& p) {
+  for (int t = 1; t <= kMaxTensePairs; ++t) p.TensePairs[t].SetBlank();
+}
+
+// Forms of "be" and "have been" before a predicative word.
+bool IsBeOrHaveBeen(long x) { return IsOneOf(Form(x), {"be", "have been"}); }
+
+// ---- Group A ----------------------------------------------------------------
+
+// An adjective/participle/verb word before a plain noun, at the start of a
+// phrase (sentence start, after a subordinator or article, or after a
+// preposition), is the adjective: "because open doors ...".
+void AdjectiveBeforeNounRule(long i) {
+  if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "r", "v") &&
+      (i == 1 || IsOneOf(GC(i - 1), {"2", "t"}) || LastGC(i - 1) == "p") && GC(i + 1) == "n" && MatchesFirst(i + 1)) {
+    KeepOrMarked(i, 'a');
+  }
+}
+
+// "that" before a subject pronoun opens a clause: "I know that he ...".
+// Only a word that has the subordinator reading is narrowed to it: without
+// one the filter would leave whichever reading came last (the relative
+// pronoun), and "that" is better left to the later rules that decide it.
+void ThatBeforeSubjectRule(long i) {
+  if (Count(i) >= 2 && Form(i) == "that" && IsEnglishSubjectPronoun(W(i + 1)) && HasReadingOfClass(W(i), "2")) {
+    KeepOrMarked(i, '2');
+  }
+}
+
+// ---- Group B (each returns whether its entry condition held) ---------------
+
+// "you" is always the plural "jullie": the polite or singular forms cannot be
+// told apart from the English.
+bool YouRule(long i) {
+  if (Form(i) != "you") return false;
+  KeepFirst(i);
+  SetText(i, "jullie");
+  SetClass(i, "8");
+  return true;
+}
+
+bool LaughsRule(long i) {
+  if (!(Form(i) == "laughs" && Splits(i, "n", "v"))) return false;
+  KeepOrMarked(i, 'v');
+  return true;
+}
+
+bool ItsRule(long i) {
+  if (!(Form(i) == "its" && Splits(i, "a", "n"))) return false;
+  KeepOrMarked(i, 'a');
+  return true;
+}
+
+// "the light rain": after "the" and before a plain noun, an adjective/noun
+// word is the adjective.
+bool AdjectiveAfterTheRule(long i) {
+  if (!(Count(i) >= 2 && Splits(i, "a", "n") && i > 1 && Form(i - 1) == "the" && GC(i + 1) == "n" &&
+        MatchesFirst(i + 1))) {
+    return false;
+  }
+  KeepOrMarked(i, 'a');
+  return true;
+}
+
+// "let us go" is the Dutch exhortation "laten wij gaan"; "let him come"
+// "laat hij komen": "let" becomes an adverb-like "laten"/"laat" and the
+// object pronoun its subject form.
+bool LetRule(long i) {
+  if (Form(i) != "let") return false;
+  struct Pronoun {
+    std::string_view object, form, text, cls;
+  };
+  // "her" is "she" (class "3"), the person its subject form "zij" stands for.
+  static constexpr Pronoun kPronouns[] = {
+      {"us", "we", "wij", "6"}, {"me", "i", "ik", "5"},       {"him", "he", "hij", "1"},
+      {"her", "she", "zij", "3"}, {"them", "they", "zij", "2"},
+  };
+  for (const Pronoun& p : kPronouns) {
+    if (Form(i + 1) != p.object) continue;
+    KeepFirst(i);
+    SetGC(i, "d");
+    SetText(i, p.object == "us" || p.object == "them" ? "laten" : "laat");
+    KeepFirst(i + 1);
+    SetGC(i + 1, "n");
+    First(i + 1).Form = p.form;
+    SetText(i + 1, p.text);
+    SetClass(i + 1, p.cls);
+    break;
+  }
+  return true;
+}
+
+// "about $50": before a sum of money "about" is the adverb "ongeveer".
+bool AboutAmountRule(long i) {
+  if (!(Count(i) >= 2 && Form(i) == "about" && Splits(i, "p", "d") && Form(i + 1).StartsWith("$") &&
+        Mark(i + 1) == "d")) {
+    return false;
+  }
+  Drop(i, 'p');
+  return true;
+}
+
+// ---- Group C ----------------------------------------------------------------
+
+// The last word before the closing punctuation, a bare adverb among its
+// readings, is not a preposition or a subordinator: "the man I spoke to."
+void LastWordAdverbRule(long i) {
+  if (!(i == WC() - 1 && Count(i) >= 2 && ReadingAt(i).PartsUsed == 1 && (Has(i, "d") || Has(i, kNul)))) return;
+  if (Has(i, "p")) Drop(i, 'p');
+  if (Has(i, "2")) Drop(i, '2');
+}
+
+// "will" before "be"/"have" (or in a question opened by it) is the verb;
+// "the will is ..." the noun.
+void WillRule(long i) {
+  if (Form(i) != "will") return;
+  if (IsOneOf(Form(i + 1), {"be", "have"}) || (Form(i + 1) == "not" && IsOneOf(Form(i + 2), {"be", "have"})) ||
+      (i == 1 && Form(WC()) == "?")) {
+    Drop(i, 'n');
+  } else if (Lemma(i + 1) == "be") {
+    Keep(i, 'n');
+  }
+}
+
+// Looks for a word of one of the forms along the walk, the start excluded.
+bool FindFormAlong(long i, bool forward, std::initializer_list<std::string_view> forms) {
+  Walk w(i, 1);
+  while (true) {
+    if (forward) {
+      w.Forward();
+    } else {
+      w.Back();
+    }
+    if (w.AtEdge()) return false;
+    if (IsOneOf(Form(w.word), forms)) return true;
+  }
+}
+
+// "does" in a question is the verb, unless "what ... does ... do?" asks
+// about does (the animals).
+void DoesInQuestionRule(long i) {
+  if (!(Form(i) == "does" && Has(i, "n") && Count(i) >= 2 && Form(WC()) == "?")) return;
+  if (!FindFormAlong(i, false, {"what"})) {
+    Drop(i, 'n');
+  } else if (FindFormAlong(i, true, {"do", "does"})) {
+    Keep(i, 'n');
+  } else {
+    Drop(i, 'n');
+  }
+}
+
+// "to be sure", "have been sure": the adjective.
+void SureRule(long i) {
+  if (i > 1 && Form(i) == "sure" && Has(i, "a") &&
+      (IsBeOrHaveBeen(i - 1) || (Form(i - 1).Empty() && i > 2 && IsBeOrHaveBeen(i - 2)))) {
+    KeepOrMarked(i, 'a');
+  }
+}
+
+// "what plans are ...": after "what" and before a verb a noun/verb word is
+// the noun.
+void WhatNounRule(long i) {
+  if (1 < i && i < WC() - 1 && Count(i) >= 2 && Splits(i, "n", "v") && Form(i - 1) == "what" &&
+      IsOneOf(GC(i + 1), {"v", "w", "40"}) && (ReadingsAllOfCodeFour(W(i + 1)) || Form(i + 1) == "does")) {
+    Drop(i, 'v');
+  }
+}
+
+// A noun/verb word after a possessive is the noun, after "have to" the
+// verb, and after a singular noun subject a form without "-s" cannot be its
+// verb: "the dog walk".
+void NounOrVerbAfterRule(long i) {
+  if (!(i > 1 && Count(i) >= 2 && (Splits(i, "n", "v") || (Has(i, "v") && Has(i, "n"))) && Lemma(i) != "be")) return;
+  if (Form(i - 1) == "his") {
+    Drop(i, 'v');
+    if (i < WC() - 1 && Form(i + 1) == "are" && IsPluralClassCode(W(i), 1)) KeepReadingsByClassCode(W(i), 1, '2');
+  } else if (Lemma(i - 1) == "have to") {
+    Drop(i, 'n');
+  } else if (GC(i - 1) == "n" && IsOneOf(Class(i - 1), {"1", "3", "4"}) && MatchesFirst(i - 1) &&
+             NoOtherPersonBefore(W(i - 1)) && !Form(i).EndsWith("s") && IsVerbOfClassZero(W(i))) {
+    Drop(i, 'v');
+  }
+}
+
+// A capitalised word inside the sentence with a name reading is the name.
+void CapitalisedNameRule(long i) {
+  if (i > 1 && Count(i) >= 2 && Capitalised(i) && HasReadingMark(W(i), 'n')) KeepReadingsWithMark(W(i), 'n');
+}
+
+void NameSequenceEntryRule(long i) {
+  if (Capitalised(i) && NounMark(i) == "n") NameSequenceRule(W(i));
+}
+
+// "such as" introduces examples: a noun/verb word after it is the noun.
+void SuchAsRule(long i) {
+  if (Form(i) == "such as" && Count(i + 1) >= 2 && Splits(i + 1, "v", "n")) Keep(i + 1, 'n');
+}
+
+// ---- Group D (each returns whether its entry condition held) ---------------
+
+bool RomanOneEntry(long i) {
+  if (Form(i) != "i") return false;
+  RomanOneRule(W(i));
+  return true;
+}
+
+// "fax: 020 ...", "fax 020 ...": the noun.
+bool FaxRule(long i) {
+  if (!(Count(i) >= 2 && Form(i) == "fax" && i < WC() - 1)) return false;
+  if (IsOneOf(GC(i + 1), {"u", "()"}) || Form(i + 1) == ":") Drop(i, 'v');
+  return true;
+}
+
+// "besides" before anything but a comma is the preposition.
+bool BesidesRule(long i) {
+  if (!(Count(i) >= 2 && Form(i) == "besides" && i < WC() - 1 && Form(i + 1) != ",")) return false;
+  Keep(i, 'p');
+  return true;
+}
+
+bool ThankEntry(long i) {
+  if (!IsOneOf(Form(i), {"thank", "thanks", "thank you", "thanked"})) return false;
+  ThankRule(W(i));
+  return true;
+}
+
+// An -ing form (also the first word of a multi-word form: "going to").
+bool IngEntry(long i) {
+  const std::string_view form = Form(i).view();
+  if (form == "having") return false;
+  const std::size_t blank = form.find(' ');
+  const bool ing = form.ends_with("ing") || (blank != std::string_view::npos && form.substr(0, blank).ends_with("ing"));
+  if (!ing) return false;
+  LikeIngRule(W(i));
+  return true;
+}
+
+// "do not like", "like to": the verb.
+bool LikeRule(long i) {
+  if (!(Count(i) >= 2 && Form(i) == "like")) return false;
+  if ((i > 1 && IsOneOf(Form(i - 1), {"do not", "does not", "did not"})) || (i < WC() - 1 && Form(i + 1) == "to")) {
+    Keep(i, 'v');
+  }
+  return true;
+}
+
+// "the most beautiful": an adjective/noun word after it is the adjective.
+bool TheMostRule(long i) {
+  if (Form(i) != "the most") return false;
+  if (i < WC() - 1 && Count(i + 1) >= 2 && Splits(i + 1, "a", "n")) Keep(i + 1, 'a');
+  return true;
+}
+
+// "most" before an adjective is the adverb of the superlative.
+bool MostRule(long i) {
+  if (!(Form(i) == "most" && i < WC() - 1 && GC(i + 1) == "a" && MatchesFirst(i + 1))) return false;
+  Keep(i, 'd');
+  return true;
+}
+
+// "just" is the adverb, except before a person.
+bool JustRule(long i) {
+  if (Form(i) != "just") return false;
+  if (i < WC() - 1 && GC(i + 1) == "n" && Mark(i + 1) == "o") {
+    Drop(i, 'd');
+  } else {
+    KeepOrMarked(i, 'd');
+  }
+  return true;
+}
+
+bool OneEntry(long i) {
+  if (Form(i) != "one") return false;
+  OneRule(W(i));
+  return true;
+}
+
+bool DemonstrativeEntry(long i) {
+  if (!(Count(i) >= 2 && (IsOneOf(Form(i), {"this", "these", "those"}) ||
+                          (Form(i) == "that" && (i == 1 || !Has(i - 1, "n")))))) {
+    return false;
+  }
+  DemonstrativeRule(W(i));
+  return true;
+}
+
+// "no" is "geen" before a noun phrase, "niet" as an answer or elsewhere,
+// and the abbreviation "Nr" ("No. 5") when capitalised inside a sentence or
+// before a lone number.
+bool NoRule(long i) {
+  if (Form(i) != "no") return false;
+  if (Count(i) >= 2) KeepFirst(i);
+  if (IsOneOf(GC(i + 1), {"a", "r"}) || IsNounPhraseAfter(W(i))) {
+    SetText(i, "geen");
+    SetGC(i, "a");
+    Part1(i).SemanticNumber = 0;
+  } else if (i == 1 && Form(i + 1) == ",") {
+    SetText(i, "niet");
+    SetGC(i, "d");
+    Part1(i).SemanticNumber = 0;
+  } else if ((i > 1 && Capitalised(i)) || (i == 1 && WC() == 3 && GC(i + 1) == "u")) {
+    WriteText(i, "Nr");
+    SetGC(i, "d");
+    SetClass(i, " ");
+    Part1(i).SemanticNumber = 0;
+  } else {
+    SetText(i, "niet");
+    SetGC(i, "d");
+    Part1(i).SemanticNumber = 0;
+  }
+  return true;
+}
+
+bool UsEntry(long i) {
+  if (!(Form(i) == "us" && Count(i) >= 2)) return false;
+  UsRule(W(i));
+  return true;
+}
+
+// The date test: "may" (or "march") next to a number is the month. "may"
+// also after a preposition ("in May"); "march" also in "the third of March"
+// where an ordinal stands for the number.
+bool InDate(long i, bool march) {
+  if (i > 1 && (GC(i - 1) == "u" || (!march && GC(i - 1) == "p"))) return true;
+  if (i > 2 && Form(i - 1) == "of" &&
+      (GC(i - 2) == "u" || (march && LastGC(i - 2) == "a" && LastClass(i - 2) == kClassTwo))) {
+    return true;
+  }
+  if (i < WC() - 1 && GC(i + 1) == "u") return true;
+  return i <= WC() - 2 && (GC(i + 1) == "u" || (Form(i + 1) == "," && GC(i + 2) == "u"));
+}
+
+bool MayRule(long i) {
+  if (!(Form(i) == "may" && Count(i) >= 2)) return false;
+  if (InDate(i, false)) {
+    Drop(i, 'v');
+  } else {
+    Drop(i, 'n');
+    Drop(i, 'a');
+  }
+  return true;
+}
+
+// Does the part-1 text of the reading, without the word's capitals and
+// quotes, begin with one of the texts? The month is "maart", alone or as the
+// end of a compound ("-maart"); a text "m\xF5rz" ("-m\xF5rz") is taken
+// as the month too, as the rule has always named it.
+bool TextBeginsWithAny(long i, const TReading& r, std::initializer_list<std::string_view> starts) {
+  const Str255 text = GetPartText(W(i), r.Parts[1]);
+  for (std::string_view start : starts) {
+    if (text.StartsWith(start)) return true;
+  }
+  return false;
+}
+
+// In a date only the month's readings stay; elsewhere the month goes (but
+// not a compound that ends in it).
+bool MarchRule(long i) {
+  if (!(Form(i) == "march" && Count(i) >= 2)) return false;
+  if (InDate(i, true)) {
+    DeleteReadingsWhere(i, [i](const TReading& r) {
+      return !TextBeginsWithAny(i, r, {"maart", "-maart", "m\xF5rz", "-m\xF5rz"});
+    });
+  } else {
+    DeleteReadingsWhere(i, [i](const TReading& r) { return TextBeginsWithAny(i, r, {"maart", "m\xF5rz"}); });
+  }
+  return true;
+}
+
+// A word typed with a possessive "'s" is a noun; after it an adjective/noun
+// word is the noun, a noun/verb word the noun: "the king's guard".
+bool PossessiveRule(long i) {
+  if (Role(i) != "s") return false;
+  if (Count(i) >= 2 && !MatchesFirst(i)) {
+    DeleteReadingsWhere(i, [](const TReading& r) { return !IsCode(r.Parts[1].GrammarCode, 'n'); });
+  }
+  if (i < WC() - 1 && Count(i + 1) >= 2) {
+    if (Splits(i + 1, "a", "n") && NoAmbiguousAdjective(W(i + 1))) {
+      Drop(i + 1, 'a');
+    } else if (Splits(i + 1, "n", "v")) {
+      Drop(i + 1, 'v');
+    }
+  }
+  return true;
+}
+
+// ---- Group E ----------------------------------------------------------------
+
+// "is also repaired": "also" is the adverb.
+void AlsoBeforeParticipleRule(long i) {
+  if (i < WC() - 1 && Lemma(i) == "be" && Form(i + 1) == "also" && GC(i + 2) == "v" &&
+      HasVerbOfClassTwoOrFour(W(i + 2), 1)) {
+    KeepOrMarked(i + 1, 'd');
+  }
+}
+
+// "still" before a verb is the adverb.
+void StillRule(long i) {
+  if (Form(i) == "still" && Count(i) >= 2 && i < WC() - 1 && GC(i + 1) == "v") Drop(i, 'v');
+}
+
+// A hyphenated participle after a capitalised noun: "Windows-based".
+void HyphenParticipleRule(long i) {
+  if (i > 1 && Count(i) >= 2 && Splits(i, "v", "w", "r") && Text(i).StartsWith("-") &&
+      (Capitalised(i - 1) || AllCapitals(i - 1)) && GC(i - 1) == "n") {
+    Keep(i, 'r');
+  }
+}
+
+bool IsBeing(long x) { return Lemma(x) == "being" || Form(x) == "being"; }
+
+// "is being repaired", "has been being ...": Dutch says "wordt hersteld", so
+// "being" before a participle writes nothing.
+void BeingRule(long i) {
+  const bool group = (IsOneOf(Lemma(i), {"be", "be not"}) && IsBeing(i + 1) && i < WC() - 2) ||
+                     (Lemma(i) == "have" && Form(i + 1) == "been" && IsBeing(i + 2) && i < WC() - 2) ||
+                     (Lemma(i) == "have" && Form(i + 1) == "not" && Form(i + 2) == "been" && IsBeing(i + 3) &&
+                      i < WC() - 3);
+  if (!group) return;
+  const long a = IsBeing(i + 1) ? i + 2 : IsBeing(i + 2) ? i + 3 : i + 4;
+  Walk w(a, 1);
+  w.ForwardPast({"d", kNul});
+  if (!(w.status == kStepMoved && w.CodeIs("v") && IsOneOf(w.Part().ClassCode, {"2", "4"}))) return;
+  const long being = a - 1;
+  KeepFirst(being);
+  TReading& r = First(being);
+  for (int k = 1; k <= r.PartsAllocated; ++k) {
+    r.Parts[k].GrammarCode = "d";
+    r.Parts[k].OriginalGrammarCode = "d";
+    r.Parts[k].Text = "*";
+  }
+}
+
+// ---- Closing pass -------------------------------------------------------------
+
+// "to works" cannot be an infinitive: the noun, and "to" the preposition.
+void ToNounRule(long s) {
+  if (s > 1 && Splits(s, "n", "v") && Form(s - 1) == "to" && Lemma(s) != Form(s) && Form(s).EndsWith("s")) {
+    Keep(s, 'n');
+    Keep(s - 1, 'p');
+  }
+}
+
+void LetDoWhichRules(long s) {
+  if (Form(s) == "let") {
+    // "let the children play": the noun/verb word after the object is the verb.
+    std::int16_t h = 0;
+    std::int16_t k = 0;
+    if (!ScanNounPhrase(W(s), h, k) && h < WC() && Splits(h + 1, "n", "v")) Keep(h + 1, 'v');
+  } else if (Splits(s, "n", "v") && s > 1 && Form(s - 1) == "which" && Form(s).EndsWith("s")) {
+    KeepOrMarked(s, 'v');  // "which works"
+  } else if (1 < s && s < WC() && IsOneOf(Form(s), {"do", "does"}) && GC(s + 1) == "v") {
+    // Emphatic "do": "he does work" is "hij werkt"; the verb takes the "-s".
+    KeepFirst(s);
+    WriteText(s, "*");
+    SetGC(s, kNul);
+    if (Form(s) == "does") First(s + 1).Form.Append("s");
+  }
+}
+
+void ThroughWiseRules(long s) {
+  if (Count(s) >= 2 && Form(s) == "through") {
+    std::int16_t h = 0;
+    std::int16_t k = 0;
+    if (!ScanNounPhrase(W(s), h, k)) Keep(s, 'p');
+  } else if (Form(s) == "wise" && Text(s).StartsWith("-") && s > 1 && Has(s - 1, "a")) {
+    // "clockwise" typed apart: the adjective carries the meaning.
+    KeepFirst(s);
+    WriteText(s, "*");
+    SetGC(s, kNul);
+    Keep(s - 1, 'a');
+  }
+}
+
+// "I do not." at the end of the sentence: the "do" stands for the verb and
+// takes its full verb codes.
+void FinalDoNotRule(long s) {
+  if (!(s == WC() - 1 && Lemma(s) == "do not")) return;
+  SetGC(s, "v");
+  KeepFirst(s);
+  std::string text = "do ";
+  text += GetPartText(W(s), Part1(s)).view();
+  SetText(s, text);
+  TTranslationPart& p = Part1(s);
+  p.ParticleNumber = 0;
+  p.FeatureChars[1] = 't';
+  p.FeatureChars[2] = 'H';
+  p.FeatureChars[3] = 'g';
+  p.FeatureChars[4] = '\x09';
+  p.EntryCode1 = "01";
+  p.EntryCode2 = std::string_view("\x02o", 2);
+  p.ClassCode = IsOneOf(Form(s), {"do not", "does not"}) ? "0" : "2";
+}
+
+// The noun before "thank(s)": the walk back from the word, past adverbs and
+// emptied parts.
+void ThankAfterNoun(long i) {
+  Walk w(i, 1);
+  w.Back();
+  w.BackPast({"d", kNul});
+  if (w.AtEdge() || !w.CodeIs("n")) {
+    if (Form(i) == "thanks") Drop(i, 'v');  // no subject: "Thanks!"
+    return;
+  }
+  const bool singular = IsOneOf(w.Part().ClassCode, {"1", "3", "4"});
+  if (Form(i) == "thanks" && singular && Splits(i, "v", kNul)) {
+    Drop(i, '\0');  // "he thanks": the verb
+  } else if (Form(i) == "thank you" && !singular) {
+    // "we thank you": the formula "dank je".
+    KeepFirst(i);
+    TReading& r = First(i);
+    if (r.PartsAllocated == 1) {
+      const TTranslationPart first = r.Parts[1];
+      AllocateParts(r, 2);
+      r.Parts[1] = first;
+      r.PartsUsed = 2;
+      TTranslationPart& je = r.Parts[2];
+      je.Text = "je";
+      je.GrammarCode = kNul;
+      je.OriginalGrammarCode = kNul;
+      je.ClassCode = "";
+      je.OriginalClassCode = "";
+      je.SemanticNumber = 0;
+      je.MatrixRow = 0;
+      je.MatrixColumn = 0;
+      BlankTensePairs(je);
+    }
+    TTranslationPart& dank = r.Parts[1];
+    dank.Text = "dank";
+    dank.GrammarCode = "v";
+    dank.OriginalGrammarCode = "v";
+    dank.FeatureChars[2] = '\0';
+    dank.ClassCode = "0";
+    dank.SemanticNumber = 0;
+    dank.EntryCode2 = "";
+    dank.MatrixRow = 0;
+    dank.MatrixColumn = 0;
+    BlankTensePairs(dank);
+  }
+}
+
+// "thank you for": the "for" at the next boundary is the fixed preposition
+// "voor" of the formula.
+void ThanksForRule(long i) {
+  Walk w(i, 1);
+  while (!w.AtEdge() && !BoundaryFollows(w.word)) w.Forward();
+  if (w.AtEdge()) return;
+  const long f = w.word + 1;
+  if (Form(f) != "for") return;
+  KeepFirst(f);
+  SetText(f, "voor");
+  SetGC(f, "11");
+  SetClass(f, "4");
+  First(f).Role = "t";
+}
+
+}  // namespace
+
+// ---- The groups ----------------------------------------------------------------
+
+void PreSelectionGroupA(std::int16_t i) {
+  AdjectiveBeforeNounRule(i);
+  ThatBeforeSubjectRule(i);
+}
+
+bool PreSelectionGroupB(std::int16_t i) {
+  return YouRule(i) || LaughsRule(i) || ItsRule(i) || AdjectiveAfterTheRule(i) || LetRule(i) || AboutAmountRule(i);
+}
+
+void PreSelectionGroupC(std::int16_t i) {
+  LastWordAdverbRule(i);
+  WillRule(i);
+  DoesInQuestionRule(i);
+  SureRule(i);
+  WhatNounRule(i);
+  NounOrVerbAfterRule(i);
+  CapitalisedNameRule(i);
+  NameSequenceEntryRule(i);
+  SuchAsRule(i);
+}
+
+bool PreSelectionGroupD(std::int16_t i) {
+  return RomanOneEntry(i) || FaxRule(i) || BesidesRule(i) || ThankEntry(i) || IngEntry(i) || LikeRule(i) ||
+         TheMostRule(i) || MostRule(i) || JustRule(i) || OneEntry(i) || DemonstrativeEntry(i) || NoRule(i) ||
+         UsEntry(i) || MayRule(i) || MarchRule(i) || PossessiveRule(i);
+}
+
+void PreSelectionGroupE(std::int16_t i) {
+  AlsoBeforeParticipleRule(i);
+  StillRule(i);
+  HyphenParticipleRule(i);
+  BeingRule(i);
+}
+
+void EnglishPreSelectionRules() {
+  // WordCount is read anew for every word; no rule here changes it.
+  for (long i = 1; i <= WC() - 1; ++i) {
+    const std::int16_t w = W(i);
+    PreSelectionGroupA(w);
+    PreSelectionGroupB(w);
+    PreSelectionGroupC(w);
+    PreSelectionGroupD(w);
+    PreSelectionGroupE(w);
+    MultiWordReadingRule(w);
+    WordTailRules(w);
+  }
+  ClosingPreSelectionRules();
+}
+
+// ---- Rule procedures ---------------------------------------------------------------
+
+void ThankRule(std::int16_t i) {
+  if (i > 1) {
+    ThankAfterNoun(i);
+  } else if (Splits(i, "v", kNul)) {
+    Drop(i, 'v');  // "Thanks, ..." opening the sentence
+  }
+  ThanksForRule(i);
+}
+
+void LikeIngRule(std::int16_t i) {
+  const long b = (i > 1 && Form(i - 1) == "not") ? i - 2 : i - 1;
+  if (!(b > 0 && Lemma(b) == "like")) return;
+  MakeInfinitiveAfterLike(i);
+  // "I like swimming and running": further -ing words joined by a
+  // conjunction or a comma take the infinitive too.
+  long from = i + 1;
+  while (true) {
+    Walk w(from, 1);
+    while (!w.AtEdge() && !w.CodeIs("v") && !IsOneOf(GC(w.word), {"2", "c"}) && Form(w.word) != ",") w.Forward();
+    if (w.AtEdge() || !(GC(w.word) == "c" || Form(w.word) == ",")) return;
+    Walk next(w.word + 1, 1);
+    while (!next.AtEdge() && IsOneOf(GC(next.word), {"d", kNul})) next.Forward();
+    if (next.AtEdge() || !Form(next.word).EndsWith("ing")) return;
+    MakeInfinitiveAfterLike(next.word);
+    from = next.word + 1;
+  }
+}
+
+void MakeInfinitiveAfterLike(std::int16_t a) {
+  if (Has(a, "v")) {
+    DeleteReadingsWhere(a, [](const TReading& r) { return !IsCode(r.Parts[1].GrammarCode, 'v'); });
+    for (TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+      r->Parts[1].TensePairCount = 1;
+      r->Parts[1].TensePairs[1].Set('0', '0');
+    }
+  } else if (Has(a, "n")) {
+    DeleteReadingsWhere(a, [](const TReading& r) { return !IsCode(r.Parts[1].GrammarCode, 'n'); });
+  }
+}
+
+void RomanOneRule(std::int16_t i) {
+  if (Form(i + 1) == ":" || (i > 1 && LastGC(i - 1) == "n" && GC(i + 1) == "!!")) {
+    WriteText(i, "I");  // "Chapter I:", "Henry I."
+    SetGC(i, "d");
+  }
+}
+
+void UsRule(std::int16_t i) {
+  KeepFirst(i);
+  if (DecorationAt(i) == kDecorationCaseAllCapitals) {
+    WriteText(i, "USA");
+    SetGC(i, kNul);
+    Part1(i).OriginalGrammarCode = kNul;
+  } else {
+    SetText(i, "ons");
+    SetGC(i, "n");
+    Part1(i).OriginalGrammarCode = "n";
+    SetClass(i, "2");
+    Part1(i).SemanticNumber = 0;
+    First(i).Mark = "o";
+  }
+}
+
+void OneRule(std::int16_t i) {
+  if (i > 1 && LastGC(i - 1) == "a" && LastClass(i - 1) == kClassTwo) {
+    Keep(i, 'a');  // "twenty one"
+    return;
+  }
+  if (i < WC() && GC(i + 1) == "a") {
+    Keep(i, 'a');
+    return;
+  }
+  if (Count(i) >= 2) KeepFirst(i);
+  TReading& r = First(i);
+  for (int k = 2; k <= r.PartsAllocated; ++k) {
+    r.Parts[k].GrammarCode = kNul;
+    r.Parts[k].Text = "*";
+  }
+  if (i >= WC()) return;
+  TTranslationPart& p = r.Parts[1];
+  if (Count(i + 1) >= 2 && Splits(i + 1, "n", "v")) {
+    if (Form(i + 1).EndsWith("s")) {
+      Keep(i + 1, 'v');  // "one says": "ieder"
+      p.Text = "ieder";
+      p.GrammarCode = "n";
+      p.ClassCode = "1";
+      p.SemanticNumber = 0;
+      r.Mark = "o";
+    } else {
+      Keep(i + 1, 'n');  // "one book"
+      p.Text = "een";
+      p.GrammarCode = "a";
+      p.SemanticNumber = 0;
+    }
+  } else if (GC(i + 1) == "n") {
+    p.Text = "een";
+    p.GrammarCode = "a";
+    p.SemanticNumber = 0;
+  } else {
+    Walk w(i + 1, 1);
+    w.ForwardPast({"d"});
+    p.GrammarCode = "n";
+    p.ClassCode = "1";
+    if (w.status == kStepMoved && w.CodeIs("v")) {
+      p.Text = "iemand";  // "one never knows"
+      r.Mark = "o";
+    } else {
+      p.Text = "";  // "the red one": the noun it stands for is not repeated
+    }
+  }
+}
+
+void NameSequenceRule(std::int16_t i) {
+  const long n = i + 1;
+  if (!(i < WC() && Capitalised(n) && NounMark(n) != "n")) return;
+  KeepFirst(n);
+  TReading& r = First(n);
+  if (r.Source < 1) r.Source = 1;
+  // The word is written as the source has it, with its own capital and
+  // quote marks (those of the name before it belong to that name).
+  DecorateText(0, DecorationAt(n), r.Form, r.Mark.view());
+  r.Parts[1].Text = r.Form.view();
+  r.Parts[1].GrammarCode = kNul;
+  r.Parts[1].OriginalGrammarCode = kNul;
+}
+
+void DemonstrativeRule(std::int16_t i) {
+  if (i >= WC()) return;
+  if ((GC(i + 1).StartsWith("4") && MatchesFirst(i + 1)) ||
+      IsOneOf(Form(i + 1), {"is",       "is not",       "isn't",        "are",         "are not",
+                            "aren't",   "was",          "was not",      "wasn't",      "were",
+                            "were not", "weren't",      "has been",     "has not been", "hasn't been",
+                            "have been", "have not been", "haven't been", "had been",    "had not been",
+                            "hadn't been"})) {
+    Drop(i, 'a');  // "this is ...": the pronoun
+    return;
+  }
+  if (!Splits(i + 1, "v", "n")) return;
+  const TReading* noun = FirstReadingOf(i + 1);
+  while (noun != nullptr && !IsCode(noun->Parts[1].GrammarCode, 'n')) noun = noun->Next;
+  if (noun != nullptr && IsCode(noun->Parts[1].ClassCode, '2')) {
+    Drop(i, 'a');
+    Drop(i + 1, 'n');
+  } else if (IsOneOf(Form(i), {"this", "that"})) {
+    Drop(i, 'n');  // "this book"
+    Drop(i + 1, 'v');
+  } else if (IsOneOf(Form(i), {"these", "those"})) {
+    Drop(i, 'a');
+    Drop(i + 1, 'n');
+  }
+}
+
+void WordTailRules(std::int16_t i) {
+  if (IsOneOf(Form(i), {"is not", "am not", "are not"}) && Form(i + 1) == "not") {
+    // A doubled "not" ("is not not"): the second writes nothing.
+    KeepFirst(i + 1);
+    TReading& r = First(i + 1);
+    r.Parts[1].Text = "*";
+    r.Form = "*";
+    r.Parts[1].GrammarCode = kNul;
+    r.Parts[1].OriginalGrammarCode = kNul;
+  } else if (Lemma(i) == "get") {
+    // "get killed" is a passive: "worden gedood".
+    Walk w(i + 1, 1);
+    while (!w.AtEdge() && !w.CodeIs("v")) w.Forward();
+    if (w.AtEdge() || !IsOneOf(w.Part().ClassCode, {"2", "4"})) return;
+    if (Has(w.word, "r")) KeepOrMarked(w.word, 'r');
+    if (HasPartText(i, "word")) {
+      DeleteReadingsWhere(i, [i](const TReading& r) { return GetPartText(i, r.Parts[1]).view() != "word"; });
+    }
+  } else if (i > 1 && Form(i) == "times" && (GC(i - 1) == "01" || (GC(i - 1) == "a" && Class(i - 1) == kClassTwo))) {
+    // "three times": the count "keer", not the time word.
+    DeleteReadingsWhere(i, [](const TReading& r) { return IsCode(r.Mark, 't') || r.Lemma.view() != "time"; });
+  }
+}
+
+void ClosingPreSelectionRules() {
+  for (long s = 1; s <= WC() - 1; ++s) {
+    ToNounRule(s);
+    LetDoWhichRules(s);
+    ThroughWiseRules(s);
+    FinalDoNotRule(s);
+  }
+}
+
+bool BoundaryFollows(std::int16_t a) {
+  if (a + 1 == WordCount) return true;
+  Walk w(a + 1, 1);
+  while (!w.AtEdge() && (w.Code().Empty() || Form(w.word) == ",")) w.Forward();
+  if (w.AtEdge()) return true;
+  if (w.CodeIs("v")) return !Splits(w.word, "n", "v");
+  return w.CodeIsOneOf({"p", "1", "2", "**", "()"});
+}
+
+bool HasVerbOfClassTwoOrFour(std::int16_t a, std::int16_t k) {
+  grammar::CheckPartNumber(k);
+  for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < k) continue;
+    const TTranslationPart& p = r->Parts[k];
+    const char kind = p.AuxiliaryKind();
+    if (IsCode(p.GrammarCode, 'v') && (kind == '\0' || kind == 'H' || kind == 'S') &&
+        (IsCode(p.ClassCode, '4') || IsCode(p.ClassCode, '2'))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ReadingsAllOfCodeFour(std::int16_t a) {
+  const TReading* r = FirstReadingOf(a);
+  if (r == nullptr) return false;
+  for (; r != nullptr; r = r->Next) {
+    if (!grammar::BeginsWith(r->Parts[1].GrammarCode, '4')) return false;
+  }
+  return true;
+}
+
+}  // namespace zr

@@ -1,0 +1,475 @@
+// The rule groups A to E, each run alone for one word of a hand-built
+// sentence. The readings carry the codes the general dictionary gives the
+// words (a noun "n" with its gender or person class, a verb "v" of class
+// "0" with its auxiliary kind, determiners "a" of class 1, numbers "u").
+#include "core/en_nl/rules_before_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model/word_table.h"
+#include "tests/enrules/rule_cases.h"
+#include "tests/support/sentence_builder.h"
+
+namespace zr {
+namespace {
+
+using test::AllTexts;
+using test::DescribeWord;
+using test::RunRuleCases;
+using test::ScopedSentence;
+
+void GroupB(std::int16_t i) { PreSelectionGroupB(i); }
+void GroupD(std::int16_t i) { PreSelectionGroupD(i); }
+
+// ---- Group A -------------------------------------------------------------------
+
+TEST(PreSelectionGroupA, AdjectiveAtPhraseStartBeforeANoun) {
+  RunRuleCases(
+      {
+          // After a subordinator, an article, a preposition's last part, or
+          // at the sentence start, before a plain noun: the adjective.
+          {"because : omdat/2 | open : open/a ; open/r/e ; open/v/0 | doors : deuren/n/2 | . : ./!!", 2,
+           "omdat | open | deuren | ."},
+          {"open : open/a ; geopend/r/e ; open/v/0 | doors : deuren/n/2 | close : sluiten/v | . : ./!!", 1,
+           "open | deuren | sluiten | ."},
+          {"through : door/p/4 | open : open/a ; geopend/r/e ; open/v/0 | doors : deuren/n/2 | . : ./!!", 2,
+           "door | open | deuren | ."},
+          // After a verb, before a noun/verb word, or without all three
+          // codes: nothing.
+          {"they : zij/n/2 | open : open/a ; geopend/r/e ; open/v/0 | doors : deuren/n/2 | . : ./!!", 2,
+           "zij | open ; geopend ; open | deuren | ."},
+          {"open : open/a ; geopend/r/e ; open/v/0 | doors : deuren/n/2 ; deurt/v | . : ./!!", 1,
+           "open ; geopend ; open | deuren ; deurt | ."},
+          {"open : open/a ; open/v/0 | doors : deuren/n/2 | . : ./!!", 1, "open ; open | deuren | ."},
+          // The noun must not be the sentence's last word but one's neighbour
+          // at the edge: "i < WC - 1".
+          {"open : open/a ; geopend/r/e ; open/v/0 | doors : deuren/n/2", 1, "open ; geopend ; open | deuren"},
+      },
+      PreSelectionGroupA);
+}
+
+TEST(PreSelectionGroupA, ThatBeforeASubjectPronounIsTheSubordinator) {
+  RunRuleCases(
+      {
+          {"i : ik/n/5 | know : weet/v/0 | that : die/a/\\x01 ; dat/2 | he : hij/n/1 | . : ./!!", 3,
+           "ik | weet | dat | hij | ."},
+          {"i : ik/n/5 | know : weet/v/0 | that : die/a/\\x01 ; dat/2 | man : man/n/1 | . : ./!!", 3,
+           "ik | weet | die ; dat | man | ."},
+          // Without a subordinator reading (the general dictionary gives
+          // "that" the conjunction code "6") nothing is narrowed: the filter
+          // would leave the relative pronoun, the last reading.
+          {"i : ik/n/5 | know : weet/v/0 | that : die/a/\\x01 ; dat/n/4 ; dat/6 ; die/r | he : hij/n/1 | . : ./!!",
+           3, "ik | weet | die ; dat ; dat ; die | hij | ."},
+      },
+      PreSelectionGroupA);
+}
+
+// ---- Group B -------------------------------------------------------------------
+
+TEST(PreSelectionGroupB, FixedWords) {
+  RunRuleCases(
+      {
+          // "you" is always "jullie", in the word's case.
+          {"dec=1 you : je/n/7 ; u/n/7 | come : komen/v/0 | . : ./!!", 1, "Jullie | komen | ."},
+          {"laughs : lachen/n/2 ; lacht/v/0 | . : ./!!", 1, "lacht | ."},
+          {"its : zijn/a/\\x01 ; het/n/4 | roof : dak/n/4 | . : ./!!", 1, "zijn | dak | ."},
+          // After "the" and before a plain noun: the adjective.
+          {"the : de/t | light : licht/a ; licht/n/4 | rain : regen/n/1 | . : ./!!", 2, "de | licht | regen | ."},
+          {"the : de/t | light : licht/a ; licht/n/4 | rain : regen/n/1 ; regent/v/0 | . : ./!!", 2,
+           "de | licht ; licht | regen ; regent | ."},
+          // "about" before a sum of money is the adverb.
+          {"about : over/p/4 ; ongeveer/d | $50 mark=d : $50/u | . : ./!!", 1, "ongeveer | $50 | ."},
+          {"about : over/p/4 ; ongeveer/d | $50 : $50/u | . : ./!!", 1, "over ; ongeveer | $50 | ."},
+      },
+      GroupB);
+}
+
+TEST(PreSelectionGroupB, YouGetsThePluralPersonClass) {
+  ScopedSentence s("you : je/n/7 | . : ./!!");
+  EXPECT_TRUE(PreSelectionGroupB(1));
+  EXPECT_EQ(DescribeWord(1), "you : jullie/n c=8 oc=7 dt=je");
+}
+
+TEST(PreSelectionGroupB, LetAndAnObjectPronoun) {
+  const struct {
+    const char* pronoun;  // the word after "let", with its dictionary reading
+    const char* let;      // "let" afterwards
+    const char* after;    // the pronoun afterwards
+  } cases[] = {
+      {"us : ons/n/6", "let : laten g=d og=v c=0 dt=lat", "we : wij/n/6 dt=ons"},
+      {"them : hen/n/2", "let : laten g=d og=v c=0 dt=lat", "they : zij/n/2 dt=hen"},
+      {"me : mij/n/5", "let : laat g=d og=v c=0 dt=lat", "i : ik/n/5 dt=mij"},
+      {"him : hem/n/1", "let : laat g=d og=v c=0 dt=lat", "he : hij/n/1 dt=hem"},
+      // "her" is "she": class "3", the person of "zij" singular.
+      {"her : haar/n/3 ; haar/a/\\x01", "let : laat g=d og=v c=0 dt=lat", "she : zij/n/3 dt=haar"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pronoun);
+    ScopedSentence s(std::string("let : lat/v/0 ; laat/v/0 | ") + c.pronoun + " | go : ga/v/0 | . : ./!!");
+    EXPECT_TRUE(PreSelectionGroupB(1));
+    EXPECT_EQ(DescribeWord(1), c.let);
+    EXPECT_EQ(DescribeWord(2), c.after);
+  }
+}
+
+TEST(PreSelectionGroupB, LetElsewhereIsLeftAloneButEndsTheGroup) {
+  ScopedSentence s("dec=1 let : lat/v/0 | the : de/t | children : kinderen/n/2 | . : ./!!");
+  EXPECT_TRUE(PreSelectionGroupB(1));
+  EXPECT_EQ(AllTexts(), "lat | de | kinderen | .");
+}
+
+TEST(PreSelectionGroupB, OnlyTheFirstRuleWhoseEntryHoldsRuns) {
+  // "let" after "the" and before a noun is settled as the adjective; the
+  // "let" rule after it never runs, so "us" keeps its reading.
+  ScopedSentence s("the : de/t | let : lat/a ; lat/n/4 | us : ons/n/6 | . : ./!!");
+  EXPECT_TRUE(PreSelectionGroupB(2));
+  EXPECT_EQ(AllTexts(), "de | lat | ons | .");
+  EXPECT_EQ(FormAt(3), "us");
+  EXPECT_FALSE(PreSelectionGroupB(3));
+}
+
+// ---- Group C -------------------------------------------------------------------
+
+TEST(PreSelectionGroupC, LastWordIsNoPrepositionOrSubordinator) {
+  RunRuleCases(
+      {
+          {"we : wij/n/6 | went : gingen/v/4 | in : in/p/4 ; binnen/d | . : ./!!", 3, "wij | gingen | binnen | ."},
+          {"not : niet/d | since : sinds/p/4 ; sindsdien/d ; omdat/2 | . : ./!!", 2, "niet | sindsdien | ."},
+          {"we : wij/n/6 | went : gingen/v/4 | in : in/p/4 ; */\\0 | . : ./!!", 3, "wij | gingen | * | ."},
+          // Not the last word but one, or a first reading of two parts.
+          {"in : in/p/4 ; binnen/d | we : wij/n/6 | went : gingen/v/4 | . : ./!!", 1,
+           "in ; binnen | wij | gingen | ."},
+          {"we : wij/n/6 | went : gingen/v/4 | in : in/p/4 + x/d ; binnen/d | . : ./!!", 3,
+           "wij | gingen | in + x ; binnen | ."},
+      },
+      PreSelectionGroupC);
+}
+
+TEST(PreSelectionGroupC, Will) {
+  RunRuleCases(
+      {
+          {"it : het/n/4 | will : zull/v/0 f2=m ; wil/n/1 | be : zijn/v/0 | . : ./!!", 2, "het | zull | zijn | ."},
+          {"it : het/n/4 | will : zull/v/0 f2=m ; wil/n/1 | not : niet/d | have : hebb/v/0 | . : ./!!", 2,
+           "het | zull | niet | hebb | ."},
+          {"will : zull/v/0 f2=m ; wil/n/1 | you : je/n/7 | come : komen/v/0 | ? : ?/!!", 1,
+           "zull | je | komen | ?"},
+          // "the will is": the noun.
+          {"the : de/t | will : zull/v/0 f2=m ; wil/n/1 | is lemma=be : is/v/1 | . : ./!!", 2,
+           "de | wil | is | ."},
+          {"he : hij/n/1 | will : zull/v/0 f2=m ; wil/n/1 | go : ga/v/0 | . : ./!!", 2,
+           "hij | zull ; wil | ga | ."},
+      },
+      PreSelectionGroupC);
+}
+
+TEST(PreSelectionGroupC, DoesInAQuestion) {
+  const char* does = "does : doet/v/1 ; hindes/n/2";
+  auto sentence = [&](const char* before, const char* after) {
+    return std::string(before) + does + after;
+  };
+  const struct {
+    std::string literal;
+    int word;
+    const char* after;
+  } cases[] = {
+      // No "what" before it: the verb.
+      {sentence("", " | he : hij/n/1 | know : weten/v/0 | ? : ?/!!"), 1, "doet | hij | weten | ?"},
+      // "what" before it and "do" or "does" after it: the noun.
+      {sentence("what : wat/2 | ", " | do : doen/v/0 | ? : ?/!!"), 2, "wat | hindes | doen | ?"},
+      // "what" before it and no "do" after it: the verb.
+      {sentence("what : wat/2 | ", " | he : hij/n/1 | know : weten/v/0 | ? : ?/!!"), 2,
+       "wat | doet | hij | weten | ?"},
+      // Not a question: nothing.
+      {sentence("he : hij/n/1 | ", " | . : ./!!"), 2, "hij | doet ; hindes | ."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    PreSelectionGroupC(static_cast<std::int16_t>(c.word));
+    EXPECT_EQ(AllTexts(), c.after);
+  }
+}
+
+TEST(PreSelectionGroupC, SureWhatAndSuchAs) {
+  RunRuleCases(
+      {
+          {"to : te/1 | be : zijn/v/0 | sure : zeker/a ; zeker/d | . : ./!!", 3, "te | zijn | zeker | ."},
+          {"\"have been\" : geweest/v/2 | sure : zeker/a ; zeker/d | . : ./!!", 2, "geweest | zeker | ."},
+          // An emptied word between: "be" two words back.
+          {"be : zijn/v/0 | \"\" : */\\0 | sure : zeker/a ; zeker/d | . : ./!!", 3, "zijn | * | zeker | ."},
+          {"is : is/v/1 | sure : zeker/a ; zeker/d | . : ./!!", 2, "is | zeker ; zeker | ."},
+          // "what plans does ...": the noun.
+          {"what : wat/2 | plans : plannen/n/2 ; plant/v/0 | does : doet/v/1 | he : hij/n/1 | ? : ?/!!", 2,
+           "wat | plannen | doet | hij | ?"},
+          {"what : wat/2 | plans : plannen/n/2 ; plant/v/0 | he : hij/n/1 | has : heeft/v/1 | ? : ?/!!", 2,
+           "wat | plannen ; plant | hij | heeft | ?"},
+          {"\"such as\" : zoals/2 | flies : vliegt/v/0 ; vliegen/n/2 | . : ./!!", 1, "zoals | vliegen | ."},
+      },
+      PreSelectionGroupC);
+}
+
+TEST(PreSelectionGroupC, NounOrVerbAfterItsNeighbour) {
+  RunRuleCases(
+      {
+          // After "his": the noun.
+          {"his : zijn/a/\\x01 | work : werk/n/4 ; werk/v/0 | . : ./!!", 2, "zijn | werk | ."},
+          // After "have to": the verb.
+          {"i : ik/n/5 | \"have to\" lemma=\"have to\" : moet/v/0 | work : werk/n/4 ; werken/v/0 | . : ./!!", 3,
+           "ik | moet | werken | ."},
+          // After a singular noun with no other person before it, a form
+          // without "-s" cannot be its verb: the noun.
+          {"the : de/t | dog : hond/n/1 | walk : wandeling/n/3 ; wandel/v/0 | . : ./!!", 3,
+           "de | hond | wandeling | ."},
+          // ... but a plural noun, a form in "-s", or "be" leave it.
+          {"the : de/t | dogs : honden/n/2 | walk : wandeling/n/3 ; wandel/v/0 | . : ./!!", 3,
+           "de | honden | wandeling ; wandel | ."},
+          // A verb before the noun ends the walk back: "we say dog walk".
+          {"we : wij/n/6 | say : zeggen/v/0 | dog : hond/n/1 | walk : wandeling/n/3 ; wandel/v/0 | . : ./!!", 4,
+           "wij | zeggen | hond | wandeling | ."},
+          {"the : de/t | dog : hond/n/1 | walks : wandelingen/n/2 ; wandelt/v/0 | . : ./!!", 3,
+           "de | hond | wandelingen ; wandelt | ."},
+          {"the : de/t | dog : hond/n/1 | be lemma=be : wezen/n/4 ; ben/v/0 | . : ./!!", 3,
+           "de | hond | wezen ; ben | ."},
+      },
+      PreSelectionGroupC);
+}
+
+TEST(PreSelectionGroupC, AnotherPersonBeforeTheNounKeepsTheVerb) {
+  // A plural noun before the singular one, with no verb between.
+  ScopedSentence s("dogs : honden/n/2 | dog : hond/n/1 | walk : wandeling/n/3 ; wandel/v/0 | . : ./!!");
+  PreSelectionGroupC(3);
+  EXPECT_EQ(AllTexts(), "honden | hond | wandeling ; wandel | .");
+}
+
+TEST(PreSelectionGroupC, CapitalisedNames) {
+  RunRuleCases(
+      {
+          // Inside the sentence a capitalised word with a name reading is the name.
+          {"i : ik/n/5 | met : ontmoette/v/4 | dec=1 bill : Rekening/n/3 ; bill mark=n : Bill/n/1 | . : ./!!", 3,
+           "ik | ontmoette | Bill | ."},
+          {"dec=1 bill : Rekening/n/3 ; bill mark=n : Bill/n/1 | came : kwam/v/4 | . : ./!!", 1,
+           "Rekening ; Bill | kwam | ."},
+          // A name followed by a capitalised word that is not a name: the word
+          // is written as typed.
+          {"dec=1 john nm=n : Jan/n/1 | dec=1 smith : Smid/n/1 ; Smeed/v/0 | . : ./!!", 1, "Jan | Smith | ."},
+          {"dec=1 john nm=n : Jan/n/1 | smith : smid/n/1 | . : ./!!", 1, "Jan | smid | ."},
+          {"dec=1 john nm=n : Jan/n/1 | dec=1 paris nm=n : Parijs/n/4 | . : ./!!", 1, "Jan | Parijs | ."},
+      },
+      PreSelectionGroupC);
+}
+
+TEST(PreSelectionGroupC, NameSequenceKeepsTheWordsOwnQuotes) {
+  ScopedSentence s("dec=4 john nm=n : 'Jan/n/1 | dec=7 smith src=0 : smith | . : ./!!");
+  PreSelectionGroupC(1);
+  EXPECT_EQ(DescribeWord(2), "dec=7 Smith' : Smith'/\\0 dt=smith");
+  EXPECT_EQ(Sentence[2].FirstReading->Source, 1);
+}
+
+// ---- Group D -------------------------------------------------------------------
+
+TEST(PreSelectionGroupD, FixedWords) {
+  RunRuleCases(
+      {
+          // Roman "I".
+          {"chapter : hoofdstuk/n/4 | i : ik/n/5 | \":\" : \":\"/** | . : ./!!", 2, "hoofdstuk | I | \":\" | ."},
+          {"dec=1 henry : Henry/n/1 | i : ik/n/5 | . : ./!!", 2, "Henry | I | ."},
+          {"i : ik/n/5 | go : ga/v/0 | . : ./!!", 1, "ik | ga | ."},
+          // "fax" before a number or a colon: the noun.
+          {"fax : fax/n/1 ; faxen/v/0 | 020 : 020/u | . : ./!!", 1, "fax | 020 | ."},
+          {"fax : fax/n/1 ; faxen/v/0 | it : het/n/4 | . : ./!!", 1, "fax ; faxen | het | ."},
+          {"besides : behalve/p/4 ; bovendien/d | him : hem/n/1 | . : ./!!", 1, "behalve | hem | ."},
+          {"besides : behalve/p/4 ; bovendien/d | , : ,/** | he : hij/n/1 | . : ./!!", 1,
+           "behalve ; bovendien | , | hij | ."},
+          // "like" after "do not" or before "to": the verb.
+          {"i : ik/n/5 | \"do not\" : niet/d | like : als/p/4 ; houd/v/0 + van/p/4 | it : het/n/4 | . : ./!!", 3,
+           "ik | niet | houd + van | het | ."},
+          {"like : als/p/4 ; houd/v/0 + van/p/4 | to : te/1 | swim : zwem/v/0 | . : ./!!", 1,
+           "houd + van | te | zwem | ."},
+          {"like : als/p/4 ; houd/v/0 + van/p/4 | him : hem/n/1 | . : ./!!", 1, "als ; houd + van | hem | ."},
+          {"\"the most\" : meest/d | beautiful : mooi/a ; schoonheid/n/3 | car : auto/n/1 | . : ./!!", 1,
+           "meest | mooi | auto | ."},
+          {"most : meeste/a/\\x01 ; meest/d | beautiful : mooi/a | . : ./!!", 1, "meest | mooi | ."},
+          {"most : meeste/a/\\x01 ; meest/d | cars : auto's/n/2 | . : ./!!", 1, "meeste ; meest | auto's | ."},
+          // "just" before a person is not the adverb.
+          {"just : net/d ; rechtvaardig/a | people mark=o : mensen/n/2 | . : ./!!", 1, "rechtvaardig | mensen | ."},
+          {"just : net/d ; rechtvaardig/a | go : ga/v/0 | . : ./!!", 1, "net | ga | ."},
+      },
+      GroupD);
+}
+
+TEST(PreSelectionGroupD, No) {
+  RunRuleCases(
+      {
+          // Before a noun phrase or an adjective: "geen", in the word's case.
+          {"no : geen/a/\\x01 ; nee/d | money : geld/n/4 | . : ./!!", 1, "geen | geld | ."},
+          {"dec=1 no : Geen/a/\\x01 ; Nee/d | new : nieuwe/a | ideas : idee\\xEBn/n/2 | . : ./!!", 1,
+           "Geen | nieuwe | idee\\xEBn | ."},
+          // An answer: "niet".
+          {"no : geen/a/\\x01 ; nee/d | , : ,/** | thanks : bedankt/d | . : ./!!", 1, "niet | , | bedankt | ."},
+          // Capitalised inside the sentence, or "No" + number as the whole
+          // sentence: "Nr", written without decoration.
+          {"see : zie/v/0 | dec=1 no : Geen/a/\\x01 ; Nee/d | 5 : 5/u | . : ./!!", 2, "zie | Nr | 5 | ."},
+          {"dec=2 no : GEEN/a/\\x01 ; NEE/d | 5 : 5/u | . : ./!!", 1, "Nr | 5 | ."},
+          // Anything else: "niet".
+          {"dec=1 no : Geen/a/\\x01 ; Nee/d | . : ./!!", 1, "Niet | ."},
+          {"i : ik/n/5 | said : zei/v/4 | no : geen/a/\\x01 ; nee/d | . : ./!!", 3, "ik | zei | niet | ."},
+      },
+      GroupD);
+}
+
+TEST(PreSelectionGroupD, NoCodes) {
+  ScopedSentence s("see : zie/v/0 | dec=1 no : Geen/a/\\x01 ; Nee/d | 5 : 5/u | . : ./!!");
+  EXPECT_TRUE(PreSelectionGroupD(2));
+  EXPECT_EQ(DescribeWord(2), "dec=1 no : Nr g=d og=a c=\" \" oc=\\x01 dt=Geen");
+}
+
+TEST(PreSelectionGroupD, Us) {
+  ScopedSentence caps("dec=2 us : ONS/n/6 ; VS/n/4 | . : ./!!");
+  EXPECT_TRUE(PreSelectionGroupD(1));
+  EXPECT_EQ(DescribeWord(1), "dec=2 us : USA/\\0/6 dt=ONS");
+  {
+    ScopedSentence plain("tell : vertel/v/0 | us : ons/n/6 ; VS/n/4 | . : ./!!");
+    EXPECT_TRUE(PreSelectionGroupD(2));
+    EXPECT_EQ(DescribeWord(2), "us mark=o : ons/n c=2 oc=6");
+  }
+  {
+    // One reading: the group's entry does not hold.
+    ScopedSentence one("tell : vertel/v/0 | dec=2 us : ONS/n/6 | . : ./!!");
+    EXPECT_FALSE(PreSelectionGroupD(2));
+    EXPECT_EQ(AllTexts(), "vertel | ONS | .");
+  }
+}
+
+TEST(PreSelectionGroupD, MayAsAMonth) {
+  const char* may = "may : mag/v/0 f2=m ; mei/n/1 ; mooi/a";
+  const struct {
+    std::string literal;
+    int word;
+    const char* after;
+  } cases[] = {
+      // Next to a number, after a preposition, in "5 of May", "May, 5":
+      // the verb readings go.
+      {std::string("in : in/p/4 | ") + may + " | . : ./!!", 2, "in | mei ; mooi | ."},
+      {std::string("5 : 5/u | ") + may + " | . : ./!!", 2, "5 | mei ; mooi | ."},
+      {std::string("5 : 5/u | of : van/p/2 | ") + may + " | . : ./!!", 3, "5 | van | mei ; mooi | ."},
+      {std::string(may) + " | 5 : 5/u | . : ./!!", 1, "mei ; mooi | 5 | ."},
+      {std::string(may) + " | , : ,/** | 5 : 5/u | . : ./!!", 1, "mei ; mooi | , | 5 | ."},
+      // Elsewhere the noun and the adjective readings go.
+      {std::string("you : je/n/7 | ") + may + " | go : ga/v/0 | . : ./!!", 2, "je | mag | ga | ."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    EXPECT_TRUE(PreSelectionGroupD(static_cast<std::int16_t>(c.word)));
+    EXPECT_EQ(AllTexts(), c.after);
+  }
+}
+
+TEST(PreSelectionGroupD, MarchAsAMonth) {
+  RunRuleCases(
+      {
+          // Next to a number: the month's readings stay (also a compound
+          // ending in it), whatever the word's case.
+          {"5 : 5/u | march : marcheer/v/0 ; maart/n/1 ; -maart/n/1 | . : ./!!", 2, "5 | maart ; -maart | ."},
+          {"dec=1 march : Marcheer/v/0 ; Maart/n/1 | 5 : 5/u | . : ./!!", 1, "Maart | 5 | ."},
+          {"the : de/t | third : derde/a/\\x02 | of : van/p/2 | dec=1 march : Marcheer/v/0 ; Maart/n/1 | . : ./!!",
+           4, "de | derde | van | Maart | ."},
+          {"5 : 5/u | march : marcheer/v/0 ; m\\xF5rz/n/1 | . : ./!!", 2, "5 | m\\xF5rz | ."},
+          // After a preposition alone it is no date for "march" (unlike
+          // "may"): the month goes, a compound ending in it stays.
+          {"in : in/p/4 | march : maart/n/1 ; marcheer/v/0 ; -maart/n/1 | . : ./!!", 2, "in | marcheer ; -maart | ."},
+          {"soldiers : soldaten/n/2 | march : maart/n/1 ; marcheer/v/0 | . : ./!!", 2, "soldaten | marcheer | ."},
+          // The last reading always stays.
+          {"5 : 5/u | march : marcheer/v/0 ; mars/n/1 | . : ./!!", 2, "5 | mars | ."},
+      },
+      GroupD);
+}
+
+TEST(PreSelectionGroupD, PossessiveIsANoun) {
+  RunRuleCases(
+      {
+          {"man role=s : man/n/1 ; beman/v/0 | guard : wacht/n/1 ; bewaak/v/0 | . : ./!!", 1, "man | wacht | ."},
+          {"man role=s : man/n/1 | light : licht/a ; lamp/n/4 | . : ./!!", 1, "man | lamp | ."},
+          // An adjective reading with more parts keeps the adjective.
+          {"man role=s : man/n/1 | light : licht/a + x/d ; lamp/n/4 | . : ./!!", 1,
+           "man | licht + x ; lamp | ."},
+      },
+      GroupD);
+}
+
+TEST(PreSelectionGroupD, OnlyTheFirstRuleWhoseEntryHoldsRuns) {
+  // An -ing word opens the "like" rule, which does nothing here; the
+  // possessive rule after it never runs.
+  ScopedSentence s("building role=s : gebouw/n/4 ; bouw/v/0 | . : ./!!");
+  EXPECT_TRUE(PreSelectionGroupD(1));
+  EXPECT_EQ(AllTexts(), "gebouw ; bouw | .");
+  EXPECT_FALSE(PreSelectionGroupD(2));
+}
+
+// ---- Group E -------------------------------------------------------------------
+
+TEST(PreSelectionGroupE, AlsoStillAndHyphens) {
+  RunRuleCases(
+      {
+          {"it : het/n/4 | is lemma=be : is/v/1 f2=s | also : ook/d ; alsook/c | repaired : hersteld/v/2"
+           " | . : ./!!",
+           2, "het | is | ook | hersteld | ."},
+          // A participle of an auxiliary kind does not count.
+          {"it : het/n/4 | is lemma=be : is/v/1 f2=s | also : ook/d ; alsook/c | been : geweest/v/2 f2=s"
+           " | . : ./!!",
+           2, "het | is | ook ; alsook | geweest | ."},
+          {"still : nog/d ; stilzet/v/0 | works : werkt/v/0 | . : ./!!", 1, "nog | werkt | ."},
+          {"still : nog/d ; stilzet/v/0 | the : de/t | . : ./!!", 1, "nog ; stilzet | de | ."},
+          {"dec=2 ibm : IBM/n/1 | based : -gebaseerd/v/2 ; -gebaseerd/w ; -gebaseerde/r/e | . : ./!!", 2,
+           "IBM | -gebaseerde | ."},
+          {"ibm : ibm/n/1 | based : -gebaseerd/v/2 ; -gebaseerd/w ; -gebaseerde/r/e | . : ./!!", 2,
+           "ibm | -gebaseerd ; -gebaseerd ; -gebaseerde | ."},
+      },
+      PreSelectionGroupE);
+}
+
+TEST(PreSelectionGroupE, BeingBeforeAParticipleWritesNothing) {
+  const char* being = "being lemma=be : zijnde/y/4 + x/n ; wordend/v/0";
+  const char* participle = "repaired : hersteld/v/2 ; hersteld/r/e";
+  const struct {
+    std::string literal;
+    int word;
+    int being;  // the position of "being"; 0: nothing changes
+  } cases[] = {
+      {std::string("it : het/n/4 | is lemma=be : wordt/v/1 f2=w | ") + being + " | " + participle + " | . : ./!!",
+       2, 3},
+      {std::string("it : het/n/4 | \"is not\" lemma=\"be not\" : wordt/v/1 + niet/d | ") + being + " | " +
+           participle + " | . : ./!!",
+       2, 3},
+      {std::string("it : het/n/4 | has lemma=have : heeft/v/1 | been : geweest/v/2 | ") + being + " | " +
+           participle + " | . : ./!!",
+       2, 4},
+      {std::string("it : het/n/4 | has lemma=have : heeft/v/1 | not : niet/d | been : geweest/v/2 | ") + being +
+           " | " + participle + " | . : ./!!",
+       2, 5},
+      // Adverbs and emptied words between "being" and the participle.
+      {std::string("it : het/n/4 | is lemma=be : wordt/v/1 | ") + being +
+           " | quickly : snel/d | \"\" : */\\0 | " + participle + " | . : ./!!",
+       2, 3},
+      // A verb of class "0" after it, or no verb: nothing.
+      {std::string("it : het/n/4 | is lemma=be : is/v/1 | ") + being + " | repair : herstel/v/0 | . : ./!!", 2,
+       0},
+      {std::string("he : hij/n/1 | is lemma=be : is/v/1 | ") + being + " | nice : aardig/a | . : ./!!", 2, 0},
+      // The participle must not be the sentence's last word.
+      {std::string("it : het/n/4 | is lemma=be : wordt/v/1 | ") + being + " | " + participle, 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    const std::string before = test::DescribeSentence();
+    PreSelectionGroupE(static_cast<std::int16_t>(c.word));
+    if (c.being == 0) {
+      EXPECT_EQ(test::DescribeSentence(), before);
+      continue;
+    }
+    EXPECT_EQ(DescribeWord(c.being), "being lemma=be : */d/4 dt=zijnde + */d dt=x");
+  }
+}
+
+}  // namespace
+}  // namespace zr
