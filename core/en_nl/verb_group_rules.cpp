@@ -1,0 +1,1193 @@
+#include "core/en_nl/verb_group_rules.h"
+
+#include <initializer_list>
+
+#include "core/en_nl/closing_rules.h"
+#include "core/en_nl/rule_notation.h"
+#include "core/frame/context.h"
+#include "core/frame/range_error.h"
+#include "core/model/cursor.h"
+#include "core/model/grammar_access.h"
+#include "core/model/part_text.h"
+#include "core/model/phrase_scans.h"
+#include "core/model/reading_compare.h"
+#include "core/model/reading_filters.h"
+#include "core/model/reading_tests.h"
+#include "core/model/subject_tests.h"
+#include "core/model/word_edits.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+VerbGroupRulesState VerbGroupRun;
+
+namespace {
+
+using namespace rules;
+using grammar::IsCode;
+
+VerbGroupRulesState& Run = VerbGroupRun;
+
+std::int16_t W(long x) { return static_cast<std::int16_t>(x); }
+
+// ---- Small reads ---------------------------------------------------------------
+
+char FirstChar(const ShortString<1>& field) { return field.Length() == 1 ? field[1] : '\0'; }
+
+char KindAt(long x, long k = 1) { return PartAt(x, k).AuxiliaryKind(); }
+
+bool IsVerbOfKind(long x, char kind) { return GC(x) == "v" && KindAt(x) == kind; }
+bool IsModal(long x) { return IsVerbOfKind(x, 'm'); }
+
+bool FormIsOneOf(long x, std::initializer_list<std::string_view> forms) { return IsOneOf(Form(x), forms); }
+
+bool SentenceEndsInQuestionMark() { return Form(WordCount) == "?"; }
+
+// The first word of a form that may hold several ("has been" -> "has").
+std::string_view FirstWordOf(const ShortString<40>& form) {
+  const std::size_t blank = form.Pos(" ");
+  return blank == 0 ? form.view() : form.view().substr(0, blank - 1);
+}
+
+Str255 PlainFirstWord(long x) {
+  Str255 p;
+  if (IsWordInSentence(x)) GetPlainFirstWord(W(x), p);
+  return p;
+}
+
+bool IsPerfectAuxiliaryWord(const Str255& p) { return p == "have" || p == "has" || p == "had"; }
+
+// The verb part of the group head (first reading).
+TTranslationPart& HeadPart() { return First(Run.VerbWord).Parts[Run.VerbPart]; }
+
+// Every reading of w that has a part k gets the word as its LinkedWord there.
+void LinkEveryReading(std::int16_t w, std::int16_t k, std::int16_t word) {
+  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    if (k <= r->PartsAllocated) r->Parts[k].LinkedWord = static_cast<std::uint8_t>(word);
+  }
+}
+
+// A subject: a noun part of a first- or second-person class (above "4") or
+// one the verb-group pass gave case number 1.
+bool IsSubjectPart(const TTranslationPart& p) {
+  if (!IsCode(p.GrammarCode, 'n')) return false;
+  const bool personClass = p.ClassCode.Length() == 1 && p.ClassCode.Byte(1) > '4';
+  return personClass || p.TensePairs[1].Tense == '1';
+}
+
+// The subject's class read as a decimal number; -1 when it is no number.
+int ClassNumber(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+
+// ---- The chain cursor ------------------------------------------------------------
+
+void ChainBack() { PrevPosition(Run.ChainWord, Run.ChainPart, Run.ChainStatus); }
+bool ChainAtStart() { return Run.ChainStatus == kStepAtEdge; }
+const TTranslationPart& ChainPartAt() { return PartAt(Run.ChainWord, Run.ChainPart); }
+
+void SaveChain() {
+  Run.SavedChainWord = Run.ChainWord;
+  Run.SavedChainPart = Run.ChainPart;
+  Run.SavedChainStatus = Run.ChainStatus;
+}
+
+// ---- Moving the fields of a part ------------------------------------------------
+
+// What travels when a reading's parts change places: the Dutch word (its
+// codes, text, particle and features) and the inflection codes the form
+// builder reads for that text (the infinitive class, the stem change and
+// the ending field), so that a moved verb is inflected as itself; the
+// original codes, pairs and links stay with the position.
+struct MovingFields {
+  ShortString<2> GrammarCode;
+  ShortString<1> ClassCode;
+  ShortString<29> Text;
+  std::uint8_t ParticleNumber = 0;
+  char Feature1 = 0;
+  char Feature2 = 0;
+  char Feature3 = 0;
+  char Feature4 = 0;
+  ShortString<2> EntryCode1;
+  ShortString<2> EntryCode2;
+};
+
+MovingFields Take(const TTranslationPart& p) {
+  return {p.GrammarCode,     p.ClassCode,       p.Text,           p.ParticleNumber,
+          p.FeatureChars[1], p.FeatureChars[2], p.FeatureChars[3], p.FeatureChars[4],
+          p.EntryCode1,      p.EntryCode2};
+}
+
+void Put(TTranslationPart& p, const MovingFields& m) {
+  p.GrammarCode = m.GrammarCode;
+  p.ClassCode = m.ClassCode;
+  p.Text = m.Text;
+  p.ParticleNumber = m.ParticleNumber;
+  p.FeatureChars[1] = m.Feature1;
+  p.FeatureChars[2] = m.Feature2;
+  p.FeatureChars[3] = m.Feature3;
+  p.FeatureChars[4] = m.Feature4;
+  p.EntryCode1 = m.EntryCode1;
+  p.EntryCode2 = m.EntryCode2;
+}
+
+// The reading's part n becomes its part 1; parts 1..n - 1 move up by one.
+void MovePartToFront(TReading& r, int n) {
+  const MovingFields moved = Take(r.Parts[n]);
+  for (int q = n; q >= 2; --q) Put(r.Parts[q], Take(r.Parts[q - 1]));
+  Put(r.Parts[1], moved);
+}
+
+// The reading's part 1 becomes its part n; parts 2..n move down by one.
+void MoveFirstPartToEnd(TReading& r, int n) {
+  const MovingFields moved = Take(r.Parts[1]);
+  for (int q = 1; q < n; ++q) Put(r.Parts[q], Take(r.Parts[q + 1]));
+  Put(r.Parts[n], moved);
+}
+
+// ---- 1. The walk: auxiliary-kind filters and group heads -----------------------
+
+bool KindsSplit(std::int16_t w, std::int16_t k, char a, char b) { return VerbReadingsCoverKinds(2, w, k, a, b); }
+bool KindsSplit(std::int16_t w, std::int16_t k, char a, char b, char c) {
+  return VerbReadingsCoverKinds(3, w, k, a, b, c);
+}
+
+// A word that may be a form of "be" or another verb, "have" or "has" or
+// another verb, "do" or a main verb, is settled by the other readings'
+// kinds: the full verb wins over the auxiliary.
+void AuxiliaryKindFilters(std::int16_t w, std::int16_t k) {
+  if (KindsSplit(w, k, 's', 'S') || KindsSplit(w, k, 's', 'H')) {
+    DropVerbReadingsOfKind(w, 's');
+    return;
+  }
+  if (Lemma(w) == "be" && (KindAt(w) == 's' || KindsSplit(w, k, 's', 'w')) && Text(w) != "*") {
+    // A finite "be" that stays a verb of its own: its Dutch form is fixed.
+    if (Form(w) == "is") {
+      SetText(w, "is");
+    } else if (Form(w) == "was") {
+      SetText(w, "was");
+    } else if (Form(w) == "were") {
+      SetText(w, "waren");
+    }
+    return;
+  }
+  if (KindsSplit(w, k, 'h', 'H')) {
+    DropVerbReadingsOfKind(w, 'h');
+    return;
+  }
+  if (KindsSplit(w, k, '\0', 'd') || KindsSplit(w, k, 'H', 'd') || KindsSplit(w, k, 'd', '&') ||
+      KindsSplit(w, k, 'H', 'd', '&') || KindsSplit(w, k, 'H', 'd', '\0')) {
+    DropVerbReadingsOfKind(w, 'd');
+  }
+}
+
+// Passive participles ("w") and verbs other than the plain auxiliaries
+// "have", "be", "do" and the future "will" head a group.
+bool HeadsVerbGroup(const ShortString<2>& g, char kind) {
+  if (g == "w") return true;
+  if (g != "v") return false;
+  switch (kind) {
+    case 'H': case 'S': case '&': case 'i': case 'f': case 'a': case 'm': case '\0':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- 2. Group head: "re" and "to" before the verb --------------------------------
+
+// "re-enter": the prefix that the tokenizer split off is written as a word
+// of its own, and the verb's text loses the hyphen that joined them.
+void ReRule() {
+  if (ChainAtStart()) return;
+  const std::int16_t c = Run.ChainWord;
+  if (!(Form(c) == "re" && Role(c) == "1")) return;
+  TReading& r = First(c);
+  r.Role = "";
+  r.Parts[1].GrammarCode = kNul;
+  SetPartText(c, 1, r, "re");
+  if (PartAt(Run.VerbWord, 1).Text.StartsWith("-")) {
+    for (TReading* v = FirstReadingOf(Run.VerbWord); v != nullptr; v = v->Next) {
+      if (v->Parts[1].Text.StartsWith("-")) v->Parts[1].Text.Delete(1, 1);
+    }
+  }
+  ChainBack();
+}
+
+// "to" before a verb is the infinitive marker "te" at the start and after
+// words that cannot govern it otherwise; after a verb, a noun, an adjective
+// or an adverb, and after "able" and "possible", it keeps its reading
+// (other predicate words such as "easy" take "te").
+void ToBeforeVerbRule() {
+  if (ChainAtStart()) return;
+  const std::int16_t c = Run.ChainWord;
+  if (Form(c) != "to") return;
+  const auto& before = GC(c - 1);
+  const bool marker = c == 1 || !IsOneOf(before, {"v", "n", "a", "d", "s"}) ||
+                      (before == "s" && Form(c - 1) != "able" && Form(c - 1) != "possible");
+  if (!marker) return;
+  KeepFirst(c);
+  SetGC(c, "1");
+  SetText(c, "te");
+}
+
+// ---- 3. Main verbs -------------------------------------------------------------------
+
+// A verb read both as a present and as a past form after a singular subject
+// is the past: a present without "-s" does not agree with it.
+void MixedClassesRule() {
+  const std::int16_t w = Run.VerbWord;
+  if (!(HasMixedVerbClasses(w) && w > 1 && Form(w).Last() != 's')) return;
+  const std::uint8_t used = ReadingAt(w - 1).PartsUsed;
+  Walk x(w - 1, used > 1 ? used : 1);
+  while (!x.AtEdge()) {
+    const TTranslationPart& p = x.Part();
+    if (IsCode(p.GrammarCode, 'n') && (p.TensePairs[1].Tense == '1' || p.EntryCode1.Empty())) break;
+    x.Back();
+  }
+  if (x.AtEdge()) return;
+  const char c = FirstChar(x.Part().ClassCode);
+  if (c == '1' || c == '3' || c == '4') KeepVerbClassReadings(w);
+}
+
+// "would" (or "would not") before a present form: Dutch "zou" / "zouden"
+// with the infinitive. The "would" word becomes a past form (class "2"),
+// and the verb's readings at part k are tied to it with the Role "k".
+void WouldRule(std::int16_t k) {
+  const std::int16_t w = Run.VerbWord;
+  Walk x(w, 1);
+  x.Back();
+  while (!x.AtEdge()) {
+    if (FormIsOneOf(x.word, {"would", "would not"}) || x.CodeIs("v") || x.CodeIs("w")) break;
+    x.Back();
+  }
+  if (x.AtEdge() || !FormIsOneOf(x.word, {"would", "would not"})) return;
+  const std::int16_t would = x.word;
+  KeepFirst(would);
+  SetClass(would, "2");
+  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    if (k > r->PartsAllocated) continue;
+    TTranslationPart& p = r->Parts[k];
+    if (IsCode(p.GrammarCode, 'v') && IsCode(p.ClassCode, '0')) {
+      r->Role = "k";
+      p.LinkedWord = static_cast<std::uint8_t>(would);
+    }
+  }
+}
+
+// A form of "be" that is a verb of its own ("he is ill"): the reading that
+// holds "zijn" becomes the word's only reading with "zijn" in front, and
+// the English form gives the Dutch one. True when the rule applied; the
+// word's other parts are then passed over.
+bool BeFormsRule() {
+  const std::int16_t w = Run.VerbWord;
+  const std::int16_t k = Run.VerbPart;
+  const auto& lemma = Lemma(w);
+  if (!(lemma == "be" || lemma.StartsWith("be "))) return false;
+  if (PartAt(w, k).LinkedWord != 0) return false;
+  if (IsModal(w - 1) || Lemma(w - 1) == "have") return false;
+
+  const ShortString<40>& form = Form(w);
+  const std::string_view english = FirstWordOf(form);
+  int n = 1;
+  if (form.Pos(" ") != 0) {
+    n = 0;
+    const TReading& r = ReadingAt(w);
+    for (int q = 1; q <= r.PartsAllocated; ++q) {
+      if (GetPartText(w, r.Parts[q]) == "zijn") {
+        n = q;
+        break;
+      }
+    }
+    if (n == 0) return false;
+  }
+  KeepFirst(w);
+  TReading& r = First(w);
+  if (n >= 2) MovePartToFront(r, n);
+  if (english == "am") {
+    SetPartText(w, 1, r, "ben");
+  } else if (english == "are" || english == "be") {
+    SetPartText(w, 1, r, "zijn");
+  } else if (english == "is") {
+    SetPartText(w, 1, r, "is");
+  } else if (english == "was") {
+    SetPartText(w, 1, r, "was");
+  } else if (english == "were") {
+    SetPartText(w, 1, r, "waren");
+  }
+  WouldRule(1);
+  return true;
+}
+
+// "be going to" + verb: the Dutch "gaan" goes after the verb's other parts,
+// and the group is built on it. True when the part moved.
+bool BeGoingToRule() {
+  const std::int16_t w = Run.VerbWord;
+  if (Run.VerbPart != 1 || ReadingAt(w).PartsUsed < 2) return false;
+  const bool goingTo = KindAt(w) == 'i' || (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
+  if (!goingTo) return false;
+  KeepFirst(w);
+  TReading& r = First(w);
+  const int n = r.PartsUsed;
+  MoveFirstPartToEnd(r, n);
+  Run.VerbPart = static_cast<std::int16_t>(n);
+  return true;
+}
+
+bool IsThirdPersonSForm(const ShortString<40>& form) {
+  const std::string_view f = FirstWordOf(form);
+  return f.ends_with("s") && !f.ends_with("us") && !f.ends_with("ss");
+}
+
+void PerfectChain(std::int16_t c);
+
+// The class rules of a main verb: the English form's class settles the
+// code at once (a third person "-s", "be going to", "those who"), or the
+// auxiliary chain before the verb does. The group is built either way.
+void ClassRules() {
+  const std::int16_t w = Run.VerbWord;
+  const std::int16_t k = Run.VerbPart;
+  char cls = FirstChar(PartAt(w, k).ClassCode);
+  Run.VerbClass = cls;
+
+  if (cls == '0' || cls == '3') WouldRule(k);
+  if (cls == ' ') {
+    Run.SingularFlag = true;
+    Run.FormCode = 3;
+    return;
+  }
+  if (cls == '0' && IsThirdPersonSForm(Form(w)) && !IsModal(w - 1) && ChainPartAt().GrammarCode != "1") {
+    Run.SingularFlag = true;
+    Run.FormCode = 3;
+    return;
+  }
+  if (KindAt(w, k) == 'i') {
+    Run.FormCode = 1;
+    return;
+  }
+  Run.SingularFlag = false;
+  if (w > 2 && Form(w - 1) == "who" && Form(w - 2) == "those") {
+    Run.FormCode = cls == '0' || cls == '3' ? 2 : 5;
+    return;
+  }
+
+  // "has been working": a present participle after "have been" is a
+  // perfect of the verb ("heeft gewerkt").
+  std::int16_t c = w;
+  if (cls == '1') {
+    Walk x(w, 1);
+    x.Back();
+    x.BackPast({kNul, "d", "5"});
+    if (!x.AtEdge() && x.CodeIs("v") && x.Part().AuxiliaryKind() == 's' && Lemma(x.word) == "have been") {
+      cls = '2';
+      Run.VerbClass = cls;
+      for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+        if (k <= r->PartsAllocated && IsCode(r->Parts[k].ClassCode, '1')) r->Parts[k].ClassCode = "2";
+      }
+      if (Form(w - 1).Empty() && GC(w - 1) == kNul) c = W(w - 1);
+    }
+  }
+
+  switch (cls) {
+    case '0': case '3':
+      EnglishTenseOfChain(0);
+      break;
+    case '1':
+      EnglishTenseOfChain(1);
+      break;
+    case '2': case '4':
+      PerfectChain(c);
+      break;
+    default:
+      EnglishTenseOfChain(0);
+      break;
+  }
+}
+
+// ---- 4. The perfect chain ----------------------------------------------------------
+
+// The word that makes the group future or conditional ("will have gone",
+// "would have gone"): it keeps its modal reading and gives the Dutch
+// auxiliary its tense class. In a question an earlier copy of the word
+// carries the finite verb and this one is written as nothing.
+void AbsorbFutureAuxiliary(std::int16_t v, std::string_view auxiliary, std::string_view cls) {
+  if (Count(v) > 1) {
+    Keep(v, 'v');
+    KeepVerbReadingsOfKind(v, 'm');
+  }
+  KeepFirst(v);
+  if (SentenceEndsInQuestionMark()) {
+    for (std::int16_t x = 1; x < v; ++x) {
+      if (Form(x) != auxiliary) continue;
+      KeepVerbReadingsOfKind(x, 'm');
+      KeepFirst(x);
+      SetClass(x, cls);
+      WriteText(v, "*");
+      break;
+    }
+  } else {
+    SetClass(v, cls);
+  }
+}
+
+void PerfectChain(std::int16_t c) {
+  const std::int16_t w = Run.VerbWord;
+  const std::int16_t k = Run.VerbPart;
+  if (Form(w) == "has been") {
+    Run.FormCode = 4;
+    return;
+  }
+  if (c == 1) {
+    ModalTenseCode(2);
+    return;
+  }
+  std::int16_t h = 0;
+  if (IsPerfectAuxiliaryWord(PlainFirstWord(c - 1))) {
+    h = W(c - 1);
+  } else if (c > 2 && (GC(c - 1) == "d" || Form(c - 1) == "not") && IsPerfectAuxiliaryWord(PlainFirstWord(c - 2))) {
+    h = W(c - 2);
+  }
+  if (h == 0) {
+    ModalTenseCode(2);
+    return;
+  }
+  Run.AbsorbedWord = h;
+  if (PartAt(w, k).LinkedWord == 0) LinkEveryReading(w, k, h);
+
+  // Future perfect: "will have gone".
+  std::int16_t v = 0;
+  if (FormIsOneOf(h - 1, {"will", "will not"})) {
+    v = W(h - 1);
+  } else if (Form(h - 1) == "not" && Form(h - 2) == "will") {
+    v = W(h - 2);
+  }
+  if (v != 0) {
+    Run.FormCode = 5;
+    AbsorbFutureAuxiliary(v, "will", "0");
+    Run.AuxiliaryAbsorbed = true;
+    return;
+  }
+
+  // Conditional perfect: "would have gone".
+  if (FormIsOneOf(h - 1, {"would", "would not"})) {
+    v = W(h - 1);
+  } else if (Form(h - 1) == "not" && Form(h - 2) == "would") {
+    v = W(h - 2);
+  }
+  if (v != 0) {
+    Run.FormCode = 5;
+    AbsorbFutureAuxiliary(v, "would", "2");
+    Run.AuxiliaryAbsorbed = true;
+    return;
+  }
+
+  // Modal perfect: "can have gone".
+  std::int16_t m = 0;
+  if (IsModal(h - 1)) {
+    m = W(h - 1);
+  } else if (Form(h - 1) == "not" && IsModal(h - 2)) {
+    m = W(h - 2);
+  }
+  if (m != 0) {
+    Run.FormCode = 5;
+    Keep(m, 'v');
+    KeepVerbReadingsOfKind(m, 'm');
+    KeepFirst(m);
+    SetClass(m, "0");
+    Run.AuxiliaryAbsorbed = true;
+    return;
+  }
+
+  // Plain perfect.
+  if (Form(h) == "has" && !SentenceEndsInQuestionMark()) {
+    Run.FormCode = 4;
+    LinkEveryReading(w, k, h);
+    return;
+  }
+  if (SentenceEndsInQuestionMark() && (KindAt(h) == 'h' || Lemma(h) == "have been")) WriteText(h, "*");
+  Walk s(h, 1);
+  s.Back();
+  while (!s.AtEdge() && !IsSubjectPart(s.Part())) s.Back();
+  bool singular = false;
+  if (!s.AtEdge()) {
+    const TTranslationPart& p = s.Part();
+    const char cls = FirstChar(p.ClassCode);
+    singular = Form(s.word) == "i" || (p.TensePairs[1].Tense == '1' && (cls == '1' || cls == '4'));
+  }
+  Run.FormCode = singular ? 4 : 5;
+}
+
+// ---- 5. The tense of a chain ---------------------------------------------------------
+
+bool VerbIsPast() { return Run.VerbClass == '2' || Run.VerbClass == '4'; }
+
+// The code a chain that reaches the start of the sentence gives.
+void StartOfSentenceCode() { Run.FormCode = VerbIsPast() ? 4 : 1; }
+
+// Step 5.3: adverbs and emptied words between the verb and its chain.
+// False when the start of the sentence was reached (the code is then set).
+bool StepBackOverAdverbs() {
+  for (;;) {
+    const auto& code = ChainPartAt().GrammarCode;
+    const bool adverb = code == "d" || code == kNul || code == "5" || HasPartOfClass(Run.ChainWord, "d");
+    if (!adverb) return true;
+    ChainBack();
+    if (ChainAtStart()) {
+      StartOfSentenceCode();
+      return false;
+    }
+  }
+}
+
+void ChainCodeByClass(std::int16_t c, const ShortString<2>& g, char a) {
+  TTranslationPart& head = HeadPart();
+  if (head.LinkedWord == 0 && a != 'd') head.LinkedWord = static_cast<std::uint8_t>(c);
+  switch (FirstChar(ChainPartAt().ClassCode)) {
+    case '1':
+      Run.FormCode = 3;
+      break;
+    case '2':
+      if (g == "v" && a == 's' && Form(c) == "be") {
+        Run.FormCode = 2;
+      } else {
+        AgreementCodeForMode(7);
+      }
+      break;
+    case '3':
+      if (FormIsOneOf(c, {"will be", "will have been", "will not be", "will not have been"})) First(Run.VerbWord).Role = "w";
+      if (FormIsOneOf(c, {"has been", "has not been"})) {
+        Run.FormCode = 3;
+      } else if (FormIsOneOf(c, {"have been", "will be", "have not been", "will not be", "will have been",
+                                 "will not have been"})) {
+        AgreementCodeForMode(6);
+      } else {
+        AgreementCodeFromSubject(g.view(), a);
+      }
+      break;
+    case '4':
+      Run.FormCode = 5;
+      break;
+    case '5':
+      Run.FormCode = 8;
+      break;
+    default:
+      Run.FormCode = 0;
+      break;
+  }
+}
+
+void TenseOfChain(int mode) {
+  const std::int16_t w = Run.VerbWord;
+  if (ChainAtStart()) {
+    if (!VerbIsPast()) {
+      Run.FormCode = w == 1 || FollowsLeadingVerbAnd(w) ? 8 : 1;
+      return;
+    }
+    // A past form with nothing before it: its chain is the verb's own word.
+    Run.FormCode = 4;
+    Run.ChainWord = w;
+    Run.ChainPart = Run.VerbPart;
+    Run.ChainStatus = kStepMoved;
+  } else if (FollowsLeadingVerbAnd(w)) {
+    Run.FormCode = 8;
+    return;
+  }
+  if (!StepBackOverAdverbs()) return;
+
+  const std::int16_t c = Run.ChainWord;
+  ShortString<2> g = ChainPartAt().GrammarCode;
+  char a = ChainPartAt().AuxiliaryKind();
+  if (g == "n") {
+    // "let us go": the pronoun after "let" is no subject of "go".
+    Walk x(c, Run.ChainPart);
+    x.Back();
+    x.BackPast({"a"});
+    if (!x.AtEdge() && x.CodeIs("t")) x.Back();
+    if (!x.AtEdge() && FormIsOneOf(x.word, {"let", "lets"})) g = "47";
+  }
+  if (g == "v" && a == 's' && (Lemma(c) == "be" || Lemma(c) == "have been")) {
+    // "can be", "will be": "be" is absorbed into the modal's Dutch group.
+    WriteText(c, "*");
+    long x = c - 1;
+    if (Form(x) == "not") x = c - 2;
+    if (IsModal(x) || Form(x) == "will") a = 'm';
+    const bool will = Form(x) == "will";
+    const bool would = Form(x) == "would";
+    if (will || would) {
+      KeepVerbReadingsOfKind(W(x), 'm');
+      if (SentenceEndsInQuestionMark()) {
+        KeepFirst(x);
+        WriteText(x, "*");
+      }
+      if (would) SetClass(x, "2");
+    }
+  }
+  if (g == "c" && c > 2 && GC(c - 1) == "v" && GC(c - 2) == "1") g = "1";
+  Run.ChainCode = g;
+  Run.ChainKind = a;
+  Run.NotedChainWord = c;
+
+  const bool modal = g == "v" && a == 'm';
+  if (g == "1" || modal || Lemma(c) == "be going to" || Lemma(c) == "have to") {
+    // After "to", a modal or "have to" the verb is an infinitive.
+    Run.FormCode = 1;
+    TTranslationPart& head = HeadPart();
+    if (head.LinkedWord == 0 && g != "1") head.LinkedWord = static_cast<std::uint8_t>(c);
+    if (modal) {
+      if (Form(c) == "will") {
+        if (Lemma(w) == "be") {
+          head.Text.Clear();
+          head.EntryCode1.Clear();
+        }
+        if (Count(c) > 1) KeepVerbReadingsOfKind(c, 'm');
+      }
+      if (SentenceEndsInQuestionMark() && c == w - 1) {
+        KeepFirst(c);
+        First(c).Parts[Run.ChainPart].Text = "*";
+      }
+    }
+    return;
+  }
+  if (mode == 0 && !(g == "v" && a == 'd')) {
+    const Str255 p = PlainFirstWord(c);
+    if (p == "will" || p == "shall" || p == "will not" || p == "shall not") First(w).Role = "w";
+    AgreementCodeForMode(7);
+    return;
+  }
+  if ((g == "v" && (a == 's' || a == 'd' || a == 'w')) ||
+      FormIsOneOf(c, {"have been", "has been", "have not been", "has not been", "had been", "had not been",
+                      "will be", "will have been", "will not be", "will not have been"})) {
+    ChainCodeByClass(c, g, a);
+  } else {
+    Run.FormCode = 2;
+  }
+}
+
+// ---- Subjects ------------------------------------------------------------------------
+
+// Which subjects a search takes: the first one, or only those that agree
+// with the verb's number (the singular flag).
+bool TakesSubject(const TTranslationPart& p, bool firstSubject) {
+  if (!IsSubjectPart(p)) return false;
+  if (firstSubject) return true;
+  const char c = FirstChar(p.ClassCode);
+  if (Run.SingularFlag) return c == '1' || c == '3' || c == '4';
+  return c == '2' || static_cast<unsigned char>(c) > '4';
+}
+
+// The word of the "(" that opens the bracket closed at word x; 0 when none.
+std::int16_t MatchingOpenBracket(std::int16_t x) {
+  int depth = 0;
+  for (std::int16_t y = x; y >= 1; --y) {
+    if (Form(y) == ")") {
+      ++depth;
+    } else if (Form(y) == "(" && --depth == 0) {
+      return y;
+    }
+  }
+  return 0;
+}
+
+// Backward from the chain word, the chain word itself first; a bracketed
+// phrase is passed over as a whole.
+bool SubjectBefore(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
+  std::int16_t word = Run.ChainWord;
+  std::int16_t part = Run.ChainPart;
+  std::int16_t status = kStepMoved;
+  if (!IsWordInSentence(word)) return false;
+  for (;;) {
+    if (Form(word) == ")") {
+      const std::int16_t open = MatchingOpenBracket(word);
+      if (open == 0) return false;
+      word = open;
+      part = 1;
+    } else if (TakesSubject(PartAt(word, part), firstSubject)) {
+      sw = word;
+      sp = part;
+      return true;
+    }
+    PrevPosition(word, part, status);
+    if (status == kStepAtEdge) return false;
+  }
+}
+
+bool SubjectAfter(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
+  std::int16_t word = Run.ChainWord;
+  std::int16_t part = Run.ChainPart;
+  std::int16_t status = kStepMoved;
+  if (!IsWordInSentence(word)) return false;
+  for (;;) {
+    if (TakesSubject(PartAt(word, part), firstSubject)) {
+      sw = word;
+      sp = part;
+      return true;
+    }
+    NextPosition(word, part, status);
+    if (status == kStepAtEdge) return false;
+  }
+}
+
+// "John and Mary": a singular subject joined to a noun phrase by "and".
+bool JoinedByAnd(std::int16_t s) {
+  if (s <= 2 || Form(s - 1) != "and") return false;
+  const auto& last = LastGC(s - 2);
+  return (last == "n" || last.Empty()) && IsPhraseStart(W(s - 2));
+}
+
+}  // namespace
+
+// ---- Public routines -------------------------------------------------------------------
+
+void StartVerbChain(std::int16_t w, std::int16_t k) {
+  Run.VerbWord = w;
+  Run.VerbPart = k;
+  Run.HeadCode = GrammarCodeAt(w, k);
+  Run.VerbClass = FirstChar(PartAt(w, k).ClassCode);
+  Run.ChainWord = w;
+  Run.ChainPart = k;
+  Run.ChainStatus = kStepMoved;
+  Run.SingularFlag = false;
+  ChainBack();
+  SaveChain();
+}
+
+void EnglishTenseOfChain(int mode) {
+  TenseOfChain(mode);
+  if (Run.FormCode == 0) Run.FormCode = VerbIsPast() ? 4 : 1;
+}
+
+void AgreementCodeForMode(int mode) {
+  const std::int16_t w = Run.VerbWord;
+  if (mode < 1 || mode > 7 || mode == 3) return;
+  const bool firstSubject = mode == 1 || mode == 4 || mode == 5 || Role(w) == "w";
+  std::int16_t sw = 0;
+  std::int16_t sp = 0;
+  bool found = SubjectBefore(firstSubject, sw, sp);
+  if (!found && Form(1) == "which" && mode == 4) {
+    Run.FormCode = 1;
+    return;
+  }
+  if (!found) found = SubjectAfter(firstSubject, sw, sp);
+
+  if (!found) {
+    switch (mode) {
+      case 1:
+        Run.FormCode = 4;
+        break;
+      case 2:
+        Run.FormCode = 1;
+        break;
+      case 4: {
+        // The chain noted for the verb this modal governs, when that chain
+        // ran into the modal: "are able to" without a subject is plural.
+        const bool noted = Run.NotedChainWord != 0 && (Run.NotedChainWord == w || Run.NotedChainWord == w - 1);
+        const bool areModal = noted && Run.ChainCode == "v" && Run.ChainKind == 'm' && Form(w).Length() > 5 &&
+                              Form(w).StartsWith("are ");
+        const bool areTo = noted && Run.ChainCode == "s" && w > 1 && Form(w - 1) == "are to";
+        Run.FormCode = areModal || areTo ? 2 : 0;
+        break;
+      }
+      case 5: {
+        const bool plural = (IsVerbOfKind(w - 1, 'h') && Form(w - 1) == "have") || Form(w) == "were" ||
+                            (Form(w) == "have been" && NotAfterI(w));
+        Run.FormCode = plural ? 5 : 4;
+        break;
+      }
+      case 6:
+        Run.FormCode = 2;
+        break;
+      case 7:
+        Run.FormCode = Run.SingularFlag ? 3 : 2;
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+
+  char cls = FirstChar(PartAt(sw, sp).ClassCode);
+  if ((cls == '1' || cls == '5') && JoinedByAnd(sw)) cls = '2';
+  int n = ClassNumber(cls);
+  if (n < 0) {
+    Run.FormCode = 0;
+    return;
+  }
+  switch (mode) {
+    case 1:
+      Run.FormCode = static_cast<std::int16_t>(n >= 1 && n <= 4 ? n + 3 : (n == 5 ? 4 : 0));
+      break;
+    case 2:
+    case 4:
+      Run.FormCode = static_cast<std::int16_t>(n >= 1 && n <= 8 ? n : 0);
+      break;
+    case 5:
+      if (n == 5) n = 1;
+      if (n >= 6 && n <= 8) n = 2;
+      Run.FormCode = static_cast<std::int16_t>(n >= 1 && n <= 4 ? n + 3 : 0);
+      break;
+    case 6:
+      Run.FormCode = static_cast<std::int16_t>(n == 5 || n == 6 || n == 8 ? n + 3 : 2);
+      break;
+    case 7:
+      if (n >= 5 && n <= 8) {
+        Run.FormCode = static_cast<std::int16_t>(n + 3);
+      } else {
+        Run.FormCode = n == 1 || n == 3 || n == 4 ? 3 : 2;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void AgreementCodeFromSubject(std::string_view code, char kind) {
+  // The chain word's own form names no person ("wasn't", "hasn't been"):
+  // the nearest subject decides, whatever its number.
+  std::int16_t sw = 0;
+  std::int16_t sp = 0;
+  const bool found = SubjectBefore(true, sw, sp) || SubjectAfter(true, sw, sp);
+  if (!found) {
+    Run.FormCode = Run.SingularFlag ? 3 : 1;
+    return;
+  }
+  int n = ClassNumber(FirstChar(PartAt(sw, sp).ClassCode));
+  if (n == 5 || n == 7) n = 1;
+  if (n == 6 || n == 8) n = 2;
+  if (n == 1 || n == 3 || n == 4) {
+    Run.FormCode = static_cast<std::int16_t>(n + 3);
+  } else if (n == 2) {
+    Run.FormCode = code == "v" && (kind == 's' || kind == 'w' || kind == 'd') ? 5 : 0;
+  } else {
+    Run.FormCode = 0;
+  }
+}
+
+void ModalTenseCode(int mode) {
+  AgreementCodeForMode(mode == 1 ? 4 : 5);
+  if (Run.FormCode == 0) Run.FormCode = 1;
+}
+
+void AuxiliaryTenseCode() {
+  const std::int16_t w = Run.VerbWord;
+  if (Run.ChainStatus == kStepAtEdge || Run.ChainStatus == kStepOntoUnknownWord) {
+    Run.FormCode = 1;
+    return;
+  }
+  while (ChainPartAt().GrammarCode == "d" || ChainPartAt().GrammarCode == kNul) {
+    ChainBack();
+    if (ChainAtStart()) {
+      Run.FormCode = 1;
+      return;
+    }
+  }
+  const std::int16_t c = Run.ChainWord;
+  const TTranslationPart& cp = ChainPartAt();
+  const char kind = cp.AuxiliaryKind();
+  if (IsCode(cp.GrammarCode, 'v') && (kind == 'w' || kind == 's')) {
+    // "is done", "was done", "will be done": the passive with "worden".
+    const bool beAfterWill = Form(c) == "be" && FormIsOneOf(c - 1, {"will", "will not"});
+    char cls = FirstChar(cp.ClassCode);
+    if (cls == '0' && beAfterWill) cls = '3';
+    switch (cls) {
+      case '0':
+        Run.FormCode = 1;
+        break;
+      case '1':
+        Run.FormCode = 3;
+        break;
+      case '2':
+        AgreementCodeForMode(6);
+        break;
+      case '3':
+        if (FormIsOneOf(c, {"have been", "be"}) &&
+            (FormIsOneOf(c - 1, {"will", "will not"}) || FindInfinitiveMarker(c) != 0)) {
+          First(w).Role = "w";
+          AgreementCodeForMode(7);
+        } else {
+          AgreementCodeForMode(1);
+        }
+        break;
+      case '4':
+        Run.FormCode = 5;
+        break;
+      case '5':
+        Run.FormCode = 8;
+        break;
+      default:
+        Run.FormCode = 0;
+        break;
+    }
+    LinkEveryReading(w, Run.VerbPart, c);
+    KeepFirst(c);
+    TTranslationPart& p1 = Part1(c);
+    p1.Text.Clear();
+    p1.GrammarCode = "d";
+    p1.OriginalGrammarCode = "d";
+  } else if (IsCode(cp.GrammarCode, 'v') && kind == 'm') {
+    Run.FormCode = 1;
+  } else if (IsCode(cp.GrammarCode, 'n') && Form(c).EndsWith("'s")) {
+    Run.FormCode = 3;
+  } else {
+    AgreementCodeForMode(2);
+  }
+  if (Run.FormCode == 0) Run.FormCode = 1;
+}
+
+bool NotAfterI(std::int16_t x) {
+  std::int16_t word = x;
+  std::int16_t part = 1;
+  std::int16_t status = kStepMoved;
+  PrevPosition(word, part, status);
+  while (status == kStepOntoUnknownWord && Form(word) != "i" && !IsPhraseStart(word)) {
+    PrevPosition(word, part, status);
+  }
+  return !(status != kStepAtEdge && Form(word) == "i");
+}
+
+bool FollowsLeadingVerbAnd(std::int16_t w) {
+  if (w <= 1 || Form(w - 1) != "and") return false;
+  Walk x(w - 1, 1);
+  x.Back();
+  while (!x.AtEdge() && !x.CodeIs("v")) x.Back();
+  return !x.AtEdge() && x.word == 1;
+}
+
+void MoveWordTo(std::int16_t a, std::int16_t b) {
+  if (!IsWordInSentence(a)) ThrowRangeError("word to move", a, 1, WordCount);
+  if (!IsWordInSentence(b)) ThrowRangeError("target position", b, 1, WordCount);
+  if (a >= b) return;
+  const TWordSlot moved = Sentence[a];
+  for (std::int16_t x = a; x < b; ++x) Sentence[x] = Sentence[x + 1];
+  Sentence[b] = moved;
+}
+
+namespace {
+
+// "to" + infinitive in Dutch word order: "om" opens the group and the verb
+// goes to its end ("om het boek te lezen").
+void OmBeforeTo(std::int16_t j) {
+  KeepFirst(j);
+  SetText(j, "om");
+  First(j).Mark = "m";
+}
+
+bool AbsorbedBefore(std::int16_t w) {
+  return Run.AuxiliaryAbsorbed && Run.AbsorbedWord >= 1 && (Run.AbsorbedWord == w - 1 || Run.AbsorbedWord == w - 2);
+}
+
+// Readings of the word at e that begin with an adverb or an emptied part
+// before the verb put the verb first, now that it closes the clause.
+void VerbPartFirst(std::int16_t e) {
+  for (TReading* r = FirstReadingOf(e); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 2) continue;
+    TTranslationPart& p1 = r->Parts[1];
+    TTranslationPart& p2 = r->Parts[2];
+    if (!(IsCode(p1.GrammarCode, 'd') || p1.GrammarCode == kNul) || !IsCode(p2.GrammarCode, 'v')) continue;
+    const ShortString<29> firstText = p1.Text;
+    p1.GrammarCode = "v";
+    p1.Text = p2.Text;
+    p1.ClassCode = p2.ClassCode;
+    p1.ParticleNumber = p2.ParticleNumber;
+    for (int f = 1; f <= 4; ++f) p1.FeatureChars[f] = p2.FeatureChars[f];
+    p1.LinkedWord = p2.LinkedWord;
+    p2.Text = firstText;
+    p2.GrammarCode = kNul;
+  }
+}
+
+// ---- 7. Building -------------------------------------------------------------------------
+
+// The ending goes where Dutch spells it: before a closing quote, and
+// between the verb and a "niet" that its text carries ("werkt niet").
+void InsertEnding(TTranslationPart& part, std::int16_t w) {
+  if (Run.PendingEnding.Empty()) return;
+  Str255 ending(Run.PendingEnding.view());
+  const int d = DecorationAt(w);
+  if (d == 2 || d == 5 || d == 8 || d == 11) DecorateText(Direction, kDecorationCaseAllCapitals, ending, {});
+  Str255 t(part.Text.view());
+  const std::size_t blank = t.Pos(" ");
+  if (t.EndsWith("'")) {
+    t.Insert(ending.view(), t.Length());
+  } else if (blank != 0 && t.view().substr(blank) == "niet") {
+    t.Insert(ending.view(), blank);
+  } else {
+    t += ending.view();
+  }
+  part.Text = t;
+  Run.PendingEnding.Clear();
+}
+
+void BuildVerbGroup() {
+  const std::int16_t w = Run.VerbWord;
+  const std::int16_t k = Run.VerbPart;
+  if (!MatchesFirst(w)) DropReadingsUnlikeFirst(w);
+  VerbGroupBuilt = 0;
+  const TTranslationPart& head = PartAt(w, k);
+  if (IsCode(head.GrammarCode, 'v')) {
+    Run.BuildMode = head.AuxiliaryKind() == 'm' ? "47" : "4 ";
+  } else {
+    Run.BuildMode = head.GrammarCode;
+  }
+  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    int p = k;
+    if (k == 1 && IsCode(r->Parts[1].GrammarCode, 'd') && r->PartsAllocated >= 2) {
+      p = 2;
+    } else if (k == 2 && IsCode(r->Parts[1].GrammarCode, 'v')) {
+      p = 1;
+    }
+    if (p > r->PartsAllocated) continue;
+    const auto& text = r->Parts[p].Text;
+    if (text.Empty() || text == "*") continue;
+    BuildDutchVerbGroup(Direction, *r, w, static_cast<std::int16_t>(p), Run.BuildMode.view(), '0', Run.FormCode,
+                        Run.PendingEnding);
+    InsertEnding(r->Parts[p], w);
+  }
+}
+
+// How the walk goes on after a part.
+enum class AfterPart { NextPart, NextWord, SkipWord };
+
+// The group headed by (w, k): its rules, its build and its placement.
+AfterPart VerbGroup(std::int16_t w, std::int16_t k) {
+  const ShortString<2> g = GrammarCodeAt(w, k);
+  const char kind = KindAt(w, k);
+  Run.AuxiliaryAbsorbed = false;
+  Run.AbsorbedWord = 0;
+  bool partsWalked = false;
+
+  if (g == "v" && PartAt(w, k).TensePairs[1].Is('1', '2')) {
+    // The dictionary names the form: a second-person form needs no chain.
+    Run.VerbWord = w;
+    Run.VerbPart = k;
+    Run.HeadCode = g;
+    Run.FormCode = 9;
+  } else {
+    StartVerbChain(w, k);
+    ReRule();
+    ToBeforeVerbRule();
+    if (g == "w") {
+      AuxiliaryTenseCode();
+    } else if (kind == 'm') {
+      ModalTenseCode(1);
+    } else if (kind != 'f') {
+      MixedClassesRule();
+      if (BeFormsRule()) return AfterPart::NextWord;
+      // Once its first part has moved to the end, every part of the word
+      // has had its turn: the walk does not go back over them.
+      partsWalked = BeGoingToRule();
+      ClassRules();
+    }
+  }
+
+  BuildVerbGroup();
+  if (VerbGroupBuilt == 1) {
+    PlaceDutchVerb(w);
+    return AbsorbedBefore(w) ? AfterPart::SkipWord : AfterPart::NextWord;
+  }
+  return partsWalked ? AfterPart::NextWord : AfterPart::NextPart;
+}
+
+}  // namespace
+
+void PlaceDutchVerb(std::int16_t w) {
+  if (!IsWordInSentence(w)) return;
+  const std::int16_t v = FindVerbAfter(w, W(WordCount - 1));
+  std::int16_t j = 0;
+  for (std::int16_t x = W(w - 1); x >= 1; --x) {
+    if (!Form(x).Empty()) {
+      j = x;
+      break;
+    }
+  }
+  ShortString<40> f = j != 0 ? Form(j) : ShortString<40>();
+  const bool passiveToBe = Run.HeadCode == "w" && f == "be" && j > 1 && Form(j - 1) == "to";
+  const bool toPhrase = f.Length() > 3 && f.EndsWith(" to") && Lemma(j) != "have to";
+
+  if (v == 0 && !NextIsCommaBeforeVerb(w)) {
+    // Main clause: the verb goes to the end, before a subordinate clause.
+    std::int16_t e = W(WordCount - 1);
+    for (std::int16_t x = W(w + 1); x <= WordCount - 2; ++x) {
+      if (GC(x) == "2") {
+        e = W(x - 1);
+        break;
+      }
+    }
+    if (f != "to" && f != "not" && j > 1 && GC(j) == "d") {
+      --j;
+      f = Form(j);
+    }
+    if (w == 1) {
+      MoveWordTo(w, e);
+    } else if (f == "to") {
+      OmBeforeTo(j);
+      MoveWordTo(w, e);
+    } else if (f == "not") {
+      MoveWordTo(w, e);
+      if (!(j > 1 && (Form(j - 1) == "will" || Lemma(j - 1) == "have"))) MoveWordTo(j, W(e - 1));
+    } else if (Run.HeadCode == "w" && f == "be" && j > 1 && Form(j - 1) == "to") {
+      KeepFirst(j - 1);
+      SetText(j - 1, "om te");
+    } else if (f.Length() > 3 && f.EndsWith(" to") && Lemma(j) != "have to" && GC(j) != "1") {
+      // "is able to go": the verb stays by its "to".
+    } else if (w < WordCount - 1) {
+      MoveWordTo(w, e);
+    } else if (w == WordCount - 1 && Lemma(w - 1) == "have") {
+      const std::int16_t s = FindClauseComma(W(w - 1));
+      if (s != 0) MoveWordAfter(s, W(w - 1));
+    } else if (AbsorbedBefore(w)) {
+      MoveWordTo(Run.AbsorbedWord, W(e - 1));
+    }
+    VerbPartFirst(e);
+    return;
+  }
+
+  // Subordinate clause: the verb goes before the clause boundary.
+  const std::int16_t b = FindClauseBoundary(w, v);
+  if (b == 0) return;
+  const auto target = W(b - 1);
+  if (w == 1) {
+    MoveWordTo(w, target);
+  } else if (f == "to") {
+    OmBeforeTo(j);
+    MoveWordTo(w, target);
+  } else if (f == "not") {
+    MoveWordTo(w, target);
+    MoveWordTo(j, W(target - 1));
+  } else if (passiveToBe) {
+    KeepFirst(j - 1);
+    SetText(j - 1, "om te");
+  } else if (toPhrase) {
+    // The verb stays by its "to".
+  } else {
+    const bool absorbed = AbsorbedBefore(w);
+    const std::int16_t aux = Run.AbsorbedWord;
+    MoveWordTo(w, target);
+    if (absorbed) MoveWordTo(aux, W(target - 1));
+  }
+}
+
+void EnglishVerbGroupRules() {
+  Run = VerbGroupRulesState{};
+  Run.FormCode = 1;
+  std::int16_t w = W(WordCount - 1);
+  while (w >= 1) {
+    AfterPart after = AfterPart::NextWord;
+    if (ReadingAt(w).Source > 0) {
+      std::int16_t k = ReadingAt(w).PartsUsed;
+      while (k >= 1) {
+        after = AfterPart::NextPart;
+        // Filters may replace the first reading; a part it no longer has
+        // is passed over.
+        if (k <= ReadingAt(w).PartsUsed) {
+          if (GrammarCodeAt(w, k) == "v") AuxiliaryKindFilters(w, k);
+          if (k <= ReadingAt(w).PartsUsed && HeadsVerbGroup(GrammarCodeAt(w, k), KindAt(w, k))) {
+            after = VerbGroup(w, k);
+          }
+        }
+        if (after != AfterPart::NextPart) break;
+        --k;
+      }
+    }
+    w = W(w - (after == AfterPart::SkipWord ? 2 : 1));
+  }
+}
+
+}  // namespace zr
