@@ -1,0 +1,140 @@
+#include "core/nl_en/transfer_driver.h"
+
+#include "core/model/reading_compare.h"
+#include "core/model/reflexives.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+const TransferStages& StandardTransferStages() {
+  static const TransferStages stages{
+      &DutchPrePass,        &NounPhraseCasePass,  &ScanAdjectiveNounRuns, &CodePairPass,
+      &IdiomPass,           &ClauseScanPass,      &ClauseTransferPass,    &TranslateReflexives,
+      &VerbComplementRules, &ClauseVerbFormRules, &ClauseFinishingRules,  &NegationPass,
+  };
+  return stages;
+}
+
+void DutchTransferPass() {
+  SentenceTransfer transfer;
+  transfer.DutchTransferPass();
+}
+
+// ---- DutchTransferPass ------------------------------------------------------
+
+void SentenceTransfer::DutchTransferPass() {
+  cells_ = ClauseCells{};
+  // 1 .. 5: the whole-sentence passes, each on what the one before left.
+  stages_.DutchPrePass();
+  stages_.NounPhraseCasePass();
+  stages_.ScanAdjectiveNounRuns();
+  stages_.CodePairPass();
+  stages_.IdiomPass();
+  // 6. A pass that finds no verb group leaves these cells as they were, so
+  // they start from nothing once per sentence and carry over from the scan
+  // walk into the transfer walk.
+  cells_.VerbPart = 0;
+  cells_.FinalVerbWord = 0;
+  if (RunClauseScan()) {
+    RunClauseWalk();
+  } else {
+    RunWholeSentenceFallback();
+  }
+  // 7
+  stages_.NegationPass();
+}
+
+// ---- RunClauseScan ----------------------------------------------------------
+
+bool SentenceTransfer::RunClauseScan() {
+  // 1. Two dashes set off an inserted phrase that no clause rule expects.
+  if (HasTwoDashes()) return false;
+  // 2
+  ClauseCells& c = cells_;
+  c.NextStart = static_cast<std::uint8_t>(WordCount);
+  std::uint8_t start = 1;
+  c.TransferFlag = 0;
+  c.PreviousCode = 0;
+  // 3
+  while (c.NextStart != 0) {
+    c.Skip = 0;
+    c.ClauseStart = start;
+    const std::uint8_t code = stages_.ClauseScanPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord, c.VerbPart,
+                                                     c.FinalVerbWord, c.NextStart, c.PreviousCode, c.Skip,
+                                                     c.TransferFlag);
+    AdvanceToNextClause(code, start);
+    c.PreviousCode = code;
+  }
+  // 4
+  return c.TransferFlag != 0;
+}
+
+// ---- The clause walk -----------------------------------------------------------
+
+void SentenceTransfer::RunClauseWalk() {
+  ClauseCells& c = cells_;
+  // 1. NextStart only opens the loop: the pass clears it before it sets it.
+  c.NextStart = static_cast<std::uint8_t>(WordCount);
+  std::uint8_t start = 1;
+  c.PreviousCode = 0;
+  // 2
+  do {
+    c.Skip = 0;
+    c.ClauseStart = start;
+    const std::uint8_t code = stages_.ClauseTransferPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord,
+                                                         c.VerbPart, c.FinalVerbWord, c.NextStart, c.PreviousCode,
+                                                         c.Skip);
+    // The per-clause rules never reach past the sentence, even when a pass
+    // reports a next start beyond it (which then ends the walk below).
+    c.ClauseLimit = (c.NextStart != 0 && c.NextStart <= WordCount) ? c.NextStart
+                                                                    : static_cast<std::uint8_t>(WordCount);
+    if (c.SubjectWord != 0) stages_.TranslateReflexives(c.SubjectWord, start, c.ClauseLimit);
+    if (c.Skip == 0) {
+      stages_.VerbComplementRules(code, c.PreviousCode, start, c.ClauseLimit);
+      stages_.ClauseVerbFormRules(code, c.PreviousCode, start, c.ClauseLimit);
+    }
+    // Words it inserts before the next clause move NextStart along with it.
+    stages_.ClauseFinishingRules(code, c.PreviousCode, start, c.SubjectWord, c.SubjectStart, c.VerbWord,
+                                 c.VerbPart, c.FinalVerbWord, c.NextStart);
+    AdvanceToNextClause(code, start);
+    c.PreviousCode = code;
+  } while (c.NextStart != 0);
+}
+
+void SentenceTransfer::RunWholeSentenceFallback() {
+  stages_.VerbComplementRules(0, 0, 1, WordCount);
+  stages_.ClauseVerbFormRules(0, 0, 1, WordCount);
+}
+
+// ---- Advance to the next clause -------------------------------------------------
+
+bool SentenceTransfer::AdvanceToNextClause(std::uint8_t code, std::uint8_t& start) {
+  ClauseCells& c = cells_;
+  int next = start;
+  // 1. The comma that closes a subordinate clause opens no clause; any other
+  // word that ended a clause opens the next one.
+  if (c.NextStart != 0) {
+    next = (code == kSubordinateClause && FormAt(c.NextStart) == ",") ? c.NextStart + 1 : c.NextStart;
+    // A pass that reports a next start at or before the clause start would
+    // hold the walk on one place for ever: the walk steps one word on.
+    if (next <= start) next = start + 1;
+  }
+  // 2
+  if (next > WordCount) c.NextStart = 0;
+  // 3
+  if (c.NextStart == 0) return false;
+  start = static_cast<std::uint8_t>(next);
+  return true;
+}
+
+// ---- HasTwoDashes -----------------------------------------------------------------
+
+bool HasTwoDashes() {
+  int dashes = 0;
+  for (std::int16_t i = 1; i <= WordCount - 1; ++i) {
+    if (FormAt(i) == "-") ++dashes;
+  }
+  return dashes == 2;
+}
+
+}  // namespace zr
