@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <unordered_set>
 #include <utility>
@@ -398,6 +400,330 @@ bool UnlockFile(HANDLE file, std::uint64_t offset, std::uint64_t length) {
   if (::fcntl(f->fd, F_OFD_SETLK, &fl) != 0) return Fail(ERROR_NOT_LOCKED);
   f->locks.erase(held);
   return Succeed();
+}
+
+// --- Folders, listings and whole files ---------------------------------------
+
+struct FindObject {
+  std::vector<WIN32_FIND_DATA> entries;
+  std::size_t next = 0;
+};
+
+namespace {
+
+struct FindTable {
+  std::mutex mutex;
+  std::unordered_set<FindObject*> open;
+};
+
+FindTable& Finds() {
+  static FindTable* table = new FindTable;
+  return *table;
+}
+
+// Seconds between 1601-01-01 and 1970-01-01.
+constexpr std::uint64_t kEpochDifference = 11644473600ull;
+
+FILETIME ToFileTime(const struct timespec& t) {
+  std::uint64_t ticks = 0;
+  if (t.tv_sec >= -static_cast<std::int64_t>(kEpochDifference)) {
+    ticks = (static_cast<std::uint64_t>(t.tv_sec + static_cast<std::int64_t>(kEpochDifference)) * 10000000ull) +
+            static_cast<std::uint64_t>(t.tv_nsec / 100);
+  }
+  FILETIME ft;
+  ft.dwLowDateTime = static_cast<std::uint32_t>(ticks);
+  ft.dwHighDateTime = static_cast<std::uint32_t>(ticks >> 32);
+  return ft;
+}
+
+// The description of what a path names: the target of a link, marked as a
+// link. False when nothing is there.
+bool Describe(const std::string& native, WIN32_FILE_ATTRIBUTE_DATA& data) {
+  struct stat link;
+  if (::lstat(native.c_str(), &link) != 0) return false;
+  struct stat st = link;
+  const bool isLink = S_ISLNK(link.st_mode);
+  if (isLink && ::stat(native.c_str(), &st) != 0) st = link;  // a dangling link describes itself
+  std::uint32_t attributes = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+  if (!(st.st_mode & S_IWUSR)) attributes |= FILE_ATTRIBUTE_READONLY;
+  if (isLink) attributes |= FILE_ATTRIBUTE_REPARSE_POINT;
+  data.dwFileAttributes = attributes;
+  data.ftCreationTime = ToFileTime(st.st_ctim);
+  data.ftLastAccessTime = ToFileTime(st.st_atim);
+  data.ftLastWriteTime = ToFileTime(st.st_mtim);
+  const std::uint64_t size = S_ISDIR(st.st_mode) ? 0 : static_cast<std::uint64_t>(st.st_size);
+  data.nFileSizeHigh = static_cast<std::uint32_t>(size >> 32);
+  data.nFileSizeLow = static_cast<std::uint32_t>(size);
+  return true;
+}
+
+// Matches a name against a pattern of "*" and "?", ignoring the case of A to
+// Z. The last "*" seen is the only backtracking point needed.
+bool MatchesWildcard(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*") return true;
+  std::size_t p = 0;
+  std::size_t n = 0;
+  std::size_t star = std::string_view::npos;
+  std::size_t resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::uint32_t PathError(int error) {
+  switch (error) {
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+    case ELOOP: return ERROR_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EBUSY: return ERROR_ACCESS_DENIED;
+    case EEXIST: return ERROR_ALREADY_EXISTS;
+    case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
+    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    case ENOSPC:
+    case EDQUOT: return ERROR_DISK_FULL;
+    default: return ERROR_GEN_FAILURE;
+  }
+}
+
+// ERROR_FILE_NOT_FOUND for a missing last element, ERROR_PATH_NOT_FOUND for
+// a missing folder on the way.
+std::uint32_t MissingError(const std::string& native) {
+  const std::size_t slash = native.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
+  return IsFolder(folder) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
+}
+
+bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+
+HFIND Register(FindObject* find) {
+  FindTable& t = Finds();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  t.open.insert(find);
+  return find;
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t n = ::write(fd, bytes, count);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes += n;
+    count -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Copies the content of one open file into another, then the permissions and
+// times; errno tells why it failed.
+bool CopyContent(int from, int to, const struct stat& source) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(from, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    if (!WriteAll(to, buffer, static_cast<std::size_t>(n))) return false;
+  }
+  if (::fchmod(to, source.st_mode & 0777) != 0) return false;
+  const struct timespec times[2] = {source.st_atim, source.st_mtim};
+  return ::futimens(to, times) == 0;
+}
+
+}  // namespace
+
+int CompareFileTime(const FILETIME& a, const FILETIME& b) {
+  const std::uint64_t x = (std::uint64_t{a.dwHighDateTime} << 32) | a.dwLowDateTime;
+  const std::uint64_t y = (std::uint64_t{b.dwHighDateTime} << 32) | b.dwLowDateTime;
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+HFIND FindFirstFile(std::string_view path, WIN32_FIND_DATA* data) {
+  const std::string native = ToNativePath(path);
+  const std::size_t slash = native.find_last_of('/');
+  const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
+  const std::string folder = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
+  if (name.empty()) {
+    Fail(native.empty() || IsFolder(folder) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
+    return INVALID_HANDLE_VALUE;
+  }
+  auto find = std::make_unique<FindObject>();
+  if (!HasWildcard(name)) {
+    WIN32_FIND_DATA entry;
+    if (!Describe(native, entry)) {
+      Fail(MissingError(native));
+      return INVALID_HANDLE_VALUE;
+    }
+    entry.cFileName = name;
+    find->entries.push_back(std::move(entry));
+  } else {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+      Fail(errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND);
+      return INVALID_HANDLE_VALUE;
+    }
+    while (const dirent* item = ::readdir(dir)) {
+      std::string_view candidate(item->d_name);
+      if (!MatchesWildcard(name, candidate)) continue;
+      WIN32_FIND_DATA entry;
+      if (!Describe(folder + std::string(candidate), entry)) continue;  // gone meanwhile
+      entry.cFileName = candidate;
+      find->entries.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    if (find->entries.empty()) {
+      Fail(ERROR_FILE_NOT_FOUND);
+      return INVALID_HANDLE_VALUE;
+    }
+    std::sort(find->entries.begin(), find->entries.end(),
+              [](const WIN32_FIND_DATA& a, const WIN32_FIND_DATA& b) { return a.cFileName < b.cFileName; });
+  }
+  if (data != nullptr) *data = find->entries.front();
+  find->next = 1;
+  Succeed();
+  return Register(find.release());
+}
+
+bool FindNextFile(HFIND find, WIN32_FIND_DATA* data) {
+  FindTable& t = Finds();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  if (find == nullptr || t.open.count(find) == 0) return Fail(ERROR_INVALID_HANDLE);
+  if (find->next >= find->entries.size()) return Fail(ERROR_NO_MORE_FILES);
+  if (data != nullptr) *data = find->entries[find->next];
+  ++find->next;
+  return Succeed();
+}
+
+bool FindClose(HFIND find) {
+  FindTable& t = Finds();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  if (find == nullptr || t.open.erase(find) == 0) return Fail(ERROR_INVALID_HANDLE);
+  delete find;
+  return Succeed();
+}
+
+bool GetFileAttributesEx(std::string_view path, WIN32_FILE_ATTRIBUTE_DATA* data) {
+  const std::string native = ToNativePath(path);
+  WIN32_FILE_ATTRIBUTE_DATA found;
+  if (native.empty()) return Fail(ERROR_PATH_NOT_FOUND);
+  if (!Describe(native, found)) return Fail(MissingError(native));
+  if (data != nullptr) *data = found;
+  return Succeed();
+}
+
+bool CreateDirectory(std::string_view path) {
+  const std::string native = ToNativePath(path);
+  if (native.empty()) return Fail(ERROR_PATH_NOT_FOUND);
+  if (::mkdir(native.c_str(), 0777) != 0) {
+    const int error = errno;
+    return Fail(error == ENOENT ? ERROR_PATH_NOT_FOUND : PathError(error));
+  }
+  return Succeed();
+}
+
+bool RemoveDirectory(std::string_view path) {
+  const std::string native = ToNativePath(path);
+  if (native.empty()) return Fail(ERROR_PATH_NOT_FOUND);
+  if (::rmdir(native.c_str()) != 0) {
+    const int error = errno;
+    if (error == ENOENT) return Fail(MissingError(native));
+    if (error == ENOTDIR && !IsFolder(native)) return Fail(ERROR_DIRECTORY);
+    return Fail(error == EEXIST ? ERROR_DIR_NOT_EMPTY : PathError(error));
+  }
+  return Succeed();
+}
+
+bool DeleteFile(std::string_view path) {
+  const std::string native = ToNativePath(path);
+  if (native.empty()) return Fail(ERROR_PATH_NOT_FOUND);
+  struct stat link;
+  if (::lstat(native.c_str(), &link) == 0 && S_ISDIR(link.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+  if (::unlink(native.c_str()) != 0) {
+    const int error = errno;
+    return Fail(error == ENOENT ? MissingError(native) : PathError(error));
+  }
+  return Succeed();
+}
+
+bool CopyFile(std::string_view existing, std::string_view target, bool failIfExists) {
+  const std::string from = ToNativePath(existing);
+  const std::string to = ToNativePath(target);
+  if (from.empty() || to.empty()) return Fail(ERROR_PATH_NOT_FOUND);
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (in < 0) return Fail(OpenError(errno, from, false));
+  struct stat source;
+  if (::fstat(in, &source) != 0 || S_ISDIR(source.st_mode)) {
+    ::close(in);
+    return Fail(ERROR_ACCESS_DENIED);
+  }
+  // Without failIfExists the copy is made beside the target and renamed over
+  // it once complete; with it, the target is created exclusively.
+  std::string written = failIfExists ? to : to + ".copy-XXXXXX";
+  const int out = failIfExists ? ::open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600)
+                               : ::mkostemp(written.data(), O_CLOEXEC);
+  if (out < 0) {
+    const int error = errno;
+    ::close(in);
+    return Fail(OpenError(error, to, true));
+  }
+  bool ok = CopyContent(in, out, source);
+  int error = ok ? 0 : errno;
+  ::close(in);
+  if (::close(out) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && !failIfExists && ::rename(written.c_str(), to.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlink(written.c_str());
+    return Fail(error == ENOSPC || error == EDQUOT || error == EFBIG ? ERROR_DISK_FULL : PathError(error));
+  }
+  return Succeed();
+}
+
+bool ValidatePathElement(std::string_view element, unsigned maxSubFolders) {
+  if (element.empty() || element.size() > 4096) return false;
+  unsigned separators = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= element.size(); ++i) {
+    const bool end = i == element.size();
+    const char c = end ? '\\' : element[i];
+    if (c == '\\' || c == '/') {
+      const std::string_view part = element.substr(start, i - start);
+      // An empty part is a leading separator (an absolute path), two in a
+      // row, or a trailing one.
+      if (part.empty() || part == "." || part == ".." || part.size() > 255) return false;
+      if (!end && ++separators > maxSubFolders) return false;
+      start = i + 1;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == ':' || c == '*' || c == '?') return false;
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 // between processes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -107,5 +108,89 @@ bool LockFile(HANDLE file, std::uint64_t offset, std::uint64_t length);
 // Releases a lock taken with exactly this offset and length; false with
 // ERROR_NOT_LOCKED otherwise.
 bool UnlockFile(HANDLE file, std::uint64_t offset, std::uint64_t length);
+
+// --- Folders, listings and whole files ---------------------------------------
+// The facilities that look at and change the tree of files and folders. Times
+// are FILETIMEs (100-nanosecond intervals since 1601), sizes split in two
+// 32-bit halves, attributes the FILE_ATTRIBUTE_ bits, as the servers expect.
+
+inline constexpr std::uint32_t ERROR_NO_MORE_FILES = 18;
+inline constexpr std::uint32_t ERROR_DIR_NOT_EMPTY = 145;
+inline constexpr std::uint32_t ERROR_ALREADY_EXISTS = 183;
+inline constexpr std::uint32_t ERROR_DIRECTORY = 267;
+
+inline constexpr std::uint32_t FILE_ATTRIBUTE_READONLY = 0x01;
+inline constexpr std::uint32_t FILE_ATTRIBUTE_DIRECTORY = 0x10;
+inline constexpr std::uint32_t FILE_ATTRIBUTE_ARCHIVE = 0x20;
+inline constexpr std::uint32_t FILE_ATTRIBUTE_REPARSE_POINT = 0x400;
+inline constexpr std::uint32_t INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
+
+struct FILETIME {
+  std::uint32_t dwLowDateTime = 0;
+  std::uint32_t dwHighDateTime = 0;
+};
+
+// -1, 0 or 1 as a is earlier than, equal to or later than b.
+int CompareFileTime(const FILETIME& a, const FILETIME& b);
+
+struct WIN32_FILE_ATTRIBUTE_DATA {
+  std::uint32_t dwFileAttributes = 0;
+  FILETIME ftCreationTime;  // the time of the last status change here
+  FILETIME ftLastAccessTime;
+  FILETIME ftLastWriteTime;
+  std::uint32_t nFileSizeHigh = 0;
+  std::uint32_t nFileSizeLow = 0;
+};
+
+// One entry of a listing: its attributes and its name as it is on disk.
+struct WIN32_FIND_DATA : WIN32_FILE_ATTRIBUTE_DATA {
+  std::string cFileName;
+};
+
+struct FindObject;
+using HFIND = FindObject*;
+
+// Handles of this layer are null when they are not valid, whatever kind of
+// object they stand for.
+inline constexpr std::nullptr_t INVALID_HANDLE_VALUE = nullptr;
+
+// Starts a listing of the entries that match the last element of the path,
+// which may hold the wildcards "*" (any run of characters) and "?" (any one
+// character); "*.*" matches every name. Names are matched without regard to
+// the case of A to Z, so "*_eh.dic" finds "gen_EH.dic". Without wildcards the
+// one entry of that name is found (in any letter case). "." and ".." are
+// listed like other entries when the pattern matches them. A symbolic link
+// is described by what it points to, with FILE_ATTRIBUTE_REPARSE_POINT added.
+// Entries come sorted by name. INVALID_HANDLE_VALUE when nothing matches
+// (ERROR_FILE_NOT_FOUND) or the folder does not exist (ERROR_PATH_NOT_FOUND).
+HFIND FindFirstFile(std::string_view path, WIN32_FIND_DATA* data);
+// The next entry; false with ERROR_NO_MORE_FILES after the last one.
+bool FindNextFile(HFIND find, WIN32_FIND_DATA* data);
+bool FindClose(HFIND find);
+
+// The attributes, times and size of a file or folder.
+bool GetFileAttributesEx(std::string_view path, WIN32_FILE_ATTRIBUTE_DATA* data);
+
+// Creates one folder (its parent must exist): ERROR_ALREADY_EXISTS when the
+// name is taken, ERROR_PATH_NOT_FOUND when the parent is missing.
+bool CreateDirectory(std::string_view path);
+// Removes an empty folder: ERROR_DIR_NOT_EMPTY, ERROR_DIRECTORY (not a folder).
+bool RemoveDirectory(std::string_view path);
+// Deletes a file, or a symbolic link itself; a folder gives ERROR_ACCESS_DENIED.
+bool DeleteFile(std::string_view path);
+// Copies a file with its permissions and its access and last-write times.
+// With failIfExists an existing target gives ERROR_FILE_EXISTS; otherwise the
+// copy replaces the target only once it is complete, so a failed copy leaves
+// an existing target as it was.
+bool CopyFile(std::string_view existing, std::string_view target, bool failIfExists);
+
+// Whether a path element that comes from outside (an option value, a
+// dictionary name, a language code) stays inside the folder it is appended
+// to: not empty, no element "." or "..", not absolute, no drive or other
+// colon, no wildcard, no control character, no element longer than 255
+// bytes, and at most maxSubFolders separators ("\" or "/") between
+// non-empty elements. Every place that builds a path from outside text
+// checks it here.
+bool ValidatePathElement(std::string_view element, unsigned maxSubFolders = 0);
 
 }  // namespace platform

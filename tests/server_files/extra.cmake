@@ -1,0 +1,2 @@
+# The file utilities live in the servers' support library.
+target_link_libraries(${target} PRIVATE server_support)
