@@ -1,0 +1,634 @@
+#include "core/en_nl/rules_after_selection.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "core/en_nl/closing_rules.h"
+#include "core/en_nl/rule_notation.h"
+#include "core/en_nl/rules_before_selection.h"
+#include "core/model/cursor.h"
+#include "core/model/phrase_scans.h"
+#include "core/model/reading_compare.h"
+#include "core/model/reading_filters.h"
+#include "core/model/reading_tests.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+namespace {
+
+using namespace rules;
+
+std::int16_t W(long x) { return static_cast<std::int16_t>(x); }
+long WC() { return WordCount; }
+
+// The auxiliary kind of a verb without one.
+constexpr char kNoKind = '\0';
+// The class code made of the character with code 1 (a possessive or
+// determiner adjective).
+constexpr std::string_view kClassOne{"\x01", 1};
+
+bool KindIsOneOf(char kind, std::initializer_list<char> kinds) {
+  for (char k : kinds) {
+    if (kind == k) return true;
+  }
+  return false;
+}
+
+char Kind(long x) { return PartAt(x, 1).AuxiliaryKind(); }
+
+// GC(x) is "v" with one of the auxiliary kinds.
+bool IsVerbOfKind(long x, std::initializer_list<char> kinds) { return GC(x) == "v" && KindIsOneOf(Kind(x), kinds); }
+
+// x covers kinds (K1, K2, K3) at part 1.
+bool CoversKinds3(long x, char k1, char k2, char k3) {
+  return IsWordInSentence(x) && VerbReadingsCoverKinds(3, W(x), 1, k1, k2, k3);
+}
+
+// The first reading's last allocated part (part 1 for a reading without
+// parts, which reads as empty).
+int LastAllocatedPart(long x) {
+  const int n = ReadingAt(x).PartsAllocated;
+  return n >= 1 ? n : 1;
+}
+
+// A walk that starts on word x at its first reading's last allocated part.
+Walk WalkFromLastPart(long x) { return Walk(x, LastAllocatedPart(x)); }
+
+// Form(x) ends in "ed", or its first word does ("stopped by").
+bool FormEndsInEd(long x) {
+  const ShortString<40>& f = Form(x);
+  if (f.EndsWith("ed")) return true;
+  const std::size_t blank = f.Pos(" ");
+  return blank > 0 && f.view().substr(0, blank - 1).ends_with("ed");
+}
+
+bool SplitsParticipleVerb(long i) { return Splits(i, "r", "v") || Splits(i, "r", "v", "a"); }
+
+// Every reading of x gets the auxiliary kind at its part 1.
+void SetKindOfEveryReading(long x, char kind) {
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1) r->Parts[1].FeatureChars[2] = kind;
+  }
+}
+
+// Every reading of x whose part 1 is a verb gets the auxiliary kind there.
+void SetKindOfVerbReadings(long x, char kind) {
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") r->Parts[1].FeatureChars[2] = kind;
+  }
+}
+
+// ---- P10 helpers -------------------------------------------------------------------
+
+// Another verb in the clause of word i: forward to the first word that had a
+// verb part originally; failing that, back to such a word or to a
+// subordinator. A word that is also a subordinator does not count.
+bool AnotherVerbInClause(long i) {
+  Walk w(i + 1, 1);
+  while (!w.AtEdge() && HasNoOriginalVerb(w.word)) w.Forward();
+  if (w.AtEdge()) {
+    w = Walk(i, 1);
+    w.Back();
+    while (!w.AtEdge() && HasNoOriginalVerb(w.word) && !Has(w.word, "2")) w.Back();
+    if (w.AtEdge()) return false;
+  }
+  return !HasNoOriginalVerb(w.word) && !Has(w.word, "2");
+}
+
+// No other verb: the word is the clause's verb unless a noun stands before
+// it ("the car parked there" - the participle).
+void ParticipleOrVerbWithoutOtherVerb(long i) {
+  if (i == 1) {
+    if (GC(2) == "t") {
+      Drop(i, 'r');
+    } else {
+      Drop(i, 'v');
+    }
+    return;
+  }
+  Walk w = WalkFromLastPart(i - 1);
+  // An unknown word just before is taken as the noun (a name).
+  if (ReadingAt(i - 1).Source != 0) {
+    while (!w.AtEdge() && !w.CodeIs("n")) w.Back();
+  }
+  if (w.AtEdge()) {
+    if (Form(i - 1) == "this") {
+      KeepOrMarked(i - 1, 'n');
+      Drop(i, 'a');
+      Drop(i, 'r');
+    } else {
+      Drop(i, 'v');
+    }
+    return;
+  }
+  Drop(i, 'a');
+  Drop(i, 'r');
+}
+
+void ParticipleOrVerbWithOtherVerb(long i) {
+  if (Form(i) == "said") {
+    Drop(i, 'r');
+    return;
+  }
+  // "... argued that": a verb with one tense pair before a "that" clause.
+  const bool thatClause = Form(i + 1) == "that" || (i < WC() - 2 && GC(i + 1) == "d" && Form(i + 2) == "that");
+  if (thatClause && PartAt(i, 1).TensePairCount == 1) {
+    Drop(i, 'a');
+    return;
+  }
+  const bool finiteForm = FormEndsInEd(i) || (IsVerbOfKind(i, {kNoKind}) && IsOneOf(Class(i), {"0", "3"}));
+  // "... wanted to": a finite verb before the infinitive marker.
+  if (finiteForm && Count(i + 1) == 1 && GC(i + 1) == "1") {
+    Drop(i, 'a');
+  } else {
+    Drop(i, 'v');
+  }
+}
+
+// ---- P16 helpers -------------------------------------------------------------------
+
+// A reading P16 looks at: a verb of a kind other than "h", "s", "m", "a", or
+// a "40" reading.
+bool IsParticleVerbCandidate(const TReading& r) {
+  if (r.PartsAllocated < 1) return false;
+  const TTranslationPart& p = r.Parts[1];
+  if (p.GrammarCode == "40") return true;
+  return p.GrammarCode == "v" && !KindIsOneOf(p.AuxiliaryKind(), {'h', 's', 'm', 'a'});
+}
+
+bool LastPartIsParticle(const TReading& r) {
+  return r.PartsAllocated >= 1 && r.Parts[r.PartsAllocated].GrammarCode == "p";
+}
+
+// A reading that carries a particle or the participle's empty object part.
+bool IsParticleReading(const TReading& r) {
+  if (r.PartsAllocated < 2) return false;
+  return LastPartIsParticle(r) || (r.Parts[1].GrammarCode == "r" && r.Parts[2].GrammarCode == kNul);
+}
+
+// ---- P20 helpers -------------------------------------------------------------------
+
+bool ClassFiveOrAbove(const ShortString<1>& cls) { return cls.Length() == 1 && cls.Byte(1) >= '5'; }
+
+// Drops the verb readings of i, and first its adverb readings when i
+// splits into "v", "n", "d".
+void DropVerbAfterAdverbCheck(long i) {
+  if (Splits(i, "v", "n", "d")) Drop(i, 'd');
+  Drop(i, 'v');
+}
+
+// The word before the verb/noun word decides; true when the verb readings
+// were dropped.
+bool DecideByWordBefore(long i) {
+  Walk w(i, 1);
+  w.Back();
+  w.BackPast({kNul, "d"});
+  if (!w.AtEdge() && w.CodeIs("n")) {
+    const TTranslationPart& p = w.Part();
+    const bool possessive = Form(w.word).EndsWith("'s");
+    // "I walk", "we run": after a pronoun subject (class "5" and above) or a
+    // person, the verb.
+    if (!possessive && (ClassFiveOrAbove(p.ClassCode) || Mark(w.word) == "o")) {
+      if (Has(i, "d")) Drop(i, 'd');
+      Drop(i, 'n');
+      return false;
+    }
+    // "John's walk": after a possessive, the noun.
+    if (possessive) {
+      DropVerbAfterAdverbCheck(i);
+      return true;
+    }
+    // After a singular noun only a form in "-s" can be the verb.
+    if (IsOneOf(p.ClassCode, {"1", "3", "4"}) && !Form(i).EndsWith("s")) {
+      Drop(i, 'v');
+      return true;
+    }
+  }
+  // "the long walk": after an adjective, the noun.
+  const long x = w.word;
+  if (w.Part().GrammarCode == "a" || (Splits(x, "a", "n") && x > 1 && GC(x - 1) == "t")) {
+    DropVerbAfterAdverbCheck(i);
+    return true;
+  }
+  return false;
+}
+
+// ---- PrepositionChoiceRules ---------------------------------------------------------
+
+// "before": a clause after it ("before he came", "before the man came")
+// makes it the conjunction; a noun phrase alone the preposition or adverb.
+void BeforeRule(long i) {
+  Walk w(i + 1, 1);
+  bool nounMatched = false;
+  for (std::string_view element : {"t", "d", "a", "n", "v"}) {
+    if (w.AtEdge()) break;
+    if (!w.CodeIs(element)) continue;  // the element is passed over
+    if (element == "n" && Mark(w.word) == "o") {
+      Drop(i, 'p');
+      return;
+    }
+    if (element == "v" && nounMatched) {
+      Drop(i, 'p');
+      return;
+    }
+    if (element == "n") nounMatched = true;
+    w.Forward();
+  }
+  Drop(i, '2');
+}
+
+void ByRule(long i) {
+  Walk w(i + 1, 1);
+  w.ForwardPast({"t", "d", "a"});
+  if (w.AtEdge() || !w.CodeIs("n")) return;
+  DropReadingsOfOriginalClassCode(W(i), Mark(w.word) == "o" ? '2' : '5');
+}
+
+// "some 20 people": "ongeveer", written as it stands.
+void SomeRule(long i) {
+  KeepFirst(i);
+  SetGC(i, "d");
+  WriteText(i, "ongeveer");
+}
+
+// "about": the adverb "ongeveer" before a number or a quantity, else the
+// preposition "over". The walk passes articles, adverbs and adjectives but
+// stops at a numeral adjective ("about three people"), which must be seen
+// to decide.
+void AboutRule(long i) {
+  Walk w(i + 1, 1);
+  while (!w.AtEdge() && (w.CodeIsOneOf({"t", "d"}) || (w.CodeIs("a") && w.Part().ClassCode != kClassTwo))) {
+    w.Forward();
+  }
+  if (w.AtEdge()) return;
+  if (w.CodeIs("n")) {
+    Drop(i, Mark(w.word) == "d" ? 'p' : 'd');
+  } else if (w.CodeIs("u") || (w.CodeIs("a") && w.Part().ClassCode == kClassTwo)) {
+    Drop(i, 'p');
+  } else {
+    Drop(i, 'd');
+  }
+}
+
+}  // namespace
+
+// ---- P1 to P9 ---------------------------------------------------------------------------
+
+void CompassPointRule(std::int16_t i) {
+  if (GC(i) == "n" && Mark(i) == "\xA3" && i > 1 && IsOneOf(Form(i - 1), {"north", "east", "west", "south"})) {
+    KeepOrMarked(i - 1, 'n');
+  }
+}
+
+void DayAfterNumberRule(std::int16_t i) {
+  if (!(i > 1 && Form(i) == "day")) return;
+  if (!(GC(i - 1) == "01" || (GC(i - 1) == "a" && Class(i - 1) == kClassTwo))) return;
+  if (Form(i - 1) == "1") return;
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1) r->Parts[1].ClassCode = "2";
+  }
+}
+
+void IngNounRule(std::int16_t i) {
+  if (i > 1 && Count(i) >= 2 && Form(i).EndsWith("ing") && GC(i - 1) == "p" && GC(i + 1) == "t" && Has(i, "n")) {
+    KeepOrMarked(i, 'n');
+  }
+}
+
+void TwoWordSentenceRule(std::int16_t i) {
+  if (i == 1 && WC() == 2 && Splits(i, "n", "v")) Drop(i, 'v');
+}
+
+void WillBeRule(std::int16_t i) {
+  if (Form(i) == "will" && (Form(i + 1) == "be" || Form(i + 1).StartsWith("be ")) && Splits(i, "n", "v")) {
+    KeepOrMarked(i, 'v');
+  }
+}
+
+void SoBeforeParticipleRule(std::int16_t i) {
+  if (Form(i) == "so" && GC(i + 1) == "w") Drop(i, '2');
+}
+
+void ParticipleOrAdjectiveRule(std::int16_t i) {
+  if (!(Splits(i, "r", "y") && GC(i + 1) == "n" && MatchesFirst(i + 1))) return;
+  const TReading& r = ReadingAt(i);
+  if (r.PartsAllocated == 1 || (r.PartsAllocated == 2 && r.Parts[2].GrammarCode != "p")) Drop(i, 'y');
+}
+
+void IngAfterCommaRule(std::int16_t i) {
+  const bool participleNounOrIng = Splits(i, "r", "n", "y") || (Has(i, "r") && Has(i, "n") && Has(i, "y"));
+  if (participleNounOrIng && Form(i).EndsWith("ing") && i > 2 && Form(i - 1) == "," && GC(i - 2) == "v" &&
+      NoVerbFollows(i, 1)) {
+    Drop(i, 'n');
+    Drop(i, 'r');
+  }
+}
+
+void WouldBeRule(std::int16_t i) {
+  if (!(i < WC() - 2 && IsOneOf(Form(i), {"would", "would not"}) && Form(i + 1) == "be")) return;
+  Walk w(i + 2, 1);
+  w.ForwardPast({"d", kNul});
+  if (!w.AtEdge() && w.CodeIsOneOf({"v", "w"})) return;
+  if (CoversKinds(w.word, kNoKind, 's')) DropVerbReadingsOfKind(W(i + 1), 's');
+  for (TReading* r = FirstReadingOf(i + 1); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].AuxiliaryKind() == kNoKind) {
+      r->Parts[1].ClassCode = "2";
+    }
+  }
+}
+
+// ---- P10 to P12 -------------------------------------------------------------------------
+
+void ParticipleOrVerbRule(std::int16_t i) {
+  if (!SplitsParticipleVerb(i)) return;
+  // "the man who left": the finite verb of the relative clause.
+  if (i > 1 && Form(i - 1) == "who") {
+    Drop(i, 'a');
+    Drop(i, 'r');
+    return;
+  }
+  // An opening verb before the end, an article or a determiner: "Stop the
+  // car", "Close your eyes".
+  if (i == 1 && Splits(i, "r", "v") && GC(i) == "v" && IsOneOf(Class(i), {"0", "3"}) &&
+      (WC() == 2 || GC(2) == "t" || (GC(2) == "a" && Class(2) == kClassOne))) {
+    Drop(i, 'r');
+    return;
+  }
+  if (AnotherVerbInClause(i)) {
+    ParticipleOrVerbWithOtherVerb(i);
+  } else {
+    ParticipleOrVerbWithoutOtherVerb(i);
+  }
+}
+
+void PreferVerbRule(std::int16_t i) {
+  if (SplitsParticipleVerb(i)) PreferReadingOfClass(i, 'v');
+}
+
+void ParticleBeforeArticleRule(std::int16_t i) {
+  if (!(GC(i) == "r" && i < WC() - 1 && GC(i + 1) == "t")) return;
+  auto isParticipleWithObjectPart = [](const TReading& r) {
+    return r.PartsAllocated == 2 && r.Parts[1].GrammarCode == "r" && r.Parts[2].GrammarCode == kNul &&
+           r.Parts[2].ClassCode == "4";
+  };
+  const TReading& first = ReadingAt(i);
+  if (!(first.PartsAllocated == 2 && first.Parts[2].GrammarCode == kNul && first.Parts[2].ClassCode == "4")) return;
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (isParticipleWithObjectPart(*r)) r->Parts[2].GrammarCode = "p";
+  }
+}
+
+// ---- P13 to P15 -------------------------------------------------------------------------
+
+void ImperativeRule(std::int16_t& i) {
+  if (Form(WC()) == "?") return;
+  const bool opening =
+      i == 1 && (IsVerbOfKind(1, {kNoKind, 'f', 'd'}) ||
+                 (Count(1) >= 2 && (CoversKinds(1, kNoKind, 'd') || CoversKinds(1, kNoKind, 'h'))));
+  if (!(Form(i) == "please" || opening)) return;
+  // "Please, ..." and "Do not ..." lead the imperative in.
+  if (Form(i) == "please") {
+    ++i;
+    if (Form(i) == ",") ++i;
+  }
+  if (Kind(i) == 'd' && IsOneOf(Form(i), {"do not", "don't"})) ++i;
+  if (Count(i) >= 2) {
+    if (CoversKinds(i, kNoKind, 'h')) {
+      DropReadingsOfKind(i, "h");
+    } else if (CoversKinds(i, kNoKind, 'd')) {
+      DropReadingsOfKind(i, "d");
+    }
+  }
+  if (!(GC(i) == "v" && IsOneOf(Class(i), {"0", "3"}) &&
+        !IsOneOf(Form(i), {"there is", "there are", "is", "is a", "am", "are", "was", "were"}))) {
+    return;
+  }
+  SetKindOfVerbReadings(i, 'i');
+  // The verbs that follow it in the same group are imperatives too ("Come
+  // and see").
+  Walk w(i + 1, 1);
+  while (!w.AtEdge()) {
+    const long x = w.word;
+    const TTranslationPart& p = w.Part();
+    if (p.GrammarCode == "v" && KindIsOneOf(p.AuxiliaryKind(), {'m', 's', 'w', 'h'})) break;
+    if (p.GrammarCode == "2") break;
+    if (Count(x) < 2) break;
+    if (!(CoversKinds(x, kNoKind, 's') || CoversKinds(x, kNoKind, 'w') || CoversKinds3(x, kNoKind, 's', 'w') ||
+          CoversKinds(x, kNoKind, 'h'))) {
+      break;
+    }
+    if (p.GrammarCode == "v" && IsOneOf(p.ClassCode, {"0", "3"}) && Role(x) != "w" && ReadingsShareCodes(W(x)) &&
+        Form(x - 1) != "to") {
+      SetKindOfEveryReading(x, 'i');
+    }
+    w.Forward();
+  }
+}
+
+void DoAuxiliaryRule(std::int16_t i) {
+  if ((CoversKinds(i, kNoKind, 'd') || CoversKinds(i, '&', 'd') || CoversKinds(i, 'H', 'd')) &&
+      IsNounPhraseAfter(i)) {
+    DropReadingsOfKind(i, "d");
+  }
+}
+
+void AfterDoNotRule(std::int16_t i) {
+  if (Has(i, "v") && i > 1 && Lemma(i - 1) == "do not") KeepOrMarked(i, 'v');
+}
+
+// ---- P16 and P17 ------------------------------------------------------------------------
+
+bool ParticleVerbRule(std::int16_t i) {
+  if (!(IsOneOf(GC(i), {"v", "40"}) && IsWordInSentence(i) && IsOnlyVerbal(i) &&
+        !IsOneOf(Lemma(i), {"do", "have", "like"}))) {
+    return false;
+  }
+  bool particle = false;
+  bool plain = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr && !(particle && plain); r = r->Next) {
+    if (!IsParticleVerbCandidate(*r)) continue;
+    if (LastPartIsParticle(*r)) {
+      particle = true;
+    } else {
+      plain = true;
+    }
+  }
+  bool np = IsNounPhraseAfter(i);
+  if (particle && plain) {
+    if (IsOneOf(Form(i + 1), {"a lot of", "more than"})) np = true;
+    // With an object the particle readings stay ("turn off the light"),
+    // without one the plain readings.
+    TReading* r = Sentence[i].FirstReading;
+    while (r != nullptr) {
+      if (IsParticleReading(*r) != np) {
+        DeleteReading(i, r);
+      } else {
+        r = r->Next;
+      }
+    }
+  } else if (particle && !np) {
+    // The particle is not written: "the light turns off" has no object for
+    // it to stand before.
+    for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+      if (LastPartIsParticle(*r)) r->Parts[r->PartsAllocated].Text = "*";
+    }
+  }
+  return true;
+}
+
+void AdjectiveOrNounRule(std::int16_t i) {
+  if (!(i <= WC() - 1 && Splits(i, "a", "n") && NoAmbiguousAdjective(i))) return;
+  bool n1 = false;
+  bool a1 = false;
+  bool v1 = false;
+  if (i < WC() - 1) {
+    n1 = Splits(i + 1, "n", "v");
+    a1 = Splits(i + 1, "a", "n") && NoAmbiguousAdjective(W(i + 1));
+    v1 = Splits(i + 1, "a", "n", "v");
+  }
+  const bool b = BoundaryFollows(i);
+  if (!(b || ((n1 || a1 || v1) && BoundaryFollows(W(i + 1))))) return;
+
+  // "this" before a noun/verb word: a third-person verb form (class " ")
+  // makes "this" the pronoun subject ("this works"), else the determiner.
+  if (Form(i) == "this" && n1) {
+    bool thirdPersonVerb = false;
+    for (const TReading* r = FirstReadingOf(i + 1); r != nullptr; r = r->Next) {
+      if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == " ") {
+        thirdPersonVerb = true;
+      }
+    }
+    if (thirdPersonVerb) {
+      Drop(i, 'a');
+      Drop(i + 1, 'n');
+    } else {
+      Drop(i, 'n');
+      Drop(i + 1, 'v');
+    }
+    return;
+  }
+
+  bool phraseStart = IsPhraseStart(i);
+  if (!phraseStart && i > 1) {
+    Walk w = WalkFromLastPart(i - 1);
+    if (w.CodeIs("n")) {
+      if (MatchesFirst(i - 1)) {
+        w.Back();
+        phraseStart = !w.AtEdge() && w.CodeIs("a");
+      }
+    } else {
+      phraseStart = (w.CodeIs("a") || Form(i - 1) == "no") && IsPhraseStart(W(i - 1));
+    }
+  }
+  if (!phraseStart) return;
+
+  if (b) {
+    // "the old": after an article the noun; else the predicative adjective.
+    if (ArticleBefore(i)) {
+      Drop(i, 'a');
+    } else if (Form(i) != "this") {
+      Drop(i, 'n');
+    }
+    return;
+  }
+  Drop(i, 'n');
+  if (a1) {
+    Drop(i + 1, 'a');
+  } else if (n1) {
+    Drop(i + 1, 'v');
+  } else {
+    Drop(i + 1, 'a');
+    Drop(i + 1, 'v');
+  }
+}
+
+// ---- P18 and P19 ------------------------------------------------------------------------
+
+bool NounAfterPrepositionRule(std::int16_t i) {
+  if (!(1 < i && i <= WC() - 1)) return false;
+  if (!(Splits(i, "r", "n") || (Splits(i, "a", "n") && NoAmbiguousAdjective(i)))) return false;
+  if (!(GC(i - 1) == "p" && (IsOneOf(GC(i + 1), {"p", "2", "c", "v"}) || i == WC() - 1))) return false;
+  Drop(i, 'a');
+  Drop(i, 'r');
+  return true;
+}
+
+void AdjectiveBeforeAdjectiveRule(std::int16_t i) {
+  if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "n") && NoAmbiguousAdjective(i) && IsPhraseStart(i) &&
+      GC(i + 1) == "a" && MatchesFirst(i + 1)) {
+    Drop(i, 'n');
+  }
+}
+
+// ---- P20 --------------------------------------------------------------------------------
+
+bool VerbOrNounRule(std::int16_t i) {
+  if (!(Splits(i, "v", "n") || Splits(i, "v", "n", "d"))) return false;
+  if (WC() == 2) {
+    Drop(i, 'v');
+    return true;
+  }
+  if (i == 1 && GC(2) == "c") {
+    // "Walk and talk ..." versus "Fish and chips ...": a noun phrase after
+    // the conjunction makes the first word a noun too.
+    std::int16_t w = 0;
+    std::int16_t k = 0;
+    if (!ScanNounPhrase(2, w, k) && IsWordInSentence(w) && MatchesFirst(w)) Drop(i, 'v');
+    return true;
+  }
+  if (DecideByWordBefore(i) && i > 1 && Splits(i - 1, "a", "n") && NoAmbiguousAdjective(W(i - 1))) {
+    Drop(i - 1, 'n');
+  }
+  return true;
+}
+
+// ---- PrepositionChoiceRules and ArticleBefore -------------------------------------------
+
+void PrepositionChoiceRules(std::int16_t i) {
+  const ShortString<40>& form = Form(i);
+  if (form == "before") {
+    if (i < WC() - 1) BeforeRule(i);
+  } else if (form == "by") {
+    if (i < WC() - 1) ByRule(i);
+  } else if (form == "some") {
+    if (i < WC() - 1 && GC(i + 1) == "u") SomeRule(i);
+  } else if (form == "about") {
+    if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "d", "p")) AboutRule(i);
+  }
+}
+
+bool ArticleBefore(std::int16_t a) {
+  if (a <= 1) return false;
+  Walk w = WalkFromLastPart(a - 1);
+  w.BackPast({"d"});
+  return !w.AtEdge() && w.CodeIs("t");
+}
+
+// ---- The rule set -----------------------------------------------------------------------
+
+void EnglishPostSelectionRules() {
+  for (std::int16_t i = 1; i <= WC() - 1; ++i) {
+    CompassPointRule(i);
+    DayAfterNumberRule(i);
+    IngNounRule(i);
+    TwoWordSentenceRule(i);
+    WillBeRule(i);
+    SoBeforeParticipleRule(i);
+    ParticipleOrAdjectiveRule(i);
+    IngAfterCommaRule(i);
+    WouldBeRule(i);
+    ParticipleOrVerbRule(i);
+    PreferVerbRule(i);
+    ParticleBeforeArticleRule(i);
+    ImperativeRule(i);
+    DoAuxiliaryRule(i);
+    AfterDoNotRule(i);
+    if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
+    if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);
+    if (!VerbOrNounRule(i)) PrepositionChoiceRules(i);
+  }
+  ClosingPostSelectionRules();
+}
+
+}  // namespace zr
