@@ -5,6 +5,7 @@
 
 #include "platform/code_pages.h"
 #include "server/support/codepage.h"
+#include "server/support/japanese_charsets.h"
 
 namespace zr {
 
@@ -20,13 +21,6 @@ std::u16string ConvertToWide(const char* bytes, std::uint32_t count, std::int32_
   converter.ToWide(bytes, count, buffer.Data(), produced);
   buffer.Data()[produced] = u'\0';
   return std::u16string(buffer.Data());
-}
-
-// Stand-in for the Japanese detection, which tells 7-bit JIS, EUC-JP and
-// Shift-JIS apart from the bytes: until it is built, text under 51932 is
-// read as EUC-JP through the system conversion.
-std::u16string JapaneseBytesToWString(const char* bytes, std::uint32_t count) {
-  return ConvertToWide(bytes, count, 51932, false);
 }
 
 template <typename Unit>
@@ -106,7 +100,7 @@ std::string FormatPositionalFrom(std::string_view pattern, const std::string_vie
 // --- Conversions -----------------------------------------------------------
 
 std::u16string MultiByteToWString(const char* bytes, std::uint32_t count, std::int32_t codePage, bool byteOrderMark) {
-  if (codePage == 51932) return JapaneseBytesToWString(bytes, count);
+  if (codePage == 51932) return EucJpToWString(bytes, count);
   return ConvertToWide(bytes, count, codePage, byteOrderMark);
 }
 

@@ -81,8 +81,9 @@ TEST_F(Conversions, LongTextsConvertWhole) {
 }
 
 TEST_F(Conversions, JapaneseTextUnder51932IsReadAsEucJp) {
-  const std::string bytes = "\xB0\xA1" "a";
-  EXPECT_EQ(MultiByteToWString(bytes.data(), 4, 51932, false), u"\u4E9C" u"a");
+  // B0 A1 alone could be Shift-JIS katakana; F3 after B0 can only be EUC-JP.
+  const std::string bytes = "\xB0\xA1\xB0\xF3" "a";
+  EXPECT_EQ(MultiByteToWString(bytes.data(), 6, 51932, false), u"\u4E9C\u9C2F" u"a");
 }
 
 TEST_F(Conversions, WStringToMultiByteKeepsZeroBytesAndWritesTheMark) {
