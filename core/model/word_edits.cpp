@@ -118,33 +118,12 @@ TReading* CopyReadingChain(const TReading* source) {
   TReading* head = nullptr;
   TReading* last = nullptr;
   for (const TReading* s = source; s != nullptr; s = s->Next) {
+    // A copy is the whole reading, codes included: the copied word is
+    // inflected later from its entry codes like the original.
     TReading* r = NewReading();
+    *r = *s;
     r->Prev = last;
-    r->Source = s->Source;
-    r->PartsUsed = s->PartsUsed;
-    r->PartsFound = s->PartsFound;
-    r->PartsAllocated = s->PartsAllocated;
-    r->Mark = s->Mark;
-    r->Form = s->Form;
-    r->Lemma = s->Lemma;
-    r->Role = s->Role;
-    for (long k = 1; k <= s->PartsAllocated && k <= kMaxParts; ++k) {
-      const TTranslationPart& from = s->Parts[k];
-      TTranslationPart& to = r->Parts[k];
-      to.Text = from.Text;
-      to.OriginalClassCode = from.OriginalClassCode;
-      to.ClassCode = from.ClassCode;
-      to.OriginalGrammarCode = from.OriginalGrammarCode;
-      to.GrammarCode = from.GrammarCode;
-      to.ParticleNumber = from.ParticleNumber;
-      to.FeatureChars = from.FeatureChars;
-      to.SemanticNumber = from.SemanticNumber;
-      to.TensePairCount = from.TensePairCount;
-      to.MatrixRow = from.MatrixRow;
-      to.MatrixColumn = from.MatrixColumn;
-      to.LinkedWord = from.LinkedWord;
-      to.TensePairs = from.TensePairs;
-    }
+    r->Next = nullptr;
     if (last == nullptr) {
       head = r;
     } else {

@@ -196,7 +196,7 @@ TEST(ClearWordMarks, ForgetsTheListsWithoutFreeingThem) {
   EXPECT_THROW(ClearWordMarks(101), RangeError);
 }
 
-TEST(CopyWordTo, CopiesTheReadingsWithTheFieldsTheRulesUse) {
+TEST(CopyWordTo, CopiesTheWholeReadings) {
   ScopedSentence s(
       "m1=5:1 dec=4 x lemma=l mark=d nm=n role=s src=2 fc=3 : 'Aa/v/1 dt=aa f=sh e1=ab e2=cd sem=42 tp=31,32 row=1 "
       "col=2 link=3 am=1 spare=5 pn=7 + b/n og=a ; y : z | w : w");
@@ -204,11 +204,12 @@ TEST(CopyWordTo, CopiesTheReadingsWithTheFieldsTheRulesUse) {
   EXPECT_TRUE(CopyWordTo(1, 3, full));
   EXPECT_EQ(full, 0);
   EXPECT_EQ(WordCount, 3);
-  // DictionaryText, the entry codes, the agreement mark, the spare byte, the
-  // noun mark and the form codes are not copied; marks are cleared.
-  EXPECT_EQ(DescribeWord(3),
-            "dec=4 x lemma=l mark=d nm=\"\" role=s src=2 : 'Aa/v/1 dt=\"\" f=sh tp=31,32 sem=42 pn=7 row=1 col=2 "
-            "link=3 + b g=n og=a dt=\"\" ; y nm=\"\" : z dt=\"\"");
+  // A full copy: the entry codes, dictionary texts and noun marks come along,
+  // so that a copied verb is inflected like the original; the format marks
+  // stay with the original.
+  std::string original = DescribeWord(1);
+  original.erase(original.find("m1=5:1 "), 7);
+  EXPECT_EQ(DescribeWord(3), original);
   EXPECT_EQ(Sentence[3].ReadingCount, 2);
   EXPECT_NE(Sentence[3].FirstReading, Sentence[1].FirstReading);
   EXPECT_EQ(Sentence[3].FirstReading->Next->Prev, Sentence[3].FirstReading);
