@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "server/support/exceptions.h"
+#include "server/support/language_tables.h"
 #include "server/support/server_settings.h"
 #include "server/support/text_conversion.h"
 
@@ -467,10 +468,7 @@ std::string ServerCacheKeyPath(const std::string& pairName, const std::string& s
 
 std::string ServerCachePairName(std::u16string_view sourceLanguage, std::u16string_view targetLanguage,
                                 bool simplified, std::u16string_view qualifier) {
-  std::u16string pair(sourceLanguage);
-  pair += u" to ";
-  pair += targetLanguage;
-  std::string name = WStringToAnsi(pair);
+  std::string name = WStringToAnsi(LanguagePairTextW(sourceLanguage, targetLanguage));
   if (name == "en to zh" || name == "zh to en") name += simplified ? "_s" : "_t";
   name += '_';
   name += WStringToAnsi(qualifier);
