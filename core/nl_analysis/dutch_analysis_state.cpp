@@ -4,6 +4,7 @@ namespace zr {
 
 DutchAnalysisState DutchAnalysis;
 DutchAnalysisBuffersState DutchAnalysisBuffers;
+DutchPhraseState DutchPhrase;
 
 namespace {
 
@@ -21,6 +22,7 @@ const TokenText80& DutchAnalysisState::TypedToken(long i) const { return TokenOf
 void ResetDutchAnalysisState() {
   DutchAnalysis = DutchAnalysisState{};
   DutchAnalysisBuffers = DutchAnalysisBuffersState{};
+  DutchPhrase = DutchPhraseState{};
 }
 
 std::int16_t EndingCodeAt(long k) { return EndingCodes.InRange(k) ? EndingCodes[k] : 0; }

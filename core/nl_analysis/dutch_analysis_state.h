@@ -95,6 +95,48 @@ struct DutchAnalysisState {
   // Set by EnglishDegreeForms on every return.
   std::uint8_t DoneFlag = 0;
 
+  // ---- The attempt loop of AnalyzeDutchWord -----------------------------
+  // The word analysis takes the word apart in attempts; between them the
+  // word it looks up (LookupWord, the Search word) is rewritten.
+  // StemLength: the characters of LookupWord the current dictionary key covers.
+  std::int16_t StemLength = 0;
+  // Set for the first attempt only, and again when a particle is stripped
+  // after a compound failed.
+  bool FirstAttempt = false;
+  // The attempts go on while it is set.
+  bool KeepGoing = false;
+  // LookupWord is the rest of a compound whose earlier elements were
+  // accepted; the current compound step produced readings.
+  bool CompoundMode = false;
+  bool CompoundHit = false;
+  // Compound elements accepted so far, and its value when a retry without a
+  // linking "s", "e", "en" or "er" was recorded.
+  std::int16_t CompoundDepth = 0;
+  std::int16_t LinkDepth = 0;
+  // A compound rest that may begin with a linking element, kept for a retry.
+  bool LinkPending = false;
+  DutchWord LinkWord;
+  // LookupWord before a compound attempt.
+  DutchWord SavedWord;
+  // The entry reader accepted an entry of a head record; the phrase search
+  // accepted a multi-word entry.
+  bool HeadAccepted = false;
+  bool PhraseAccepted = false;
+  // WordCount when the call began: compound elements are stored as words
+  // after it, and removed again when the compound is given up.
+  std::int16_t WordCountAtStart = 0;
+
+  // The names the word analysis gives the particle state and the Source
+  // kept so far.
+  DutchWord& LookupWord() { return Search.Word; }
+  // A separable particle was stripped from the front of the word.
+  std::uint8_t& PrefixMode() { return Search.ParticleFlag; }
+  // The particle table slot of the particle found at the front of the
+  // word, 0 = none.
+  std::uint8_t& PrefixParticle() { return Search.ParticleNumber; }
+  // The Source of the readings kept so far (BestSource).
+  std::int16_t& RememberedSource() { return BestSource; }
+
   const DutchWord& Word() const { return Search.Word; }
   // Token i of the working group, or of the group as passed; empty outside
   // 1..8.
@@ -118,11 +160,39 @@ struct DutchAnalysisBuffersState {
 
 extern DutchAnalysisBuffersState DutchAnalysisBuffers;
 
+// The phrase state of the entry reader, for the head record being read: the
+// key variants of the current entry group (its entry texts joined by blanks,
+// with separable particles put back and one variant per stem variant of an
+// entry, sorted), and the flags of the phrase search over the group's
+// tokens.
+inline constexpr int kMaxKeyVariants = 20;
+using KeyVariantText = ShortString<60>;
+
+struct DutchPhraseState {
+  CheckedArray<KeyVariantText, 1, kMaxKeyVariants> KeyVariants;
+  std::uint8_t KeyVariantCount = 0;
+  // No further entry group of the head record is left for the search.
+  bool PhraseStop = false;
+  // The search has tried every combination it needs.
+  bool PhraseFinished = false;
+  // Phrases accepted now must also pass DutchDerivations: the phrase uses
+  // a form derived from its last token.
+  bool DerivationCheck = false;
+  // The key variant the phrase search compares (1..KeyVariantCount + 1).
+  std::uint8_t VariantCounter = 0;
+  // The words of the current entry group matched a typed plural noun
+  // ("gaten" for the entry "gat"): its noun target words are plural.
+  bool IdiomPlural = false;
+};
+
+extern DutchPhraseState DutchPhrase;
+
 inline CheckedArray<std::int16_t, 1, 8>& EndingCodes = DutchAnalysisBuffers.EndingCodes;
 inline CheckedArray<std::uint8_t, 1, 8>& GePrefix = DutchAnalysisBuffers.GePrefix;
 inline CheckedArray<std::uint8_t, 1, 5>& InflectionForms = DutchAnalysisBuffers.InflectionForms;
 
-// The start of an analysis call: every field of both groups cleared.
+// The start of an analysis call: every field of both groups and the phrase
+// state cleared.
 void ResetDutchAnalysisState();
 
 // The ending code of position k, 0 outside 1..8 (a head article may hold a

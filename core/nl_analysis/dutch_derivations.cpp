@@ -148,6 +148,10 @@ Outcome NounTests(const Position& p) {
   if (p.I == 1 && !p.HasEc2 && !p.TextIsStem()) return Outcome::Fail;
   // 2: "zijn", or a form the analysis reads as "zijn" ("is", "ben")
   if (p.C == 0 && (p.T == "zijn" || p.T0 == "zijn") && (!p.HasEc2 || p.TextIsStem())) return Outcome::Pass;
+  // A noun without ending is the noun itself (at position 1 test 1 has made
+  // sure it is the key it was found by, or names its stem change); without
+  // this no singular noun, and no compound of nouns, would ever be found.
+  if (p.C == 0 && !(p.T == "zijn" || p.T0 == "zijn")) return Outcome::Pass;
   // 3, 4
   if (p.C == 2 && (p.F3 == 'R' || p.F2 == 1 || DutchAnalysis.NounEndingFlag != 0)) return Outcome::Pass;
   if (p.C == 23 && DutchAnalysis.NounEndingFlag != 0) return Outcome::Pass;

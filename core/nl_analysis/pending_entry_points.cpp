@@ -1,20 +1,8 @@
-// Stand-ins for the Dutch word analyser and the English fix-up stage until
-// they are built: the analyser finds nothing, so every word is an unknown
-// word and is written as typed; the stage leaves the sentence as it is.
+// Stand-in for the English fix-up stage until it is built: the stage leaves
+// the sentence as it is.
 #include "core/frame/stage_entry_points.h"
-#include "core/frame/word_lookup.h"
-#include "core/model/word_table.h"
 
 namespace zr {
-
-void AnalyzeDutchWord(std::int16_t tokenCount, const TokenGroup& tokens) {
-  (void)tokenCount;
-  (void)tokens;
-  SourceNumber = 0;
-  // Dictionary 1 starts a fresh chain of one reading with Source 0 (found
-  // nowhere); a further dictionary adds nothing to it.
-  if (LookupDictionary <= 1 || CandidateReadings == nullptr) CandidateReadings = MakeReading(nullptr);
-}
 
 void EnglishFixupPass() {}
 

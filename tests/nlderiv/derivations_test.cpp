@@ -127,8 +127,8 @@ TEST_F(DerivationTest, Nouns) {
       // the plural class letter must fit: "tjes" takes class X
       {"stoel [n | 1 | - - X]", "stoeltjes", "stoeltjes", "stoel", 1, true, 6},
       {"stoel [n | 1 | - - S]", "stoeltjes", "stoeltjes", "stoel", 1, false, 6},
-      // a noun without ending is refused, except "zijn" and the forms read as "zijn"
-      {kHond, "hond", "hond", "hond", 0, false, 0},
+      // a noun without ending is the noun itself
+      {kHond, "hond", "hond", "hond", 0, true, 0},
       {"zijn [n | 4]", "zijn", "zijn", "zijn", 0, true, 0},
       {"zijn [n | 4]", "is", "zijn", "zijn", 0, true, 0},
       // an entry without stem change must be the key it was found by
@@ -279,10 +279,11 @@ TEST_F(DerivationTest, FurtherPositionsUseTheChosenForm) {
 }
 
 TEST_F(DerivationTest, FirstFailingPositionEndsTheLoop) {
-  SetTokens({"hond", "honden"});
-  SetWord("hond", "hond");
+  // "honds": a noun of plural class D takes no "-s"
+  SetTokens({"honds", "honden"});
+  SetWord("honds", "hond");
   Head({kHond, kHond});
-  EndingCodes[1] = 0;
+  EndingCodes[1] = 1;
   EndingCodes[2] = 4;
   WordAnalysis.WordForms[2][1] = "hond";
   WordAnalysis.FormsDerived[2] = 1;
