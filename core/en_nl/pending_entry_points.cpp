@@ -1,13 +1,10 @@
-// Stand-ins for the English-to-Dutch stages until they are built: they
-// leave the sentence as it is, so every word is written as the word
-// analysis translated it.
+// Stand-in for the English-to-Dutch homograph stage until it is built: it
+// leaves the sentence as it is, so every word keeps the readings the word
+// analysis gave it.
 #include "core/frame/stage_entry_points.h"
 
 namespace zr {
 
 void EnglishHomographPass() {}
-void EnglishVerbGroupPass() {}
-void NegatedAuxiliaryPass() {}
-void DutchFixupPass() {}
 
 }  // namespace zr

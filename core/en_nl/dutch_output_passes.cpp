@@ -1,0 +1,476 @@
+#include "core/en_nl/dutch_output_passes.h"
+
+#include <initializer_list>
+
+#include "core/en_nl/rule_notation.h"
+#include "core/frame/stage_entry_points.h"
+#include "core/model/cursor.h"
+#include "core/model/grammar_access.h"
+#include "core/model/part_text.h"
+#include "core/model/phrase_scans.h"
+#include "core/model/word_edits.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+namespace {
+
+using namespace rules;
+
+std::int16_t W(long x) { return static_cast<std::int16_t>(x); }
+
+// The place-name mark of the dictionary (Geography).
+constexpr std::string_view kPlaceMark = "\xA3";
+
+const ShortString<2>& OrigGC(long x) { return PartAt(x, 1).OriginalGrammarCode; }
+char AuxKind(long x) { return PartAt(x, 1).AuxiliaryKind(); }
+const ShortString<2>& GCAt(long x, long k) { return GrammarCodeAt(x, k); }
+const ShortString<1>& ClassAt(long x, long k) { return ClassCodeAt(x, k); }
+// The case number the verb-group pass stored in a noun part ("1" subject).
+char Case(long x, long k) { return PartAt(x, k).TensePairs[1].Tense; }
+
+bool IsPronoun(long x) { return IsOneOf(Form(x), {"i", "you", "he", "she", "it", "we", "they"}); }
+
+// Only the letters a to z are raised.
+void UpperFirst(ShortString<29>& text) {
+  if (!text.Empty() && text[1] >= 'a' && text[1] <= 'z') text[1] = static_cast<char>(text[1] - 0x20);
+}
+
+// The noun phrase after word a: its head (h, k) when there is one.
+bool HeadAfter(long a, std::int16_t& h, std::int16_t& k) {
+  h = 0;
+  k = 0;
+  if (!IsWordInSentence(a)) return false;
+  return !ScanNounPhrase(W(a), h, k);
+}
+
+// Every allocated part of the word's first reading becomes an empty adverb.
+void EmptyAsAdverb(long x) {
+  TReading& r = First(x);
+  for (int k = 1; k <= r.PartsAllocated; ++k) {
+    r.Parts[k].GrammarCode = "d";
+    r.Parts[k].Text = "*";
+  }
+}
+
+// A walk forward from (x, 1), testing that position first, to the first
+// part whose code (current or original) is `code`; false at the edge.
+bool WalkToCode(long x, std::string_view code, bool original, std::int16_t& w, std::int16_t& p) {
+  for (Walk f(x, 1); !f.AtEdge(); f.Forward()) {
+    const auto& c = original ? f.Part().OriginalGrammarCode : f.Part().GrammarCode;
+    if (c == code) {
+      w = f.word;
+      p = f.part;
+      return true;
+    }
+  }
+  return false;
+}
+
+// "is" for a present tag, "was" for a past one, nothing ("*") otherwise.
+std::string_view TagVerb(const ShortString<40>& form, std::initializer_list<std::string_view> present,
+                         std::initializer_list<std::string_view> past) {
+  if (IsOneOf(form, present)) return "is";
+  if (IsOneOf(form, past)) return "was";
+  return "*";
+}
+
+// ---- Second loop helpers -------------------------------------------------------------------
+
+// S1's word condition: a capitalised place name not yet moved.
+bool IsPlaceNameWord(long x) {
+  const int d = DecorationAt(x);
+  return Role(x) != "+" && (d == 1 || d == 2) && Mark(x) == kPlaceMark && (GC(x) == "n" || LastGC(x) == "n");
+}
+
+// S7.4: "not" goes into the article or "anything" after it.
+void NegateInto(long x, std::int16_t s) {
+  KeepFirst(x);
+  SetText(x, OrigGC(x) == "t" ? "geen" : "niets");
+  KeepFirst(s);
+  WriteText(s, "*");
+}
+
+}  // namespace
+
+// ---- The question tag ------------------------------------------------------------------------
+
+void NegatedAuxiliaryRule(std::int16_t a) {
+  if (a < WordCount - 1 && IsOneOf(Lemma(a), {"do not", "be not", "does not"}) && IsPronoun(a + 1) &&
+      Form(a + 2) == "?") {
+    KeepFirst(a);
+    KeepFirst(a + 1);
+    EmptyAsAdverb(a);
+    EmptyAsAdverb(a + 1);
+    SetText(a + 1, "het niet");
+    SetText(a, TagVerb(Form(a), {"do not", "does not", "is not", "are not", "am not"},
+                       {"did not", "was not", "were not"}));
+    return;
+  }
+  if (a < WordCount - 2 && IsOneOf(Lemma(a), {"do", "be", "does"}) && Form(a + 1) == "not" && IsPronoun(a + 2) &&
+      Form(a + 3) == "?") {
+    for (long x = a; x <= a + 2; ++x) {
+      KeepFirst(x);
+      EmptyAsAdverb(x);
+    }
+    SetText(a + 1, "het");
+    SetText(a + 2, "niet");
+    SetText(a, TagVerb(Form(a), {"do", "does", "is", "are", "am"}, {"did", "was", "were"}));
+  }
+}
+
+void NegatedAuxiliaryPass() {
+  for (std::int16_t s = 1; s <= WordCount - 1; ++s) {
+    if ((s < WordCount - 1 && Form(s + 2) == "?") || (s < WordCount - 2 && Form(s + 3) == "?")) {
+      NegatedAuxiliaryRule(s);
+    }
+  }
+}
+
+// ---- First loop ---------------------------------------------------------------------------------
+
+namespace fixup {
+
+// F1: "..., and I do." ends in "dit doe"; "... I do not." in "dit niet doe".
+void SentenceFinalDoRule(std::int16_t s) {
+  if (s != WordCount - 1) return;
+  const bool applies = (Lemma(s) == "do" && HasVerbBefore(s)) || (Form(s) == "not" && s > 1 && Lemma(s - 1) == "do") ||
+                       Lemma(s) == "do not";
+  if (!applies) return;
+  std::string_view prefix = "dit ";
+  std::int16_t t = s;
+  if (Form(s) == "not") {
+    prefix = "dit niet ";
+    KeepFirst(s);
+    WriteText(s, "*");
+    t = W(s - 1);
+  }
+  for (TReading* r = FirstReadingOf(t); r != nullptr; r = r->Next) {
+    Str255 text(prefix);
+    text += GetPartText(t, r->Parts[1]).view();
+    SetPartText(t, 1, *r, text.view());
+  }
+}
+
+// F2: "north Holland" is one name, "Noord-Holland".
+bool CompassPointRule(std::int16_t s) {
+  if (GC(s) != "n" || Mark(s) != kPlaceMark || s <= 1 || !IsOneOf(Form(s - 1), {"north", "east", "west", "south"})) {
+    return false;
+  }
+  const bool compassAsTyped = DecorationAt(s - 1) == 0;
+  for (TReading* r = FirstReadingOf(s - 1); r != nullptr; r = r->Next) {
+    r->Mark = kPlaceMark;
+    if (compassAsTyped) UpperFirst(r->Parts[1].Text);
+  }
+  const bool nameAsTyped = DecorationAt(s) == 0;
+  for (TReading* r = FirstReadingOf(s); r != nullptr; r = r->Next) {
+    ShortString<29>& text = r->Parts[1].Text;
+    if (nameAsTyped) UpperFirst(text);
+    Str255 joined("-");
+    joined += text.view();
+    text = joined;
+  }
+  return true;
+}
+
+// F3: the possessor of "'s" follows the possessed noun with "van": "the
+// man's dog" reads "de hond van de man", "John's car" "de auto van John".
+void PossessiveRule(std::int16_t s) {
+  std::int16_t a = 0;
+  std::int16_t k = 0;
+  if (!HeadAfter(s, a, k)) return;
+  const bool twoWordName = s > 1 && GC(s - 1) == "n" && DecorationAt(s - 1) == 1 && Mark(s - 1) != kPlaceMark;
+  const std::int16_t t = twoWordName ? W(s - 1) : s;
+  const bool name = DecorationAt(t) == 1;
+  for (TReading* r = FirstReadingOf(t); r != nullptr; r = r->Next) {
+    r->Role.Clear();
+    TTranslationPart& p1 = r->Parts[1];
+    if (p1.GrammarCode != "n") continue;
+    if (name) {
+      Str255 text("van ");
+      text += p1.Text.view();
+      p1.Text = text;
+    } else {
+      Str255 text(p1.ClassCode == "4" ? "van het " : "van de ");
+      text += GetPartText(t, p1).view();
+      SetPartText(t, 1, *r, text.view());
+    }
+  }
+  // A compound head ("the man's car key") or a head before its verb takes
+  // the possessor after its last noun.
+  if (a < WordCount - 1 && GC(a + 1) == "n" &&
+      (OrigGC(a) == "a" || a + 2 == WordCount || (a < WordCount - 2 && (GC(a + 2) == "v" || Form(a + 2) == ",")))) {
+    ++a;
+  }
+  if (t == s) {
+    MoveWordBefore(W(a + 1), s);
+  } else {
+    MoveWordBefore(W(a + 1), W(s - 1));
+    MoveWordBefore(W(a + 1), W(s - 1));
+  }
+}
+
+// F4: "om ... om te": only the first "om" is written.
+void RepeatedOmRule(std::int16_t s) {
+  const TReading& first = ReadingAt(s);
+  for (std::int16_t k = 1; k <= first.PartsAllocated; ++k) {
+    if (PartAt(s, k).Text != "om") continue;
+    Walk f(s, k);
+    f.Forward();
+    while (!f.AtEdge()) {
+      TTranslationPart& p = First(f.word).Parts[f.part];
+      if (p.Text == "om") {
+        p.Text = "*";
+      } else if (p.Text.Length() >= 3 && p.Text.Pos(" ") == 3 && p.Text.StartsWith("om")) {
+        p.Text.Delete(1, 3);
+      } else {
+        break;
+      }
+      f.Forward();
+    }
+  }
+}
+
+}  // namespace fixup
+
+void FixupFirstLoop() {
+  using namespace fixup;
+  const std::int16_t last = W(WordCount - 1);
+  for (std::int16_t s = 1; s <= last; ++s) {
+    SentenceFinalDoRule(s);
+    if (CompassPointRule(s)) continue;
+    if (Role(s) == "s") {
+      PossessiveRule(s);
+    } else {
+      RepeatedOmRule(s);
+    }
+  }
+}
+
+// ---- Second loop ---------------------------------------------------------------------------------
+
+namespace fixup {
+
+// S1: place names before a noun follow it: "Amsterdam station" reads
+// "station in het Amsterdam".
+bool PlaceNameRunRule(std::int16_t s) {
+  if (!IsPlaceNameWord(s)) return false;
+  std::int16_t e = W(s + 1);
+  while (e < WordCount && IsPlaceNameWord(e)) ++e;
+  if (!(e < WordCount && GC(e) == "n" && DecorationAt(e) == 0 && NextIsClauseBreak(e))) return true;
+  for (std::int16_t x = s; x < e; ++x) First(x).Role = "+";
+  for (std::int16_t n = 0; n < e - s; ++n) MoveWordBefore(W(e + 1), s);
+  // The noun now stands at s, the run after it; "in het" goes directly
+  // after the noun, before the whole run.
+  const std::int16_t at = W(s + 1);
+  if (InsertWord(at)) {
+    TTranslationPart& p = Part1(at);
+    p.GrammarCode = "d";
+    p.Text = kPlaceNameLinkText;
+  }
+  return true;
+}
+
+// S2: in a question the main verb takes its auxiliary's place: "Does he
+// walk?" reads "Loopt hij?".
+void QuestionVerbRule(std::int16_t s) {
+  if (GC(s) != "v" || Form(WordCount) != "?") return;
+  const std::int16_t lw = PartAt(s, 1).LinkedWord;
+  if (!(lw > 0 && lw < s)) return;
+  const char kind = AuxKind(lw);
+  const bool qualifies = (kind == 's' && Lemma(lw) != "have been" && !(lw > 1 && Form(lw - 1) == "will")) ||
+                         kind == 'w' || kind == 'd';
+  if (!qualifies) return;
+  WriteText(lw, "*");
+  MoveWordAfter(W(lw - 1), s);
+}
+
+// S3: "the" is "het" before a neuter noun, else "de".
+void ArticleTheRule(std::int16_t s) {
+  if (Count(s) < 2 || Form(s) != "the" || GC(s) != "t") return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (!HeadAfter(s, h, k)) return;
+  KeepFirst(s);
+  SetText(s, ClassAt(h, k) == "4" ? "het" : "de");
+}
+
+// S4: a bare noun after a one-word preposition takes the article: "to
+// school" reads "naar de school".
+void ArticleAfterPrepositionRule(std::int16_t s) {
+  if (!(s < WordCount - 1 && ReadingAt(s).PartsAllocated == 1 && GC(s) == "p" && GC(s + 1) == "n")) return;
+  if (IsOneOf(Mark(s + 1), {kPlaceMark, "t", "o"})) return;
+  const std::size_t blank = Form(s).Pos(" ");
+  if (blank != 0 && Form(s).view().substr(blank) == "a") return;
+  const auto next = W(s + 1);
+  for (TReading* r = FirstReadingOf(next); r != nullptr; r = r->Next) {
+    TTranslationPart& p1 = r->Parts[1];
+    if (p1.GrammarCode != "n") continue;
+    Str255 text(p1.ClassCode == "4" ? "het " : "de ");
+    text += GetPartText(next, p1).view();
+    SetPartText(next, 1, *r, text.view());
+  }
+}
+
+// S5: "Is the man not tired?": "niet" stands before the adjective.
+void NotBeforeAdjectiveRule(std::int16_t s) {
+  if (Form(WordCount) != "?" || s >= WordCount - 1 || Lemma(s) != "be" || Form(s + 1) != "not") return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (!HeadAfter(s + 1, h, k) || h != WordCount - 2 || GC(WordCount - 1) != "a") return;
+  MoveWordBefore(W(WordCount - 1), W(s + 1));
+}
+
+// S6: "would be happy (to ...)": "be" follows the adjective.
+void WouldBeAdjectiveRule(std::int16_t s) {
+  if (Form(s) != "would" || Form(s + 1) != "be" || s >= WordCount - 2) return;
+  Walk f(s + 2, 1);
+  while (!f.AtEdge() && (f.CodeIs("d") || f.CodeIs(kNul))) f.Forward();
+  if (f.AtEdge() || !f.CodeIs("a")) return;
+  const std::int16_t w = f.word;
+  if (w >= WordCount || !(w == WordCount - 1 || Form(w + 1) == "to")) return;
+  MoveWordBefore(W(w + 1), W(s + 1));
+}
+
+// S7: "not" after the verb, or inside the article as "geen"/"niets".
+void NegationRule(std::int16_t s) {
+  if (Role(s) == "+") return;
+  const bool afterAuxiliary =
+      s > 1 && Form(s) == "not" &&
+      ((GC(s - 1) == "v" && (AuxKind(s - 1) == 'm' || AuxKind(s - 1) == 's')) ||
+       IsOneOf(Form(s - 1), {"have", "has", "had"}));
+  if (!(Lemma(s) == "do not" || Form(s) == "did not" || afterAuxiliary)) return;
+  First(s).Role = "+";
+  std::int16_t w = 0;
+  std::int16_t p = 0;
+  if (s + 1 == WordCount || !WalkToCode(s + 1, "v", true, w, p)) return;
+
+  // N1: after a modal or "have" the negation may go into the object.
+  if (s > 1 && Form(s) == "not" && ((GC(s - 1) == "v" && AuxKind(s - 1) == 'm') || Lemma(s - 1) == "have")) {
+    std::int16_t t = s;
+    if (Form(s - 1) == "will" && Form(s + 1) == "be") {
+      t = W(s + 1);
+    } else if (Form(s - 1) == "will" && Form(s + 1) == "have been") {
+      t = W(s + 2);
+    }
+    std::int16_t h = 0;
+    std::int16_t k = 0;
+    if (HeadAfter(t, h, k) && (OrigGC(t + 1) == "t" || Form(t + 1) == "anything")) NegateInto(t + 1, s);
+    return;
+  }
+
+  // N2: a negated "do": "niet" after the verb, or in its object.
+  const TReading& verb = ReadingAt(w);
+  const bool particleAfter = p < verb.PartsAllocated && verb.Parts[p + 1].OriginalGrammarCode == "p" &&
+                             verb.Parts[p + 1].OriginalClassCode == "4";
+  if (particleAfter) {
+    std::int16_t h = 0;
+    std::int16_t k = 0;
+    if (HeadAfter(w, h, k)) {
+      if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") NegateInto(w + 1, s);
+    } else if (Lemma(s) == "do not") {
+      MoveWordBefore(W(w + 1), s);
+    }
+    return;
+  }
+  if (Lemma(s) != "do not") return;
+  if (w == WordCount - 2 && GC(w + 1) == "d") {
+    MoveWordBefore(W(w + 2), s);
+  } else {
+    MoveWordBefore(W(w + 1), s);
+  }
+}
+
+// S8: a particle verb follows its object ("pick the book up").
+void ParticleVerbRule(std::int16_t s) {
+  if (s <= 1 || Role(s) == "+" || GC(s) != "v") return;
+  if (ReadingAt(s).PartsAllocated != 2 || GCAt(s, 2) != "p" || ClassAt(s, 2) != "4") return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (!HeadAfter(s, h, k)) return;
+  if (!(GC(h + 1) == "p" || Form(h + 1) == "," || h == WordCount - 1)) return;
+  First(s).Role = "+";
+  if (Form(s - 1) == "to") {
+    MoveWordBefore(W(h + 1), W(s - 1));
+    MoveWordBefore(W(h + 1), W(s - 1));
+  } else {
+    MoveWordBefore(W(h + 1), s);
+  }
+}
+
+// S9: the verb of a relative clause with "which" goes to its end.
+bool RelativeWhichRule(std::int16_t s) {
+  if (Form(s) != "which" || s >= WordCount - 2 || GC(s + 1) != "v" || Role(s + 1) == "+") return false;
+  if (!NoVerbFollows(W(s + 1), 1)) return false;
+  First(s + 1).Role = "+";
+  MoveWordBefore(WordCount, W(s + 1));
+  return true;
+}
+
+// S10: the verb of a subordinate clause goes to its end.
+void SubordinateClauseRule(std::int16_t s) {
+  if (GC(s) != "2") return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+  std::int16_t v = 0;
+  std::int16_t q = 0;
+  if (!WalkToCode(h + 1, "v", false, v, q) || !NoVerbFollows(v, q)) return;
+  First(v).Role = "+";
+  MoveWordBefore(WordCount, v);
+}
+
+}  // namespace fixup
+
+void FixupSecondLoop() {
+  using namespace fixup;
+  const std::int16_t last = W(WordCount - 1);
+  for (std::int16_t s = 1; s <= last; ++s) {
+    if (!PlaceNameRunRule(s)) QuestionVerbRule(s);
+    ArticleTheRule(s);
+    ArticleAfterPrepositionRule(s);
+    NotBeforeAdjectiveRule(s);
+    WouldBeAdjectiveRule(s);
+    NegationRule(s);
+    ParticleVerbRule(s);
+    if (!RelativeWhichRule(s)) SubordinateClauseRule(s);
+  }
+}
+
+// ---- Closing rule ---------------------------------------------------------------------------------
+
+// The verb goes second: after a sentence-initial adverb ("Yesterday the
+// weather was bad" reads "Gisteren was het weer slecht"), or after a
+// sentence-initial subordinate clause and its comma. It stands before the
+// whole subject phrase, which ScanNounPhrase begins right after the word it
+// starts from.
+void FixupClosingRule() {
+  if (WordCount < 1) return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  std::int16_t v = 0;
+  std::int16_t q = 0;
+  if (GC(1) == kNul || GC(1) == "d") {
+    if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+    if (!WalkToCode(h + 1, "v", false, v, q) || !NoVerbFollows(v, q)) return;
+    MoveWordAfter(1, v);
+  } else if (GC(1) == "2") {
+    if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+    if (!WalkToCode(h + 1, "v", false, v, q)) return;
+    if (Form(v + 1) == ",") ++v;
+    std::int16_t h2 = 0;
+    std::int16_t k2 = 0;
+    if (!HeadAfter(v, h2, k2) || GCAt(h2, k2) != "n" || Case(h2, k2) != '1') return;
+    std::int16_t u = 0;
+    if (!WalkToCode(h2 + 1, "v", false, u, q)) return;
+    MoveWordAfter(v, u);
+  }
+}
+
+void DutchFixupPass() {
+  FixupFirstLoop();
+  FixupSecondLoop();
+  FixupClosingRule();
+}
+
+}  // namespace zr

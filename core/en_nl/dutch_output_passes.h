@@ -1,0 +1,85 @@
+// Dutch output passes, English-to-Dutch: the last two stages of a sentence,
+// after the verb-group pass and before the sentence writer. Every word has
+// its Dutch text by then; these stages rewrite texts and move words so that
+// the sentence reads in Dutch order.
+//
+// NegatedAuxiliaryPass turns an English question tag ("..., don't you?",
+// "..., is it not?") into the fixed Dutch tag "is het niet" or "was het
+// niet".
+//
+// DutchFixupPass works in two loops over the sentence and a closing rule:
+//  - first loop (F1 to F4): a sentence-final "do" ("dit"), compass points
+//    joined to a place name ("Noord-Holland"), possessives moved behind the
+//    possessed noun ("het huis van de man"), and repeated "om";
+//  - second loop (S1 to S10): place names before a noun, a question's main
+//    verb in its auxiliary's place ("Loopt hij?"), the articles "de" and
+//    "het" by the noun's class, the place of "niet", "not" before an
+//    article or "anything" as "geen" or "niets", particle verbs behind
+//    their object, and the verb at the end of relative and subordinate
+//    clauses;
+//  - closing rule (A1, A2): the verb second after a sentence-initial adverb
+//    or subordinate clause ("Gisteren was het weer slecht").
+//
+// A word that the second loop has moved or settled gets the Role "+", which
+// only the later rules of that loop read. The loops visit s = 1 to the value
+// WordCount - 1 had when they started; a word pushed beyond by an insertion
+// is not visited. A rule whose pattern is incomplete changes nothing; texts
+// are cut at 29 characters.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zr {
+
+// ---- The question tag ----------------------------------------------------------
+
+// For s = 1 to WordCount - 1: NegatedAuxiliaryRule(s) where "?" stands two
+// or three words later.
+void NegatedAuxiliaryPass();
+
+// Form A: a negated "do" or "be" word, a subject pronoun and "?"
+// ("don't you?"); form B: "do" or "be", "not", a pronoun and "?". The words
+// become the tag "is het niet" or "was het niet" (every part an adverb).
+void NegatedAuxiliaryRule(std::int16_t a);
+
+// ---- The fix-up pass ---------------------------------------------------------------
+
+void DutchFixupPass();
+
+// The loops and the closing rule, for tests; DutchFixupPass runs them in
+// this order.
+void FixupFirstLoop();
+void FixupSecondLoop();
+void FixupClosingRule();
+
+// The rules of the loops, at word s; named in a namespace of their own, as
+// the selection rules have rules of similar names.
+namespace fixup {
+
+// First loop.
+void SentenceFinalDoRule(std::int16_t s);  // F1
+bool CompassPointRule(std::int16_t s);     // F2; true when it applied
+void PossessiveRule(std::int16_t s);       // F3
+void RepeatedOmRule(std::int16_t s);       // F4
+
+// Second loop. The rules with a word condition tell whether it
+// held (S1) or whether they fired (S9).
+bool PlaceNameRunRule(std::int16_t s);         // S1: its word condition held
+void QuestionVerbRule(std::int16_t s);         // S2
+void ArticleTheRule(std::int16_t s);           // S3
+void ArticleAfterPrepositionRule(std::int16_t s);  // S4
+void NotBeforeAdjectiveRule(std::int16_t s);   // S5
+void WouldBeAdjectiveRule(std::int16_t s);     // S6
+void NegationRule(std::int16_t s);             // S7
+void ParticleVerbRule(std::int16_t s);         // S8
+bool RelativeWhichRule(std::int16_t s);        // S9: true when it fired
+void SubordinateClauseRule(std::int16_t s);    // S10
+
+}  // namespace fixup
+
+// The Dutch text of the word inserted after a noun before which place
+// names stood ("station in het Amsterdam").
+inline constexpr std::string_view kPlaceNameLinkText = "in het";
+
+}  // namespace zr
