@@ -6,8 +6,6 @@
 namespace zr {
 
 void DutchPrePass() {}
-void NounPhraseCasePass() {}
-void CodePairPass() {}
 void IdiomPass() {}
 
 // A clause pass that finds nothing: no subject, no verb, and the clause runs
@@ -41,7 +39,5 @@ void ClauseVerbFormRules(std::int16_t, std::int16_t, std::int16_t, std::int16_t)
 
 void ClauseFinishingRules(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::int16_t,
                           std::int16_t, std::int16_t, std::uint8_t&) {}
-
-void NegationPass() {}
 
 }  // namespace zr
