@@ -128,7 +128,9 @@ TEST_F(ExportsTest, MemoryTranslationHandsBackABlockTheCallerFrees) {
   ASSERT_EQ(core_.mem(ZrFormatUnicodeText, input, &output), StatusOk);
   ASSERT_NE(output, nullptr);
   EXPECT_TRUE(platform::IsGlobalBlock(output));
-  EXPECT_EQ(TextOf(output), u"Unknown words blijv as they are.");  // "stay" is in the dictionary
+  // "stay" is in the dictionary and agrees with the plural "words"; the
+  // unknown words stay as typed.
+  EXPECT_EQ(TextOf(output), u"Unknown words blijven as they are.");
   EXPECT_EQ(platform::GlobalFree(output), nullptr);
   EXPECT_EQ(platform::GlobalFree(input), nullptr);
 }

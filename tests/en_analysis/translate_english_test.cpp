@@ -1,8 +1,8 @@
 // English to Dutch from end to end: the installed engine-host over the
-// shipped general dictionary. Until the later English-to-Dutch passes exist
-// a text comes out word for word: every word the dictionary holds as the
-// Dutch entry of its first reading, unknown words as typed, with the
-// layout, punctuation and capitals of the input.
+// shipped general dictionary. Words come out in their Dutch forms (verbs by
+// person and tense, articles by the noun's gender, adjective endings) and,
+// where the rules say so, in Dutch order; unknown words stay as typed, and
+// the layout, punctuation and capitals of the input are kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +34,7 @@ HostRun TranslateWithHost(const std::string& text) {
   return run;
 }
 
-TEST(TranslateEnglish, WordForWordWithLayoutAndPunctuationKept) {
+TEST(TranslateEnglish, DutchFormsWithLayoutPunctuationAndCapitalsKept) {
   const HostRun run = TranslateWithHost(
       "The dog walks to the old station.\n"
       "\n"
@@ -43,11 +43,11 @@ TEST(TranslateEnglish, WordForWordWithLayoutAndPunctuationKept) {
       "HE SLEEPS in Amsterdam!\n");
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.output,
-            "De hond lop naar de oud station.\n"
+            "De hond loopt naar het oude station.\n"
             "\n"
-            "\"Ja,\" zegg Zo\xC3\xAB, en de kinderen kijk naar de trein (42 van hen).\n"
+            "\"Ja,\" zei Zo\xC3\xAB, en de kinderen keken naar de treinen (42 van hen).\n"
             "\n"
-            "HIJ SLAP in Amsterdam!\n");
+            "HIJ SLAAPT in Amsterdam!\n");
 }
 
 TEST(TranslateEnglish, TheSampleTextComesOutInDutch) {
@@ -61,10 +61,11 @@ TEST(TranslateEnglish, TheSampleTextComesOutInDutch) {
   // Paragraphs stay where they were.
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'),
             std::count(sample.begin(), sample.end(), '\n'));
-  for (const char* dutch : {"Elke ochtend Anna lop naar de oud station met haar hond.", "Zij kop een krant",
-                            "zij wacht op de trein", "Gisteren de weer zijn verschrikkelijk.",
-                            "\"Ja, alsjeblieft.", "Haar broer vertel haar een lang verhaal",
-                            "in een goedkoop restaurant."}) {
+  for (const char* dutch : {"Het oude station\n", "Zij koopt een krant", "Gisteren was het weer verschrikkelijk.",
+                            "\"Ja, alsjeblieft.", "Zij reden door de kleine dorpen",
+                            "Haar broer vertelde haar een lang verhaal",
+                            "aten zij vis en brood in een goedkoop restaurant.", "De rekening was 42,50",
+                            "Het was een goede dag, en de gelukkigste dag van de week!"}) {
     EXPECT_NE(run.output.find(dutch), std::string::npos) << dutch << "\nin:\n" << run.output;
   }
 }

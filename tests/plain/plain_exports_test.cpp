@@ -116,11 +116,14 @@ TEST_F(PlainExports, WordPositionsFollowTheTextInTheBlock) {
   EXPECT_EQ(block.substr(0, expected.size()), expected);
 }
 
+// "there" keeps both its translations ("er", "daar"), and at the start of
+// the sentence both get the capital; "the", settled by its noun, is written
+// alone.
 TEST_F(PlainExports, MarkedAlternativesAreDelimitedByBytes) {
   ASSERT_EQ(Init(ZrOptionAlternatives, 1), StatusOk);
-  EXPECT_EQ(TextOf(Translate("The dog.")), "De\x03\x02Het\x04 hond.");
+  EXPECT_EQ(TextOf(Translate("There the dog walks.")), "Er\x03\x02" "Daar\x04 loopt de hond.");
   ASSERT_EQ(Init(0, 1), StatusOk);
-  EXPECT_EQ(TextOf(Translate("The dog.")), "De[Het] hond.");
+  EXPECT_EQ(TextOf(Translate("There the dog walks.")), "Er[Daar] loopt de hond.");
 }
 
 TEST_F(PlainExports, FileTranslation) {

@@ -166,9 +166,11 @@ TEST_F(RtfTranslation, UntranslatedWordsAreTaggedByDefault) {
             "{\\rtf1 {\\lang1033\\langnp1033 Anna} {\\lang1033\\langnp1033 walks}.}");
 }
 
+// "then" keeps both its translations ("dan", "toen"), both with the
+// sentence's capital; "the" is settled by its noun and writes no alternative.
 TEST_F(RtfTranslation, AlternativesAsHiddenText) {
   Open("gen_", 0x13, 0, 1);
-  EXPECT_EQ(TranslateMem("{\\rtf1 The dog.}"), "{\\rtf1 De*{\\v Het} hond.}");
+  EXPECT_EQ(TranslateMem("{\\rtf1 Then the dog sleeps.}"), "{\\rtf1 Dan*{\\v Toen} slaapt de hond.}");
 }
 
 // Footnotes and their kind.
