@@ -1,6 +1,8 @@
 #include "platform/com.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -129,7 +131,50 @@ bool ReadHex(std::u16string_view text, std::size_t at, int digits, std::uint64_t
   return true;
 }
 
+std::atomic<bool> stringAllocationFails{false};
+
+// A string block: the byte length, then the code units, then one NUL.
+constexpr std::size_t kStringPrefix = sizeof(std::uint32_t);
+
 }  // namespace
+
+BSTR SysAllocString(const char16_t* text) {
+  if (text == nullptr) return nullptr;
+  return SysAllocStringLen(text, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(text)));
+}
+
+BSTR SysAllocStringLen(const char16_t* text, std::uint32_t length) {
+  if (stringAllocationFails.load()) return nullptr;
+  // The prefix counts bytes in 32 bits, and the block holds prefix and NUL too.
+  if (length > (0xFFFFFFFFu - kStringPrefix - sizeof(char16_t)) / sizeof(char16_t)) return nullptr;
+  const std::uint32_t bytes = length * static_cast<std::uint32_t>(sizeof(char16_t));
+  auto* block = static_cast<unsigned char*>(std::malloc(kStringPrefix + bytes + sizeof(char16_t)));
+  if (block == nullptr) return nullptr;
+  std::memcpy(block, &bytes, kStringPrefix);
+  auto* units = reinterpret_cast<char16_t*>(block + kStringPrefix);
+  if (text != nullptr) {
+    std::memcpy(units, text, bytes);
+  } else {
+    std::memset(units, 0, bytes);
+  }
+  units[length] = u'\0';
+  return units;
+}
+
+void SysFreeString(BSTR text) {
+  if (text != nullptr) std::free(reinterpret_cast<unsigned char*>(text) - kStringPrefix);
+}
+
+std::uint32_t SysStringLen(BSTR text) {
+  if (text == nullptr) return 0;
+  std::uint32_t bytes = 0;
+  std::memcpy(&bytes, reinterpret_cast<const unsigned char*>(text) - kStringPrefix, kStringPrefix);
+  return bytes / static_cast<std::uint32_t>(sizeof(char16_t));
+}
+
+namespace testing {
+void SetStringAllocationFails(bool fails) { stringAllocationFails.store(fails); }
+}  // namespace testing
 
 HRESULT CoInitializeEx(void* reserved, std::uint32_t flags) {
   constexpr std::uint32_t known =

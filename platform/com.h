@@ -1,7 +1,7 @@
-// The component-object layer, as far as the servers' support library needs
-// it so far: HRESULTs, GUIDs, reference-counted interfaces, apartments per
-// thread, in-process class registration and creation, and handing an
-// interface from one thread to another.
+// The component-object layer, as far as the servers need it so far:
+// HRESULTs, GUIDs, strings of the automation layer (BSTRs), reference-counted
+// interfaces, apartments per thread, in-process class registration and
+// creation, and handing an interface from one thread to another.
 //
 // Everything lives in one process and every apartment here can call an
 // object directly, so a "marshalled" interface is the same pointer carried in
@@ -34,6 +34,11 @@ inline constexpr HRESULT CLASS_E_NOAGGREGATION = static_cast<HRESULT>(0x80040110
 inline constexpr HRESULT CO_E_NOTINITIALIZED = static_cast<HRESULT>(0x800401F0u);
 inline constexpr HRESULT CO_E_CLASSSTRING = static_cast<HRESULT>(0x800401F3u);
 inline constexpr HRESULT CO_E_OBJNOTREG = static_cast<HRESULT>(0x800401FBu);
+// Late-bound calls that the object cannot serve.
+inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = static_cast<HRESULT>(0x80020003u);
+inline constexpr HRESULT DISP_E_UNKNOWNNAME = static_cast<HRESULT>(0x80020006u);
+inline constexpr HRESULT DISP_E_BADINDEX = static_cast<HRESULT>(0x8002000Bu);
+inline constexpr HRESULT TYPE_E_ELEMENTNOTFOUND = static_cast<HRESULT>(0x8002802Bu);
 
 constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
 constexpr bool FAILED(HRESULT hr) { return hr < 0; }
@@ -52,6 +57,25 @@ inline constexpr IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0,
 inline constexpr IID IID_IClassFactory = {0x00000001, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 inline constexpr IID IID_IStream = {0x0000000C, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 inline constexpr IID IID_IDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+
+// Strings of the automation layer: UTF-16 text with its length in bytes in
+// the 32 bits before the first code unit and one NUL code unit after the
+// last. The text may hold NULs of its own; its length is the prefix, not the
+// first NUL. A null BSTR is a valid empty string for every call below. The
+// blocks come from this library, so one module may free what another made.
+using BSTR = char16_t*;
+
+// A copy of a NUL-terminated text; null for a null text or when memory runs
+// out.
+BSTR SysAllocString(const char16_t* text);
+// A string of length code units copied from text, or filled with NULs when
+// text is null; null when memory runs out or the length is too large for the
+// prefix.
+BSTR SysAllocStringLen(const char16_t* text, std::uint32_t length);
+// Frees a string made above; nothing happens for null.
+void SysFreeString(BSTR text);
+// The length in code units (from the prefix); 0 for null.
+std::uint32_t SysStringLen(BSTR text);
 
 // Interfaces keep the slot order of the facility; an object is destroyed by
 // its own Release, never through an interface pointer.
@@ -72,6 +96,7 @@ struct DISPPARAMS;
 struct VARIANT;
 struct EXCEPINFO;
 using DISPID = std::int32_t;
+inline constexpr DISPID DISPID_UNKNOWN = -1;
 
 class IDispatch : public IUnknown {
  public:
@@ -171,5 +196,11 @@ HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid);
 HRESULT RegisterProgID(std::u16string_view progId, const CLSID& clsid);
 // Forgets a ProgID: S_OK, or S_FALSE when it was not registered.
 HRESULT UnregisterProgID(std::u16string_view progId);
+
+namespace testing {
+// While set, every SysAllocString and SysAllocStringLen fails (returns null),
+// as when memory runs out.
+void SetStringAllocationFails(bool fails);
+}  // namespace testing
 
 }  // namespace platform
