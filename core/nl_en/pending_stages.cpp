@@ -6,7 +6,6 @@
 namespace zr {
 
 void DutchPrePass() {}
-void IdiomPass() {}
 
 // A clause pass that finds nothing: no subject, no verb, and the clause runs
 // to the end of the sentence, so each walk reads one clause. The scan never
@@ -33,9 +32,6 @@ std::uint8_t ClauseTransferPass(std::uint8_t start, std::uint8_t& subjectWord, s
   nextStart = 0;
   return kNoClauseType;
 }
-
-void VerbComplementRules(std::int16_t, std::int16_t, std::int16_t, std::int16_t) {}
-void ClauseVerbFormRules(std::int16_t, std::int16_t, std::int16_t, std::int16_t) {}
 
 void ClauseFinishingRules(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::int16_t,
                           std::int16_t, std::int16_t, std::uint8_t&) {}
