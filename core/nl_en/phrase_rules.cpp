@@ -1,0 +1,704 @@
+#include "core/nl_en/phrase_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/frame/range_error.h"
+#include "core/model/cursor.h"
+#include "core/model/dutch_words.h"
+#include "core/model/english_morphology.h"
+#include "core/model/part_text.h"
+#include "core/model/phrase_scans.h"
+#include "core/model/reading_compare.h"
+#include "core/model/reading_filters.h"
+#include "core/model/reading_tests.h"
+#include "core/model/semantic_numbers.h"
+#include "core/model/subject_tests.h"
+#include "core/model/te_groups.h"
+#include "core/model/word_edits.h"
+#include "core/nl_analysis/english_verb_inflection.h"
+#include "core/nl_en/phrase_rules_2.h"
+
+namespace zr {
+
+// ---- The notation ---------------------------------------------------------------
+
+namespace phrase {
+
+namespace {
+
+std::int16_t Position(long x) { return static_cast<std::int16_t>(x); }
+
+}  // namespace
+
+const ShortString<40>& F(long x) { return FormAt(x); }
+const ShortString<40>& L(long x) { return LemmaAt(x); }
+const ShortString<2>& R(long x) { return RoleAt(x); }
+const ShortString<1>& Mk(long x) { return MarkAt(x); }
+int RC(long x) { return ReadingCountAt(x); }
+int n(long x) { return ReadingAt(x).PartsAllocated; }
+int u(long x) { return ReadingAt(x).PartsUsed; }
+int CaseOf(long x) { return DecorationAt(x) % 3; }
+const ShortString<2>& C(long x, long k) { return GrammarCodeAt(x, k); }
+const ShortString<1>& K(long x) { return ClassCodeAt(x, 1); }
+const ShortString<29>& T(long x) { return PartAt(x, 1).Text; }
+std::int16_t S(long x) { return PartAt(x, 1).SemanticNumber; }
+char A(long x) { return PartAt(x, 1).AuxiliaryKind(); }
+char G(long x) { return PartAt(x, 1).ParticipleKind(); }
+Str255 P(long x) { return IsWordInSentence(x) ? GetPartText(Position(x), PartAt(x, 1)) : Str255(); }
+std::int16_t W() { return WordCount; }
+
+bool IsNul(const ShortString<2>& code) { return code.view() == kNulCode; }
+
+void Keep(long x, char c) {
+  if (IsWordInSentence(x)) KeepReadingsOfClassOrMarked(Position(x), c);
+}
+
+void KeepOnly(long x, char c) {
+  if (IsWordInSentence(x)) KeepReadingsOfClass(Position(x), c);
+}
+
+void Drop(long x, char c) {
+  if (IsWordInSentence(x)) DropReadingsWithClass(Position(x), c);
+}
+
+bool Cover(long x, std::string_view c1, std::string_view c2) {
+  return IsWordInSentence(x) && ReadingsCoverCodes(2, Position(x), 1, c1, c2);
+}
+
+bool Cover(long x, std::string_view c1, std::string_view c2, std::string_view c3) {
+  return IsWordInSentence(x) && ReadingsCoverCodes(3, Position(x), 1, c1, c2, c3);
+}
+
+bool Same(long x) { return !IsWordInSentence(x) || ReadingsMatchFirst(Position(x)); }
+
+bool HasPart(long x, std::string_view code) { return IsWordInSentence(x) && HasPartOfClass(Position(x), code); }
+
+bool Np(long x, std::int16_t& h, std::int16_t& k) {
+  if (x < 0 || x > kMaxWords) {
+    h = 0;
+    k = 0;
+    return false;
+  }
+  return !ScanNounPhrase(Position(x), h, k);
+}
+
+void KeepFirst(long x) {
+  if (IsWordInSentence(x)) KeepFirstReading(Position(x));
+}
+
+TReading& First(long x) {
+  TReading* r = FirstReadingOf(x);
+  if (r == nullptr) ThrowRangeError("phrase rule word", x, 1, WordCount);
+  return *r;
+}
+
+TTranslationPart& Part1(long x) { return First(x).Parts[1]; }
+
+void SetText(long x, std::string_view s) { SetPartText(Position(x), 1, First(x), s); }
+
+void TakeParticipleForm(long x, TReading& r) {
+  TTranslationPart& p = r.Parts[1];
+  p.GrammarCode = "r";
+  p.ClassCode = "e";
+  p.TensePairs[1].Set('0', '2');
+  // A pair written on a part without pairs is now in use.
+  if (p.TensePairCount == 0) p.TensePairCount = 1;
+  InflectEnglishVerb(Position(x), 3, &r, 1);
+}
+
+Walk::Walk(long word, long part)
+    : w(Position(word)), k(static_cast<std::int16_t>(part)), status(IsWordInSentence(word) ? kStepMoved : kStepAtEdge) {}
+
+bool Walk::AtEdge() const { return status == kStepAtEdge; }
+
+void Walk::Forward() {
+  if (IsWordInSentence(w)) {
+    NextPosition(w, k, status);
+  } else {
+    status = kStepAtEdge;
+  }
+}
+
+void Walk::Back() {
+  if (IsWordInSentence(w)) {
+    PrevPosition(w, k, status);
+  } else {
+    status = kStepAtEdge;
+  }
+}
+
+const TTranslationPart& Walk::Part() const { return k >= 1 && k <= kMaxParts ? PartAt(w, k) : EmptyPart(); }
+
+const ShortString<2>& Walk::Code() const { return Part().GrammarCode; }
+
+}  // namespace phrase
+
+using namespace phrase;
+
+namespace {
+
+template <std::size_t N>
+bool IsOneOf(const ShortString<N>& s, std::initializer_list<std::string_view> texts) {
+  for (std::string_view t : texts) {
+    if (s.view() == t) return true;
+  }
+  return false;
+}
+
+bool CodeOneOf(const Walk& s, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes) {
+    if (s.CodeIs(c)) return true;
+  }
+  return false;
+}
+
+// Every reading of word x whose part 1 is a verb takes the participle form.
+void VerbReadingsTakeParticipleForm(long x) {
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode == "v") TakeParticipleForm(x, *r);
+  }
+}
+
+// ---- Sentence-start rules ------------------------------------------------------------
+
+// S1: a letter's "Beste Jan" is "Dear Jan".
+bool S1Beste() {
+  if (!(F(1) == "beste" && (Mk(2) == "o" || CaseOf(2) == 1))) return false;
+  KeepFirst(1);
+  SetText(1, "dear");
+  return true;
+}
+
+// S2: "dag" before a noun phrase is the greeting, not the noun "day".
+bool S2Dag() {
+  if (F(1) != "dag") return false;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (Np(1, h, k)) DeleteReadingsWhere(1, [](const TReading& r) { return GetPartText(1, r.Parts[1]) == "day"; });
+  return true;
+}
+
+// S3: "dank voor ..." followed later by a verb is "thanks for ...".
+bool S3DankVoor() {
+  if (!(F(1) == "dank" && F(2) == "voor")) return false;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  std::int16_t h2 = 0;
+  std::int16_t k2 = 0;
+  if (Np(2, h, k) && Np(h, h2, k2) && HasVerbAfter(h2)) {
+    KeepFirst(1);
+    SetText(1, "thanks");
+    Part1(1).GrammarCode = "d";
+  }
+  return true;
+}
+
+// S4a: a question that opens with "zijn" opens with the verb.
+bool S4aZijnQuestion() {
+  if (!(F(1) == "zijn" && RC(1) > 1 && F(W()) == "?" && Cover(1, "a", "v"))) return false;
+  Keep(1, 'v');
+  return true;
+}
+
+// S4b: a question that opens with "welke" asks "which", a determiner.
+bool S4bWelkeQuestion() {
+  if (!(F(1) == "welke" && RC(1) > 1 && F(W()) == "?" && C(1) == "4")) return false;
+  for (TReading* r = FirstReadingOf(1); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode == "4") r->Parts[1].GrammarCode = "a";
+  }
+  return true;
+}
+
+// S5: a first word that is a noun or a verb: the sentence opens with a noun
+// when a verb follows before the next clause boundary, with a verb
+// otherwise; with a verb in word 2, a singular noun before a past singular
+// is its subject.
+void S5NounOrVerbFirst() {
+  if (!(RC(1) > 1 && (Cover(1, "n", "v") || Cover(1, "n", "v", "a")) && C(2) != "v" && C(2) != "**")) return;
+  if (!HasPart(2, "v")) {
+    Walk s(2, 1);
+    while (!s.AtEdge() && !(CodeOneOf(s, {"2", "c", "v"}) || F(s.w) == ",")) s.Forward();
+    if (!s.AtEdge() && C(s.w) == "v") {
+      Keep(1, 'n');
+    } else {
+      Keep(1, 'v');
+    }
+    return;
+  }
+  const TReading* noun = nullptr;
+  for (const TReading* r = FirstReadingOf(1); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode == "n") noun = r;
+  }
+  const TReading* verb = nullptr;
+  for (const TReading* r = FirstReadingOf(2); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode == "v") verb = r;
+  }
+  if (noun == nullptr || verb == nullptr) return;
+  const ShortString<1>& cls = noun->Parts[1].ClassCode;
+  const std::int16_t sem = verb->Parts[1].SemanticNumber;
+  if ((cls == "1" || cls == "4") && (sem == 22 || sem == 235)) {
+    Keep(1, 'n');
+    Keep(2, 'v');
+  }
+}
+
+// S6: a sentence-initial verb form of a coded past or participle entry is
+// not the verb meant; a statement that opens with a verb and a subject
+// pronoun ("Heb ik ...") puts the verb behind the pronoun.
+void S6VerbFirst() {
+  if (C(1) != "v") return;
+  DeleteReadingsWhere(1, [](const TReading& r) {
+    return r.Parts[1].GrammarCode == "v" && !r.Parts[1].EntryCode2.Empty() && r.FormCodes[1] != 0 &&
+           r.FormCodes[1] != 1;
+  });
+  if (W() > 2 && IsDutchSubjectPronoun(2) && F(W()) != "!" && F(W()) != "?") MoveWordBefore(3, 1);
+}
+
+void SentenceStartRules() {
+  if (!S1Beste() && !S2Dag() && !S3DankVoor() && !S4aZijnQuestion()) S4bWelkeQuestion();
+  S5NounOrVerbFirst();
+  S6VerbFirst();
+}
+
+// ---- Word loop, rules 1 to 34 ---------------------------------------------------------
+
+// Rule 1: a separated "re" joins the next word with a hyphen ("re-enter").
+void Rule1Re(std::int16_t i) {
+  if (!(i < W() - 1 && R(i) == "D" && n(i) == 1 && P(i) == "re")) return;
+  TTranslationPart& next = Part1(i + 1);
+  next.Text = "-" + next.Text;
+}
+
+// Rule 2: "dit" + noun-or-verb + verb: "this" + noun.
+void Rule2Dit(std::int16_t i) {
+  if (!(i < W() - 2 && F(i) == "dit" && Cover(i + 1, "n", "v") && C(i + 2) == "v" && Same(i + 2))) return;
+  KeepOnly(i, 'a');
+  KeepOnly(i + 1, 'n');
+}
+
+// Rule 3: the "must" of an expression is a modal.
+void Rule3Must(std::int16_t i) {
+  if (!(C(i) == "v" && Mk(i) == "^" && P(i) == "must")) return;
+  Part1(i).FeatureChars[2] = 'm';
+}
+
+// Rule 4: an adjective between a modal and a verb is an adverb in "-ly"
+// ("moet snel komen": "must come quickly").
+void Rule4AdverbAfterModal(std::int16_t i) {
+  if (!(i < W() - 2 && C(i) == "v" && A(i) == 'm' && (C(i + 1) == "a" || Cover(i + 1, "a", "r")))) return;
+  const bool verbFollows =
+      (C(i + 2) == "v" && Same(i + 2)) || (IsNul(C(i + 2)) && i + 3 < W() && C(i + 3) == "v" && Same(i + 3));
+  if (!verbFollows) return;
+  const auto x = static_cast<std::int16_t>(i + 1);
+  KeepOnly(x, 'a');
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    Str255 text = GetPartText(x, r->Parts[1]);
+    text += "ly";
+    r->Parts[1].GrammarCode = "d";
+    SetPartText(x, 1, *r, text.view());
+  }
+}
+
+// Rule 5: after "de" and before a noun, a participle-or-preposition is the
+// participle.
+void Rule5ParticipleAfterDe(std::int16_t i) {
+  if (!(1 < i && i < W() - 1 && RC(i) > 1 && Cover(i, "r", "p") && C(i + 1) == "n" && F(i - 1) == "de")) return;
+  KeepOnly(i, 'r');
+}
+
+// Rule 6: a noun that is also a noun made from an adjective is the plain
+// noun.
+void Rule6NounFromAdjective(std::int16_t i) {
+  if (!(C(i) == "n" && Same(i) && HasNounAndOtherReading(i))) return;
+  DeleteReadingsWhere(i, [](const TReading& r) { return r.Parts[1].NounFeature() == 'a'; });
+}
+
+// Rule 7: "het" + an infinitive is a gerund ("het lezen": "reading"); before
+// any other verb form "het" is not the article.
+void Rule7HetGerund(std::int16_t i) {
+  if (!(F(i) == "het" && C(i + 1) == "v" && Same(i + 1))) return;
+  if (!IsInSemanticSet(S(i + 1))) {
+    Drop(i, 't');
+    return;
+  }
+  KeepFirst(i);
+  Part1(i).GrammarCode = "t";
+  Part1(i).Text = "*";
+  const auto x = static_cast<std::int16_t>(i + 1);
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    r->Parts[1].GrammarCode = "n";
+    r->Parts[1].ClassCode = "4";
+    SetPartText(x, 1, *r, MakeIngForm(GetPartText(x, r->Parts[1]).view()).view());
+  }
+}
+
+// Rule 8: "waar" before a noun is not a noun; before a subject pronoun with
+// a verb earlier in the sentence it opens a clause ("where").
+void Rule8Waar(std::int16_t i) {
+  if (!(F(i) == "waar" && C(i + 1) == "n" && Same(i + 1))) return;
+  Drop(i, 'n');
+  if (IsDutchSubjectPronoun(static_cast<std::int16_t>(i + 1)) && !NoVerbPrecedes(i, 1)) KeepOnly(i, '2');
+}
+
+// Rule 9: an adjective in "-e" after an article and before a clause break is
+// a noun ("de arme": "the poor man").
+void Rule9AdjectiveAsNoun(std::int16_t i) {
+  if (!(i > 1 && C(i - 1) == "t" && C(i) == "a" && Same(i) && NextIsClauseBreak(i) && S(i) == 23)) return;
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode == "a") {
+      r->Parts[1].GrammarCode = "n";
+      r->Parts[1].ClassCode = "1";
+    }
+  }
+}
+
+// Rule 10: "jullie" before a verb is the pronoun "you".
+void Rule10Jullie(std::int16_t i) {
+  if (!(F(i) == "jullie" && (C(i + 1) == "v" || (Cover(i + 1, "n", "v") && VerbInSemanticSet(static_cast<std::int16_t>(i + 1))))))
+    return;
+  KeepOnly(i, 'n');
+}
+
+// Rule 11: "zowel" ... "als" over adjectives, nouns and articles is "both
+// ... and".
+void Rule11ZowelAls(std::int16_t i) {
+  if (!(F(i) == "zowel" && RC(i) > 1 && Mk(i) != "*")) return;
+  Walk s(i, 1);
+  s.Forward();
+  while (!s.AtEdge() && CodeOneOf(s, {"a", "n", "t"})) s.Forward();
+  if (s.AtEdge() || F(s.w) != "als") return;
+  const std::int16_t w = s.w;
+  KeepFirst(i);
+  KeepFirst(w);
+  SetText(i, "both");
+  SetText(w, "and");
+}
+
+// Rule 12: "tot" before a time word (marked "t") is "till".
+void Rule12Tot(std::int16_t i) {
+  if (F(i) != "tot") return;
+  Walk s(i, 1);
+  s.Forward();
+  while (!s.AtEdge() && CodeOneOf(s, {"a", "r", "01"})) s.Forward();
+  if (s.AtEdge() || Mk(s.w) != "t") return;
+  KeepFirst(i);
+  SetText(i, "till");
+}
+
+// Rule 13: "zeven" before a time noun is the number, not the verb "sieve".
+void Rule13Zeven(std::int16_t i) {
+  if (!(RC(i) > 1 && F(i) == "zeven")) return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (Np(i, h, k) && Mk(h) == "t") Keep(i, 'a');
+}
+
+// Rule 14: a past singular in "-te"/"-de" that is also a participle ("G"),
+// between a preposition and a plural noun, is the participle ("met gekookte
+// eieren").
+void Rule14ParticipleBeforePlural(std::int16_t i) {
+  if (!(i > 1 && C(i) == "v" && (Same(i) || Cover(i, "r", "v")) && (S(i) == 235 || S(i) == 22) && G(i) == 'G')) return;
+  Walk back(i, 1);
+  back.Back();
+  while (!back.AtEdge() && CodeOneOf(back, {"a", "r"})) back.Back();
+  while (!back.AtEdge() && back.CodeIs("d")) back.Back();
+  if (back.AtEdge() || !back.CodeIs("p")) return;
+  Walk s(i + 1, 1);
+  while (!s.AtEdge() && CodeOneOf(s, {"a", "r"})) s.Forward();
+  if (s.AtEdge() || !s.CodeIs("n")) return;
+  bool plural = s.Part().ClassCode == "2";
+  if (!plural && R(s.w) == "d" && s.w < W() - 1) {
+    ShortString<1> next;
+    NextNounClassCode(s.w, next);
+    plural = next == "2";
+  }
+  if (plural) VerbReadingsTakeParticipleForm(i);
+}
+
+// Rule 15: adjective "of"/conjunction participle-or-verb "zijn" at a clause
+// end: the participle, and "of" is "or".
+void Rule15ParticipleBeforeZijn(std::int16_t i) {
+  if (!(i > 2 && RC(i) > 1 && Cover(i, "r", "v") && (F(i - 1) == "of" || C(i - 1) == "c") && C(i - 2) == "a" &&
+        Same(i - 2) && i < W() && F(i + 1) == "zijn" && (i + 2 == W() || C(i + 2) == "2" || F(i + 2) == ","))) {
+    return;
+  }
+  Keep(i, 'r');
+  if (F(i - 1) == "of" && C(i - 1) != "c") Keep(i - 1, 'c');
+}
+
+// Rule 16: a noun-or-verb after "of": the infinitive after a plural verb
+// ("kunnen of willen"), else a noun when no verb follows.
+void Rule16AfterOf(std::int16_t i) {
+  if (!(i > 2 && Cover(i, "n", "v") && F(i - 1) == "of")) return;
+  if (C(i - 2) == "v" && Same(i - 2) && (S(i - 2) == 43 || S(i - 2) == 45) && F(i).EndsWith("en")) {
+    Keep(i, 'v');
+  } else if (NoVerbFollows(i, 1)) {
+    Keep(i, 'n');
+  }
+}
+
+// Rule 17: a noun-or-verb after "en" with a verb later and an object after
+// it is the verb.
+void Rule17AfterEn(std::int16_t i) {
+  if (!(i > 2 && Cover(i, "n", "v") && F(i - 1) == "en" && !NoVerbFollows(i, 1))) return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (Np(i, h, k) || F(i + 1) == "meer") Keep(i, 'v');
+}
+
+// Rule 18: "om kwart" (voor/over) outside an om-te group is the time
+// preposition "at".
+void Rule18OmKwart(std::int16_t i) {
+  if (!(i < W() - 1 && F(i) == "om" && F(i + 1) == "kwart")) return;
+  if (!StartsTeInfinitiveGroup(i)) Keep(i, 'p');
+}
+
+// Rule 19: a noun-or-verb right after a one-part preposition is the noun.
+void Rule19AfterPreposition(std::int16_t i) {
+  if (!(i > 1 && Cover(i, "n", "v") && u(i - 1) == 1 && C(i - 1) == "p" && Same(i - 1))) return;
+  Keep(i, 'n');
+}
+
+// Rule 20: a ge- form in "-en" after "de" is the participle ("de gestolen
+// fiets").
+void Rule20ParticipleAfterDe(std::int16_t i) {
+  if (!(i > 1 && C(i) == "v" && Same(i) && F(i - 1) == "de" && G(i) == 'g' && S(i) == 43)) return;
+  VerbReadingsTakeParticipleForm(i);
+}
+
+// Rule 21: "te" before an infinitive is the infinitive marker.
+void Rule21Te(std::int16_t i) {
+  if (!(RC(i) > 1 && F(i) == "te" && C(i + 1) == "v" && IsInSemanticSet(S(i + 1)))) return;
+  Keep(i, '1');
+}
+
+// Rule 22: "ruim" before a number is the adverb "over" ("ruim honderd").
+void Rule22Ruim(std::int16_t i) {
+  if (F(i) != "ruim") return;
+  const ShortString<40>& next = F(i + 1);
+  const bool beforeNumber = C(i + 1) == "01" || (C(i + 1) == "a" && K(i + 1) == "3") ||
+                            IsDutchSmallNumber(next.view()) || (next.Length() >= 7 && next.Pos("honderd") != 0) ||
+                            ((Cover(i, "n", "d") || Cover(i, "a", "n", "d")) && C(i + 1) == "t");
+  if (beforeNumber) Keep(i, 'd');
+}
+
+// Rule 23: "met" before an adjective and a noun, or before "wie", is the
+// preposition.
+void Rule23Met(std::int16_t i) {
+  if (F(i) != "met") return;
+  if (i < W() - 2 && RC(i + 1) > 1 && (Cover(i + 1, "a", "v") || Cover(i + 1, "a", "v", "n")) && C(i + 2) == "n" &&
+      Same(i + 2)) {
+    Keep(i, 'p');
+    Keep(i + 1, 'a');
+  } else if (F(i + 1) == "wie") {
+    Keep(i, 'p');
+  }
+}
+
+// Rule 24: "acht" after a verb and before an adjective or a noun phrase is
+// the number.
+void Rule24Acht(std::int16_t i) {
+  if (!(RC(i) > 1 && F(i) == "acht" && 1 < i && i < W() && C(i - 1) == "v" && Same(i - 1) &&
+        (C(i + 1) == "a" || IsNounPhraseAfter(i)))) {
+    return;
+  }
+  Keep(i, 'a');
+}
+
+// Rule 25: adjective-or-verb forms: the adjective after "een", after "het"
+// before a neuter noun, after a preposition before a noun; a ge- form
+// before a closing form of "worden" is the verb.
+void Rule25AdjectiveOrVerb(std::int16_t i) {
+  if (!(i > 1 && (Cover(i, "a", "v") || Cover(i, "a", "v", "r")))) return;
+  if (F(i - 1) == "een") {
+    Keep(i, 'a');
+  } else if (F(i - 1) == "het") {
+    std::int16_t h = 0;
+    std::int16_t k = 0;
+    if (Np(i, h, k) && C(h, k) == "n" && ClassCodeAt(h, k) == "4") Keep(i, 'a');
+  } else if (C(i - 1) == "p" && Same(i + 1) && C(i + 1) == "n") {
+    Keep(i, 'a');
+  } else if (F(i).StartsWith("ge") && ((i == W() - 1 && L(i - 1) == "word") ||
+                                       (i < W() - 1 && F(i + 2) == "," && L(i + 1) == "word"))) {
+    Keep(i, 'v');
+  }
+}
+
+// Rule 26: a word that can be adjective, noun, participle or verb, between
+// a preposition (or article + adjective) and a noun, is the adjective.
+void Rule26FourWayAdjective(std::int16_t i) {
+  if (!(i > 1 && HasPart(i, "a") && HasPart(i, "n") && HasPart(i, "r") && HasPart(i, "v") && i < W() &&
+        Same(i + 1) && C(i + 1) == "n" && (C(i - 1) == "p" || (i > 2 && C(i - 1) == "a" && C(i - 2) == "t")))) {
+    return;
+  }
+  Keep(i, 'a');
+}
+
+// Rule 27: a noun-or-verb before "je" at a phrase start is the verb when its
+// verb form is the bare stem ("Neem je ...").
+void Rule27BeforeJe(std::int16_t i) {
+  if (!(RC(i) > 1 && Cover(i, "n", "v") && F(i + 1) == "je")) return;
+  const TReading& before = ReadingAt(i - 1);
+  const bool lastIsNoun =
+      before.PartsAllocated >= 1 && before.Parts[std::min<int>(before.PartsAllocated, kMaxParts)].GrammarCode == "n";
+  if (!(i == 1 || F(i - 1) == "," || lastIsNoun)) return;
+  const TReading* verb = FirstReadingOf(i);
+  while (verb != nullptr && verb->Parts[1].GrammarCode != "v") verb = verb->Next;
+  if (verb != nullptr && verb->Parts[1].SemanticNumber == 0) Keep(i, 'v');
+}
+
+// Rule 28: "laat"/"laten" before an infinitive is the verb "let".
+void Rule28Laten(std::int16_t i) {
+  if (!(IsOneOf(F(i), {"laat", "laten"}) && C(i + 1) == "v" && Same(i + 1) && IsInSemanticSet(S(i + 1)) &&
+        HasPart(i, "v"))) {
+    return;
+  }
+  Keep(i, 'v');
+}
+
+// Rule 29: "je" after "word", after a bare verb stem or before a preposition
+// is the pronoun.
+void Rule29Je(std::int16_t i) {
+  if (!(F(i) == "je" && RC(i) > 1 && Cover(i, "a", "n"))) return;
+  if (!((i > 1 && (F(i - 1) == "word" || (C(i - 1) == "v" && S(i - 1) == 0))) || C(i + 1) == "p")) return;
+  Keep(i, 'n');
+  if (i > 1 && F(i - 1) == "word") Keep(i - 1, 'v');
+}
+
+// Rule 30: adjective-or-noun words by what follows.
+void Rule30AdjectiveOrNoun(std::int16_t i) {
+  if (!(RC(i) > 1 && Cover(i, "a", "n"))) return;
+  Walk s(i + 1, 1);
+  while (!s.AtEdge() && CodeOneOf(s, {"a", "r"}) && Same(s.w)) s.Forward();
+  if (!s.AtEdge() && s.CodeIs("n") && Same(s.w)) {
+    // a) Before a noun phrase: the adjective. After another adjective a
+    //    comparative in "-er" keeps only the adjective readings in "-er".
+    if (i > 1 && C(i - 1) == "a" && Same(i - 1) && F(i).EndsWith("er")) {
+      DeleteReadingsWhere(i, [](const TReading& r) { return r.Parts[1].GrammarCode == "a" && !r.Lemma.EndsWith("er"); });
+    } else {
+      Keep(i, 'a');
+    }
+  } else if (C(i + 1) == "a" && Same(i + 1)) {
+    Keep(i, 'a');
+  } else if (C(i + 1) == "t" && Same(i + 1)) {
+    Keep(i, 'n');
+  } else if (i < W() - 1 && (i == 1 || C(i - 1) == "2" || (DecorationAt(i) >= 3 && DecorationAt(i) <= 5)) &&
+             C(i + 1) == "p") {
+    Keep(i, 'n');
+  } else if (i > 1 && (F(i - 1) == "erg" || (F(i - 1) == "volgens" && F(i) == "haar"))) {
+    Keep(i, 'a');
+  }
+}
+
+// Rule 31: a sentence that opens with "die" + noun opens with the
+// determiner "that". Returns whether it applied, which skips rule 32.
+bool Rule31Die(std::int16_t i) {
+  if (!(i == 1 && F(1) == "die" && C(2) == "n" && Same(2))) return false;
+  if (HasPart(1, "a")) {
+    Keep(1, 'a');
+  } else {
+    KeepFirst(1);
+    Part1(1).GrammarCode = "a";
+  }
+  return true;
+}
+
+// Rule 32: "ons" before a noun is the possessive "our".
+void Rule32Ons(std::int16_t i) {
+  if (!(F(i) == "ons" && C(i + 1) == "n" && Same(i + 1))) return;
+  Keep(i, 'a');
+}
+
+// Rule 33: a capitalised word inside the sentence with a name reading is
+// the name.
+void Rule33CapitalisedName(std::int16_t i) {
+  if (!(i > 1 && CaseOf(i) == 1 && HasNounMarkedReading(i))) return;
+  DeleteReadingsWhere(i, [](const TReading& r) { return r.Mark != "\xA3" && r.NounMark != "n"; });
+}
+
+// Rule 34: "over" before an article is the preposition.
+void Rule34Over(std::int16_t i) {
+  if (!(F(i) == "over" && RC(i) > 1 && (F(i + 1) == "het" || F(i + 1) == "de"))) return;
+  Keep(i, 'p');
+}
+
+}  // namespace
+
+// ---- Tests defined with the rule set -------------------------------------------------
+
+namespace {
+
+bool IsParticipleStop(const Walk& s) {
+  if (s.AtEdge()) return false;
+  const char mark = s.Part().ParticipleKind();
+  return mark == 'g' || (mark == 'G' && HasDeclensionEnding(s.w, s.k));
+}
+
+}  // namespace
+
+bool NearestVerbIsParticiple(std::int16_t a, std::int16_t k) {
+  Walk ahead(a, k);
+  ahead.Forward();
+  while (!ahead.AtEdge() && !CodeOneOf(ahead, {"v", "2"})) ahead.Forward();
+  if (IsParticipleStop(ahead)) return true;
+  Walk behind(a, k);
+  behind.Back();
+  while (!behind.AtEdge() && !CodeOneOf(behind, {"v", "2"})) behind.Back();
+  return IsParticipleStop(behind);
+}
+
+bool IsCoordinatedNoun(std::int16_t a, std::int16_t k) {
+  if (!(C(a, k) == "n" && ClassCodeAt(a, k) != "2")) return false;
+  Walk s(a, k);
+  s.Back();
+  while (!s.AtEdge() && s.CodeIs("a")) s.Back();
+  if (s.AtEdge() || !(F(s.w) == "en" || F(s.w) == "of")) return false;
+  s.Back();
+  return !s.AtEdge() && s.CodeIs("n");
+}
+
+// ---- The rule set --------------------------------------------------------------------
+
+void DutchPhraseRules() {
+  SentenceStartRules();
+  const auto N = static_cast<std::int16_t>(WordCount - 1);
+  for (std::int16_t i = 1; i <= N; ++i) {
+    Rule1Re(i);
+    Rule2Dit(i);
+    Rule3Must(i);
+    Rule4AdverbAfterModal(i);
+    Rule5ParticipleAfterDe(i);
+    Rule6NounFromAdjective(i);
+    Rule7HetGerund(i);
+    Rule8Waar(i);
+    Rule9AdjectiveAsNoun(i);
+    Rule10Jullie(i);
+    Rule11ZowelAls(i);
+    Rule12Tot(i);
+    Rule13Zeven(i);
+    Rule14ParticipleBeforePlural(i);
+    Rule15ParticipleBeforeZijn(i);
+    Rule16AfterOf(i);
+    Rule17AfterEn(i);
+    Rule18OmKwart(i);
+    Rule19AfterPreposition(i);
+    Rule20ParticipleAfterDe(i);
+    Rule21Te(i);
+    Rule22Ruim(i);
+    Rule23Met(i);
+    Rule24Acht(i);
+    Rule25AdjectiveOrVerb(i);
+    Rule26FourWayAdjective(i);
+    Rule27BeforeJe(i);
+    Rule28Laten(i);
+    Rule29Je(i);
+    Rule30AdjectiveOrNoun(i);
+    if (!Rule31Die(i)) Rule32Ons(i);
+    Rule33CapitalisedName(i);
+    Rule34Over(i);
+    DutchPhraseRulesSecondGroup(i);
+  }
+}
+
+}  // namespace zr

@@ -1,0 +1,16 @@
+// The second group of the Dutch phrase rules (rules 35 to 57 of the word
+// loop of DutchPhraseRules, phrase_rules.h). They settle adjective against
+// adverb readings, "het" as article or pronoun, "zijn" as verb or possessive,
+// plurals after numerals, "hoeveel", "veel" and "te veel", Dutch names with
+// "van", bracketed abbreviations and the time phrase "ga om half".
+#pragma once
+
+#include <cstdint>
+
+namespace zr {
+
+// Rules 35 to 57 on word i, in order; DutchPhraseRules calls it right after
+// rule 34 for the same i.
+void DutchPhraseRulesSecondGroup(std::int16_t i);
+
+}  // namespace zr
