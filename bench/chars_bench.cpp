@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/frame/chars.h"
+#include "core/base/chars.h"
 
 namespace {
 

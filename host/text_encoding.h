@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/textcodec/utf8.h"
+#include "lib/textcodec/utf8.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "core/frame/chars.h"
+#include "core/base/chars.h"
 
 #include <charconv>
 #include <cstring>

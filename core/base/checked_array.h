@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 
 namespace zr {
 

@@ -1,4 +1,4 @@
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 
 #include <string>
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 
 namespace zr {
 

@@ -1,11 +1,8 @@
-#include "core/frame/analysis_buffers.h"
-
-#include "core/model/reading_tests.h"
+#include "core/dictionary/analysis_buffers.h"
 
 namespace zr {
 
 AnalysisBuffersState AnalysisBuffers;
-
-int FindEntryOfSameClass(int n) { return FindEntryOfSameClass(HeadArticle, MemberArticle, n); }
+WordAnalysisState WordAnalysis;
 
 }  // namespace zr

@@ -11,8 +11,9 @@
 
 #include <cstdint>
 
-#include "core/frame/article_coding.h"
-#include "core/frame/checked_array.h"
+#include "core/dictionary/article_coding.h"
+#include "core/base/checked_array.h"
+#include "core/base/short_string.h"
 
 namespace zr {
 
@@ -44,9 +45,44 @@ inline TArticle& MemberArticle = AnalysisBuffers.MemberArticle;
 inline CheckedArray<std::uint32_t, 1, kMaxStemHits>& StemHits = AnalysisBuffers.StemHits;
 inline std::uint16_t& ReadingsBuilt = AnalysisBuffers.ReadingsBuilt;
 
-// The number of the first entry of MemberArticle whose grammar character
-// equals that of entry n of HeadArticle (a verb also answers a participle),
-// or 0: the three-argument form over the shared buffers.
-int FindEntryOfSameClass(int n);
+// The pending token group of the sentence loop, as the word analysers get
+// it: up to 8 tokens of at most 80 characters, in lower case.
+constexpr int kMaxTokens = 8;
+constexpr int kTokenCapacity = 80;
+using TokenText80 = ShortString<kTokenCapacity>;
+using TokenGroup = CheckedArray<TokenText80, 1, kMaxTokens>;
+
+constexpr int kMaxWordForms = 12;
+
+// The work state both word analysers share with the loop. The per-position
+// form tables belong to the tokens: when tokens are consumed they move to
+// the front with them.
+struct WordAnalysisState {
+  // The Source the analysers give the readings they build; 0 before each call.
+  std::int16_t SourceNumber = 0;
+  // The dictionary the analysers search (1..8): 1 normally, raised while a
+  // word is retried in further dictionaries.
+  std::uint8_t LookupDictionary = 1;
+  // For a group without a reading: its first token, the text an unknown
+  // word is written with. The analysers also use it for expressions.
+  Str255 ExpressionText;
+  // Candidate base forms of the token at each position.
+  CheckedArray<CheckedArray<ShortString<40>, 1, kMaxWordForms>, 1, 8> WordForms;
+  CheckedArray<std::uint8_t, 1, 8> WordFormCount;
+  CheckedArray<std::uint8_t, 1, 8> ChosenForm;  // the form in use
+  CheckedArray<std::uint8_t, 1, 8> TypedForm;   // the index holding the token as typed
+  CheckedArray<std::uint8_t, 1, 8> FormsDerived;
+  // Forms were generated for this token group; cleared for a new token.
+  CheckedArray<std::uint8_t, 1, 8> FormsReady;
+  // The typing of each pending token (capitals, quote marks): filled by the
+  // tokenizer, read and updated by the analysers as tokens are consumed.
+  CheckedArray<std::uint8_t, 1, kMaxTokens> TokenDecoration;
+};
+
+extern WordAnalysisState WordAnalysis;
+
+inline std::int16_t& SourceNumber = WordAnalysis.SourceNumber;
+inline std::uint8_t& LookupDictionary = WordAnalysis.LookupDictionary;
+inline Str255& ExpressionText = WordAnalysis.ExpressionText;
 
 }  // namespace zr

@@ -29,9 +29,9 @@
 #include <span>
 #include <string_view>
 
-#include "core/frame/checked_array.h"
-#include "core/frame/range_error.h"
-#include "core/frame/short_string.h"
+#include "core/base/checked_array.h"
+#include "core/base/range_error.h"
+#include "core/base/short_string.h"
 
 namespace zr {
 

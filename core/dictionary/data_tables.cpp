@@ -1,4 +1,4 @@
-#include "core/frame/data_tables.h"
+#include "core/dictionary/data_tables.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/streams.h"
+#include "core/text/streams.h"
 #include "platform/module_path.h"
 
 namespace zr {

@@ -1,9 +1,9 @@
-#include "core/frame/dictionary_file.h"
+#include "core/dictionary/dictionary_file.h"
 
 #include <cstdlib>
 #include <new>
 
-#include "core/frame/chars.h"
+#include "core/base/chars.h"
 #include "platform/files.h"
 
 namespace zr {

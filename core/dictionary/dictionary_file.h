@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/frame/streams.h"
+#include "core/text/streams.h"
 
 namespace zr {
 

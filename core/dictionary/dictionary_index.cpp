@@ -1,10 +1,10 @@
-#include "core/frame/dictionary_index.h"
+#include "core/dictionary/dictionary_index.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-#include "core/frame/streams_memory.h"
+#include "core/text/streams_memory.h"
 #include "platform/memory.h"
 
 namespace zr {

@@ -39,10 +39,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/frame/checked_array.h"
-#include "core/frame/dictionary_file.h"
-#include "core/frame/short_string.h"
-#include "core/frame/streams.h"
+#include "core/base/checked_array.h"
+#include "core/dictionary/dictionary_file.h"
+#include "core/base/short_string.h"
+#include "core/text/streams.h"
 
 namespace zr {
 

@@ -1,4 +1,4 @@
-#include "core/frame/dictionary_set.h"
+#include "core/dictionary/dictionary_set.h"
 
 #include <algorithm>
 

@@ -21,10 +21,10 @@
 #include <span>
 #include <string_view>
 
-#include "core/frame/article_coding.h"
-#include "core/frame/checked_array.h"
-#include "core/frame/dictionary_index.h"
-#include "core/frame/short_string.h"
+#include "core/dictionary/article_coding.h"
+#include "core/base/checked_array.h"
+#include "core/dictionary/dictionary_index.h"
+#include "core/base/short_string.h"
 
 namespace zr {
 

@@ -1,4 +1,4 @@
-#include "core/frame/inflection_tables.h"
+#include "core/dictionary/inflection_tables.h"
 
 #include <algorithm>
 #include <cstring>

@@ -25,8 +25,8 @@
 #include <memory>
 #include <string_view>
 
-#include "core/frame/checked_array.h"
-#include "core/frame/short_string.h"
+#include "core/base/checked_array.h"
+#include "core/base/short_string.h"
 
 namespace zr {
 

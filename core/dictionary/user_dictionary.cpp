@@ -1,4 +1,4 @@
-#include "core/frame/user_dictionary.h"
+#include "core/dictionary/user_dictionary.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/api/zeroruv.h"
-#include "core/frame/article_coding.h"
-#include "core/frame/chars.h"
-#include "core/frame/context.h"
+#include "core/dictionary/article_coding.h"
+#include "core/base/chars.h"
+#include "core/dictionary/context_state.h"
 
 namespace zr {
 

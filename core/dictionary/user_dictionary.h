@@ -31,11 +31,11 @@
 #include <memory>
 #include <string_view>
 
-#include "core/frame/dictionary_file.h"
-#include "core/frame/dictionary_index.h"
-#include "core/frame/dictionary_set.h"
-#include "core/frame/short_string.h"
-#include "core/frame/streams.h"
+#include "core/dictionary/dictionary_file.h"
+#include "core/dictionary/dictionary_index.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/base/short_string.h"
+#include "core/text/streams.h"
 
 namespace zr {
 

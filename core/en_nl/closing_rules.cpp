@@ -1,7 +1,7 @@
 #include "core/en_nl/closing_rules.h"
 
 #include "core/en_nl/rule_notation.h"
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"

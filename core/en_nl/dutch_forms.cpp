@@ -1,9 +1,9 @@
 #include "core/en_nl/dutch_forms.h"
 
 #include "core/en_nl/dutch_verb_forms.h"
-#include "core/frame/chars.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/range_error.h"
+#include "core/base/chars.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/base/range_error.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"

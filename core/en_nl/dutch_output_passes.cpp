@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "core/en_nl/rule_notation.h"
-#include "core/frame/stage_entry_points.h"
+#include "core/en_nl/entry_points.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"

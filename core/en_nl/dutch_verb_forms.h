@@ -28,7 +28,7 @@
 #include <string_view>
 
 #include "core/en_nl/dutch_forms.h"
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 #include "core/model/word_table.h"
 
 namespace zr {

@@ -5,11 +5,11 @@
 #include <span>
 
 #include "core/en_nl/reading_builders.h"
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/data_tables.h"
-#include "core/frame/dictionary_set.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/data_tables.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/english_morphology.h"
 #include "core/model/word_table.h"
 

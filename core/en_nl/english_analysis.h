@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/frame/short_string.h"
-#include "core/frame/stage_entry_points.h"
+#include "core/base/short_string.h"
+#include "core/en_nl/entry_points.h"
 
 namespace zr {
 

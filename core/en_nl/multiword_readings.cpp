@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/en_nl/rule_notation.h"
-#include "core/frame/chars.h"
-#include "core/frame/short_string.h"
+#include "core/base/chars.h"
+#include "core/base/short_string.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/grammar_access.h"
 #include "core/model/word_table.h"

@@ -1,7 +1,7 @@
 // Stand-in for the English-to-Dutch homograph stage until it is built: it
 // leaves the sentence as it is, so every word keeps the readings the word
 // analysis gave it.
-#include "core/frame/stage_entry_points.h"
+#include "core/en_nl/entry_points.h"
 
 namespace zr {
 

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/en_nl/english_analysis.h"
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
 #include "core/model/phrase_scans.h"

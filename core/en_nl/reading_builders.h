@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 
 namespace zr {
 

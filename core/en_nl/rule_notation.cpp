@@ -1,6 +1,6 @@
 #include "core/en_nl/rule_notation.h"
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/cursor.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_compare.h"

@@ -28,7 +28,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 #include "core/model/reading_tests.h"
 #include "core/model/word_table.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/en_nl/rule_notation.h"
 #include "core/en_nl/verb_group_rules.h"
-#include "core/frame/context.h"
-#include "core/frame/stage_entry_points.h"
+#include "core/dictionary/context_state.h"
+#include "core/en_nl/entry_points.h"
 #include "core/model/cursor.h"
 #include "core/model/english_morphology.h"
 #include "core/model/grammar_access.h"

@@ -26,7 +26,7 @@
 #include <string_view>
 
 #include "core/en_nl/dutch_forms.h"
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 
 namespace zr {
 

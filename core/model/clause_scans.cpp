@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/frame/range_error.h"
-#include "core/frame/short_string.h"
+#include "core/base/range_error.h"
+#include "core/base/short_string.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/grammar_access.h"
 
 namespace zr {

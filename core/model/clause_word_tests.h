@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 #include "core/model/word_table.h"
 
 namespace zr {

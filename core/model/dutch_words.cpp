@@ -3,7 +3,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "core/frame/inflection_tables.h"
+#include "core/dictionary/inflection_tables.h"
 #include "core/model/grammar_access.h"
 #include "core/model/reading_tests.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/frame/data_tables.h"
+#include "core/dictionary/data_tables.h"
 #include "core/model/cursor.h"
 #include "core/model/word_table.h"
 

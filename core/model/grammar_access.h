@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/word_table.h"
 
 namespace zr::grammar {

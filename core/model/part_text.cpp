@@ -1,6 +1,6 @@
 #include "core/model/part_text.h"
 
-#include "core/frame/chars.h"
+#include "core/base/chars.h"
 
 namespace zr {
 

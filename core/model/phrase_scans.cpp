@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/frame/context.h"
+#include "core/dictionary/context_state.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
 #include "core/model/grammar_access.h"

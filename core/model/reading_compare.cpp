@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/frame/chars.h"
-#include "core/frame/context.h"
+#include "core/base/chars.h"
+#include "core/dictionary/context_state.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"

@@ -1,6 +1,7 @@
 #include "core/model/reading_tests.h"
 
-#include "core/frame/chars.h"
+#include "core/base/chars.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 
@@ -267,6 +268,8 @@ int FindMatchingPart(const TReading& reading, std::int16_t k) {
   }
   return 0;
 }
+
+int FindEntryOfSameClass(int n) { return FindEntryOfSameClass(HeadArticle, MemberArticle, n); }
 
 int FindEntryOfSameClass(const TArticle& head, const TArticle& member, int n) {
   const std::uint8_t wanted = head.Entries[n].GrammarChar;

@@ -24,8 +24,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/frame/article_coding.h"
-#include "core/frame/short_string.h"
+#include "core/dictionary/article_coding.h"
+#include "core/base/short_string.h"
 #include "core/model/word_table.h"
 
 namespace zr {
@@ -104,6 +104,8 @@ int FindMatchingPart(const TReading& reading, std::int16_t k);
 // that of entry n of head (a verb entry also answers a participle), or 0.
 // The word analysis passes its head and member article buffers.
 int FindEntryOfSameClass(const TArticle& head, const TArticle& member, int n);
+// The same over the shared analysis buffers HeadArticle and MemberArticle.
+int FindEntryOfSameClass(int n);
 
 // The first word of the Form of word a's first reading with the typing of
 // the slot's Decoration undone: its quote marks removed and typed capitals

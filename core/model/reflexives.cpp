@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/frame/chars.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/range_error.h"
+#include "core/base/chars.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/base/range_error.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"

@@ -1,6 +1,6 @@
 #include "core/model/semantic_numbers.h"
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
 #include "core/model/grammar_access.h"

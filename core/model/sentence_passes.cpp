@@ -1,6 +1,6 @@
 #include "core/model/sentence_passes.h"
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_tests.h"

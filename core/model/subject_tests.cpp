@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/clause_scans.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"

@@ -1,6 +1,6 @@
 #include "core/model/tense_pairs.h"
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/grammar_access.h"
 #include "core/model/word_table.h"
 

@@ -1,10 +1,10 @@
 #include "core/model/word_edits.h"
 
-#include "core/frame/chars.h"
-#include "core/frame/context.h"
-#include "core/frame/text_io.h"
-#include "core/frame/translation_run.h"
-#include "core/frame/range_error.h"
+#include "core/base/chars.h"
+#include "core/dictionary/context_state.h"
+#include "core/text/text_io.h"
+#include "core/text/run_state.h"
+#include "core/base/range_error.h"
 #include "core/model/part_text.h"
 
 namespace zr {

@@ -22,9 +22,9 @@
 
 #include <cstdint>
 
-#include "core/frame/checked_array.h"
-#include "core/frame/marks.h"
-#include "core/frame/short_string.h"
+#include "core/base/checked_array.h"
+#include "core/text/marks.h"
+#include "core/base/short_string.h"
 
 namespace zr {
 

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/subject_verb_agreement.h"
 

@@ -24,10 +24,10 @@
 
 #include <cstdint>
 
-#include "core/frame/checked_array.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/short_string.h"
-#include "core/frame/stage_entry_points.h"
+#include "core/base/checked_array.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/base/short_string.h"
+#include "core/nl_analysis/entry_points.h"
 
 namespace zr {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/chars.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/base/chars.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/dutch_words.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/dutch_analysis_state.h"

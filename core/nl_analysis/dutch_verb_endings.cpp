@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
 
 namespace zr {

@@ -21,8 +21,8 @@
 
 #include <string_view>
 
-#include "core/frame/article_coding.h"
-#include "core/frame/short_string.h"
+#include "core/dictionary/article_coding.h"
+#include "core/base/short_string.h"
 
 namespace zr {
 

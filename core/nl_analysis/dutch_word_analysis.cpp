@@ -4,13 +4,13 @@
 #include <array>
 #include <span>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/chars.h"
-#include "core/frame/dictionary_set.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/marks.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/base/chars.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/text/marks.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/dutch_words.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
@@ -259,7 +259,7 @@ bool IsCompoundCandidate(bool& particleNoun) {
   // 6.1: a word already found is no compound, nor is a capitalised word in
   // the middle of the sentence after a word in lower case (a name)
   if (HeadCandidate().Source != 0 && s.CompoundDepth <= 0) return false;
-  if (WordCount > 0 && DecorationAt(WordCount) == 0 && Loop.TokenDecoration[1] == 1) return false;
+  if (WordCount > 0 && DecorationAt(WordCount) == 0 && WordAnalysis.TokenDecoration[1] == 1) return false;
   // 6.2
   bool particleFound = false;
   if (s.PrefixMode() == 0) {
@@ -444,7 +444,7 @@ bool Participle(const AttemptState& attempt) {
 // 7.5
 bool CapitalisedWord() {
   DutchAnalysisState& s = DutchAnalysis;
-  if (Loop.TokenDecoration[1] % 3 != kDecorationCaseCapitalised || s.CompoundDepth != 0) return false;
+  if (WordAnalysis.TokenDecoration[1] % 3 != kDecorationCaseCapitalised || s.CompoundDepth != 0) return false;
   s.CompoundMode = false;
   RemoveWordsAfter(s.WordCountAtStart);
   // The word in lower case would be the next lookup word; the tokens come
@@ -480,8 +480,8 @@ void GiveUpCompound(AttemptState& attempt) {
   if (WordCount > s.WordCountAtStart) {
     // The capital and leading quote the first element took go back to the
     // token.
-    const int decoration = Loop.TokenDecoration[1] + DecorationAt(s.WordCountAtStart + 1);
-    Loop.TokenDecoration[1] = static_cast<std::uint8_t>(std::min(decoration, 255));
+    const int decoration = WordAnalysis.TokenDecoration[1] + DecorationAt(s.WordCountAtStart + 1);
+    WordAnalysis.TokenDecoration[1] = static_cast<std::uint8_t>(std::min(decoration, 255));
     RemoveWordsAfter(s.WordCountAtStart);
   }
   // The readings built so far go; the head reading is a word without

@@ -1,7 +1,7 @@
 // Dutch word analysis: the first step of Dutch-to-English translation.
 //
-// AnalyzeDutchWord (declared with the other entry points in
-// stage_entry_points.h) turns one token group of Dutch input into the
+// AnalyzeDutchWord (declared in core/nl_analysis/entry_points.h)
+// turns one token group of Dutch input into the
 // candidate readings of one word, in CandidateReadings. It is a loop of
 // attempts over one string, the lookup word (token 1 at first). Each attempt
 // asks the dictionary for every key that begins the lookup word (a stem) and
@@ -29,7 +29,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/frame/stage_entry_points.h"
+#include "core/nl_analysis/entry_points.h"
 
 namespace zr {
 

@@ -4,12 +4,12 @@
 #include <array>
 #include <limits>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/context.h"
-#include "core/frame/data_tables.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/context_state.h"
+#include "core/dictionary/data_tables.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/english_morphology.h"
 #include "core/model/part_text.h"
 #include "core/model/word_edits.h"
@@ -349,7 +349,7 @@ void StoreCompoundElement() {
   ++WordCount;
   TWordSlot& slot = Sentence[WordCount];
   slot.FirstReading = CandidateReadings;
-  int d = Loop.TokenDecoration[1];
+  int d = WordAnalysis.TokenDecoration[1];
   const bool newForm = WordCount == 1 || !(FormAt(WordCount) == FormAt(WordCount - 1));
   if (s.MatchTokenCount == 1 || (s.MatchTokenCount == 2 && newForm)) {
     d = WithoutTrailingQuote(d);
@@ -368,7 +368,7 @@ void StoreCompoundElement() {
   ClearWordMarks(WordCount);
   // 5.3: the capital and the leading quote mark went to this element
   if (s.Word().EndsWith(s.Remainder.view())) {
-    std::uint8_t& stored = Loop.TokenDecoration[1];
+    std::uint8_t& stored = WordAnalysis.TokenDecoration[1];
     if (stored % 3 == kDecorationCaseCapitalised) --stored;
     if ((stored >= 3 && stored <= 5) || (stored >= 9 && stored <= 11)) stored -= 3;
   }

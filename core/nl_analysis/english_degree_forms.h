@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/frame/checked_array.h"
-#include "core/frame/short_string.h"
-#include "core/frame/stage_entry_points.h"
+#include "core/base/checked_array.h"
+#include "core/base/short_string.h"
+#include "core/nl_analysis/entry_points.h"
 
 namespace zr {
 

@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
-#include "core/frame/chars.h"
-#include "core/frame/context.h"
-#include "core/frame/short_string.h"
-#include "core/frame/stage_entry_points.h"
+#include "core/base/chars.h"
+#include "core/dictionary/context_state.h"
+#include "core/base/short_string.h"
+#include "core/nl_analysis/entry_points.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"

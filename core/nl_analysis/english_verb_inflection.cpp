@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "core/frame/data_tables.h"
-#include "core/frame/range_error.h"
+#include "core/dictionary/data_tables.h"
+#include "core/base/range_error.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"

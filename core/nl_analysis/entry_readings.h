@@ -32,8 +32,8 @@
 
 #include <cstdint>
 
-#include "core/frame/article_coding.h"
-#include "core/frame/short_string.h"
+#include "core/dictionary/article_coding.h"
+#include "core/base/short_string.h"
 #include "core/model/word_table.h"
 
 namespace zr {

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/frame/chars.h"
-#include "core/frame/short_string.h"
+#include "core/base/chars.h"
+#include "core/base/short_string.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"

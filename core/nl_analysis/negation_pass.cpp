@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"

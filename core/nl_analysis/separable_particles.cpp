@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/dictionary_set.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
 #include "core/nl_analysis/dutch_verb_endings.h"

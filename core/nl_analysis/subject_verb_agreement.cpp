@@ -1,7 +1,8 @@
 #include "core/nl_analysis/subject_verb_agreement.h"
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/range_error.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/base/range_error.h"
+#include "core/model/reading_tests.h"
 #include "core/model/grammar_access.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/word_edits.h"

@@ -27,8 +27,8 @@
 
 #include <cstdint>
 
-#include "core/frame/checked_array.h"
-#include "core/frame/short_string.h"
+#include "core/base/checked_array.h"
+#include "core/base/short_string.h"
 #include "core/model/cursor.h"
 #include "core/model/word_table.h"
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
@@ -19,7 +19,6 @@
 #include "core/nl_analysis/auxiliary_groups.h"
 #include "core/nl_analysis/english_verb_inflection.h"
 #include "core/nl_analysis/subject_verb_agreement.h"
-#include "core/nl_en/transfer_stages.h"
 
 namespace zr {
 

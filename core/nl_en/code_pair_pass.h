@@ -23,7 +23,7 @@
 
 #include <cstdint>
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 
 namespace zr {
 

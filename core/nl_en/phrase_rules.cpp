@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/frame/inflection_tables.h"
+#include "core/dictionary/inflection_tables.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"

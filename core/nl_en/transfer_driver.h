@@ -22,7 +22,7 @@
 
 #include <cstdint>
 
-#include "core/frame/stage_entry_points.h"
+#include "core/nl_en/entry_points.h"
 #include "core/nl_en/transfer_stages.h"
 
 namespace zr {

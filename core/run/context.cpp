@@ -1,17 +1,15 @@
-#include "core/frame/context.h"
+#include "core/run/context.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/frame/data_tables.h"
-#include "core/frame/dictionary_set.h"
-#include "core/frame/text_io.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/data_tables.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/text/text_io.h"
+#include "core/run/word_lookup.h"
 #include "platform/clipboard.h"
 
 namespace zr {
-
-ContextState Context;
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <mutex>
 
 #include "core/api/zeroruv.h"
-#include "core/frame/context.h"
-#include "core/frame/data_tables.h"
-#include "core/frame/dictionary_set.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/translation_run.h"
-#include "core/frame/tokenizer.h"
+#include "core/run/context.h"
+#include "core/dictionary/data_tables.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/run/translation_run.h"
+#include "core/run/tokenizer.h"
 
 namespace zr {
 namespace {

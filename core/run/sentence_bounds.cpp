@@ -1,15 +1,15 @@
-#include "core/frame/sentence_bounds.h"
+#include "core/run/sentence_bounds.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "core/frame/chars.h"
-#include "core/frame/context.h"
-#include "core/frame/sentence_writer.h"
-#include "core/frame/text_io.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/word_lookup.h"
+#include "core/base/chars.h"
+#include "core/run/context.h"
+#include "core/run/sentence_writer.h"
+#include "core/text/text_io.h"
+#include "core/run/tokenizer.h"
+#include "core/run/word_lookup.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_compare.h"
 #include "core/model/word_edits.h"
@@ -202,7 +202,7 @@ bool MakeSpecialTokenReading() {
   const TokenText80& token = Loop.PendingTokens[k];
   if (!TextIo.TokenFilter(Loop.TokenMarks[k])) {
     Str255 text = token;
-    DecorateTextByDirection(Direction == kDutchToEnglish, Loop.TokenDecoration[k], text);
+    DecorateTextByDirection(Direction == kDutchToEnglish, WordAnalysis.TokenDecoration[k], text);
     SetOwnReading(MakeOwnReading(token, text, "d"));
     return true;
   }
@@ -267,7 +267,7 @@ bool AbbreviationTest() {
       BreakBecomesBlank();
       return true;
     }
-    if (fullStop && Loop.TokenDecoration[k] % 3 == kDecorationCaseCapitalised) {
+    if (fullStop && WordAnalysis.TokenDecoration[k] % 3 == kDecorationCaseCapitalised) {
       const Str255 text = token + ".";
       SetOwnReading(MakeOwnReading(text, text, "d"));
       BreakBecomesBlank();

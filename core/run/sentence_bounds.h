@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 #include "core/model/word_table.h"
 
 namespace zr {

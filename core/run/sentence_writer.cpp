@@ -1,18 +1,17 @@
-#include "core/frame/sentence_writer.h"
+#include "core/run/sentence_writer.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/frame/chars.h"
-#include "core/frame/context.h"
-#include "core/frame/text_io.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/translation_run.h"
+#include "core/base/chars.h"
+#include "core/run/context.h"
+#include "core/text/text_io.h"
+#include "core/run/tokenizer.h"
+#include "core/run/translation_run.h"
 
 namespace zr {
 
-SentenceWriterState SentenceWriter;
 
 namespace {
 
@@ -248,16 +247,5 @@ const Str255* WholeTextOf(const TReading& reading) {
 }
 
 void ForgetWholeTexts() { WholeTexts().clear(); }
-
-void WriteOutMarks(TMark*& list) {
-  if (list == nullptr) return;
-  TMark* marks = list;
-  list = nullptr;
-  if (CurrentRun.Writer != nullptr) {
-    CurrentRun.Writer->WriteMarks(marks);
-  } else {
-    FreeMarks(marks);
-  }
-}
 
 }  // namespace zr

@@ -10,10 +10,12 @@
 // twice.
 #pragma once
 
+#include "core/text/run_state.h"
+
 #include <cstdint>
 #include <string_view>
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 #include "core/model/word_table.h"
 
 namespace zr {
@@ -28,19 +30,8 @@ constexpr std::uint16_t kWriteClosesGroup = 8;    // the group closes after this
 constexpr std::uint16_t kWriteAltsFollow = 16;    // with 4: alternatives of this word follow
 constexpr std::uint16_t kWriteKnownWord = 32;     // flag 1 not set
 
-struct SentenceWriterState {
-  // The first character of the last word's Form of the previous sentence
-  // ("|" suppresses the capital of the next); empty at each call's start.
-  ShortString<1> PreviousSentenceEnd;
-};
-
-extern SentenceWriterState SentenceWriter;
-
 // Writes Sentence[1..WordCount].
 void WriteSentence();
-// Hands a mark list to the format's writer (which frees it), or frees it
-// when there is no writer; the list is empty afterwards.
-void WriteOutMarks(TMark*& list);
 // Deletes the readings of word a whose translation text equals that of an
 // earlier reading; the first reading is never deleted.
 void RemoveDuplicateTranslations(std::int16_t a);

@@ -22,28 +22,6 @@
 // every slot.
 #pragma once
 
-#include <cstdint>
-
-#include "core/frame/checked_array.h"
-#include "core/frame/short_string.h"
-
-namespace zr {
-
-// The pending token group of the sentence loop: up to 8 tokens of at most 80
-// characters, in lower case.
-using TokenText80 = ShortString<80>;
-using TokenGroup = CheckedArray<TokenText80, 1, 8>;
-
-// ---- English-to-Dutch ------------------------------------------------------
-void AnalyzeEnglishWord(std::int16_t tokenCount, const TokenGroup& tokens);
-void EnglishHomographPass();
-void EnglishVerbGroupPass();
-void NegatedAuxiliaryPass();
-void DutchFixupPass();
-
-// ---- Dutch-to-English ------------------------------------------------------
-void AnalyzeDutchWord(std::int16_t tokenCount, const TokenGroup& tokens);
-void DutchTransferPass();
-void EnglishFixupPass();
-
-}  // namespace zr
+#include "core/en_nl/entry_points.h"
+#include "core/nl_analysis/entry_points.h"
+#include "core/nl_en/entry_points.h"

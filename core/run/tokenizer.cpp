@@ -1,20 +1,34 @@
-#include "core/frame/tokenizer.h"
+#include "core/run/tokenizer.h"
 
 #include <algorithm>
 #include <string>
 
-#include "core/frame/chars.h"
-#include "core/frame/context.h"
-#include "core/frame/sentence_bounds.h"
-#include "core/frame/sentence_writer.h"
-#include "core/frame/text_io.h"
-#include "core/frame/translation_run.h"
-#include "core/frame/word_lookup.h"
+#include "core/base/chars.h"
+#include "core/run/context.h"
+#include "core/run/sentence_bounds.h"
+#include "core/run/sentence_writer.h"
+#include "core/text/text_io.h"
+#include "core/run/translation_run.h"
+#include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
 
 namespace zr {
 
 LoopState Loop;
+
+namespace {
+
+// Marks the loop still holds from before a text end without words (layout
+// after the last sentence); the RTF reader writes them before its own layout.
+TMark* TakeLeftoverMarksOfLoop() {
+  TMark* marks = nullptr;
+  if (WordCount == 0 && Loop.TokenCount == 0 && !Loop.TokenInProgress) std::swap(marks, Loop.MarksBeforeFirstWord);
+  return marks;
+}
+
+[[maybe_unused]] const bool kLeftoversInstalled = (TakeLoopLeftoverMarks = TakeLeftoverMarksOfLoop, true);
+
+}  // namespace
 
 namespace {
 
@@ -381,14 +395,14 @@ void FinishToken() {
   // A mixed-case token counts as Capitalised; its quote marks stay.
   if (decoration >= kDecorationUnchanged) decoration = static_cast<std::uint8_t>(1 + (decoration - kDecorationUnchanged));
   if (text.Length() == 1 && decoration % 3 == kDecorationCaseCapitalised) {
-    const bool besideAllCapitals = k > 1 ? Loop.TokenDecoration[k - 1] % 3 == kDecorationCaseAllCapitals
+    const bool besideAllCapitals = k > 1 ? WordAnalysis.TokenDecoration[k - 1] % 3 == kDecorationCaseAllCapitals
                                          : WordCount >= 1 && Sentence[WordCount].Decoration % 3 == kDecorationCaseAllCapitals;
     if (besideAllCapitals) ++decoration;
   } else if (decoration % 3 == kDecorationCaseAllCapitals && k > 1 && Loop.PendingTokens[k - 1].Length() == 1 &&
-             Loop.TokenDecoration[k - 1] % 3 == kDecorationCaseCapitalised) {
-    ++Loop.TokenDecoration[k - 1];
+             WordAnalysis.TokenDecoration[k - 1] % 3 == kDecorationCaseCapitalised) {
+    ++WordAnalysis.TokenDecoration[k - 1];
   }
-  Loop.TokenDecoration[k] = decoration;
+  WordAnalysis.TokenDecoration[k] = decoration;
   Loop.WholeTokens[k] = typedValid && LowerToken(typed) == text ? typed : Str255();
   WordAnalysis.FormsReady[k] = 0;
   // 7
@@ -401,6 +415,7 @@ void ResetLoop() {
   for (TMark*& list : Loop.TokenMarks) FreeMarks(list);
   Loop = LoopState{};
   for (auto& ready : WordAnalysis.FormsReady) ready = 0;
+  for (auto& decoration : WordAnalysis.TokenDecoration) decoration = 0;
 }
 
 void RunSentenceLoop() {

@@ -21,15 +21,12 @@
 
 #include <cstdint>
 
-#include "core/frame/checked_array.h"
-#include "core/frame/marks.h"
-#include "core/frame/short_string.h"
-#include "core/frame/stage_entry_points.h"
+#include "core/base/checked_array.h"
+#include "core/text/marks.h"
+#include "core/base/short_string.h"
+#include "core/dictionary/analysis_buffers.h"
 
 namespace zr {
-
-constexpr int kMaxTokens = 8;
-constexpr int kTokenCapacity = 80;
 
 // The process-wide state of the loop; reset at the start of every translate
 // call.
@@ -54,7 +51,6 @@ struct LoopState {
 
   TokenGroup PendingTokens;
   std::int16_t TokenCount = 0;
-  CheckedArray<std::uint8_t, 1, kMaxTokens> TokenDecoration;
   CheckedArray<TMark*, 1, kMaxTokens> TokenMarks;
   // Each pending token whole and as typed (quote marks taken off like the
   // token's), or empty when the token was rewritten (a contraction, a

@@ -1,23 +1,22 @@
-#include "core/frame/translation_run.h"
+#include "core/run/translation_run.h"
 
 #include <cstring>
 #include <memory>
 
 #include "core/api/zeroruv.h"
-#include "core/frame/context.h"
-#include "core/frame/html_format.h"
-#include "core/frame/plain_text.h"
-#include "core/frame/rtf_reader.h"
-#include "core/frame/streams.h"
-#include "core/frame/streams_memory.h"
-#include "core/frame/text_io.h"
-#include "core/frame/unicode_text.h"
-#include "core/frame/user_dictionary.h"
+#include "core/run/context.h"
+#include "core/text/html_format.h"
+#include "core/text/plain_text.h"
+#include "core/text/rtf_reader.h"
+#include "core/text/streams.h"
+#include "core/text/streams_memory.h"
+#include "core/text/text_io.h"
+#include "core/text/unicode_text.h"
+#include "core/dictionary/user_dictionary.h"
 #include "platform/clipboard.h"
 
 namespace zr {
 
-RunState CurrentRun;
 
 namespace {
 

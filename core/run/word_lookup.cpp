@@ -1,4 +1,4 @@
-#include "core/frame/word_lookup.h"
+#include "core/run/word_lookup.h"
 
 #include <algorithm>
 #include <array>
@@ -6,15 +6,15 @@
 #include <new>
 #include <string>
 
-#include "core/frame/chars.h"
-#include "core/frame/context.h"
-#include "core/frame/dictionary_set.h"
-#include "core/frame/sentence_bounds.h"
-#include "core/frame/sentence_writer.h"
-#include "core/frame/stage_entry_points.h"
-#include "core/frame/text_io.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/user_dictionary.h"
+#include "core/base/chars.h"
+#include "core/run/context.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/run/sentence_bounds.h"
+#include "core/run/sentence_writer.h"
+#include "core/run/stage_entry_points.h"
+#include "core/text/text_io.h"
+#include "core/run/tokenizer.h"
+#include "core/dictionary/user_dictionary.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
 #include "core/model/part_text.h"
@@ -22,7 +22,6 @@
 
 namespace zr {
 
-WordAnalysisState WordAnalysis;
 
 namespace {
 
@@ -58,7 +57,7 @@ bool Found() { return CandidateReadings != nullptr && CandidateReadings->Source 
 
 std::uint8_t OpenDictionaryCount() { return Dictionaries != nullptr ? Dictionaries->Count : 0; }
 
-int TokenDecorationAt(int i) { return i >= 1 && i <= kMaxTokens ? Loop.TokenDecoration[i] : 0; }
+int TokenDecorationAt(int i) { return i >= 1 && i <= kMaxTokens ? WordAnalysis.TokenDecoration[i] : 0; }
 
 void AnalyseTokens(std::int16_t count) {
   Frame.AnalysedCount = count;
@@ -220,7 +219,7 @@ void ConsumeTokens(int consumed) {
     const int j = i + consumed;
     if (j <= kMaxTokens) {
       Loop.PendingTokens[i] = Loop.PendingTokens[j];
-      Loop.TokenDecoration[i] = Loop.TokenDecoration[j];
+      WordAnalysis.TokenDecoration[i] = WordAnalysis.TokenDecoration[j];
       Loop.TokenMarks[i] = Loop.TokenMarks[j];
       Loop.TokenMarks[j] = nullptr;
       Loop.WholeTokens[i] = Loop.WholeTokens[j];
@@ -232,7 +231,7 @@ void ConsumeTokens(int consumed) {
       WordAnalysis.FormsReady[i] = WordAnalysis.FormsReady[j];
     } else {
       Loop.PendingTokens[i].Clear();
-      Loop.TokenDecoration[i] = 0;
+      WordAnalysis.TokenDecoration[i] = 0;
       Loop.TokenMarks[i] = nullptr;
       Loop.WholeTokens[i].Clear();
       WordAnalysis.WordFormCount[i] = 0;
@@ -385,7 +384,7 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       const std::size_t slash = token.Pos("/");
       if (dash == 0 && slash == 0) break;
       const std::size_t split = dash == 0 ? slash : slash == 0 ? dash : std::min(dash, slash);
-      const std::uint8_t decoration = Loop.TokenDecoration[1];
+      const std::uint8_t decoration = WordAnalysis.TokenDecoration[1];
       if (decoration % 3 == kDecorationCaseCapitalised && WordCount >= 1 && token.StartsWith("al-")) break;
       if (decoration % 3 == kDecorationCaseAllCapitals && dash != 0 && token.Copy(dash + 1) == "er") break;
       splitApplied = true;
@@ -402,7 +401,7 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       const Str255 typedRest = whole.empty() ? Str255(token.Copy(split + 1)) : whole.Copy(split + 1);
       Loop.PendingTokens[1] = token.Copy(split + 1);
       Loop.WholeTokens[1] = whole.empty() ? Str255() : typedRest;
-      Loop.TokenDecoration[1] = DecorationOfRest(typedRest, decoration >= 6 && decoration <= 11);
+      WordAnalysis.TokenDecoration[1] = DecorationOfRest(typedRest, decoration >= 6 && decoration <= 11);
       if (direction == kEnglishToDutch) WordAnalysis.FormsReady[1] = 0;
       AnalyseTokens(1);
       Frame.Prefix = splitChar;
@@ -469,7 +468,7 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   // so that no word is lost.
   if (WordCount >= kMaxWords - 1) ForceSentenceEnd();
   // 4
-  int d = Loop.TokenDecoration[1];
+  int d = WordAnalysis.TokenDecoration[1];
   if (partKind == kFirstCompoundPiece && d >= 6 && d <= 11) d = Frame.Prefix == ' ' ? d - 6 : 0;
   if (partKind == kWholeGroup && d >= 9 && d <= 11 && Frame.Prefix == '-') d -= 3;
   std::int16_t readingCount = 1;
@@ -575,7 +574,7 @@ void StoreWord(std::int16_t readingCount, int partKind) {
   CandidateReadings = nullptr;
   slot.FirstReading = first;
   slot.ReadingCount = static_cast<std::int16_t>(readingCount - 1);
-  slot.Decoration = Loop.TokenDecoration[1];
+  slot.Decoration = WordAnalysis.TokenDecoration[1];
   ClearWordMarks(WordCount);
   if (partKind == kWholeGroup) {
     // The marks of every covered token travel with the word.

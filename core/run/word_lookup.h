@@ -11,41 +11,12 @@
 
 #include <cstdint>
 
-#include "core/frame/checked_array.h"
-#include "core/frame/short_string.h"
+#include "core/base/checked_array.h"
+#include "core/base/short_string.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/word_table.h"
 
 namespace zr {
-
-constexpr int kMaxWordForms = 12;
-
-// The work state both word analysers share with the loop. The per-position
-// form tables belong to the tokens: when tokens are consumed they move to
-// the front with them.
-struct WordAnalysisState {
-  // The Source the analysers give the readings they build; 0 before each call.
-  std::int16_t SourceNumber = 0;
-  // The dictionary the analysers search (1..8): 1 normally, raised while a
-  // word is retried in further dictionaries.
-  std::uint8_t LookupDictionary = 1;
-  // For a group without a reading: its first token, the text an unknown
-  // word is written with. The analysers also use it for expressions.
-  Str255 ExpressionText;
-  // Candidate base forms of the token at each position.
-  CheckedArray<CheckedArray<ShortString<40>, 1, kMaxWordForms>, 1, 8> WordForms;
-  CheckedArray<std::uint8_t, 1, 8> WordFormCount;
-  CheckedArray<std::uint8_t, 1, 8> ChosenForm;  // the form in use
-  CheckedArray<std::uint8_t, 1, 8> TypedForm;   // the index holding the token as typed
-  CheckedArray<std::uint8_t, 1, 8> FormsDerived;
-  // Forms were generated for this token group; cleared for a new token.
-  CheckedArray<std::uint8_t, 1, 8> FormsReady;
-};
-
-extern WordAnalysisState WordAnalysis;
-
-inline std::int16_t& SourceNumber = WordAnalysis.SourceNumber;
-inline std::uint8_t& LookupDictionary = WordAnalysis.LookupDictionary;
-inline Str255& ExpressionText = WordAnalysis.ExpressionText;
 
 // Part kinds of AnalyzeTokenGroup and StoreWord.
 constexpr int kFirstCompoundPiece = 0;  // more pieces of a split token follow

@@ -1,4 +1,4 @@
-#include "core/frame/html_format.h"
+#include "core/text/html_format.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,9 +9,9 @@
 #include <new>
 #include <vector>
 
-#include "core/frame/chars.h"
-#include "core/frame/streams.h"
-#include "core/frame/translation_run.h"
+#include "core/base/chars.h"
+#include "core/text/streams.h"
+#include "core/text/run_state.h"
 
 namespace zr {
 

@@ -1,4 +1,4 @@
-#include "core/frame/marks.h"
+#include "core/text/marks.h"
 
 #include <cstring>
 #include <new>

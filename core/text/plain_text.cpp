@@ -1,14 +1,14 @@
-#include "core/frame/plain_text.h"
+#include "core/text/plain_text.h"
 
 #include <algorithm>
 #include <memory>
 #include <new>
 #include <string_view>
 
-#include "core/frame/chars.h"
-#include "core/frame/range_error.h"
-#include "core/frame/streams.h"
-#include "core/frame/translation_run.h"
+#include "core/base/chars.h"
+#include "core/base/range_error.h"
+#include "core/text/streams.h"
+#include "core/text/run_state.h"
 
 namespace zr {
 

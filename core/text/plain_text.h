@@ -32,9 +32,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/frame/short_string.h"
-#include "core/frame/text_io.h"
-#include "core/frame/text_layout.h"
+#include "core/base/short_string.h"
+#include "core/text/text_io.h"
+#include "core/text/text_layout.h"
 
 namespace zr {
 

@@ -1,4 +1,4 @@
-#include "core/frame/rtf_reader.h"
+#include "core/text/rtf_reader.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -7,14 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "core/frame/chars.h"
-#include "core/frame/rtf_writer.h"
-#include "core/frame/sentence_writer.h"
-#include "core/frame/streams.h"
-#include "core/frame/streams_memory.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/translation_run.h"
-#include "core/model/word_table.h"
+#include "core/base/chars.h"
+#include "core/text/rtf_writer.h"
+#include "core/text/streams.h"
+#include "core/text/streams_memory.h"
+#include "core/text/run_state.h"
 #include "platform/memory.h"
 
 namespace zr {
@@ -480,14 +477,6 @@ std::uint8_t ScanToken() {
 }
 
 // ---- Between sentences --------------------------------------------------------------
-
-// Marks the loop still holds from before a text end without words (layout
-// after the last sentence): they precede what is taken now.
-TMark* TakeLoopLeftovers() {
-  TMark* marks = nullptr;
-  if (WordCount == 0 && Loop.TokenCount == 0 && !Loop.TokenInProgress) std::swap(marks, Loop.MarksBeforeFirstWord);
-  return marks;
-}
 
 void WriteLoopLeftovers() {
   TMark* marks = TakeLoopLeftovers();

@@ -1,10 +1,10 @@
-#include "core/frame/rtf_writer.h"
+#include "core/text/rtf_writer.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "core/frame/rtf_reader.h"
-#include "core/frame/streams.h"
+#include "core/text/rtf_reader.h"
+#include "core/text/streams.h"
 
 namespace zr {
 

@@ -23,9 +23,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/frame/marks.h"
-#include "core/frame/short_string.h"
-#include "core/frame/text_io.h"
+#include "core/text/marks.h"
+#include "core/base/short_string.h"
+#include "core/text/text_io.h"
 
 namespace zr {
 

@@ -1,4 +1,4 @@
-#include "core/frame/streams.h"
+#include "core/text/streams.h"
 
 #include <algorithm>
 #include <climits>

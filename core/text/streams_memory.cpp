@@ -1,4 +1,4 @@
-#include "core/frame/streams_memory.h"
+#include "core/text/streams_memory.h"
 
 #include <algorithm>
 #include <climits>

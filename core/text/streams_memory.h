@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "core/frame/streams.h"
+#include "core/text/streams.h"
 #include "platform/memory.h"
 
 namespace zr {

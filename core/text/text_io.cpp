@@ -1,4 +1,4 @@
-#include "core/frame/text_io.h"
+#include "core/text/text_io.h"
 
 #include <algorithm>
 #include <bit>

@@ -20,9 +20,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/frame/marks.h"
-#include "core/frame/short_string.h"
-#include "core/frame/streams.h"
+#include "core/text/marks.h"
+#include "core/base/short_string.h"
+#include "core/text/streams.h"
 
 namespace zr {
 

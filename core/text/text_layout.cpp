@@ -1,11 +1,11 @@
-#include "core/frame/text_layout.h"
+#include "core/text/text_layout.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
-#include "core/frame/text_io.h"
-#include "core/frame/translation_run.h"
+#include "core/text/text_io.h"
+#include "core/text/run_state.h"
 
 namespace zr {
 

@@ -1,14 +1,14 @@
-#include "core/frame/unicode_text.h"
+#include "core/text/unicode_text.h"
 
 #include <algorithm>
 #include <memory>
 #include <new>
 
-#include "core/frame/chars.h"
-#include "core/frame/range_error.h"
-#include "core/frame/streams.h"
-#include "core/frame/text_layout.h"
-#include "core/frame/translation_run.h"
+#include "core/base/chars.h"
+#include "core/base/range_error.h"
+#include "core/text/streams.h"
+#include "core/text/text_layout.h"
+#include "core/text/run_state.h"
 
 namespace zr {
 

@@ -29,10 +29,10 @@
 #include <array>
 #include <cstdint>
 
-#include "core/frame/marks.h"
-#include "core/frame/short_string.h"
-#include "core/frame/text_io.h"
-#include "core/frame/text_layout.h"
+#include "core/text/marks.h"
+#include "core/base/short_string.h"
+#include "core/text/text_io.h"
+#include "core/text/text_layout.h"
 
 namespace zr {
 

@@ -1,4 +1,4 @@
-#include "tools/textcodec/utf8.h"
+#include "lib/textcodec/utf8.h"
 
 namespace textcodec {
 

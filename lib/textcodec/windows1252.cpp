@@ -1,6 +1,6 @@
-#include "tools/textcodec/windows1252.h"
+#include "lib/textcodec/windows1252.h"
 
-#include "tools/textcodec/utf8.h"
+#include "lib/textcodec/utf8.h"
 
 namespace textcodec {
 

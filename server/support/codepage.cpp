@@ -5,7 +5,7 @@
 
 #include "platform/code_pages.h"
 #include "server/support/codepage_tables.h"
-#include "tools/textcodec/utf8.h"
+#include "lib/textcodec/utf8.h"
 
 namespace zr {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "tools/textcodec/windows1252.h"
+#include "lib/textcodec/windows1252.h"
 
 namespace zr {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/agreement_class43.h"
 #include "core/nl_analysis/agreement_classes.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/cursor.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/pronoun_subject_rules.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/range_error.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/base/range_error.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/subject_verb_agreement.h"
 #include "tests/agreement/agreement_fixture.h"

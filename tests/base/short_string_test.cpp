@@ -1,8 +1,8 @@
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 
 #include <gtest/gtest.h>
 
-#include "core/frame/checked_array.h"
+#include "core/base/checked_array.h"
 
 namespace zr {
 namespace {

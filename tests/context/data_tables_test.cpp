@@ -1,4 +1,4 @@
-#include "core/frame/data_tables.h"
+#include "core/dictionary/data_tables.h"
 
 #include <gtest/gtest.h>
 

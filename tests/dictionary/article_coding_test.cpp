@@ -1,4 +1,4 @@
-#include "core/frame/article_coding.h"
+#include "core/dictionary/article_coding.h"
 
 #include <gtest/gtest.h>
 

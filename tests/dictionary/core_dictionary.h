@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/frame/dictionary_index.h"
-#include "core/frame/dictionary_set.h"
-#include "core/frame/streams_memory.h"
+#include "core/dictionary/dictionary_index.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/text/streams_memory.h"
 
 namespace zr::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/dictionary_file.h"
+#include "core/dictionary/dictionary_file.h"
 #include "dictionary/core_dictionary.h"
 
 namespace {

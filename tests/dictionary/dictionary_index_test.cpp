@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/dictionary_index.h"
+#include "core/dictionary/dictionary_index.h"
 #include "dictionary/core_dictionary.h"
 #include "dictionary/file_probe.h"
 #include "platform/memory.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/api/zeroruv.h"
-#include "core/frame/dictionary_set.h"
+#include "core/dictionary/dictionary_set.h"
 #include "dictionary/core_dictionary.h"
 #include "dictionary/file_probe.h"
 

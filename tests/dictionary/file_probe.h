@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/frame/article_coding.h"
+#include "core/dictionary/article_coding.h"
 
 namespace zr::test {
 

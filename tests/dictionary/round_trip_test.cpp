@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/frame/article_coding.h"
-#include "core/frame/dictionary_set.h"
+#include "core/dictionary/article_coding.h"
+#include "core/dictionary/dictionary_set.h"
 #include "dictionary/core_dictionary.h"
 #include "dictionary/file_probe.h"
 #include "tools/dictbuild/build.h"

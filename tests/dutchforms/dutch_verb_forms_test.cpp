@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "tests/dutchforms/forms_fixture.h"
 
 namespace zr {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/en_nl/dutch_forms.h"
-#include "core/frame/inflection_tables.h"
+#include "core/dictionary/inflection_tables.h"
 #include "core/model/word_table.h"
 #include "tests/support/sentence_builder.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/word_lookup.h"
+#include "core/run/word_lookup.h"
 
 namespace zr::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/dictionary_set.h"
+#include "core/dictionary/dictionary_set.h"
 #include "core/model/word_table.h"
 #include "en_analysis/analysis_harness.h"
 #include "support/sentence_builder.h"

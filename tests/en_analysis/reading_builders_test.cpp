@@ -9,7 +9,7 @@
 
 #include "core/en_nl/english_analysis.h"
 #include "core/en_nl/reading_builders.h"
-#include "core/frame/analysis_buffers.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/word_table.h"
 #include "en_analysis/analysis_harness.h"
 #include "support/sentence_builder.h"

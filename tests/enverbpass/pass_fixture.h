@@ -11,7 +11,7 @@
 #include "core/en_nl/dutch_forms.h"
 #include "core/en_nl/verb_group_pass.h"
 #include "core/en_nl/verb_group_rules.h"
-#include "core/frame/inflection_tables.h"
+#include "core/dictionary/inflection_tables.h"
 #include "core/model/word_table.h"
 #include "tests/support/sentence_builder.h"
 

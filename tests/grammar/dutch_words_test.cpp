@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/inflection_tables.h"
-#include "core/frame/range_error.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/base/range_error.h"
 #include "tests/support/sentence_builder.h"
 
 namespace zr {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/frame/html_format.h"
-#include "core/frame/text_io.h"
-#include "core/frame/translation_run.h"
+#include "core/text/html_format.h"
+#include "core/text/text_io.h"
+#include "core/run/translation_run.h"
 #include "platform/memory.h"
 
 namespace zr::test {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/frame/marks.h"
-#include "core/frame/streams_memory.h"
+#include "core/text/marks.h"
+#include "core/text/streams_memory.h"
 
 namespace zr::test {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/frame/html_format.h"
-#include "core/frame/text_io.h"
+#include "core/text/html_format.h"
+#include "core/text/text_io.h"
 #include "html/html_fixture.h"
 
 namespace zr::test {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/api/zeroruv.h"
-#include "core/frame/html_format.h"
+#include "core/text/html_format.h"
 #include "platform/clipboard.h"
 #include "platform/memory.h"
 #include "support/loaded_core.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/frame/html_format.h"
-#include "core/frame/streams_memory.h"
+#include "core/text/html_format.h"
+#include "core/text/streams_memory.h"
 #include "html/html_fixture.h"
 #include "platform/memory.h"
 

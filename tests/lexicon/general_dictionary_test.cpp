@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/article_coding.h"
-#include "core/frame/inflection_tables.h"
+#include "core/dictionary/article_coding.h"
+#include "core/dictionary/inflection_tables.h"
 #include "dictionary/file_probe.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <deque>
 
-#include "core/frame/context.h"
-#include "core/frame/sentence_writer.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/translation_run.h"
+#include "core/run/context.h"
+#include "core/run/sentence_writer.h"
+#include "core/run/tokenizer.h"
+#include "core/run/translation_run.h"
 #include "support/sentence_builder.h"
 
 namespace zr::test {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/frame/text_io.h"
+#include "core/text/text_io.h"
 
 namespace zr::test {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/context.h"
-#include "core/frame/sentence_writer.h"
-#include "core/frame/translation_run.h"
+#include "core/run/context.h"
+#include "core/run/sentence_writer.h"
+#include "core/run/translation_run.h"
 #include "loop/loop_harness.h"
 #include "support/sentence_builder.h"
 

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "core/frame/context.h"
-#include "core/frame/range_error.h"
-#include "core/frame/text_io.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/word_lookup.h"
+#include "core/run/context.h"
+#include "core/base/range_error.h"
+#include "core/text/text_io.h"
+#include "core/run/tokenizer.h"
+#include "core/run/word_lookup.h"
 #include "loop/loop_harness.h"
 
 namespace zr::test {
@@ -155,7 +155,7 @@ TEST_P(FinishedToken, KeepsLowerCaseTextAndShape) {
   FinishToken();
   ASSERT_EQ(Loop.TokenCount, 1);
   EXPECT_EQ(Loop.PendingTokens[1].str(), c.token);
-  EXPECT_EQ(Loop.TokenDecoration[1], c.decoration);
+  EXPECT_EQ(WordAnalysis.TokenDecoration[1], c.decoration);
 }
 
 const TokenCase kTokenCases[] = {
@@ -180,7 +180,7 @@ TEST(FinishedToken, LongTokenKeepsEightyCharactersAndTheWholeBeside) {
   FinishToken();
   EXPECT_EQ(Loop.PendingTokens[1].str(), std::string(80, 'q'));
   EXPECT_EQ(Loop.WholeTokens[1].str(), typed);
-  EXPECT_EQ(Loop.TokenDecoration[1], 1);
+  EXPECT_EQ(WordAnalysis.TokenDecoration[1], 1);
 }
 
 // ---- Token groups ---------------------------------------------------------

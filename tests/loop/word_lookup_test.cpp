@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/tokenizer.h"
-#include "core/frame/translation_run.h"
-#include "core/frame/word_lookup.h"
+#include "core/run/tokenizer.h"
+#include "core/run/translation_run.h"
+#include "core/run/word_lookup.h"
 #include "loop/loop_harness.h"
 #include "support/sentence_builder.h"
 
@@ -21,7 +21,7 @@ std::string LookUpAfter(std::string_view previous, std::string_view token, std::
   ScopedSentence sentence(previous, direction);
   ResetLoop();
   Loop.PendingTokens[1] = token;
-  Loop.TokenDecoration[1] = decoration;
+  WordAnalysis.TokenDecoration[1] = decoration;
   Loop.TokenCount = 1;
   Loop.CurrentChar = ' ';
   LookupTokenGroups();
@@ -80,7 +80,7 @@ TEST_P(FoundReading, CarriesTheTypedCapitalsAndQuotes) {
   const DecorationCase& c = GetParam();
   ScopedSentence sentence;
   ResetLoop();
-  for (std::size_t i = 0; i < c.tokens.size(); ++i) Loop.TokenDecoration[static_cast<int>(i + 1)] = c.tokens[i];
+  for (std::size_t i = 0; i < c.tokens.size(); ++i) WordAnalysis.TokenDecoration[static_cast<int>(i + 1)] = c.tokens[i];
   TReading* r = BuildReadings(c.reading);
   DecorateReadingParts(*r, r->Source);
   std::string texts;
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FoundReading, ::testing::ValuesIn(kDecorationCas
 TEST(FoundReading, ANameAfterATitleWithoutFullStopIsNotTranslated) {
   ScopedSentence sentence("mr : meneer/n");
   ResetLoop();
-  Loop.TokenDecoration[1] = 1;
+  WordAnalysis.TokenDecoration[1] = 1;
   TReading* r = BuildReadings("smith : smid/n");
   DecorateReadingParts(*r, 1);
   EXPECT_EQ(DescribeReading(*r), "smith : Smith/d dt=smid");
@@ -121,7 +121,7 @@ std::string StoreFound(std::string_view previous, std::string_view readings, std
   ScopedSentence sentence(previous, 1);
   ResetLoop();
   Loop.PendingTokens[1] = "x";
-  Loop.TokenDecoration[1] = decoration;
+  WordAnalysis.TokenDecoration[1] = decoration;
   Loop.TokenCount = 1;
   CandidateReadings = BuildReadings(readings);
   AnalyzeTokenGroup(kWholeGroup);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "tests/support/sentence_builder.h"
 
 namespace zr {

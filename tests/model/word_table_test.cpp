@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "tests/support/sentence_builder.h"
 
 namespace zr {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/data_tables.h"
+#include "core/dictionary/data_tables.h"
 #include "tests/support/sentence_builder.h"
 
 namespace zr {

@@ -1,14 +1,14 @@
 #include "nlanalysis/analysis_harness.h"
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/context.h"
-#include "core/frame/data_tables.h"
-#include "core/frame/dictionary_index.h"
-#include "core/frame/dictionary_set.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/stage_entry_points.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/run/context.h"
+#include "core/dictionary/data_tables.h"
+#include "core/dictionary/dictionary_index.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/run/stage_entry_points.h"
+#include "core/run/tokenizer.h"
+#include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
 #include "support/sentence_builder.h"
@@ -29,7 +29,7 @@ void DutchAnalysisTest::SetUp() {
   ClearSentence();
   WordAnalysis = WordAnalysisState{};
   ResetDutchAnalysisState();
-  Loop.TokenDecoration.Fill(0);
+  WordAnalysis.TokenDecoration.Fill(0);
   CloseDictionarySet(*Dictionaries);
   DictionaryNameList names;
   names[1] = ZR_NL_DICT "/words_";
@@ -49,13 +49,13 @@ void DutchAnalysisTest::TearDown() {
   Direction = kEnglishToDutch;
   WordAnalysis = WordAnalysisState{};
   ResetDutchAnalysisState();
-  Loop.TokenDecoration.Fill(0);
+  WordAnalysis.TokenDecoration.Fill(0);
 }
 
 void DutchAnalysisTest::Analyze(const std::vector<std::string>& tokens, std::uint8_t decoration) {
   TokenGroup group;
   for (std::size_t i = 0; i < tokens.size() && i < 8; ++i) group[static_cast<long>(i + 1)] = tokens[i];
-  Loop.TokenDecoration[1] = decoration;
+  WordAnalysis.TokenDecoration[1] = decoration;
   const auto count = static_cast<std::int16_t>(tokens.size());
   LookupDictionary = 1;
   FreeReadingChain(CandidateReadings);

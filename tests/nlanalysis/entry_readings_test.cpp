@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/word_lookup.h"
+#include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
 #include "nlanalysis/analysis_harness.h"
 #include "support/sentence_builder.h"

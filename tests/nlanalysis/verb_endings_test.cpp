@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/run/word_lookup.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
 #include "core/nl_analysis/dutch_verb_endings.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/dictionary_set.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/run/tokenizer.h"
+#include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
 #include "core/nl_analysis/dutch_word_analysis.h"
@@ -177,7 +177,7 @@ TEST_F(WordAnalysisTest, CapitalGoesToTheFirstElement) {
   EXPECT_EQ(SentenceTexts(), "House");
   EXPECT_EQ(DecorationAt(1), 1);
   // The token keeps no capital for the last element.
-  EXPECT_EQ(Loop.TokenDecoration[1], 0);
+  EXPECT_EQ(WordAnalysis.TokenDecoration[1], 0);
 }
 
 TEST_F(WordAnalysisTest, FailedCompoundsLeaveNothingBehind) {
@@ -204,7 +204,7 @@ TEST_F(WordAnalysisTest, CompoundGivenUpAfterWordsWereStoredRestoresTheCapital) 
   Analyze({"huisdeurxyz"}, 1);
   EXPECT_EQ(Texts(), "-");
   EXPECT_EQ(WordCount, 0);
-  EXPECT_EQ(Loop.TokenDecoration[1], 1);
+  EXPECT_EQ(WordAnalysis.TokenDecoration[1], 1);
 }
 
 TEST_F(WordAnalysisTest, CapitalisedWordKeepsReadingsOfAFailedCompoundStep) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/frame/short_string.h"
+#include "core/base/short_string.h"
 #include "core/model/cursor.h"
 #include "core/model/reading_tests.h"
 #include "core/model/word_table.h"

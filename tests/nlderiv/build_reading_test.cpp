@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
 #include "core/nl_analysis/english_degree_forms.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/run/tokenizer.h"
+#include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
 #include "core/nl_analysis/english_degree_forms.h"
@@ -342,7 +342,7 @@ TEST_F(DegreeFormsTest, AtMost400Readings) {
 // A compound: when the analysis moves on to the next element, the readings
 // of the previous one become a word of the sentence.
 TEST_F(DegreeFormsTest, CompoundElementBecomesAWord) {
-  Loop.TokenDecoration[1] = 10;  // 'Capitalised, quoted'
+  WordAnalysis.TokenDecoration[1] = 10;  // 'Capitalised, quoted'
   DutchAnalysis.MultiTokenFlag = 1;
   DutchAnalysis.MatchTokenCount = 1;
   Prepare("huisdeur", "huis", {"huis [n | 4]"}, {"house [n | 4]"}, 0);
@@ -360,7 +360,7 @@ TEST_F(DegreeFormsTest, CompoundElementBecomesAWord) {
   // for the last element
   // (a noun of a multi-token match modifies the head: Role "d", pair "2" + class)
   EXPECT_EQ(DescribeWord(1), "dec=4 huisdeur lemma=huis role=d : 'House/n/4 dt=house tp=24 pn=52");
-  EXPECT_EQ(Loop.TokenDecoration[1], 6);
+  EXPECT_EQ(WordAnalysis.TokenDecoration[1], 6);
   EXPECT_EQ(DutchAnalysis.StoredTokenCount, 2);
   EXPECT_EQ(Texts(), "door/n");
   EXPECT_EQ(ReadingsBuilt, 1);
@@ -386,7 +386,7 @@ TEST_F(DegreeFormsTest, CompoundElementDecoration) {
   for (const Row& row : rows) {
     ResetState();
     if (!row.before.empty()) BuildSentence(row.before);
-    Loop.TokenDecoration[1] = row.typed;
+    WordAnalysis.TokenDecoration[1] = row.typed;
     DutchAnalysis.MultiTokenFlag = 1;
     DutchAnalysis.MatchTokenCount = 1;
     Prepare("nederlandsmeer", "nederlands", {"nederlands [a]"}, {"dutch [a]"}, 0,

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/range_error.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/base/range_error.h"
+#include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
 #include "core/nl_analysis/dutch_derivations.h"

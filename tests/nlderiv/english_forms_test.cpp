@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/frame/analysis_buffers.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
 #include "core/nl_analysis/english_degree_forms.h"

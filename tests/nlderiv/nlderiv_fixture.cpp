@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/frame/analysis_buffers.h"
-#include "core/frame/context.h"
-#include "core/frame/data_tables.h"
-#include "core/frame/inflection_tables.h"
-#include "core/frame/tokenizer.h"
-#include "core/frame/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/run/context.h"
+#include "core/dictionary/data_tables.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/run/tokenizer.h"
+#include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
 #include "support/sentence_builder.h"
 
@@ -150,7 +150,7 @@ void NlDerivTest::ResetState() {
   FreeReadingChain(CandidateReadings);
   CandidateReadings = MakeReading(nullptr);
   CurrentReading = nullptr;
-  Loop.TokenDecoration.Fill(0);
+  WordAnalysis.TokenDecoration.Fill(0);
 }
 
 void NlDerivTest::TearDown() {
@@ -164,7 +164,7 @@ void NlDerivTest::TearDown() {
   ResetDutchAnalysisState();
   WordAnalysis = WordAnalysisState{};
   ReadingsBuilt = 0;
-  Loop.TokenDecoration.Fill(0);
+  WordAnalysis.TokenDecoration.Fill(0);
 }
 
 void NlDerivTest::SetTokens(std::initializer_list<std::string_view> typed) {

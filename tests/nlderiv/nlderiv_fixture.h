@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/frame/article_coding.h"
-#include "core/frame/stage_entry_points.h"
+#include "core/dictionary/article_coding.h"
+#include "core/run/stage_entry_points.h"
 #include "core/nl_analysis/dutch_analysis_state.h"
 
 namespace zr::test {

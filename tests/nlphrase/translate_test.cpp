@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/api/zeroruv.h"
-#include "core/frame/stage_entry_points.h"
+#include "core/run/stage_entry_points.h"
 #include "platform/memory.h"
 #include "support/loaded_core.h"
 #include "support/scratch_folder.h"

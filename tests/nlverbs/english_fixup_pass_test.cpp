@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/frame/context.h"
+#include "core/run/context.h"
 #include "core/model/word_table.h"
 #include "tests/nlverbs/sentence_view.h"
 #include "tests/support/sentence_builder.h"

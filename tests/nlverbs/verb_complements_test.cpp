@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/word_table.h"
 #include "tests/nlverbs/sentence_view.h"
 #include "tests/support/sentence_builder.h"

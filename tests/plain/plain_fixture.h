@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/frame/plain_text.h"
-#include "core/frame/streams_memory.h"
-#include "core/frame/text_io.h"
-#include "core/frame/text_layout.h"
-#include "core/frame/translation_run.h"
+#include "core/text/plain_text.h"
+#include "core/text/streams_memory.h"
+#include "core/text/text_io.h"
+#include "core/text/text_layout.h"
+#include "core/run/translation_run.h"
 
 namespace zr::plain_test {
 

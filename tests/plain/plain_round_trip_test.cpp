@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/streams.h"
+#include "core/text/streams.h"
 #include "platform/memory.h"
 #include "plain_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/frame/inflection_tables.h"
+#include "core/dictionary/inflection_tables.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/prepass_subrules.h"
 #include "tests/support/sentence_builder.h"

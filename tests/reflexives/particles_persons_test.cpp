@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/frame/inflection_tables.h"
-#include "core/frame/range_error.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/base/range_error.h"
 #include "core/model/reflexives.h"
 #include "core/model/word_table.h"
 #include "tests/support/sentence_builder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/cursor.h"
 #include "core/model/reflexives.h"
 #include "core/model/word_table.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/frame/rtf_reader.h"
-#include "core/frame/text_io.h"
-#include "core/frame/translation_run.h"
+#include "core/text/rtf_reader.h"
+#include "core/text/text_io.h"
+#include "core/run/translation_run.h"
 #include "platform/memory.h"
 
 namespace zr::rtf_test {

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/frame/marks.h"
-#include "core/frame/rtf_writer.h"
-#include "core/frame/streams_memory.h"
+#include "core/text/marks.h"
+#include "core/text/rtf_writer.h"
+#include "core/text/streams_memory.h"
 
 namespace zr::rtf_test {
 

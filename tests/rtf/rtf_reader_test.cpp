@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/frame/rtf_reader.h"
-#include "core/frame/text_io.h"
+#include "core/text/rtf_reader.h"
+#include "core/text/text_io.h"
 #include "rtf/rtf_fixture.h"
 
 namespace zr::rtf_test {

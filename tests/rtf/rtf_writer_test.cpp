@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/frame/rtf_reader.h"
-#include "core/frame/sentence_writer.h"
-#include "core/frame/text_io.h"
+#include "core/text/rtf_reader.h"
+#include "core/run/sentence_writer.h"
+#include "core/text/text_io.h"
 #include "rtf/rtf_fixture.h"
 
 namespace zr::rtf_test {

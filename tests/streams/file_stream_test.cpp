@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/streams.h"
-#include "core/frame/streams_memory.h"
+#include "core/text/streams.h"
+#include "core/text/streams_memory.h"
 #include "support/scratch_folder.h"
 
 namespace zr {

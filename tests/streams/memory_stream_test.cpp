@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/frame/streams_memory.h"
+#include "core/text/streams_memory.h"
 #include "platform/clipboard.h"
 #include "platform/memory.h"
 

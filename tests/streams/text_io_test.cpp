@@ -1,4 +1,4 @@
-#include "core/frame/text_io.h"
+#include "core/text/text_io.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/streams_memory.h"
+#include "core/text/streams_memory.h"
 #include "support/scratch_folder.h"
 
 namespace zr {

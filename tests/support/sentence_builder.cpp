@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/frame/context.h"
-#include "core/frame/translation_run.h"
+#include "core/run/context.h"
+#include "core/run/translation_run.h"
 #include "core/model/word_edits.h"
 
 namespace zr::test {

@@ -80,7 +80,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/frame/text_io.h"
+#include "core/text/text_io.h"
 #include "core/model/word_table.h"
 
 namespace zr::test {

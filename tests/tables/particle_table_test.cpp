@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/inflection_tables.h"
+#include "core/dictionary/inflection_tables.h"
 
 namespace zr {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/inflection_tables.h"
+#include "core/dictionary/inflection_tables.h"
 #include "platform/resources.h"
 #include "tools/tablebuild/tables.h"
 

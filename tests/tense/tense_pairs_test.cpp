@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/word_table.h"
 #include "tests/support/sentence_builder.h"
 

@@ -1,4 +1,4 @@
-#include "tools/textcodec/windows1252.h"
+#include "lib/textcodec/windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // escapes, joined hyphens and the layout marks of line starts.
 #include <string>
 
-#include "core/frame/streams.h"
+#include "core/text/streams.h"
 #include "unicode_fixture.h"
 
 namespace zr::unicode_test {

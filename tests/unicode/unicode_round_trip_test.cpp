@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/streams.h"
+#include "core/text/streams.h"
 #include "platform/memory.h"
 #include "support/scratch_folder.h"
 #include "unicode_fixture.h"

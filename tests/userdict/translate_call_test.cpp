@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/api/zeroruv.h"
-#include "core/frame/context.h"
-#include "core/frame/user_dictionary.h"
+#include "core/run/context.h"
+#include "core/dictionary/user_dictionary.h"
 #include "platform/memory.h"
 #include "support/scratch_folder.h"
 #include "userdict/index_walk.h"

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/api/zeroruv.h"
-#include "core/frame/chars.h"
-#include "core/frame/context.h"
-#include "core/frame/dictionary_set.h"
-#include "core/frame/user_dictionary.h"
+#include "core/base/chars.h"
+#include "core/run/context.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/dictionary/user_dictionary.h"
 #include "support/scratch_folder.h"
 #include "tools/dictbuild/index_writer.h"
 #include "userdict/index_walk.h"

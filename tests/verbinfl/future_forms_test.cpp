@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/frame/range_error.h"
+#include "core/base/range_error.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/english_verb_inflection.h"
 #include "tests/support/sentence_builder.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/frame/data_tables.h"
+#include "core/dictionary/data_tables.h"
 
 namespace zr::test {
 

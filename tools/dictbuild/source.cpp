@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "tools/textcodec/utf8.h"
-#include "tools/textcodec/windows1252.h"
+#include "lib/textcodec/utf8.h"
+#include "lib/textcodec/windows1252.h"
 
 namespace dictbuild {
 namespace {

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "tools/textcodec/utf8.h"
-#include "tools/textcodec/windows1252.h"
+#include "lib/textcodec/utf8.h"
+#include "lib/textcodec/windows1252.h"
 
 namespace tablebuild {
 

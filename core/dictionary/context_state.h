@@ -1,0 +1,48 @@
+// The settings of the open translation context: direction, dictionary
+// names, output options, progress callback and the last failing status. They
+// sit with the dictionary layer because the dictionaries are opened from them
+// and every layer above reads them (the direction above all); opening and
+// closing the context is the run's (core/run/context.h).
+#pragma once
+
+#include <cstdint>
+
+#include "core/api/zeroruv.h"
+#include "core/base/checked_array.h"
+#include "core/base/short_string.h"
+
+namespace zr {
+
+using ProgressHookProc = bool (*)();
+
+struct ContextState {
+  std::uint8_t ContextOpen = 0;
+  std::uint8_t Direction = 0;  // 0 English-to-Dutch, 1 Dutch-to-English
+  // The dictionary base names in the caller's order; the list ends at the
+  // first empty entry.
+  CheckedArray<Str255, 1, 8> ContextNames;
+  std::uint8_t Alternatives = 0;
+  std::uint8_t DiscardOutput = 0;
+  std::uint32_t OptionBits = 0;
+  ZrProgressCallback ProgressCallback = nullptr;
+  std::uint8_t SelectedDictionary = 0;
+  // The user dictionary to open at each translate call; nothing sets it, so
+  // none is ever opened.
+  std::uint8_t UserDictionaryNumber = 0;
+  // Status of the last failing step; a success leaves it as it was.
+  std::uint32_t StatusCode = 0;
+  // Asked after every sentence whether to stop.
+  ProgressHookProc ProgressHook = nullptr;
+};
+
+extern ContextState Context;
+
+inline std::uint8_t& Direction = Context.Direction;
+
+constexpr std::uint8_t kEnglishToDutch = 0;
+constexpr std::uint8_t kDutchToEnglish = 1;
+
+// The full status code of a low-word status (0x1005 -> 0x80041005).
+constexpr std::uint32_t FullStatus(std::uint32_t low) { return ZR_STATUS_FACILITY | low; }
+
+}  // namespace zr
