@@ -56,7 +56,9 @@ std::string DumpBytes(std::u16string_view block) {
 void WriteInputDump(TempFile& dump, const std::string& stem, std::u16string_view block) {
   const std::string path = ExecutableFolder() + "\\" + stem + "_" + InputDumpSuffix;
   if (FileExists(path)) {
-    const std::string folder = BadInputsFolder();
+    // The engine's own folder stands for the program's (they are one in an
+    // installation), so the kept dumps go with the installation.
+    const std::string folder = BadInputsFolderFor(ExecutableFolder());
     MakeFolderTree(folder);
     const std::string kept = MakeUniqueFileName(folder + stem + "_%d" + InputDumpSuffix);
     // Without a free name the old dump stays where it is, rather than being
