@@ -37,19 +37,6 @@ bool RecordingOn() {
   return *recordingSetting;
 }
 
-// The dump keeps the bytes of the block as a text-mode stream of the C
-// library writes them where lines end in carriage return and line feed.
-std::string DumpBytes(std::u16string_view block) {
-  const std::string utf8 = WStringToString(block, kUtf8CodePage);
-  std::string bytes;
-  bytes.reserve(utf8.size() + utf8.size() / 16);
-  for (char c : utf8) {
-    if (c == '\n') bytes += '\r';
-    bytes += c;
-  }
-  return bytes;
-}
-
 // Moves the dump of a block that never finished to the kept dumps, then
 // writes this block's dump into dump. A dump that cannot be opened is
 // skipped: the block is translated all the same.
@@ -67,7 +54,9 @@ void WriteInputDump(TempFile& dump, const std::string& stem, std::u16string_view
     platform::DeleteFile(path);
   }
   if (!dump.Open(path, "w")) return;
-  const std::string bytes = DumpBytes(block);
+  // The stream is in text mode: its lines end in carriage return and line
+  // feed in the file.
+  const std::string bytes = WStringToString(block, kUtf8CodePage);
   std::fwrite(bytes.data(), 1, bytes.size(), dump.stream);
   std::fclose(dump.stream);
 }
