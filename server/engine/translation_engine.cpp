@@ -117,6 +117,11 @@ void EngineTranslationThread::NotifySinkDone(bool success) {
   sink->Done(success ? 1 : 0);
 }
 
+void EngineTranslationThread::ReleaseHostObjects() {
+  translationSink.Reset();
+  translationSource.Reset();
+}
+
 void EngineTranslationThread::Run() {
   try {
     for (;;) {
@@ -162,6 +167,13 @@ namespace {
 // of the loop would.
 template <class Thread, class Body>
 void RunInScope(Thread& thread, const OptionSet& options, Body body) {
+  // The host's objects are let go before the thread signals its end: once
+  // the host's call has returned, the engine holds none of them, so a host
+  // may destroy them at once.
+  struct HostObjectsRelease {
+    Thread& thread;
+    ~HostObjectsRelease() { thread.ReleaseHostObjects(); }
+  } release{thread};
   try {
     thread.scope = std::make_unique<EngineAdaptorScope>(options);
   } catch (...) {

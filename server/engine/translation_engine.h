@@ -122,6 +122,8 @@ class EngineTranslationThread : public OLECallThread {
   void WriteToSink(const std::u16string& text);
   // Done(success) on the sink; its answer does not matter.
   void NotifySinkDone(bool success);
+  // Drops the references to the host's objects, sink first.
+  void ReleaseHostObjects();
 
   TranslationSinkReference translationSink;
   TranslationSourceReference translationSource;
