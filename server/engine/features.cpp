@@ -94,8 +94,10 @@ void ListUserDictionaries(const std::string& subFolder, std::vector<std::u16stri
   ListFiles(folder, "*" + EngineAdaptor::DictionaryExtension(), files, false);
   const std::string suffix(DictionarySuffix(BuildDirection()));
   for (std::string name : files) {
-    const std::size_t cut = name.find(suffix);
-    if (cut != std::string::npos) name.resize(cut);
+    // The core names its files with the tag in capitals ("Eigen_EH.dic"),
+    // and the folder's listing ignores letter case as well.
+    const std::int32_t cut = FindNoCase(name, suffix);
+    if (cut >= 0) name.resize(static_cast<std::size_t>(cut));
     if (!subFolder.empty()) name = subFolder + "\\" + name;
     names.push_back(AnsiToWString(name));
   }

@@ -16,7 +16,8 @@ set_target_properties(${target}_fake_core PROPERTIES
 
 set(zr_engine_test_definitions ZR_FAKE_CORE="${ZR_TEST_OUTPUT}/fake_core/libzeroruv.so")
 target_link_libraries(${target} PRIVATE server_support server_engine ${target}_fake_core_state)
-target_compile_definitions(${target} PRIVATE ${zr_engine_test_definitions} ZR_EXPECTED_ENGINE_DIRECTION=0)
+target_compile_definitions(${target} PRIVATE ${zr_engine_test_definitions} ZR_EXPECTED_ENGINE_DIRECTION=0
+  ZR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(${target} ${target}_fake_core zeroruv zr_gen_eh_dictionary)
 
 # The tests that hold for either direction also run against the Dutch-to-

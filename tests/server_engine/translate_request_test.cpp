@@ -349,6 +349,8 @@ TEST_F(EngineRequests, InstalledTechnicalAndExistingUserDictionariesAreListed) {
   install_.AddUserDictionary("Team\\Bouw");
   install_.AddUserDictionary("..\\..\\Outside");
   std::ofstream(install_.NativeFolder() / "User Dictionaries" / "Plain.dic") << "";
+  // As the core names its files.
+  std::ofstream(install_.NativeFolder() / "User Dictionaries" / "Upper_EH.dic") << "";
   const std::u16string features =
       UnescapeXml(GetXmlElement(FeaturesOf(Option(u"UILanguage", u"nl") + Option(u"UDFolders_0", u" ") +
                                            Option(u"UDFolders_1", u"Team") + Option(u"UDFolders_2", u"..")),
@@ -358,7 +360,7 @@ TEST_F(EngineRequests, InstalledTechnicalAndExistingUserDictionariesAreListed) {
             std::vector<std::u16string>{u"<Name>mil</Name>\n<UIName>Militair</UIName>\n"});
   std::vector<std::u16string> users = FindAllXmlElements(features, u"UD");
   std::sort(users.begin(), users.end());
-  EXPECT_EQ(users, (std::vector<std::u16string>{u"Eigen", u"Plain.dic", u"Team\\Bouw"}));
+  EXPECT_EQ(users, (std::vector<std::u16string>{u"Eigen", u"Plain.dic", u"Team\\Bouw", u"Upper"}));
 }
 
 TEST_F(EngineRequests, TheMaximumOfDictionariesComesFromTheConfiguration) {
