@@ -1,11 +1,9 @@
 #include "fake_core.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "core/api/zeroruv.h"
 #include "platform/memory.h"
@@ -80,12 +78,6 @@ ZR_EXPORT uint32_t TranslateMem(uint32_t format, ZrMemoryHandle input, ZrMemoryH
     } else {
       s.fileSeen.reset();
     }
-  }
-  if (s.delayMilliseconds > 0) {
-    const int delay = s.delayMilliseconds;
-    lock.unlock();
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    lock.lock();
   }
   if (s.holdTranslations) {
     ++s.waiting;

@@ -33,8 +33,6 @@ struct FakeCoreState {
   // answer as set up above.
   int failNext = 0;
   std::uint32_t failStatus = 0x1005;
-  // Every translation takes this long.
-  int delayMilliseconds = 0;
   // The text of a translation in a context opened in alternatives mode
   // (without it, such a translation answers as any other).
   std::optional<std::u16string> alternativesText;
@@ -82,7 +80,6 @@ struct FakeCoreState {
     succeedWithoutBlock = false;
     failNext = 0;
     failStatus = 0x1005;
-    delayMilliseconds = 0;
     alternativesText.reset();
     fileToRead.clear();
     loads = 0;
