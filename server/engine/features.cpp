@@ -127,6 +127,64 @@ std::u16string WriteFeatures(const EngineFeatures& features) {
   return MakeXmlElement(u"Features", EscapeXml(inner, false, nullptr, true));
 }
 
+EngineFeatures ReadFeatures(std::u16string_view text) {
+  const std::u16string document = UnescapeXml(text);
+  EngineFeatures features;
+  features.vendorCode = GetXmlElement(document, u"VendorCode");
+  auto code = [](const std::u16string& letter, std::u16string_view letters) -> std::int32_t {
+    const std::size_t at = letter.size() == 1 ? letters.find(letter[0]) : std::u16string_view::npos;
+    return at == std::u16string_view::npos ? 0 : static_cast<std::int32_t>(at);
+  };
+  features.supportAlternateWord = code(GetXmlElement(document, u"SupportAlternateWord"), u"NSI");
+  features.supportsDictionaryBrowsing = code(GetXmlElement(document, u"SupportsDictionaryBrowsing"), u"NBE");
+  features.isCompositeEngine = GetXmlElement(document, u"IsCompositeEngine") == u"1";
+  features.supportCreatingUDs = GetXmlElement(document, u"SupportCreatingUDs") == u"1";
+  features.supportDeletingUDs = GetXmlElement(document, u"SupportDeletingUDs") == u"1";
+
+  std::int32_t position = 0;
+  const std::u16string topLevel = FindXmlElement(document, u"TopLevelFeatures", position);
+  features.topLevelFeatures = DecodeOptions(topLevel);
+  if (position < 0) position = 0;
+  // Each list is read from where the one before it was found.
+  auto eachElement = [&](std::u16string_view name, auto read) {
+    std::int32_t at = position;
+    std::int32_t last = position;
+    for (;;) {
+      const std::u16string content = FindXmlElement(document, name, at);
+      if (at == -1) break;
+      last = at;
+      read(content);
+    }
+    position = last;
+  };
+  eachElement(u"FL", [&](const std::u16string& content) {
+    FeatureOptionGroup group;
+    group.name = GetXmlElement(content, u"Name");
+    group.uiName = GetXmlElement(content, u"UIName");
+    group.sourceLanguage = GetXmlElement(content, u"SourceLanguage") == u"1";
+    for (const std::u16string& optionText : FindAllXmlElements(content, u"F")) {
+      FeatureOption option;
+      // The option's own fields stand before its values.
+      const std::size_t valuesAt = optionText.find(u"<V>");
+      const std::u16string_view head = std::u16string_view(optionText).substr(0, valuesAt);
+      option.name = GetXmlElement(head, u"Name");
+      option.uiName = GetXmlElement(head, u"UIName");
+      option.type = GetXmlElement(head, u"Type");
+      option.defaultValue = GetXmlElement(head, u"DefaultValue");
+      for (const std::u16string& valueText : FindAllXmlElements(optionText, u"V")) {
+        option.values.push_back({GetXmlElement(valueText, u"Name"), GetXmlElement(valueText, u"UIName")});
+      }
+      group.options.push_back(std::move(option));
+    }
+    features.optionGroups.push_back(std::move(group));
+  });
+  eachElement(u"TD", [&](const std::u16string& content) {
+    features.technicalDictionaries.emplace_back(GetXmlElement(content, u"Name"), GetXmlElement(content, u"UIName"));
+  });
+  eachElement(u"UD", [&](const std::u16string& content) { features.userDictionaries.push_back(content); });
+  return features;
+}
+
 std::int32_t MaximumDictionaryCount() {
   int maximum = MaximumDictionariesDefault;
   try {

@@ -59,6 +59,9 @@ struct EngineFeatures {
 
 // The document of the record.
 std::u16string WriteFeatures(const EngineFeatures& features);
+// The record of a document written by WriteFeatures; what is missing reads
+// as empty, 0 or false, and empty "F" and "V" elements are skipped.
+EngineFeatures ReadFeatures(std::u16string_view text);
 
 // "Maximum Dictionaries" of the engine's configuration key (user's value
 // first; 4 without one) less the general dictionary.

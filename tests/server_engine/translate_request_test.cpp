@@ -363,6 +363,29 @@ TEST_F(EngineRequests, InstalledTechnicalAndExistingUserDictionariesAreListed) {
   EXPECT_EQ(users, (std::vector<std::u16string>{u"Eigen", u"Plain.dic", u"Team\\Bouw", u"Upper"}));
 }
 
+TEST(FeaturesDocument, ReadsBackAsWritten) {
+  EngineFeatures features;
+  features.vendorCode = u"VAZAVO";
+  features.supportAlternateWord = 1;
+  features.supportsDictionaryBrowsing = 2;
+  features.supportCreatingUDs = true;
+  features.topLevelFeatures = {{u"MaximumDictionaries", u"3"}, {u"MaximumUserDictionaries", u"1"}};
+  FeatureOption box{u"HandleInputEMailPrefixes", u"Quotes '>>>' & more", u"CheckBox", u"1", {}};
+  FeatureOption combo{u"Style", u"Style", u"Combo", u"a", {{u"a", u"Formal"}, {u"b", u"Casual"}}};
+  features.optionGroups = {{u"Input", u"Invoer", true, {box, combo}}, {u"Output", u"Uitvoer", false, {}}};
+  features.technicalDictionaries = {{u"bus", u"Zakelijk"}, {u"mil", u"Militair"}};
+  features.userDictionaries = {u"Eigen", u"Team\\Bouw"};
+  const EngineFeatures read = ReadFeatures(WriteFeatures(features));
+  EXPECT_EQ(WriteFeatures(read), WriteFeatures(features));
+  EXPECT_EQ(read.optionGroups.at(0).options.at(1).values.at(1).uiName, u"Casual");
+  EXPECT_EQ(read.userDictionaries, features.userDictionaries);
+  // A value outside the three codes leaves its element out, and reads as 0.
+  features.supportAlternateWord = 7;
+  EXPECT_EQ(WriteFeatures(features).find(u"SupportAlternateWord"), std::u16string::npos);
+  EXPECT_EQ(ReadFeatures(WriteFeatures(features)).supportAlternateWord, 0);
+  EXPECT_EQ(ReadFeatures(u"").vendorCode, u"");
+}
+
 TEST_F(EngineRequests, TheMaximumOfDictionariesComesFromTheConfiguration) {
   Registry(platform::HKEY_LOCAL_MACHINE, ConfigurationKeyPath(ExecutableBaseName()))
       .WriteInt(MaximumDictionariesValue, 6);
