@@ -191,8 +191,10 @@ std::string BadInputsFolder() {
 
 std::string BadInputsFolderFor(std::string_view moduleFolder) {
   const std::size_t colon = moduleFolder.find(':');
-  const std::size_t keep = colon == std::string_view::npos ? 1 : colon + 2;
-  return std::string(moduleFolder.substr(0, keep)) + "Bad Inputs\\";
+  // Without a drive the root is the file system's, where a user may not
+  // write: the folder then lies in the program's own folder.
+  if (colon == std::string_view::npos) return std::string(moduleFolder) + "\\Bad Inputs\\";
+  return std::string(moduleFolder.substr(0, colon + 2)) + "Bad Inputs\\";
 }
 
 // --- Folder trees -------------------------------------------------------------

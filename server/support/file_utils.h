@@ -31,9 +31,10 @@ bool FileExists(std::string_view path);
 std::string ModuleFolder();
 
 // "Bad Inputs\" at the root of the program's drive: the text of ModuleFolder
-// up to and including the character after its first colon ("C:\"), or its
-// first character when it has no colon (the root "\" here), followed by
-// "Bad Inputs\". Computed once; the folder is not created here.
+// up to and including the character after its first colon ("C:\"), followed
+// by "Bad Inputs\"; a folder without a drive gets it inside itself
+// ("\opt\engine\Bad Inputs\"). Computed once; the folder is not created
+// here.
 std::string BadInputsFolder();
 // That folder for a given program folder ("D:\Tools\Engine" gives
 // "D:\Bad Inputs\").

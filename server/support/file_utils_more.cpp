@@ -285,8 +285,18 @@ std::string TempFolder() {
   if (!folder.empty() && !MakeFolderTree(folder)) folder.clear();
   if (folder.empty()) {
     const std::uint32_t length = platform::GetEnvironmentVariable("homedrive", buffer, kVariableCapacity);
-    folder = (length > 0 && length < kVariableCapacity) ? std::string(buffer, length) : std::string("c:");
-    folder += "\\temp";
+    if (length > 0 && length < kVariableCapacity) {
+      folder = std::string(buffer, length) + "\\temp";
+    } else {
+      // A system without drives: the user's own cache folder, never a folder
+      // at the root of the file system that the user may not write to.
+      const char* home = std::getenv("HOME");
+      if (home != nullptr && home[0] == '/') {
+        folder = platform::ToWindowsPath(home) + "\\.cache\\temp";
+        if (!MakeFolderTree(folder + "\\")) folder.clear();
+      }
+      if (folder.empty()) folder = "\\tmp";
+    }
   }
   return folder;
 }

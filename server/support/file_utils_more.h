@@ -107,8 +107,9 @@ std::string ShortPathName(std::string_view path);
 // The folder named by the environment variable "tmp", else "temp" (names in
 // any letter case; a value of 100 characters or more counts as unset), in
 // Windows form without a trailing backslash, dropped when its folders cannot
-// be created. Without one: the variable "homedrive" ("c:" when unset) and
-// "\temp".
+// be created. Without one: the variable "homedrive" and "\temp"; without a
+// drive, ".cache\temp" in the user's home folder (created here), and the
+// system's "\tmp" when that cannot be made.
 std::string TempFolder();
 // TempFolder, a backslash and the program's name (ModuleBaseName).
 std::string AppTempFolder();

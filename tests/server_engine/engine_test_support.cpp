@@ -21,6 +21,7 @@ Installation::Installation(CoreKind kind, const std::string& name) : scratch_(na
     fs::create_directories(scratch_.path() / folder);
   }
   if (kind == CoreKind::Fake) {
+    FakeCoreShared().Reset();
     fs::create_symlink(ZR_FAKE_CORE, scratch_.path() / "libzeroruv.so");
   } else if (kind == CoreKind::Real) {
     fs::create_symlink(fs::path(ZR_DIST) / "libzeroruv.so", scratch_.path() / "libzeroruv.so");
@@ -63,7 +64,7 @@ void Installation::AddTechnicalDictionary(const std::string& name) const {
 FakeCoreState& Installation::Fake() const {
   auto fake = reinterpret_cast<FakeCoreFn>(platform::GetProcAddress(zr::CoreBinding::Module(), "FakeCore"));
   if (fake == nullptr) throw std::logic_error("the bound core is not the stand-in");
-  return *fake();
+  return FakeCoreShared();
 }
 
 std::string Utf16Bytes(const std::u16string& text) {

@@ -33,8 +33,7 @@ class Installation {
   void AddUserDictionary(const std::string& name) const;
   void AddTechnicalDictionary(const std::string& name) const;
 
-  // The stand-in's state; only with CoreKind::Fake. Valid until the core is
-  // bound again.
+  // The stand-in's state; only with CoreKind::Fake. It outlives rebinding.
   FakeCoreState& Fake() const;
 
  private:

@@ -205,7 +205,7 @@ TEST(PathParts, LastFolderNameAndExtension) {
 
 // --- Temporary and unique folders ---------------------------------------------------------
 
-TEST(TempFolder, ComesFromTmpThenTempThenTheHomeDrive) {
+TEST(TempFolder, ComesFromTmpThenTempThenTheHomeDriveThenTheUsersHome) {
   ScratchFolder dir("temp-folder");
   const std::string base = WindowsForm(dir);
   {
@@ -227,7 +227,12 @@ TEST(TempFolder, ComesFromTmpThenTempThenTheHomeDrive) {
     ScopedVariable upperTemp("TEMP", nullptr);
     ScopedVariable drive("homedrive", nullptr);
     ScopedVariable upperDrive("HOMEDRIVE", nullptr);
-    EXPECT_EQ(TempFolder(), "c:\\temp");
+    // No drive: the user's own cache folder, made here.
+    ScopedVariable home("HOME", dir.path().string().c_str());
+    EXPECT_EQ(TempFolder(), base + "\\.cache\\temp");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ".cache" / "temp"));
+    ScopedVariable noHome("HOME", nullptr);
+    EXPECT_EQ(TempFolder(), "\\tmp");
   }
   {
     dir.Write("file", "x");

@@ -53,11 +53,12 @@ TEST(ModuleFolder, IsTheProgramsFolderWithoutBackslash) {
   EXPECT_EQ(ModuleFolder(), folder);
 }
 
-TEST(BadInputsFolder, LiesAtTheRootOfTheProgramsDrive) {
+TEST(BadInputsFolder, LiesAtTheRootOfTheProgramsDriveOrInItsFolder) {
   EXPECT_EQ(BadInputsFolderFor("D:\\Tools\\Engine"), "D:\\Bad Inputs\\");
   EXPECT_EQ(BadInputsFolderFor("C:\\Programs\\Engine"), "C:\\Bad Inputs\\");
-  EXPECT_EQ(BadInputsFolderFor("\\home\\user\\dist"), "\\Bad Inputs\\");  // no drive: the root
-  EXPECT_EQ(BadInputsFolder(), "\\Bad Inputs\\");  // this program's paths have no drive
+  // No drive: inside the program's folder, never at the root.
+  EXPECT_EQ(BadInputsFolderFor("\\home\\user\\dist"), "\\home\\user\\dist\\Bad Inputs\\");
+  EXPECT_EQ(BadInputsFolder(), ModuleFolder() + "\\Bad Inputs\\");
 }
 
 // --- Folder trees -------------------------------------------------------------------

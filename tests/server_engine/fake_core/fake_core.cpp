@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "core/api/zeroruv.h"
 #include "platform/memory.h"
 
 namespace {
 
-FakeCoreState& State() {
-  // Goes with the library when it is unloaded, so nothing is left behind.
-  static FakeCoreState state;
-  return state;
+FakeCoreState& State() { return FakeCoreShared(); }
+
+// Counts the loads of the library, so a test sees a real reload.
+__attribute__((constructor)) void CountLoad() {
+  FakeCoreState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  ++s.loads;
 }
 
 }  // namespace
@@ -66,6 +71,14 @@ ZR_EXPORT uint32_t TranslateMem(uint32_t format, ZrMemoryHandle input, ZrMemoryH
   const auto* in = static_cast<const char*>(platform::GlobalLock(input));
   s.inputBlockBytes.assign(in, s.inputBlockSize);
   platform::GlobalUnlock(input);
+  if (!s.fileToRead.empty()) {
+    std::ifstream file(s.fileToRead, std::ios::binary);
+    if (file) {
+      s.fileSeen = std::string(std::istreambuf_iterator<char>(file), {});
+    } else {
+      s.fileSeen.reset();
+    }
+  }
   if (s.holdTranslations) {
     ++s.waiting;
     s.changed.notify_all();
@@ -74,11 +87,19 @@ ZR_EXPORT uint32_t TranslateMem(uint32_t format, ZrMemoryHandle input, ZrMemoryH
   }
   --s.active;
   s.calls.push_back("translated");
+  if (s.failNext > 0) {
+    --s.failNext;
+    return s.failStatus;
+  }
   if (s.translateResult != 0) return s.translateResult;
   if (s.succeedWithoutBlock) return StatusOk;
 
   std::string block;
-  if (s.outputBlock) {
+  if ((s.flags & ZrOptionAlternatives) && s.alternativesText) {
+    block.assign(reinterpret_cast<const char*>(s.alternativesText->data()), 2 * s.alternativesText->size());
+    block += std::string(2, '\0');
+    if (s.flags & ZrOptionWordPositions) block += std::string(4, '\0');
+  } else if (s.outputBlock) {
     block = *s.outputBlock;
   } else {
     // The text up to its NUL, the NUL, and two empty tables when asked for.

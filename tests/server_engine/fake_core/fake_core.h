@@ -1,7 +1,9 @@
 // A stand-in for the translation core, for the engine's tests: a library
 // named libzeroruv.so with the three calls the engine binds, which records
-// how it was called and answers as the test sets it up. The test reaches the
-// state through FakeCore(), looked up by name in the loaded library.
+// how it was called and answers as the test sets it up. Its state lives in a
+// library of its own that the test program links, so that it outlives the
+// stand-in being unloaded and loaded again (Rebind): the test sets up what
+// the next calls answer, and sees how often the stand-in was loaded.
 #pragma once
 
 #include <condition_variable>
@@ -27,8 +29,21 @@ struct FakeCoreState {
   bool succeedWithoutBlock = false;
   // A translation waits, once it has begun, until Release.
   bool holdTranslations = false;
+  // The next failNext translations fail with failStatus; the later ones
+  // answer as set up above.
+  int failNext = 0;
+  std::uint32_t failStatus = 0x1005;
+  // The text of a translation in a context opened in alternatives mode
+  // (without it, such a translation answers as any other).
+  std::optional<std::u16string> alternativesText;
+  // A native path whose file is read when a translation begins (into
+  // fileSeen; empty when there is none).
+  std::string fileToRead;
 
   // --- Recorded ---
+  // How often the stand-in library was loaded.
+  int loads = 0;
+  std::optional<std::string> fileSeen;
   int initCalls = 0;
   int closeCalls = 0;
   int translateCalls = 0;
@@ -63,6 +78,12 @@ struct FakeCoreState {
     outputBlock.reset();
     holdTranslations = false;
     succeedWithoutBlock = false;
+    failNext = 0;
+    failStatus = 0x1005;
+    alternativesText.reset();
+    fileToRead.clear();
+    loads = 0;
+    fileSeen.reset();
     initCalls = closeCalls = translateCalls = 0;
     contextOpen = false;
     direction = selectedDictionary = alternatives = discardOutput = eighth = 0xFF;
@@ -90,3 +111,6 @@ struct FakeCoreState {
 };
 
 using FakeCoreFn = FakeCoreState* (*)();
+
+// The one state, shared by the stand-in and the test program.
+__attribute__((visibility("default"))) FakeCoreState& FakeCoreShared();

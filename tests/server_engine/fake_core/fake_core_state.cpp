@@ -1,0 +1,6 @@
+#include "fake_core.h"
+
+FakeCoreState& FakeCoreShared() {
+  static FakeCoreState state;
+  return state;
+}
