@@ -158,8 +158,9 @@ void EngineAdaptor::TranslateInput(std::u16string& result, const std::u16string&
     result = std::move(answer);
   } catch (const MiravonException& e) {
     // The message in the request's language, before anything else can
-    // change it.
-    std::u16string answer = MakeXmlElement(kErrorsElement, e.WideMessage());
+    // change it; escaped like every text the engine puts in a document, so
+    // that no message can break the host's reading of the result.
+    std::u16string answer = MakeXmlElement(kErrorsElement, EscapeXml(e.WideMessage()));
     CoreBinding::Rebind();
     // The fresh core has no context: open this adaptor's again, so that the
     // request's remaining blocks are translated rather than each failing for
