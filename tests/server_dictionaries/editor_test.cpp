@@ -321,6 +321,12 @@ TEST_F(RealEditor, EntriesAreWrittenCountedFoundAndReplaced) {
   EXPECT_EQ(link.QueryEntryCount(path), 2);
 }
 
+TEST_F(RealEditor, TheClassIsRecordedInTheRegistryStore) {
+  EXPECT_EQ(Registry(platform::HKEY_CLASSES_ROOT, std::string("CLSID\\") + kDictionaryEditorClsidText)
+                .GetString("", ""),
+            "Vazavo Dictionary");
+}
+
 TEST_F(RealEditor, TheGeneralDictionaryIsReadWhole) {
   std::filesystem::copy_file(std::filesystem::path(ZR_DIST) / "DIC" / "gen_EH.dic",
                              folder_.Scratch().path() / "DIC" / "gen_EH.dic");
