@@ -13,6 +13,8 @@
 #include "server/dictionaries/editor/dictionary_editor.h"
 #include "server/dictionaries/editor/dictionary_store.h"
 #include "server/dictionaries/editor_link.h"
+#include "tools/dictbuild/encoder.h"
+#include "platform/files.h"
 #include "server/engine/engine_folders.h"
 #include "server/support/exceptions.h"
 #include "server/support/registry.h"
@@ -333,6 +335,26 @@ TEST_F(RealEditor, TheGeneralDictionaryIsReadWhole) {
   DictionaryEditorLink link;
   EXPECT_GT(link.QueryEntryCount(folder_.Folder() + "\\DIC\\gen_eh.dic"), 100);
   EXPECT_EQ(link.QueryEntryCount(folder_.Folder() + "\\DIC\\none_eh.dic"), -1);
+}
+
+// Records the editor changes are decoded and encoded again: every record of
+// the shipped dictionary comes back byte for byte.
+TEST(DictionaryStore, EveryShippedRecordDecodesAndEncodesToItsBytes) {
+  const editor::StoredDictionary general =
+      editor::ReadDictionary(platform::ToWindowsPath((std::filesystem::path(ZR_DIST) / "DIC" / "gen_EH.dic").string()));
+  ASSERT_GT(general.records.size(), 100u);
+  for (const auto& [key, bytes] : general.records) {
+    const dictbuild::KeyRecord record = editor::DecodeRecord(bytes);
+    EXPECT_EQ(record.key, key);
+    EXPECT_EQ(dictbuild::EncodeRecord(record), bytes) << key;
+  }
+}
+
+TEST(DictionaryStore, ACorruptRecordIsReportedNotRead) {
+  std::vector<std::uint8_t> record = {6, 0, 1, 3, 'd', 'o', 'g', 9};  // a head record cut short
+  EXPECT_THROW(editor::DecodeRecord(record), editor::DictionaryFileError);
+  record = {2, 0, 0, 9};  // the key runs past the record
+  EXPECT_THROW(editor::DecodeRecord(record), editor::DictionaryFileError);
 }
 
 TEST_F(RealEditor, BlocksAreCheckedAsOutsideInput) {
