@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "tools/textcodec/utf8.h"
+#include "lib/textcodec/utf8.h"
 
 namespace ruletables {
 
