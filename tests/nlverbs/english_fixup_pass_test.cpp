@@ -148,6 +148,11 @@ TEST(EnglishFixupPass, ArticleAOrAn) {
            Case{"een : a/t ; an/t | Appel : Apple/n/1 | . : ./!!", "an"},
            Case{"een : an/t ; a/t | boek : book/n/4 | . : ./!!", "a"},
            Case{"een : a/t ; an/t | uur : hour/n/4 | . : ./!!", "an"},
+           // By the sound, not the letter.
+           Case{"een : a/t ; an/t | eerlijke : honest/a | man : man/n/1 | . : ./!!", "an"},
+           Case{"een : a/t ; an/t | universiteit : university/n/3 | . : ./!!", "a"},
+           Case{"een : a/t ; an/t | Europese : European/a | stad : city/n/3 | . : ./!!", "a"},
+           Case{"een : a/t ; an/t | oom : uncle/n/1 | . : ./!!", "an"},
            Case{"een : a/t ; a/t | appel : apple/n/1 | . : ./!!", "a ; a"},
            Case{"een : a/t ; one/t ; an/t | appel : apple/n/1 | . : ./!!", "a ; one ; an"},
        }) {
