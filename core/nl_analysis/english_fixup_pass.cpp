@@ -491,9 +491,13 @@ void FixupWalk::BeBeforeAble() {
   }
 }
 
-// 22. A final preposition of one part writes nothing.
+// 22. A final preposition of one part writes nothing: it is left behind by
+// its verb. A preposition that is the sentence's only word ("Over.", a
+// heading) has no verb and is kept, or the sentence would lose its word.
 void FixupWalk::FinalPreposition() {
-  if (i == W() - 1 && C(i) == "p" && PartsAllocatedAt(i) == 1 && ReadingsMatchFirst(i)) SetPlainText(i, "*");
+  if (i > 1 && i == W() - 1 && C(i) == "p" && PartsAllocatedAt(i) == 1 && ReadingsMatchFirst(i)) {
+    SetPlainText(i, "*");
+  }
 }
 
 // 23. A final phrasal verb goes before its object: "hij gooit de fles weg"

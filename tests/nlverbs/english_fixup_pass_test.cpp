@@ -34,6 +34,7 @@ TEST(EnglishFixupPass, DropsArticlesAndFinalWords) {
       {"om not final", "om : around/2 | hij : he/n/1 | . : ./!!", "around | he | ."},
       {"final preposition", "waar : where/d | kom : come/v | je : you/n/7 | vandaan : from/p | . : ./!!",
        "where | come | you | * | ."},
+      {"a preposition that is the only word stays", "over : about/p | . : ./!!", "about | ."},
       {"de before a number and jaar",
        "in : in/p | de : the/t | twee : two/01 | jaar : year/n/4 | . : ./!!", "in | * | two | years | ."},
       {"de before a numeral adjective and jaren",
