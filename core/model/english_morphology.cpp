@@ -58,6 +58,17 @@ std::string_view IrregularFormView(int record) {
   return std::string_view(reinterpret_cast<const char*>(p + 1), p[0]);
 }
 
+// The spelling test for a stressed short last syllable is fooled by verbs
+// stressed on an earlier syllable whose last syllable is "-er", "-en", "-on"
+// or "-om" behind two consonants: *answer*, *listen*, *happen*, *order*,
+// *reckon*, *blossom* keep their single consonant (answered, listening).
+// The stressed "-fer" of *transfer* still doubles.
+bool EndsInUnstressedSyllable(std::string_view w) {
+  if (std::count_if(w.begin(), w.end(), [](char c) { return IsVowelWithoutY(c); }) < 2) return false;
+  if (w.ends_with("er")) return !w.ends_with("fer");
+  return w.ends_with("en") || w.ends_with("on") || w.ends_with("om");
+}
+
 }  // namespace
 
 bool IsEnglishVowel(char c) { return IsVowelWithoutY(c) || c == 'y'; }
@@ -83,7 +94,7 @@ void MakeIngForm(std::string_view source, Str255& result) {
         word += 'y';
       }  // see -> seeing, dye -> dyeing
     } else if (n > 2 && IsDoublingConsonant(last) && IsEnglishVowel(before) && !IsEnglishVowel(At(w, n - 2)) &&
-               (n <= 3 || !IsEnglishVowel(At(w, n - 3))) && w != "enter") {
+               (n <= 3 || !IsEnglishVowel(At(w, n - 3))) && !EndsInUnstressedSyllable(w)) {
       word += last;  // run -> running; visit and open keep their consonant
     }
     out = word;
@@ -155,7 +166,7 @@ void MakeEdForm(std::string_view source, Str255& result) {
   const bool doubled = IsDoublingConsonant(last) && IsEnglishVowel(before) &&
                        (vowels == 1 || (n > 3 && !IsEnglishVowel(At(source, n - 2)) &&
                                         !IsEnglishVowel(At(source, n - 3)))) &&
-                       head != "enter";
+                       !EndsInUnstressedSyllable(head);
   Str255 word(head);
   if (doubled) word += last;
   if (last == 'y') {

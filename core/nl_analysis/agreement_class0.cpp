@@ -191,13 +191,13 @@ void EdgeRuleE(AgreementContext& c) {
   if (c.SearchMode == 'l') c.Retry = 1;
 }
 
-// A "zij"/"ze" with several readings is "they" before "sind" and "she"
+// A "zij"/"ze" with several readings is "they" before "zijn" and "she"
 // before any other form.
 void SettleFoundZijZe(AgreementContext& c) {
   const std::int16_t w = c.WalkWord;
   if (!HasSeveralReadings(w)) return;
   KeepFirstReading(w);
-  if (VerbReadingOf(c).Form == "sind") {
+  if (VerbReadingOf(c).Form == "zijn") {
     SetPronounClass(w, '2', true);
     SetPronounText(w, "they");
   } else if (!IsCode(ClassCodeAt(w, 1), '3')) {
@@ -215,7 +215,9 @@ bool SearchPronounRows(AgreementContext& c) {
     WritePair(c, modal ? '3' : '0', '1');
   } else if (IsOneOf(s, {"ik", "jij", "je"})) {
     const char x = s == "ik" ? '1' : '2';
-    if (modal || VerbReadingOf(c).Lemma == "wiss") {
+    // "ik weet", "jij weet": present, like a modal, whatever form codes the
+    // stem change of "weten" left.
+    if (modal || VerbReadingOf(c).Lemma == "weet") {
       WritePair(c, x, '1');
     } else {
       WritePair(c, PastOr(c, x), '1');
@@ -225,7 +227,7 @@ bool SearchPronounRows(AgreementContext& c) {
     SettleFoundZijZe(c);
     if (modal) {
       WritePair(c, PastOr(c, '3'), '1');
-    } else if (VerbReadingOf(c).Form == "sind") {
+    } else if (VerbReadingOf(c).Form == "zijn") {
       WritePair(c, '3', '2');
     } else {
       WritePair(c, '0', '3');
@@ -237,7 +239,7 @@ bool SearchPronounRows(AgreementContext& c) {
       WritePair(c, '0', '4');
     }
   } else if (IsOneOf(s, {"wij", "we"})) {
-    if (modal || c.DutchForm == "sind") {
+    if (modal || c.DutchForm == "zijn") {
       WritePair(c, '1', '2');
     } else {
       WritePair(c, '0', '2');

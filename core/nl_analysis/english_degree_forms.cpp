@@ -163,9 +163,12 @@ void SeparableParticle() {
 }
 
 // 4.3: a head entry that itself begins with "ge" ("gebeur") took the "ge" of
-// the word; the word is no participle.
+// the word; the word is no participle. The word is the token as the text
+// has it: the word looked up has lost its "ge" by now, so it would never
+// begin with "geg", and "gegeven", "gegeten" (stems "gev", "get") would
+// lose their participle.
 void GeBelongsToStem(const TArticleEntry& d) {
-  const DutchWord& word = DutchAnalysis.Word();
+  const TokenText80& word = DutchAnalysis.Token(1);
   if (ParticipleFlag() != 0 && d.Text.StartsWith("ge") && word.StartsWith("ge") && !word.StartsWith("geg")) {
     ParticipleFlag() = 0;
   }

@@ -1,6 +1,8 @@
 #include "core/nl_analysis/english_fixup_pass.h"
 
+#include <array>
 #include <initializer_list>
+#include <string_view>
 
 #include "core/base/chars.h"
 #include "core/dictionary/context_state.h"
@@ -330,11 +332,23 @@ void FixupWalk::ReflexiveZelf() {
   }
 }
 
+// The spelling misleads for a few beginnings: "an hour", "an honest man",
+// but "a university", "a European city", "a one-way street".
+bool BeginsWithVowelSound(std::string_view plain, const ShortString<29>& text) {
+  static constexpr std::array<std::string_view, 5> kSilentH = {"hour", "honest", "honour", "honor", "heir"};
+  static constexpr std::array<std::string_view, 8> kConsonantSound = {"uni", "use", "usu", "uti",
+                                                                      "eu",  "ewe", "one", "once"};
+  for (std::string_view start : kSilentH)
+    if (plain.substr(0, start.size()) == start) return true;
+  for (std::string_view start : kConsonantSound)
+    if (plain.substr(0, start.size()) == start) return false;
+  return !text.Empty() && IsVowelLetter(text.First());
+}
+
 // 11. "een" as "a" or "an" by the sound of the next word.
 void FixupWalk::ArticleAOrAn() {
   if (!(C(i) == "t" && PartsUsedAt(i) == 1 && HasArticleReadings(i))) return;
-  const ShortString<29>& next = T(i + 1);
-  if ((!next.Empty() && IsVowelLetter(next.First())) || P(i + 1) == "hour") {
+  if (BeginsWithVowelSound(P(i + 1).view(), T(i + 1))) {
     KeepReadingsWithText(i, "an");
   } else {
     KeepReadingsWithText(i, "a");
@@ -477,9 +491,13 @@ void FixupWalk::BeBeforeAble() {
   }
 }
 
-// 22. A final preposition of one part writes nothing.
+// 22. A final preposition of one part writes nothing: it is left behind by
+// its verb. A preposition that is the sentence's only word ("Over.", a
+// heading) has no verb and is kept, or the sentence would lose its word.
 void FixupWalk::FinalPreposition() {
-  if (i == W() - 1 && C(i) == "p" && PartsAllocatedAt(i) == 1 && ReadingsMatchFirst(i)) SetPlainText(i, "*");
+  if (i > 1 && i == W() - 1 && C(i) == "p" && PartsAllocatedAt(i) == 1 && ReadingsMatchFirst(i)) {
+    SetPlainText(i, "*");
+  }
 }
 
 // 23. A final phrasal verb goes before its object: "hij gooit de fles weg"

@@ -146,6 +146,8 @@ std::int16_t StartOfFirstNounPhrase(std::int16_t w, std::int16_t k) {
 
 // "neither " goes before the first of the two coordinated noun phrases. A
 // name or a person ("o", "g") keeps its capital behind it.
+// In "noch de man noch de vrouw" the first "noch" is that "neither": it
+// writes nothing, and a capital it had goes to "neither".
 void PutNeitherBefore(std::int16_t noun, std::int16_t nounPart) {
   const std::int16_t s = StartOfFirstNounPhrase(noun, nounPart);
   TReading* r = First(s);
@@ -154,7 +156,12 @@ void PutNeitherBefore(std::int16_t noun, std::int16_t nounPart) {
   if ((MarkAt(s) == "o" || MarkAt(s) == "g") && !text.Empty()) {
     text[1] = static_cast<char>(UpCaseChar(static_cast<Byte>(text[1])));
   }
-  SetPartText(s, 1, *r, ("neither " + text).view());
+  Str255 neither = "neither ";
+  if (s > 1 && Form(s - 1) == "noch") {
+    if (DecorationAt(s - 1) % 3 == 1) neither[1] = 'N';
+    Blank(static_cast<std::int16_t>(s - 1));
+  }
+  SetPartText(s, 1, *r, (neither + text).view());
 }
 
 // ---- R1 to R6: independent rules ------------------------------------------------------

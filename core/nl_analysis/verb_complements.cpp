@@ -328,6 +328,11 @@ bool PassiveRules(std::int16_t i, std::int16_t k, std::int16_t n) {
   const bool passive = IsOneOf(FormAt(n), {"worden", "werden", "zijn"}) ||
                        (CodeAt(n, 1) == "v" && PartAt(n, 1).AuxiliaryKind() == 'm' && wordenNext);
   if (!passive) return false;
+  // A verb whose perfect takes "zijn" (kind 'S', or '&' either) has no
+  // passive: "zal gekomen zijn" is "will have come", a perfect, which the
+  // auxiliary group builds; read as a passive it became "will be come".
+  const char kind = PartAt(i, k).AuxiliaryKind();
+  if (FormAt(n) == "zijn" && (kind == 'S' || kind == '&')) return false;
   // 1. The participle of a passive: "s" with zijn, "w" with worden.
   const std::string_view code = FormAt(n) == "zijn" ? "s" : "w";
   for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {

@@ -123,12 +123,12 @@ TEST_F(Class0Test, TheSearchFindsAPronounSubject) {
       {"ik : I/n/5 | werk : work/v | . : ./!!", 2, 0, 'l', "11", 0, true},
       {"jij : you/n/8 | werkte fc=3,0,0,0,0 : work/v | . : ./!!", 2, 0, 'l', "01", 0, true},
       {"jij : you/n/8 | kon fc=3,0,0,0,0 : can/v f2=m | . : ./!!", 2, 0, 'l', "21", 0, true},
-      {"ik : I/n/5 | weet lemma=wiss fc=3,0,0,0,0 : know/v | . : ./!!", 2, 0, 'l', "11", 0, true},
+      {"ik : I/n/5 | weet lemma=weet fc=3,0,0,0,0 : know/v | . : ./!!", 2, 0, 'l', "11", 0, true},
       {"het : it/n/4 | regende : rain/v | . : ./!!", 2, 0, 'l', "04", 0, true},
       {"het : it/n/4 | kon fc=3,0,0,0,0 : can/v f2=m | . : ./!!", 2, 0, 'l', "01", 0, true},
       {"wij : we/n/6 | werkten : work/v | . : ./!!", 2, 0, 'l', "02", 0, true},
       {"wij : we/n/6 | kunnen : can/v f2=m | . : ./!!", 2, 0, 'l', "12", 0, true},
-      {"wij : we/n/6 | sind : be/v | . : ./!!", 2, 0, 'l', "12", 0, true},
+      {"wij : we/n/6 | zijn : be/v | . : ./!!", 2, 0, 'l', "12", 0, true},
       // Searched to the right.
       {"toen : then/d | werkte : work/v | hij : he/n/1 | . : ./!!", 2, 0, 'r', "01", 0, true},
   });
@@ -137,8 +137,8 @@ TEST_F(Class0Test, TheSearchFindsAPronounSubject) {
 TEST_F(Class0Test, TheSearchSettlesZijAndZe) {
   Run(AgreeClass0, {
       {"zij : she/n/3 ; they/n/2 | werkte : work/v | . : ./!!", 2, 0, 'l', "03", 0, true, 1, "zij : she/n/3"},
-      {"zij : they/n/2 ; she/n/3 | sind : be/v | . : ./!!", 2, 0, 'l', "32", 0, true, 1, "zij : they/n/2"},
-      {"ze : she/n/3 ; they/n/2 | sind : be/v | . : ./!!", 2, 0, 'l', "32", 0, true, 1,
+      {"zij : they/n/2 ; she/n/3 | zijn : be/v | . : ./!!", 2, 0, 'l', "32", 0, true, 1, "zij : they/n/2"},
+      {"ze : she/n/3 ; they/n/2 | zijn : be/v | . : ./!!", 2, 0, 'l', "32", 0, true, 1,
        "ze : they/n/2 dt=she"},
       {"zij : they/n/2 ; she/n/3 | kan : can/v f2=m | . : ./!!", 2, 0, 'l', "31", 0, true, 1,
        "zij : she/n/3 dt=they"},

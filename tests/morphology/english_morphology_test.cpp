@@ -102,6 +102,25 @@ TEST(MakeEdForm, TableOfForms) {
                            });
 }
 
+TEST(MakeEdForm, AnUnstressedLastSyllableKeepsItsSingleConsonant) {
+  RunFormCases(MakeEdForm, {
+                               {"answer", "answered"},
+                               {"listen", "listened"},
+                               {"happen", "happened"},
+                               {"order", "ordered"},
+                               {"reckon", "reckoned"},
+                               {"blossom", "blossomed"},
+                               // a stressed last syllable still doubles
+                               {"transfer", "transferred"},
+                               {"admit", "admitted"},
+                           });
+  RunFormCases(MakeIngForm, {
+                                {"listen", "listening"},
+                                {"happen", "happening"},
+                                {"answer", "answering"},
+                            });
+}
+
 TEST(MakeEdForm, EnterKeepsItsSingleRAsInTheIngForm) {
   // The letters of "enter" look like those of "admit", but its stress is on
   // the first syllable.

@@ -199,9 +199,11 @@ TEST_F(DegreeFormsTest, GeOfTheStem) {
   EnglishDegreeForms(1);
   EXPECT_EQ(GePrefix[1], 0);
   EXPECT_EQ(Texts(), "happen/v");
-  // "gegeven": the word begins with "geg", the participle stays
+  // "gegeven": the word begins with "geg", the participle stays, also when
+  // the word looked up has lost its "ge" by then, as it has in the analysis
   ResetState();
   Prepare("gegeven", "gev", {"geef [v | - | - H - #65 | 01]"}, {"give [v]"}, 43);
+  DutchAnalysis.Search.Word = "geven";
   GePrefix[1] = 1;
   EnglishDegreeForms(1);
   EXPECT_EQ(GePrefix[1], 1);

@@ -34,6 +34,7 @@ TEST(EnglishFixupPass, DropsArticlesAndFinalWords) {
       {"om not final", "om : around/2 | hij : he/n/1 | . : ./!!", "around | he | ."},
       {"final preposition", "waar : where/d | kom : come/v | je : you/n/7 | vandaan : from/p | . : ./!!",
        "where | come | you | * | ."},
+      {"a preposition that is the only word stays", "over : about/p | . : ./!!", "about | ."},
       {"de before a number and jaar",
        "in : in/p | de : the/t | twee : two/01 | jaar : year/n/4 | . : ./!!", "in | * | two | years | ."},
       {"de before a numeral adjective and jaren",
@@ -148,6 +149,11 @@ TEST(EnglishFixupPass, ArticleAOrAn) {
            Case{"een : a/t ; an/t | Appel : Apple/n/1 | . : ./!!", "an"},
            Case{"een : an/t ; a/t | boek : book/n/4 | . : ./!!", "a"},
            Case{"een : a/t ; an/t | uur : hour/n/4 | . : ./!!", "an"},
+           // By the sound, not the letter.
+           Case{"een : a/t ; an/t | eerlijke : honest/a | man : man/n/1 | . : ./!!", "an"},
+           Case{"een : a/t ; an/t | universiteit : university/n/3 | . : ./!!", "a"},
+           Case{"een : a/t ; an/t | Europese : European/a | stad : city/n/3 | . : ./!!", "a"},
+           Case{"een : a/t ; an/t | oom : uncle/n/1 | . : ./!!", "an"},
            Case{"een : a/t ; a/t | appel : apple/n/1 | . : ./!!", "a ; a"},
            Case{"een : a/t ; one/t ; an/t | appel : apple/n/1 | . : ./!!", "a ; one ; an"},
        }) {

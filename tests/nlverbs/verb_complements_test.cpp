@@ -249,6 +249,15 @@ TEST(ClauseVerbFormRules, PassiveCodesAndForms) {
     EXPECT_EQ(GrammarCodeAt(4, 1), "s");
     EXPECT_EQ(RoleAt(4), "m");
   }
+  {
+    // A verb whose perfect takes zijn has no passive: "moet gereisd zijn"
+    // is the perfect "must have traveled", not "must be travel".
+    ScopedSentence s("hij : he/n/1 | moet : must/v f2=m | gereisd : travel/v f2=S f3=g | zijn : be/v f2=s | . : ./!!",
+                     1);
+    ClauseVerbFormRules(0, 0, 1, WordCount);
+    EXPECT_EQ(GrammarCodeAt(3, 1), "v");
+    EXPECT_EQ(SentenceTexts(), "he | must | have | traveled | .");
+  }
 }
 
 TEST(ClauseVerbFormRules, AParticipleWithoutAuxiliaryIsAnEnglishPastParticiple) {
