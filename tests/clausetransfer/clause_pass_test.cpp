@@ -174,6 +174,12 @@ TEST(ClauseBoundaryRules, SubordinateClauseEndsAtIsHet) {
   EXPECT_EQ(Boundary(1, 5), 1);
 }
 
+TEST(ClauseBoundaryRules, SubordinateClauseOpeningWithAVerbAsksNoClauseTypeBeforeTheSentence) {
+  ScopedSentence s("komt lemma=kom : comes/v | hij : he/n/1 | . : ./!!", kDutchToEnglish);
+  std::uint8_t next = 77;
+  ASSERT_NO_THROW(ClauseBoundaryRules(1, 1, 5, next));
+}
+
 TEST(ClauseBoundaryRules, WatWithoutErLeavesNextStart) {
   ScopedSentence s("wat : what/d | hij : he/n/1 | . : ./!!", kDutchToEnglish);
   EXPECT_EQ(Boundary(1, 1, 42), 42);

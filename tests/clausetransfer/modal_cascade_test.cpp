@@ -268,3 +268,23 @@ TEST_F(ModalCascadeTest, AbilityNothingWhenTheClosingVerbIsTheLastWord) {
 
 }  // namespace
 }  // namespace zr
+
+namespace zr {
+namespace {
+
+// The word after a be-group that ends the sentence does not exist: the
+// cascade moves the words it has and no more.
+TEST_F(ModalCascadeTest, BeGroupAtTheSentenceEndMovesOnlyWordsThatExist) {
+  ScopedSentence s(std::string(kHij) +
+                       "probeert lemma=probeer : tries/v tp=31 | beter : better/a | niet : not/d | te : to/1 | "
+                       "worden lemma=word : become/v f2=w sem=43",
+                   kDutchToEnglish);
+  CascadeRun r = Cascade(2, 6);
+  ASSERT_NO_THROW(r.Run());
+  EXPECT_EQ(Forms(), "hij probeert niet te worden beter");
+  EXPECT_EQ(TextsOf(WordOf("worden")), "be");
+  EXPECT_EQ(r.cells.skip, 1);
+}
+
+}  // namespace
+}  // namespace zr
