@@ -119,6 +119,36 @@ TEST_F(VerbClusterRulesTest, AuxiliaryGroupThatNoSubRuleTakesIsNotHandled) {
   EXPECT_EQ(r.resume, 4);
 }
 
+TEST_F(VerbClusterRulesTest, AfterTheCascadeTheScanResumesPastTheVerbsThatFollowTheClosingVerb) {
+  struct Case {
+    const char* cluster;
+    std::int16_t resume;
+  } const cases[] = {
+      {"lezen lemma=lez : read/v sem=43", 4},
+      {"kunnen : can/v f2=m sem=43 | lezen lemma=lez : read/v sem=43", 5},
+      {"kunnen : can/v f2=m sem=43 | blijven lemma=blijf : stay/v sem=43 | lezen lemma=lez : read/v sem=43", 6},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(std::string("hij lemma=hij : he/n/1 | wil lemma=will : wants/v f2=m | ") + c.cluster + " | . : ./!!",
+                     kDutchToEnglish);
+    ClusterRun r = Cluster(2, 3);
+    r.Run();
+    EXPECT_EQ(r.resume, c.resume) << c.cluster;
+    EXPECT_EQ(r.code, kMainClause);
+    EXPECT_EQ(r.cells.skip, 1) << c.cluster;
+  }
+}
+
+TEST_F(VerbClusterRulesTest, TeInfinitiveAtTheClauseEnd) {
+  ScopedSentence s("hij lemma=hij : he/n/1 | begint lemma=begin : begins/v | te : to/1 | lezen lemma=lez : read/v sem=43 | . : ./!!",
+                   kDutchToEnglish);
+  ClusterRun r = Cluster(2, 4);
+  r.Run();
+  EXPECT_EQ(r.handled, 1);
+  EXPECT_EQ(r.code, kMainClause);
+  EXPECT_EQ(r.resume, 5);
+}
+
 TEST_F(VerbClusterRulesTest, NoRuleChangesNothing) {
   ScopedSentence s("hij : he/n/1 | loopt lemma=loop : walks/v | snel : fast/d | weg : away/d | . : ./!!",
                    kDutchToEnglish);
