@@ -22,17 +22,6 @@ std::uint8_t ClauseScanPass(std::uint8_t start, std::uint8_t& subjectWord, std::
   return kNoClauseType;
 }
 
-std::uint8_t ClauseTransferPass(std::uint8_t start, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
-                                std::int16_t& verbWord, std::int16_t& verbPart, std::int16_t& finalVerbWord,
-                                std::uint8_t& nextStart, std::uint8_t previousCode, std::uint8_t& skip) {
-  (void)start, (void)verbPart, (void)finalVerbWord, (void)previousCode, (void)skip;
-  subjectWord = 0;
-  subjectStart = 0;
-  verbWord = 0;
-  nextStart = 0;
-  return kNoClauseType;
-}
-
 void ClauseFinishingRules(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::int16_t,
                           std::int16_t, std::int16_t, std::uint8_t&) {}
 

@@ -1,0 +1,63 @@
+#include "core/nl_en/clause_words.h"
+
+#include "core/model/dutch_words.h"
+#include "core/model/part_text.h"
+#include "core/model/semantic_numbers.h"
+#include "core/model/word_edits.h"
+
+namespace zr::clause {
+
+bool InSemanticSet(long w, long k) { return IsInSemanticSet(SemanticNumber(w, k)); }
+
+const TTranslationPart& LastAllocatedPart(long w) {
+  const TReading& r = ReadingAt(w);
+  return r.PartsAllocated >= 1 ? r.Parts[r.PartsAllocated] : EmptyPart();
+}
+
+bool TakesInfinitive(long w) {
+  if (!IsWordInSentence(w)) return false;
+  const auto a = static_cast<std::int16_t>(w);
+  return HasModalKind(w, 1) || IsBareInfinitiveVerb(a) || IsPerceptionVerb(a) || IsTeInfinitiveVerb(a) ||
+         IsPostureVerb(a);
+}
+
+void SetWordText(long w, std::string_view text) {
+  if (!IsWordInSentence(w)) return;
+  const auto a = static_cast<std::int16_t>(w);
+  KeepFirstReading(a);
+  SetPartText(a, 1, *FirstReadingOf(w), text);
+}
+
+void WriteTextDirectly(long w, std::string_view text) {
+  if (TReading* r = FirstReadingOf(w)) r->Parts[1].Text = text;
+}
+
+void MakeEmptyPreposition(long w) {
+  if (!IsWordInSentence(w)) return;
+  KeepFirstReading(static_cast<std::int16_t>(w));
+  TTranslationPart& p = FirstReadingOf(w)->Parts[1];
+  p.Text = "*";
+  p.GrammarCode = "p";
+}
+
+void SetFirstPart(long w, std::string_view code, std::string_view text) {
+  if (!IsWordInSentence(w)) return;
+  KeepFirstReading(static_cast<std::int16_t>(w));
+  TTranslationPart& p = FirstReadingOf(w)->Parts[1];
+  p.GrammarCode = code;
+  p.OriginalGrammarCode = code;
+  p.Text = text;
+}
+
+void MoveAfter(long a, long b) {
+  if (a < 0 || a > WordCount || b < 1 || b > WordCount) return;
+  MoveWordAfter(static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
+}
+
+void SetFirstPair(TReading& r, long k, char tense, char person) {
+  TTranslationPart& p = r.Parts[k];
+  if (p.TensePairCount == 0) p.TensePairCount = 1;
+  p.TensePairs[1].Set(tense, person);
+}
+
+}  // namespace zr::clause

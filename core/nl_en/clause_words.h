@@ -1,0 +1,79 @@
+// Word tests and small edits shared by the Dutch clause transfer rules: the
+// notations their rule tables use (form, lemma and code of a word's first
+// reading, the modal kind and participle mark of a part, the tense
+// character, the NUL code) and the edits they repeat (a word's English text,
+// a word made silent). Every read outside the sentence, or of a part number
+// outside 1..8, is the neutral value; every edit of a word outside the
+// sentence changes nothing, so a rule that looks one word too far never
+// fails the translation.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "core/base/short_string.h"
+#include "core/model/word_table.h"
+
+namespace zr::clause {
+
+inline bool IsPartNumber(long k) { return k >= 1 && k <= kMaxParts; }
+
+// Part k of the word's first reading; the empty part outside the sentence or
+// for a part number the model does not have (0 = "no verb part").
+inline const TTranslationPart& PartOf(long w, long k) { return IsPartNumber(k) ? PartAt(w, k) : EmptyPart(); }
+
+inline std::string_view Form(long w) { return FormAt(w).view(); }
+inline std::string_view Lemma(long w) { return LemmaAt(w).view(); }
+inline std::string_view Code(long w, long k = 1) { return PartOf(w, k).GrammarCode.view(); }
+
+inline bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (std::string_view x : list) {
+    if (s == x) return true;
+  }
+  return false;
+}
+
+// The NUL code: stepped over like the adverb code "d".
+inline bool IsNulCode(std::string_view code) { return code.size() == 1 && code[0] == '\0'; }
+inline bool IsAdverbOrNul(std::string_view code) { return code == "d" || IsNulCode(code); }
+
+// First character of the part's first (tense, person) pair.
+inline char TenseChar(long w, long k = 1) { return PartOf(w, k).TensePairs[1].Tense; }
+
+inline bool HasModalKind(long w, long k = 1) { return PartOf(w, k).AuxiliaryKind() == 'm'; }
+inline bool HasParticipleMark(long w, long k = 1) {
+  const char c = PartOf(w, k).ParticipleKind();
+  return c == 'g' || c == 'G';
+}
+inline std::int16_t SemanticNumber(long w, long k = 1) { return PartOf(w, k).SemanticNumber; }
+bool InSemanticSet(long w, long k = 1);
+
+// The first byte of the stem variants (form codes) of the first reading.
+inline std::uint8_t FirstStemVariant(long w) { return ReadingAt(w).FormCodes[1]; }
+
+// The last allocated part of the word's first reading.
+const TTranslationPart& LastAllocatedPart(long w);
+
+// Verb-class tests of the clause rules.
+bool TakesInfinitive(long w);  // modal kind on part 1, bare-infinitive, perception, te-infinitive or posture verb
+
+// ---- Edits ---------------------------------------------------------------------
+
+// Keeps the first reading and writes the text into its part 1 with the
+// word's decoration.
+void SetWordText(long w, std::string_view text);
+// Writes the text into part 1 of the first reading as it stands.
+void WriteTextDirectly(long w, std::string_view text);
+// Keeps the first reading and makes it an empty preposition ("om" of an om
+// ... te group, written as nothing).
+void MakeEmptyPreposition(long w);
+// Keeps the first reading and gives part 1 the codes and text.
+void SetFirstPart(long w, std::string_view code, std::string_view text);
+// Word b to just after word a; nothing when either lies outside the
+// sentence (a rule's neighbour that does not exist is not moved).
+void MoveAfter(long a, long b);
+// Tense pair 1 of part k of reading r, with at least one pair counted.
+void SetFirstPair(TReading& r, long k, char tense, char person);
+
+}  // namespace zr::clause
