@@ -5,8 +5,6 @@
 
 namespace zr {
 
-void DutchPrePass() {}
-
 // A clause pass that finds nothing: no subject, no verb, and the clause runs
 // to the end of the sentence, so each walk reads one clause. The scan never
 // asks for clause-by-clause transfer.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "core/model/clause_word_tests.h"
 #include "core/model/dutch_words.h"
@@ -402,6 +404,29 @@ void Rule54BracketedAbbreviation(std::int16_t i) {
 }
 
 // Rule 55: "ga om half" + number: "leave at half past".
+// Dutch counts the half hour towards the next hour: "half acht" is half
+// past seven. Every reading of word x whose part-1 text is an hour (1 to 12,
+// in figures or in words) takes the hour before it.
+void HourBeforeHalf(std::int16_t x) {
+  static constexpr std::string_view kHours[] = {"twelve", "one", "two",   "three",  "four",   "five", "six",
+                                                "seven",  "eight", "nine", "ten",   "eleven", "twelve"};
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    const Str255 plain = GetPartText(x, r->Parts[1]);
+    const std::string_view text = plain.view();
+    for (int h = 1; h <= 12; ++h) {
+      const std::string figures = std::to_string(h);
+      if (text == kHours[h]) {
+        SetPartText(x, 1, *r, kHours[h - 1]);
+      } else if (text == figures) {
+        SetPartText(x, 1, *r, h == 1 ? "12" : std::to_string(h - 1));
+      } else {
+        continue;
+      }
+      break;
+    }
+  }
+}
+
 void Rule55GaOmHalf(std::int16_t i) {
   if (!(i < W() - 3 && L(i) == "ga" && C(i) == "v" && F(i + 1) == "om" && F(i + 2) == "half" &&
         (C(i + 3) == "01" || (C(i + 3) == "a" && K(i + 3) == "3")))) {
@@ -413,6 +438,7 @@ void Rule55GaOmHalf(std::int16_t i) {
   SetText(i + 1, "at");
   KeepFirst(i + 2);
   SetText(i + 2, "half past");
+  HourBeforeHalf(i + 3);
 }
 
 // Rule 56: an adjective, noun or verb between a preposition and "zijn" is

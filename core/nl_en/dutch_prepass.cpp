@@ -1,0 +1,141 @@
+#include "core/nl_en/dutch_prepass.h"
+
+#include "core/model/reading_filters.h"
+#include "core/model/reading_tests.h"
+#include "core/model/word_table.h"
+#include "core/nl_en/phrase_rules.h"
+#include "core/nl_en/prepass_notation.h"
+#include "core/nl_en/prepass_subrules.h"
+#include "core/nl_en/transfer_stages.h"
+
+namespace zr {
+
+using namespace prepass;
+
+namespace {
+
+// 1.1: "er" next to "zijn" or a verb is the adverb "there", never a verb.
+void Group1_1Er(std::int16_t i) {
+  if (N(i) > 1 && L(i) == "er" && (L(i + 1) == "zijn" || G(i + 1) == "v" || (i > 1 && L(i - 1) == "zijn"))) {
+    Drop(i, 'v');
+  }
+}
+
+// 1.2: the capitalised word after "dvd" is the title of the disc, kept as
+// it stands.
+void Group1_2Dvd(std::int16_t i) {
+  if (!(i > 1 && DecorationAt(i) == 0 && F(i) == "dvd")) return;
+  if (!(DecorationAt(i + 1) == 1 && i + 2 <= WordCount && DecorationAt(i + 2) == 0)) return;
+  OnlyOne(i + 1);
+  SetG(i + 1, "d");
+  SetText(i + 1, F(i + 1).view());
+}
+
+// 1.3: "binnen een uur" is "in an hour"; "om acht.00 uur" is "at eight
+// o'clock".
+void Group1_3Uur(std::int16_t i) {
+  if (i > 2 && N(i) > 1 && F(i) == "uur" && F(i - 2) == "binnen" && F(i - 1) == "een") {
+    DeleteWalk(i, [](const TReading& r) { return r.Parts[1].DictionaryText != "hour"; });
+    KeepOrMarked(i - 2, 'p');
+    OnlyOne(i - 2);
+    SetG(i - 2, "p");
+    SetText(i - 2, "in");
+    return;
+  }
+  if (i > 1 && N(i) > 1 && F(i) == "uur" && G(i - 1) == "01" && F(i - 1).Pos(".00") != 0) {
+    DeleteWalk(i, [](const TReading& r) { return r.Parts[1].DictionaryText != "o'clock"; });
+    if (i > 2 && L(i - 2) == "om") {
+      KeepOrMarked(i - 2, 'p');
+      OnlyOne(i - 2);
+      SetG(i - 2, "p");
+      SetText(i - 2, "at");
+      TReading& om = *FirstReadingOf(i - 2);
+      for (int k = 2; k <= om.PartsAllocated; ++k) {
+        om.Parts[k].Text = "*";
+        om.Parts[k].GrammarCode = kNulCode;
+      }
+    }
+  }
+}
+
+// 1.4: "der" after "van" is part of a name ("van der Berg"), not a verb.
+void Group1_4Der(std::int16_t i) {
+  if (i > 1 && N(i) > 1 && F(i) == "der" && F(i - 1) == "van") Drop(i, 'v');
+}
+
+// 1.5: article or pronoun, article or adjective, verb or participle.
+void Group1_5Codes(std::int16_t i) {
+  if (i > 1 && N(i) > 1 && Covers(i, "t", "4")) {
+    if (F(i - 1) == ",") {
+      Drop(i, 't');
+    } else {
+      Drop(i, '4');
+    }
+  } else if (N(i) > 1 && Covers(i, "t", "a") && G(i + 1) == "a" && (C(i + 1) == "1" || C(i + 1) == "2")) {
+    Drop(i, 't');
+  } else if (N(i) > 1 && Covers(i, "v", "r")) {
+    if (G(i + 1) == "t") {
+      Drop(i, 'r');
+    } else if (i > 1 && G(i - 1) == "t" && Sure(i - 1)) {
+      Drop(i, 'v');
+    }
+  }
+}
+
+// 1.6: "zijn" after a preposition is the possessive ("met zijn vriend").
+void Group1_6Zijn(std::int16_t i) {
+  if (F(i) == "zijn" && N(i) > 1 && i > 1 && G(i - 1) == "p" && (Sure(i - 1) || F(i - 1) == "in")) {
+    DeleteWalk(i, [](const TReading& r) { return r.Parts[1].GrammarCode != "a"; });
+  }
+}
+
+// 1.7: a first word that can be an article is not the pronoun of code 4;
+// every other word may be a verb whose particle stands apart.
+void Group1_7Particle(std::int16_t i) {
+  if (i == 1 && N(1) > 1 && Has(1, "t") && Has(1, "4")) {
+    Drop(1, '4');
+  } else {
+    MergeSeparableParticle(i);
+  }
+}
+
+// 1.8: an unsure word after "de" is not a verb.
+void Group1_8AfterDe(std::int16_t i) {
+  if (N(i) > 1 && i > 1 && F(i - 1) == "de" && Has(i, "v") && !Sure(i)) DropVerbReadings(i);
+}
+
+// 1.9: "het" is a verb of kind H or m only next to "ik" ("ik heb het").
+void Group1_9Het(std::int16_t i) {
+  if (i > 1 && N(i) > 1 && (F(i) == "het te" || F(i) == "het") && NoIk(i) && F(i + 1) != "jij" &&
+      F(i + 1) != "je") {
+    DropVerbReadingsOfKind(i, 'H');
+    DropVerbReadingsOfKind(i, 'm');
+  }
+}
+
+}  // namespace
+
+void PrePassFirstPassGroups(std::int16_t i) {
+  Group1_1Er(i);
+  Group1_2Dvd(i);
+  Group1_3Uur(i);
+  Group1_4Der(i);
+  Group1_5Codes(i);
+  Group1_6Zijn(i);
+  Group1_7Particle(i);
+  Group1_8AfterDe(i);
+  Group1_9Het(i);
+}
+
+void DutchPrePass() {
+  for (std::int16_t i = 1; i <= WordCount - 1; ++i) PrePassFirstPassGroups(i);
+  for (std::int16_t i = static_cast<std::int16_t>(WordCount - 1); i >= 1; --i) PrePassMultiWordReadings(i);
+  for (std::int16_t i = 1; i <= WordCount - 1; ++i) {
+    const ShortString<80> f0 = FormAt(i);
+    PrePassThirdPassGroups(i, f0);
+    PrePassThirdPassGroupsLater(i);
+  }
+  DutchPhraseRules();
+}
+
+}  // namespace zr

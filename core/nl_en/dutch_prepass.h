@@ -1,0 +1,47 @@
+// The Dutch pre-pass: the first stage of the Dutch-to-English sentence
+// transfer, run once per sentence while every word still carries all the
+// readings the Dutch word analysis gave it.
+//
+// It settles homographs by their neighbours ("zijn" as a possessive after a
+// preposition, "dat" as a pronoun or a conjunction, a word that can be a
+// noun or a verb), joins multi-word dictionary readings whose words stand
+// apart in the sentence (a separable verb and its particle, an expression
+// whose verb ends the clause), and gives a few fixed phrases their English
+// wording ("om acht.00 uur" "at eight o'clock", sentence-initial "als" "if",
+// "deze" "these" or "this", "het" before an infinitive as a gerund). It ends
+// with the Dutch phrase rules.
+//
+// Order of work:
+//  1. first pass, words 1 .. WordCount - 1 (the limit read again before
+//     every word): groups 1.1 to 1.9;
+//  2. second pass, words WordCount - 1 down to 1: the multi-word readings;
+//  3. third pass, words 1 .. WordCount - 1: groups 3.1 to 3.35, after a copy
+//     of the word's form is taken (groups 3.2, 3.4, 3.5 and 3.6 test it);
+//  4. DutchPhraseRules.
+// The last word of the sentence (its final punctuation, as a rule) is never
+// the current word; the rules look at it only as a neighbour. No group ends
+// a pass early: after each group the next one runs for the same word.
+//
+// DutchPrePass itself is declared with the other transfer stages
+// (transfer_stages.h); the steps below are exposed for the tests.
+#pragma once
+
+#include <cstdint>
+
+#include "core/base/short_string.h"
+
+namespace zr {
+
+// Groups 1.1 to 1.9 for word i.
+void PrePassFirstPassGroups(std::int16_t i);
+
+// The second pass for word i: each of its readings marked "*", "&" or "^"
+// is joined with its detached word, or removed when that word is not found.
+void PrePassMultiWordReadings(std::int16_t i);
+
+// Groups 3.1 to 3.20 and 3.21 to 3.35 for word i; f0
+// is the form of word i's first reading as copied before group 3.1.
+void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0);
+void PrePassThirdPassGroupsLater(std::int16_t i);
+
+}  // namespace zr

@@ -1,0 +1,114 @@
+// The notation of the Dutch pre-pass rules: short reads of a word's first
+// reading and the reading filters under the names the rule tables use, so a
+// rule reads as one line of its table.
+//
+//   F(k), L(k)    Form and Lemma of word k's first reading
+//   G(k), C(k)    GrammarCode and ClassCode of its part 1
+//   GL(k), CL(k)  the same of its last allocated part
+//   N(k)          ReadingCount of word k
+//   SN(k)         SemanticNumber of its part 1
+//
+// All tests on a neighbour look at its first reading only. A word outside
+// 1..WordCount reads as a word without readings (empty form and codes), and
+// the filters leave it alone; a filter never removes a word's last reading.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/base/short_string.h"
+#include "core/model/word_table.h"
+
+namespace zr::prepass {
+
+const ShortString<40>& F(long k);
+const ShortString<40>& L(long k);
+const ShortString<2>& G(long k);
+const ShortString<1>& C(long k);
+const ShortString<2>& GL(long k);
+const ShortString<1>& CL(long k);
+int N(long k);
+std::int16_t SN(long k);
+// PartsAllocated and PartsUsed of word k's first reading.
+int PartsOf(long k);
+int UsedPartsOf(long k);
+// Case of word k: Decoration mod 3 (1 = capitalised).
+int CaseOf(long k);
+
+// The auxiliary kind (second feature character) and the participle char
+// (third) of a part.
+inline char AuxKind(const TTranslationPart& p) { return p.FeatureChars[2]; }
+inline char ParticipleChar(const TTranslationPart& p) { return p.FeatureChars[3]; }
+inline bool IsParticipleChar(char c) { return c == 'g' || c == 'G'; }
+
+bool IsNul(const ShortString<2>& code);
+bool EndsWith(std::string_view s, std::string_view end);
+
+// keep c (k), keep c or ^ (k), drop c (k).
+void Keep(long k, char c);
+void KeepOrMarked(long k, char c);
+void Drop(long k, char c);
+// covers c1, c2 (k) and covers c1, c2, c3 (k) at part 1.
+bool Covers(long k, std::string_view c1, std::string_view c2);
+bool Covers(long k, std::string_view c1, std::string_view c2, std::string_view c3);
+// sure(k): all readings agree with the first in their grammar codes.
+bool Sure(long k);
+// has c (k): some used part of some reading has the code.
+bool Has(long k, std::string_view code);
+// only one (k).
+void OnlyOne(long k);
+// text (k) := s, with word k's decoration.
+void SetText(long k, std::string_view s);
+// G(k) := code, on part 1 of the first reading.
+void SetG(long k, std::string_view code);
+// The Text of part 1 of the first reading, as stored (no decoration).
+void SetStoredText(long k, std::string_view s);
+// no ik (k): "ik" neither stands just before word k nor follows it before
+// the next verb.
+bool NoIk(long k);
+// Some reading of word k has a part-1 verb ("v") whose semantic number is in
+// the semantic set.
+bool HasVerbReadingInSet(long k);
+
+// delete-walk (k): walks word k's readings with WalkReading and deletes each
+// one for which the test holds; the last reading stays.
+template <class Test>
+void DeleteWalk(long k, Test doomed) {
+  if (!IsWordInSentence(k)) return;
+  const auto a = static_cast<std::int16_t>(k);
+  WalkReading = FirstReadingOf(a);
+  while (WalkReading != nullptr) {
+    if (doomed(static_cast<const TReading&>(*WalkReading))) {
+      DeleteReading(a, WalkReading);
+    } else {
+      WalkReading = WalkReading->Next;
+    }
+  }
+}
+
+// Every reading of word k whose part 1 is a verb of the semantic set
+// becomes a noun with the tense character "4" and the -ing form of its
+// Text, stored without the word's decoration: the Dutch infinitive used as
+// a noun ("bij het lopen") is an English gerund.
+void VerbsOfSetBecomeGerunds(long k);
+
+// gerund (k): every reading of word k gets grammar code "n" on part 1 and
+// the -ing form of its text, set with the word's decoration.
+void Gerund(long k);
+
+// A (word, part) position stepped with NextPosition and PrevPosition; status
+// 2 is the sentence edge, where the position does not move.
+struct Position {
+  std::int16_t w = 0;
+  std::int16_t k = 0;
+  std::int16_t status = 0;
+
+  Position(long word, long part);
+  bool AtEdge() const { return status == 2; }
+  void Forward();
+  void Back();
+  const TTranslationPart& Part() const;
+  const ShortString<2>& Code() const { return Part().GrammarCode; }
+};
+
+}  // namespace zr::prepass

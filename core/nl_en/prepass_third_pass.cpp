@@ -1,0 +1,270 @@
+// The third pass of the Dutch pre-pass, groups 3.1 to 3.20: the readings of
+// "te"-complements, "zijn", "dat", "voor", "worden"; the fixed translations
+// of "deze", sentence-initial "in" and "als", "ruim", "of" and "waar"; the
+// adjective/adverb words, first-person verb forms, nouns after "het" and
+// gerunds after "bij".
+//
+// Groups 3.1 to 3.5 and 3.14 to 3.20 are independent; 3.2 and 3.3 form one
+// chain (3.3 only when 3.2's entry fails), and so do 3.6 to 3.13 (the first
+// group whose entry holds acts). Inside a group, rows a, b, c ... are
+// alternatives tried in order.
+#include <algorithm>
+
+#include "core/model/phrase_scans.h"
+#include "core/model/reading_filters.h"
+#include "core/model/reading_tests.h"
+#include "core/model/part_text.h"
+#include "core/model/semantic_numbers.h"
+#include "core/model/subject_tests.h"
+#include "core/model/word_table.h"
+#include "core/nl_en/dutch_prepass.h"
+#include "core/nl_en/phrase_rules.h"
+#include "core/nl_en/prepass_notation.h"
+
+namespace zr {
+
+using namespace prepass;
+
+namespace {
+
+// 3.1: after "te" a verb outside the semantic set (a finite form) is not the
+// infinitive "te" asks for: the word is no verb and "te" is not the marker.
+void Group3_1AfterTe(std::int16_t i) {
+  if (!(i > 1 && F(i - 1) == "te" && Has(i, "v") && F(i) != "zijn")) return;
+  bool finiteVerb = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode == "v" && !IsInSemanticSet(r->Parts[1].SemanticNumber)) finiteVerb = true;
+  }
+  if (!finiteVerb) return;
+  if (N(i) > 1) Drop(i, 'v');
+  Drop(i - 1, '1');
+  if (G(i) == "r" && NextIsClauseBreak(i) && Has(i - 1, "p")) Drop(i - 1, 'p');
+}
+
+// 3.2: "zijn" as the possessive ("zijn boek") or the verb ("zij zijn").
+bool Group3_2Zijn(std::int16_t i, const ShortString<80>& f0) {
+  if (!(f0 == "zijn" && N(i) > 1 && F(WordCount) != "?" && Covers(i, "a", "v"))) return false;
+  if (i == 1) {  // 3.2a
+    Keep(i, 'a');
+    return true;
+  }
+  const bool pluralSubjectBefore = (NoVerbFollows(i, 1) && G(i - 1) == "n" && C(i - 1) == "2") ||
+                                   (GL(i - 1) == "n" && CL(i - 1) == "2") ||
+                                   IsCoordinatedNoun(static_cast<std::int16_t>(i - 1),
+                                                     static_cast<std::int16_t>(std::max(1, PartsOf(i - 1)))) ||
+                                   (G(WordCount - 1) == "v" && IsParticipleChar(ParticipleChar(PartAt(WordCount - 1, 1))));
+  if (G(i + 1) == "n" && !IsDutchSubjectPronoun(static_cast<std::int16_t>(i + 1)) && Sure(i + 1) &&
+      MarkAt(i + 1) != "t" && !pluralSubjectBefore) {  // 3.2b
+    Keep(i, 'a');
+  } else if (i == WordCount - 1 && G(i - 1) != "v" && G(i - 1) != "w") {  // 3.2c
+    if (F(i - 1) == "te") KeepOrMarked(i - 1, '1');
+    Keep(i, 'v');
+  } else if (i < WordCount - 1 && F(i - 1) == "in" && Covers(i + 1, "n", "v")) {  // 3.2d
+    Keep(i - 1, 'p');
+    Keep(i + 1, 'n');
+    Keep(i, 'a');
+  }
+  return true;
+}
+
+// 3.3: "dat" as the pronoun ("dat is ...") or the conjunction.
+void Group3_3Dat(std::int16_t i) {
+  if (!(N(i) > 1 && L(i) == "dat")) return;
+  if ((i == 1 && L(i + 1) == "zijn") || F(i + 1) == "was" || F(i + 1) == "kan") {  // 3.3a
+    if (Has(i, "n")) Keep(i, 'n');
+    if (Has(i + 1, "v")) Keep(i + 1, 'v');
+  } else if ((i == 1 || G(i - 1) == "2") && G(i + 1) == "v" && Sure(i + 1) && SN(i + 1) == 38) {  // 3.3b
+    Keep(i, 'n');
+  }
+}
+
+// 3.4: "voor" before a noun phrase is the preposition.
+void Group3_4Voor(std::int16_t i, const ShortString<80>& f0) {
+  if (N(i) > 1 && f0 == "voor" && (Covers(i, "p", "2") || Covers(i, "p", "2", "n")) && i > 1 &&
+      IsNounPhraseAfter(i) && F(i - 1) != ",") {
+    KeepOrMarked(i, 'p');
+  }
+}
+
+// 3.5: "worden" after "de" or an adjective is the noun ("het worden").
+void Group3_5Worden(std::int16_t i, const ShortString<80>& f0) {
+  if (!(i > 1 && f0 == "worden" && Covers(i, "n", "v"))) return;
+  Position back(i, 1);
+  back.Back();
+  if (!back.AtEdge() && (F(back.w) == "de" || back.Code() == "a")) {
+    Keep(i, 'n');
+  } else {
+    Keep(i, 'v');
+  }
+}
+
+// 3.6 "deze": "these" before a plural noun, "this" before any other noun.
+void Group3_6Deze(std::int16_t i) {
+  Position p(i + 1, 1);
+  while (!p.AtEdge() && p.Code() == "a") p.Forward();
+  if (p.AtEdge() || p.Code() != "n") return;
+  Position q = p;
+  q.Forward();
+  // The second of two nouns at a clause end is the head.
+  if (!q.AtEdge() && q.Code() == "n" && NextIsClauseBreak(q.w)) p = q;
+  const ShortString<1>& classCode = p.Part().ClassCode;
+  const char c = classCode.Length() >= 1 ? classCode[1] : '\0';
+  DeleteWalk(i, [i, c](const TReading& r) {
+    const Str255 t = GetPartText(i, r.Parts[1]);
+    return (t == "these" && c != '2') || (t == "this" && c == '2');
+  });
+}
+
+// 3.6 to 3.13: one chain; the first group whose entry holds acts.
+void Groups3_6To3_13(std::int16_t i, const ShortString<80>& f0) {
+  if (N(i) > 1 && f0 == "deze") {  // 3.6
+    Group3_6Deze(i);
+  } else if (i == 1 && N(1) > 1 && F(1) == "in") {  // 3.7
+    Keep(1, 'p');
+  } else if (i == 1 && N(1) > 1 && F(1) == "als") {  // 3.8
+    OnlyOne(1);
+    SetText(1, "if");
+  } else if (i < WordCount - 1 && F(i) == "ruim" && (G(i + 1) == "01" || (G(i + 1) == "a" && C(i + 1) == "3"))) {
+    // 3.9: "ruim" before a number is "over", never capitalised.
+    OnlyOne(i);
+    SetStoredText(i, "over");
+    SetG(i, "d");
+  } else if (F(i) == "door" && N(i) > 1 && (G(i + 1) == "n" || IsNounPhraseAfter(i))) {  // 3.10
+    KeepOrMarked(i, 'p');
+  } else if (i > 2 && F(i) == "of" && G(i - 1) == "v" && IsInSemanticSet(SN(i - 1)) && F(i - 2) == "om te") {
+    // 3.11: "om te vragen of ..." is "to ask whether ...".
+    OnlyOne(i);
+    SetText(i, "whether");
+    SetG(i, "2");
+  } else if (N(i) > 1 && F(i) == "bij") {  // 3.12
+    Position back(i, 1);
+    back.Back();
+    if (back.AtEdge()) {
+      Keep(i, 'p');
+    } else if (back.Code() == "a" || F(back.w) == "de" || F(back.w) == "een") {
+      Keep(i, 'n');
+    } else {
+      Position ahead(i, 1);
+      ahead.Forward();
+      if ((!ahead.AtEdge() && ahead.Code() == "a") || F(ahead.w) == "de" || F(ahead.w) == "een" ||
+          F(ahead.w) == "het") {
+        Keep(i, 'p');
+      }
+    }
+  } else if (F(WordCount) == "?" && L(1) == "waar") {  // 3.13a
+    if (N(1) > 1) {
+      OnlyOne(1);
+      SetText(1, "where");
+    }
+    if (L(2) == "zijn") {
+      Keep(2, 'v');
+      if (N(2) > 1) DeleteWalk(2, [](const TReading& r) { return r.Parts[1].DictionaryText == "have"; });
+    }
+  } else if (F(1) == "er" && N(1) > 1 && G(2) == "v") {  // 3.13b
+    DeleteWalk(1, [](const TReading& r) { return r.Parts[1].DictionaryText != "there"; });
+  }
+}
+
+// 3.14: "kan" without "ik" is the modal "can", not "ken" (to know).
+void Group3_14Kan(std::int16_t i) {
+  if (F(i) == "kan" && N(i) > 1 && NoIk(i)) {
+    DeleteWalk(i, [](const TReading& r) { return r.Parts[1].GrammarCode == "v" && AuxKind(r.Parts[1]) != 'm'; });
+  }
+}
+
+// 3.15: before "zijn", an adjective/adverb/verb word is no plain verb form.
+void Group3_15BeforeZijn(std::int16_t i) {
+  if (N(i) > 1 && Covers(i, "a", "d", "v") && F(i + 1) == "zijn") {
+    DeleteWalk(i, [](const TReading& r) {
+      const TTranslationPart& p = r.Parts[1];
+      return p.GrammarCode == "v" && p.SemanticNumber == 0 && !IsParticipleChar(ParticipleChar(p));
+    });
+  }
+}
+
+// 3.16: adjective or adverb, by the word after it.
+void Group3_16AdjectiveOrAdverb(std::int16_t i) {
+  if (!(N(i) > 1 && Covers(i, "a", "d"))) return;
+  if (G(i + 1) == "n" && Sure(i + 1)) {  // 3.16a
+    Keep(i, 'a');
+  } else if (G(i + 1) == "v" && Sure(i + 1)) {  // 3.16b
+    if (L(i + 1) == "zijn" && i > 1 && F(i - 1) == "het") {
+      Keep(i, 'a');
+    } else {
+      Keep(i, 'd');
+    }
+  } else if ((G(i + 1) == "c" && Sure(i + 1) && i < WordCount - 1 && G(i + 2) == "n" && Sure(i + 2)) ||
+             (i < WordCount - 2 && IsNul(G(i + 1)) && G(i + 2) == "c" && G(i + 3) != "a" && Sure(i + 3))) {  // 3.16c
+    Keep(i, 'd');
+  } else if (i > 1 && F(i - 1) == "een" && Covers(i + 1, "a", "n") && NextIsClauseBreak(i + 1)) {  // 3.16d
+    Keep(i - 1, 't');
+    Keep(i, 'a');
+    Keep(i + 1, 'n');
+  }
+}
+
+// 3.17: a first-person singular verb form ("loop") stands only next to "ik".
+void Group3_17FirstPerson(std::int16_t i) {
+  if (!(N(i) > 1 && Has(i, "v") && NoIk(i) && F(i + 1) != "jij" && F(i + 1) != "je")) return;
+  if (i == 1 && NoVerbFollows(1, 1)) return;
+  if (F(WordCount) == "!" && i > 1 && F(i - 1) == "," && NoVerbPrecedes(i, 1)) return;
+  if (i > 1 && G(i - 1) == "c" && G(1) == "v" && SN(1) == 0) return;
+  const bool nounOrVerbFirst =
+      (Covers(i, "n", "v") || Covers(i, "n", "v", "a")) && i == 1 && G(i + 1) != "v";
+  DeleteWalk(i, [nounOrVerbFirst](const TReading& r) {
+    const TTranslationPart& p = r.Parts[1];
+    const char kind = AuxKind(p);
+    return p.GrammarCode == "v" && kind != 'm' && kind != 'h' &&
+           (r.FormCodes[1] == 0 || r.FormCodes[1] == 1 || p.EntryCode2.Length() == 0) && r.Lemma != "zijn" &&
+           !EndsWith(r.Lemma.view(), "t") && p.SemanticNumber == 0 &&
+           !(r.FormCodes[5] == 5 && ParticipleChar(p) == 'G') && !nounOrVerbFirst;
+  });
+}
+
+// 3.18: after "het" a noun is neuter and no infinitive is a verb.
+void Group3_18AfterArticle(std::int16_t i) {
+  if (!(i > 1 && Has(i, "n") && RoleAt(i) != "d" && SN(i) == 0 && PartsOf(i - 1) == 1 &&
+        (F(i - 1) == "het" || F(i - 1) == "de"))) {
+    return;
+  }
+  const bool het = F(i - 1) == "het";
+  DeleteWalk(i, [het](const TReading& r) {
+    const TTranslationPart& p = r.Parts[1];
+    return het && ((p.GrammarCode == "n" && p.ClassCode != "4") ||
+                   (p.GrammarCode == "v" && IsInSemanticSet(p.SemanticNumber)));
+  });
+}
+
+// 3.19: a word of role D is a noun.
+void Group3_19RoleD(std::int16_t i) {
+  if (i > 1 && RoleAt(i) == "D" && Has(i, "n")) KeepOrMarked(i, 'n');
+}
+
+// 3.20: "bij" + infinitive is "while ...ing": "bij" is hidden and the verb
+// becomes a gerund.
+void Group3_20BijGerund(std::int16_t i) {
+  if (!(i > 1 && G(i) == "v" && Sure(i) && IsInSemanticSet(SN(i)) && G(i - 1) == "p" && F(i - 1) == "bij")) return;
+  OnlyOne(i - 1);
+  SetG(i - 1, "d");
+  SetStoredText(i - 1, "*");
+  VerbsOfSetBecomeGerunds(i);
+}
+
+}  // namespace
+
+void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0) {
+  Group3_1AfterTe(i);
+  if (!Group3_2Zijn(i, f0)) Group3_3Dat(i);
+  Group3_4Voor(i, f0);
+  Group3_5Worden(i, f0);
+  Groups3_6To3_13(i, f0);
+  Group3_14Kan(i);
+  Group3_15BeforeZijn(i);
+  Group3_16AdjectiveOrAdverb(i);
+  Group3_17FirstPerson(i);
+  Group3_18AfterArticle(i);
+  Group3_19RoleD(i);
+  Group3_20BijGerund(i);
+}
+
+}  // namespace zr
