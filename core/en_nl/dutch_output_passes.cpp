@@ -281,8 +281,10 @@ void QuestionVerbRule(std::int16_t s) {
   const bool qualifies = (kind == 's' && Lemma(lw) != "have been" && !(lw > 1 && Form(lw - 1) == "will")) ||
                          kind == 'w' || kind == 'd';
   if (!qualifies) return;
-  WriteText(lw, "*");
+  // The verb moves first: the move hands the auxiliary's opening quote
+  // ("Do you ...) to the verb, which an emptied auxiliary no longer has.
   MoveWordAfter(W(lw - 1), s);
+  WriteText(lw + 1, "*");
 }
 
 // S3: "the" is "het" before a neuter noun, else "de".

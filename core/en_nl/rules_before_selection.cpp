@@ -313,8 +313,10 @@ bool JustRule(long i) {
   return true;
 }
 
+// Only the dictionary's "one": every branch rewrites or empties the word
+// by its readings, and a word no dictionary knows is written as typed.
 bool OneEntry(long i) {
-  if (Form(i) != "one") return false;
+  if (Form(i) != "one" || First(i).Source == 0) return false;
   OneRule(W(i));
   return true;
 }

@@ -572,6 +572,13 @@ void ChainCodeByClass(std::int16_t c, const ShortString<2>& g, char a) {
       Run.FormCode = 0;
       break;
   }
+  // Dutch has no "do" of its own: the copy of a question's "do"/"does"
+  // standing right before its main verb only carries the tense, like the
+  // copy of "did" above, and is not written.
+  if (g == "v" && a == 'd' && SentenceEndsInQuestionMark() && c == Run.VerbWord - 1) {
+    KeepFirst(c);
+    First(c).Parts[Run.ChainPart].Text = "*";
+  }
 }
 
 void TenseOfChain(int mode) {

@@ -9,6 +9,7 @@
 #include "core/frame/sentence_writer.h"
 #include "core/frame/text_io.h"
 #include "core/frame/translation_run.h"
+#include "core/frame/unicode_text.h"
 #include "core/frame/word_lookup.h"
 #include "core/model/word_table.h"
 
@@ -278,10 +279,19 @@ void AppendTokenChar(std::uint8_t c) {
     Loop.CharUpper = true;
     Loop.FirstLetters = true;
     Loop.TokenShape = '0';
+    Loop.EscapeDigitsLeft = 0;
     Loop.TypedText.Clear();
     if (Loop.PushBack.empty() || Loop.PushBack.Byte(Loop.PushBack.Length()) != kEndOfText) {
       TextIo.OpenVariant(Loop.TokenMarks[NextTokenPosition()]);
     }
+  }
+  if (Loop.EscapeDigitsLeft > 0 || c == kEscapeLead) {
+    Loop.EscapeDigitsLeft = c == kEscapeLead ? 4 : Loop.EscapeDigitsLeft - 1;
+    if (Loop.TypedText.Length() < Str255::Capacity()) Loop.TypedText += static_cast<char>(c);
+    if (Loop.TokenLength > kTokenCapacity) return;
+    Loop.TokenText[Loop.TokenLength] = static_cast<char>(LowerForToken(c));
+    ++Loop.TokenLength;
+    return;
   }
   // 2
   if (c != '.') Loop.CharUpper = Direction == kDutchToEnglish ? IsUpperLetter(c) : IsAsciiUpper(c);
