@@ -1,0 +1,103 @@
+// The English-to-Dutch sentence corpus through the whole installed core:
+// every sentence of sentences.txt is translated and compared with its Dutch.
+// Every mismatch is reported; the test fails when fewer sentences than the
+// file's floor come out exactly right.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/api/zeroruv.h"
+#include "platform/memory.h"
+#include "support/loaded_core.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sentence {
+  int line = 0;
+  std::string group;
+  std::string english;
+  std::string dutch;
+};
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+class Corpus : public ::testing::Test {
+ protected:
+  Corpus() {
+    for (const char* name : {"gen_EH.dic", "gen_EH.NDI"}) fs::copy_file(fs::path(ZR_DIST) / "DIC" / name, dir_.path() / name);
+    const std::string names = dir_.Native("gen_") + '\0' + '\0';
+    opened_ = core_.init(0, names.c_str(), 0, 0, 0, 0, nullptr, 0);
+  }
+  ~Corpus() override { core_.close(); }
+
+  std::string Translate(const std::string& text) {
+    platform::HGLOBAL input = platform::GlobalAlloc(platform::GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(platform::GlobalLock(input), text.c_str(), text.size() + 1);
+    platform::GlobalUnlock(input);
+    platform::HGLOBAL output = nullptr;
+    const std::uint32_t status = core_.mem(ZrFormatText, input, &output);
+    platform::GlobalFree(input);
+    if (status != StatusOk || output == nullptr) return "<status " + std::to_string(status) + ">";
+    const auto* p = static_cast<const char*>(platform::GlobalLock(output));
+    std::string result(p, strnlen(p, platform::GlobalSize(output)));
+    platform::GlobalUnlock(output);
+    platform::GlobalFree(output);
+    return Trim(result);
+  }
+
+  zr_test::LoadedCore& core_ = zr_test::TheLoadedCore();
+  zr_test::ScratchFolder dir_{"corpus_en_nl"};
+  std::uint32_t opened_ = 0;
+};
+
+TEST_F(Corpus, SentencesComeOutAsTheirDutch) {
+  ASSERT_EQ(opened_, StatusOk);
+  std::ifstream in(ZR_CORPUS);
+  ASSERT_TRUE(in) << ZR_CORPUS;
+  std::vector<Sentence> sentences;
+  int floor = -1;
+  std::string group;
+  std::string raw;
+  for (int line = 1; std::getline(in, raw); ++line) {
+    const std::string text = Trim(raw);
+    if (text.empty() || (text[0] == '#' && text.rfind("##", 0) != 0)) continue;
+    if (text.rfind("##", 0) == 0) {
+      group = Trim(text.substr(2));
+    } else if (text.rfind("floor ", 0) == 0) {
+      floor = std::stoi(text.substr(6));
+    } else {
+      const auto arrow = text.find("=>");
+      ASSERT_NE(arrow, std::string::npos) << ZR_CORPUS << ":" << line << ": no \"=>\"";
+      sentences.push_back({line, group, Trim(text.substr(0, arrow)), Trim(text.substr(arrow + 2))});
+    }
+  }
+  ASSERT_GE(floor, 0) << ZR_CORPUS << ": no floor line";
+  ASSERT_FALSE(sentences.empty());
+
+  int right = 0;
+  std::string report;
+  for (const Sentence& s : sentences) {
+    const std::string got = Translate(s.english);
+    if (got == s.dutch) {
+      ++right;
+    } else {
+      report += "  sentences.txt:" + std::to_string(s.line) + " [" + s.group + "] " + s.english + "\n      want: " +
+                s.dutch + "\n      got:  " + got + "\n";
+    }
+  }
+  std::printf("corpus: %d of %zu sentences right (floor %d)\n%s", right, sentences.size(), floor, report.c_str());
+  EXPECT_GE(right, floor) << "fewer sentences right than the floor";
+}
+
+}  // namespace
