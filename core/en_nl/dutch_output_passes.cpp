@@ -387,6 +387,10 @@ void NegationRule(std::int16_t s) {
 void ParticleVerbRule(std::int16_t s) {
   if (s <= 1 || Role(s) == "+" || GC(s) != "v") return;
   if (ReadingAt(s).PartsAllocated != 2 || GCAt(s, 2) != "p" || ClassAt(s, 2) != "4") return;
+  // Only a separable particle goes behind the object; the fixed preposition
+  // of a prepositional object stays before it ("kijken naar het huis").
+  const std::uint8_t particle = PartAt(s, 1).ParticleNumber;
+  if (particle == 0 || particle == 255) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k)) return;

@@ -302,10 +302,10 @@ TEST_F(DutchOutput, Negation) {
       {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 | today : vandaag/d | . : ./!!",
        "zij | vindt | vandaag | niet | ."},
       // A particle verb: into the article of its object, else after it.
-      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | pick : pakt/v/0 + op/p/4 | a : een/t | "
+      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | pick : pakt/v/0 pn=115 + op/p/4 | a : een/t | "
        "book : boek/n/4 | . : ./!!",
        "zij | * | geen | boek | pakt | ."},  // the particle verb then follows its object
-      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | give : geeft/v/0 + op/p/4 | . : ./!!",
+      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | give : geeft/v/0 pn=115 + op/p/4 | . : ./!!",
        "zij | geeft | niet | ."},
       // "did not" alone moves nothing.
       {"she : zij/n/3 | \"did not\" : niet/d | mind : vond/v/3 | . : ./!!", "zij | niet | vond | ."},
@@ -319,22 +319,29 @@ TEST_F(DutchOutput, Negation) {
 }
 
 TEST_F(DutchOutput, ParticleVerbsFollowTheirObject) {
-  ScopedSentence s("he : hij/n/1 | picks : pakt/v/\\  + op/p/4 | the : de/t | book : boek/n/4 | . : ./!!");
+  ScopedSentence s("he : hij/n/1 | picks : pakt/v/\\  pn=115 + op/p/4 | the : de/t | book : boek/n/4 | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | de | boek | pakt | .");
   EXPECT_EQ(Texts(4), "pakt + op");
   EXPECT_EQ(RoleAt(4), "+");
 
-  ScopedSentence t("he : hij/n/1 | wants : wil/v/\\  | to : te/1 | pick : pakken/v/0 + op/p/4 | the : de/t | "
+  ScopedSentence t("he : hij/n/1 | wants : wil/v/\\  | to : te/1 | pick : pakken/v/0 pn=115 + op/p/4 | the : de/t | "
                    "book : boek/n/4 | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | wil | de | boek | te | pakken | .");
 
   // The object does not end there.
-  ScopedSentence u("he : hij/n/1 | picks : pakt/v/\\  + op/p/4 | the : de/t | book : boek/n/4 | "
+  ScopedSentence u("he : hij/n/1 | picks : pakt/v/\\  pn=115 + op/p/4 | the : de/t | book : boek/n/4 | "
                    "quickly : snel/d | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | pakt | de | boek | snel | .");
+
+  // A verb with a fixed preposition and no separable particle keeps its
+  // object after the preposition: "kijken naar het huis".
+  ScopedSentence v("they : zij/n/2 | look : kijken/v/0 + naar/p/4 | the : de/t | house : huis/n/4 | . : ./!!");
+  FixupSecondLoop();
+  EXPECT_EQ(Words(), "zij | kijken | de | huis | .");
+  EXPECT_EQ(RoleAt(2), "");
 }
 
 TEST_F(DutchOutput, ClauseFinalVerbs) {
