@@ -426,7 +426,30 @@ void SubordinateClauseRule(std::int16_t s) {
   MoveWordBefore(WordCount, v);
 }
 
+// The finite verb of a main clause stands before the adverbs of the
+// clause, where English puts them after the subject: "She always reads"
+// reads "Zij leest altijd". Only the clause's first verb moves, right after
+// the noun before the adverb; a subordinate or relative clause keeps its
+// verb at the end.
+void AdverbBeforeFiniteVerbRule(std::int16_t s) {
+  if (s < 3 || GC(s) != "v" || Role(s) == "+") return;
+  if (GC(s - 1) != "d" || Text(s - 1) == "*" || Text(s - 1).Empty()) return;
+  // An English auxiliary the verb absorbed is not written and does not count.
+  std::int16_t a = static_cast<std::int16_t>(s - 1);
+  for (std::int16_t x = 1; x < s; ++x) {
+    const bool silent = Text(x) == "*" || Text(x).Empty();
+    if (silent && x == a - 1 && LastGC(x - 1) == "n") a = x;
+    if (!silent && IsOneOf(GC(x), {"v", "w", "2", "6", "r"})) return;
+  }
+  if (LastGC(a - 1) != "n") return;
+  MoveWordAfter(W(a - 1), s);
+}
+
 }  // namespace fixup
+
+void FixupAdverbsBeforeVerbs() {
+  for (std::int16_t s = 3; s <= WordCount - 1; ++s) fixup::AdverbBeforeFiniteVerbRule(s);
+}
 
 void FixupSecondLoop() {
   using namespace fixup;
@@ -476,6 +499,7 @@ void FixupClosingRule() {
 void DutchFixupPass() {
   FixupFirstLoop();
   FixupSecondLoop();
+  FixupAdverbsBeforeVerbs();
   FixupClosingRule();
 }
 

@@ -344,6 +344,32 @@ TEST_F(DutchOutput, ParticleVerbsFollowTheirObject) {
   EXPECT_EQ(RoleAt(2), "");
 }
 
+TEST_F(DutchOutput, TheFiniteVerbGoesBeforeTheAdverbAfterTheSubject) {
+  struct Case {
+    const char* literal;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"she : zij/n/3 | always : altijd/d | reads : leest/v/\\  | . : ./!!", "zij | leest | altijd | ."},
+      // An absorbed auxiliary before the adverb is passed over.
+      {"the : de/t | children : kinderen/n/2 | were : */v f2=s | still : nog/d | sleeping : sliepen/v/1 | . : ./!!",
+       "de | kinderen | sliepen | * | nog | ."},
+      // A subordinate clause keeps its verb at the end.
+      {"i : ik/n/5 | know : weet/v/0 | that : dat/2 | he : hij/n/1 | always : altijd/d | works : werkt/v/\\  | "
+       ". : ./!!",
+       "ik | weet | dat | hij | altijd | werkt | ."},
+      // Only the first verb of the clause: an infinitive after a modal stays.
+      {"she : zij/n/3 | will : zal/v f2=m | always : altijd/d | read : lezen/v/0 | . : ./!!",
+       "zij | zal | altijd | lezen | ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    FixupAdverbsBeforeVerbs();
+    EXPECT_EQ(Words(), c.words);
+  }
+}
+
 TEST_F(DutchOutput, ClauseFinalVerbs) {
   struct Case {
     const char* literal;
