@@ -428,11 +428,12 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
   CheckPartNumber(part);
   const ShortString<kParticleLength> particle = ParticleTextOf(reading.Parts[part]);
 
-  // 1. No particle: an infinitive after "to" takes "te".
+  // 1. No particle: an infinitive after "to" takes "te", except after
+  // "want", whose Dutch "willen" takes the bare infinitive ("wil slapen").
   if (particle.Empty()) {
     if (const std::int16_t to = InfinitiveToBefore(word)) {
       EmptyToWord(to);
-      text.Insert("te ", 1);
+      if (!BareInfinitiveAfterTo(to)) text.Insert("te ", 1);
     }
     return;
   }
@@ -589,5 +590,7 @@ void BuildPassiveForm(TReading& reading, std::int16_t word, std::int16_t part, s
   SetPartText(a, 1, *FirstReadingOf(a), auxiliary);
   SetPartText(word, part, reading, t);
 }
+
+bool BareInfinitiveAfterTo(std::int16_t to) { return to > 1 && LemmaAt(to - 1) == "want"; }
 
 }  // namespace zr

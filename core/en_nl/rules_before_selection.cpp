@@ -279,10 +279,12 @@ bool IngEntry(long i) {
   return true;
 }
 
-// "do not like", "like to": the verb.
+// "do not like", "like to", and "like" right after a subject pronoun ("we
+// like the cat"): the verb.
 bool LikeRule(long i) {
   if (!(Count(i) >= 2 && Form(i) == "like")) return false;
-  if ((i > 1 && IsOneOf(Form(i - 1), {"do not", "does not", "did not"})) || (i < WC() - 1 && Form(i + 1) == "to")) {
+  if ((i > 1 && IsOneOf(Form(i - 1), {"do not", "does not", "did not"})) || (i < WC() - 1 && Form(i + 1) == "to") ||
+      (i > 1 && IsEnglishSubjectPronoun(W(i - 1)))) {
     Keep(i, 'v');
   }
   return true;

@@ -1,5 +1,7 @@
 #include "core/en_nl/verb_group_rules.h"
 
+#include "core/en_nl/dutch_verb_forms.h"
+
 #include <initializer_list>
 
 #include "core/en_nl/closing_rules.h"
@@ -1124,7 +1126,7 @@ void PlaceDutchVerb(std::int16_t w) {
     if (w == 1) {
       MoveWordTo(w, e);
     } else if (f == "to") {
-      OmBeforeTo(j);
+      if (!BareInfinitiveAfterTo(j)) OmBeforeTo(j);
       MoveWordTo(w, e);
     } else if (f == "not") {
       MoveWordTo(w, e);
@@ -1153,7 +1155,7 @@ void PlaceDutchVerb(std::int16_t w) {
   if (w == 1) {
     MoveWordTo(w, target);
   } else if (f == "to") {
-    OmBeforeTo(j);
+    if (!BareInfinitiveAfterTo(j)) OmBeforeTo(j);
     MoveWordTo(w, target);
   } else if (f == "not") {
     MoveWordTo(w, target);

@@ -100,6 +100,51 @@ TEST_F(Corpus, SentencesComeOutAsTheirDutch) {
   EXPECT_GE(right, floor) << "fewer sentences right than the floor";
 }
 
+// English words of several categories, resolved by the homograph stage
+// (its rule sets and the installation's matrix) through the whole core.
+TEST_F(Corpus, HomographsAreResolvedByTheirNeighbours) {
+  ASSERT_EQ(opened_, StatusOk);
+  struct Case {
+    const char* english;
+    const char* dutch;
+  };
+  const Case cases[] = {
+      // Noun or verb.
+      {"His work is important.", "Zijn werk is belangrijk."},
+      {"He works in the garden.", "Hij werkt in de tuin."},
+      {"The book is on the table.", "Het boek is op de tafel."},
+      {"I book a room.", "Ik boek een kamer."},
+      {"The walk was long.", "De wandeling was lang."},
+      {"I like the play.", "Ik houd van het toneelstuk."},
+      {"The children play.", "De kinderen spelen."},
+      {"We like the cat.", "Wij houden van de kat."},
+      // Adjective or verb.
+      {"The shop is open.", "De winkel is open."},
+      {"We open the shop.", "Wij openen de winkel."},
+      // Modal or noun.
+      {"The can is empty.", "Het blik is leeg."},
+      {"I can swim.", "Ik kan zwemmen."},
+      {"Her will is strong.", "Haar wil is sterk."},
+      {"They will come tomorrow.", "Zij zullen morgen komen."},
+      {"He may come.", "Hij mag komen."},
+      {"We come in May.", "Wij komen in mei."},
+      // "that": pronoun, determiner, conjunction.
+      {"That was my car.", "Dat was mijn auto."},
+      {"That dog sleeps.", "Die hond slaapt."},
+      {"I know that he works.", "Ik weet dat hij werkt."},
+      // "to": preposition or infinitive marker.
+      {"I go to the market.", "Ik ga naar de markt."},
+      {"I want to go to the market.", "Ik wil naar de markt gaan."},
+      {"We have to go.", "Wij moeten gaan."},
+      // Participle, past tense or adjective.
+      {"She smiled.", "Zij glimlachte."},
+      {"The shop was closed.", "De winkel was dicht."},
+      {"The house was built in 1850.", "Het huis werd in 1850 gebouwd."},
+      {"The asked question was difficult.", "De gevraagde vraag was moeilijk."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.english), c.dutch) << c.english;
+}
+
 // Sentences whose translation was wrong Dutch before a rule or an entry was
 // mended; each must stay exactly right, whatever the corpus floor allows.
 TEST_F(Corpus, MendedSentencesStayRight) {
@@ -121,6 +166,9 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"She always reads.", "Zij leest altijd."},
       {"The children in the houses were still sleeping.", "De kinderen in de huizen sliepen nog."},
       {"I know that he always works.", "Ik weet dat hij altijd werkt."},
+      // "want" takes the bare infinitive.
+      {"He wants to sleep.", "Hij wil slapen."},
+      {"Do you want to come?", "Willen jullie komen?"},
       // A question's "do" is not written, and its opening quote stays.
       {"\"Do you want to come with me?\" he asked.", "\"Willen jullie"},
       // A non-Latin word is no capitalised name that takes an article.
