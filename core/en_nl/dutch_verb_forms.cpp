@@ -266,6 +266,14 @@ void BuildPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::
     SetPartText(a, 1, *FirstReadingOf(a), auxiliary);
   }
   reading.Role = "w";
+  // A participle standing alone closes its clause: "heeft de appel
+  // gegeten". (One with a preposition part is placed by the rule below.)
+  bool alone = part == 1 && IsFirstReadingOf(reading, word);
+  for (int k = 2; alone && k <= reading.PartsAllocated; ++k) {
+    const TTranslationPart& q = reading.Parts[k];
+    alone = q.Text == "*" || q.Text.Empty() || q.GrammarCode == kNulCode;
+  }
+  if (alone) VerbGroupBuilt = 1;
 
   // A verb with a preposition or particle part after it ("gezorgd voor")
   // moves as a group. A reading of fewer than 3 parts never asks for it.

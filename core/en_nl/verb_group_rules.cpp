@@ -152,6 +152,21 @@ bool KindsSplit(std::int16_t w, std::int16_t k, char a, char b, char c) {
   return VerbReadingsCoverKinds(3, w, k, a, b, c);
 }
 
+// A past participle follows the word, past adverbs and "not": some reading
+// of the next word is a verb or passive form of class "2" or "4".
+bool ParticipleFollows(std::int16_t w) {
+  std::int16_t x = static_cast<std::int16_t>(w + 1);
+  while (x < WordCount && (GC(x) == "d" || Form(x) == "not")) ++x;
+  if (x >= WordCount) return false;
+  for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    const TTranslationPart& p = r->Parts[1];
+    if ((IsCode(p.GrammarCode, 'v') || IsCode(p.GrammarCode, 'w')) && (p.ClassCode == '2' || p.ClassCode == '4')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A word that may be a form of "be" or another verb, "have" or "has" or
 // another verb, "do" or a main verb, is settled by the other readings'
 // kinds: the full verb wins over the auxiliary.
@@ -172,7 +187,9 @@ void AuxiliaryKindFilters(std::int16_t w, std::int16_t k) {
     return;
   }
   if (KindsSplit(w, k, 'h', 'H')) {
-    DropVerbReadingsOfKind(w, 'h');
+    // "has eaten": before a participle "have" is the auxiliary of the
+    // perfect; elsewhere ("has a car") the verb of its own.
+    DropVerbReadingsOfKind(w, ParticipleFollows(w) ? 'H' : 'h');
     return;
   }
   if (KindsSplit(w, k, '\0', 'd') || KindsSplit(w, k, 'H', 'd') || KindsSplit(w, k, 'd', '&') ||
@@ -661,7 +678,9 @@ void TenseOfChain(int mode) {
     AgreementCodeForMode(7);
     return;
   }
-  if ((g == "v" && (a == 's' || a == 'd' || a == 'w')) ||
+  // "have" as the auxiliary of the perfect ties the participle to it, like
+  // "be" and "do" their verbs, so that the perfect is built and placed.
+  if ((g == "v" && (a == 's' || a == 'd' || a == 'w' || a == 'h')) ||
       FormIsOneOf(c, {"have been", "has been", "have not been", "has not been", "had been", "had not been",
                       "will be", "will have been", "will not be", "will not have been"})) {
     ChainCodeByClass(c, g, a);

@@ -166,6 +166,11 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"She always reads.", "Zij leest altijd."},
       {"The children in the houses were still sleeping.", "De kinderen in de huizen sliepen nog."},
       {"I know that he always works.", "Ik weet dat hij altijd werkt."},
+      // The participle of a perfect closes the main clause; "has" before a
+      // participle is the auxiliary, elsewhere the verb of its own.
+      {"The boy has eaten the apple.", "De jongen heeft de appel gegeten."},
+      {"I have seen the film.", "Ik heb de film gezien."},
+      {"He has a car.", "Hij heeft een auto."},
       // "want" takes the bare infinitive.
       {"He wants to sleep.", "Hij wil slapen."},
       {"Do you want to come?", "Willen jullie komen?"},
