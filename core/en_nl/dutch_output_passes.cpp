@@ -357,7 +357,15 @@ void NegationRule(std::int16_t s) {
     }
     std::int16_t h = 0;
     std::int16_t k = 0;
-    if (HeadAfter(t, h, k) && (OrigGC(t + 1) == "t" || Form(t + 1) == "anything")) NegateInto(t + 1, s);
+    if (HeadAfter(t, h, k) && (OrigGC(t + 1) == "t" || Form(t + 1) == "anything")) {
+      // "geen" stands only for "not a"; a definite object is followed by
+      // "niet" ("zal de auto niet kopen").
+      if (Form(t + 1) == "the") {
+        MoveWordBefore(W(h + 1), s);
+      } else {
+        NegateInto(t + 1, s);
+      }
+    }
     return;
   }
 
@@ -369,7 +377,24 @@ void NegationRule(std::int16_t s) {
     std::int16_t h = 0;
     std::int16_t k = 0;
     if (HeadAfter(w, h, k)) {
-      if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") NegateInto(w + 1, s);
+      if (Form(w + 1) == "the" && Lemma(s) == "do not") {
+        // A definite object: "niet" before a fixed preposition ("houden niet
+        // van de kat"), after the object with a separable particle ("pakt
+        // het boek niet op").
+        TTranslationPart& preposition = First(w).Parts[p + 1];
+        const std::uint8_t particle = First(w).Parts[p].ParticleNumber;
+        if ((particle == 0 || particle == 255) && preposition.Text != "*" && !preposition.Text.Empty()) {
+          Str255 text("niet ");
+          text += preposition.Text.view();
+          preposition.Text = text.view();
+          KeepFirst(s);
+          WriteText(s, "*");
+        } else {
+          MoveWordBefore(W(h + 1), s);
+        }
+      } else if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") {
+        NegateInto(w + 1, s);
+      }
     } else if (Lemma(s) == "do not") {
       MoveWordBefore(W(w + 1), s);
     }
@@ -378,9 +403,32 @@ void NegationRule(std::int16_t s) {
   if (Lemma(s) != "do not") return;
   if (w == WordCount - 2 && GC(w + 1) == "d") {
     MoveWordBefore(W(w + 2), s);
-  } else {
-    MoveWordBefore(W(w + 1), s);
+    return;
   }
+  // An object noun phrase right after the verb decides the Dutch negation:
+  // an indefinite one takes "geen" ("eet geen brood", "koopt geen auto"), a
+  // definite one is followed by "niet" ("ken de leraar niet").
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (w < WordCount - 1 && HeadAfter(w, h, k) && GCAt(h, k) == "n" && h < WordCount) {
+    const bool indefiniteArticle = OrigGC(w + 1) == "t" && IsOneOf(Form(w + 1), {"a", "an"});
+    const bool bare = IsOneOf(OrigGC(w + 1), {"n", "a"}) && Mark(h) != "o" && !IsOneOf(Mark(h), {kPlaceMark, "n"}) &&
+                      Mark(w + 1) != "o" && PartAt(w + 1, 1).ClassCode != "\x01" && DecorationAt(h) % 3 == 0;
+    if (indefiniteArticle) {
+      NegateInto(W(w + 1), s);
+      return;
+    }
+    if (bare) {
+      WriteText(s, "geen");
+      MoveWordBefore(W(w + 1), s);
+      return;
+    }
+    if (OrigGC(w + 1) == "t" || Mark(h) == "o" || PartAt(w + 1, 1).ClassCode == "\x01") {
+      MoveWordBefore(W(h + 1), s);
+      return;
+    }
+  }
+  MoveWordBefore(W(w + 1), s);
 }
 
 // S8: a particle verb follows its object ("pick the book up").

@@ -171,6 +171,18 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"The boy has eaten the apple.", "De jongen heeft de appel gegeten."},
       {"I have seen the film.", "Ik heb de film gezien."},
       {"He has a car.", "Hij heeft een auto."},
+      // Negation: "geen" for an indefinite or bare object, "niet" after a
+      // definite one, before a fixed preposition, or before a separable
+      // particle.
+      {"He does not eat bread.", "Hij eet geen brood."},
+      {"She does not buy a car.", "Zij koopt geen auto."},
+      {"I do not know the teacher.", "Ik weet de leraar niet."},
+      {"He does not see her.", "Hij ziet haar niet."},
+      {"He does not walk to the station.", "Hij loopt niet naar het station."},
+      {"We do not like the cat.", "Wij houden niet van de kat."},
+      {"He does not pick up the book.", "Hij pakt het boek niet op."},
+      {"She will not buy the car.", "Zij zal de auto niet kopen."},
+      {"She will not buy a car.", "Zij zal geen auto kopen."},
       // "want" takes the bare infinitive.
       {"He wants to sleep.", "Hij wil slapen."},
       {"Do you want to come?", "Willen jullie komen?"},
