@@ -461,17 +461,31 @@ bool RelativeWhichRule(std::int16_t s) {
   return true;
 }
 
-// S10: the verb of a subordinate clause goes to its end.
+// The clause of a subordinate verb ends at a comma that a main clause
+// follows ("Because ..., we went home"), else at the sentence end; 0 when
+// another verb follows the verb within it.
+std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
+  for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
+    if (Form(x) == ",") return x;
+    if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty()) return 0;
+  }
+  return NoVerbFollows(v, q) ? WordCount : 0;
+}
+
+// S10: the verb of a subordinate clause goes to its end. "that" read as the
+// conjunction ("6") opens such a clause as well as "2" does.
 void SubordinateClauseRule(std::int16_t s) {
-  if (GC(s) != "2") return;
+  if (GC(s) != "2" && GC(s) != "6") return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
   std::int16_t v = 0;
   std::int16_t q = 0;
-  if (!WalkToCode(h + 1, "v", false, v, q) || !NoVerbFollows(v, q)) return;
+  if (!WalkToCode(h + 1, "v", false, v, q)) return;
+  const std::int16_t end = SubordinateClauseEnd(v, q);
+  if (end == 0) return;
   First(v).Role = "+";
-  MoveWordBefore(WordCount, v);
+  MoveWordBefore(end, v);
 }
 
 // The finite verb of a main clause stands before the adverbs of the

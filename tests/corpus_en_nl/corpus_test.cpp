@@ -132,6 +132,7 @@ TEST_F(Corpus, HomographsAreResolvedByTheirNeighbours) {
       {"That was my car.", "Dat was mijn auto."},
       {"That dog sleeps.", "Die hond slaapt."},
       {"I know that he works.", "Ik weet dat hij werkt."},
+      {"He says that the house is old.", "Hij zegt dat het huis oud is."},
       // "to": preposition or infinitive marker.
       {"I go to the market.", "Ik ga naar de markt."},
       {"I want to go to the market.", "Ik wil naar de markt gaan."},
@@ -183,6 +184,11 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"He does not pick up the book.", "Hij pakt het boek niet op."},
       {"She will not buy the car.", "Zij zal de auto niet kopen."},
       {"She will not buy a car.", "Zij zal geen auto kopen."},
+      // A subordinate clause after "that" or a conjunction ends in its verb,
+      // up to the comma before the main clause, which then inverts.
+      {"She thinks that the car is new.", "Zij denkt dat de auto nieuw is."},
+      {"I know that the man works.", "Ik weet dat de man werkt."},
+      {"When the sun shines, we play outside.", "Als de zon schijnt, spelen wij buiten."},
       // "want" takes the bare infinitive.
       {"He wants to sleep.", "Hij wil slapen."},
       {"Do you want to come?", "Willen jullie komen?"},
