@@ -302,6 +302,8 @@ void ArticleTheRule(std::int16_t s) {
 void ArticleAfterPrepositionRule(std::int16_t s) {
   if (!(s < WordCount - 1 && ReadingAt(s).PartsAllocated == 1 && GC(s) == "p" && GC(s + 1) == "n")) return;
   if (IsOneOf(Mark(s + 1), {kPlaceMark, "t", "o"})) return;
+  // A capitalised word no dictionary knows is a name: "van Peter".
+  if (ReadingAt(s + 1).Source == 0 && DecorationAt(s + 1) % 3 != 0) return;
   const std::size_t blank = Form(s).Pos(" ");
   if (blank != 0 && Form(s).view().substr(blank) == "a") return;
   const auto next = W(s + 1);

@@ -189,6 +189,10 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"She thinks that the car is new.", "Zij denkt dat de auto nieuw is."},
       {"I know that the man works.", "Ik weet dat de man werkt."},
       {"When the sun shines, we play outside.", "Als de zon schijnt, spelen wij buiten."},
+      // Capitals: a name after a preposition takes no article; "'s" stays
+      // small at the sentence start.
+      {"The dog of Peter is old.", "De hond van Peter is oud."},
+      {"In the evening they ate fish and bread.", "'s Avonds aten zij vis en brood."},
       // "want" takes the bare infinitive.
       {"He wants to sleep.", "Hij wil slapen."},
       {"Do you want to come?", "Willen jullie komen?"},

@@ -118,7 +118,7 @@ TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
   }
   for (const char* built : {"Anna loopt naar het oude station", "Gisteren was het weer verschrikkelijk.",
                             "Zij leest het nieuws", "Zij glimlachte en zei", "Zij reden door de kleine dorpen",
-                            "'S avonds aten zij vis en brood", "de gelukkigste dag van de week!"}) {
+                            "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!"}) {
     EXPECT_NE(dutch.find(built), std::string::npos) << built << " in:\n" << dutch;
   }
 }
