@@ -537,16 +537,44 @@ void FixupSecondLoop() {
 // sentence-initial subordinate clause and its comma. It stands before the
 // whole subject phrase, which ScanNounPhrase begins right after the word it
 // starts from.
+namespace {
+
+// Every written verb after the finite verb v up to the clause end belongs to
+// v's group (its infinitive or participle, tied to v).
+bool OnlyOwnGroupFollows(std::int16_t v) {
+  for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
+    if (Form(x) == ",") return true;
+    if (!IsOneOf(GC(x), {"v", "w"}) || Text(x) == "*" || Text(x).Empty()) continue;
+    if (PartAt(x, 1).LinkedWord != v) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void FixupClosingRule() {
   if (WordCount < 1) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   std::int16_t v = 0;
   std::int16_t q = 0;
-  if (GC(1) == kNul || GC(1) == "d") {
-    if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
-    if (!WalkToCode(h + 1, "v", false, v, q) || !NoVerbFollows(v, q)) return;
-    MoveWordAfter(1, v);
+  // A sentence may also open with a time phrase ("Every morning", "Next
+  // week"): its head is a time noun, and the subject follows it.
+  std::int16_t opening = 1;
+  if (!(GC(1) == kNul || GC(1) == "d")) {
+    std::int16_t t = 0;
+    std::int16_t tk = 0;
+    if (GC(1) == "a" && !ScanNounPhrase(0, t, tk) && t > 1 && t < WordCount - 1 && Mark(t) == "t" && GCAt(t, tk) == "n") {
+      opening = t;
+    }
+  }
+  if (GC(1) == kNul || GC(1) == "d" || opening > 1) {
+    if (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+    if (!WalkToCode(h + 1, "v", false, v, q)) return;
+    // Verbs after it are allowed only as its own group's infinitive or
+    // participle ("Next week my sister will sell her bike").
+    if (!NoVerbFollows(v, q) && !OnlyOwnGroupFollows(v)) return;
+    MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
     if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
     if (!WalkToCode(h + 1, "v", false, v, q)) return;

@@ -183,6 +183,8 @@ void AuxiliaryKindFilters(std::int16_t w, std::int16_t k) {
       SetText(w, "was");
     } else if (Form(w) == "were") {
       SetText(w, "waren");
+    } else if (Form(w) == "am") {
+      SetText(w, "ben");  // only "I" takes it: "ik ben"
     }
     return;
   }

@@ -193,6 +193,14 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       // small at the sentence start.
       {"The dog of Peter is old.", "De hond van Peter is oud."},
       {"In the evening they ate fish and bread.", "'s Avonds aten zij vis en brood."},
+      // The verb second after an opening time phrase or adverb, also when
+      // its own infinitive or participle follows.
+      {"Every morning Anna walks to the station.", "Elke ochtend loopt Anna naar het station."},
+      {"Next week my sister will sell her bike.", "Volgende week zal mijn zus haar fiets verkopen."},
+      {"Yesterday she has eaten the apple.", "Gisteren heeft zij de appel gegeten."},
+      {"Then she will come.", "Dan zal zij komen."},
+      // "am" is "ben".
+      {"I am tired.", "Ik ben moe."},
       // "want" takes the bare infinitive.
       {"He wants to sleep.", "Hij wil slapen."},
       {"Do you want to come?", "Willen jullie komen?"},
