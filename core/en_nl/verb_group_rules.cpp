@@ -157,7 +157,8 @@ bool KindsSplit(std::int16_t w, std::int16_t k, char a, char b, char c) {
 bool ParticipleFollows(std::int16_t w) {
   std::int16_t x = static_cast<std::int16_t>(w + 1);
   while (x < WordCount && (GC(x) == "d" || Form(x) == "not")) ++x;
-  if (x >= WordCount) return false;
+  // "has been" goes by the rules of "be".
+  if (x >= WordCount || Form(x) == "been") return false;
   for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
     const TTranslationPart& p = r->Parts[1];
     if ((IsCode(p.GrammarCode, 'v') || IsCode(p.GrammarCode, 'w')) && (p.ClassCode == '2' || p.ClassCode == '4')) {

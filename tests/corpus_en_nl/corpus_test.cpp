@@ -172,6 +172,8 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"The boy has eaten the apple.", "De jongen heeft de appel gegeten."},
       {"I have seen the film.", "Ik heb de film gezien."},
       {"He has a car.", "Hij heeft een auto."},
+      // Before "been" "has" goes by the rules of "be" and keeps its Dutch form.
+      {"He has been ill.", "Hij heeft "},
       // Negation: "geen" for an indefinite or bare object, "niet" after a
       // definite one, before a fixed preposition, or before a separable
       // particle.
