@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/en_nl/rule_notation.h"
+#include "core/frame/chars.h"
 #include "core/frame/stage_entry_points.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
@@ -182,6 +183,16 @@ void PossessiveRule(std::int16_t s) {
   const bool twoWordName = s > 1 && GC(s - 1) == "n" && DecorationAt(s - 1) == 1 && Mark(s - 1) != kPlaceMark;
   const std::int16_t t = twoWordName ? W(s - 1) : s;
   const bool name = DecorationAt(t) == 1;
+  // "my sister's bike": the possessive word goes with its possessor ("van
+  // mijn zus"), and the possessed noun takes the article in its place.
+  Str255 determiner;
+  if (!name && t == s && s > 1 && OrigGC(s - 1) == "a" && PartAt(s - 1, 1).ClassCode == "\x01" &&
+      IsOneOf(Form(s - 1), {"my", "your", "his", "her", "its", "our", "their"}) && GCAt(a, k) == "n") {
+    determiner = Text(s - 1).view();
+    if (!determiner.empty()) determiner[1] = static_cast<char>(LoCaseChar(determiner.Byte(1)));
+    KeepFirst(s - 1);
+    SetText(s - 1, ClassAt(a, k) == "4" ? "het" : "de");
+  }
   for (TReading* r = FirstReadingOf(t); r != nullptr; r = r->Next) {
     r->Role.Clear();
     TTranslationPart& p1 = r->Parts[1];
@@ -190,6 +201,12 @@ void PossessiveRule(std::int16_t s) {
       Str255 text("van ");
       text += p1.Text.view();
       p1.Text = text;
+    } else if (!determiner.empty()) {
+      Str255 text("van ");
+      text += determiner.view();
+      text += ' ';
+      text += GetPartText(t, p1).view();
+      SetPartText(t, 1, *r, text.view());
     } else {
       Str255 text(p1.ClassCode == "4" ? "van het " : "van de ");
       text += GetPartText(t, p1).view();

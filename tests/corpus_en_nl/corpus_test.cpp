@@ -203,6 +203,10 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"Then she will come.", "Dan zal zij komen."},
       // "am" is "ben".
       {"I am tired.", "Ik ben moe."},
+      // A possessive word goes with its possessor after the possessed noun.
+      {"My sister's bike is new.", "De fiets van mijn zus is nieuw."},
+      {"Her brother's house is big.", "Het huis van haar broer is groot."},
+      {"The man's dog sleeps.", "De hond van de man slaapt."},
       // "want" takes the bare infinitive.
       {"He wants to sleep.", "Hij wil slapen."},
       {"Do you want to come?", "Willen jullie komen?"},
