@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/en_nl/rule_notation.h"
+#include "core/base/chars.h"
 #include "core/en_nl/entry_points.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
@@ -182,6 +183,16 @@ void PossessiveRule(std::int16_t s) {
   const bool twoWordName = s > 1 && GC(s - 1) == "n" && DecorationAt(s - 1) == 1 && Mark(s - 1) != kPlaceMark;
   const std::int16_t t = twoWordName ? W(s - 1) : s;
   const bool name = DecorationAt(t) == 1;
+  // "my sister's bike": the possessive word goes with its possessor ("van
+  // mijn zus"), and the possessed noun takes the article in its place.
+  Str255 determiner;
+  if (!name && t == s && s > 1 && OrigGC(s - 1) == "a" && PartAt(s - 1, 1).ClassCode == "\x01" &&
+      IsOneOf(Form(s - 1), {"my", "your", "his", "her", "its", "our", "their"}) && GCAt(a, k) == "n") {
+    determiner = Text(s - 1).view();
+    if (!determiner.empty()) determiner[1] = static_cast<char>(LoCaseChar(determiner.Byte(1)));
+    KeepFirst(s - 1);
+    SetText(s - 1, ClassAt(a, k) == "4" ? "het" : "de");
+  }
   for (TReading* r = FirstReadingOf(t); r != nullptr; r = r->Next) {
     r->Role.Clear();
     TTranslationPart& p1 = r->Parts[1];
@@ -190,6 +201,12 @@ void PossessiveRule(std::int16_t s) {
       Str255 text("van ");
       text += p1.Text.view();
       p1.Text = text;
+    } else if (!determiner.empty()) {
+      Str255 text("van ");
+      text += determiner.view();
+      text += ' ';
+      text += GetPartText(t, p1).view();
+      SetPartText(t, 1, *r, text.view());
     } else {
       Str255 text(p1.ClassCode == "4" ? "van het " : "van de ");
       text += GetPartText(t, p1).view();
@@ -281,8 +298,10 @@ void QuestionVerbRule(std::int16_t s) {
   const bool qualifies = (kind == 's' && Lemma(lw) != "have been" && !(lw > 1 && Form(lw - 1) == "will")) ||
                          kind == 'w' || kind == 'd';
   if (!qualifies) return;
-  WriteText(lw, "*");
+  // The verb moves first: the move hands the auxiliary's opening quote
+  // ("Do you ...) to the verb, which an emptied auxiliary no longer has.
   MoveWordAfter(W(lw - 1), s);
+  WriteText(lw + 1, "*");
 }
 
 // S3: "the" is "het" before a neuter noun, else "de".
@@ -300,6 +319,8 @@ void ArticleTheRule(std::int16_t s) {
 void ArticleAfterPrepositionRule(std::int16_t s) {
   if (!(s < WordCount - 1 && ReadingAt(s).PartsAllocated == 1 && GC(s) == "p" && GC(s + 1) == "n")) return;
   if (IsOneOf(Mark(s + 1), {kPlaceMark, "t", "o"})) return;
+  // A capitalised word no dictionary knows is a name: "van Peter".
+  if (ReadingAt(s + 1).Source == 0 && DecorationAt(s + 1) % 3 != 0) return;
   const std::size_t blank = Form(s).Pos(" ");
   if (blank != 0 && Form(s).view().substr(blank) == "a") return;
   const auto next = W(s + 1);
@@ -355,7 +376,15 @@ void NegationRule(std::int16_t s) {
     }
     std::int16_t h = 0;
     std::int16_t k = 0;
-    if (HeadAfter(t, h, k) && (OrigGC(t + 1) == "t" || Form(t + 1) == "anything")) NegateInto(t + 1, s);
+    if (HeadAfter(t, h, k) && (OrigGC(t + 1) == "t" || Form(t + 1) == "anything")) {
+      // "geen" stands only for "not a"; a definite object is followed by
+      // "niet" ("zal de auto niet kopen").
+      if (Form(t + 1) == "the") {
+        MoveWordBefore(W(h + 1), s);
+      } else {
+        NegateInto(t + 1, s);
+      }
+    }
     return;
   }
 
@@ -367,7 +396,24 @@ void NegationRule(std::int16_t s) {
     std::int16_t h = 0;
     std::int16_t k = 0;
     if (HeadAfter(w, h, k)) {
-      if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") NegateInto(w + 1, s);
+      if (Form(w + 1) == "the" && Lemma(s) == "do not") {
+        // A definite object: "niet" before a fixed preposition ("houden niet
+        // van de kat"), after the object with a separable particle ("pakt
+        // het boek niet op").
+        TTranslationPart& preposition = First(w).Parts[p + 1];
+        const std::uint8_t particle = First(w).Parts[p].ParticleNumber;
+        if ((particle == 0 || particle == 255) && preposition.Text != "*" && !preposition.Text.Empty()) {
+          Str255 text("niet ");
+          text += preposition.Text.view();
+          preposition.Text = text.view();
+          KeepFirst(s);
+          WriteText(s, "*");
+        } else {
+          MoveWordBefore(W(h + 1), s);
+        }
+      } else if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") {
+        NegateInto(w + 1, s);
+      }
     } else if (Lemma(s) == "do not") {
       MoveWordBefore(W(w + 1), s);
     }
@@ -376,15 +422,42 @@ void NegationRule(std::int16_t s) {
   if (Lemma(s) != "do not") return;
   if (w == WordCount - 2 && GC(w + 1) == "d") {
     MoveWordBefore(W(w + 2), s);
-  } else {
-    MoveWordBefore(W(w + 1), s);
+    return;
   }
+  // An object noun phrase right after the verb decides the Dutch negation:
+  // an indefinite one takes "geen" ("eet geen brood", "koopt geen auto"), a
+  // definite one is followed by "niet" ("ken de leraar niet").
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (w < WordCount - 1 && HeadAfter(w, h, k) && GCAt(h, k) == "n" && h < WordCount) {
+    const bool indefiniteArticle = OrigGC(w + 1) == "t" && IsOneOf(Form(w + 1), {"a", "an"});
+    const bool bare = IsOneOf(OrigGC(w + 1), {"n", "a"}) && Mark(h) != "o" && !IsOneOf(Mark(h), {kPlaceMark, "n"}) &&
+                      Mark(w + 1) != "o" && PartAt(w + 1, 1).ClassCode != "\x01" && DecorationAt(h) % 3 == 0;
+    if (indefiniteArticle) {
+      NegateInto(W(w + 1), s);
+      return;
+    }
+    if (bare) {
+      WriteText(s, "geen");
+      MoveWordBefore(W(w + 1), s);
+      return;
+    }
+    if (OrigGC(w + 1) == "t" || Mark(h) == "o" || PartAt(w + 1, 1).ClassCode == "\x01") {
+      MoveWordBefore(W(h + 1), s);
+      return;
+    }
+  }
+  MoveWordBefore(W(w + 1), s);
 }
 
 // S8: a particle verb follows its object ("pick the book up").
 void ParticleVerbRule(std::int16_t s) {
   if (s <= 1 || Role(s) == "+" || GC(s) != "v") return;
   if (ReadingAt(s).PartsAllocated != 2 || GCAt(s, 2) != "p" || ClassAt(s, 2) != "4") return;
+  // Only a separable particle goes behind the object; the fixed preposition
+  // of a prepositional object stays before it ("kijken naar het huis").
+  const std::uint8_t particle = PartAt(s, 1).ParticleNumber;
+  if (particle == 0 || particle == 255) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k)) return;
@@ -407,20 +480,57 @@ bool RelativeWhichRule(std::int16_t s) {
   return true;
 }
 
-// S10: the verb of a subordinate clause goes to its end.
+// The clause of a subordinate verb ends at a comma that a main clause
+// follows ("Because ..., we went home"), else at the sentence end; 0 when
+// another verb follows the verb within it.
+std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
+  for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
+    if (Form(x) == ",") return x;
+    if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty()) return 0;
+  }
+  return NoVerbFollows(v, q) ? WordCount : 0;
+}
+
+// S10: the verb of a subordinate clause goes to its end. "that" read as the
+// conjunction ("6") opens such a clause as well as "2" does.
 void SubordinateClauseRule(std::int16_t s) {
-  if (GC(s) != "2") return;
+  if (GC(s) != "2" && GC(s) != "6") return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
   std::int16_t v = 0;
   std::int16_t q = 0;
-  if (!WalkToCode(h + 1, "v", false, v, q) || !NoVerbFollows(v, q)) return;
+  if (!WalkToCode(h + 1, "v", false, v, q)) return;
+  const std::int16_t end = SubordinateClauseEnd(v, q);
+  if (end == 0) return;
   First(v).Role = "+";
-  MoveWordBefore(WordCount, v);
+  MoveWordBefore(end, v);
+}
+
+// The finite verb of a main clause stands before the adverbs of the
+// clause, where English puts them after the subject: "She always reads"
+// reads "Zij leest altijd". Only the clause's first verb moves, right after
+// the noun before the adverb; a subordinate or relative clause keeps its
+// verb at the end.
+void AdverbBeforeFiniteVerbRule(std::int16_t s) {
+  if (s < 3 || GC(s) != "v" || Role(s) == "+") return;
+  if (GC(s - 1) != "d" || Text(s - 1) == "*" || Text(s - 1).Empty()) return;
+  // An English auxiliary the verb absorbed is not written and does not count.
+  std::int16_t a = static_cast<std::int16_t>(s - 1);
+  for (std::int16_t x = 1; x < s; ++x) {
+    const bool silent = Text(x) == "*" || Text(x).Empty();
+    if (silent && x == a - 1 && LastGC(x - 1) == "n") a = x;
+    if (!silent && IsOneOf(GC(x), {"v", "w", "2", "6", "r"})) return;
+  }
+  if (LastGC(a - 1) != "n") return;
+  MoveWordAfter(W(a - 1), s);
 }
 
 }  // namespace fixup
+
+void FixupAdverbsBeforeVerbs() {
+  for (std::int16_t s = 3; s <= WordCount - 1; ++s) fixup::AdverbBeforeFiniteVerbRule(s);
+}
 
 void FixupSecondLoop() {
   using namespace fixup;
@@ -444,16 +554,44 @@ void FixupSecondLoop() {
 // sentence-initial subordinate clause and its comma. It stands before the
 // whole subject phrase, which ScanNounPhrase begins right after the word it
 // starts from.
+namespace {
+
+// Every written verb after the finite verb v up to the clause end belongs to
+// v's group (its infinitive or participle, tied to v).
+bool OnlyOwnGroupFollows(std::int16_t v) {
+  for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
+    if (Form(x) == ",") return true;
+    if (!IsOneOf(GC(x), {"v", "w"}) || Text(x) == "*" || Text(x).Empty()) continue;
+    if (PartAt(x, 1).LinkedWord != v) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void FixupClosingRule() {
   if (WordCount < 1) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   std::int16_t v = 0;
   std::int16_t q = 0;
-  if (GC(1) == kNul || GC(1) == "d") {
-    if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
-    if (!WalkToCode(h + 1, "v", false, v, q) || !NoVerbFollows(v, q)) return;
-    MoveWordAfter(1, v);
+  // A sentence may also open with a time phrase ("Every morning", "Next
+  // week"): its head is a time noun, and the subject follows it.
+  std::int16_t opening = 1;
+  if (!(GC(1) == kNul || GC(1) == "d")) {
+    std::int16_t t = 0;
+    std::int16_t tk = 0;
+    if (GC(1) == "a" && !ScanNounPhrase(0, t, tk) && t > 1 && t < WordCount - 1 && Mark(t) == "t" && GCAt(t, tk) == "n") {
+      opening = t;
+    }
+  }
+  if (GC(1) == kNul || GC(1) == "d" || opening > 1) {
+    if (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+    if (!WalkToCode(h + 1, "v", false, v, q)) return;
+    // Verbs after it are allowed only as its own group's infinitive or
+    // participle ("Next week my sister will sell her bike").
+    if (!NoVerbFollows(v, q) && !OnlyOwnGroupFollows(v)) return;
+    MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
     if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
     if (!WalkToCode(h + 1, "v", false, v, q)) return;
@@ -470,6 +608,7 @@ void FixupClosingRule() {
 void DutchFixupPass() {
   FixupFirstLoop();
   FixupSecondLoop();
+  FixupAdverbsBeforeVerbs();
   FixupClosingRule();
 }
 

@@ -51,6 +51,8 @@ void DutchFixupPass();
 // this order.
 void FixupFirstLoop();
 void FixupSecondLoop();
+// The finite verb of a main clause before an adverb that follows the subject.
+void FixupAdverbsBeforeVerbs();
 void FixupClosingRule();
 
 // The rules of the loops, at word s; named in a namespace of their own, as

@@ -266,6 +266,14 @@ void BuildPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::
     SetPartText(a, 1, *FirstReadingOf(a), auxiliary);
   }
   reading.Role = "w";
+  // A participle standing alone closes its clause: "heeft de appel
+  // gegeten". (One with a preposition part is placed by the rule below.)
+  bool alone = part == 1 && IsFirstReadingOf(reading, word);
+  for (int k = 2; alone && k <= reading.PartsAllocated; ++k) {
+    const TTranslationPart& q = reading.Parts[k];
+    alone = q.Text == "*" || q.Text.Empty() || q.GrammarCode == kNulCode;
+  }
+  if (alone) VerbGroupBuilt = 1;
 
   // A verb with a preposition or particle part after it ("gezorgd voor")
   // moves as a group. A reading of fewer than 3 parts never asks for it.
@@ -428,11 +436,12 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
   CheckPartNumber(part);
   const ShortString<kParticleLength> particle = ParticleTextOf(reading.Parts[part]);
 
-  // 1. No particle: an infinitive after "to" takes "te".
+  // 1. No particle: an infinitive after "to" takes "te", except after
+  // "want", whose Dutch "willen" takes the bare infinitive ("wil slapen").
   if (particle.Empty()) {
     if (const std::int16_t to = InfinitiveToBefore(word)) {
       EmptyToWord(to);
-      text.Insert("te ", 1);
+      if (!BareInfinitiveAfterTo(to)) text.Insert("te ", 1);
     }
     return;
   }
@@ -589,5 +598,7 @@ void BuildPassiveForm(TReading& reading, std::int16_t word, std::int16_t part, s
   SetPartText(a, 1, *FirstReadingOf(a), auxiliary);
   SetPartText(word, part, reading, t);
 }
+
+bool BareInfinitiveAfterTo(std::int16_t to) { return to > 1 && LemmaAt(to - 1) == "want"; }
 
 }  // namespace zr

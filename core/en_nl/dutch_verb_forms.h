@@ -81,4 +81,8 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
 // holds 100 words.
 void InsertParticleWord(std::int16_t position, std::string_view particle);
 
+// The "to" at this word stands after "want": its infinitive takes no "te"
+// and no "om" in Dutch ("ik wil slapen").
+bool BareInfinitiveAfterTo(std::int16_t to);
+
 }  // namespace zr

@@ -279,10 +279,12 @@ bool IngEntry(long i) {
   return true;
 }
 
-// "do not like", "like to": the verb.
+// "do not like", "like to", and "like" right after a subject pronoun ("we
+// like the cat"): the verb.
 bool LikeRule(long i) {
   if (!(Count(i) >= 2 && Form(i) == "like")) return false;
-  if ((i > 1 && IsOneOf(Form(i - 1), {"do not", "does not", "did not"})) || (i < WC() - 1 && Form(i + 1) == "to")) {
+  if ((i > 1 && IsOneOf(Form(i - 1), {"do not", "does not", "did not"})) || (i < WC() - 1 && Form(i + 1) == "to") ||
+      (i > 1 && IsEnglishSubjectPronoun(W(i - 1)))) {
     Keep(i, 'v');
   }
   return true;
@@ -313,8 +315,10 @@ bool JustRule(long i) {
   return true;
 }
 
+// Only the dictionary's "one": every branch rewrites or empties the word
+// by its readings, and a word no dictionary knows is written as typed.
 bool OneEntry(long i) {
-  if (Form(i) != "one") return false;
+  if (Form(i) != "one" || First(i).Source == 0) return false;
   OneRule(W(i));
   return true;
 }

@@ -1,5 +1,7 @@
 #include "core/en_nl/verb_group_rules.h"
 
+#include "core/en_nl/dutch_verb_forms.h"
+
 #include <initializer_list>
 
 #include "core/en_nl/closing_rules.h"
@@ -150,6 +152,22 @@ bool KindsSplit(std::int16_t w, std::int16_t k, char a, char b, char c) {
   return VerbReadingsCoverKinds(3, w, k, a, b, c);
 }
 
+// A past participle follows the word, past adverbs and "not": some reading
+// of the next word is a verb or passive form of class "2" or "4".
+bool ParticipleFollows(std::int16_t w) {
+  std::int16_t x = static_cast<std::int16_t>(w + 1);
+  while (x < WordCount && (GC(x) == "d" || Form(x) == "not")) ++x;
+  // "has been" goes by the rules of "be".
+  if (x >= WordCount || Form(x) == "been") return false;
+  for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    const TTranslationPart& p = r->Parts[1];
+    if ((IsCode(p.GrammarCode, 'v') || IsCode(p.GrammarCode, 'w')) && (p.ClassCode == '2' || p.ClassCode == '4')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A word that may be a form of "be" or another verb, "have" or "has" or
 // another verb, "do" or a main verb, is settled by the other readings'
 // kinds: the full verb wins over the auxiliary.
@@ -166,11 +184,15 @@ void AuxiliaryKindFilters(std::int16_t w, std::int16_t k) {
       SetText(w, "was");
     } else if (Form(w) == "were") {
       SetText(w, "waren");
+    } else if (Form(w) == "am") {
+      SetText(w, "ben");  // only "I" takes it: "ik ben"
     }
     return;
   }
   if (KindsSplit(w, k, 'h', 'H')) {
-    DropVerbReadingsOfKind(w, 'h');
+    // "has eaten": before a participle "have" is the auxiliary of the
+    // perfect; elsewhere ("has a car") the verb of its own.
+    DropVerbReadingsOfKind(w, ParticipleFollows(w) ? 'H' : 'h');
     return;
   }
   if (KindsSplit(w, k, '\0', 'd') || KindsSplit(w, k, 'H', 'd') || KindsSplit(w, k, 'd', '&') ||
@@ -572,6 +594,13 @@ void ChainCodeByClass(std::int16_t c, const ShortString<2>& g, char a) {
       Run.FormCode = 0;
       break;
   }
+  // Dutch has no "do" of its own: the copy of a question's "do"/"does"
+  // standing right before its main verb only carries the tense, like the
+  // copy of "did" above, and is not written.
+  if (g == "v" && a == 'd' && SentenceEndsInQuestionMark() && c == Run.VerbWord - 1) {
+    KeepFirst(c);
+    First(c).Parts[Run.ChainPart].Text = "*";
+  }
 }
 
 void TenseOfChain(int mode) {
@@ -652,7 +681,9 @@ void TenseOfChain(int mode) {
     AgreementCodeForMode(7);
     return;
   }
-  if ((g == "v" && (a == 's' || a == 'd' || a == 'w')) ||
+  // "have" as the auxiliary of the perfect ties the participle to it, like
+  // "be" and "do" their verbs, so that the perfect is built and placed.
+  if ((g == "v" && (a == 's' || a == 'd' || a == 'w' || a == 'h')) ||
       FormIsOneOf(c, {"have been", "has been", "have not been", "has not been", "had been", "had not been",
                       "will be", "will have been", "will not be", "will not have been"})) {
     ChainCodeByClass(c, g, a);
@@ -1117,7 +1148,7 @@ void PlaceDutchVerb(std::int16_t w) {
     if (w == 1) {
       MoveWordTo(w, e);
     } else if (f == "to") {
-      OmBeforeTo(j);
+      if (!BareInfinitiveAfterTo(j)) OmBeforeTo(j);
       MoveWordTo(w, e);
     } else if (f == "not") {
       MoveWordTo(w, e);
@@ -1146,7 +1177,7 @@ void PlaceDutchVerb(std::int16_t w) {
   if (w == 1) {
     MoveWordTo(w, target);
   } else if (f == "to") {
-    OmBeforeTo(j);
+    if (!BareInfinitiveAfterTo(j)) OmBeforeTo(j);
     MoveWordTo(w, target);
   } else if (f == "not") {
     MoveWordTo(w, target);

@@ -1,5 +1,7 @@
 #include "core/model/word_edits.h"
 
+#include <utility>
+
 #include "core/base/chars.h"
 #include "core/dictionary/context_state.h"
 #include "core/text/text_io.h"
@@ -219,6 +221,11 @@ void MoveWordAfter(std::int16_t a, std::int16_t b) {
       DropLeadingQuoteDecoration(second);
       AddLeadingQuoteDecoration(moved);
       GiveLeadingQuote(moved, quote);
+      // The mark the writer restores the quotation mark from goes with it.
+      TMark* others = nullptr;
+      SplitWriterMarks(second.Marks[1], others);
+      std::swap(second.Marks[1], others);
+      AppendMarks(moved.Marks[1], others);
     }
   }
 

@@ -175,7 +175,14 @@ void WriteSentence() {
   if (!(SentenceWriter.PreviousSentenceEnd == "|")) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
-    if (text.Length() >= 2 && text[1] == '\'' && lower(text.Byte(2))) {
+    if (Direction == kEnglishToDutch && text == "'s" && ReadingAt(f).PartsAllocated >= 2) {
+      // Dutch keeps the "'s" of a time adverb small and raises the word
+      // after it: "'s Avonds".
+      for (TReading* r = FirstReadingOf(f); r != nullptr; r = r->Next) {
+        ShortString<29>& next = r->Parts[2].Text;
+        if (r->Parts[1].Text == "'s" && next.Length() >= 1 && lower(next.Byte(1))) next[1] = static_cast<char>(UpCaseChar(next.Byte(1)));
+      }
+    } else if (text.Length() >= 2 && text[1] == '\'' && lower(text.Byte(2))) {
       CapitaliseWordAt(f, 2, Direction);
     } else if (text.Length() >= 1 && lower(text.Byte(1))) {
       CapitaliseWordAt(f, 1, Direction);

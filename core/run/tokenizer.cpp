@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/text/unicode_text.h"
 #include "core/base/chars.h"
 #include "core/run/context.h"
 #include "core/run/sentence_bounds.h"
@@ -292,10 +293,19 @@ void AppendTokenChar(std::uint8_t c) {
     Loop.CharUpper = true;
     Loop.FirstLetters = true;
     Loop.TokenShape = '0';
+    Loop.EscapeDigitsLeft = 0;
     Loop.TypedText.Clear();
     if (Loop.PushBack.empty() || Loop.PushBack.Byte(Loop.PushBack.Length()) != kEndOfText) {
       TextIo.OpenVariant(Loop.TokenMarks[NextTokenPosition()]);
     }
+  }
+  if (Loop.EscapeDigitsLeft > 0 || c == kEscapeLead) {
+    Loop.EscapeDigitsLeft = c == kEscapeLead ? 4 : Loop.EscapeDigitsLeft - 1;
+    if (Loop.TypedText.Length() < Str255::Capacity()) Loop.TypedText += static_cast<char>(c);
+    if (Loop.TokenLength > kTokenCapacity) return;
+    Loop.TokenText[Loop.TokenLength] = static_cast<char>(LowerForToken(c));
+    ++Loop.TokenLength;
+    return;
   }
   // 2
   if (c != '.') Loop.CharUpper = Direction == kDutchToEnglish ? IsUpperLetter(c) : IsAsciiUpper(c);

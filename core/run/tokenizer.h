@@ -46,6 +46,9 @@ struct LoopState {
   char TokenShape = '0';
   bool CharUpper = false;    // the last character was a capital
   bool FirstLetters = false; // still inside the first letters of the token
+  // Hexadecimal digits still to come of a non-Latin character's escape: they
+  // spell a character, not letters, and leave the token's shape alone.
+  int EscapeDigitsLeft = 0;
   // The token in progress as typed, whole.
   Str255 TypedText;
 

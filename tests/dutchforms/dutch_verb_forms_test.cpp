@@ -458,9 +458,11 @@ TEST_F(DutchVerbForms, Perfect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);
     ScopedSentence s(c.literal);
+    VerbGroupBuilt = 0;
     const std::string ending = Build(3, 1, "4 ", '0', c.code);
     EXPECT_EQ(Texts(), c.texts);
-    EXPECT_EQ(VerbGroupBuilt, 0);
+    // A perfect's participle closes its clause, so the group is placed.
+    EXPECT_EQ(VerbGroupBuilt, c.perfect ? 1 : 0);
     EXPECT_EQ(RoleAt(3), c.perfect ? "w" : "");
     EXPECT_EQ(ending, c.perfect ? "" : "te");
   }

@@ -302,10 +302,10 @@ TEST_F(DutchOutput, Negation) {
       {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 | today : vandaag/d | . : ./!!",
        "zij | vindt | vandaag | niet | ."},
       // A particle verb: into the article of its object, else after it.
-      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | pick : pakt/v/0 + op/p/4 | a : een/t | "
+      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | pick : pakt/v/0 pn=115 + op/p/4 | a : een/t | "
        "book : boek/n/4 | . : ./!!",
        "zij | * | geen | boek | pakt | ."},  // the particle verb then follows its object
-      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | give : geeft/v/0 + op/p/4 | . : ./!!",
+      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | give : geeft/v/0 pn=115 + op/p/4 | . : ./!!",
        "zij | geeft | niet | ."},
       // "did not" alone moves nothing.
       {"she : zij/n/3 | \"did not\" : niet/d | mind : vond/v/3 | . : ./!!", "zij | niet | vond | ."},
@@ -319,22 +319,55 @@ TEST_F(DutchOutput, Negation) {
 }
 
 TEST_F(DutchOutput, ParticleVerbsFollowTheirObject) {
-  ScopedSentence s("he : hij/n/1 | picks : pakt/v/\\  + op/p/4 | the : de/t | book : boek/n/4 | . : ./!!");
+  ScopedSentence s("he : hij/n/1 | picks : pakt/v/\\  pn=115 + op/p/4 | the : de/t | book : boek/n/4 | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | de | boek | pakt | .");
   EXPECT_EQ(Texts(4), "pakt + op");
   EXPECT_EQ(RoleAt(4), "+");
 
-  ScopedSentence t("he : hij/n/1 | wants : wil/v/\\  | to : te/1 | pick : pakken/v/0 + op/p/4 | the : de/t | "
+  ScopedSentence t("he : hij/n/1 | wants : wil/v/\\  | to : te/1 | pick : pakken/v/0 pn=115 + op/p/4 | the : de/t | "
                    "book : boek/n/4 | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | wil | de | boek | te | pakken | .");
 
   // The object does not end there.
-  ScopedSentence u("he : hij/n/1 | picks : pakt/v/\\  + op/p/4 | the : de/t | book : boek/n/4 | "
+  ScopedSentence u("he : hij/n/1 | picks : pakt/v/\\  pn=115 + op/p/4 | the : de/t | book : boek/n/4 | "
                    "quickly : snel/d | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | pakt | de | boek | snel | .");
+
+  // A verb with a fixed preposition and no separable particle keeps its
+  // object after the preposition: "kijken naar het huis".
+  ScopedSentence v("they : zij/n/2 | look : kijken/v/0 + naar/p/4 | the : de/t | house : huis/n/4 | . : ./!!");
+  FixupSecondLoop();
+  EXPECT_EQ(Words(), "zij | kijken | de | huis | .");
+  EXPECT_EQ(RoleAt(2), "");
+}
+
+TEST_F(DutchOutput, TheFiniteVerbGoesBeforeTheAdverbAfterTheSubject) {
+  struct Case {
+    const char* literal;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"she : zij/n/3 | always : altijd/d | reads : leest/v/\\  | . : ./!!", "zij | leest | altijd | ."},
+      // An absorbed auxiliary before the adverb is passed over.
+      {"the : de/t | children : kinderen/n/2 | were : */v f2=s | still : nog/d | sleeping : sliepen/v/1 | . : ./!!",
+       "de | kinderen | sliepen | * | nog | ."},
+      // A subordinate clause keeps its verb at the end.
+      {"i : ik/n/5 | know : weet/v/0 | that : dat/2 | he : hij/n/1 | always : altijd/d | works : werkt/v/\\  | "
+       ". : ./!!",
+       "ik | weet | dat | hij | altijd | werkt | ."},
+      // Only the first verb of the clause: an infinitive after a modal stays.
+      {"she : zij/n/3 | will : zal/v f2=m | always : altijd/d | read : lezen/v/0 | . : ./!!",
+       "zij | zal | altijd | lezen | ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    FixupAdverbsBeforeVerbs();
+    EXPECT_EQ(Words(), c.words);
+  }
 }
 
 TEST_F(DutchOutput, ClauseFinalVerbs) {

@@ -66,7 +66,12 @@ TEST_F(SentenceWriterTest, ABarEndingASentenceIsNotWrittenAndIsRemembered) {
 }
 
 TEST_F(SentenceWriterTest, ApostropheWordIsCapitalisedAtItsSecondCharacter) {
-  EXPECT_THAT(Write(R"("in the evening" src=3 : "'s"/d + avonds/d)"), ElementsAre("'S/36", "avonds/32"));
+  EXPECT_THAT(Write(R"(hello : "'hallo"/d)"), ElementsAre("'Hallo/36"));
+}
+
+// Dutch keeps the "'s" of a time adverb small and raises the word after it.
+TEST_F(SentenceWriterTest, TimeAdverbAfterApostropheSIsCapitalisedInsteadOfIt) {
+  EXPECT_THAT(Write(R"("in the evening" src=3 : "'s"/d + avonds/d)"), ElementsAre("'s/36", "Avonds/32"));
 }
 
 TEST_F(SentenceWriterTest, EnglishOutputCapitalisesOnlyAsciiLetters) {
