@@ -1366,7 +1366,7 @@ bool IsNoBlankBefore(const Str255& text) {
   if (text.Length() != 1) return false;
   switch (text.Byte(1)) {
     case 10: case 13: case '!': case '"': case '%': case '\'': case ')': case '+': case ',': case '.': case '/':
-    case ':': case ';': case '=': case '?': case '\\': case ']': case '|': case '}':
+    case ':': case ';': case '=': case '?': case '\\': case ']': case '}':
       return true;
     default:
       return false;
@@ -1376,7 +1376,7 @@ bool IsNoBlankBefore(const Str255& text) {
 bool IsNoBlankAfter(const Str255& text) {
   if (text.Length() != 1) return false;
   switch (text.Byte(1)) {
-    case 10: case 13: case '(': case '+': case '/': case '=': case '[': case '\\': case '`': case '{': case '|':
+    case 10: case 13: case '(': case '+': case '/': case '=': case '[': case '\\': case '`': case '{':
       return true;
     default:
       return false;

@@ -641,6 +641,7 @@ Between TakeMarksBetweenSentences(bool header) {
     const std::uint8_t c = t.GetChar();
     if (c == kMarkSignal) {
       TMark* marks = TakePendingMarks();
+      MarkChainsRelinked();
       for (TMark* m = marks; m != nullptr;) {
         TMark* next = m->Next;
         m->Next = nullptr;
