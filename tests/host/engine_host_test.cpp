@@ -102,6 +102,13 @@ TEST_F(EngineHost, BadInputAndOutputFailWithAMessage) {
   const std::string latin1 = dir_.Write("latin1.txt", "caf\xE9\n");
   const std::string html = dir_.Write("refused.html", "<meta charset=\"x-no-such-set\"><p>The dog.</p>");
   fs::create_directories(dir_.path() / "folder");
+  // Dictionary files swapped, and an index cut short, are refused when the
+  // context opens, not read as dictionaries that know no word.
+  const fs::path dic = fs::path(ZR_DIST) / "DIC";
+  fs::copy_file(dic / "gen_EH.dic", dir_.path() / "swapped_EH.NDI");
+  fs::copy_file(dic / "gen_EH.NDI", dir_.path() / "swapped_EH.dic");
+  fs::copy_file(dic / "gen_EH.dic", dir_.path() / "cut_EH.dic");
+  std::ofstream(dir_.path() / "cut_EH.NDI", std::ios::binary) << Read((dic / "gen_EH.NDI").string()).substr(0, 3000);
   const BadCase cases[] = {
       {"folder as input", "'" + dir_.Native("folder") + "'", 1, "is a folder"},
       {"missing input", "'" + dir_.Native("missing.txt") + "'", 1, "cannot read"},
@@ -112,6 +119,8 @@ TEST_F(EngineHost, BadInputAndOutputFailWithAMessage) {
       {"unknown format", "--format doc '" + good + "'", 2, "unknown format"},
       {"missing dictionary", "--dictionary '" + dir_.Native("nothing_") + "' '" + good + "'", 3, "dictionary"},
       {"unreadable charset", "'" + html + "'", 3, "character set"},
+      {"swapped dictionary files", "--dictionary '" + dir_.Native("swapped_") + "' '" + good + "'", 3, "index file"},
+      {"index cut short", "--dictionary '" + dir_.Native("cut_") + "' '" + good + "'", 3, "index file"},
   };
   for (const BadCase& c : cases) {
     const HostRun run = Host(c.args);
