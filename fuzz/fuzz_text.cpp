@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string out = zr_fuzz::TextOf(output);
   platform::GlobalFree(output);
   if (status != 0) return 0;
-  const std::string in(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
+  // The ANSI text ends at its first byte 0 or 26 (the old end-of-file mark).
+  std::string in(reinterpret_cast<const char*>(data), size);
+  in = in.substr(0, in.find_first_of(std::string("\0\x1a", 2)));
   zr_fuzz::CheckSurvival(in, out, "ANSI text");
   return 0;
 }

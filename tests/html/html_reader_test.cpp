@@ -131,8 +131,10 @@ TEST(HtmlReader, UnknownCharsetIsRefusedToo) {
 // A charset the reader cannot read itself is converted by the C library
 // before reading: the text arrives as UTF-8, later declarations change nothing.
 TEST(HtmlReader, LegacyCharsetsAreConvertedBeforeReading) {
-  HtmlHarness koi8("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=KOI8-R\">\xF0\xD2\xC9 x");
-  EXPECT_EQ(koi8.Trace(), kMeta + "\x7F" "041F\x7F" "0440\x7F" "0438 x");
+  {
+    HtmlHarness koi8("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=KOI8-R\">\xF0\xD2\xC9 x");
+    EXPECT_EQ(koi8.Trace(), kMeta + "\x7F" "041F\x7F" "0440\x7F" "0438 x");
+  }
   HtmlHarness cp1250("<meta charset=windows-1250>\xB9 \x9A");
   EXPECT_EQ(cp1250.Trace(), kMeta + "\x7F" "0105 \x7F" "0161");
 }
@@ -140,9 +142,11 @@ TEST(HtmlReader, LegacyCharsetsAreConvertedBeforeReading) {
 // Without a declaration, a document whose bytes are UTF-8 is read as UTF-8;
 // one whose bytes are not stays Windows-1252.
 TEST(HtmlReader, UndeclaredUtf8IsRecognised) {
-  HtmlHarness utf8("caf\xC3\xA9 \xE2\x82\xAC");
-  EXPECT_EQ(utf8.Trace(), "caf\xE9 \x7F" "20AC");
-  EXPECT_EQ(HtmlFormat.HtmlCharset, kCharsetUtf8);
+  {
+    HtmlHarness utf8("caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(utf8.Trace(), "caf\xE9 \x7F" "20AC");
+    EXPECT_EQ(HtmlFormat.HtmlCharset, kCharsetUtf8);
+  }
   HtmlHarness bytes("caf\xE9 \x80");
   EXPECT_EQ(bytes.Trace(), "caf\xE9 \x80");
   EXPECT_NE(HtmlFormat.HtmlCharset, kCharsetUtf8);
@@ -151,8 +155,10 @@ TEST(HtmlReader, UndeclaredUtf8IsRecognised) {
 // The declaration holds for the whole document, also for text before it;
 // the short HTML5 form declares it too.
 TEST(HtmlReader, Utf8DeclarationDecodesTheDocument) {
-  HtmlHarness html("\xC3\xA9<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\xC3\xA9");
-  EXPECT_EQ(html.Trace(), "\xE9" + kMeta + "\xE9");
+  {
+    HtmlHarness html("\xC3\xA9<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\xC3\xA9");
+    EXPECT_EQ(html.Trace(), "\xE9" + kMeta + "\xE9");
+  }
   HtmlHarness html5("<meta charset=\"utf-8\">\xC3\xA9");
   EXPECT_EQ(html5.Trace(), kMeta + "\xE9");
 }
