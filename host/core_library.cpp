@@ -47,7 +47,7 @@ std::string DescribeStatus(std::uint32_t status) {
     case StatusOk: return "success";
     case StatusUserDictionaryMissing: return "the user dictionary is missing";
     case StatusNoDictionary: return "no dictionary was given";
-    case StatusInputUnreadable: return "cannot open the input file";
+    case StatusInputUnreadable: return "cannot open or read the input (a character set that cannot be read?)";
     case StatusOutputNotCreated: return "cannot create the output file";
     case StatusNoMemory: return "not enough memory for the input or the translation";
     case StatusSetupCode4: return "the document format could not be set up";

@@ -1,38 +1,57 @@
-// engine-host: translates a text file or standard input from the command
-// line, the way a host application drives the engines: UTF-16 text blocks
-// through the core's memory interface. Input and output are UTF-8.
+// engine-host: translates a document from the command line, the way a host
+// application drives the core: UTF-8 text, RTF or HTML, written back in the
+// same format. The document goes through the core's file mode, so a large
+// input is read and written in pieces and memory stays bounded.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/core_library.h"
+#include "host/host_files.h"
 #include "host/text_encoding.h"
-#include "platform/memory.h"
+#include "platform/clipboard.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: engine-host [--direction en-nl|nl-en] [--dictionary BASE]... [-o OUTPUT] [INPUT]\n"
-    "Translates INPUT (UTF-8 text; standard input when absent or \"-\") and writes the\n"
-    "translation as UTF-8 to OUTPUT or standard output.\n"
+    "usage: engine-host [--direction en-nl|nl-en] [--format text|rtf|html] [--dictionary BASE]...\n"
+    "                   [-o OUTPUT] [INPUT]\n"
+    "Translates INPUT (standard input when absent or \"-\") and writes the translation, in\n"
+    "the input's format, to OUTPUT or standard output.\n"
     "  --direction    en-nl (the default) or nl-en\n"
+    "  --format       text (UTF-8), rtf or html; by default taken from INPUT's extension\n"
+    "                 (.rtf, .htm, .html, .xhtml), otherwise text\n"
     "  --dictionary   a dictionary base name (path without the direction letters and\n"
     "                 extension); may be given up to 8 times. Default: the general\n"
-    "                 dictionary DIC/gen_ beside this program.\n";
+    "                 dictionary DIC/gen_ beside this program.\n"
+    "Exit status: 0 translated, 1 an input or output error, 2 a bad command line,\n"
+    "3 the translation failed (dictionaries, the document, the core).\n";
+
+constexpr int kExitFiles = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitTranslation = 3;
+
+// Inputs from this size on show a progress line on a terminal.
+constexpr std::int64_t kProgressFrom = 256 * 1024;
 
 struct Options {
   std::uint8_t direction = 0;
   std::vector<std::string> dictionaries;
   std::string input = "-";
   std::string output = "-";
+  std::string format;  // empty: from the input's name
 };
 
-int Fail(const std::string& message, int code = 1) {
+int Fail(const std::string& message, int code) {
   std::cerr << "engine-host: " << message << "\n";
   return code;
 }
@@ -60,6 +79,12 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         error = "unknown direction \"" + d + "\" (en-nl or nl-en)";
         return false;
       }
+    } else if (arg == "--format") {
+      if (!value(options.format)) return false;
+      if (options.format != "text" && options.format != "rtf" && options.format != "html") {
+        error = "unknown format \"" + options.format + "\" (text, rtf or html)";
+        return false;
+      }
     } else if (arg == "--dictionary") {
       std::string d;
       if (!value(d)) return false;
@@ -74,6 +99,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       options.dictionaries.push_back(d);
     } else if (arg == "-o") {
       if (!value(options.output)) return false;
+      if (options.output.empty()) {
+        error = "the output name cannot be empty";
+        return false;
+      }
     } else if (arg == "-h" || arg == "--help") {
       std::cout << kUsage;
       std::exit(0);
@@ -91,17 +120,6 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   return true;
 }
 
-bool ReadAll(const std::string& name, std::string& text) {
-  if (name == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return !std::cin.bad();
-  }
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 // The dictionary list the core takes: names ended by NUL, the list by an empty name.
 std::string NameList(const std::vector<std::string>& names) {
   std::string list;
@@ -109,65 +127,97 @@ std::string NameList(const std::vector<std::string>& names) {
   return list + '\0';
 }
 
+std::string FormatOf(const Options& options) {
+  if (!options.format.empty()) return options.format;
+  std::string ext = std::filesystem::path(options.input).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext == ".rtf") return "rtf";
+  if (ext == ".htm" || ext == ".html" || ext == ".xhtml") return "html";
+  return "text";
+}
+
+// The progress line: on a terminal, for a long input, overwritten in place.
+bool g_showProgress = false;
+int g_lastPercent = -1;
+
+std::int32_t ShowProgress(std::int32_t percent) {
+  if (g_showProgress && percent != g_lastPercent) {
+    g_lastPercent = percent;
+    std::fprintf(stderr, "\rengine-host: %3d%% translated", static_cast<int>(percent));
+    std::fflush(stderr);
+  }
+  return 0;
+}
+
+void EndProgress() {
+  if (g_showProgress && g_lastPercent >= 0) std::fprintf(stderr, "\r%*s\r", 30, "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   std::string error;
-  if (!ParseOptions(argc, argv, options, error)) return Fail(error + "\n" + kUsage, 2);
+  if (!ParseOptions(argc, argv, options, error)) return Fail(error + "\n" + kUsage, kExitUsage);
 
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
   const std::string folder = self.parent_path().string();
   if (options.dictionaries.empty()) options.dictionaries.push_back(folder + "/DIC/gen_");
+  const std::string format = FormatOf(options);
 
-  std::string utf8;
-  if (!ReadAll(options.input, utf8)) return Fail("cannot read " + options.input);
-  if (utf8.starts_with("\xEF\xBB\xBF")) utf8.erase(0, 3);
-  std::size_t bad = 0;
-  const auto wide = host::Utf8ToUtf16(utf8, &bad);
-  if (!wide) return Fail(options.input + " is not UTF-8 text (byte " + std::to_string(bad) + ")");
-  const std::u16string text = host::ToCrLf(*wide);
+  // The input as a file the core can read: a named file is read in place,
+  // standard input is copied to a scratch file first.
+  host::ScratchFiles scratch;
+  std::string input = options.input;
+  if (input == "-") {
+    input = scratch.Create("in", error);
+    if (input.empty() || !host::CopyToFile(STDIN_FILENO, "standard input", input, error)) {
+      return Fail(error, kExitFiles);
+    }
+  } else if (!host::CheckReadable(input, error)) {
+    return Fail(error, kExitFiles);
+  }
+  if (options.output != "-" && !host::CheckWritable(options.output, error)) return Fail(error, kExitFiles);
+
+  // UTF-8 text travels to the core as UTF-16 (the core's text format for
+  // every character), converted piece by piece.
+  std::string coreInput = input;
+  if (format == "text") {
+    coreInput = scratch.Create("in16", error);
+    if (coreInput.empty() || !host::Utf8FileToUtf16(input, coreInput, error)) return Fail(error, kExitFiles);
+  }
+
+  // The core writes a scratch file beside the output (or in the scratch
+  // folder for standard output); the output appears only when all of it was
+  // written and closed.
+  const std::string coreOutput = options.output == "-" ? scratch.Create("out", error)
+                                                       : scratch.CreateBeside(options.output, error);
+  if (coreOutput.empty()) return Fail(error, kExitFiles);
 
   host::CoreLibrary core(folder);
-  if (!core.Loaded()) return Fail(core.Error());
+  if (!core.Loaded()) return Fail(core.Error(), kExitTranslation);
 
+  struct stat info {};
+  g_showProgress = isatty(STDERR_FILENO) == 1 && stat(coreInput.c_str(), &info) == 0 && info.st_size >= kProgressFrom;
   const std::string names = NameList(options.dictionaries);
-  std::uint32_t status = core.InitContext()(options.direction, names.c_str(), 0, 0, 0, 0, nullptr, 0);
-  if (status != 0) return Fail("cannot open the translation context: " + host::DescribeStatus(status));
+  std::uint32_t status =
+      core.InitContext()(options.direction, names.c_str(), 0, 0, 0, 0, g_showProgress ? ShowProgress : nullptr, 0);
+  if (status != 0) return Fail("cannot open the translation context: " + host::DescribeStatus(status), kExitTranslation);
 
-  const std::size_t bytes = text.size() * sizeof(char16_t);
-  platform::HGLOBAL input = platform::GlobalAlloc(platform::GMEM_MOVEABLE, bytes);
-  if (input == nullptr) {
-    core.CloseContext()();
-    return Fail("not enough memory for the input");
-  }
-  if (bytes != 0) std::memcpy(platform::GlobalLock(input), text.data(), bytes);
-  platform::GlobalUnlock(input);
-
-  platform::HGLOBAL output = nullptr;
-  status = core.TranslateMem()(ZrFormatUnicodeText, input, &output);
-  platform::GlobalFree(input);
+  std::uint32_t coreFormat = ZrFormatUnicodeText;
+  if (format == "rtf") coreFormat = platform::RegisterClipboardFormat("Rich Text Format");
+  if (format == "html") coreFormat = platform::RegisterClipboardFormat("HTML Format");
+  status = core.TranslateFile()(coreFormat, coreInput.c_str(), coreOutput.c_str());
   core.CloseContext()();
-  if (status != 0) return Fail("the translation failed: " + host::DescribeStatus(status));
-  if (output == nullptr) return Fail("the translation produced no output");
+  EndProgress();
+  if (status != 0) return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(status), kExitTranslation);
 
-  // The translated text ends at its terminator, before any tables behind it.
-  const auto* units = static_cast<const char16_t*>(platform::GlobalLock(output));
-  const std::size_t count = platform::GlobalSize(output) / sizeof(char16_t);
-  std::size_t length = 0;
-  while (length < count && units[length] != 0) ++length;
-  const std::string translated = host::ToLf(host::Utf16ToUtf8(std::u16string_view(units, length)));
-  platform::GlobalUnlock(output);
-  platform::GlobalFree(output);
-
-  if (options.output == "-") {
-    std::cout << translated;
-    std::cout.flush();
-    if (!std::cout) return Fail("cannot write the translation");
-  } else {
-    std::ofstream out(options.output, std::ios::binary);
-    out << translated;
-    if (!out) return Fail("cannot write " + options.output);
+  if (format == "text") {
+    const std::string utf8 = options.output == "-" ? scratch.Create("out8", error) : scratch.CreateBeside(options.output, error);
+    if (utf8.empty() || !host::Utf16FileToUtf8(coreOutput, utf8, error)) return Fail(error, kExitFiles);
+    if (!host::Deliver(utf8, options.output, error)) return Fail(error, kExitFiles);
+  } else if (!host::Deliver(coreOutput, options.output, error)) {
+    return Fail(error, kExitFiles);
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/dictionary/dictionary_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 
@@ -211,7 +212,23 @@ std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view bas
     copy.reset();
     handle.IndexStream = std::move(file);
   }
-  if (!InitIndexTree(handle.Tree, handle.IndexStream.get(), 0)) {
+  bool sound = InitIndexTree(handle.Tree, handle.IndexStream.get(), 0);
+  if (sound) {
+    // A file that is no index (damaged, cut short, the data file under the
+    // index's name) is refused here, not read as one in which no word is
+    // ever found: whole pages, a root page inside the file, a path from the
+    // root down to a leaf.
+    const std::int32_t indexSize = handle.IndexStream->GetSize();
+    const std::uint16_t root = handle.Tree.RootPage;
+    sound = indexSize > 0 && indexSize % static_cast<std::int32_t>(kIndexPageSize) == 0 &&
+            (root == kNoRootPage || (static_cast<std::int32_t>(root) + 1) * static_cast<std::int32_t>(kIndexPageSize) <= indexSize);
+    if (sound && root != kNoRootPage) {
+      std::array<std::uint32_t, 4> hits{};
+      SearchIndex(handle.Tree, "a", hits);
+      sound = IndexLayer.LastAbortCode == 0;
+    }
+  }
+  if (!sound) {
     if (locking) handle.IndexStream->Unlock();
     handle.IndexStream.reset();
     handle.Tree = TIndexTree{};

@@ -453,6 +453,9 @@ void ForceSentenceEnd() {
     slot.ReadingCount = 1;
   }
   TranslateSentence();
+  // The sentence was cut for its length alone: the next word goes on with
+  // it and takes no capital.
+  SentenceWriter.PreviousSentenceEnd = "|";
 }
 
 }  // namespace zr

@@ -143,7 +143,9 @@ void WriteWord(std::int16_t w) {
           flags |= kWriteClosesGroup;
           AppendMark(marks, Take(aside));
         }
-        if (IsSilent(buffer.view())) {
+        // A "*" typed in the document is text, not the mark of a silent part.
+        const bool typedStar = p == 1 && source == 0 && reading.Form == "*" && buffer == "*";
+        if (IsSilent(buffer.view()) && !typedStar) {
           // Nothing to write, but a group must still open or close.
           if ((flags & (kWriteOpensGroup | kWriteClosesGroup)) != 0) {
             GiveText(Str255(), marks, flags);
@@ -172,7 +174,14 @@ void WriteSentence() {
   // 2
   std::int16_t f = 1;
   while (f < WordCount && IsSilent(ReadingAt(f).Parts[1].Text.view())) ++f;
-  if (!(SentenceWriter.PreviousSentenceEnd == "|")) {
+  // A capital is forced at the start of the text and after a sentence that
+  // ended as sentences do (".", "!", "?", an ellipsis). A sentence cut by the
+  // layout (a line break tag, a paragraph without a full stop) or by ";" or
+  // ":" goes on as the text was written.
+  const ShortString<1>& before = SentenceWriter.PreviousSentenceEnd;
+  const bool sentenceBegins = before.empty() || before == "." || before == "!" || before == "?" ||
+                              before.Byte(1) == 133;
+  if (sentenceBegins) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
     if (Direction == kEnglishToDutch && text == "'s" && ReadingAt(f).PartsAllocated >= 2) {
@@ -190,12 +199,18 @@ void WriteSentence() {
   }
   // 3
   TReading* last = FirstReadingOf(WordCount);
-  SentenceWriter.PreviousSentenceEnd.Clear();
-  if (last != nullptr && !last->Form.empty()) SentenceWriter.PreviousSentenceEnd = last->Form.First();
-  if (last != nullptr && last->Form == "|") {
-    last->Form = "*";
-    last->Parts[1].Text = "*";
+  // A sentence of nothing but the end of a text (an empty paragraph) leaves
+  // the end before it in place.
+  const bool nothingButTheEnd = WordCount == 1 && last != nullptr && last->Form.empty();
+  if (!nothingButTheEnd) {
+    SentenceWriter.PreviousSentenceEnd.Clear();
+    if (last != nullptr && !last->Form.empty()) SentenceWriter.PreviousSentenceEnd = last->Form.First();
+    // A sentence ended by the end of a text (a paragraph, a line break tag, a
+    // table cell) without punctuation: what follows goes on as it was written.
+    if (last != nullptr && last->Form.empty()) SentenceWriter.PreviousSentenceEnd = "|";
   }
+  // A "|" ending the sentence keeps the next one from taking a capital; it
+  // is the document's own character and is written like any other.
   // 4
   for (std::int16_t w = 1; w <= WordCount; ++w) WriteWord(w);
 }

@@ -136,7 +136,11 @@ bool SetupFormat(const void* input, void** output) {
     Context.StatusCode = FullStatus(SetupCodeStatus(code));
     return false;
   }
-  TextIo.InputStream = in.release();
+  // A format may read a converted copy of its input instead (HTML in a
+  // legacy charset); the run then owns the copy and the input is done with.
+  if (TextIo.InputStream == in.get() || TextIo.InputStream == nullptr) {
+    TextIo.InputStream = in.release();
+  }
   CurrentRun.OutputStream = out.release();
   return true;
 }
@@ -187,6 +191,7 @@ std::uint32_t FinishTranslation(bool aborted) {
     // A write error of a memory or clipboard stream is a block that could
     // not grow; anything else is an input or output error.
     status = TextIo.IOErrorFlag == 2 && IsMemoryOutput(output) ? StatusNoMemory : StatusIOError;
+    if (TextIo.IOErrorFlag == kInputRefused) status = StatusInputUnreadable;
   }
 
   delete TextIo.InputStream;

@@ -446,6 +446,8 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   // 3: Dutch words typed with diacritics the dictionary writes without
   if (Direction == kDutchToEnglish && !Found()) {
     TokenText80& token = Loop.PendingTokens[1];
+    const TokenText80 typedToken = token;
+    const Str255 typedWhole = Loop.WholeTokens[1];
     bool replaced = false;
     for (std::size_t i = 1; i <= token.Length(); ++i) {
       const std::uint8_t c = token.Byte(i);
@@ -462,6 +464,13 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
       LookupDictionary = 0;
       ExpressionText = token;
       retried = RetryFurtherDictionaries() || retried;
+    }
+    // No dictionary knows the word without its diacritics either: it comes
+    // back as it was typed ("één", "België"), not as the form looked for.
+    if (replaced && !Found()) {
+      token = typedToken;
+      Loop.WholeTokens[1] = typedWhole;
+      ExpressionText = token;
     }
   }
   // A sentence already at 99 words is ended before this word is stored,

@@ -1,6 +1,7 @@
 #include "core/text/html_format.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -9,8 +10,11 @@
 #include <new>
 #include <vector>
 
+#include <iconv.h>
+
 #include "core/base/chars.h"
 #include "core/text/streams.h"
+#include "core/text/streams_memory.h"
 #include "core/text/run_state.h"
 
 namespace zr {
@@ -289,6 +293,16 @@ void QueueEscape(std::uint16_t unit) {
   for (int shift = 12; shift >= 0; shift -= 4) Queue(static_cast<std::uint8_t>(kHex[(unit >> shift) & 0xF]));
 }
 
+// A double quotation mark: the loop reads the apostrophe that stands for
+// every quotation mark, and the mark that follows it keeps how the document
+// wrote this one, for the writer to write again.
+void QueueQuote(std::string_view written) {
+  Queue('\'');
+  TMark* mark = NewRawMark(kMarkClassQuote, written);
+  AppendMark(TextIo.PendingMarks, mark);
+  Queue(kMarkSignal);
+}
+
 // A text character for the loop. Characters without a single-byte form, and
 // the bytes that mean something else to the loop (3 announces marks, 26
 // ends the text, 127 starts an escape), travel as escapes.
@@ -311,6 +325,16 @@ void QueueTextChar(int c) {
   }
   if (b == kMarkSignal || b == kEndOfText || b == kHtmlEscapeLead) {
     QueueEscape(b);
+    return;
+  }
+  if (b == '"' && !HtmlFormat.InAttribute) {
+    std::string written;
+    if (HtmlFormat.HtmlCharset != kCharsetUtf8) {
+      written = OutputBytes(std::string(1, static_cast<char>(c)));
+    } else {
+      AppendUtf8(written, static_cast<std::uint32_t>(c));
+    }
+    QueueQuote(written);
     return;
   }
   Queue(b);
@@ -403,6 +427,10 @@ void ReadEntity() {
   const bool semicolon = next == ';';
   if (!semicolon) HoldByte(next);
   const int value = EntityByte(name);
+  if (value == '"' && !HtmlFormat.InAttribute) {
+    QueueQuote("&" + name + (semicolon ? ";" : ""));
+    return;
+  }
   if (value >= 0 && name != "nbsp") {
     Queue(static_cast<std::uint16_t>(value));
     return;
@@ -601,6 +629,9 @@ void ReadRawContent(std::string& tag, std::string_view upperName, bool script) {
 // input ends.
 void RefuseCharset() {
   HtmlFormatState& s = HtmlFormat;
+  // What was translated before is written, but the call fails: the rest of
+  // the document is missing from the output.
+  TextIo.IOErrorFlag = kInputRefused;
   QueueMark(RawMarkOfText(kRefusalText));
   Queue(kEndOfText);
   TextIo.Ended = true;
@@ -638,13 +669,17 @@ void HandleMeta(const std::string& tag, std::size_t attributesFrom) {
   HtmlFormatState& s = HtmlFormat;
   const auto attributes = ParseAttributes(tag, attributesFrom);
   const Attribute* equiv = FindAttribute(attributes, "http-equiv");
-  if (equiv == nullptr || !EqualsIgnoringCase(ValueOf(tag, *equiv), "content-type")) {
+  // The short form <meta charset="..."> declares the same as Content-Type.
+  const Attribute* declared = FindAttribute(attributes, "charset");
+  const bool contentType = equiv != nullptr && EqualsIgnoringCase(ValueOf(tag, *equiv), "content-type");
+  if (!contentType && (declared == nullptr || !declared->hasValue)) {
     QueueMark(RawMarkOfText(tag));
     return;
   }
-  if (const Attribute* content = FindAttribute(attributes, "content")) {
-    const std::string charset = CharsetIn(ValueOf(tag, *content));
-    if (!charset.empty()) {
+  const Attribute* content = contentType ? FindAttribute(attributes, "content") : nullptr;
+  if (content != nullptr || !contentType) {
+    const std::string charset = contentType ? CharsetIn(ValueOf(tag, *content)) : CharsetIn("charset=" + std::string(ValueOf(tag, *declared)));
+    if (!charset.empty() && !s.CharsetConverted) {
       const std::uint8_t kind = CharsetKind(charset);
       if (kind == kCharsetUnknown || kind == kCharsetKoi8 || kind == kCharsetCp1250) {
         RefuseCharset();
@@ -749,7 +784,14 @@ void ReadTag() {
     AppendMark(TextIo.PendingMarks, RawMarkOfText(kUtf8Meta));
     s.MetaWritten = true;
   }
-  QueueMark(RawMarkOfText(tag));
+  // Blanks after the tag go out with it, and the loop sees one stand-in
+  // blank: read past as the blanks after a word, they would be lost
+  // ("<code>x</code> and").
+  TMark* mark = RawMarkOfText(tag);
+  TMark* withBlanks = TakeBlanksAfter(mark);
+  const bool blanksFollow = withBlanks != mark;
+  QueueMark(withBlanks);
+  if (blanksFollow) Queue(THtmlCharQueue::kStandInBlank);
 }
 
 // ---- Delivering characters ------------------------------------------------------------
@@ -886,6 +928,133 @@ void CopyInputThrough() {
   s.InAttribute = false;
   FreeMarks(t.PendingMarks);
   t.GetChar = t.FormatGetChar = RefusedGetChar;
+}
+
+// ---- The input's character set ------------------------------------------------
+
+// How much of the document is searched for a charset declaration: the head
+// of any real page.
+constexpr std::int32_t kDeclarationScan = 64 * 1024;
+
+// The charset the document's first META declares in its first bytes (either
+// form), lower-cased; empty when none does.
+std::string DeclaredCharset(std::string_view head) {
+  for (std::size_t at = FindIgnoringCase(head, "<meta"); at != std::string_view::npos;) {
+    const std::size_t end = head.find('>', at);
+    const std::string_view tag = head.substr(at, end == std::string_view::npos ? head.size() - at : end - at);
+    std::string charset = CharsetIn(tag);
+    if (!charset.empty()) return charset;
+    if (end == std::string_view::npos) break;
+    const std::size_t next = FindIgnoringCase(head.substr(end), "<meta");
+    at = next == std::string_view::npos ? next : end + next;
+  }
+  return {};
+}
+
+// Whether the bytes are UTF-8 throughout (a sequence cut by the end of a
+// piece goes on in the next one; carried holds its missing bytes).
+bool ContinuesUtf8(std::string_view bytes, int& carried, bool& multibyte) {
+  for (char ch : bytes) {
+    const auto b = static_cast<std::uint8_t>(ch);
+    if (carried > 0) {
+      if ((b & 0xC0) != 0x80) return false;
+      --carried;
+      continue;
+    }
+    if (b < 0x80) continue;
+    if (b >= 0xC2 && b <= 0xDF) {
+      carried = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      carried = 2;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      carried = 3;
+    } else {
+      return false;
+    }
+    multibyte = true;
+  }
+  return true;
+}
+
+// The whole input in the charset's encoding, converted to UTF-8 by the C
+// library; false when it does not know the charset or the input is not
+// written in it.
+bool ConvertToUtf8(TStream& in, const std::string& charset, std::string& utf8) {
+  const iconv_t cd = iconv_open("UTF-8", charset.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  const std::int32_t size = in.GetSize();
+  std::string bytes(static_cast<std::size_t>(std::max(size, 0)), '\0');
+  in.Seek(0);
+  if (!bytes.empty()) in.Read(bytes.data(), size);
+  in.Seek(0);
+  bool ok = in.Status == StreamOk;
+  utf8.clear();
+  char* from = bytes.data();
+  std::size_t left = bytes.size();
+  char buffer[4096];
+  while (ok && left > 0) {
+    char* to = buffer;
+    std::size_t room = sizeof buffer;
+    const std::size_t done = iconv(cd, &from, &left, &to, &room);
+    utf8.append(buffer, static_cast<std::size_t>(to - buffer));
+    if (done == static_cast<std::size_t>(-1) && errno != E2BIG) ok = false;
+  }
+  iconv_close(cd);
+  return ok;
+}
+
+// Decides the charset the document is read in before its first byte: a
+// declared charset the reader cannot read itself is converted to UTF-8 when
+// the C library knows it (the converted copy replaces the input); a document
+// that declares nothing is UTF-8 when its bytes are.
+void PrepareInputCharset() {
+  HtmlFormatState& s = HtmlFormat;
+  TextIoState& t = TextIo;
+  if (t.InputStream == nullptr) return;
+  TStream& in = *t.InputStream;
+  const std::int32_t size = in.GetSize();
+  if (size <= 0) return;
+  std::string head(static_cast<std::size_t>(std::min(size, kDeclarationScan)), '\0');
+  in.Seek(0);
+  in.Read(head.data(), static_cast<std::int32_t>(head.size()));
+  in.Seek(0);
+  if (in.Status != StreamOk) return;
+  const std::string declared = DeclaredCharset(head);
+  if (!declared.empty()) {
+    const std::uint8_t kind = CharsetKind(declared);
+    if (kind == kCharsetUtf8) {
+      s.HtmlCharset = kCharsetUtf8;
+      return;
+    }
+    if (kind == kCharsetLatin1) return;
+    std::string utf8;
+    if (!ConvertToUtf8(in, declared, utf8)) return;  // refused when the reader meets the declaration
+    if (utf8.empty() || utf8.size() > INT32_MAX) return;
+    auto converted = std::make_unique<TGlobalMemoryStream>(platform::GMEM_FIXED, static_cast<std::int32_t>(utf8.size()));
+    if (converted->Status != StreamOk) return;
+    converted->Write(utf8.data(), static_cast<std::int32_t>(utf8.size()));
+    converted->Seek(0);
+    if (converted->Status != StreamOk) return;
+    // The run owns the copy from here on (and frees the input).
+    t.InputStream = converted.release();
+    s.HtmlCharset = kCharsetUtf8;
+    s.CharsetConverted = true;
+    return;
+  }
+  int carried = 0;
+  bool multibyte = false;
+  bool valid = ContinuesUtf8(head, carried, multibyte);
+  std::string piece(64 * 1024, '\0');
+  in.Seek(static_cast<std::int32_t>(head.size()));
+  for (std::int32_t at = static_cast<std::int32_t>(head.size()); valid && at < size;) {
+    const std::int32_t n = std::min<std::int32_t>(size - at, static_cast<std::int32_t>(piece.size()));
+    in.Read(piece.data(), n);
+    if (in.Status != StreamOk) break;
+    valid = ContinuesUtf8(std::string_view(piece.data(), static_cast<std::size_t>(n)), carried, multibyte);
+    at += n;
+  }
+  in.Seek(0);
+  if (in.Status == StreamOk && valid && carried == 0 && multibyte) s.HtmlCharset = kCharsetUtf8;
 }
 
 }  // namespace
@@ -1081,9 +1250,12 @@ std::uint8_t SetupHtml(TStream* input, TStream* output, std::uint8_t direction, 
   // 1. The window's data area starts at the buffer's first byte: the reader
   // never puts a byte back into it.
   t.InputStream = input;
+  if (!clipboardMode) PrepareInputCharset();
   std::unique_ptr<THtmlWriter> writer(new (std::nothrow) THtmlWriter(output));
   if (writer == nullptr || !writer->AllocateBuffer() || !OpenInputWindow(0)) {
     CloseInputWindow();
+    if (t.InputStream != input) delete t.InputStream;
+    t.InputStream = input;
     return kSetupNoMemory;
   }
 
@@ -1097,7 +1269,7 @@ std::uint8_t SetupHtml(TStream* input, TStream* output, std::uint8_t direction, 
   t.OpenVariant = NoWordSpan;
   t.CloseVariant = NoSpanEnd;
   t.TokenFilter = AcceptAllTokens;
-  t.InputSize = input != nullptr ? InputSizeOf(*input) : 1;
+  t.InputSize = t.InputStream != nullptr ? InputSizeOf(*t.InputStream) : 1;
   EmptySpanTable(t.SourceSpans);
   EmptySpanTable(t.TargetSpans);
 
@@ -1105,7 +1277,7 @@ std::uint8_t SetupHtml(TStream* input, TStream* output, std::uint8_t direction, 
   t.MarkSignalChar = kMarkSignal;
   FreeMarks(t.PendingMarks);
   t.Ended = false;
-  s.HtmlCharset = clipboardMode ? kCharsetUtf8 : kCharsetBytes;
+  if (clipboardMode) s.HtmlCharset = kCharsetUtf8;
   s.MetaWritten = false;
   s.ClipboardMode = clipboardMode;
   t.WordBreakChars.reset();
@@ -1194,7 +1366,7 @@ bool IsNoBlankBefore(const Str255& text) {
   if (text.Length() != 1) return false;
   switch (text.Byte(1)) {
     case 10: case 13: case '!': case '"': case '%': case '\'': case ')': case '+': case ',': case '.': case '/':
-    case ':': case ';': case '=': case '?': case '\\': case ']': case '|': case '}':
+    case ':': case ';': case '=': case '?': case '\\': case ']': case '}':
       return true;
     default:
       return false;
@@ -1204,7 +1376,7 @@ bool IsNoBlankBefore(const Str255& text) {
 bool IsNoBlankAfter(const Str255& text) {
   if (text.Length() != 1) return false;
   switch (text.Byte(1)) {
-    case 10: case 13: case '(': case '+': case '/': case '=': case '[': case '\\': case '`': case '{': case '|':
+    case 10: case 13: case '(': case '+': case '/': case '=': case '[': case '\\': case '`': case '{':
       return true;
     default:
       return false;
@@ -1215,6 +1387,29 @@ bool IsNoBlankAfter(const Str255& text) {
 // part (or its "*") where an alternatives group opens or closes.
 bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
   return text.Length() == 0 || (text == "*" && (flags & (2 | 8)) != 0);
+}
+
+// The text with the apostrophes that stand for the document's double
+// quotation marks written as the document wrote them (its class-4 marks, in
+// order: the opening one first).
+std::string WithQuotes(std::string_view text, const TMark* marks, std::uint8_t attrQuote) {
+  std::vector<std::string_view> quotes;
+  for (const TMark* m = marks; m != nullptr; m = m->Next) {
+    if (m->Class() == kMarkClassQuote) quotes.emplace_back(reinterpret_cast<const char*>(m->Payload()), m->PayloadSize());
+  }
+  if (quotes.empty() || text.empty()) return HtmlTextBytes(text, attrQuote);
+  std::string open;
+  std::string close;
+  std::size_t used = 0;
+  if (text.front() == '\'') {
+    open = quotes[used++];
+    text.remove_prefix(1);
+  }
+  if (!text.empty() && text.back() == '\'' && used < quotes.size()) {
+    close = quotes.back();
+    text.remove_suffix(1);
+  }
+  return open + HtmlTextBytes(text, attrQuote) + close;
 }
 
 }  // namespace
@@ -1242,7 +1437,7 @@ void THtmlWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flag
   // 3, 4.
   if (!placeholder) {
     NoBlankAfter = IsNoBlankAfter(text) ? 1 : 0;
-    WriteRaw(*this, HtmlTextBytes(text.view(), AttributeQuote));
+    WriteRaw(*this, WithQuotes(text.view(), marks, AttributeQuote));
   }
   // 5.
   if ((flags & 8) != 0) {
@@ -1264,6 +1459,8 @@ void THtmlWriter::WriteMarks(TMark* marks) {
 
 void THtmlWriter::WriteMark(const TMark& mark) {
   HtmlFormatState& s = HtmlFormat;
+  // A quotation mark's form was written with its word.
+  if (mark.Class() == kMarkClassQuote) return;
   const std::string_view bytes(reinterpret_cast<const char*>(mark.Bytes()), mark.Size);
   if (s.ClipboardMode && StartsIgnoringCase(bytes, "<!--EndFragment-->")) s.EndFragment = OutputPosition(*this);
   WriteRaw(*this, bytes);
@@ -1276,7 +1473,7 @@ void THtmlWriter::WriteMark(const TMark& mark) {
   // mark and may not contain that mark unescaped.
   const std::uint8_t cls = mark.Class();
   const auto last = static_cast<std::uint8_t>(bytes.empty() ? 0 : bytes.back());
-  if (IsLayoutBlank(cls) || cls == '&') {
+  if (IsLayoutBlank(cls) || cls == '&' || IsLayoutBlank(last)) {
     NoBlankAfter = 1;
   } else if (cls == '"' || cls == '\'') {
     NoBlankAfter = 1;

@@ -81,6 +81,9 @@ struct HtmlFormatState {
   bool ClipboardMode = false;
   std::uint8_t HtmlCharset = kCharsetBytes;
   bool MetaWritten = false;
+  // The input was converted to UTF-8 from the charset it declares: later
+  // declarations are read as declaring UTF-8.
+  bool CharsetConverted = false;
   // WriteText calls, and those among them that wrote a word no dictionary
   // knew: the document is given back unchanged when too few were translated.
   std::int32_t PartsWritten = 0;

@@ -1,9 +1,51 @@
 #include "core/text/marks.h"
 
+#include <array>
 #include <cstring>
 #include <new>
 
 namespace zr {
+
+namespace {
+
+// Where the last few lists that grew end: a document with a long run of
+// marks and no text between them (empty tags, empty groups) appends to one
+// list thousands of times, and walking it each time made the run quadratic.
+// A hint is only a shortcut to a mark of the chain that starts at head; it
+// goes when that head or tail is freed or when lists are relinked inside.
+struct ChainHint {
+  TMark* head = nullptr;
+  TMark* tail = nullptr;
+  std::uint32_t used = 0;
+};
+std::array<ChainHint, 8> g_hints;
+std::uint32_t g_clock = 0;
+
+// The last mark of the chain that starts at head (not null).
+TMark* LastOfChain(TMark* head) {
+  ChainHint* slot = &g_hints[0];
+  for (ChainHint& h : g_hints) {
+    if (h.head == head && h.tail != nullptr) {
+      slot = &h;
+      break;
+    }
+    if (h.used < slot->used) slot = &h;
+  }
+  TMark* last = slot->head == head && slot->tail != nullptr ? slot->tail : head;
+  while (last->Next != nullptr) last = last->Next;
+  *slot = ChainHint{head, last, ++g_clock};
+  return last;
+}
+
+void ForgetHintsOf(const TMark* mark) {
+  for (ChainHint& h : g_hints) {
+    if (h.head == mark || h.tail == mark) h = ChainHint{};
+  }
+}
+
+}  // namespace
+
+void MarkChainsRelinked() { g_hints.fill(ChainHint{}); }
 
 TMark* NewMarkOfSize(std::uint8_t cls, std::uint32_t size) {
   if (size == 0) size = 1;
@@ -34,7 +76,10 @@ TMark* CopyMarkList(const TMark* list) {
   return head;
 }
 
-void FreeMark(TMark* mark) { ::operator delete(mark); }
+void FreeMark(TMark* mark) {
+  ForgetHintsOf(mark);
+  ::operator delete(mark);
+}
 
 void FreeMarkList(TMark*& list) {
   while (list != nullptr) {
@@ -53,8 +98,14 @@ TMark* LastMark(TMark* list) {
 void AppendMarks(TMark*& a, TMark*& b) {
   if (a == nullptr) {
     a = b;
-  } else {
-    LastMark(a)->Next = b;
+  } else if (b != nullptr) {
+    TMark* last = LastOfChain(a);
+    last->Next = b;
+    // The chain now ends where b's does.
+    TMark* end = LastOfChain(b);
+    for (ChainHint& h : g_hints) {
+      if (h.head == a) h.tail = end;
+    }
   }
   b = nullptr;
 }

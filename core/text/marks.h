@@ -45,5 +45,8 @@ void FreeMarkList(TMark*& list);
 TMark* LastMark(TMark* list);
 // Appends list b to the end of list a (a may be null); b becomes null.
 void AppendMarks(TMark*& a, TMark*& b);
+// Code that relinks the marks of a list one by one (splitting or rebuilding
+// it) says so: the shortcuts AppendMarks keeps to the ends of lists go.
+void MarkChainsRelinked();
 
 }  // namespace zr

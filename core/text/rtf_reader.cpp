@@ -335,6 +335,12 @@ std::uint8_t DispatchControlWord(ControlWord w) {
     if (unit == 0 || unit == kMarkSignal || unit == kEnd) return CopyUnicodeWord(w);
     if (unit <= 127) return static_cast<std::uint8_t>(unit);
     const std::uint8_t narrow = NarrowChar(static_cast<char16_t>(unit));
+    // A typographic quotation mark or dash keeps its kind: as the plain
+    // character it stands for, it would come back as a different one.
+    if ((narrow == '"' || narrow == '\'' || narrow == '-') && r.AnsiText && !r.Hidden) {
+      const std::uint8_t b = unit < 0x100 ? static_cast<std::uint8_t>(unit) : Cp1252ByteOf(unit);
+      if (IsQuoteByte(b) || b == 0x96 || b == 0x97) return TextByte(b);
+    }
     if (narrow != '_' || unit == '_') return narrow;
     // A character of the code page's typographic range (the euro sign, an
     // en dash) is read as its byte; one the core cannot hold travels as the
@@ -624,6 +630,7 @@ Between TakeMarksBetweenSentences(bool header) {
     const std::uint8_t c = t.GetChar();
     if (c == kMarkSignal) {
       TMark* marks = TakePendingMarks();
+      MarkChainsRelinked();
       for (TMark* m = marks; m != nullptr;) {
         TMark* next = m->Next;
         m->Next = nullptr;
@@ -747,6 +754,10 @@ TMark* NewRtfMark(std::uint8_t cls, std::string_view payload) {
 TMark* NewRtfRawMark(std::string_view text) {
   if (text.empty()) return NewRtfMark(kRtfMarkRawBytes, "");
   const auto first = static_cast<std::uint8_t>(text[0]);
+  // Copied bytes that begin with a backslash are no control word of their
+  // own: as one they would be read again ("\userprops" inside a copied
+  // "{\*...}" group would drop the rest of the document).
+  if (first == '\\') return NewRtfMark(kRtfMarkRawBytes, text);
   if (first == 9 || first == kLF || first == kCR || first >= 32) return NewRtfMark(first, text.substr(1));
   return NewRtfMark(kRtfMarkRawBytes, text);
 }

@@ -39,7 +39,7 @@ bool TakesNoBlankBefore(const Str255& text) {
 
 // A one-character text after which no blank is written.
 bool TakesNoBlankAfter(const Str255& text) {
-  static constexpr std::string_view kOpening = "\n\r(+/=[\\`{|";
+  static constexpr std::string_view kOpening = "\n\r(+/=[\\`{";
   return text.Length() == 1 && kOpening.find(text[1]) != std::string_view::npos;
 }
 

@@ -286,6 +286,7 @@ namespace {
 // Splits list into the marks of the writer's classes (left in list) and the
 // others (returned), both in their order.
 TMark* SplitOff(const CharSet& classes, TMark*& list) {
+  MarkChainsRelinked();
   TMark* others = nullptr;
   TMark** keepTail = &list;
   TMark** otherTail = &others;

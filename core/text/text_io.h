@@ -38,6 +38,8 @@ constexpr std::uint8_t kMarkClassWordSpan = 5;
 // IOErrorFlag values.
 constexpr std::int16_t kReadFailed = 1;
 constexpr std::int16_t kWriteFailed = 2;
+// The input declares a character set no reader of the core can read.
+constexpr std::int16_t kInputRefused = 3;
 
 // ---- Span tables ------------------------------------------------------------
 

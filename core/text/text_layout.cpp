@@ -71,14 +71,16 @@ void InstallTextCharSets() {
 bool IsNoBlankBefore(const Str255& text) {
   // The tokenizer keeps a closing quote or a second full stop with a full
   // stop (".'", "..", "..."), so closing punctuation comes in runs too.
-  static constexpr std::string_view kClosing = "!%')+,./:;=?\\]|}\"";
+  static constexpr std::string_view kClosing = "!%')+,./:;=?\\]}\"";
   if (text.empty()) return false;
   for (std::size_t i = 1; i <= text.Length(); ++i) {
     if (kClosing.find(text[i]) == std::string_view::npos) return false;
   }
   return true;
 }
-bool IsNoBlankAfter(const Str255& text) { return IsOneOf(text, "(+/=[\\`{|"); }
+// A "|" is written between blanks, as it mostly stands in documents
+// ("Home | About"), like any word.
+bool IsNoBlankAfter(const Str255& text) { return IsOneOf(text, "(+/=[\\`{"); }
 
 std::uint16_t OpeningQuoteMark(const TMark* marks, std::size_t textLength) {
   const TMark* m = QuoteMark(marks, textLength == 1 ? 2 : 1);

@@ -117,7 +117,7 @@ TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
     EXPECT_NE(dutch.find(kept), std::string::npos) << kept << " in:\n" << dutch;
   }
   for (const char* built : {"Elke ochtend loopt Anna naar het oude station", "Gisteren was het weer verschrikkelijk.",
-                            "Zij leest het nieuws", "Zij glimlachte en zei", "Zij reden door de kleine dorpen",
+                            "zij leest het nieuws", "Zij glimlachte en zei", "Zij reden door de kleine dorpen",
                             "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!"}) {
     EXPECT_NE(dutch.find(built), std::string::npos) << built << " in:\n" << dutch;
   }

@@ -32,6 +32,8 @@ HtmlHarness::~HtmlHarness() {
   delete CurrentRun.Writer;
   CurrentRun.Writer = nullptr;
   CloseInputWindow();
+  // The reader may read a converted copy of the document, which it owns.
+  if (TextIo.InputStream != input_.get()) delete TextIo.InputStream;
   TextIo.InputStream = nullptr;
 }
 

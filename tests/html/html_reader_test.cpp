@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Entities.
         TraceCase{"Amp", "Tom &amp; Jerry", "Tom & Jerry"},
-        TraceCase{"NamedQuotes", "&ldquo;a&rdquo; &lsquo;b&rsquo; &lt;&gt;", "\"a\" 'b' <>"},
+        TraceCase{"NamedQuotes", "&ldquo;a&rdquo; &lsquo;b&rsquo; &lt;&gt;", "'{\x04&ldquo;}a'{\x04&rdquo;} 'b' <>"},
         TraceCase{"NamesHaveCase", "&AMP;", "~{&AMP;}"},
         TraceCase{"Nbsp", "10&nbsp;km", "10~{&nbsp;}km"},
         TraceCase{"NbspTakesTheBlanksAround", "a &nbsp; b", "a ~{ }{&nbsp; }b"},
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"OutOfRangeKept", "&#99999;", "~{&#99999;}"},
         // URLs.
         TraceCase{"Url", "see http://x.org/a?b=1&c=2 now", "see http{://x.org/a?b=1&c=2} now"},
-        TraceCase{"UrlEndsAtAQuote", "x:/\"", "x:/\""},
+        TraceCase{"UrlEndsAtAQuote", "x:/\"", "x:/'{\x04\"}"},
         TraceCase{"ColonWithoutSlashes", "Note:<b>x", "Note:{<b>}x"},
         // Tags.
         TraceCase{"BlockTagsEndTheText", "<p>Hi</p>", "|{<p>}Hi|{</p>}"},
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"RawContentToTheEnd", "<code>x < y", "{<code>x < y}"},
         TraceCase{"TagToTheEnd", "a <span", "a { }{<span}"},
         // A blank the loop took before a mark goes into the output with it.
-        TraceCase{"BlankBeforeATag", "a <b>b</b> c <p>", "a { }{<b>}b{</b>} c |{ }{<p>}"},
+        TraceCase{"BlankBeforeATag", "a <b>b</b> c <p>", "a { }{<b>}b{</b> }~c |{ }{<p>}"},
         // The UTF-8 declaration.
         TraceCase{"AfterHead", "<html><head><title>T</title>",
                   "|{<html>}|{<head>" + std::string(kUtf8Meta) + "}|{<title>}T|{</title>}"},
@@ -111,24 +111,56 @@ TEST(HtmlReader, MemoryModeReadsBytesUnchanged) {
 TEST(HtmlReader, Windows1252DeclarationMapsItsQuotationMarks) {
   HtmlHarness html("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
                    "\x93" "a\x94 \x91" "b\x92 \xE9");
-  EXPECT_EQ(html.Trace(), kMeta + "\"a\" 'b' \xE9");
+  // Double quotation marks reach the loop as apostrophes with their form kept.
+  EXPECT_EQ(html.Trace(), kMeta + "'{\x04\xE2\x80\x9C}a'{\x04\xE2\x80\x9D} 'b' \xE9");
   EXPECT_EQ(HtmlFormat.HtmlCharset, kCharsetLatin1);
 }
 
 TEST(HtmlReader, RefusedCharsetStopsTheReading) {
-  HtmlHarness html("First.<meta http-equiv=\"Content-Type\" content=\"text/html; charset=KOI8-R\">Second.");
+  HtmlHarness html("First.<meta http-equiv=\"Content-Type\" content=\"text/html; charset=x-no-such-set\">Second.");
   EXPECT_EQ(html.Trace(), "First.{<B>Unacceptable character set</B>}");
   EXPECT_TRUE(TextIo.Ended);
 }
 
 TEST(HtmlReader, UnknownCharsetIsRefusedToo) {
-  HtmlHarness html("<meta content=\"text/html; charset=shift_jis\" http-equiv=\"Content-Type\">x");
+  HtmlHarness html("<meta charset=\"x-no-such-set\">x");
   EXPECT_EQ(html.Trace(), "{<B>Unacceptable character set</B>}");
+  EXPECT_EQ(TextIo.IOErrorFlag, kInputRefused);
 }
 
-TEST(HtmlReader, Utf8DeclarationDecodesWhatFollows) {
-  HtmlHarness html("\xC3\xA9<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\xC3\xA9");
-  EXPECT_EQ(html.Trace(), "\xC3\xA9" + kMeta + "\xE9");
+// A charset the reader cannot read itself is converted by the C library
+// before reading: the text arrives as UTF-8, later declarations change nothing.
+TEST(HtmlReader, LegacyCharsetsAreConvertedBeforeReading) {
+  {
+    HtmlHarness koi8("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=KOI8-R\">\xF0\xD2\xC9 x");
+    EXPECT_EQ(koi8.Trace(), kMeta + "\x7F" "041F\x7F" "0440\x7F" "0438 x");
+  }
+  HtmlHarness cp1250("<meta charset=windows-1250>\xB9 \x9A");
+  EXPECT_EQ(cp1250.Trace(), kMeta + "\x7F" "0105 \x7F" "0161");
+}
+
+// Without a declaration, a document whose bytes are UTF-8 is read as UTF-8;
+// one whose bytes are not stays Windows-1252.
+TEST(HtmlReader, UndeclaredUtf8IsRecognised) {
+  {
+    HtmlHarness utf8("caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(utf8.Trace(), "caf\xE9 \x7F" "20AC");
+    EXPECT_EQ(HtmlFormat.HtmlCharset, kCharsetUtf8);
+  }
+  HtmlHarness bytes("caf\xE9 \x80");
+  EXPECT_EQ(bytes.Trace(), "caf\xE9 \x80");
+  EXPECT_NE(HtmlFormat.HtmlCharset, kCharsetUtf8);
+}
+
+// The declaration holds for the whole document, also for text before it;
+// the short HTML5 form declares it too.
+TEST(HtmlReader, Utf8DeclarationDecodesTheDocument) {
+  {
+    HtmlHarness html("\xC3\xA9<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\xC3\xA9");
+    EXPECT_EQ(html.Trace(), "\xE9" + kMeta + "\xE9");
+  }
+  HtmlHarness html5("<meta charset=\"utf-8\">\xC3\xA9");
+  EXPECT_EQ(html5.Trace(), kMeta + "\xE9");
 }
 
 struct Utf8Case {
@@ -150,7 +182,7 @@ TEST_P(Utf8Trace, IsNarrowedOrEscaped) {
 INSTANTIATE_TEST_SUITE_P(
     Html, Utf8Trace,
     ::testing::Values(Utf8Case{"Latin1", "caf\xC3\xA9", "caf\xE9"},
-                      Utf8Case{"QuotesNarrowed", "\xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x99", "\"x\" '"},
+                      Utf8Case{"QuotesNarrowed", "\xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x99", "'{\x04\xE2\x80\x9C}x'{\x04\xE2\x80\x9D} '"},
                       // Characters without a byte travel as escapes, also
                       // those whose low bits look like '"' or '<'.
                       Utf8Case{"Dash", "a\xE2\x80\x94" "b", "a\x7F" "2014b"},

@@ -147,12 +147,13 @@ TEST_F(HtmlTranslation, AWindows1252DocumentIsWrittenInUtf8) {
                 "\xE2\x82\xAC" "5.</p></body></html>");
 }
 
-TEST_F(HtmlTranslation, ARefusedCharsetEndsTheDocumentWithTheBoldMessage) {
+// A charset that neither the reader nor the C library can read fails the
+// call: the document would come back cut short.
+TEST_F(HtmlTranslation, ARefusedCharsetFailsTheCall) {
   Open("gen_");
-  EXPECT_EQ(TranslateMem("<p>The dog.</p><meta http-equiv=\"Content-Type\" content=\"text/html; charset=koi8-r\">"
-                         "<p>The cat.</p>"),
-            "<p>De hond.</p><B>Unacceptable character set</B>");
-  EXPECT_EQ(status_, StatusOk);
+  TranslateMem("<p>The dog.</p><meta http-equiv=\"Content-Type\" content=\"text/html; charset=x-no-such-set\">"
+               "<p>The cat.</p>");
+  EXPECT_EQ(status_, StatusInputUnreadable);
 }
 
 // More than 20 parts written and fewer than a quarter of them translated:

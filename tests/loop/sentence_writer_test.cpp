@@ -60,9 +60,28 @@ TEST_F(SentenceWriterTest, NoCapitalAfterABar) {
   EXPECT_THAT(Write(R"(house : huis/n/4)"), ElementsAre("huis/36"));
 }
 
-TEST_F(SentenceWriterTest, ABarEndingASentenceIsNotWrittenAndIsRemembered) {
-  EXPECT_THAT(Write(R"(go : ga/v | "|" : "|"/!!)"), ElementsAre("Ga/36"));
+// A bar typed in the document is written (it was lost before); the next
+// sentence still takes no capital after it.
+TEST_F(SentenceWriterTest, ABarEndingASentenceIsWrittenAndIsRemembered) {
+  EXPECT_THAT(Write(R"(go : ga/v | "|" : "|"/!!)"), ElementsAre("Ga/36", "|/36"));
   EXPECT_EQ(SentenceWriter.PreviousSentenceEnd, "|");
+}
+
+// A "*" typed in the document is an unknown word of its own, not the text
+// of a silent part; the capital goes on to the word after it.
+TEST_F(SentenceWriterTest, ATypedStarIsWritten) {
+  EXPECT_THAT(Write(R"("*" src=0 : "*" | house : huis/n/4)"), ElementsAre("*/36", "Huis/36"));
+}
+
+// Only a real sentence end forces a capital: not a sentence cut by the
+// layout (its last word is no punctuation), nor one ended by ";".
+TEST_F(SentenceWriterTest, NoCapitalAfterASentenceCutByTheLayoutOrASemicolon) {
+  for (const char* end : {"l", ";", ":"}) {
+    SentenceWriter.PreviousSentenceEnd = end;
+    EXPECT_THAT(Write(R"(house : huis/n/4)"), ElementsAre("huis/36")) << end;
+  }
+  SentenceWriter.PreviousSentenceEnd = "?";
+  EXPECT_THAT(Write(R"(house : huis/n/4)"), ElementsAre("Huis/36"));
 }
 
 TEST_F(SentenceWriterTest, ApostropheWordIsCapitalisedAtItsSecondCharacter) {
@@ -77,6 +96,7 @@ TEST_F(SentenceWriterTest, TimeAdverbAfterApostropheSIsCapitalisedInsteadOfIt) {
 TEST_F(SentenceWriterTest, EnglishOutputCapitalisesOnlyAsciiLetters) {
   EXPECT_THAT(Write("huis : house/n", 1), ElementsAre("House/36"));
   EXPECT_THAT(Write("\xFC : \xFC/n", 1), ElementsAre("\xFC/36"));
+  SentenceWriter.PreviousSentenceEnd.Clear();
   EXPECT_THAT(Write("x : \xF6/n", 0), ElementsAre("\xD6/36"));
 }
 

@@ -52,7 +52,7 @@ const LoopCase kLoopCases[] = {
     {"DutchNumberWrittenEnglish", 1, "Het kost 1.000,50 euro.", "Het kost 1,000.50 euro ."},
     {"MillionsStayOneToken", 0, "About 1,000,000 people.", "About 1,000,000 people ."},
     {"TimeAndPercentOneToken", 0, "At 12:30 or 50% now.", "At 12:30 or 50% now ."},
-    {"NumberBeforeColon", 0, "At 12: now.", "At 12 : / Now ."},
+    {"NumberBeforeColon", 0, "At 12: now.", "At 12 : / now ."},
     {"UnitJoinsNumber", 0, "It weighs 2,5kg here.", "It weighs 2,5kg here ."},
     // Contractions and clitics.
     {"WontCantDont", 0, "I won't go. I can't. Don't!", "I will not go . / I can not . / Do not !"},
@@ -98,7 +98,8 @@ TEST(SentenceLoop, OneHundredFiftyWordsMakeTwoSentences) {
   EXPECT_EQ(words(sentences[0]), 99);
   EXPECT_EQ(words(sentences[1]), 51);
   EXPECT_THAT(sentences[0], ::testing::StartsWith("W1 w2 "));
-  EXPECT_THAT(sentences[1], ::testing::StartsWith("W100 w101 "));
+  // The cut is the loop's, not the writer's: the 100th word takes no capital.
+  EXPECT_THAT(sentences[1], ::testing::StartsWith("w100 w101 "));
 }
 
 TEST(SentenceLoop, MarksTravelWithTheirWords) {

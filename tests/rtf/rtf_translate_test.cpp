@@ -118,6 +118,20 @@ TEST_F(RtfTranslation, TablesStayUntouchedAndUserPropertiesAreLeftOut) {
             "{\\rtf1{}\\pard {\\lang1033\\langnp1033 Anna}.}");
 }
 
+// A copied "{\*...}" group is no header word: what follows it is kept
+// ("\userprops" inside one dropped the rest of the document). Typographic
+// quotation marks written as \u words keep their kind.
+TEST_F(RtfTranslation, StarredGroupsAndUnicodeQuotesComeBackWhole) {
+  Open("gen_");
+  EXPECT_EQ(TranslateMem("{\\rtf1\\ansi {\\*\\userprops}The dog walks.\\par}"),
+            "{\\rtf1\\ansicpg1252\\uc1 {\\*\\userprops}De hond loopt.\\par}");
+  Open("no_words_");
+  const std::string quoted = "{\\rtf1\\ansi Anna said \\u8220\"Yes\\u8221\" and \"no\".\\par}";
+  const std::string back = TranslateMem(quoted);
+  EXPECT_NE(back.find("\\'93Yes\\'94"), std::string::npos) << back;
+  EXPECT_EQ(back.find("'no'"), std::string::npos) << back;
+}
+
 // A picture larger than the input window comes back byte for byte.
 TEST_F(RtfTranslation, LargeCopiedGroupsComeBackWhole) {
   Open("no_words_");

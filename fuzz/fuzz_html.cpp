@@ -1,0 +1,29 @@
+// HTML (the registered "HTML Format", read from memory, not the clipboard):
+// no crash, and every word of the text outside the tags survives. A document
+// that declares a charset may be converted, so only crashes are checked then.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "core/api/zeroruv.h"
+#include "fuzz/survival.h"
+#include "platform/clipboard.h"
+#include "platform/memory.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  zr_fuzz::OpenContext();
+  static const std::uint32_t format = platform::RegisterClipboardFormat("HTML Format");
+  void* input = zr_fuzz::BlockOf(data, size);
+  void* output = nullptr;
+  const std::uint32_t status = TranslateMem(format, input, &output);
+  platform::GlobalFree(input);
+  if (output == nullptr) return 0;
+  const std::string out = zr_fuzz::TextOf(output);
+  platform::GlobalFree(output);
+  std::string in(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
+  std::string lower = in;
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  if (status != 0 || lower.find("charset") != std::string::npos) return 0;
+  zr_fuzz::CheckSurvival(zr_fuzz::HtmlText(in), out, "HTML");
+  return 0;
+}

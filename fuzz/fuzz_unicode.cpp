@@ -1,0 +1,38 @@
+// UTF-16 text (format 13) in a memory block: no crash, and every word survives.
+#include <cstdint>
+#include <string>
+
+#include "core/api/zeroruv.h"
+#include "fuzz/survival.h"
+#include "platform/memory.h"
+
+namespace {
+
+// The ASCII characters of UTF-16LE text up to its first NUL; others become blanks.
+std::string AsciiOf(const std::uint8_t* data, std::size_t size) {
+  std::string text;
+  for (std::size_t i = 0; i + 1 < size; i += 2) {
+    const unsigned unit = data[i] | (data[i + 1] << 8);
+    if (unit == 0) break;
+    text += unit < 0x80 ? static_cast<char>(unit) : '#';
+  }
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  zr_fuzz::OpenContext();
+  void* input = zr_fuzz::BlockOf(data, size);
+  void* output = nullptr;
+  const std::uint32_t status = TranslateMem(ZrFormatUnicodeText, input, &output);
+  platform::GlobalFree(input);
+  if (output == nullptr) return 0;
+  const auto* units = static_cast<const std::uint8_t*>(platform::GlobalLock(output));
+  const std::string out = AsciiOf(units, platform::GlobalSize(output));
+  platform::GlobalUnlock(output);
+  platform::GlobalFree(output);
+  if (status != 0) return 0;
+  zr_fuzz::CheckSurvival(AsciiOf(data, size), out, "UTF-16 text");
+  return 0;
+}

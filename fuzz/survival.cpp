@@ -1,0 +1,95 @@
+#include "fuzz/survival.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/api/zeroruv.h"
+#include "platform/memory.h"
+
+namespace zr_fuzz {
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsBoundary(char c) { return std::strchr(" \t\r\n,;!?()", c) != nullptr && c != '\0'; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+}  // namespace
+
+void OpenContext() {
+  static const bool opened = [] {
+    const std::string names = std::string(ZR_FUZZ_DICT "/no_words_") + '\0' + '\0';
+    // 0x10: untranslated words are not tagged (RTF).
+    if (InitContext(0, names.c_str(), 0, 0, 0, 0x10, nullptr, 0) != 0) {
+      std::fprintf(stderr, "cannot open the fuzz dictionary in %s\n", ZR_FUZZ_DICT);
+      std::abort();
+    }
+    return true;
+  }();
+  (void)opened;
+}
+
+std::vector<std::string> SurvivingWords(std::string_view text) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!IsLetter(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    const bool before = i == 0 || IsBoundary(text[i - 1]);
+    const bool after = end == text.size() || IsBoundary(text[end]) || text[end] == '.';
+    const std::size_t length = end - i;
+    if (before && after && length >= 2 && length <= 200) {
+      std::string word(text.substr(i, length));
+      for (char& c : word) c = Lower(c);
+      words.push_back(std::move(word));
+    }
+    i = end;
+  }
+  return words;
+}
+
+void CheckSurvival(std::string_view input, std::string_view output, const char* what) {
+  std::string lower(output);
+  for (char& c : lower) c = Lower(c);
+  std::size_t at = 0;
+  for (const std::string& word : SurvivingWords(input)) {
+    const std::size_t found = lower.find(word, at);
+    if (found == std::string::npos) {
+      std::fprintf(stderr, "%s: the word \"%s\" did not come out (in order)\n", what, word.c_str());
+      std::abort();
+    }
+    at = found + word.size();
+  }
+}
+
+void* BlockOf(const std::uint8_t* data, std::size_t size) {
+  platform::HGLOBAL block = platform::GlobalAlloc(platform::GMEM_MOVEABLE, size);
+  if (block == nullptr) std::abort();
+  if (size != 0) std::memcpy(platform::GlobalLock(block), data, size);
+  platform::GlobalUnlock(block);
+  return block;
+}
+
+std::string TextOf(void* block) {
+  const auto* p = static_cast<const char*>(platform::GlobalLock(block));
+  std::string text(p, strnlen(p, platform::GlobalSize(block)));
+  platform::GlobalUnlock(block);
+  return text;
+}
+
+std::string HtmlText(std::string_view html) {
+  std::string text;
+  bool inTag = false;
+  for (char c : html) {
+    if (c == '<') inTag = true;
+    text += inTag ? ' ' : c;
+    if (c == '>') inTag = false;
+  }
+  return text;
+}
+
+}  // namespace zr_fuzz

@@ -1,0 +1,32 @@
+// The text-survival check the fuzz targets share: with no dictionary entry
+// matching, every word of the input comes out, in order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zr_fuzz {
+
+// Opens the context over the dictionary without entries (once per process).
+void OpenContext();
+
+// The words of a text that must survive translation: runs of 2 to 200 ASCII
+// letters between blanks or plain punctuation (a word touching an apostrophe,
+// a hyphen, a digit or markup may be rewritten or joined and is left out).
+std::vector<std::string> SurvivingWords(std::string_view text);
+
+// Aborts (so that the fuzzer reports the input) when a word of the input is
+// missing from the output or out of order; letter case is ignored.
+void CheckSurvival(std::string_view input, std::string_view output, const char* what);
+
+// A memory block holding the bytes.
+void* BlockOf(const std::uint8_t* data, std::size_t size);
+// The bytes of a block up to its first NUL (or its end).
+std::string TextOf(void* block);
+
+// HTML and RTF without their markup: tags and control words out.
+std::string HtmlText(std::string_view html);
+
+}  // namespace zr_fuzz

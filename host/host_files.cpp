@@ -1,0 +1,370 @@
+#include "host/host_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "host/text_encoding.h"
+
+namespace host {
+
+namespace {
+
+constexpr std::size_t kPiece = 1 << 20;
+
+std::string Why() { return std::strerror(errno); }
+
+// An open file descriptor, closed (unchecked) unless Close() was asked for.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+  // A write error the system reports late (a full disk, a network folder)
+  // shows at the final close.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Reads up to count bytes; fewer only at the end. -1 on an error.
+ssize_t ReadFull(int fd, char* buffer, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::read(fd, buffer + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+bool WriteAll(int fd, const char* data, std::size_t count) {
+  while (count > 0) {
+    const ssize_t n = ::write(fd, data, count);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    count -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? "." : parent.string();
+}
+
+// How many bytes at the end of the piece begin a UTF-8 sequence that the
+// next piece completes.
+std::size_t IncompleteTail(std::string_view bytes) {
+  for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+    const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((b & 0xC0) == 0x80) continue;
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return length > back ? back : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+ScratchFiles::~ScratchFiles() {
+  for (const std::string& f : files_) ::unlink(f.c_str());
+}
+
+std::string ScratchFiles::CreateIn(const std::string& folder, const std::string& tag, std::string& error) {
+  std::string name = folder + "/.engine-host-" + tag + "-XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    error = "cannot create a file in " + folder + ": " + Why();
+    return {};
+  }
+  ::close(fd);
+  files_.push_back(name);
+  return name;
+}
+
+std::string ScratchFiles::Create(const std::string& tag, std::string& error) {
+  const char* tmp = std::getenv("TMPDIR");
+  return CreateIn(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp", tag, error);
+}
+
+std::string ScratchFiles::CreateBeside(const std::string& path, std::string& error) {
+  return CreateIn(FolderOf(path), "out", error);
+}
+
+bool CheckReadable(const std::string& path, std::string& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    error = "cannot read " + path + ": " + Why();
+    return false;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    error = path + " is a folder, not a document";
+    return false;
+  }
+  Fd fd(::open(path.c_str(), O_RDONLY));
+  if (!fd.ok()) {
+    error = "cannot read " + path + ": " + Why();
+    return false;
+  }
+  return true;
+}
+
+bool CheckWritable(const std::string& path, std::string& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    error = "cannot write " + path + ": it is a folder";
+    return false;
+  }
+  const std::string folder = FolderOf(path);
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    error = "cannot write " + path + ": the folder " + folder + " does not exist";
+    return false;
+  }
+  if (::access(folder.c_str(), W_OK) != 0) {
+    error = "cannot write " + path + ": " + Why();
+    return false;
+  }
+  return true;
+}
+
+bool CopyToFile(int from, const std::string& what, const std::string& path, std::string& error) {
+  Fd to(::open(path.c_str(), O_WRONLY | O_TRUNC));
+  if (!to.ok()) {
+    error = "cannot write " + path + ": " + Why();
+    return false;
+  }
+  std::unique_ptr<char[]> buffer(new char[kPiece]);
+  for (;;) {
+    const ssize_t n = ReadFull(from, buffer.get(), kPiece);
+    if (n < 0) {
+      error = "cannot read " + what + ": " + Why();
+      return false;
+    }
+    if (n == 0) break;
+    if (!WriteAll(to.get(), buffer.get(), static_cast<std::size_t>(n))) {
+      error = "cannot write " + path + ": " + Why();
+      return false;
+    }
+  }
+  if (!to.Close()) {
+    error = "cannot write " + path + ": " + Why();
+    return false;
+  }
+  return true;
+}
+
+bool Utf8FileToUtf16(const std::string& from, const std::string& to, std::string& error) {
+  Fd in(::open(from.c_str(), O_RDONLY));
+  Fd out(::open(to.c_str(), O_WRONLY | O_TRUNC));
+  if (!in.ok() || !out.ok()) {
+    error = "cannot read " + from + ": " + Why();
+    return false;
+  }
+  auto write = [&](std::u16string_view units) {
+    std::string bytes;
+    bytes.reserve(units.size() * 2);
+    for (char16_t u : units) {
+      bytes += static_cast<char>(u & 0xFF);
+      bytes += static_cast<char>(u >> 8);
+    }
+    if (WriteAll(out.get(), bytes.data(), bytes.size())) return true;
+    error = "cannot write " + to + ": " + Why();
+    return false;
+  };
+  if (!write(u"\uFEFF")) return false;
+  std::string piece;
+  std::string carried;  // an unfinished sequence from the piece before
+  bool heldCr = false;
+  std::unique_ptr<char[]> buffer(new char[kPiece]);
+  std::size_t offset = 0;  // of the first byte of carried + the piece, in the file
+  bool first = true;
+  for (;;) {
+    const ssize_t n = ReadFull(in.get(), buffer.get(), kPiece);
+    if (n < 0) {
+      error = "cannot read " + from + ": " + Why();
+      return false;
+    }
+    piece = carried;
+    piece.append(buffer.get(), static_cast<std::size_t>(n));
+    std::size_t skip = 0;
+    if (first && piece.starts_with("\xEF\xBB\xBF")) skip = 3;
+    first = false;
+    const std::size_t tail = n == 0 ? 0 : IncompleteTail(piece);
+    const std::string_view whole = std::string_view(piece).substr(skip, piece.size() - skip - tail);
+    std::size_t bad = 0;
+    const auto wide = Utf8ToUtf16(whole, &bad);
+    if (!wide) {
+      error = from + " is not UTF-8 text (byte " + std::to_string(offset + skip + bad) + ")";
+      return false;
+    }
+    std::u16string units;
+    units.reserve(wide->size() + 1);
+    if (heldCr) units.push_back(u'\r');
+    units.append(*wide);
+    heldCr = false;
+    // A CR at the end of the piece may be followed by its LF in the next one.
+    if (n != 0 && !units.empty() && units.back() == u'\r') {
+      units.pop_back();
+      heldCr = true;
+    }
+    if (!write(ToCrLf(units))) return false;
+    offset += piece.size() - tail;
+    carried = piece.substr(piece.size() - tail);
+    if (n == 0) break;
+  }
+  if (!out.Close()) {
+    error = "cannot write " + to + ": " + Why();
+    return false;
+  }
+  return true;
+}
+
+bool Utf16FileToUtf8(const std::string& from, const std::string& to, std::string& error) {
+  Fd in(::open(from.c_str(), O_RDONLY));
+  Fd out(::open(to.c_str(), O_WRONLY | O_TRUNC));
+  if (!in.ok() || !out.ok()) {
+    error = "cannot read the translation: " + Why();
+    return false;
+  }
+  std::unique_ptr<char[]> buffer(new char[kPiece]);
+  std::string oddByte;
+  std::u16string carried;  // a high surrogate, or a CR, from the piece before
+  bool first = true;
+  bool ended = false;
+  while (!ended) {
+    const ssize_t n = ReadFull(in.get(), buffer.get(), kPiece);
+    if (n < 0) {
+      error = "cannot read the translation: " + Why();
+      return false;
+    }
+    std::string bytes = oddByte + std::string(buffer.get(), static_cast<std::size_t>(n));
+    oddByte = bytes.size() % 2 != 0 ? bytes.substr(bytes.size() - 1) : std::string();
+    std::u16string units = carried;
+    carried.clear();
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+      const auto u = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                           (static_cast<unsigned char>(bytes[i + 1]) << 8));
+      if (first && u == 0xFEFF) {
+        first = false;
+        continue;
+      }
+      first = false;
+      if (u == 0) {
+        ended = true;
+        break;
+      }
+      units += u;
+    }
+    if (n == 0) ended = true;
+    if (!ended && !units.empty() && (units.back() == u'\r' || (units.back() >= 0xD800 && units.back() < 0xDC00))) {
+      carried = units.substr(units.size() - 1);
+      units.pop_back();
+    }
+    const std::string text = ToLf(Utf16ToUtf8(units));
+    if (!WriteAll(out.get(), text.data(), text.size())) {
+      error = "cannot write the translation: " + Why();
+      return false;
+    }
+  }
+  if (!out.Close()) {
+    error = "cannot write the translation: " + Why();
+    return false;
+  }
+  return true;
+}
+
+bool Deliver(const std::string& file, const std::string& output, std::string& error) {
+  if (output == "-") {
+    Fd in(::open(file.c_str(), O_RDONLY));
+    if (!in.ok()) {
+      error = "cannot read the translation: " + Why();
+      return false;
+    }
+    std::unique_ptr<char[]> buffer(new char[kPiece]);
+    for (;;) {
+      const ssize_t n = ReadFull(in.get(), buffer.get(), kPiece);
+      if (n < 0) {
+        error = "cannot read the translation: " + Why();
+        return false;
+      }
+      if (n == 0) break;
+      if (!WriteAll(STDOUT_FILENO, buffer.get(), static_cast<std::size_t>(n))) {
+        error = "cannot write the translation to standard output: " + Why();
+        return false;
+      }
+    }
+    if (::close(STDOUT_FILENO) != 0 && errno != EINVAL) {
+      error = "cannot write the translation to standard output: " + Why();
+      return false;
+    }
+    return true;
+  }
+  struct stat info {};
+  if (::stat(output.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    // A device or a pipe is written into, never replaced.
+    Fd in(::open(file.c_str(), O_RDONLY));
+    if (!in.ok()) {
+      error = "cannot read the translation: " + Why();
+      return false;
+    }
+    Fd out(::open(output.c_str(), O_WRONLY));
+    if (!out.ok()) {
+      error = "cannot write " + output + ": " + Why();
+      return false;
+    }
+    std::unique_ptr<char[]> buffer(new char[kPiece]);
+    for (;;) {
+      const ssize_t n = ReadFull(in.get(), buffer.get(), kPiece);
+      if (n < 0) {
+        error = "cannot read the translation: " + Why();
+        return false;
+      }
+      if (n == 0) break;
+      if (!WriteAll(out.get(), buffer.get(), static_cast<std::size_t>(n))) {
+        error = "cannot write " + output + ": " + Why();
+        return false;
+      }
+    }
+    if (!out.Close()) {
+      error = "cannot write " + output + ": " + Why();
+      return false;
+    }
+    return true;
+  }
+  // The finished file is made durable before it replaces the output: a disk
+  // that fills up shows here, not after success was reported.
+  Fd sync(::open(file.c_str(), O_RDONLY));
+  if (!sync.ok() || ::fsync(sync.get()) != 0 || !sync.Close()) {
+    error = "cannot write " + output + ": " + Why();
+    return false;
+  }
+  ::chmod(file.c_str(), 0644 & ~[] { const mode_t m = ::umask(0); ::umask(m); return m; }());
+  if (::rename(file.c_str(), output.c_str()) != 0) {
+    error = "cannot write " + output + ": " + Why();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace host

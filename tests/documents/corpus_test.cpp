@@ -1,0 +1,139 @@
+// Real documents (tests/fixtures/documents: HTML as Debian ships it, pages in
+// legacy charsets, RTF as word processors write it) through engine-host.
+// Over a dictionary without entries every word, every entity and every line
+// comes back, in order, in UTF-8; over the general dictionary the document
+// is translated without an error.
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string ToUtf8(const std::string& bytes, const char* charset) {
+  iconv_t cd = iconv_open("UTF-8", charset);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return bytes;
+  std::string in = bytes;
+  std::string out(bytes.size() * 4 + 16, '\0');
+  char* from = in.data();
+  char* to = out.data();
+  std::size_t left = in.size();
+  std::size_t room = out.size();
+  iconv(cd, &from, &left, &to, &room);
+  iconv_close(cd);
+  out.resize(out.size() - room);
+  return out;
+}
+
+// The words of the text outside tags (letters, also beyond ASCII), and the entities.
+std::vector<std::string> WordsAndEntities(const std::string& html) {
+  std::string text = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+  std::vector<std::string> words;
+  const std::regex word("&[A-Za-z#0-9]+;|[A-Za-z\\x80-\\xFF]{2,}");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it) {
+    words.push_back(it->str());
+  }
+  return words;
+}
+
+class Corpus : public ::testing::Test {
+ protected:
+  int Host(const std::string& args) {
+    const std::string command = std::string("'") + ZR_DIST + "/engine-host' " + args + " 2>/dev/null";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  zr_test::ScratchFolder dir_{"corpus"};
+};
+
+TEST_F(Corpus, HtmlPagesKeepEveryWordAndEntityAndComeBackInUtf8) {
+  const struct {
+    const char* file;
+    const char* charset;
+  } pages[] = {{"debian-users-and-groups.html", "UTF-8"},
+               {"debian-libffi-closure-example.html", "UTF-8"},
+               {"legacy-windows-1250.html", "WINDOWS-1250"},
+               {"legacy-koi8-r.html", "KOI8-R"},
+               {"legacy-undeclared-windows-1252.html", "WINDOWS-1252"}};
+  for (const auto& page : pages) {
+    const fs::path input = fs::path(ZR_FIXTURES) / "documents" / page.file;
+    const std::string output = dir_.Native(std::string("out-") + page.file);
+    ASSERT_EQ(Host("--dictionary '" + std::string(ZR_DOCUMENTS_DICT) + "/no_words_' '" + input.string() + "' -o '" +
+                   output + "'"),
+              0)
+        << page.file;
+    const std::string in = ToUtf8(Read(input), page.charset);
+    const std::string out = Read(output);
+    std::size_t at = 0;
+    for (const std::string& w : WordsAndEntities(in)) {
+      const std::size_t found = out.find(w, at);
+      ASSERT_NE(found, std::string::npos) << page.file << ": " << w;
+      at = found + w.size();
+    }
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), std::count(in.begin(), in.end(), '\n')) << page.file;
+    if (in.find("charset") != std::string::npos || in.find("<head>") != std::string::npos) {
+      EXPECT_NE(out.find("charset=utf-8"), std::string::npos) << page.file;
+    }
+    // Translated with the general dictionary, the page is still a page.
+    const std::string translated = dir_.Native(std::string("nl-") + page.file);
+    ASSERT_EQ(Host("'" + input.string() + "' -o '" + translated + "'"), 0) << page.file;
+    std::string nl = Read(translated);
+    for (char& c : nl) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_NE(nl.find("</html"), std::string::npos) << page.file;
+  }
+}
+
+// The text of an RTF document: control words, escapes and braces out.
+std::string RtfText(const std::string& rtf) {
+  std::string text = std::regex_replace(rtf, std::regex("\\\\u-?[0-9]+ ?.?|\\\\'[0-9a-fA-F]{2}"), "#");
+  text = std::regex_replace(text, std::regex("\\\\[a-z]+-?[0-9]* ?|[{}]"), " ");
+  return text;
+}
+
+// RTF as pandoc writes it (typographic quotes and dashes as \u words with a
+// fallback, tables, lists) keeps its words and its groups.
+TEST_F(Corpus, RtfDocumentsKeepEveryWord) {
+  for (const char* file : {"pandoc-station.rtf"}) {
+    const fs::path input = fs::path(ZR_FIXTURES) / "documents" / file;
+    const std::string output = dir_.Native(std::string("out-") + file);
+    ASSERT_EQ(Host("--dictionary '" + std::string(ZR_DOCUMENTS_DICT) + "/no_words_' '" + input.string() + "' -o '" +
+                   output + "'"),
+              0)
+        << file;
+    const std::string in = Read(input);
+    const std::string out = Read(output);
+    const std::string outText = RtfText(out);
+    std::size_t at = 0;
+    for (const std::string& w : WordsAndEntities(RtfText(in))) {
+      const std::size_t found = outText.find(w, at);
+      ASSERT_NE(found, std::string::npos) << file << ": " << w;
+      at = found + w.size();
+    }
+    EXPECT_EQ(std::count(out.begin(), out.end(), '{'), std::count(out.begin(), out.end(), '}')) << file;
+    const std::string translated = dir_.Native(std::string("nl-") + file);
+    ASSERT_EQ(Host("'" + input.string() + "' -o '" + translated + "'"), 0) << file;
+    const std::string nl = Read(translated);
+    EXPECT_EQ(std::count(nl.begin(), nl.end(), '{'), std::count(nl.begin(), nl.end(), '}')) << file;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Documents whose words no dictionary knows come back as they were, in every
+// format and both directions: nothing the core did not translate may change
+// (characters dropped, capitals added, diacritics stripped, quotation marks
+// changed, long words cut).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/api/zeroruv.h"
+#include "host/text_encoding.h"
+#include "platform/clipboard.h"
+#include "platform/memory.h"
+#include "support/loaded_core.h"
+
+namespace {
+
+struct Document {
+  const char* name;
+  const char* format;  // "text" (UTF-16), "html", "rtf"
+  std::uint8_t direction;
+  std::string in;
+  std::string out;  // empty: the input
+};
+
+class UntouchedText : public ::testing::TestWithParam<Document> {
+ protected:
+  std::string Translate(const Document& d) {
+    auto& core = zr_test::TheLoadedCore();
+    const std::string names = std::string(ZR_DOCUMENTS_DICT "/no_words_") + '\0' + '\0';
+    // 0x10: untranslated words are not tagged with their language.
+    EXPECT_EQ(core.init(d.direction, names.c_str(), 0, 0, 0, 0x10, nullptr, 0), StatusOk);
+    std::string bytes = d.in;
+    std::uint32_t format = ZrFormatUnicodeText;
+    if (std::string(d.format) == "text") {
+      const std::u16string wide = *host::Utf8ToUtf16(d.in);
+      bytes.assign(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+    } else {
+      format = platform::RegisterClipboardFormat(std::string(d.format) == "html" ? "HTML Format" : "Rich Text Format");
+    }
+    platform::HGLOBAL input = platform::GlobalAlloc(platform::GMEM_MOVEABLE, bytes.size());
+    std::memcpy(platform::GlobalLock(input), bytes.data(), bytes.size());
+    platform::GlobalUnlock(input);
+    platform::HGLOBAL output = nullptr;
+    const std::uint32_t status = core.mem(format, input, &output);
+    platform::GlobalFree(input);
+    core.close();
+    EXPECT_EQ(status, StatusOk);
+    if (output == nullptr) return "<no output>";
+    std::string text;
+    const auto* p = static_cast<const char*>(platform::GlobalLock(output));
+    const std::size_t size = platform::GlobalSize(output);
+    if (format == ZrFormatUnicodeText) {
+      std::u16string wide;
+      for (std::size_t i = 0; i + 1 < size; i += 2) {
+        const auto unit = static_cast<char16_t>(static_cast<unsigned char>(p[i]) | (static_cast<unsigned char>(p[i + 1]) << 8));
+        if (unit == 0) break;
+        wide += unit;
+      }
+      text = host::Utf16ToUtf8(wide);
+    } else {
+      text.assign(p, strnlen(p, size));
+    }
+    platform::GlobalUnlock(output);
+    platform::GlobalFree(output);
+    return text;
+  }
+};
+
+TEST_P(UntouchedText, ComesBackAsItWas) {
+  const Document& d = GetParam();
+  EXPECT_EQ(Translate(d), d.out.empty() ? d.in : d.out);
+}
+
+std::string Words(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += (i > 1 ? " w" : "w") + std::to_string(i);
+  return text + ".";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, UntouchedText,
+    ::testing::Values(
+        Document{"BarAndStarAreText", "text", 0, "One | two and * three.", ""},
+        Document{"NoCapitalAtTheHundredthWord", "text", 0, Words(130), "W" + Words(130).substr(1)},
+        Document{"NoCapitalAfterASemicolon", "text", 0, "The dog walks; the cat sleeps.", ""},
+        Document{"DutchDiacriticsStay", "text", 1, "\xC3\x89\xC3\xA9n idee uit Belgi\xC3\xAB, \xC3\xA9\xC3\xA9n.", ""},
+        // Only the first word of the text is given a capital.
+        Document{"HtmlLineBreaksTakeNoCapital", "html", 0, "<p>one line<br>next line<br/>third.</p>",
+                 "<p>One line<br>next line<br/>third.</p>"},
+        Document{"HtmlBlankAfterAnInlineEndTag", "html", 0, "<p>Use <code>ls</code> and <b>cd</b> now.</p>", ""},
+        Document{"HtmlDoubleQuotes", "html", 0, "<p>He said \"yes\" and &quot;no&quot;.</p>", ""},
+        Document{"HtmlUtf8WithoutDeclaration", "html", 0, "<p>The caf\xC3\xA9 costs \xE2\x82\xAC" "5.</p>", ""},
+        Document{"HtmlUtf8DeclaredTheHtml5Way", "html", 0,
+                 "<html><head><meta charset=\"utf-8\"><title>Caf\xC3\xA9</title></head><body><p>Caf\xC3\xA9.</p></body></html>",
+                 "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><title>Caf\xC3\xA9"
+                 "</title></head><body><p>Caf\xC3\xA9.</p></body></html>"},
+        Document{"RtfStarredUserProperties", "rtf", 0, "{\\rtf1\\ansi {\\*\\userprops}The dog walks.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 {\\*\\userprops}The dog walks.\\par}"},
+        Document{"RtfUnicodeQuotes", "rtf", 0, "{\\rtf1\\ansi He said \\u8220\\'93yes\\u8221\\'94.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 He said \\'93yes\\'94.\\par}"}),
+    [](const ::testing::TestParamInfo<Document>& info) { return info.param.name; });
+
+}  // namespace
