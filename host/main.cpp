@@ -1,6 +1,8 @@
 // engine-host: translates a text file or standard input from the command
-// line, the way a host application drives the engines: UTF-16 text blocks
-// through the core's memory interface. Input and output are UTF-8.
+// line, the way a host application drives the engines: through the engine
+// server of the direction, started as a local server (or, with
+// --direct-core, through the core's memory interface in this process).
+// Input and output are UTF-8.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,22 +13,27 @@
 #include <vector>
 
 #include "host/core_library.h"
+#include "host/engine_client.h"
 #include "host/text_encoding.h"
+#include "platform/com_remote.h"
 #include "platform/memory.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: engine-host [--direction en-nl|nl-en] [--dictionary BASE]... [-o OUTPUT] [INPUT]\n"
+    "usage: engine-host [--direction en-nl|nl-en] [--direct-core [--dictionary BASE]...] [-o OUTPUT] [INPUT]\n"
     "Translates INPUT (UTF-8 text; standard input when absent or \"-\") and writes the\n"
     "translation as UTF-8 to OUTPUT or standard output.\n"
     "  --direction    en-nl (the default) or nl-en\n"
+    "  --direct-core  translate with the core in this process instead of the\n"
+    "                 engine server (EnNlEngine or NlEnEngine)\n"
     "  --dictionary   a dictionary base name (path without the direction letters and\n"
     "                 extension); may be given up to 8 times. Default: the general\n"
     "                 dictionary DIC/gen_ beside this program.\n";
 
 struct Options {
   std::uint8_t direction = 0;
+  bool directCore = false;
   std::vector<std::string> dictionaries;
   std::string input = "-";
   std::string output = "-";
@@ -72,6 +79,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
       }
       options.dictionaries.push_back(d);
+    } else if (arg == "--direct-core") {
+      options.directCore = true;
     } else if (arg == "-o") {
       if (!value(options.output)) return false;
     } else if (arg == "-h" || arg == "--help") {
@@ -87,6 +96,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       options.input = arg;
       input_seen = true;
     }
+  }
+  if (!options.dictionaries.empty() && !options.directCore) {
+    error = "--dictionary needs --direct-core (the engine server chooses its own dictionaries)";
+    return false;
   }
   return true;
 }
@@ -109,6 +122,45 @@ std::string NameList(const std::vector<std::string>& names) {
   return list + '\0';
 }
 
+bool WriteOutput(const Options& options, const std::string& translated) {
+  if (options.output == "-") {
+    std::cout << translated;
+    std::cout.flush();
+    return static_cast<bool>(std::cout);
+  }
+  std::ofstream out(options.output, std::ios::binary);
+  out << translated;
+  return static_cast<bool>(out);
+}
+
+std::string HexResult(platform::HRESULT hr) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
+  return text;
+}
+
+int TranslateThroughServer(const Options& options, const std::u16string& text) {
+  platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
+  const host::EngineTranslation outcome = host::TranslateThroughEngine(options.direction, text);
+  platform::CoUninitialize();
+  const char* engine = options.direction == 0 ? "EnNlEngine" : "NlEnEngine";
+  if (outcome.result == platform::REGDB_E_CLASSNOTREG) {
+    return Fail(std::string(engine) + " is not registered (run it once with /RegServer)");
+  }
+  if (outcome.result == platform::RPC_E_DISCONNECTED) {
+    return Fail(std::string("the connection to ") + engine + " was lost");
+  }
+  if (platform::FAILED(outcome.result)) {
+    return Fail(std::string("cannot use ") + engine + ": error " + HexResult(outcome.result));
+  }
+  if (!outcome.errors.empty()) std::cerr << "engine-host: " << host::Utf16ToUtf8(outcome.errors) << "\n";
+  if (!outcome.completed) return Fail("the translation failed");
+  if (!WriteOutput(options, host::ToLf(host::Utf16ToUtf8(outcome.text)))) {
+    return Fail("cannot write " + (options.output == "-" ? std::string("the translation") : options.output));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +179,8 @@ int main(int argc, char** argv) {
   const auto wide = host::Utf8ToUtf16(utf8, &bad);
   if (!wide) return Fail(options.input + " is not UTF-8 text (byte " + std::to_string(bad) + ")");
   const std::u16string text = host::ToCrLf(*wide);
+
+  if (!options.directCore) return TranslateThroughServer(options, text);
 
   host::CoreLibrary core(folder);
   if (!core.Loaded()) return Fail(core.Error());

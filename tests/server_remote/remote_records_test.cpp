@@ -1,0 +1,74 @@
+// The remote-service record pieces the engine keeps as a library.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "server/engine/remote_records.h"
+
+namespace zr {
+namespace {
+
+TEST(Scrambler, RoundTripsTextsOfEveryShortLengthAndHighUnits) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    std::u16string original;
+    for (std::size_t i = 0; i < length; ++i) original += static_cast<char16_t>(u'a' + i);
+    for (const std::u16string& text : {original, std::u16string(length, u'\xFF10'), original + u"\xFFFF"}) {
+      std::u16string scrambled = text;
+      ScrambleText(scrambled);
+      EXPECT_EQ(scrambled.size(), text.size() + 1);
+      if (text.size() > 2) {
+        EXPECT_NE(scrambled.substr(0, text.size()), text);
+      }
+      DescrambleText(scrambled);
+      EXPECT_EQ(scrambled, text) << length;
+    }
+  }
+}
+
+TEST(Scrambler, EmptyAndOneUnitTextsStayAsTheyAre) {
+  std::u16string empty;
+  ScrambleText(empty);
+  EXPECT_EQ(empty, u"");
+  std::u16string one = u"x";
+  DescrambleText(one);
+  EXPECT_EQ(one, u"x");
+}
+
+TEST(PrefixedElement, FallsBackToTheNameWithoutItsPrefix) {
+  EXPECT_EQ(GetPrefixedElement(u"<uiLang>nl</uiLang>", u"t:uiLang"), u"nl");
+  EXPECT_EQ(GetPrefixedElement(u"<t:uiLang>de</t:uiLang><uiLang>nl</uiLang>", u"t:uiLang"), u"de");
+  EXPECT_EQ(GetPrefixedElement(u"<x>1</x>", u"t:uiLang"), u"");
+}
+
+TEST(SubjectField, MapsByLanguagePairAndLowerCasesTheRest) {
+  const struct {
+    const char16_t* source;
+    const char16_t* target;
+    const char16_t* subject;
+    const char16_t* code;
+  } cases[] = {
+      {u"en", u"zh", u"Automotive", u"car"},    {u"zh", u"en", u"Management", u"gnrlm"},
+      {u"ja", u"en", u"Biology", u"bio"},       {u"en", u"ja", u"Biology", u"biology"},
+      {u"de", u"en", u"Biology", u"biology"},   {u"ru", u"en", u"Oil/Gas", u"oil"},
+      {u"en", u"ru", u"Oil/Gas", u"oil"},       {u"en", u"nl", u"Oil/Gas", u"oil/gas"},
+      {u"ja", u"en", u"biology", u"biology"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SubjectFieldCode(c.source, c.target, c.subject), c.code) << &c - cases;
+}
+
+TEST(SentencePositions, WriteAndReadBack) {
+  SentencePositions written{3, 10, 25, 1};
+  const std::u16string text = WriteSentencePositions(written);
+  EXPECT_EQ(text.rfind(u"<Sentence>", 0), 0u);
+  SentencePositions read{};
+  ReadSentencePositions(read, text);
+  EXPECT_EQ(read.origStartWS, 3);
+  EXPECT_EQ(read.start, 10);
+  EXPECT_EQ(read.length, 25);
+  EXPECT_EQ(read.origEndWS, 1);
+  ReadSentencePositions(read, u"<Sentence></Sentence>");
+  EXPECT_EQ(read.start, 0);
+}
+
+}  // namespace
+}  // namespace zr
