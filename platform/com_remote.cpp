@@ -686,6 +686,8 @@ namespace detail {
 
 HRESULT CreateLocalServerInstance(const CLSID& clsid, const IID& iid, void** object) {
   *object = nullptr;
+  // A class without a registered server is not known at all.
+  if (LocalServerPath(clsid).empty()) return REGDB_E_CLASSNOTREG;
   Marshaller m{};
   if (!FindMarshaller(iid, m)) return E_NOINTERFACE;
   const std::string key = GuidText(clsid);

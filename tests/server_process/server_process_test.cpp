@@ -447,4 +447,37 @@ TEST_F(ServerProcess, MalformedMessagesAreRefusedAndTheServerKeepsServing) {
   EXPECT_TRUE(WaitGone(server));
 }
 
+// The output of engine-host on a file (bounded), with the test's environment.
+std::string HostOutput(const std::string& arguments) {
+  const std::string command = "timeout 60 " + Executable("engine-host") + " " + arguments + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return "<no host>";
+  std::string out;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  return status == 0 ? out : "<failed> " + out;
+}
+
+TEST_F(ServerProcess, EngineHostTranslatesTheSampleThroughTheServerAsTheCoreDoes) {
+  RegisterEnNl();
+  const std::string sample = std::string(ZR_SOURCE_DIR) + "/data/samples/english.txt";
+  const std::string direct = HostOutput("--direct-core " + sample);
+  ASSERT_EQ(direct.rfind("<failed>", 0), std::string::npos) << direct;
+  ASSERT_FALSE(direct.empty());
+  // Two hosts at once: both are served (by one server, the class being
+  // multiple-use).
+  std::string second;
+  std::thread other([&] { second = HostOutput(sample); });
+  EXPECT_EQ(HostOutput(sample), direct);
+  other.join();
+  EXPECT_EQ(second, direct);
+}
+
+TEST_F(ServerProcess, EngineHostWithoutARegisteredEngineSaysSo) {
+  const std::string out = HostOutput("--direction nl-en /dev/null");
+  EXPECT_NE(out.find("NlEnEngine is not registered"), std::string::npos) << out;
+}
+
 }  // namespace
