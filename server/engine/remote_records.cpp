@@ -4,6 +4,7 @@
 
 #include "server/support/markup.h"
 #include "server/support/text_conversion.h"
+#include "server/support/ui_language.h"
 
 namespace zr {
 
@@ -111,6 +112,94 @@ std::u16string SubjectFieldCode(std::u16string_view source, std::u16string_view 
   std::u16string lower(subject);
   ToLowerWide(lower);
   return lower;
+}
+
+namespace {
+
+std::u16string ServerFailureMessage(std::u16string_view server) {
+  std::u16string_view pattern;
+  switch (MessageLanguage(CurrentUILanguage())) {
+    case MessageLanguageId::Chinese:
+      pattern = u"\u95EE\u9898\u4E0E\u7FFB\u8BD1\u670D\u52A1\u5668\u547D\u540D'<1>'";
+      break;
+    case MessageLanguageId::Dutch:
+      pattern = u"Probleem met vertaalserver met de naam '<1>'";
+      break;
+    case MessageLanguageId::French:
+      pattern = u"Probl\u00E8me avec le serveur de traduction nomm\u00E9 '<1>'";
+      break;
+    case MessageLanguageId::German:
+      pattern = u"Problem mit \u00DCbersetzungsserver '<1>'";
+      break;
+    case MessageLanguageId::Italian:
+      pattern = u"Errore server di traduzione '<1>'";
+      break;
+    case MessageLanguageId::Portuguese:
+      pattern = u"Problema com o servidor de tradu\u00E7\u00E3o \"<1>\"";
+      break;
+    case MessageLanguageId::Spanish:
+      pattern = u"Problema con el servidor de traducci\u00F3n llamado '<1>'";
+      break;
+    default:
+      pattern = u"Problem with translation server named '<1>'";
+      break;
+  }
+  std::u16string message(pattern);
+  const std::size_t at = message.find(u"<1>");
+  if (at != std::u16string::npos) message.replace(at, 3, server);
+  return message;
+}
+
+}  // namespace
+
+std::u16string ReadServerResponse(std::u16string_view response, std::int32_t& position, bool& found,
+                                  std::u16string* error, bool normalise, std::int32_t& encrypted) {
+  if (encrypted == -1 && !GetXmlElement(response, u"Appendix").empty()) {
+    const std::u16string flag = GetXmlElement(response, u"Encrypt");
+    encrypted = !flag.empty() && flag != u"0" ? 1 : 0;
+  }
+  const std::int32_t given = position;
+  std::u16string out;
+  // Where reading stopped: unchanged when no new sentence has arrived, so a
+  // call on a response that has not grown never reads a sentence twice.
+  std::int32_t end = position;
+  std::int32_t p = position;
+  for (;;) {
+    if (p == -1) {
+      if (found) {
+        position = end;
+        return out;
+      }
+      position = static_cast<std::int32_t>(response.size());
+      const std::size_t from = given < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(given), response.size());
+      std::u16string rest(response.substr(from));
+      if (normalise) rest = NormalizeNewlines(rest);
+      if (rest.rfind(u"\n<Server", 0) == 0) {
+        if (error != nullptr) *error = ServerFailureMessage(GetXmlElement(rest, u"Server"));
+        rest.clear();
+      }
+      return rest;
+    }
+    const std::u16string sentence = FindXmlElement(response, u"Sentence", p);
+    if (p != -1 && !sentence.empty()) {
+      found = true;
+      end = p + static_cast<std::int32_t>(sentence.size());
+      if (error != nullptr) *error = GetXmlElement(sentence, u"Errors");
+      std::u16string translation = GetXmlElement(sentence, u"Translation");
+      if (encrypted == 1) DescrambleText(translation);
+      out += GetXmlElement(sentence, u"TranStartWS");
+      out += translation;
+      out += GetXmlElement(sentence, u"TranEndWS");
+      continue;
+    }
+    if (given < 10 && !found) {
+      if (response.find(u"Sentence") != std::u16string_view::npos) {
+        found = true;
+        return {};
+      }
+      if (!response.empty() && response[0] == u'<' && (response.size() < 3 || response[2] != u'>')) return {};
+    }
+  }
 }
 
 void ReadSentencePositions(SentencePositions& record, std::u16string_view text) {

@@ -37,6 +37,15 @@ struct SentencePositions {
   std::int32_t origEndWS = 0;
 };
 
+// Reads the sentences of a service's response that has grown since the last
+// call: the caller keeps position (from 0), found (false) and encrypted (-1)
+// between calls. Returns the text of the sentences read now (leading white
+// space, translation, trailing white space; translations descrambled when
+// the response says they are scrambled); error receives the last
+// sentence's "Errors" text, or the localized message of a server failure.
+std::u16string ReadServerResponse(std::u16string_view response, std::int32_t& position, bool& found,
+                                  std::u16string* error, bool normalise, std::int32_t& encrypted);
+
 void ReadSentencePositions(SentencePositions& record, std::u16string_view text);
 std::u16string WriteSentencePositions(const SentencePositions& record);
 

@@ -70,5 +70,38 @@ TEST(SentencePositions, WriteAndReadBack) {
   EXPECT_EQ(read.start, 0);
 }
 
+TEST(ServerResponse, ReadsTheSentencesThatArrivedAndDescramblesWhenAsked) {
+  std::u16string scrambled = u"De hond.";
+  ScrambleText(scrambled);
+  const std::u16string response =
+      u"<Sentence><TranStartWS> </TranStartWS><Translation>" + scrambled +
+      u"</Translation><TranEndWS>\n</TranEndWS></Sentence><Appendix>x</Appendix><Encrypt>1</Encrypt>";
+  std::int32_t position = 0;
+  bool found = false;
+  std::int32_t encrypted = -1;
+  std::u16string error = u"old";
+  EXPECT_EQ(ReadServerResponse(response, position, found, &error, false, encrypted), u" De hond.\n");
+  EXPECT_TRUE(found);
+  EXPECT_EQ(encrypted, 1);
+  EXPECT_EQ(error, u"");
+  EXPECT_GT(position, 0);
+  // Nothing new since: nothing more, however often the caller asks.
+  const std::int32_t after = position;
+  EXPECT_EQ(ReadServerResponse(response, position, found, &error, false, encrypted), u"");
+  EXPECT_EQ(position, after);
+  EXPECT_EQ(ReadServerResponse(response, position, found, &error, false, encrypted), u"");
+}
+
+TEST(ServerResponse, NamesAFailingServer) {
+  const std::u16string response = u"\r\n<Server>alpha</Server>";
+  std::int32_t position = 0;
+  bool found = false;
+  std::int32_t encrypted = -1;
+  std::u16string error;
+  EXPECT_EQ(ReadServerResponse(response, position, found, &error, true, encrypted), u"");
+  EXPECT_EQ(error, u"Problem with translation server named 'alpha'");
+  EXPECT_EQ(encrypted, -1);
+}
+
 }  // namespace
 }  // namespace zr
