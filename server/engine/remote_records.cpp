@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "server/engine/options.h"
 #include "server/support/markup.h"
+#include "server/support/server_settings.h"
+#include "server/support/web_text.h"
 #include "server/support/text_conversion.h"
 #include "server/support/ui_language.h"
 
@@ -200,6 +203,41 @@ std::u16string ReadServerResponse(std::u16string_view response, std::int32_t& po
       if (!response.empty() && response[0] == u'<' && (response.size() < 3 || response[2] != u'>')) return {};
     }
   }
+}
+
+void OptionSet::DecodeFilteredOptions(std::u16string_view text) {
+  optionMap.clear();
+  for (auto& [name, value] : DecodeOptions(text)) {
+    if (userDictionariesAllowed == 0 && name.rfind(u"UDs_", 0) == 0) continue;
+    if (technicalDictionariesAllowed == 0 && name.rfind(u"TDs_", 0) == 0) continue;
+    optionMap.emplace(name, value);
+  }
+}
+
+void OptionSet::LoadMasterRequest(std::u16string_view text) {
+  userDictionariesAllowed = UserDictionariesSupported() ? 1 : 0;
+  technicalDictionariesAllowed = TechnicalDictionariesSupported() ? 1 : 0;
+  sourceLanguage = GetPrefixedElement(text, u"t:sourceLang");
+  translationLanguage = GetPrefixedElement(text, u"t:targetLang");
+  uiLanguage = GetPrefixedElement(text, u"t:uiLang");
+  std::u16string working(text);
+  masterOptions = GetXmlElement(working, u"MasterOptions");
+  if (!masterOptions.empty()) {
+    // The master's own options are not the request's.
+    working.erase(working.find(masterOptions), masterOptions.size());
+  }
+  DecodeFilteredOptions(UrlUnescape(GetPrefixedElement(working, u"t:Options")));
+  versionNumber = WStringToInt(GetOption(u"TransVersion", u"0", true));
+  if (versionNumber == 0) optionMap.emplace(u"CorrespondingWord", u"0");
+  if (technicalDictionariesAllowed != 0) {
+    const std::u16string subject = GetOption(u"AddDictionary", u"", true);
+    if (!subject.empty()) {
+      const std::string name = "TDs_" + std::to_string(NumberedKeys(u"TDs_").size());
+      optionMap.emplace(std::u16string(name.begin(), name.end()),
+                        SubjectFieldCode(sourceLanguage, translationLanguage, subject));
+    }
+  }
+  rawText = SerializeOptions(optionMap);
 }
 
 void ReadSentencePositions(SentencePositions& record, std::u16string_view text) {

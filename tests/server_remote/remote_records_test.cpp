@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "server/engine/options.h"
 #include "server/engine/remote_records.h"
+#include "server/support/server_settings.h"
 
 namespace zr {
 namespace {
@@ -101,6 +103,38 @@ TEST(ServerResponse, NamesAFailingServer) {
   EXPECT_EQ(ReadServerResponse(response, position, found, &error, true, encrypted), u"");
   EXPECT_EQ(error, u"Problem with translation server named 'alpha'");
   EXPECT_EQ(encrypted, -1);
+}
+
+TEST(MasterRequest, ReadsLanguagesAndOptionsAndAddsWhatTheVersionNeeds) {
+  const std::u16string options = u"<t:Option Name=\"AddDictionary\">Automotive</t:Option>";
+  std::u16string escaped;
+  for (char16_t c : options) {
+    if (c == u'<' || c == u'>' || c == u'"' || c == u' ') {
+      static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+      escaped += u'%';
+      escaped += kHex[c >> 4];
+      escaped += kHex[c & 15];
+    } else {
+      escaped += c;
+    }
+  }
+  OptionSet set;
+  set.LoadMasterRequest(u"<t:sourceLang>en</t:sourceLang><targetLang>zh</targetLang><t:uiLang>nl</t:uiLang>"
+                        u"<MasterOptions><t:Options>ignored</t:Options></MasterOptions><t:Options>" +
+                        escaped + u"</t:Options>");
+  EXPECT_EQ(set.sourceLanguage, u"en");
+  EXPECT_EQ(set.translationLanguage, u"zh");
+  EXPECT_EQ(set.uiLanguage, u"nl");
+  EXPECT_EQ(set.versionNumber, 0);
+  EXPECT_EQ(set.GetOption(u"CorrespondingWord", u""), u"0");
+  // The subject becomes a technical dictionary where the server offers them.
+  if (TechnicalDictionariesSupported()) {
+    EXPECT_EQ(set.GetOption(u"AddDictionary", u""), u"");
+    EXPECT_EQ(set.GetOption(u"TDs_0", u""), u"car");
+  } else {
+    EXPECT_EQ(set.GetOption(u"AddDictionary", u""), u"Automotive");
+    EXPECT_EQ(set.GetOption(u"TDs_0", u""), u"");
+  }
 }
 
 }  // namespace
