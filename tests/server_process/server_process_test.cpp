@@ -223,7 +223,7 @@ TEST(RegistrationSwitch, MatchesOnlyAsTheWholeRestOfTheLine) {
   for (const auto& c : cases) EXPECT_EQ(zr::ScanRegistrationSwitch(c.line), c.expected) << c.line;
 }
 
-TEST_F(ServerProcess, RegistrationWritesThePartsEntriesAndUnregistrationRemovesExactlyThem) {
+TEST_F(ServerProcess, RegistrationWritesTheServersEntriesAndUnregistrationRemovesExactlyThem) {
   const std::set<std::string> before = Snapshot();
   for (const auto& [name, direction] : {std::pair{"EnNlEngine", zr::EngineDirection::EnglishToDutch},
                                         std::pair{"NlEnEngine", zr::EngineDirection::DutchToEnglish}}) {

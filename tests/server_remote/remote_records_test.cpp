@@ -1,4 +1,4 @@
-// The remote-service record pieces the engine keeps as a library.
+// The remote-service records and scrambler that the engine keeps as a library.
 #include <gtest/gtest.h>
 
 #include <string>
