@@ -1,7 +1,10 @@
 // engine-host: translates a document from the command line, the way a host
-// application drives the core: UTF-8 text, RTF or HTML, written back in the
-// same format. The document goes through the core's file mode, so a large
-// input is read and written in pieces and memory stays bounded.
+// application drives the system: UTF-8 text, RTF or HTML, written back in the
+// same format. Text goes through the engine server of the direction, started
+// as a local server, as a host application's would. RTF and HTML (which the
+// engine's text blocks do not carry), text with dictionaries of the caller's
+// choice, and --direct-core go through the core's file mode in this process,
+// so a large input is read and written in pieces and memory stays bounded.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,21 +19,25 @@
 #include <vector>
 
 #include "host/core_library.h"
+#include "host/engine_client.h"
 #include "host/host_files.h"
 #include "host/text_encoding.h"
 #include "platform/clipboard.h"
+#include "platform/com_remote.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: engine-host [--direction en-nl|nl-en] [--format text|rtf|html] [--dictionary BASE]...\n"
-    "                   [-o OUTPUT] [INPUT]\n"
+    "usage: engine-host [--direction en-nl|nl-en] [--format text|rtf|html] [--direct-core]\n"
+    "                   [--dictionary BASE]... [-o OUTPUT] [INPUT]\n"
     "Translates INPUT (standard input when absent or \"-\") and writes the translation, in\n"
     "the input's format, to OUTPUT or standard output.\n"
     "  --direction    en-nl (the default) or nl-en\n"
     "  --format       text (UTF-8), rtf or html; by default taken from INPUT's extension\n"
     "                 (.rtf, .htm, .html, .xhtml), otherwise text\n"
-    "  --dictionary   a dictionary base name (path without the direction letters and\n"
+    "  --direct-core  translate with the core in this process instead of the engine\n"
+    "                 server (EnNlEngine or NlEnEngine); RTF and HTML always do\n"
+    "  --dictionary   (with the core in this process) a dictionary base name (path without the direction letters and\n"
     "                 extension); may be given up to 8 times. Default: the general\n"
     "                 dictionary DIC/gen_ beside this program.\n"
     "Exit status: 0 translated, 1 an input or output error, 2 a bad command line,\n"
@@ -49,6 +56,7 @@ struct Options {
   std::string input = "-";
   std::string output = "-";
   std::string format;  // empty: from the input's name
+  bool directCore = false;
 };
 
 int Fail(const std::string& message, int code) {
@@ -97,6 +105,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
       }
       options.dictionaries.push_back(d);
+    } else if (arg == "--direct-core") {
+      options.directCore = true;
     } else if (arg == "-o") {
       if (!value(options.output)) return false;
       if (options.output.empty()) {
@@ -153,6 +163,59 @@ void EndProgress() {
   if (g_showProgress && g_lastPercent >= 0) std::fprintf(stderr, "\r%*s\r", 30, "");
 }
 
+std::string HexResult(platform::HRESULT hr) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
+  return text;
+}
+
+// Text through the engine server: the whole input as one UTF-16 text, the
+// translated blocks written as UTF-8 through a scratch file.
+int TranslateThroughServer(const Options& options, const std::string& input, host::ScratchFiles& scratch) {
+  std::string error;
+  const std::string input16 = scratch.Create("in16", error);
+  if (input16.empty() || !host::Utf8FileToUtf16(input, input16, error)) return Fail(error, kExitFiles);
+  std::u16string text;
+  {
+    std::FILE* f = std::fopen(input16.c_str(), "rb");
+    if (f == nullptr) return Fail("cannot read " + input16, kExitFiles);
+    char16_t buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, sizeof(char16_t), 4096, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+  }
+  if (!text.empty() && text.front() == u'\xFEFF') text.erase(0, 1);
+  text = host::ToCrLf(text);
+
+  platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
+  const host::EngineTranslation outcome = host::TranslateThroughEngine(options.direction, text);
+  platform::CoUninitialize();
+  const char* engine = options.direction == 0 ? "EnNlEngine" : "NlEnEngine";
+  if (outcome.result == platform::REGDB_E_CLASSNOTREG) {
+    return Fail(std::string(engine) + " is not registered (run it once with /RegServer)", kExitTranslation);
+  }
+  if (outcome.result == platform::RPC_E_DISCONNECTED) {
+    return Fail(std::string("the connection to ") + engine + " was lost", kExitTranslation);
+  }
+  if (platform::FAILED(outcome.result)) {
+    return Fail(std::string("cannot use ") + engine + ": error " + HexResult(outcome.result), kExitTranslation);
+  }
+  if (!outcome.errors.empty()) std::cerr << "engine-host: " << host::Utf16ToUtf8(outcome.errors) << "\n";
+  if (!outcome.completed) return Fail("the translation failed", kExitTranslation);
+
+  const std::string out = options.output == "-" ? scratch.Create("out8", error) : scratch.CreateBeside(options.output, error);
+  if (out.empty()) return Fail(error, kExitFiles);
+  {
+    const std::string utf8 = host::ToLf(host::Utf16ToUtf8(outcome.text));
+    std::FILE* f = std::fopen(out.c_str(), "wb");
+    const bool written = f != nullptr && std::fwrite(utf8.data(), 1, utf8.size(), f) == utf8.size();
+    const bool closed = f != nullptr && std::fclose(f) == 0;
+    if (!written || !closed) return Fail("cannot write " + out, kExitFiles);
+  }
+  if (!host::Deliver(out, options.output, error)) return Fail(error, kExitFiles);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +225,7 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
   const std::string folder = self.parent_path().string();
+  const bool ownDictionaries = !options.dictionaries.empty();
   if (options.dictionaries.empty()) options.dictionaries.push_back(folder + "/DIC/gen_");
   const std::string format = FormatOf(options);
 
@@ -178,6 +242,10 @@ int main(int argc, char** argv) {
     return Fail(error, kExitFiles);
   }
   if (options.output != "-" && !host::CheckWritable(options.output, error)) return Fail(error, kExitFiles);
+
+  if (format == "text" && !options.directCore && !ownDictionaries) {
+    return TranslateThroughServer(options, input, scratch);
+  }
 
   // UTF-8 text travels to the core as UTF-16 (the core's text format for
   // every character), converted piece by piece.

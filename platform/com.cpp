@@ -234,8 +234,11 @@ HRESULT CoRevokeClassObject(std::uint32_t cookie) {
   return S_OK;
 }
 
-HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, std::uint32_t context, const IID& iid,
-                         void** object) {
+namespace detail {
+HRESULT CreateLocalServerInstance(const CLSID& clsid, const IID& iid, void** object);
+
+HRESULT CreateRegisteredInstance(const CLSID& clsid, IUnknown* outer, std::uint32_t context, const IID& iid,
+                                 void** object) {
   if (object == nullptr) return E_POINTER;
   *object = nullptr;
   if (!InApartment()) return CO_E_NOTINITIALIZED;
@@ -263,6 +266,16 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, std::uint32_t cont
   factory->Release();
   if (FAILED(hr)) *object = nullptr;
   return hr;
+}
+}  // namespace detail
+
+HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, std::uint32_t context, const IID& iid,
+                         void** object) {
+  const HRESULT hr = detail::CreateRegisteredInstance(clsid, outer, context, iid, object);
+  // A class that no object of this process serves may have a local server.
+  if (hr != REGDB_E_CLASSNOTREG || (context & CLSCTX_LOCAL_SERVER) == 0) return hr;
+  if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+  return detail::CreateLocalServerInstance(clsid, iid, object);
 }
 
 HRESULT CoMarshalInterThreadInterfaceInStream(const IID& iid, IUnknown* object, IStream** stream) {

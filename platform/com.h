@@ -172,7 +172,8 @@ HRESULT CoRevokeClassObject(std::uint32_t cookie);
 // null on every failure. CO_E_NOTINITIALIZED when the caller is in no
 // apartment, REGDB_E_CLASSNOTREG when no class object is registered for the
 // class in any of the contexts, otherwise the result of the class object's
-// CreateInstance.
+// CreateInstance. With CLSCTX_LOCAL_SERVER, a class that no class object of
+// this process serves is looked for as a local server (com_remote.h).
 HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, std::uint32_t context, const IID& iid,
                          void** object);
 

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/com_remote.h"
 #include "server/engine/alternatives.h"
 #include "server/engine/correspondence.h"
 #include "server/engine/direction.h"
@@ -229,7 +230,11 @@ class TranslationEngine final : public IKVTTranslationEngine,
                                 public ISupportErrorInfo,
                                 public ComObjectRoot {
  public:
-  TranslationEngine() { liveEngines.fetch_add(1); }
+  // Each object keeps a server process alive while it exists.
+  TranslationEngine() {
+    liveEngines.fetch_add(1);
+    platform::CoAddRefServerProcess();
+  }
 
   platform::HRESULT QueryInterface(const platform::IID& iid, void** object) override {
     if (object == nullptr) return platform::E_POINTER;
@@ -365,7 +370,10 @@ class TranslationEngine final : public IKVTTranslationEngine,
   }
 
  private:
-  ~TranslationEngine() { liveEngines.fetch_sub(1); }
+  ~TranslationEngine() {
+    liveEngines.fetch_sub(1);
+    platform::CoReleaseServerProcess();
+  }
 
   // The common shape of a synchronous call with a string result: options
   // decoded, the work done inside a scope, the result copied while the scope
@@ -433,7 +441,14 @@ class TranslationEngineFactory final : public platform::IClassFactory {
     if (outer != nullptr) return platform::CLASS_E_NOAGGREGATION;
     return CreateTranslationEngine(iid, object);
   }
-  platform::HRESULT LockServer(bool) override { return platform::S_OK; }
+  platform::HRESULT LockServer(bool lock) override {
+    if (lock) {
+      platform::CoAddRefServerProcess();
+    } else {
+      platform::CoReleaseServerProcess();
+    }
+    return platform::S_OK;
+  }
 
  private:
   ~TranslationEngineFactory() = default;

@@ -1,0 +1,170 @@
+#include "host/engine_client.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "server/engine/host_interfaces.h"
+#include "server/engine/interface_marshal.h"
+#include "server/engine/translation_engine.h"
+
+namespace host {
+
+namespace {
+
+using platform::BSTR;
+using platform::HRESULT;
+
+template <class I>
+class HostObject : public I {
+ public:
+  HRESULT QueryInterface(const platform::IID& iid, void** object) override {
+    if (object == nullptr) return platform::E_POINTER;
+    if (iid == platform::IID_IUnknown || iid == platform::IID_IDispatch || iid == I::kIID) {
+      *object = static_cast<I*>(this);
+      AddRef();
+      return platform::S_OK;
+    }
+    *object = nullptr;
+    return platform::E_NOINTERFACE;
+  }
+  std::uint32_t AddRef() override { return ++references_; }
+  std::uint32_t Release() override {
+    const std::uint32_t left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT GetTypeInfoCount(std::uint32_t* count) override {
+    if (count == nullptr) return platform::E_POINTER;
+    *count = 0;
+    return platform::S_OK;
+  }
+  HRESULT GetTypeInfo(std::uint32_t, platform::LCID, platform::ITypeInfo** info) override {
+    if (info != nullptr) *info = nullptr;
+    return platform::DISP_E_BADINDEX;
+  }
+  HRESULT GetIDsOfNames(const platform::IID&, char16_t**, std::uint32_t, platform::LCID, platform::DISPID*) override {
+    return platform::DISP_E_UNKNOWNNAME;
+  }
+  HRESULT Invoke(platform::DISPID, const platform::IID&, platform::LCID, std::uint16_t, platform::DISPPARAMS*,
+                 platform::VARIANT*, platform::EXCEPINFO*, std::uint32_t*) override {
+    return platform::DISP_E_MEMBERNOTFOUND;
+  }
+
+ protected:
+  virtual ~HostObject() = default;
+
+ private:
+  std::atomic<std::uint32_t> references_{1};
+};
+
+// Hands out the text as one block, then an empty block (the end).
+class TextSource final : public HostObject<zr::ITranslationSource> {
+ public:
+  explicit TextSource(std::u16string text) : text_(std::move(text)) {}
+  HRESULT Read(BSTR* block) override {
+    if (block == nullptr) return platform::E_POINTER;
+    std::lock_guard<std::mutex> lock(mutex_);
+    *block = platform::SysAllocStringLen(text_.data(), static_cast<std::uint32_t>(text_.size()));
+    text_.clear();
+    return *block != nullptr ? platform::S_OK : platform::E_OUTOFMEMORY;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::u16string text_;
+};
+
+class ResultSink final : public HostObject<zr::ITranslationSink> {
+ public:
+  HRESULT Write(BSTR text) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ReadResultDocument(std::u16string(text == nullptr ? u"" : text, platform::SysStringLen(text)), text_, errors_);
+    return platform::S_OK;
+  }
+  HRESULT Done(std::int32_t success) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    completed_ = success != 0;
+    return platform::S_OK;
+  }
+  void Take(EngineTranslation& into) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    into.completed = completed_;
+    into.text = text_;
+    into.errors = errors_;
+  }
+
+ private:
+  std::mutex mutex_;
+  bool completed_ = false;
+  std::u16string text_;
+  std::u16string errors_;
+};
+
+// The content of the first element of that name, empty when there is none.
+std::u16string Element(const std::u16string& document, std::u16string_view name) {
+  const std::u16string open = u"<" + std::u16string(name) + u">";
+  const std::u16string close = u"</" + std::u16string(name) + u">";
+  const std::size_t start = document.find(open);
+  if (start == std::u16string::npos) return {};
+  const std::size_t from = start + open.size();
+  const std::size_t end = document.find(close, from);
+  if (end == std::u16string::npos) return {};
+  return document.substr(from, end - from);
+}
+
+std::u16string Unescape(const std::u16string& text) {
+  static constexpr std::pair<std::u16string_view, char16_t> kEntities[] = {
+      {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&apos;", u'\''}};
+  std::u16string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    if (text[i] == u'&') {
+      for (const auto& [entity, c] : kEntities) {
+        if (text.compare(i, entity.size(), entity) == 0) {
+          out += c;
+          i += entity.size();
+          replaced = true;
+          break;
+        }
+      }
+    }
+    if (!replaced) out += text[i++];
+  }
+  return out;
+}
+
+}  // namespace
+
+const platform::CLSID& EngineClassId(std::uint8_t direction) {
+  return direction == 0 ? zr::kEnNlTranslationEngineClassId : zr::kNlEnTranslationEngineClassId;
+}
+
+void ReadResultDocument(const std::u16string& document, std::u16string& text, std::u16string& errors) {
+  text += Unescape(Element(document, u"Translation"));
+  const std::u16string error = Unescape(Element(document, u"Errors"));
+  if (!error.empty()) {
+    if (!errors.empty()) errors += u"\n";
+    errors += error;
+  }
+}
+
+EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text) {
+  zr::RegisterEngineInterfaceMarshallers();
+  EngineTranslation outcome;
+  zr::IKVTTranslationEngine* engine = nullptr;
+  outcome.result = platform::CoCreateInstance(EngineClassId(direction), nullptr, platform::CLSCTX_LOCAL_SERVER,
+                                              zr::IID_IKVTTranslationEngine, reinterpret_cast<void**>(&engine));
+  if (platform::FAILED(outcome.result)) return outcome;
+  auto* source = new TextSource(text);
+  auto* sink = new ResultSink();
+  BSTR options = platform::SysAllocString(u"");
+  outcome.result = engine->Translate(options, source, sink);
+  platform::SysFreeString(options);
+  engine->Release();
+  sink->Take(outcome);
+  source->Release();
+  sink->Release();
+  return outcome;
+}
+
+}  // namespace host

@@ -1,0 +1,483 @@
+// The engine servers as processes: registration in the registry store,
+// creation through the local-server path, calls across the socket, the end
+// of a server, and a server that faces malformed messages.
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/engine_client.h"
+#include "platform/com.h"
+#include "platform/com_remote.h"
+#include "platform/registry.h"
+#include "server/engine/interface_marshal.h"
+#include "server/engine/server_registration.h"
+#include "server/engine/translation_engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::BSTR;
+using platform::HRESULT;
+
+std::string Executable(const char* name) { return (fs::path(ZR_DIST) / name).string(); }
+
+// Runs a program to its end (bounded) with the test's environment; its exit
+// code, or -1.
+int RunProgram(const std::vector<std::string>& arguments) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every key of a hive below a path, with its values as "name=data".
+void ListKeys(platform::HKEY root, const std::string& path, std::set<std::string>& into) {
+  platform::HKEY key = nullptr;
+  if (platform::RegOpenKeyEx(root, path.empty() ? nullptr : path.c_str(), 0, platform::KEY_READ, &key) != 0) return;
+  for (std::uint32_t i = 0;; ++i) {
+    char name[1024];
+    std::uint8_t data[4096];
+    std::uint32_t nameSize = sizeof name;
+    std::uint32_t dataSize = sizeof data;
+    if (platform::RegEnumValue(key, i, name, &nameSize, nullptr, nullptr, data, &dataSize) != 0) break;
+    into.insert(path + " :" + std::string(name, nameSize) + "=" +
+                std::string(reinterpret_cast<char*>(data), dataSize > 0 ? dataSize - 1 : 0));
+  }
+  std::vector<std::string> children;
+  for (std::uint32_t i = 0;; ++i) {
+    char name[1024];
+    std::uint32_t size = sizeof name;
+    if (platform::RegEnumKeyEx(key, i, name, &size, nullptr, nullptr, nullptr, nullptr) != 0) break;
+    children.emplace_back(name, size);
+  }
+  platform::RegCloseKey(key);
+  for (const std::string& child : children) {
+    const std::string full = path.empty() ? child : path + "\\" + child;
+    into.insert(full);
+    ListKeys(root, full, into);
+  }
+}
+
+std::set<std::string> Snapshot() {
+  std::set<std::string> all;
+  std::set<std::string> part;
+  ListKeys(platform::HKEY_CLASSES_ROOT, "", part);
+  for (const std::string& k : part) all.insert("HKCR\\" + k);
+  part.clear();
+  ListKeys(platform::HKEY_LOCAL_MACHINE, "", part);
+  for (const std::string& k : part) all.insert("HKLM\\" + k);
+  return all;
+}
+
+std::string ReadString(platform::HKEY root, const std::string& path, const char* value) {
+  platform::HKEY key = nullptr;
+  if (platform::RegOpenKeyEx(root, path.c_str(), 0, platform::KEY_READ, &key) != 0) return "<no key>";
+  char data[4096];
+  std::uint32_t size = sizeof data;
+  const auto status = platform::RegQueryValueEx(key, value, nullptr, nullptr, reinterpret_cast<std::uint8_t*>(data), &size);
+  platform::RegCloseKey(key);
+  return status == 0 ? std::string(data, size > 0 ? size - 1 : 0) : "<no value>";
+}
+
+// A registry store and a socket folder of the test's own, shared with the
+// servers it starts through the environment; servers still running at the
+// end are killed.
+class ServerProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zrsrv-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    fs::create_directories(folder_ + "/registry");
+    ::setenv("ZR_REGISTRY_DIR", (folder_ + "/registry").c_str(), 1);
+    ::setenv("ZR_COM_DIR", folder_.c_str(), 1);
+    platform::testing::SetRegistryFolder(folder_ + "/registry");
+    platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
+    zr::RegisterEngineInterfaceMarshallers();
+  }
+  void TearDown() override {
+    for (const char* clsid : {zr::RegistrationData(zr::EngineDirection::EnglishToDutch).classId,
+                              zr::RegistrationData(zr::EngineDirection::DutchToEnglish).classId}) {
+      const pid_t pid = ServerPid(clsid);
+      if (pid > 0) ::kill(pid, SIGKILL);
+    }
+    platform::CoUninitialize();
+    platform::testing::SetRegistryFolder(std::nullopt);
+    ::unsetenv("ZR_REGISTRY_DIR");
+    ::unsetenv("ZR_COM_DIR");
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  std::string SocketPath(const std::string& clsid) const { return folder_ + "/" + clsid + ".sock"; }
+
+  int Connect(const std::string& clsid) const {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = SocketPath(clsid);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      ::close(fd);
+      return -1;
+    }
+    timeval limit{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    return fd;
+  }
+
+  // The process behind the server's socket, 0 when none listens.
+  pid_t ServerPid(const std::string& clsid) const {
+    const int fd = Connect(clsid);
+    if (fd < 0) return 0;
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length);
+    ::close(fd);
+    return credentials.pid;
+  }
+
+  static bool Gone(pid_t pid) {
+    // A server that ended may linger as a zombie of a parent that does not reap.
+    if (::kill(pid, 0) != 0) return true;
+    std::FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (stat == nullptr) return true;
+    char line[512] = {};
+    const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+    std::fclose(stat);
+    const char* close = std::strrchr(line, ')');
+    return read && close != nullptr && close[2] == 'Z';
+  }
+  static bool WaitGone(pid_t pid) {
+    for (int i = 0; i < 1000 && !Gone(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Gone(pid);
+  }
+
+  void RegisterEnNl() { ASSERT_EQ(RunProgram({Executable("EnNlEngine"), "/RegServer"}), 0); }
+
+  zr::IKVTTranslationEngine* CreateEngine(HRESULT* result = nullptr) {
+    zr::IKVTTranslationEngine* engine = nullptr;
+    const HRESULT hr = platform::CoCreateInstance(zr::kEnNlTranslationEngineClassId, nullptr,
+                                                  platform::CLSCTX_LOCAL_SERVER, zr::IID_IKVTTranslationEngine,
+                                                  reinterpret_cast<void**>(&engine));
+    if (result != nullptr) *result = hr;
+    return engine;
+  }
+
+  std::string folder_;
+};
+
+std::u16string TranslateText(zr::IKVTTranslationEngine* engine, const std::u16string& text, HRESULT* result) {
+  BSTR source = platform::SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
+  BSTR translation = nullptr;
+  BSTR options = platform::SysAllocString(u"");
+  *result = engine->TranslateText(options, source, &translation);
+  platform::SysFreeString(options);
+  platform::SysFreeString(source);
+  std::u16string out(translation == nullptr ? u"" : translation, platform::SysStringLen(translation));
+  platform::SysFreeString(translation);
+  return out;
+}
+
+TEST(RegistrationSwitch, MatchesOnlyAsTheWholeRestOfTheLine) {
+  const struct {
+    const char* line;
+    zr::RegistrationSwitch expected;
+  } cases[] = {
+      {"/opt/engine/EnNlEngine /regserver", zr::RegistrationSwitch::Register},
+      {"/opt/engine/EnNlEngine -RegServer", zr::RegistrationSwitch::Register},
+      {"/opt/engine/EnNlEngine /UNREGSERVER", zr::RegistrationSwitch::Unregister},
+      {"/opt/my-engines/EnNlEngine -UnregServer", zr::RegistrationSwitch::Unregister},
+      {"/opt/engine/EnNlEngine /RegServer /s", zr::RegistrationSwitch::None},
+      {"/opt/engine/EnNlEngine -Embedding", zr::RegistrationSwitch::None},
+      {"/opt/engine/EnNlEngine", zr::RegistrationSwitch::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(zr::ScanRegistrationSwitch(c.line), c.expected) << c.line;
+}
+
+TEST_F(ServerProcess, RegistrationWritesTheServersEntriesAndUnregistrationRemovesExactlyThem) {
+  const std::set<std::string> before = Snapshot();
+  for (const auto& [name, direction] : {std::pair{"EnNlEngine", zr::EngineDirection::EnglishToDutch},
+                                        std::pair{"NlEnEngine", zr::EngineDirection::DutchToEnglish}}) {
+    SCOPED_TRACE(name);
+    const zr::EngineRegistrationData& d = zr::RegistrationData(direction);
+    ASSERT_EQ(RunProgram({Executable(name), "/RegServer"}), 0);
+    const std::string clsid = std::string("CLSID\\") + d.classId;
+    const std::string progId = std::string(d.progIdStem) + ".TranslationEngine.1";
+    const std::string engineKey = std::string(zr::kTranslationEnginesKey) + "\\" + d.engineKeyName;
+    const std::string module = platform::ToWindowsPath(Executable(name));
+    EXPECT_EQ(ReadString(platform::HKEY_CLASSES_ROOT, clsid, nullptr), d.classDescription);
+    EXPECT_EQ(ReadString(platform::HKEY_CLASSES_ROOT, clsid, "AppID"), d.appId);
+    EXPECT_EQ(ReadString(platform::HKEY_CLASSES_ROOT, clsid + "\\LocalServer32", nullptr), module);
+    EXPECT_EQ(ReadString(platform::HKEY_CLASSES_ROOT, clsid + "\\ProgID", nullptr), progId);
+    EXPECT_EQ(ReadString(platform::HKEY_CLASSES_ROOT, clsid + "\\VersionIndependentProgID", nullptr),
+              std::string(d.progIdStem) + ".TranslationEngine");
+    EXPECT_EQ(ReadString(platform::HKEY_CLASSES_ROOT, progId + "\\CLSID", nullptr), d.classId);
+    EXPECT_EQ(ReadString(platform::HKEY_CLASSES_ROOT, std::string("AppID\\") + d.appId, nullptr), d.progIdStem);
+    EXPECT_EQ(ReadString(platform::HKEY_CLASSES_ROOT, std::string("AppID\\") + d.executableName, "AppID"), d.appId);
+    EXPECT_EQ(ReadString(platform::HKEY_CLASSES_ROOT, std::string(zr::kLegacyDictionaryClassKey) + "\\LocalServer",
+                         nullptr),
+              module.substr(0, module.rfind('\\') + 1) + "RIVARAVI.EXE");
+    std::set<std::string> engineValues;
+    ListKeys(platform::HKEY_LOCAL_MACHINE, engineKey, engineValues);
+    EXPECT_EQ(engineValues, (std::set<std::string>{engineKey + " :ProgID=" + progId,
+                                                   engineKey + " :SourceLanguage=" + d.sourceLanguage,
+                                                   engineKey + " :TranslationLanguage=" + d.translationLanguage,
+                                                   engineKey + " :Version=2.0.0.0"}));
+  }
+  for (const char* name : {"EnNlEngine", "NlEnEngine"}) ASSERT_EQ(RunProgram({Executable(name), "-UnregServer"}), 0);
+  // What stays are the parent keys that registration never removes.
+  std::set<std::string> expected = before;
+  for (const char* kept : {"HKLM\\SOFTWARE\\Miravon", "HKLM\\SOFTWARE\\Miravon\\TranslateNexlo Server",
+                           "HKLM\\SOFTWARE\\Miravon\\TranslateNexlo Server\\Translation Engines",
+                           "HKCR\\TypeLib"}) {
+    expected.insert(kept);
+  }
+  EXPECT_EQ(Snapshot(), expected);
+}
+
+TEST_F(ServerProcess, AnEngineCreatedAsLocalServerTranslatesAndItsServerEndsWithItsLastObject) {
+  RegisterEnNl();
+  const std::string clsid = zr::RegistrationData(zr::EngineDirection::EnglishToDutch).classId;
+  HRESULT hr = 0;
+  zr::IKVTTranslationEngine* first = CreateEngine(&hr);
+  ASSERT_EQ(hr, platform::S_OK);
+  const pid_t server = ServerPid(clsid);
+  ASSERT_GT(server, 0);
+  EXPECT_NE(server, ::getpid());
+  // A second object comes from the same server (the class is multiple-use).
+  zr::IKVTTranslationEngine* second = CreateEngine(&hr);
+  ASSERT_EQ(hr, platform::S_OK);
+  EXPECT_EQ(ServerPid(clsid), server);
+  EXPECT_EQ(TranslateText(second, u"The dog sleeps.", &hr), u"<Translation>De hond slaapt.</Translation>\n");
+  EXPECT_EQ(hr, platform::S_OK);
+  // The streaming request calls back into this process for its source and sink.
+  const host::EngineTranslation streamed = host::TranslateThroughEngine(0, u"The dog walks.");
+  EXPECT_EQ(streamed.result, platform::S_OK);
+  EXPECT_TRUE(streamed.completed);
+  EXPECT_EQ(streamed.text, u"De hond loopt.");
+  first->Release();
+  EXPECT_FALSE(Gone(server));
+  second->Release();
+  EXPECT_TRUE(WaitGone(server));
+  EXPECT_FALSE(fs::exists(SocketPath(clsid)));
+}
+
+TEST_F(ServerProcess, UnregisteredClassIsNotFound) {
+  HRESULT hr = 0;
+  EXPECT_EQ(CreateEngine(&hr), nullptr);
+  EXPECT_EQ(hr, platform::REGDB_E_CLASSNOTREG);
+}
+
+// A source that kills the server while the server waits for it.
+class KillingSource final : public zr::ITranslationSource {
+ public:
+  explicit KillingSource(pid_t server) : server_(server) {}
+  HRESULT QueryInterface(const platform::IID& iid, void** object) override {
+    if (iid == platform::IID_IUnknown || iid == platform::IID_IDispatch || iid == zr::IID_ITranslationSource) {
+      *object = this;
+      AddRef();
+      return platform::S_OK;
+    }
+    *object = nullptr;
+    return platform::E_NOINTERFACE;
+  }
+  std::uint32_t AddRef() override { return ++count_; }
+  std::uint32_t Release() override { return --count_; }
+  HRESULT GetTypeInfoCount(std::uint32_t*) override { return platform::E_NOTIMPL; }
+  HRESULT GetTypeInfo(std::uint32_t, platform::LCID, platform::ITypeInfo**) override { return platform::E_NOTIMPL; }
+  HRESULT GetIDsOfNames(const platform::IID&, char16_t**, std::uint32_t, platform::LCID, platform::DISPID*) override {
+    return platform::E_NOTIMPL;
+  }
+  HRESULT Invoke(platform::DISPID, const platform::IID&, platform::LCID, std::uint16_t, platform::DISPPARAMS*,
+                 platform::VARIANT*, platform::EXCEPINFO*, std::uint32_t*) override {
+    return platform::E_NOTIMPL;
+  }
+  HRESULT Read(BSTR* block) override {
+    ::kill(server_, SIGKILL);
+    *block = platform::SysAllocString(u"The dog walks.");
+    return platform::S_OK;
+  }
+
+ private:
+  pid_t server_;
+  std::atomic<std::uint32_t> count_{0};
+};
+
+TEST_F(ServerProcess, ServerKilledMidRequestGivesDisconnectedAndANewInstanceWorks) {
+  RegisterEnNl();
+  const std::string clsid = zr::RegistrationData(zr::EngineDirection::EnglishToDutch).classId;
+  HRESULT hr = 0;
+  zr::IKVTTranslationEngine* engine = CreateEngine(&hr);
+  ASSERT_EQ(hr, platform::S_OK);
+  const pid_t server = ServerPid(clsid);
+  KillingSource source(server);
+  EXPECT_EQ(engine->Translate(nullptr, &source, nullptr), platform::RPC_E_DISCONNECTED);
+  EXPECT_EQ(TranslateText(engine, u"The dog.", &hr), u"");
+  EXPECT_EQ(hr, platform::RPC_E_DISCONNECTED);
+  engine->Release();
+  ASSERT_TRUE(WaitGone(server));
+  zr::IKVTTranslationEngine* again = CreateEngine(&hr);
+  ASSERT_EQ(hr, platform::S_OK);
+  EXPECT_EQ(TranslateText(again, u"The dog sleeps.", &hr), u"<Translation>De hond slaapt.</Translation>\n");
+  again->Release();
+}
+
+// Frames as the protocol lays them out.
+std::string Frame(std::uint8_t kind, std::uint32_t call, const std::string& payload, std::uint32_t declared,
+                  const char* magic = "ZRPC", std::uint8_t version = 1) {
+  std::string frame(magic, 4);
+  frame += static_cast<char>(version);
+  frame += static_cast<char>(kind);
+  frame += std::string(2, '\0');
+  frame.append(reinterpret_cast<const char*>(&call), 4);
+  frame.append(reinterpret_cast<const char*>(&declared), 4);
+  return frame + payload;
+}
+std::string Frame(std::uint8_t kind, std::uint32_t call, const std::string& payload) {
+  return Frame(kind, call, payload, static_cast<std::uint32_t>(payload.size()));
+}
+template <class T>
+std::string Bytes(T value) {
+  return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+TEST_F(ServerProcess, MalformedMessagesAreRefusedAndTheServerKeepsServing) {
+  RegisterEnNl();
+  const std::string clsid = zr::RegistrationData(zr::EngineDirection::EnglishToDutch).classId;
+  HRESULT hr = 0;
+  zr::IKVTTranslationEngine* engine = CreateEngine(&hr);
+  ASSERT_EQ(hr, platform::S_OK);
+  const pid_t server = ServerPid(clsid);
+  const std::string engineIid = [] {
+    const platform::IID& g = zr::IID_IKVTTranslationEngine;
+    return Bytes(g.Data1) + Bytes(g.Data2) + Bytes(g.Data3) + std::string(reinterpret_cast<const char*>(g.Data4), 8);
+  }();
+  // Each connection first makes an object of its own to aim calls at.
+  auto connectWithObject = [&](std::string& id) {
+    const int fd = Connect(clsid);
+    if (fd < 0) return fd;
+    const std::string create = Frame(1, 7, engineIid);
+    ::send(fd, create.data(), create.size(), MSG_NOSIGNAL);
+    char reply[28];
+    if (::recv(fd, reply, sizeof reply, MSG_WAITALL) != 28) {
+      ::close(fd);
+      return -1;
+    }
+    id = std::string(reply + 20, 8);
+    return fd;
+  };
+  using Build = std::string (*)(const std::string& call);
+  const struct {
+    const char* what;
+    Build bytes;
+    bool answered;  // with RPC_E_INVALID_DATA; otherwise the connection ends
+  } cases[] = {
+      {"truncated header", [](const std::string&) { return std::string("ZRPC\1\2", 6); }, false},
+      {"truncated payload", [](const std::string& call) { return Frame(2, 1, call, 200); }, false},
+      {"oversized length", [](const std::string&) { return Frame(2, 1, "", 0xFFFFFFF0u); }, false},
+      {"wrong magic", [](const std::string& call) { return Frame(2, 1, call, 12, "XRPC"); }, false},
+      {"wrong version", [](const std::string& call) { return Frame(2, 1, call, 12, "ZRPC", 9); }, false},
+      {"unknown kind", [](const std::string& call) { return Frame(42, 1, call); }, false},
+      {"short create", [](const std::string&) { return Frame(1, 1, "abc"); }, true},
+      {"call of an unknown object",
+       [](const std::string&) { return Frame(2, 1, Bytes(std::uint64_t{999}) + Bytes(std::uint32_t{3})); }, true},
+      {"arguments of the wrong type",
+       [](const std::string& call) { return Frame(2, 1, call + "\1" + Bytes(std::int32_t{5})); }, true},
+      {"string longer than its data",
+       [](const std::string& call) { return Frame(2, 1, call + std::string("\2\0", 2) + Bytes(std::uint32_t{1u << 30})); },
+       true},
+      {"missing arguments", [](const std::string& call) { return Frame(2, 1, call); }, true},
+      {"unknown method",
+       [](const std::string& call) { return Frame(2, 1, call.substr(0, 8) + Bytes(std::uint32_t{77})); }, true},
+      {"release of an unknown object", [](const std::string&) { return Frame(4, 0, Bytes(std::uint64_t{12345})); },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string id;
+    const int fd = connectWithObject(id);
+    ASSERT_GE(fd, 0);
+    // TranslateText of that object.
+    const std::string bytes = c.bytes(id + Bytes(std::uint32_t{3}));
+    ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (c.answered) {
+      char reply[20];
+      ASSERT_EQ(::recv(fd, reply, 20, MSG_WAITALL), 20);
+      HRESULT answer = 0;
+      std::memcpy(&answer, reply + 16, 4);
+      EXPECT_EQ(answer, platform::RPC_E_INVALID_DATA);
+    } else {
+      ::shutdown(fd, SHUT_WR);
+    }
+    ::close(fd);
+    // The server is still there and still serves the engine made before.
+    EXPECT_FALSE(Gone(server));
+    EXPECT_EQ(TranslateText(engine, u"The dog sleeps.", &hr), u"<Translation>De hond slaapt.</Translation>\n");
+  }
+  engine->Release();
+  EXPECT_TRUE(WaitGone(server));
+}
+
+// The output of engine-host on a file (bounded), with the test's environment.
+std::string HostOutput(const std::string& arguments) {
+  const std::string command = "timeout 60 " + Executable("engine-host") + " " + arguments + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return "<no host>";
+  std::string out;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  return status == 0 ? out : "<failed> " + out;
+}
+
+TEST_F(ServerProcess, EngineHostTranslatesTheSampleThroughTheServerAsTheCoreDoes) {
+  RegisterEnNl();
+  const std::string sample = std::string(ZR_SOURCE_DIR) + "/data/samples/english.txt";
+  const std::string direct = HostOutput("--direct-core " + sample);
+  ASSERT_EQ(direct.rfind("<failed>", 0), std::string::npos) << direct;
+  ASSERT_FALSE(direct.empty());
+  // Two hosts at once: both are served (by one server, the class being
+  // multiple-use).
+  std::string second;
+  std::thread other([&] { second = HostOutput(sample); });
+  EXPECT_EQ(HostOutput(sample), direct);
+  other.join();
+  EXPECT_EQ(second, direct);
+}
+
+TEST_F(ServerProcess, EngineHostWithoutARegisteredEngineSaysSo) {
+  const std::string out = HostOutput("--direction nl-en /dev/null");
+  EXPECT_NE(out.find("NlEnEngine is not registered"), std::string::npos) << out;
+}
+
+}  // namespace
