@@ -9,6 +9,7 @@
 #include "server/dictionaries/dictionary_search.h"
 #include "server/dictionaries/editor/dictionary_editor.h"
 #include "server/engine/engine_adaptor.h"
+#include "server/engine/translation_engine.h"
 #include "server/support/markup.h"
 #include "server/support/registry.h"
 #include "server/support/server_settings.h"
@@ -148,6 +149,65 @@ TEST_F(DictionarySearch, AFailingSinkEndsOnlyTheCurrentFile) {
   EXPECT_EQ(sink.calls, 4);
 
   EXPECT_THROW(WriteEntryToSink(nullptr, u"x"), HResultException);
+}
+
+
+platform::BSTR Bstr(std::u16string_view text) {
+  return platform::SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
+}
+
+std::u16string Take(platform::BSTR text) {
+  std::u16string value = text == nullptr ? u"" : std::u16string(text, platform::SysStringLen(text));
+  platform::SysFreeString(text);
+  return value;
+}
+
+// The engine object's dictionary calls, as a host makes them.
+TEST_F(DictionarySearch, TheEngineObjectAnswersTheDictionaryCalls) {
+  IKVTDictionaryBrowsing* engine = nullptr;
+  ASSERT_EQ(CreateTranslationEngine(IID_IKVTDictionaryBrowsing, reinterpret_cast<void**>(&engine)), platform::S_OK);
+  const auto call = [](platform::HRESULT (IKVTDictionaryBrowsing::*method)(platform::BSTR, platform::BSTR*),
+                       IKVTDictionaryBrowsing* object, std::u16string_view options) {
+    platform::BSTR out = nullptr;
+    platform::BSTR in = Bstr(options);
+    EXPECT_EQ((object->*method)(in, &out), platform::S_OK);
+    platform::SysFreeString(in);
+    return Take(out);
+  };
+  const std::u16string dutchOptions = u"<t:Option Name=\"UILanguage\">nl</t:Option>";
+  EXPECT_NE(call(&IKVTDictionaryBrowsing::GetDictionaryMetaData, engine, dutchOptions).find(u"Exacte Gelijkheid"),
+            std::u16string::npos);
+  EXPECT_NE(call(&IKVTDictionaryBrowsing::GetFieldUINames, engine, dutchOptions).find(u"<U>Werkwoord</U>"),
+            std::u16string::npos);
+  EXPECT_EQ(call(&IKVTDictionaryBrowsing::GetDictionaryInfo, engine, u"").rfind(u"<DictionaryInfo>", 0), 0u);
+
+  platform::BSTR options = Bstr(u"");
+  platform::BSTR name = Bstr(u"Mijn");
+  EXPECT_EQ(engine->CreateUserDictionary(options, name), platform::S_OK);
+  platform::BSTR none = Bstr(u"");
+  platform::BSTR entry = Bstr(u"<Dictionary>Mijn</Dictionary><Source>gizmo</Source><Translation>dingetje</Translation>"
+                              u"<POS>Noun</POS><Gender>Neuter</Gender><Inflection_Pattern>-s</Inflection_Pattern>");
+  platform::BSTR result = nullptr;
+  EXPECT_EQ(engine->UpdateEntry(options, none, entry, &result), platform::S_OK);
+  Take(result);
+
+  platform::BSTR params = Bstr(Params(u"Exact", u"gizmo", u"<D>Mijn</D><D>System</D>"));
+  testing::FakeBrowsingSink sink;
+  EXPECT_EQ(engine->BrowseDictionaries(options, params, &sink), platform::S_OK);
+  EXPECT_EQ(sink.done, std::vector<std::int32_t>{1});
+  ASSERT_EQ(sink.entries.size(), 1u);
+  EXPECT_EQ(EntryOf(sink.entries[0]).Translation, u"dingetje");
+
+  platform::BSTR command = Bstr(u"<Command>Inflect</Command><Source>hond</Source><POS>Noun</POS>"
+                                u"<Inflection_Pattern>-en</Inflection_Pattern>");
+  EXPECT_EQ(engine->ExecuteCommand(options, command, &result), platform::S_OK);
+  EXPECT_EQ(Take(result), u"<Source_Inflections>honden</Source_Inflections>\n");
+  platform::BSTR unknown = Bstr(u"<Command>inflect</Command><Source>hond</Source>");
+  EXPECT_EQ(engine->ExecuteCommand(options, unknown, &result), platform::S_OK);
+  EXPECT_EQ(Take(result), u"");
+
+  for (platform::BSTR text : {options, name, none, entry, params, command, unknown}) platform::SysFreeString(text);
+  engine->Release();
 }
 
 }  // namespace
