@@ -147,7 +147,7 @@ void AddField(DictionaryMetaDataRecord& record, const FieldRow& row, EngineDirec
 }  // namespace
 
 std::u16string BuildDictionarySchema(std::u16string_view uiLanguageCode, EngineDirection direction) {
-  ScopedUILanguage language(LanguageNumberFromCode(uiLanguageCode));
+  UILanguageScope language(uiLanguageCode);
   const bool englishToDutch = direction == EngineDirection::EnglishToDutch;
   DictionaryMetaDataRecord record;
 

@@ -177,7 +177,7 @@ constexpr MenuItem kMenu[] = {
 }  // namespace
 
 std::u16string BuildFieldMenus(std::u16string_view uiLanguageCode) {
-  ScopedUILanguage language(LanguageNumberFromCode(uiLanguageCode));
+  UILanguageScope language(uiLanguageCode);
   FieldUINamesRecord menus;
   for (const MenuItem& item : kMenu) {
     menus.Add(std::u16string(item.field), std::u16string(item.value), std::u16string(item.label.Current()));

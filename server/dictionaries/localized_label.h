@@ -28,17 +28,4 @@ struct LocalizedLabel {
   std::u16string_view Current() const { return Pick(MessageLanguage(CurrentUILanguage())); }
 };
 
-// Sets CurrentUILanguage for one operation and puts the previous value back
-// on every way out.
-class ScopedUILanguage {
- public:
-  explicit ScopedUILanguage(LanguageNumber number) : saved_(CurrentUILanguage()) { SetUILanguage(number); }
-  ~ScopedUILanguage() { SetUILanguage(saved_); }
-  ScopedUILanguage(const ScopedUILanguage&) = delete;
-  ScopedUILanguage& operator=(const ScopedUILanguage&) = delete;
-
- private:
-  LanguageNumber saved_;
-};
-
 }  // namespace zr

@@ -152,7 +152,7 @@ std::u16string EngineAdaptor::GetInflectionPatterns(const std::u16string& comman
   return InflectionPatternsCommand(command);
 }
 std::u16string EngineAdaptor::GetAlterationPatterns(const std::u16string& command) {
-  ScopedUILanguage language(LanguageNumberFromCode(options.uiLanguage));
+  UILanguageScope language(options.uiLanguage);
   return AlterationPatternsCommand(command);
 }
 std::u16string EngineAdaptor::Inflect(const std::u16string& command) { return InflectCommand(command); }
