@@ -221,6 +221,33 @@ void VazavoEngineScanSentencesThread::Run() {
 
 std::u16string VazavoEngineScanSentencesThread::ScanBlock(const std::u16string& /*text*/) { return {}; }
 
+VAZAVOEngineBrowseThread::VAZAVOEngineBrowseThread(platform::BSTR params, platform::IDispatch* sink,
+                                                   OptionSet requestOptions)
+    : OLECallThread(kWaitWithoutLimit),
+      searchParams(FromBSTR(params)),
+      browsingSink(DictionaryBrowsingSinkReference::Query(sink)),
+      options(std::move(requestOptions)) {}
+
+void VAZAVOEngineBrowseThread::NotifySinkDone(bool success) {
+  CheckedInterface(browsingSink)->Done(success ? 1 : 0);
+}
+
+void VAZAVOEngineBrowseThread::Run() {
+  RunInScope(*this, options, [this] {
+    try {
+      scope->Browse(searchParams, CheckedInterface(browsingSink));
+      NotifySinkDone(true);
+    } catch (...) {
+      try {
+        NotifySinkDone(false);
+      } catch (...) {
+        // Without a sink nobody can be told.
+      }
+      throw;
+    }
+  });
+}
+
 // --- TranslationEngine --------------------------------------------------------------
 
 namespace {
@@ -341,26 +368,44 @@ class TranslationEngine final : public IKVTTranslationEngine,
   }
 
   // --- IKVTDictionaryBrowsing ---
-  // The dictionary operations are not built yet: each call says so.
 
-  platform::HRESULT GetDictionaryMetaData(platform::BSTR, platform::BSTR* metadata) override {
-    return NotBuilt(metadata);
+  platform::HRESULT GetDictionaryMetaData(platform::BSTR options, platform::BSTR* metadata) override {
+    return Synchronous(options, metadata,
+                       [](EngineAdaptorScope& scope, std::u16string& result) { scope.GetDictionaryMetaData(result); });
   }
-  platform::HRESULT BrowseDictionaries(platform::BSTR, platform::BSTR, platform::IDispatch* browseSink) override {
-    // A host waits for Done: it hears that the search did not complete.
-    DictionaryBrowsingSinkReference sink = DictionaryBrowsingSinkReference::Query(browseSink);
-    if (sink) sink->Done(0);
-    return platform::S_OK;
+  platform::HRESULT BrowseDictionaries(platform::BSTR options, platform::BSTR searchParams,
+                                       platform::IDispatch* browseSink) override {
+    return Streaming([&] { return new VAZAVOEngineBrowseThread(searchParams, browseSink, LoadOptions(options)); });
   }
-  platform::HRESULT GetFieldUINames(platform::BSTR, platform::BSTR* names) override { return NotBuilt(names); }
-  platform::HRESULT GetDictionaryInfo(platform::BSTR, platform::BSTR* info) override { return NotBuilt(info); }
-  platform::HRESULT UpdateEntry(platform::BSTR, platform::BSTR, platform::BSTR, platform::BSTR* result) override {
-    return NotBuilt(result);
+  platform::HRESULT GetFieldUINames(platform::BSTR options, platform::BSTR* names) override {
+    return Synchronous(options, names,
+                       [](EngineAdaptorScope& scope, std::u16string& result) { scope.GetFieldUINames(result); });
   }
-  platform::HRESULT CreateUserDictionary(platform::BSTR, platform::BSTR) override { return platform::E_NOTIMPL; }
-  platform::HRESULT DeleteUserDictionary(platform::BSTR, platform::BSTR) override { return platform::E_NOTIMPL; }
-  platform::HRESULT ExecuteCommand(platform::BSTR, platform::BSTR, platform::BSTR* result) override {
-    return NotBuilt(result);
+  platform::HRESULT GetDictionaryInfo(platform::BSTR options, platform::BSTR* info) override {
+    return Synchronous(options, info,
+                       [](EngineAdaptorScope& scope, std::u16string& result) { scope.GetDictionaryInfo(result); });
+  }
+  platform::HRESULT UpdateEntry(platform::BSTR options, platform::BSTR oldEntry, platform::BSTR newEntry,
+                                platform::BSTR* result) override {
+    const std::u16string oldText = FromBSTR(oldEntry);
+    const std::u16string newText = FromBSTR(newEntry);
+    return Synchronous(options, result, [&](EngineAdaptorScope& scope, std::u16string& answer) {
+      scope.UpdateEntry(answer, oldText, newText);
+    });
+  }
+  platform::HRESULT CreateUserDictionary(platform::BSTR options, platform::BSTR name) override {
+    const std::u16string text = FromBSTR(name);
+    return WithoutResult(options, [&](EngineAdaptorScope& scope) { scope.CreateUserDictionary(text); });
+  }
+  platform::HRESULT DeleteUserDictionary(platform::BSTR options, platform::BSTR name) override {
+    const std::u16string text = FromBSTR(name);
+    return WithoutResult(options, [&](EngineAdaptorScope& scope) { scope.DeleteUserDictionary(text); });
+  }
+  platform::HRESULT ExecuteCommand(platform::BSTR options, platform::BSTR command, platform::BSTR* result) override {
+    const std::u16string document = FromBSTR(command);
+    return Synchronous(options, result, [&](EngineAdaptorScope& scope, std::u16string& answer) {
+      scope.ExecuteCommand(answer, document);
+    });
   }
 
   // --- ISupportErrorInfo ---
@@ -398,6 +443,20 @@ class TranslationEngine final : public IKVTTranslationEngine,
     return platform::S_OK;
   }
 
+  // A synchronous call without a result.
+  template <class Work>
+  static platform::HRESULT WithoutResult(platform::BSTR options, Work work) {
+    try {
+      const OptionSet decoded = LoadOptions(options);
+      EngineAdaptorScope scope(decoded);
+      work(scope);
+      scope.Close();
+    } catch (...) {
+      return FailureResult();
+    }
+    return platform::S_OK;
+  }
+
   template <class Make>
   static platform::HRESULT Streaming(Make make) {
     OLECallThread* thread = nullptr;
@@ -409,11 +468,6 @@ class TranslationEngine final : public IKVTTranslationEngine,
     }
     RunWorker(thread);
     return platform::S_OK;
-  }
-
-  static platform::HRESULT NotBuilt(platform::BSTR* out) {
-    if (out != nullptr) *out = nullptr;
-    return platform::E_NOTIMPL;
   }
 };
 

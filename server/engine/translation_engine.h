@@ -165,6 +165,24 @@ class VazavoEngineScanSentencesThread final : public EngineScanSentencesThread {
   OptionSet options;
 };
 
+// A browse request: the search inside one engine scope, each entry found
+// written to the browsing sink, then Done: 1 when the search ran to its
+// end, 0 on any failure (which then ends the thread in the failed state).
+class VAZAVOEngineBrowseThread final : public OLECallThread {
+ public:
+  VAZAVOEngineBrowseThread(platform::BSTR searchParams, platform::IDispatch* sink, OptionSet options);
+
+  void Run() override;
+  // Done(success) on the sink; its answer does not matter.
+  void NotifySinkDone(bool success);
+  void ReleaseHostObjects() { browsingSink.Reset(); }
+
+  std::u16string searchParams;
+  DictionaryBrowsingSinkReference browsingSink;
+  std::unique_ptr<EngineAdaptorScope> scope;
+  OptionSet options;
+};
+
 // --- The object ---------------------------------------------------------------
 
 // Creates a TranslationEngine and asks it for iid (*object null on failure).

@@ -200,12 +200,13 @@ TEST_F(TranslationEngineTest, TheSmallCallsAnswerAsTheyShould) {
   EXPECT_EQ(info->InterfaceSupportsErrorInfo(IID_IKVTDictionaryBrowsing), platform::S_FALSE);
   info->Release();
 
-  // The dictionary calls are not built yet, and say so.
+  // The schema needs no dictionary; a browse without the dictionary editor
+  // cannot start and tells the sink so.
   IKVTDictionaryBrowsing* browsing = nullptr;
   ASSERT_EQ(engine_->QueryInterface(IID_IKVTDictionaryBrowsing, reinterpret_cast<void**>(&browsing)),
             platform::S_OK);
-  EXPECT_EQ(browsing->GetDictionaryMetaData(Bstr(u""), &out), platform::E_NOTIMPL);
-  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(browsing->GetDictionaryMetaData(Bstr(u""), &out), platform::S_OK);
+  EXPECT_EQ(Take(out).rfind(u"<DictionaryMetaData>", 0), 0u);
   testing::FakeBrowsingSink browseSink;
   EXPECT_EQ(browsing->BrowseDictionaries(Bstr(u""), Bstr(u""), &browseSink), platform::S_OK);
   EXPECT_EQ(browseSink.done, std::vector<std::int32_t>{0});
