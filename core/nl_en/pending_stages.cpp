@@ -20,7 +20,4 @@ std::uint8_t ClauseScanPass(std::uint8_t start, std::uint8_t& subjectWord, std::
   return kNoClauseType;
 }
 
-void ClauseFinishingRules(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::int16_t,
-                          std::int16_t, std::int16_t, std::uint8_t&) {}
-
 }  // namespace zr

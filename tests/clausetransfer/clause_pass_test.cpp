@@ -33,8 +33,9 @@ TEST(ClauseTransferPass, OpeningWordDecidesTheCode) {
   const OpeningCase cases[] = {
       // A subordinator opens a subordinate clause ...
       {"omdat : because/2 | hij lemma=hij : he/n/1 tp=10 | komt lemma=kom : comes/v | . : ./!!", 0, 5},
-      // ... but "dat" and "die" wait for the rule sets, and "zolang" has no type.
-      {"dat : that/2 | hij lemma=hij : he/n/1 tp=10 | komt lemma=kom : comes/v | . : ./!!", 0, 0},
+      // ... but "dat" and "die" leave the type to the rule sets (subject first,
+      // no closing verb: a main clause), and "zolang" has no type.
+      {"dat : that/2 | hij lemma=hij : he/n/1 tp=10 | komt lemma=kom : comes/v | . : ./!!", 0, 1},
       {"zolang : \"as long as\"/2 | hij lemma=hij : he/n/1 | komt : comes/v | . : ./!!", 0, 0},
       // om te ... of at the sentence start: a subordinate clause from word 4.
       {"\"om te\" : to/d | weten : know/v sem=43 | of : whether/c | hij : he/n/1 | komt : comes/v | . : ./!!", 0, 5},
@@ -48,7 +49,8 @@ TEST(ClauseTransferPass, OpeningWordDecidesTheCode) {
 }
 
 TEST(ClauseTransferPass, ClearsTheCellsItOwnsAndKeepsTheVerbGroupCells) {
-  ScopedSentence s("hij lemma=hij : he/n/1 tp=10 | komt : comes/v | . : ./!!", kDutchToEnglish);
+  // No verb: the rule sets find nothing to write.
+  ScopedSentence s("ja : yes/d | nee : no/d | . : ./!!", kDutchToEnglish);
   ClauseCells cells;
   cells.subjectWord = cells.subjectStart = cells.nextStart = 9;
   cells.verbWord = 9;

@@ -1,0 +1,467 @@
+// The per-clause finishing rules: the last step of the clause walk gives a
+// clause its English shape where the clause transfer left the Dutch order.
+// One chain of four rules; the first that applies ends the step.
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+#include "core/model/dutch_words.h"
+#include "core/model/part_text.h"
+#include "core/model/phrase_scans.h"
+#include "core/model/reading_tests.h"
+#include "core/model/subject_tests.h"
+#include "core/model/word_edits.h"
+#include "core/model/word_table.h"
+#include "core/nl_en/clause_words.h"
+#include "core/nl_en/transfer_stages.h"
+
+namespace zr {
+
+using namespace clause;
+
+namespace {
+
+using I16 = std::int16_t;
+
+I16 ToI16(long v) { return static_cast<I16>(v); }
+
+struct ClauseCells {
+  std::uint8_t Code;
+  std::uint8_t PreviousCode;
+  std::uint8_t ClauseStart;
+  std::uint8_t SubjectWord;
+  std::uint8_t SubjectStart;
+  I16 VerbWord;
+  I16 VerbPart;
+  I16 FinalVerbWord;
+  std::uint8_t& NextStart;
+};
+
+bool IsQuestion() { return Form(WordCount) == "?"; }
+
+// "is" -> "isn't": the contracted form before a dropped "niet".
+std::string Contracted(std::string_view plain) { return std::string(plain) + "n't"; }
+
+// A word written as nothing: its first reading alone, with form and text "*".
+void MakeSilent(long w) {
+  if (!IsWordInSentence(w)) return;
+  KeepFirstReading(ToI16(w));
+  TReading* r = FirstReadingOf(w);
+  if (r == nullptr) return;
+  r->Form = "*";
+  r->Parts[1].Text = "*";
+}
+
+// The verb back to its dictionary text: it follows "do" in its plain form.
+void VerbReadingsToDictionaryText(long w, long k) {
+  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= k && r->Parts[static_cast<int>(k)].GrammarCode.view() == "v") {
+      const std::string text(r->Parts[static_cast<int>(k)].DictionaryText.view());
+      SetPartText(ToI16(w), ToI16(k), *r, text);
+    }
+  }
+}
+
+// Inserts the "do" word at a with grammar code `code`; false when the
+// sentence is full (nothing is inserted then, and nothing depends on it).
+bool InsertAuxiliary(long a, std::string_view code, std::string_view text, std::uint8_t& nextStart) {
+  if (!InsertWord(ToI16(a))) return false;
+  TReading* r = FirstReadingOf(a);
+  if (r == nullptr) return false;
+  r->Parts[1].GrammarCode = code;
+  SetPartText(ToI16(a), 1, *r, text);
+  if (nextStart != 0) ++nextStart;
+  return true;
+}
+
+// The subject phrase W[first..last] to just after word `anchor`, in its order.
+void MoveSubjectAfter(long first, long last, long anchor) {
+  const long n = last - first + 1;
+  for (long k = 1; k <= n; ++k) MoveAfter(anchor + k - 1, first + k - 1);
+}
+
+// Rule 1: yes/no question with the verb first (Woon jij hier?).
+bool YesNoQuestion(const ClauseCells& c) {
+  if (!IsQuestion() || c.ClauseStart != 1 || Code(1) != "v") return false;
+  const char kind = PartOf(1, 1).AuxiliaryKind();
+  if (kind == 's' || kind == 'h') return false;
+  if (kind == 'm' && Lemma(1) != "will") return false;
+  if (Lemma(1) == "zull" || Lemma(1) == "have") return false;
+  const TTensePair pair = PartOf(1, 1).TensePairs[1];
+  if (Lemma(1) == "zijn" && ReadingCountAt(1) > 1) {  // 1a
+    TReading* r = FirstReadingOf(1);
+    while (r != nullptr) {
+      if (r->Parts[1].DictionaryText.view() == "have") {
+        DeleteReading(1, r);
+      } else {
+        r = r->Next;
+      }
+    }
+    return true;
+  }
+  if (IsPostureVerb(1)) {  // 1b: Staat hij niet? -> Isn't he?
+    std::string v = "are";
+    if (pair.Tense == '0' && pair.Person != '0') {
+      v = pair.Person == '2' ? "were" : "was";
+    } else if (pair.Is('3', '1')) {
+      v = "is";
+    }
+    if (Form(c.SubjectWord + 1) == "niet") {
+      MakeSilent(c.SubjectWord + 1);
+      v = Contracted(v);
+    }
+    for (TReading* r = FirstReadingOf(1); r != nullptr; r = r->Next) {
+      if (r->Parts[1].GrammarCode.view() == "v") SetPartText(1, 1, *r, v);
+    }
+    return true;
+  }
+  if (Lemma(1) == "word") return true;  // 1c
+  // 1d: do-support.
+  std::string d = "do";
+  if (pair.Tense == '0' && pair.Person != '0') {
+    d = "did";
+  } else if (pair.Is('3', '1')) {
+    d = "does";
+  }
+  long negation = 0;
+  if (Form(c.SubjectWord + 1) == "niet") {
+    negation = c.SubjectWord + 1;
+  } else {
+    I16 np = 0;
+    I16 npp = 0;
+    if (c.SubjectWord < WordCount - 1 && !ScanNounPhrase(c.SubjectWord, np, npp) && Form(np + 1) == "niet") {
+      negation = np + 1;
+    }
+  }
+  if (negation != 0) {
+    MakeSilent(negation);
+    d = Contracted(d);
+  }
+  VerbReadingsToDictionaryText(1, 1);
+  if (!InsertAuxiliary(1, "d", d, c.NextStart)) return true;
+  // The subject, now one word further on, comes right after "do".
+  if (c.SubjectStart >= 1 && c.SubjectWord >= c.SubjectStart) {
+    MoveSubjectAfter(c.SubjectStart + 1, c.SubjectWord + 1, 1);
+  }
+  return true;
+}
+
+// Rule 2: a question word, then the verb and a one-word subject (Waar werkt
+// hij?).
+bool QuestionWordQuestion(const ClauseCells& c) {
+  if (!(c.Code == kInvertedClause && IsQuestion() && c.SubjectStart == c.VerbWord + 1 &&
+        c.SubjectStart == c.SubjectWord)) {
+    return false;
+  }
+  const long v = c.VerbWord;
+  const long s = c.SubjectStart;
+  const std::string text(PartOf(v, 1).Text.view());
+  const auto blank = text.find(' ');
+  const std::size_t i = blank == std::string::npos ? 0 : blank + 1;
+  if (Form(v) == "ga" && text.substr(i) == "going to" && ReadingAt(s).PartsAllocated == 1) {  // 2a
+    KeepFirstReading(ToI16(s));
+    std::string joined = text.substr(0, i) + std::string(PartOf(s, 1).Text.view()) + " " + text.substr(i);
+    if (i == 0) joined = std::string(PartOf(s, 1).Text.view()) + " " + text;
+    if (joined.size() > 29) joined.resize(29);
+    WriteTextDirectly(v, joined);
+    WriteTextDirectly(s, "*");
+    return true;
+  }
+  if (c.FinalVerbWord != 0) return true;  // 2b
+  // 2c: do-support after the question word, without contraction.
+  const TTensePair pair = PartOf(v, c.VerbPart).TensePairs[1];
+  std::string d = "do";
+  if (pair.Tense == '0') {
+    d = "did";
+  } else if (pair.Is('3', '1')) {
+    d = "does";
+  }
+  VerbReadingsToDictionaryText(v, c.VerbPart);
+  if (!InsertAuxiliary(v, "d", d, c.NextStart)) return true;
+  // "do" now stands at v and the verb at v + 1: the subject goes between.
+  MoveSubjectAfter(c.SubjectStart + 1, c.SubjectWord + 1, v);
+  return true;
+}
+
+// Rule 3: an inverted main clause gets its subject before the finite verb
+// (Gisteren kwam hij. -> Yesterday he came.).
+bool SubjectBeforeVerb(const ClauseCells& c) {
+  const bool afterEn =
+      c.PreviousCode == kMainClause && c.ClauseStart > 1 && Form(c.ClauseStart - 1) == "en" && c.ClauseStart == c.VerbWord;
+  const bool entry = (c.Code == kInvertedClause && !IsQuestion() && !afterEn) ||
+                     (c.Code == kMainClause && c.PreviousCode == kSubordinateClause) || c.Code == kSubordinateClause;
+  if (!entry) return false;
+  if (!(c.SubjectStart > c.VerbWord)) return false;
+  if (Lemma(1) == "er zijn") return false;
+  const std::int16_t sem = SemanticNumber(c.VerbWord, c.VerbPart);
+  const std::uint8_t variant = FirstStemVariant(c.VerbWord);
+  if (c.VerbWord == 1 && (sem == 0 || sem == 38) && (variant == 0 || variant == 1)) return false;
+  if (Form(1) == "hier" && c.VerbWord == 2 && Lemma(2) == "zijn") return false;
+
+  const bool wish = c.VerbWord == 1 && (RoleAt(1).view() == "k" || RoleAt(2).view() == "k") && Form(WordCount) == "!";
+  long e = c.SubjectWord;
+  if (e < WordCount && RoleAt(e + 1).view() == "D") ++e;
+  long limit = c.NextStart != 0 ? c.NextStart : WordCount;
+  if (Form(e + 1) == "en") {
+    I16 np = 0;
+    I16 npp = 0;
+    const bool notFound = e + 1 < WordCount - 1 ? ScanNounPhrase(ToI16(e + 1), np, npp) : true;
+    limit = np;
+    if (!notFound && (c.NextStart == 0 || c.NextStart > np)) e = np;
+  }
+  auto capitalOrHyphen = [](long i) { return DecorationAt(i) == 1 || PartOf(i, 1).Text.StartsWith("-"); };
+  auto nounOrNul = [](long i) { return Code(i) == "n" || IsNulCode(Code(i)); };
+  bool rowD = false;
+  if (e < limit && Code(e + 1) == "d" && MarkAt(e + 1).view() == "n") {
+    while (e < limit && Code(e + 1) == "d" && MarkAt(e + 1).view() == "n") ++e;
+  } else if (e < limit && nounOrNul(e + 1) && capitalOrHyphen(e + 1)) {
+    while (e < limit && nounOrNul(e + 1) && capitalOrHyphen(e + 1)) ++e;
+  } else if (RoleAt(e).view() == "d") {
+    while (e < WordCount && RoleAt(e + 1).view() == "D") ++e;
+  } else {
+    rowD = true;
+    if (Form(e) == "kilo" || Form(e) == "miljoen" || MarkAt(e).view() == "d") {
+      if (Code(e + 1) == "n" || Form(e + 1) == "euro") ++e;
+    }
+    if (MarkAt(e).view() == "t" && MarkAt(e + 1).view() == "t") ++e;
+    // Prepositional phrases that belong to the subject.
+    for (int guard = 0; guard < kMaxWords && e < WordCount && Code(e + 1) == "p" && Form(e + 1) != "door" &&
+                        Form(e + 1) != "aan" && !IsDutchSubjectPronoun(ToI16(e));
+         ++guard) {
+      I16 np = 0;
+      I16 npp = 0;
+      if (!(e + 1 < WordCount - 1) || ScanNounPhrase(ToI16(e + 1), np, npp)) break;
+      e = np;
+      if (RoleAt(e).view() == "d") {
+        while (e < WordCount && RoleAt(e + 1).view() == "D") ++e;
+      }
+      auto named = [](long i) {
+        return (Code(i) == "n" && (DecorationAt(i) == 1 || Form(i).substr(0, 1) == "-")) ||
+               (Code(i).empty() && Form(i).substr(0, 1) == "-");
+      };
+      if (named(e + 1)) {
+        while (e < WordCount && named(e + 1)) ++e;
+        if (Form(e + 1) == "en" && e < WordCount - 1 && Code(e + 2) == "p") ++e;
+      }
+    }
+  }
+  if (rowD && (Form(e).find(' ') != std::string_view::npos || (e > 1 && Form(e) == "hoop" && Form(e - 1) == "een"))) {
+    const TReading& r = ReadingAt(e);
+    const Str255 t = GetPartText(ToI16(e), r.Parts[r.PartsAllocated < 1 ? 1 : r.PartsAllocated]);
+    std::string low(t.view());
+    for (char& ch : low) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const bool endsOf = low == "of" || (low.find(' ') != std::string::npos && low.size() >= 2 &&
+                                        low.compare(low.size() - 2, 2, "of") == 0);
+    I16 np = 0;
+    I16 npp = 0;
+    if (endsOf && e < WordCount - 1 && !ScanNounPhrase(ToI16(e), np, npp)) e = np;
+  }
+  long start = c.SubjectStart;
+  if (start > 1 && (Form(start - 1) == "veel" || Form(start - 1) == "geen")) --start;
+  const long n = e - start + 1;
+  if (n > 0) {
+    const long v = c.VerbWord;
+    const bool beforeParticle = v > 1 && (Lemma(v - 1) == "niet" || Lemma(v - 1) == "te");
+    const long anchor = beforeParticle ? v - 2 : v - 1;
+    for (long k = 1; k <= n; ++k) MoveAfter(anchor + k - 1, start + k - 1);
+  }
+  if (wish) InsertAuxiliary(1, "2", "if", c.NextStart);
+  return true;
+}
+
+// Rule 4, phase 1: the subject itself, with coordinated nouns and names.
+long SubjectPhraseEnd(const ClauseCells& c) {
+  long e = c.SubjectWord;
+  if (LastAllocatedPart(e).GrammarCode.view() == "p") return e;
+  if (e < WordCount && (Code(e + 1) == "n" || LastAllocatedPart(e + 1).GrammarCode.view() == "n")) ++e;
+  if (IsOneOf(Form(e + 1), {"die", "al", "dat"})) ++e;
+  if (Code(e) == "n" && DecorationAt(e) == 1) {
+    while (e < c.VerbWord && (DecorationAt(e + 1) == 1 || PartOf(e + 1, 1).Text.StartsWith("-"))) ++e;
+  }
+  const int c0 = DecorationAt(e) % 3;
+  if (RoleAt(e).view() == "d") {
+    while (e < WordCount && RoleAt(e + 1).view() == "D" && Code(e + 1) == "n") ++e;
+  }
+  while (e < WordCount) {
+    const int ce = DecorationAt(e + 1) % 3;
+    const bool capNoun = (ce == 1 || (c0 == 0 && ce == 2)) && Code(e + 1) == "n";
+    if (!(capNoun || MarkAt(e + 1).view() == "t" || ReadingAt(e + 1).NounMark.view() == "n")) break;
+    ++e;
+  }
+  bool found = true;
+  for (int guard = 0; guard < kMaxWords && found && (Form(e + 1) == "en" || Form(e + 1) == ","); ++guard) {
+    I16 np = 0;
+    I16 npp = 0;
+    found = e + 1 < WordCount - 1 && !ScanNounPhrase(ToI16(e + 1), np, npp);
+    if (found) {
+      e = np;
+      if (np < c.VerbWord && DecorationAt(np) == 0 && Code(np + 1) == "n" && DecorationAt(np + 1) == 1) e = np + 1;
+    }
+    if (ReadingCountAt(e + 1) == 0 && e + 1 <= WordCount) {
+      ++e;
+      while (e < WordCount && e < c.VerbWord && ReadingCountAt(e) == 0) ++e;
+    }
+    if (!found) break;
+  }
+  return e;
+}
+
+bool IsNounLike(long i) {
+  const std::string_view nm = ReadingAt(i).NounMark.view();
+  const std::string_view code = Code(i);
+  const int d = DecorationAt(i);
+  return nm == "n" || nm == "\xa3" || (d == 2 && code.empty()) ||
+         (code == "n" && (d == 1 || MarkAt(i).view() == "t" || Form(i - 1) == "dit soort")) ||
+         (code.empty() && d == 1);
+}
+
+// Rule 4: the finite verb of a subject-first or subordinate clause comes to
+// stand right after the subject phrase (omdat hij ziek is -> because he is
+// ill).
+void VerbAfterSubject(const ClauseCells& c) {
+  if (!(c.Code == kMainClause || c.Code == kSubordinateClause)) return;
+  if (!(c.VerbWord > c.SubjectWord + 1) || c.SubjectWord == 0) return;
+  if (HasQuotedWordBetween(c.VerbWord, c.SubjectWord)) return;
+  if (IsQuestion() && c.NextStart != 0) return;
+  if (CountCommas(c.SubjectWord, c.VerbWord) > 2) return;
+  if (c.VerbWord > 1 && Form(c.VerbWord - 1) == ",") return;
+  const long v = c.VerbWord;
+  long e = SubjectPhraseEnd(c);
+  // Phase 2: prepositional phrases after the subject.
+  auto prepNext = [&](long x) {
+    return Code(x + 1) == "p" || Form(x + 1) == "waarmee" || LastAllocatedPart(x).GrammarCode.view() == "p";
+  };
+  auto scanPrep = [&](long x, I16& np, I16& npp) {
+    const long from = LastAllocatedPart(x).GrammarCode.view() == "p" ? x : x + 1;
+    return from < WordCount - 1 && !ScanNounPhrase(ToI16(from), np, npp);
+  };
+  bool phase3 = true;
+  if (prepNext(e)) {
+    I16 np = 0;
+    I16 npp = 0;
+    if (!scanPrep(e, np, npp)) {
+      if (Form(e + 1) != "naar") e = v;
+    } else {
+      e = np;
+      bool found = true;
+      for (int guard = 0; guard < kMaxWords && e < WordCount && found && prepNext(e); ++guard) {
+        found = scanPrep(e, np, npp);
+        if (found) e = np;
+      }
+      if (Code(e + 1) == "01") {
+        ++e;
+      } else if (Code(e + 1) == "d" && Form(e + 1).substr(0, 4) == "van ") {
+        ++e;
+      } else if (Form(e + 1) == "die") {
+        ++e;
+      } else if (Form(e + 1) == "," && e + 2 < WordCount && Form(e + 2) == "die") {
+        e += 2;
+      } else if (IsNounLike(e + 1)) {
+        while (e < v && e < WordCount && IsNounLike(e + 1)) ++e;
+      } else if (RoleAt(e).view() == "d") {
+        while (e < WordCount && RoleAt(e + 1).view() == "D" && Code(e + 1) == "n") ++e;
+      } else {
+        bool more = true;
+        for (int guard = 0; guard < kMaxWords && more &&
+                            (Form(e + 1) == "en" || Form(e + 1) == "," || Code(e + 1) == "c" ||
+                             PartOf(e + 1, 1).Text.view() == "and");
+             ++guard) {
+          more = e + 1 < WordCount - 1 && !ScanNounPhrase(ToI16(e + 1), np, npp);
+          if (more) {
+            e = np;
+            if (Form(e + 1) == "-") ++e;
+          }
+        }
+      }
+    }
+  }
+  if (phase3) {
+    // Phase 3: what closes the subject phrase.
+    if (e < v && Form(e + 1) == "(") {
+      ++e;
+      while (e < v && Form(e) != ")") ++e;
+    } else if (e < v && (PartOf(e + 1, 1).Text.StartsWith("-") || Form(e + 1) == "die")) {
+      ++e;
+    } else if (e < v && Form(e + 1) == "," && Form(e) != "die" && e != c.SubjectWord &&
+               !(e == c.SubjectWord + 1 && RoleAt(e).view() == "D")) {
+      ++e;
+    }
+    if ((e < v && Code(e + 1) == "p") || Form(e + 1) == "waarmee" || LastAllocatedPart(e).GrammarCode.view() == "p") {
+      I16 np = 0;
+      I16 npp = 0;
+      bool found = false;
+      if (LastAllocatedPart(e).GrammarCode.view() == "p") {
+        found = e < WordCount - 1 && !ScanNounPhrase(ToI16(e), np, npp);
+      } else if (Code(e + 1) == "p" && ReadingAt(e + 1).PartsAllocated > 1 && Code(e + 1, 2) == "n") {
+        found = true;
+        np = ToI16(e + 1);
+      } else {
+        found = e + 1 < WordCount - 1 && !ScanNounPhrase(ToI16(e + 1), np, npp);
+      }
+      if (found) {
+        e = np;
+        if (RoleAt(e).view() == "d") {
+          while (e < WordCount && RoleAt(e + 1).view() == "D" && Code(e + 1) == "n") ++e;
+        } else if (MarkAt(e).view() == "t") {
+          while (e < WordCount &&
+                 ((Code(e + 1) == "a" && ClassCodeAt(e + 1, 1).view() == "3") || Code(e + 1) == "01")) {
+            ++e;
+          }
+        }
+      } else if (np != 0 && DecorationAt(np) == 1) {
+        e = np;
+      }
+    }
+    if (e < v && Form(e + 1) == "," && e + 2 == v) ++e;
+    if (Form(v - 1) == "/") e = c.SubjectWord;
+  }
+  // Phase 4: the moves. Every move goes leftwards, so the verb and the words
+  // after it keep their numbers.
+  const long f = c.FinalVerbWord;
+  auto followingVerb = [](long x) { return Code(x) == "w" || Code(x) == "v"; };
+  if (v > 1 && Lemma(v - 1) == "niet") {
+    MoveAfter(e, v - 1);
+    MoveAfter(e + 1, v);
+    if (f == v + 1) MoveAfter(e + 2, f);
+  } else if (v > 2 && HasPartOfClass(ToI16(v - 1), "d") && Lemma(v - 2) == "niet") {
+    MoveAfter(e, v - 2);
+    MoveAfter(e + 1, v - 1);
+    MoveAfter(e + 2, v);
+    if (f == v + 1) MoveAfter(e + 3, f);
+  } else if (f == v + 1 && v > 1 && Form(v - 1) == "te") {
+    const bool more = followingVerb(f + 1);
+    MoveAfter(e, v - 1);
+    MoveAfter(e + 1, v);
+    MoveAfter(e + 2, f);
+    if (more) MoveAfter(e + 3, f + 1);
+  } else if (f == v + 1) {
+    const bool more = followingVerb(f + 1);
+    MoveAfter(e, v);
+    MoveAfter(e + 1, f);
+    if (more) MoveAfter(e + 2, f + 1);
+  } else if (Lemma(v) == "zijn") {
+    if (f == 0 && e < v) MoveAfter(e, v);
+  } else if (v > 1 && Form(v - 1) == "te") {
+    if (e < v - 2) {
+      MoveAfter(e, v - 1);
+      MoveAfter(e + 1, v);
+    }
+  } else if (c.VerbPart == 1) {
+    MoveAfter(e, v);
+  }
+}
+
+}  // namespace
+
+void ClauseFinishingRules(std::uint8_t code, std::uint8_t previousCode, std::uint8_t clauseStart,
+                          std::uint8_t subjectWord, std::uint8_t subjectStart, std::int16_t verbWord,
+                          std::int16_t verbPart, std::int16_t finalVerbWord, std::uint8_t& nextStart) {
+  const ClauseCells c{code,     previousCode, clauseStart,   subjectWord, subjectStart,
+                      verbWord, verbPart,     finalVerbWord, nextStart};
+  if (YesNoQuestion(c)) return;
+  if (QuestionWordQuestion(c)) return;
+  if (SubjectBeforeVerb(c)) return;
+  VerbAfterSubject(c);
+}
+
+}  // namespace zr

@@ -1,0 +1,76 @@
+// The per-clause finishing rules on hand-built clauses: inversion, yes/no
+// and question-word questions with "do", and the late verb of a subordinate
+// clause moved after its subject.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/model/word_table.h"
+#include "core/nl_en/transfer_stages.h"
+#include "tests/support/sentence_builder.h"
+
+namespace zr {
+namespace {
+
+using test::ScopedSentence;
+using test::TextsOf;
+
+constexpr std::uint8_t kToEnglish = 1;
+
+std::string Forms() {
+  std::string out;
+  for (long i = 1; i <= WordCount; ++i) {
+    if (i > 1) out += ' ';
+    out += FormAt(i).view();
+  }
+  return out;
+}
+
+TEST(ClauseFinishing, InvertedMainClauseGetsItsSubjectBeforeTheVerb) {
+  ScopedSentence s("gisteren : yesterday/d | kwam lemma=kom : came/v | hij lemma=hij : he/n/1 | . : ./!!",
+                   kToEnglish);
+  std::uint8_t next = 0;
+  ClauseFinishingRules(kInvertedClause, 0, 1, 3, 3, 2, 1, 0, next);
+  EXPECT_EQ(Forms(), "gisteren hij kwam .");
+}
+
+TEST(ClauseFinishing, YesNoQuestionGetsDoesAndContractsNiet) {
+  ScopedSentence s("werkt lemma=werk : works/v dt=work tp=31 | hij : he/n/1 | niet : not/d | ? : ?/!!", kToEnglish);
+  std::uint8_t next = 4;
+  ClauseFinishingRules(kInvertedClause, 0, 1, 2, 2, 1, 1, 0, next);
+  ASSERT_EQ(WordCount, 5);
+  EXPECT_EQ(TextsOf(1), "doesn't");
+  EXPECT_EQ(FormAt(2).view(), "hij");
+  EXPECT_EQ(TextsOf(3), "work");
+  EXPECT_EQ(TextsOf(4), "*");
+  EXPECT_EQ(next, 5);
+}
+
+TEST(ClauseFinishing, QuestionWordQuestionGetsDoBetweenWordAndSubject) {
+  ScopedSentence s("waar : where/d | werkt lemma=werk : works/v dt=work tp=31 | hij : he/n/1 | ? : ?/!!", kToEnglish);
+  std::uint8_t next = 0;
+  ClauseFinishingRules(kInvertedClause, 0, 1, 3, 3, 2, 1, 0, next);
+  ASSERT_EQ(WordCount, 5);
+  EXPECT_EQ(TextsOf(2), "does");
+  EXPECT_EQ(FormAt(3).view(), "hij");
+  EXPECT_EQ(TextsOf(4), "work");
+  EXPECT_EQ(next, 0);
+}
+
+TEST(ClauseFinishing, SubordinateClauseVerbFollowsTheSubject) {
+  ScopedSentence s("omdat : because/2 | hij : he/n/1 | ziek : ill/a | is lemma=zijn : is/v | . : ./!!", kToEnglish);
+  std::uint8_t next = 0;
+  ClauseFinishingRules(kSubordinateClause, 0, 1, 2, 2, 4, 1, 0, next);
+  EXPECT_EQ(Forms(), "omdat hij is ziek .");
+}
+
+TEST(ClauseFinishing, CommaBeforeTheVerbLeavesTheClause) {
+  ScopedSentence s("omdat : because/2 | hij : he/n/1 | ziek : ill/a | , : ,/** | is lemma=zijn : is/v | . : ./!!",
+                   kToEnglish);
+  std::uint8_t next = 0;
+  ClauseFinishingRules(kSubordinateClause, 0, 1, 2, 2, 5, 1, 0, next);
+  EXPECT_EQ(Forms(), "omdat hij ziek , is .");
+}
+
+}  // namespace
+}  // namespace zr
