@@ -170,12 +170,15 @@ bool S1Beste() {
   return true;
 }
 
-// S2: "dag" before a noun phrase is the greeting, not the noun "day".
+// S2: "dag" before a noun phrase is the greeting, not the noun "day"; so
+// is "dag" before a name ("Dag Jan.") and "dag" standing alone ("Dag!").
 bool S2Dag() {
   if (F(1) != "dag") return false;
   std::int16_t h = 0;
   std::int16_t k = 0;
-  if (Np(1, h, k)) DeleteReadingsWhere(1, [](const TReading& r) { return GetPartText(1, r.Parts[1]) == "day"; });
+  const bool alone = W() == 1 || (W() == 2 && C(2) == "!!");
+  const bool beforeName = W() > 1 && (Mk(2) == "o" || CaseOf(2) == 1);
+  if (alone || beforeName || Np(1, h, k)) DeleteReadingsWhere(1, [](const TReading& r) { return GetPartText(1, r.Parts[1]) == "day"; });
   return true;
 }
 
