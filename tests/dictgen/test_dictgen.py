@@ -53,6 +53,9 @@ key work
 key her
   reading [n]
     translation haar [n | 3 | a]
+key drink
+  reading [v]
+    translation drink [v | - | - H - #73 | 01 | #3#92]  # a stem change: lends nothing
 key house
   reading [n]
     translation huis [n | 4 | - - -]
@@ -81,6 +84,7 @@ ENG_NLD = [
     ("pretty", "mooi\n"),
     ("passive", "helpwerkw. voor lĳdende vorm\n"),
     ("afternoon", "middag\n"),
+    ("booze", "drinken\n"),
     ("lake", "meer\n"),
     ("albert", "Albert\n"),
 ]
@@ -191,6 +195,8 @@ class Generation(unittest.TestCase):
         self.assertIn("left out: EH: Dutch word without codes in the lexicon", self.report)
         # A pronoun lends no codes: "hairs" gets no key at all.
         self.assertNotIn("key hairs", self.eh)
+        # A verb with a stem change lends nothing ("drinken" is not "drink" + "en" for sure).
+        self.assertNotIn("key booze", self.eh)
         # Glosses are no translations.
         self.assertNotIn("key passive", self.eh)
 

@@ -214,6 +214,8 @@ def verb_infinitive(stem: str, codes: Coded) -> str | None:
     the codes do not tell it plainly (separable particle, irregular)."""
     if codes.field(1) not in ("-", ""):
         return None  # a separable verb: the particle goes in front
+    if codes.field(4) not in ("-", ""):
+        return None  # a stem change: the key may be a variant ("dronk"), the infinitive not stem + ending
     ec1 = codes.field(3)
     if ec1 == "01":
         return stem + "en"
