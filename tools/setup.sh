@@ -4,7 +4,10 @@
 #   tools/setup.sh <build-dir> [cmake options...]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev)
+# clang builds the fuzz targets; python3 runs tools/dictgen; the FreeDict
+# word lists feed the general dictionaries.
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3
+          dict-freedict-eng-nld dict-freedict-nld-eng)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

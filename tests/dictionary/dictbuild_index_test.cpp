@@ -3,10 +3,12 @@
 // prefix key from a word that needs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "dictionary/core_dictionary.h"
+#include "core/dictionary/dictionary_index.h"
 #include "dictionary/file_probe.h"
 #include "tools/dictbuild/build.h"
 
@@ -167,21 +169,44 @@ TEST(DictbuildIndex, LeafBoundaryNeverSeparatesAPrefixKeyFromWordsThatNeedIt) {
   EXPECT_EQ(core_found, (std::vector<std::string>{"walking", "walk"}));
 }
 
-TEST(DictbuildIndex, APrefixKeyOfMoreKeysThanAPageHoldsIsReported) {
+TEST(DictbuildIndex, APrefixKeyOfMoreKeysThanAPageHoldsIsFoundFromEveryLeaf) {
+  // Thousands of keys begin with "a" and hundreds with "ab": the later leaves
+  // start with copies of the keys that begin their first key.
   std::vector<std::string> keys = {"a"};
-  for (std::size_t i = 0; i < 600; ++i) keys.push_back("a" + Letters(i, 3));
+  for (std::size_t i = 0; i < 300; ++i) keys.push_back("a" + Letters(i, 3));
+  keys.push_back("ab");
+  for (std::size_t i = 0; i < 1500; ++i) keys.push_back("ab" + Letters(i, 3));
+  for (std::size_t i = 0; i < 300; ++i) keys.push_back("ac" + Letters(i, 3));
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   std::vector<Diagnostic> diags;
   const CompiledDictionary d = Compile("direction EH\n" + SourceOfKeys(keys), &diags);
+  EXPECT_TRUE(diags.empty());
   const auto view = InspectIndex(d.index);
-  EXPECT_TRUE(view.problems.empty());
-  EXPECT_GT(view.leaves.size(), 1u);
-  ASSERT_EQ(diags.size(), 1u);  // reported once, for the one key it hides
-  EXPECT_TRUE(diags[0].warning);
-  EXPECT_EQ(diags[0].line, 2);
-  EXPECT_NE(diags[0].message.find("the key 'a' is not found as the stem of words from '"), std::string::npos);
-  // Words in the first leaf still find it; the rest of the keys are intact.
-  EXPECT_EQ(Found(d, "aaaas"), (std::vector<std::string>{"aaaa", "a"}));
-  EXPECT_EQ(Found(d, keys.back()).front(), keys.back());
+  EXPECT_TRUE(view.problems.empty()) << view.problems.front();
+  ASSERT_GT(view.leaves.size(), 5u);
+  std::size_t carried = 0;
+  for (const auto& leaf : view.leaves) carried += leaf.carried;
+  EXPECT_GT(carried, 0u);
+
+  ASSERT_TRUE(zr::AllocIndexPageBuffers());
+  zr::test::MemoryIndex index(d.index);
+  for (std::size_t i = 0; i < keys.size(); i += 37) {
+    // Every key is found by its own word plus an ending, with all the keys
+    // that begin it, longest first, in the probe's and the core's search.
+    const std::string word = keys[i] + "s";
+    std::vector<std::string> want;
+    for (std::size_t len = word.size(); len > 0; --len) {
+      if (std::binary_search(keys.begin(), keys.end(), word.substr(0, len))) want.push_back(word.substr(0, len));
+    }
+    EXPECT_EQ(Found(d, word), want) << word;
+    std::vector<std::string> core_found;
+    for (std::uint32_t h : index.Search(word)) core_found.push_back(KeyAt(d, zr::HitAddress(h)));
+    EXPECT_EQ(core_found, want) << word;
+  }
+  // The exact key still leads to its own record.
+  EXPECT_EQ(Found(d, "a"), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Found(d, "ab"), (std::vector<std::string>{"ab", "a"}));
 }
 
 }  // namespace

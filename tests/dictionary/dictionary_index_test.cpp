@@ -143,14 +143,15 @@ TEST_F(DictionaryIndex, DescendsThroughInteriorPages) {
   EXPECT_EQ(zr::IndexLayer.LastAbortCode, 0);
 }
 
-TEST_F(DictionaryIndex, AKeyInAnEarlierLeafIsNotFound) {
-  // More keys begin with "a" than a page holds: the builder hides "a" from
-  // the words of the later leaves, and the search covers one leaf only.
+TEST_F(DictionaryIndex, AKeyBeginningMoreKeysThanAPageHoldsIsFoundFromLaterLeaves) {
+  // More keys begin with "a" than a page holds: the later leaves carry a copy
+  // of "a", since the search covers one leaf only.
   std::vector<std::string> keys = {"a"};
   for (std::size_t i = 0; i < 600; ++i) keys.push_back("a" + Letters(i, 3));
   MemoryIndex index(IndexOf(keys));
   EXPECT_EQ(Search(index, keys, "aaab").back(), (Hit{"a", 1}));
-  EXPECT_EQ(Search(index, keys, keys.back() + "s"), (std::vector<Hit>{{keys.back(), 4}}));
+  EXPECT_EQ(Search(index, keys, keys.back() + "s"), (std::vector<Hit>{{keys.back(), 4}, {"a", 1}}));
+  EXPECT_EQ(Search(index, keys, "a"), (std::vector<Hit>{{"a", 1}}));
 }
 
 TEST_F(DictionaryIndex, PagesThatDoNotHoldTogetherAbortTheSearch) {

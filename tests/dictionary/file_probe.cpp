@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -45,7 +46,30 @@ class Inspector {
     if (!page.interior) {
       if (leaf_depth_ == 0) leaf_depth_ = depth;
       if (leaf_depth_ != depth) Problem("leaves at different depths");
-      std::string first = page.entries.empty() ? std::string() : page.entries.front().key;
+      // Leading keys not after the previous leaf's last key are copies of
+      // earlier keys carried for the words of this leaf.
+      const IndexPageView* before = nullptr;
+      for (auto it = view_.leaves.rbegin(); it != view_.leaves.rend() && !before; ++it) {
+        if (!it->entries.empty()) before = &*it;
+      }
+      if (before) {
+        const std::string& last = before->entries.back().key;
+        while (page.carried < page.entries.size() && page.entries[page.carried].key <= last) ++page.carried;
+      }
+      if (page.carried > 0 && page.carried == page.entries.size()) Problem("a leaf holds only copies of earlier keys");
+      for (std::size_t i = 0; i < page.carried && i < page.entries.size(); ++i) {
+        const IndexEntryView& c = page.entries[i];
+        const std::string& own = page.carried < page.entries.size() ? page.entries[page.carried].key : c.key;
+        if (!(c.key.size() < own.size() && own.starts_with(c.key))) {
+          Problem("carried key '" + c.key + "' does not begin the leaf's first key '" + own + "'");
+        }
+        const auto seen = own_keys_.find(c.key);
+        if (seen == own_keys_.end() || seen->second != c.value) {
+          Problem("carried key '" + c.key + "' is not an earlier key with the same address");
+        }
+      }
+      for (std::size_t i = page.carried; i < page.entries.size(); ++i) own_keys_[page.entries[i].key] = page.entries[i].value;
+      std::string first = page.carried < page.entries.size() ? page.entries[page.carried].key : std::string();
       view_.leaves.push_back(std::move(page));
       return first;
     }
@@ -118,6 +142,7 @@ class Inspector {
   const std::vector<std::uint8_t>& ndi_;
   IndexView& view_;
   std::set<std::uint16_t> visited_;
+  std::map<std::string, std::uint32_t> own_keys_;
   std::size_t leaf_depth_ = 0;
 };
 
@@ -157,7 +182,8 @@ IndexView InspectIndex(const std::vector<std::uint8_t>& ndi) {
   std::string previous;
   bool first = true;
   for (const IndexPageView& leaf : view.leaves) {
-    for (const IndexEntryView& e : leaf.entries) {
+    for (std::size_t i = leaf.carried; i < leaf.entries.size(); ++i) {
+      const IndexEntryView& e = leaf.entries[i];
       if (!first && !(previous < e.key)) view.problems.push_back("keys out of order at '" + e.key + "'");
       previous = e.key;
       first = false;

@@ -28,6 +28,7 @@ struct IndexPageView {
   std::uint16_t used = 0;
   bool interior = false;
   std::vector<IndexEntryView> entries;
+  std::size_t carried = 0;  // leading copies of earlier keys that begin the leaf's own first key
 };
 
 struct IndexView {
@@ -42,7 +43,9 @@ struct IndexView {
 // each page's header; entries fill the used size exactly; prefix counts equal
 // the common prefix with the previous key (0 first); the bytes after the used
 // size are zero; an interior entry's key is the first key of its child's
-// subtree; all leaves at one depth; keys strictly increasing across leaves.
+// subtree; all leaves at one depth; keys strictly increasing across leaves,
+// except a leaf's leading copies of earlier keys (same address) that begin
+// its own first key; the interior key is then that own first key.
 IndexView InspectIndex(const std::vector<std::uint8_t>& ndi);
 
 struct PrefixHit {

@@ -206,13 +206,6 @@ bool CompileInOrder(std::string_view text, const std::string& file, std::optiona
     error(0, e.what());
     return false;
   }
-  for (const HiddenPrefix& h : index.hidden) {
-    const KeyRecord* k = sorted[h.key];
-    diagnostics.push_back({file, k->line,
-                           "the key " + Quote(k->key) + " is not found as the stem of words from " +
-                               Quote(sorted[h.boundary]->key) + " on: more keys begin with it than one index page holds",
-                           true});
-  }
   out.index = std::move(index.bytes);
   out.keys = index_keys.size();
   out.leaf_pages = index.leaf_pages;

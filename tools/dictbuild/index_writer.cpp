@@ -85,7 +85,7 @@ std::vector<std::size_t> LongestEarlierPrefix(const std::vector<IndexKey>& keys)
   return result;
 }
 
-// The earlier keys that are prefixes of keys[b].
+// The earlier keys that are prefixes of keys[b], shortest first.
 std::vector<std::size_t> PrefixKeysOf(const std::vector<IndexKey>& keys, std::size_t b) {
   std::vector<std::size_t> found;
   const std::string& word = keys[b].key;
@@ -100,27 +100,41 @@ std::vector<std::size_t> PrefixKeysOf(const std::vector<IndexKey>& keys, std::si
   return found;
 }
 
-// Leaf ranges [start, end) of the sorted keys.
-std::vector<std::pair<std::size_t, std::size_t>> SplitLeaves(const std::vector<IndexKey>& keys,
-                                                             std::vector<HiddenPrefix>& hidden) {
-  std::vector<std::pair<std::size_t, std::size_t>> leaves;
+// One leaf: the keys [start, end), preceded by copies of the earlier keys
+// that begin keys[start] when the leaf had to start inside their run.
+struct Leaf {
+  std::vector<std::size_t> carried;
+  std::size_t start = 0;
+  std::size_t end = 0;
+};
+
+std::vector<Leaf> SplitLeaves(const std::vector<IndexKey>& keys) {
+  std::vector<Leaf> leaves;
   const std::vector<std::size_t> prefix_len = LongestEarlierPrefix(keys);
-  std::vector<bool> reported(keys.size(), false);
+  std::vector<std::size_t> carried;
   std::size_t s = 0;
   while (s < keys.size()) {
-    // e: one past the last key that still fits a page starting at s.
+    // e: one past the last key that still fits a page starting at s after
+    // the carried keys.
     std::size_t used = 0;
+    const std::string* previous = nullptr;
+    for (std::size_t k : carried) {
+      used += EntryBytes(keys[k].key, previous);
+      previous = &keys[k].key;
+    }
     std::size_t e = s;
     while (e < keys.size()) {
-      const std::size_t n = EntryBytes(keys[e].key, e == s ? nullptr : &keys[e - 1].key);
+      const std::size_t n = EntryBytes(keys[e].key, previous);
       if (used + n > kEntryRoom) break;
       used += n;
+      previous = &keys[e].key;
       ++e;
     }
     if (e == keys.size()) {
-      leaves.emplace_back(s, e);
+      leaves.push_back({std::move(carried), s, e});
       break;
     }
+    if (e == s) throw std::length_error("an index key and the keys that begin it do not fit one page");
     // The next leaf starts at b, s < b <= e: the last place where no earlier
     // key begins the next leaf's first key, so every word descending there
     // finds all its prefix keys in that leaf.
@@ -131,20 +145,16 @@ std::vector<std::pair<std::size_t, std::size_t>> SplitLeaves(const std::vector<I
         break;
       }
     }
+    std::vector<std::size_t> next_carried;
     if (b == 0) {
-      // No such place within a page: hide the shortest prefix keys.
+      // More keys begin with one key than a page holds: the next leaf starts
+      // with copies of the keys that begin its first key, since any word
+      // descending there that one of them begins also begins that first key.
       b = e;
-      for (std::size_t c = e; c > s; --c) {
-        if (prefix_len[c] < prefix_len[b]) b = c;
-      }
-      for (std::size_t k : PrefixKeysOf(keys, b)) {
-        if (!reported[k]) {
-          reported[k] = true;
-          hidden.push_back({k, b});
-        }
-      }
+      next_carried = PrefixKeysOf(keys, b);
     }
-    leaves.emplace_back(s, b);
+    leaves.push_back({std::move(carried), s, b});
+    carried = std::move(next_carried);
     s = b;
   }
   return leaves;
@@ -166,10 +176,14 @@ IndexFile BuildIndex(const std::vector<IndexKey>& keys) {
     // An empty dictionary still has a root: an empty leaf.
     level.push_back({nullptr, file.Add(false, {})});
   } else {
-    for (const auto& [start, end] : SplitLeaves(keys, index.hidden)) {
+    for (const Leaf& leaf : SplitLeaves(keys)) {
       std::vector<PageEntry> entries;
-      for (std::size_t i = start; i < end; ++i) entries.push_back({&keys[i].key, keys[i].address});
-      level.push_back({&keys[start].key, file.Add(false, entries)});
+      for (std::size_t i : leaf.carried) entries.push_back({&keys[i].key, keys[i].address});
+      for (std::size_t i = leaf.start; i < leaf.end; ++i) entries.push_back({&keys[i].key, keys[i].address});
+      index.carried_keys += leaf.carried.size();
+      // The parent leads here by the leaf's own first key, so the words that
+      // sort between a carried key and it still go to the earlier leaf.
+      level.push_back({&keys[leaf.start].key, file.Add(false, entries)});
     }
   }
   index.leaf_pages = level.size();

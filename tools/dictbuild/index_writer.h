@@ -10,9 +10,10 @@
 // Every page is written whole, the last one too, because the index is read
 // page by page. The search looks for the keys that begin a word in one leaf
 // only, the leaf the word descends to; so a leaf boundary is placed only where
-// no earlier key is a prefix of the next leaf's first key. Only when more keys
-// share a prefix key than one page holds is the boundary placed where it hides
-// the shortest such keys, and the caller is told which.
+// no earlier key is a prefix of the next leaf's first key. When more keys
+// share a prefix key than one page holds, the next leaf starts with copies of
+// the keys that begin its first key (same record addresses), so no key is
+// hidden from the words of a later leaf.
 #pragma once
 
 #include <cstdint>
@@ -30,19 +31,12 @@ struct IndexKey {
   std::uint32_t address = 0;
 };
 
-// A key found as a prefix only by words that sort before `boundary`: from
-// there on the words that begin with it descend to a later leaf.
-struct HiddenPrefix {
-  std::size_t key = 0;       // index into the keys
-  std::size_t boundary = 0;  // index of the first key of the later leaf
-};
-
 struct IndexFile {
   std::vector<std::uint8_t> bytes;
   std::size_t leaf_pages = 0;
   std::size_t levels = 0;  // 1 = the root is a leaf
   std::uint16_t root = 0;
-  std::vector<HiddenPrefix> hidden;
+  std::size_t carried_keys = 0;  // copies of prefix keys at the start of later leaves
 };
 
 // Builds the index over keys sorted by unsigned bytes, all different. Throws

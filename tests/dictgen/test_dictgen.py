@@ -1,0 +1,234 @@
+"""The dictionary generator on small word lists in the dictd format of the
+FreeDict packages: reading, repairs, codes taken only from the lexicon,
+curated keys left alone, and sources that dictbuild accepts."""
+import gzip
+import io
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stdout
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "dictgen"))
+import dictgen  # noqa: E402
+
+B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+
+
+def b64(n):
+    s = ""
+    while True:
+        s = B64[n % 64] + s
+        n //= 64
+        if n == 0:
+            return s
+
+
+def write_dictd(base, entries, compress=False):
+    """entries: (headword, body) with body the lines after the head line."""
+    data = b""
+    index = ["00databaseshort\tA\tA"]
+    for head, body in entries:
+        text = (f"{head} /x/\n" + body).encode("utf-8")
+        index.append(f"{head}\t{b64(len(data))}\t{b64(len(text))}")
+        data += text
+    if compress:
+        with gzip.open(base + ".dict.dz", "wb") as f:
+            f.write(data)
+    else:
+        with open(base + ".dict", "wb") as f:
+            f.write(data)
+    with open(base + ".index", "w", encoding="utf-8") as f:
+        f.write("\n".join(index) + "\n")
+
+
+CURATED_EH = """direction EH
+key dog
+  reading [n]
+    translation hond [n | 1 | a - D]
+key work
+  reading [v]
+    translation werk [v | - | - H - #119 | 01]
+key her
+  reading [n]
+    translation haar [n | 3 | a]
+key drink
+  reading [v]
+    translation drink [v | - | - H - #73 | 01 | #3#92]  # a stem change: lends nothing
+key house
+  reading [n]
+    translation huis [n | 4 | - - -]
+key nice
+  reading [a]
+    translation mooi [a | - | #5]
+    expression weather  # an expression's translation lends nothing
+      translation h2=* weer [n | 4 | - - -]
+"""
+
+CURATED_HE = """direction HE
+key hond
+  reading [n | 1 | a - D]
+    translation dog [n | 1 | a]
+"""
+
+ENG_NLD = [
+    ("hound", "hond\n"),
+    ("dog", "1. kat\n"),  # a curated key: never generated
+    ("hairs", "haar\n"),  # only the pronoun "haar" is curated: not lent out
+    ("cottage", "1. huis, huisje\n"),  # huisje has no codes
+    ("labour", "werken\n"),
+    ("toil", "werken\n"),
+    ("good", "1. mooi\n"),
+    ("always", "altĳd, immer\n"),
+    ("pretty", "mooi\n"),
+    ("passive", "helpwerkw. voor lĳdende vorm\n"),
+    ("afternoon", "middag\n"),
+    ("booze", "drinken\n"),
+    ("lake", "meer\n"),
+    ("albert", "Albert\n"),
+]
+NLD_ENG = [
+    ("werken", "1. work, labour\n2. function, operate\n3. toil, run\n"),
+    ("hond", "dog, hound\n"),
+    ("huis", "1. home\n2. building, house‐front\n"),
+    ("mooi", "1. goodafternoon\n2. pretty, fine\n"),
+    ("meer", "LakeAlbert\n"),
+    ("voor", "feel...\n"),
+    ("ŝaŭmo", "foam\n"),
+]
+
+
+class DictdReading(unittest.TestCase):
+    def test_numbered_and_plain_senses_from_both_file_forms(self):
+        with tempfile.TemporaryDirectory() as d:
+            for compress in (False, True):
+                base = os.path.join(d, "list" + str(compress))
+                write_dictd(base, [("werken", "1. work, labour\n2. function\n"), ("hond", "dog; hound\n"),
+                                   ("leeg", "")], compress)
+                entries = dictgen.read_dictd(base)
+                self.assertEqual([e.headword for e in entries], ["werken", "hond", "leeg"])
+                self.assertEqual(entries[0].senses, [["work", "labour"], ["function"]])
+                self.assertEqual(entries[1].senses, [["dog", "hound"]])
+                self.assertEqual(entries[2].senses, [])
+
+    def test_missing_list_is_an_error(self):
+        with self.assertRaises(FileNotFoundError):
+            dictgen.read_dictd("/nonexistent/freedict-xyz")
+
+
+class Repairs(unittest.TestCase):
+    def test_lost_blanks(self):
+        vocabulary = {"good", "afternoon", "for", "the", "most", "part", "lake", "albert", "goodness", "a", "go"}
+        cases = [
+            ("goodafternoon", ["good", "afternoon"]),
+            ("forthemostpart", ["for", "the", "most", "part"]),
+            ("LakeAlbert", ["Lake", "Albert"]),
+            ("goodness", None),  # a known word stays whole
+            ("xylophone", None),  # no split into known words
+            ("agog", None),  # too short to be a lost phrase
+        ]
+        for word, want in cases:
+            self.assertEqual(dictgen.split_lost_blanks(word, vocabulary), want, word)
+
+    def test_characters(self):
+        counts = dictgen.Counts()
+        self.assertEqual(dictgen.repair_characters("altĳd", counts), "altijd")
+        self.assertEqual(dictgen.repair_characters("IJsland", counts), "IJsland")
+        self.assertEqual(dictgen.repair_characters("Ĳsland", counts), "IJsland")
+        self.assertEqual(dictgen.repair_characters("good‐hearted", counts), "good-hearted")
+        self.assertEqual(sum(counts.repaired.values()), 3)
+        self.assertTrue(dictgen.fits_cp1252("café"))
+        self.assertFalse(dictgen.fits_cp1252("ŝaŭmo"))
+
+    def test_quoting(self):
+        self.assertEqual(dictgen.quote("hond"), "hond")
+        self.assertEqual(dictgen.quote("h2=x"), '"h2=x"')
+
+
+class Generation(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        d = self.dir.name
+        write_dictd(os.path.join(d, "eng-nld"), ENG_NLD, compress=True)
+        write_dictd(os.path.join(d, "nld-eng"), NLD_ENG)
+        for name, text in (("cur_EH.src", CURATED_EH), ("cur_HE.src", CURATED_HE)):
+            with open(os.path.join(d, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        self.out_eh = os.path.join(d, "gen_EH.src")
+        self.out_he = os.path.join(d, "gen_HE.src")
+        out = io.StringIO()
+        with redirect_stdout(out):
+            dictgen.main(["--eng-nld", os.path.join(d, "eng-nld"), "--nld-eng", os.path.join(d, "nld-eng"),
+                          "--curated-eh", os.path.join(d, "cur_EH.src"), "--curated-he", os.path.join(d, "cur_HE.src"),
+                          "--out-eh", self.out_eh, "--out-he", self.out_he])
+        self.report = out.getvalue()
+        with open(self.out_eh, encoding="utf-8") as f:
+            self.eh = f.read()
+        with open(self.out_he, encoding="utf-8") as f:
+            self.he = f.read()
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def generated(self, text):
+        return text.split("Generated by tools/dictgen", 1)[1]
+
+    def record(self, text, key):
+        lines = self.generated(text).split("\n")
+        start = lines.index("key " + key)
+        end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("key ")), len(lines))
+        return [line.strip() for line in lines[start + 1:end] if line.strip()]
+
+    def test_curated_sources_come_first_unchanged_and_keep_their_keys(self):
+        self.assertTrue(self.eh.startswith(CURATED_EH.rstrip("\n") + "\n"))
+        self.assertTrue(self.he.startswith(CURATED_HE.rstrip("\n") + "\n"))
+        self.assertNotIn("key dog\n", self.generated(self.eh))
+        self.assertNotIn("key hond\n", self.generated(self.he))
+        self.assertIn("left out: EH: key held by the curated source", self.report)
+
+    def test_codes_come_from_the_curated_words_only(self):
+        self.assertEqual(self.record(self.eh, "hound"), ["reading [n]", "translation hond [n | 1 | a - D]"])
+        self.assertEqual(self.record(self.eh, "labour"), ["reading [v]", "translation werk [v | - | - H - #119 | 01]"])
+        # huisje has no codes: left out and counted, huis kept.
+        self.assertEqual(self.record(self.eh, "cottage"), ["reading [n]", "translation huis [n | 4 | - - -]"])
+        self.assertIn("left out: EH: Dutch word without codes in the lexicon", self.report)
+        # A pronoun lends no codes: "hairs" gets no key at all.
+        self.assertNotIn("key hairs", self.eh)
+        # A verb with a stem change lends nothing ("drinken" is not "drink" + "en" for sure).
+        self.assertNotIn("key booze", self.eh)
+        # Glosses are no translations.
+        self.assertNotIn("key passive", self.eh)
+
+    def test_dutch_keys_by_stem_with_at_most_four_translations_both_directions_first(self):
+        record = self.record(self.he, "werk")
+        self.assertEqual(record[0], "reading [v | - | - H - #119 | 01]")
+        translations = [r.split(" ")[1] for r in record[1:]]
+        self.assertEqual(len(translations), 4)
+        # labour and toil are in both lists; work (sense 1) then function.
+        self.assertEqual(translations, ["labour", "toil", "work", "function"])
+        self.assertIn("left out: HE: over four translations for the reading", self.report)
+        # Pairs of the English-Dutch list count too, by their sense number.
+        self.assertEqual(self.record(self.he, "huis"),
+                         ["reading [n | 4 | - - -]", "translation cottage [n | 4]", "translation home [n | 4]",
+                          "translation building [n | 4]", "translation house-front [n | 4]"])
+
+    def test_repairs_are_reported(self):
+        self.assertIn("repaired: English phrase with its blanks restored", self.report)
+        self.assertIn("left out: HE: English phrase (word classes of its words not derived)", self.report)
+        self.assertIn("left out: characters outside Windows-1252: 1", self.report)
+        self.assertIn("(ĳ)", self.report)
+
+    def test_dictbuild_accepts_the_sources(self):
+        dictbuild = os.environ.get("DICTBUILD")
+        if not dictbuild:
+            self.skipTest("DICTBUILD not set")
+        for direction, path in (("EH", self.out_eh), ("HE", self.out_he)):
+            result = subprocess.run([dictbuild, "--direction", direction, path, os.path.join(self.dir.name, "out_")],
+                                    capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            self.assertNotIn("warning", result.stdout + result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,614 @@
+#!/usr/bin/env python3
+"""Generates the general dictionaries' sources from the FreeDict word lists.
+
+Reads the two dictd word lists of Debian's FreeDict packages (English-Dutch
+and Dutch-English), pairs their words in both directions and writes two
+dictbuild sources: the hand-curated source unchanged, followed by a key for
+every word the curated source does not hold. The curated sources stay in
+charge of every key they hold.
+
+FreeDict gives no word classes, genders or inflections. A generated entry
+takes its codes from a morphology lexicon: the Dutch words the curated
+sources already code (a curated entry is the authority for its word), plus
+any lexicon files given with --lexicon. A pair whose Dutch word has no codes
+there is left out and counted; codes are never guessed.
+
+    dictgen.py --eng-nld /usr/share/dictd/freedict-eng-nld \\
+               --nld-eng /usr/share/dictd/freedict-nld-eng \\
+               --curated-eh gen_EH.src --curated-he gen_HE.src \\
+               --out-eh gen_EH.full.src --out-he gen_HE.full.src
+
+Lexicon file: UTF-8, one word a line, blank lines and "# " comments ignored:
+    LEMMA <TAB> STEM <TAB> CODES
+with CODES in dictbuild's notation without brackets ("n | 1 | a - D",
+"v | - | - H - #35 | 01"). The stem is the text stored (verbs by stem).
+
+Python 3 standard library only.
+"""
+from __future__ import annotations
+
+import argparse
+import collections
+import gzip
+import os
+import re
+import sys
+from dataclasses import dataclass, field
+
+MAX_TRANSLATIONS = 4  # per reading
+MAX_TEXT_BYTES = 29  # a text of the dictionary's text code
+MAX_KEY_BYTES = 40
+MAX_EXPRESSION_WORDS = 8
+
+# Characters the word lists write where Windows-1252 has a plain form.
+CHARACTER_REPAIRS = {
+    "\u0133": "ij",  # the ligature, one character in the Dutch list
+    "\u0132": "IJ",
+    "\u2010": "-",  # hyphen
+    "\u2011": "-",  # non-breaking hyphen
+    "\u00a0": " ",
+}
+
+# A translation text the generator accepts: words of letters, hyphens and
+# apostrophes. Glosses ("helpwerkw. voor ..."), patterns ("feel...") and
+# numbers are no dictionary words.
+WORD_RE = re.compile(r"^[^\W\d_](?:[^\W\d_]|['\-])*$")
+
+# The word classes a curated entry lends its codes for: content words. Articles,
+# pronouns, prepositions (their case), conjunctions and "te" are the curated
+# sources' own and never reach a generated key.
+CONTENT_GRAMMAR = ("n", "v", "a", "d")
+
+# Doubled final consonants of entry code 1 "11".."22" (b d f g k l m n p r s t).
+DOUBLING_LETTERS = "bdfgklmnprst"
+
+
+# ---------------------------------------------------------------------------
+# dictd word lists
+
+
+def _b64(s: str) -> int:
+    alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+    n = 0
+    for c in s:
+        n = n * 64 + alphabet.index(c)
+    return n
+
+
+@dataclass
+class DictEntry:
+    headword: str
+    senses: list  # list of lists of texts, in sense order
+
+
+def read_dictd(base: str) -> list[DictEntry]:
+    """Reads BASE.index and BASE.dict.dz (or BASE.dict)."""
+    if os.path.exists(base + ".dict.dz"):
+        with gzip.open(base + ".dict.dz", "rb") as f:  # dictzip is gzip-readable
+            data = f.read()
+    elif os.path.exists(base + ".dict"):
+        with open(base + ".dict", "rb") as f:
+            data = f.read()
+    else:
+        raise FileNotFoundError(f"{base}.dict.dz or {base}.dict not found")
+    entries = []
+    with open(base + ".index", encoding="utf-8") as index:
+        for line in index:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) != 3 or parts[0].startswith("00database"):
+                continue
+            start, length = _b64(parts[1]), _b64(parts[2])
+            text = data[start:start + length].decode("utf-8", errors="replace")
+            entries.append(parse_entry(parts[0], text))
+    return entries
+
+
+def parse_entry(headword: str, text: str) -> DictEntry:
+    """An entry: a head line (word and pronunciation), then one line per
+    sense, numbered ("1. a, b") or not; texts separated by commas."""
+    senses = []
+    for line in text.rstrip("\n").split("\n")[1:]:
+        m = re.match(r"^\s*\d+\.\s+(.*)$", line)
+        body = m.group(1) if m else line.strip()
+        texts = [t.strip() for t in re.split(r"[,;]", body) if t.strip()]
+        if texts:
+            senses.append(texts)
+    return DictEntry(headword, senses)
+
+
+# ---------------------------------------------------------------------------
+# Repairs and checks
+
+
+class Counts:
+    def __init__(self):
+        self.left_out = collections.Counter()
+        self.repaired = collections.Counter()
+
+
+def repair_characters(text: str, counts: Counts) -> str:
+    out = []
+    for c in text:
+        if c in CHARACTER_REPAIRS:
+            counts.repaired["character written in Windows-1252 form (" + repr(c)[1:-1] + ")"] += 1
+            out.append(CHARACTER_REPAIRS[c])
+        else:
+            out.append(c)
+    return "".join(out)
+
+
+def fits_cp1252(text: str) -> bool:
+    try:
+        text.encode("cp1252")
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
+def split_lost_blanks(word: str, vocabulary: set) -> list[str] | None:
+    """Splits a word the list wrote with its blanks lost ("goodafternoon",
+    "LakeAlbert") into known words: capital letters inside the word first,
+    else the split into the fewest known words of two letters or more (or
+    "a"), only when the whole word is not known itself."""
+    if word.lower() in vocabulary:
+        return None
+    camel = re.findall(r"[A-Z][a-z]+|[a-z]+", word)
+    if len(camel) > 1 and "".join(camel) == word and all(p.lower() in vocabulary for p in camel):
+        return camel
+    low = word.lower()
+    if len(low) < 5 or not low.isalpha():
+        return None
+    n = len(low)
+    best: list = [None] * (n + 1)
+    best[0] = []
+    for i in range(n):
+        if best[i] is None:
+            continue
+        for j in range(i + 1, n + 1):
+            piece = low[i:j]
+            if (len(piece) >= 2 or piece == "a") and piece in vocabulary:
+                cand = best[i] + [piece]
+                if best[j] is None or len(cand) < len(best[j]):
+                    best[j] = cand
+    if best[n] is None or len(best[n]) < 2:
+        return None
+    return best[n]
+
+
+def dictbuild_key(text: str) -> str:
+    return text.lower()
+
+
+def text_ok(text: str) -> bool:
+    return 0 < len(text.encode("cp1252")) <= MAX_TEXT_BYTES
+
+
+def quote(text: str) -> str:
+    """A text as dictbuild reads it: in double quotes when it holds "[", "#"
+    or begins like a header."""
+    if "[" in text or "#" in text or "]" in text or "|" in text or re.match(r"^h[123]=", text) or text.startswith('"'):
+        return '"' + text + '"'
+    return text
+
+
+# ---------------------------------------------------------------------------
+# The morphology lexicon
+
+
+@dataclass
+class Coded:
+    stem: str
+    codes: str  # dictbuild notation without brackets
+
+    @property
+    def grammar(self) -> str:
+        return self.codes.split("|")[0].strip()
+
+    def field(self, i: int) -> str:
+        fields = [f.strip() for f in self.codes.split("|")]
+        return fields[i] if i < len(fields) else "-"
+
+
+def verb_infinitive(stem: str, codes: Coded) -> str | None:
+    """The infinitive a verb stem with these codes stands for, or None when
+    the codes do not tell it plainly (separable particle, irregular)."""
+    if codes.field(1) not in ("-", ""):
+        return None  # a separable verb: the particle goes in front
+    if codes.field(4) not in ("-", ""):
+        return None  # a stem change: the key may be a variant ("dronk"), the infinitive not stem + ending
+    ec1 = codes.field(3)
+    if ec1 == "01":
+        return stem + "en"
+    if ec1 == "02":
+        return stem + "an"
+    if re.fullmatch(r"1[1-9]|2[0-2]", ec1):
+        return stem + DOUBLING_LETTERS[int(ec1) - 11] + "en"
+    return None
+
+
+class Lexicon:
+    """Dutch lemma -> the coded words it is stored as, first source first."""
+
+    def __init__(self):
+        self.by_lemma: dict[str, list[Coded]] = collections.OrderedDict()
+
+    def add(self, lemma: str, coded: Coded):
+        known = self.by_lemma.setdefault(lemma, [])
+        if all(k.grammar != coded.grammar for k in known):
+            known.append(coded)
+
+    def add_curated(self, text: str, codes: str):
+        coded = Coded(text, codes)
+        g = coded.grammar
+        if g not in CONTENT_GRAMMAR:
+            return  # function words stay the curated sources' own
+        if g == "n" and len(coded.field(2).split()) < 3:
+            return  # a pronoun (no plural letter), not a noun to lend out
+        if g == "a" and coded.field(1) not in ("-", ""):
+            return  # a determiner, possessive or numeral
+        if g == "v":
+            lemma = verb_infinitive(text, coded)
+            if lemma is None:
+                return
+        else:
+            lemma = text
+        self.add(lemma, coded)
+
+    def lookup(self, word: str) -> list[Coded]:
+        return self.by_lemma.get(word) or self.by_lemma.get(word.lower()) or []
+
+    def read_file(self, path: str):
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                line = line.rstrip("\n")
+                if not line.strip() or line.lstrip().startswith("# "):
+                    continue
+                parts = line.split("\t")
+                if len(parts) != 3 or not parts[2].strip():
+                    raise ValueError(f"{path}:{number}: expected LEMMA, STEM and CODES separated by tabs")
+                self.add(parts[0].strip(), Coded(parts[1].strip(), parts[2].strip()))
+
+
+ENTRY_RE = re.compile(r'^("[^"]*"|[^\s\[]+)\s*(?:\[([^\]]*)\])?\s*')
+
+
+def parse_entries(rest: str):
+    """The entries of a translation line: (text, codes or None), and whether
+    headers came first."""
+    headers = False
+    while re.match(r"^h[123]=\S+\s+", rest):
+        headers = True
+        rest = re.sub(r"^h[123]=\S+\s+", "", rest, count=1)
+    entries = []
+    while rest:
+        m = ENTRY_RE.match(rest)
+        if not m:
+            break
+        text = m.group(1).strip('"')
+        entries.append((text, m.group(2)))
+        rest = rest[m.end():]
+    return headers, entries
+
+
+def strip_comment(line: str) -> str:
+    # "# " starts a comment at the start or after a blank (not inside quotes;
+    # the curated sources quote no "#").
+    m = re.search(r"(^|\s)# ", line + " ")
+    return line[:m.start()] if m else line
+
+
+@dataclass
+class Curated:
+    keys: set = field(default_factory=set)
+    text: str = ""
+
+
+def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
+    """The curated source's keys, and its coded Dutch words into the lexicon:
+    the single-word translations of EH keys, the readings of HE keys."""
+    cur = Curated()
+    with open(path, encoding="utf-8") as f:
+        cur.text = f.read()
+    key = None
+    in_expression = False
+    for raw in cur.text.split("\n"):
+        line = strip_comment(raw).strip()
+        if not line:
+            continue
+        kind, _, rest = line.partition(" ")
+        rest = rest.strip()
+        if kind == "key":
+            key = rest.strip('"')
+            cur.keys.add(dictbuild_key(key))
+        elif kind == "reading":
+            in_expression = False
+            if direction == "HE" and key is not None:
+                m = re.match(r"^\[(.*)\]$", rest)
+                if m:
+                    lexicon.add_curated(key, m.group(1))
+        elif kind == "expression":
+            in_expression = True
+        elif kind == "translation" and direction == "EH" and not in_expression:
+            headers, entries = parse_entries(rest)
+            if not headers and len(entries) == 1 and entries[0][1]:
+                lexicon.add_curated(entries[0][0], entries[0][1])
+    return cur
+
+
+# ---------------------------------------------------------------------------
+# Pairs
+
+
+@dataclass
+class Pair:
+    english: str
+    dutch: str
+    sense: int
+    order: int
+    directions: set = field(default_factory=set)
+
+
+def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts) -> list[Pair]:
+    """Every (English, Dutch) pair of both lists, with the lower sense number
+    and the directions it was found in."""
+    english_vocabulary = set()
+    for e in eng_nld:
+        for w in e.headword.split():
+            english_vocabulary.add(w.lower())
+    for e in nld_eng:
+        for sense in e.senses:
+            for t in sense:
+                if " " in t:
+                    for w in t.split():
+                        english_vocabulary.add(w.lower())
+
+    pairs: dict = {}
+    order = 0
+
+    def clean(text: str) -> str | None:
+        text = repair_characters(text, counts).strip()
+        text = re.sub(r"\s+", " ", text)
+        if not fits_cp1252(text):
+            counts.left_out["characters outside Windows-1252"] += 1
+            return None
+        if not text or not all(WORD_RE.match(w) and not w.endswith("-") for w in text.split(" ")):
+            counts.left_out["not a word or phrase (gloss, pattern, number, word part)"] += 1
+            return None
+        return text
+
+    def english(text: str) -> str | None:
+        text = clean(text)
+        if text is None:
+            return None
+        if " " not in text:
+            split = split_lost_blanks(text, english_vocabulary)
+            if split:
+                counts.repaired["English phrase with its blanks restored"] += 1
+                text = " ".join(split)
+        return text
+
+    def add(e: str, d: str, sense: int, direction: str):
+        nonlocal order
+        k = (e, d)
+        if k not in pairs:
+            pairs[k] = Pair(e, d, sense, order)
+            order += 1
+        p = pairs[k]
+        p.sense = min(p.sense, sense)
+        p.directions.add(direction)
+
+    for entry in eng_nld:
+        e = english(entry.headword)
+        if e is None:
+            continue
+        for number, sense in enumerate(entry.senses, 1):
+            for t in sense:
+                d = clean(t)
+                if d is not None:
+                    add(e, d, number, "en-nl")
+    for entry in nld_eng:
+        d = clean(entry.headword)
+        if d is None:
+            continue
+        for number, sense in enumerate(entry.senses, 1):
+            for t in sense:
+                e = english(t)
+                if e is not None:
+                    add(e, d, number, "nl-en")
+    return list(pairs.values())
+
+
+def rank(p: Pair):
+    # Found in both directions first, then by sense, then as first met.
+    return (len(p.directions) < 2, p.sense, p.order)
+
+
+# ---------------------------------------------------------------------------
+# Generation
+
+
+@dataclass
+class Reading:
+    codes: str
+    translations: list = field(default_factory=list)  # entry lines
+    expressions: dict = field(default_factory=dict)  # words -> translation lines
+
+
+def english_codes(dutch: Coded) -> str:
+    """The codes of an English translation of a Dutch word: its grammar
+    character and, for nouns and pronouns, the class and the person mark."""
+    g = dutch.grammar
+    if g == "n":
+        cls = dutch.field(1)
+        features = dutch.field(2).split()
+        return "n | " + cls + (" | a" if features and features[0] == "a" else "")
+    return g
+
+
+def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict) -> str:
+    keys: dict = collections.OrderedDict()
+    for p in sorted(pairs, key=rank):
+        words = p.english.split(" ")
+        key = dictbuild_key(words[0])
+        if key in curated.keys:
+            counts.left_out["EH: key held by the curated source"] += 1
+            continue
+        if len(key.encode("cp1252")) > MAX_KEY_BYTES or len(words) - 1 > MAX_EXPRESSION_WORDS:
+            counts.left_out["EH: key or expression too long"] += 1
+            continue
+        if " " in p.dutch:
+            counts.left_out["EH: Dutch phrase (codes of its words not derived)"] += 1
+            continue
+        coded = lexicon.lookup(p.dutch)
+        if not coded:
+            counts.left_out["EH: Dutch word without codes in the lexicon"] += 1
+            continue
+        if not text_ok(coded[0].stem) or not all(text_ok(w) for w in words):
+            counts.left_out["EH: text over 29 bytes"] += 1
+            continue
+        readings = keys.setdefault(key, collections.OrderedDict())
+        if len(words) == 1:
+            for c in coded:
+                r = readings.setdefault(c.grammar, Reading(c.grammar))
+                line = f"{quote(c.stem)} [{c.codes}]"
+                if line in r.translations:
+                    continue
+                if len(r.translations) >= MAX_TRANSLATIONS:
+                    counts.left_out["EH: over four translations for the reading"] += 1
+                    continue
+                r.translations.append(line)
+        else:
+            c = coded[0]
+            expression = " ".join(dictbuild_key(w) for w in words[1:])
+            r = readings.setdefault(c.grammar, Reading(c.grammar))
+            lines = r.expressions.setdefault(expression, [])
+            line = f"{quote(c.stem)} [{c.codes}]"
+            if line not in lines and len(lines) < MAX_TRANSLATIONS:
+                lines.append(line)
+    return write_records(keys, "EH", counts, stats, reading_codes=lambda r: r.codes)
+
+
+def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict) -> str:
+    keys: dict = collections.OrderedDict()
+    for p in sorted(pairs, key=rank):
+        if " " in p.dutch:
+            counts.left_out["HE: Dutch phrase (codes of its words not derived)"] += 1
+            continue
+        coded = lexicon.lookup(p.dutch)
+        if not coded:
+            counts.left_out["HE: Dutch word without codes in the lexicon"] += 1
+            continue
+        if " " in p.english:
+            counts.left_out["HE: English phrase (word classes of its words not derived)"] += 1
+            continue
+        for c in coded:
+            key = dictbuild_key(c.stem)
+            if key in curated.keys:
+                counts.left_out["HE: key held by the curated source"] += 1
+                continue
+            if not text_ok(p.english) or len(key.encode("cp1252")) > MAX_KEY_BYTES:
+                counts.left_out["HE: text over 29 bytes"] += 1
+                continue
+            readings = keys.setdefault(key, collections.OrderedDict())
+            r = readings.setdefault(c.codes, Reading(c.codes))
+            line = f"{quote(p.english)} [{english_codes(c)}]"
+            if line in r.translations:
+                continue
+            if len(r.translations) >= MAX_TRANSLATIONS:
+                counts.left_out["HE: over four translations for the reading"] += 1
+                continue
+            r.translations.append(line)
+    return write_records(keys, "HE", counts, stats, reading_codes=lambda r: r.codes)
+
+
+def grammar_name(g: str) -> str:
+    return {"n": "noun", "v": "verb", "a": "adjective", "d": "adverb", "p": "preposition", "t": "article",
+            "c": "conjunction", "2": "conjunction", "1": "infinitive marker"}.get(g, "other (" + g + ")")
+
+
+def write_records(keys: dict, direction: str, counts: Counts, stats: dict, reading_codes) -> str:
+    out = []
+    for key, readings in keys.items():
+        kept = [r for r in readings.values() if r.translations]
+        dropped = sum(1 for r in readings.values() if not r.translations and r.expressions)
+        if dropped:
+            counts.left_out[f"{direction}: expression whose first word has no translation of its own"] += dropped
+        if not kept:
+            continue
+        out.append(f"key {quote(key)}")
+        for r in kept:
+            out.append(f"  reading [{reading_codes(r)}]")
+            stats["readings " + grammar_name(r.codes.split('|')[0].strip())] += 1
+            for t in r.translations:
+                out.append(f"    translation {t}")
+            for words, lines in r.expressions.items():
+                out.append(f"    expression {' '.join(quote(w) for w in words.split(' '))}")
+                for t in lines:
+                    out.append(f"      translation {t}")
+        stats["generated keys"] += 1
+    return "\n".join(out) + ("\n" if out else "")
+
+
+GENERATED_BANNER = (
+    "\n# ---------------------------------------------------------------------------\n"
+    "# Generated by tools/dictgen from the FreeDict English-Dutch and Dutch-English\n"
+    "# word lists (GNU GPL 2 or later): keys the curated part above does not hold.\n"
+)
+
+
+def main(argv=None) -> int:
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--eng-nld", required=True, help="dictd base of the English-Dutch list")
+    ap.add_argument("--nld-eng", required=True, help="dictd base of the Dutch-English list")
+    ap.add_argument("--curated-eh", required=True)
+    ap.add_argument("--curated-he", required=True)
+    ap.add_argument("--lexicon", action="append", default=[], help="extra Dutch morphology lexicon (repeatable)")
+    ap.add_argument("--out-eh", required=True)
+    ap.add_argument("--out-he", required=True)
+    ap.add_argument("--report", help="write the report here as well as to standard output")
+    args = ap.parse_args(argv)
+
+    counts = Counts()
+    lexicon = Lexicon()
+    # The curated sources come first: their codes are the authority.
+    curated_eh = read_curated(args.curated_eh, "EH", lexicon)
+    curated_he = read_curated(args.curated_he, "HE", lexicon)
+    for path in args.lexicon:
+        lexicon.read_file(path)
+    eng_nld = read_dictd(args.eng_nld)
+    nld_eng = read_dictd(args.nld_eng)
+    pairs = collect_pairs(eng_nld, nld_eng, counts)
+
+    stats_eh = collections.Counter()
+    stats_he = collections.Counter()
+    eh = generate_eh(pairs, lexicon, curated_eh, counts, stats_eh)
+    he = generate_he(pairs, lexicon, curated_he, counts, stats_he)
+    for path, curated, generated in ((args.out_eh, curated_eh, eh), (args.out_he, curated_he, he)):
+        tmp = path + ".tmp"
+        with open(tmp, "w", encoding="utf-8") as f:
+            f.write(curated.text.rstrip("\n") + "\n" + GENERATED_BANNER + generated)
+        os.replace(tmp, path)
+
+    lines = ["dictgen report",
+             f"  source entries: English-Dutch {len(eng_nld)}, Dutch-English {len(nld_eng)}",
+             f"  pairs: {len(pairs)} ({sum(1 for p in pairs if len(p.directions) == 2)} found in both directions)",
+             f"  lexicon: {len(lexicon.by_lemma)} coded Dutch lemmas",
+             f"  gen_EH: curated keys {len(curated_eh.keys)}, generated keys {stats_eh['generated keys']}",
+             f"  gen_HE: curated keys {len(curated_he.keys)}, generated keys {stats_he['generated keys']}"]
+    for name, stats in (("gen_EH", stats_eh), ("gen_HE", stats_he)):
+        for k in sorted(k for k in stats if k.startswith("readings ")):
+            lines.append(f"  {name} {k}: {stats[k]}")
+    for k, v in sorted(counts.repaired.items()):
+        lines.append(f"  repaired: {k}: {v}")
+    for k, v in sorted(counts.left_out.items()):
+        lines.append(f"  left out: {k}: {v}")
+    report = "\n".join(lines) + "\n"
+    sys.stdout.write(report)
+    if args.report:
+        with open(args.report, "w", encoding="utf-8") as f:
+            f.write(report)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
