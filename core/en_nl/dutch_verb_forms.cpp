@@ -190,6 +190,21 @@ void BuildFuture(TReading& reading, std::int16_t word, std::int16_t part, std::i
   }
 }
 
+// The auxiliary word aux of a perfect already built whose participle takes
+// "zijn": the auxiliary may be formed after its participle (when a phrase
+// stands between them), and must then not fall back to "heeft".
+bool PerfectTakesZijn(std::int16_t aux) {
+  for (std::int16_t w = 1; w < WordCount; ++w) {
+    const TReading* r = w == aux ? nullptr : FirstReadingOf(w);
+    if (r == nullptr || r->Role != "w") continue;
+    for (int k = 1; k <= r->PartsAllocated; ++k) {
+      const TTranslationPart& q = r->Parts[k];
+      if (q.LinkedWord == aux && q.AuxiliaryKind() == 'S') return true;
+    }
+  }
+  return false;
+}
+
 // Step 3: the present tense.
 void BuildPresentTense(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code,
                        PendingEndingText& ending) {
@@ -205,7 +220,7 @@ void BuildPresentTense(TReading& reading, std::int16_t word, std::int16_t part, 
     if (t == "zijn") {
       SetPartText(word, part, reading, "is");
     } else if (t == "hebb") {
-      SetPartText(word, part, reading, "heeft");
+      SetPartText(word, part, reading, PerfectTakesZijn(word) ? "is" : "heeft");
     } else {
       SetPartText(word, part, reading, StemChange(t.view(), p, 2));
       ending = PresentThirdEnding(EndingField(p));
@@ -262,7 +277,9 @@ void BuildPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::
     SetPartText(word, part, reading, text);
     KeepFirstReading(a);
     FirstReadingOf(a)->Parts[1].Text = "*";
-  } else {
+  } else if (IsFirstReadingOf(reading, word)) {
+    // Only the reading that is written chooses the auxiliary: "vertrekken"
+    // (zijn) must not be overruled by a later reading "laten" (hebben).
     SetPartText(a, 1, *FirstReadingOf(a), auxiliary);
   }
   reading.Role = "w";

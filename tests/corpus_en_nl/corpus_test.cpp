@@ -172,6 +172,12 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"The boy has eaten the apple.", "De jongen heeft de appel gegeten."},
       {"I have seen the film.", "Ik heb de film gezien."},
       {"He has a car.", "Hij heeft een auto."},
+      // A verb of movement takes "zijn", also when a phrase stands between
+      // auxiliary and participle, and whatever a later reading would take.
+      {"My mother has gone to the city.", "Mijn moeder is naar de stad gegaan."},
+      {"She has come to the city.", "Zij is naar de stad gekomen."},
+      {"They had left.", "Zij waren vertrokken."},
+      {"She has gone.", "Zij is gegaan."},
       // Before "been" "has" goes by the rules of "be" and keeps its Dutch form.
       {"He has been ill.", "Hij heeft "},
       // Negation: "geen" for an indefinite or bare object, "niet" after a
