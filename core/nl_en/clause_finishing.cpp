@@ -23,7 +23,6 @@ namespace {
 
 using I16 = std::int16_t;
 
-I16 ToI16(long v) { return static_cast<I16>(v); }
 
 struct ClauseCells {
   std::uint8_t Code;

@@ -1,6 +1,8 @@
 #include "core/nl_en/clause_words.h"
 
 #include "core/model/dutch_words.h"
+#include "core/model/phrase_scans.h"
+#include "core/nl_en/clause_transfer.h"
 #include "core/model/part_text.h"
 #include "core/model/semantic_numbers.h"
 #include "core/model/word_edits.h"
@@ -58,6 +60,18 @@ void SetFirstPair(TReading& r, long k, char tense, char person) {
   TTranslationPart& p = r.Parts[k];
   if (p.TensePairCount == 0) p.TensePairCount = 1;
   p.TensePairs[1].Set(tense, person);
+}
+
+bool ScanPhraseAfter(long a, std::int16_t& w, std::int16_t& k) {
+  if (a < 0 || a > WordCount) {
+    w = 0;
+    k = 0;
+    ClauseTransferState.ScanStatus = 1;
+    return false;
+  }
+  const bool notFound = ScanNounPhrase(ToI16(a), w, k);
+  ClauseTransferState.ScanStatus = notFound ? 1 : 0;
+  return !notFound;
 }
 
 }  // namespace zr::clause

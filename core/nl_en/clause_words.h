@@ -19,6 +19,17 @@ namespace zr::clause {
 
 inline bool IsPartNumber(long k) { return k >= 1 && k <= kMaxParts; }
 
+// Word and count values of the rule tables, which compute in long.
+inline std::int16_t ToI16(long v) { return static_cast<std::int16_t>(v); }
+inline std::uint8_t ToByte(long v) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+
+inline bool IsVerbCode(std::string_view c) { return c == "v" || c == "w"; }
+
+// A noun phrase scan after word a: its head word w and part k; false (and
+// w = k = 0) when none is found or a lies past the sentence. Whether it was
+// found also goes to the clause transfer's ScanStatus.
+bool ScanPhraseAfter(long a, std::int16_t& w, std::int16_t& k);
+
 // Part k of the word's first reading; the empty part outside the sentence or
 // for a part number the model does not have (0 = "no verb part").
 inline const TTranslationPart& PartOf(long w, long k) { return IsPartNumber(k) ? PartAt(w, k) : EmptyPart(); }

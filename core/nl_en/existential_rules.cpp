@@ -31,27 +31,10 @@ TClauseTransferState& State() { return ClauseTransferState; }
 
 using I16 = std::int16_t;
 
-I16 ToI16(long v) { return static_cast<I16>(v); }
-std::uint8_t ToByte(long v) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
-
-bool Scan(long a, I16& w, I16& k) {
-  if (a < 0 || a > WordCount) {
-    w = 0;
-    k = 0;
-    State().ScanStatus = 1;
-    return false;
-  }
-  const bool notFound = ScanNounPhrase(ToI16(a), w, k);
-  State().ScanStatus = notFound ? 1 : 0;
-  return !notFound;
-}
-
 bool IsSubjectHead(long w, long k) {
   return IsPartNumber(k) && IsWordInSentence(w) &&
          ((Code(w, k) == "n" && TenseChar(w, k) == '1') || IsDutchSubjectPronoun(ToI16(w)));
 }
-
-bool IsVerbCode(std::string_view c) { return c == "v" || c == "w"; }
 
 TTranslationPart* MutablePart(long w, long k) {
   TReading* r = FirstReadingOf(w);
@@ -99,7 +82,7 @@ struct Existential {
   void SubjectStartSearch() {
     const I16 v = W.VerbWord;
     if ((Lemma(v) == "zijn" || Form(v) == "zijn er") && Lemma(v + 1) == "er") {  // B1: zijn er nog vragen
-      if (Scan(v + 1, W.HeadWord, W.HeadPart)) {
+      if (ScanPhraseAfter(v + 1, W.HeadWord, W.HeadPart)) {
         if (RoleAt(W.HeadWord).view() == "d") {
           W.HeadWord = SkipDeterminers(W.HeadWord);
           W.HeadPart = 1;
@@ -145,7 +128,7 @@ struct Existential {
         const I16 prepPart = W.CursorPart;
         I16 hw = 0;
         I16 hp = 0;
-        if (Scan(prep, hw, hp) && IsAdverbOrNul(Code(hw + 1))) {
+        if (ScanPhraseAfter(prep, hw, hp) && IsAdverbOrNul(Code(hw + 1))) {
           W.Cursor = ToI16(hw + 1);
           W.CursorPart = 1;
           st.WalkStatus = 0;
@@ -161,19 +144,19 @@ struct Existential {
     } else if (Code(v + 1) == "p") {  // B4
       I16 hw = 0;
       I16 hp = 0;
-      if (Scan(v + 1, hw, hp)) {
+      if (ScanPhraseAfter(v + 1, hw, hp)) {
         W.Cursor = hw;
         W.CursorPart = hp;
         I16 w2 = 0;
         I16 k2 = 0;
         if (hw < WordCount - 1 && Code(hw + 1) == "n" && DecorationAt(hw + 1) % 3 == 1 && Code(hw + 2).empty() &&
-            PartOf(hw + 2, 1).Text.StartsWith("-") && Scan(hw + 2, w2, k2)) {
+            PartOf(hw + 2, 1).Text.StartsWith("-") && ScanPhraseAfter(hw + 2, w2, k2)) {
           W.Cursor = ToI16(W.Cursor + 2);
         }
       }
     }
     if (Form(W.Cursor + 1) == "geen") W.Cursor = ToI16(W.Cursor + 1);  // B5
-    Scan(W.Cursor, W.HeadWord, W.HeadPart);
+    ScanPhraseAfter(W.Cursor, W.HeadWord, W.HeadPart);
   }
 
   // C1 step 1: a time expression after the verb is passed over (kwam
@@ -203,7 +186,7 @@ struct Existential {
     W.HeadPart = part;
     I16 hw = 0;
     I16 hp = 0;
-    if (DecorationAt(w) % 3 == 1 && Scan(w, hw, hp) && IsSubjectHead(hw, hp)) {
+    if (DecorationAt(w) % 3 == 1 && ScanPhraseAfter(w, hw, hp) && IsSubjectHead(hw, hp)) {
       W.HeadWord = hw;
       W.HeadPart = hp;
     }
@@ -314,7 +297,7 @@ struct Existential {
     st.MoreGroups = 1;
     I16 hw = 0;
     I16 hp = 0;
-    const bool found = Scan(After, hw, hp);
+    const bool found = ScanPhraseAfter(After, hw, hp);
     if (found && TenseChar(hw, hp) != '2' && TenseChar(hw, hp) != '3' && !IsThirdSingularSubject(hw, hp)) {
       st.MoreGroups = 0;
       return;
@@ -340,7 +323,7 @@ struct Existential {
       } else {
         I16 w = 0;
         I16 k = 0;
-        if (Scan(W.Cursor, w, k) && IsSubjectHead(w, k)) {
+        if (ScanPhraseAfter(W.Cursor, w, k) && IsSubjectHead(w, k)) {
           st.MoreGroups = 0;
         } else {
           f = W.Cursor;

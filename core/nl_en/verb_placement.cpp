@@ -30,30 +30,11 @@ TClauseTransferState& State() { return ClauseTransferState; }
 
 using I16 = std::int16_t;
 
-I16 ToI16(long v) { return static_cast<I16>(v); }
-std::uint8_t ToByte(long v) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
-
-// A noun phrase scan after word a; false (and w = k = 0) when a lies past the
-// sentence. The found flag goes to ScanStatus.
-bool Scan(long a, I16& w, I16& k) {
-  if (a < 0 || a > WordCount) {
-    w = 0;
-    k = 0;
-    State().ScanStatus = 1;
-    return false;
-  }
-  const bool notFound = ScanNounPhrase(ToI16(a), w, k);
-  State().ScanStatus = notFound ? 1 : 0;
-  return !notFound;
-}
-
 // A head that can be a clause's subject: a noun in the subject form, or a
 // Dutch subject pronoun.
 bool IsSubjectHead(long w, long k) {
   return Code(w, k) == "n" && (TenseChar(w, k) == '1' || IsDutchSubjectPronoun(ToI16(w)));
 }
-
-bool IsVerbCode(std::string_view c) { return c == "v" || c == "w"; }
 
 struct Placement {
   ClauseWork& W;
@@ -95,7 +76,7 @@ struct Placement {
       while (W.HeadWord < WordCount && RoleAt(W.HeadWord).view() == "d" && Code(W.HeadWord) == "n") ++W.HeadWord;
     }
     Walk = W.HeadWord;
-    const bool found = Scan(Walk, W.HeadWord, W.HeadPart);
+    const bool found = ScanPhraseAfter(Walk, W.HeadWord, W.HeadPart);
     if (found && IsSubjectHead(W.HeadWord, W.HeadPart)) return true;
     ExistentialRules(W);
     return false;
@@ -120,7 +101,7 @@ struct Placement {
     I16 w = 0;
     I16 k = 0;
     if (Form(head + 1) == "die") {  // C1: de man die het boek leest
-      if (Scan(head + 1, w, k) && IsSubjectHead(w, k)) {
+      if (ScanPhraseAfter(head + 1, w, k) && IsSubjectHead(w, k)) {
         W.SubjectStart = ToByte(head + 2);
         TakeSubject(w, k);
       } else {
@@ -130,7 +111,7 @@ struct Placement {
       return;
     }
     if (Walk > 0 && Form(Walk) == "wier") {  // C2
-      if (Scan(head, w, k)) {
+      if (ScanPhraseAfter(head, w, k)) {
         W.SubjectStart = ToByte(head + 1);
         TakeSubject(w, k);
       }
@@ -138,7 +119,7 @@ struct Placement {
       W.SubjectStart = ToByte(Walk + 1);
       TakeSubject(head, headPart);
     }
-    if (Form(W.SubjectWord + 1) == "wier" && Scan(W.SubjectWord + 1, w, k)) {  // C4
+    if (Form(W.SubjectWord + 1) == "wier" && ScanPhraseAfter(W.SubjectWord + 1, w, k)) {  // C4
       W.SubjectStart = ToByte(W.SubjectWord + 2);
       TakeSubject(w, k);
     }
@@ -155,7 +136,7 @@ struct Placement {
       if (Form(Walk) == "," && Walk < WordCount && Form(Walk + 1) == "die") {
         I16 w = 0;
         I16 k = 0;
-        if (Scan(Walk + 1, w, k) && IsSubjectHead(w, k)) {
+        if (ScanPhraseAfter(Walk + 1, w, k) && IsSubjectHead(w, k)) {
           W.SubjectStart = ToByte(Walk + 2);
           W.SubjectWord = ToByte(w);
           State().SubjectPart = ToByte(k);
@@ -183,7 +164,7 @@ struct Placement {
       }
       I16 w = 0;
       I16 k = 0;
-      if (Scan(v, w, k) && ReadingsCoverCodes(2, w, k, "n", "v", "")) KeepReadingsOfClass(w, 'n');
+      if (ScanPhraseAfter(v, w, k) && ReadingsCoverCodes(2, w, k, "n", "v", "")) KeepReadingsOfClass(w, 'n');
     }
     // Polite "u" after the verb: komt u?
     const std::int16_t sem = SemanticNumber(v, W.VerbPart);
@@ -325,7 +306,7 @@ struct Placement {
     st.MoreGroups = 1;
     I16 hw = 0;
     I16 hp = 0;
-    const bool found = Scan(st.ConjunctionWord, hw, hp);
+    const bool found = ScanPhraseAfter(st.ConjunctionWord, hw, hp);
     if (found && TenseChar(hw, hp) != '2' && TenseChar(hw, hp) != '3') return;
     const long c = st.ConjunctionWord;
     if ((W.ClauseCode == kMainClause || W.ClauseCode == kInvertedClause) && f < WordCount - 1 &&
@@ -356,7 +337,7 @@ struct Placement {
       if (st.MoreGroups == 1) {
         I16 w = 0;
         I16 k = 0;
-        if (Scan(Walk, w, k) && IsSubjectHead(w, k)) {
+        if (ScanPhraseAfter(Walk, w, k) && IsSubjectHead(w, k)) {
           st.MoreGroups = 0;
         } else {
           f = Walk;
