@@ -9,6 +9,7 @@
 #include "platform/com_remote.h"
 #include "platform/module_path.h"
 #include "platform/threads.h"
+#include "server/dictionaries/editor/dictionary_editor.h"
 #include "server/engine/direction.h"
 #include "server/engine/interface_marshal.h"
 #include "server/engine/server_registration.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     result = zr::UnregisterEngineServer(zr::BuildDirection());
   } else {
     zr::RegisterEngineInterfaceMarshallers();
+    // The dictionary calls edit entries through the dictionary editor, which
+    // this process offers to itself.
+    std::uint32_t editorCookie = 0;
+    const bool editorOffered = platform::SUCCEEDED(zr::RegisterDictionaryEditor(&editorCookie));
     std::uint32_t cookie = 0;
     if (platform::SUCCEEDED(zr::RegisterTranslationEngineClass(&cookie))) {
       result = platform::CoStartLocalServer(zr::TranslationEngineClassId());
@@ -39,6 +44,7 @@ int main(int argc, char** argv) {
       }
       zr::RevokeTranslationEngineClass(cookie);
     }
+    if (editorOffered) zr::RevokeDictionaryEditor(editorCookie);
   }
   platform::CoUninitialize();
   return platform::SUCCEEDED(result) ? 0 : 1;
