@@ -288,6 +288,19 @@ void DropParticipleReadings(std::int16_t word, std::int16_t part) {
   }
 }
 
+void AgreeWithClauseSubject(ClauseWork& work, std::int16_t verbWord, std::int16_t verbPart) {
+  AgreeClauseVerb(work, work.ClauseCode, work.SubjectWord, work.SubjectStart, ClauseTransferState.SubjectPart,
+                  verbWord, verbPart);
+}
+
+void FindNextGroupEnd(ClauseWork& work, std::int16_t finalPart) {
+  ClauseTransferState.NextGroupEnd =
+      FindClauseEnd(work.ClauseCode, work.FinalVerbWord, work.FinalVerbWord, finalPart, WordCount);
+  if (ClauseTransferState.NextGroupEnd != 0) {
+    ClauseTransferState.NextGroupEndPart = FirstVerbPart(ClauseTransferState.NextGroupEnd);
+  }
+}
+
 void AgreeClauseVerb(ClauseWork& work, std::uint8_t code, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
                      std::uint8_t subjectPart, std::int16_t verbWord, std::int16_t verbPart) {
   // A verb cell that names no verb of the sentence has nothing to agree.

@@ -91,6 +91,12 @@ void DropParticipleReadings(std::int16_t word, std::int16_t part);
 // still give the verb its form.
 void AgreeClauseVerb(ClauseWork& work, std::uint8_t code, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
                      std::uint8_t subjectPart, std::int16_t verbWord, std::int16_t verbPart);
+// The same with the clause's own code and subject cells.
+void AgreeWithClauseSubject(ClauseWork& work, std::int16_t verbWord, std::int16_t verbPart);
+
+// The end of the next joined verb group after the closing verb (0: none),
+// with its first verb part, into NextGroupEnd and NextGroupEndPart.
+void FindNextGroupEnd(ClauseWork& work, std::int16_t finalPart);
 
 // The auxiliary-group transfer searching leftward from the verb; Skip := 1.
 void TransferAuxiliaryGroupBack(ClauseWork& work, std::uint8_t code, std::uint8_t& subjectWord,

@@ -49,19 +49,14 @@ struct Existential {
   std::uint8_t ClusterFlag = 0;
   I16 Spare = 0;
 
-  void Agree(I16 verb, I16 part) {
-    AgreeClauseVerb(W, W.ClauseCode, W.SubjectWord, W.SubjectStart, State().SubjectPart, verb, part);
-  }
+  void Agree(I16 verb, I16 part) { AgreeWithClauseSubject(W, verb, part); }
 
   void Cluster(I16& finite, I16 finitePart, I16 context, I16& closing, I16 closingPart) {
     VerbClusterRules(W, W.SubjectWord, W.SubjectStart, State().SubjectPart, finite, finitePart, context, closing,
                      closingPart, ClusterFlag, W.Skip, W.ClauseCode, Spare);
   }
 
-  void FindNextGroupEnd() {
-    State().NextGroupEnd = FindClauseEnd(W.ClauseCode, W.FinalVerbWord, W.FinalVerbWord, FinalPart, WordCount);
-    if (State().NextGroupEnd != 0) State().NextGroupEndPart = FirstVerbPart(State().NextGroupEnd);
-  }
+  void FindNextGroupEnd() { zr::FindNextGroupEnd(W, FinalPart); }
 
   // A. False when the sentence ends before a finite verb.
   bool FiniteVerb() {

@@ -51,19 +51,14 @@ struct Placement {
     W.CursorPart = ToI16(part);
   }
 
-  void Agree(I16 verb, I16 part) {
-    AgreeClauseVerb(W, W.ClauseCode, W.SubjectWord, W.SubjectStart, State().SubjectPart, verb, part);
-  }
+  void Agree(I16 verb, I16 part) { AgreeWithClauseSubject(W, verb, part); }
 
   void Cluster(I16& finite, I16 finitePart, I16 context, I16& closing, I16 closingPart) {
     VerbClusterRules(W, W.SubjectWord, W.SubjectStart, State().SubjectPart, finite, finitePart, context, closing,
                      closingPart, ClusterFlag, W.Skip, W.ClauseCode, NextFrom);
   }
 
-  void FindNextGroupEnd() {
-    State().NextGroupEnd = FindClauseEnd(W.ClauseCode, W.FinalVerbWord, W.FinalVerbWord, FinalPart, WordCount);
-    if (State().NextGroupEnd != 0) State().NextGroupEndPart = FirstVerbPart(State().NextGroupEnd);
-  }
+  void FindNextGroupEnd() { zr::FindNextGroupEnd(W, FinalPart); }
 
   // A. A noun phrase that is no subject (its head is not in the subject
   // form) hands the clause to the existential rules unless a subject follows.
