@@ -8,3 +8,6 @@ zr_add_dictionary(TARGET ${target}_no_words_he
 add_dependencies(${target} ${target}_no_words_eh ${target}_no_words_he)
 target_link_libraries(${target} PRIVATE host_support)
 target_compile_definitions(${target} PRIVATE ZR_DOCUMENTS_DICT="${ZR_TEST_OUTPUT}/documents_dict")
+# Every test opens the same fixture dictionaries, whose index the core locks:
+# they run one at a time.
+set(ZR_TEST_PROPERTIES RESOURCE_LOCK documents_dictionaries)
