@@ -100,6 +100,45 @@ class ResultSink final : public HostObject<zr::ITranslationSink> {
   std::u16string errors_;
 };
 
+// Hands each entry found to the host's callback, unescaped.
+class EntrySink final : public HostObject<zr::IDictionaryBrowsingSink> {
+ public:
+  explicit EntrySink(const std::function<void(const std::u16string&)>& onEntry) : onEntry_(onEntry) {}
+  HRESULT WriteEntry(BSTR entry) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    try {
+      onEntry_(ElementText(std::u16string(entry == nullptr ? u"" : entry, platform::SysStringLen(entry)), u"F"));
+    } catch (...) {
+      return platform::E_FAIL;
+    }
+    return platform::S_OK;
+  }
+  HRESULT Done(std::int32_t success) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    completed_ = success != 0;
+    return platform::S_OK;
+  }
+  bool Completed() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return completed_;
+  }
+
+ private:
+  std::mutex mutex_;
+  const std::function<void(const std::u16string&)>& onEntry_;
+  bool completed_ = false;
+};
+
+BSTR NewString(std::u16string_view text) {
+  return platform::SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
+}
+
+std::u16string TakeString(BSTR text) {
+  std::u16string value = text == nullptr ? u"" : std::u16string(text, platform::SysStringLen(text));
+  platform::SysFreeString(text);
+  return value;
+}
+
 // The content of the first element of that name, empty when there is none.
 std::u16string Element(const std::u16string& document, std::u16string_view name) {
   const std::u16string open = u"<" + std::u16string(name) + u">";
@@ -146,6 +185,88 @@ void ReadResultDocument(const std::u16string& document, std::u16string& text, st
     if (!errors.empty()) errors += u"\n";
     errors += error;
   }
+}
+
+std::u16string ElementText(const std::u16string& document, std::u16string_view name) {
+  return Unescape(Element(document, name));
+}
+
+std::vector<std::u16string> ElementTexts(const std::u16string& document, std::u16string_view name) {
+  const std::u16string open = u"<" + std::u16string(name) + u">";
+  const std::u16string close = u"</" + std::u16string(name) + u">";
+  std::vector<std::u16string> values;
+  for (std::size_t start = document.find(open); start != std::u16string::npos; start = document.find(open, start)) {
+    const std::size_t from = start + open.size();
+    const std::size_t end = document.find(close, from);
+    if (end == std::u16string::npos) break;
+    values.push_back(Unescape(document.substr(from, end - from)));
+    start = end + close.size();
+  }
+  return values;
+}
+
+std::u16string Escape(std::u16string_view text) {
+  std::u16string out;
+  for (const char16_t c : text) {
+    switch (c) {
+      case u'&': out += u"&amp;"; break;
+      case u'<': out += u"&lt;"; break;
+      case u'>': out += u"&gt;"; break;
+      case u'"': out += u"&quot;"; break;
+      case u'\'': out += u"&apos;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+EngineDictionaries::EngineDictionaries(std::uint8_t direction) {
+  zr::RegisterEngineInterfaceMarshallers();
+  result_ = platform::CoCreateInstance(EngineClassId(direction), nullptr, platform::CLSCTX_LOCAL_SERVER,
+                                       zr::IID_IKVTDictionaryBrowsing, &engine_);
+  if (platform::FAILED(result_)) engine_ = nullptr;
+}
+
+EngineDictionaries::~EngineDictionaries() {
+  if (engine_ != nullptr) static_cast<zr::IKVTDictionaryBrowsing*>(engine_)->Release();
+}
+
+platform::HRESULT EngineDictionaries::MetaData(std::u16string& document) {
+  if (engine_ == nullptr) return result_;
+  BSTR options = NewString(u"");
+  BSTR answer = nullptr;
+  const HRESULT hr = static_cast<zr::IKVTDictionaryBrowsing*>(engine_)->GetDictionaryMetaData(options, &answer);
+  platform::SysFreeString(options);
+  document = TakeString(answer);
+  return hr;
+}
+
+platform::HRESULT EngineDictionaries::Browse(const std::u16string& searchParams,
+                                             const std::function<void(const std::u16string&)>& onEntry,
+                                             bool& completed) {
+  completed = false;
+  if (engine_ == nullptr) return result_;
+  auto* sink = new EntrySink(onEntry);
+  BSTR options = NewString(u"");
+  BSTR params = NewString(searchParams);
+  const HRESULT hr = static_cast<zr::IKVTDictionaryBrowsing*>(engine_)->BrowseDictionaries(options, params, sink);
+  platform::SysFreeString(options);
+  platform::SysFreeString(params);
+  completed = sink->Completed();
+  sink->Release();
+  return hr;
+}
+
+platform::HRESULT EngineDictionaries::Command(const std::u16string& command, std::u16string& answer) {
+  if (engine_ == nullptr) return result_;
+  BSTR options = NewString(u"");
+  BSTR text = NewString(command);
+  BSTR result = nullptr;
+  const HRESULT hr = static_cast<zr::IKVTDictionaryBrowsing*>(engine_)->ExecuteCommand(options, text, &result);
+  platform::SysFreeString(options);
+  platform::SysFreeString(text);
+  answer = TakeString(result);
+  return hr;
 }
 
 EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text) {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/com.h"
 
@@ -26,5 +29,38 @@ EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16s
 
 // The translation and error texts of one result document.
 void ReadResultDocument(const std::u16string& document, std::u16string& text, std::u16string& errors);
+
+// The dictionary calls of the engine of a direction, created as a local
+// server when constructed (the caller must be in an apartment).
+class EngineDictionaries {
+ public:
+  explicit EngineDictionaries(std::uint8_t direction);
+  ~EngineDictionaries();
+  EngineDictionaries(const EngineDictionaries&) = delete;
+  EngineDictionaries& operator=(const EngineDictionaries&) = delete;
+
+  // Of creating the engine; the calls below fail with it when it failed.
+  platform::HRESULT Result() const { return result_; }
+
+  platform::HRESULT MetaData(std::u16string& document);
+  // Runs the search; each entry found reaches onEntry as soon as the engine
+  // sends it (as its entry document, no longer escaped), from another
+  // thread, one at a time. completed is what the engine's Done said.
+  platform::HRESULT Browse(const std::u16string& searchParams,
+                           const std::function<void(const std::u16string&)>& onEntry, bool& completed);
+  platform::HRESULT Command(const std::u16string& command, std::u16string& answer);
+
+ private:
+  void* engine_ = nullptr;
+  platform::HRESULT result_ = platform::S_OK;
+};
+
+// The unescaped content of the first element of that name in a document
+// whose values are escaped; empty when there is none.
+std::u16string ElementText(const std::u16string& document, std::u16string_view name);
+// Every element of that name, in order, unescaped.
+std::vector<std::u16string> ElementTexts(const std::u16string& document, std::u16string_view name);
+// A value made safe to stand inside an element.
+std::u16string Escape(std::u16string_view text);
 
 }  // namespace host

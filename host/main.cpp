@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -41,7 +42,21 @@ constexpr const char* kUsage =
     "                 extension); may be given up to 8 times. Default: the general\n"
     "                 dictionary DIC/gen_ beside this program.\n"
     "Exit status: 0 translated, 1 an input or output error, 2 a bad command line,\n"
-    "3 the translation failed (dictionaries, the document, the core).\n";
+    "3 the translation failed (dictionaries, the document, the core).\n"
+    "\n"
+    "usage: engine-host [--direction en-nl|nl-en] browse WHAT [--pos POS] [--in NAME]...\n"
+    "Asks the engine server of the direction about its dictionaries and writes one line per item.\n"
+    "WHAT is one of:\n"
+    "  --metadata        the dictionary schema document the engine gives a host\n"
+    "  --exact TEXT      the entries whose source is TEXT, as \"source -> translation (POS, dictionary)\"\n"
+    "  --prefix TEXT     the entries whose source begins with TEXT, the same way\n"
+    "  --inflect WORD    (with --pos noun, verb or adjective) the inflection patterns and\n"
+    "                    alterations of a Dutch WORD; with --pattern P (and --alteration A)\n"
+    "                    its inflected forms\n"
+    "  --pos POS         (searches) only entries of that part of speech (noun, verb, adjective...)\n"
+    "  --in NAME         (searches) the dictionary to search: System (the default), a user\n"
+    "                    dictionary's name or a technical dictionary's code; may be repeated\n"
+    "Exit status: 0 done, 1 the answer could not be written, 2 a bad command line, 3 the engine failed.\n";
 
 constexpr int kExitFiles = 1;
 constexpr int kExitUsage = 2;
@@ -50,7 +65,20 @@ constexpr int kExitTranslation = 3;
 // Inputs from this size on show a progress line on a terminal.
 constexpr std::int64_t kProgressFrom = 256 * 1024;
 
+struct BrowseOptions {
+  std::string what;  // "metadata", "exact", "prefix" or "inflect"
+  std::string text;
+  std::string pos;
+  std::string pattern;
+  std::string alteration;
+  bool patternGiven = false;
+  bool alterationGiven = false;
+  std::vector<std::string> dictionaries;
+};
+
 struct Options {
+  bool browse = false;
+  BrowseOptions browsing;
   std::uint8_t direction = 0;
   std::vector<std::string> dictionaries;
   std::string input = "-";
@@ -105,6 +133,36 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
       }
       options.dictionaries.push_back(d);
+    } else if (options.browse && (arg == "--metadata" || arg == "--exact" || arg == "--prefix" || arg == "--inflect")) {
+      BrowseOptions& b = options.browsing;
+      if (!b.what.empty()) {
+        error = "browse takes one of --metadata, --exact, --prefix and --inflect";
+        return false;
+      }
+      b.what = arg.substr(2);
+      if (arg != "--metadata") {
+        if (!value(b.text)) return false;
+        if (b.text.empty()) {
+          error = arg + " needs a word";
+          return false;
+        }
+      }
+    } else if (options.browse && arg == "--pos") {
+      if (!value(options.browsing.pos)) return false;
+    } else if (options.browse && arg == "--pattern") {
+      if (!value(options.browsing.pattern)) return false;
+      options.browsing.patternGiven = true;
+    } else if (options.browse && arg == "--alteration") {
+      if (!value(options.browsing.alteration)) return false;
+      options.browsing.alterationGiven = true;
+    } else if (options.browse && arg == "--in") {
+      std::string d;
+      if (!value(d)) return false;
+      if (d.empty()) {
+        error = "a dictionary name cannot be empty";
+        return false;
+      }
+      options.browsing.dictionaries.push_back(d);
     } else if (arg == "--direct-core") {
       options.directCore = true;
     } else if (arg == "-o") {
@@ -119,13 +177,69 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return false;
-    } else if (input_seen) {
-      error = "only one input file can be given";
+    } else if (arg == "browse" && !input_seen && !options.browse) {
+      options.browse = true;
+    } else if (input_seen || options.browse) {
+      error = options.browse ? "browse takes no input file" : "only one input file can be given";
       return false;
     } else {
       options.input = arg;
       input_seen = true;
     }
+  }
+  if (options.browse) {
+    BrowseOptions& b = options.browsing;
+    if (b.what.empty()) {
+      error = "browse needs one of --metadata, --exact, --prefix and --inflect";
+      return false;
+    }
+    if (options.directCore || !options.dictionaries.empty() || !options.format.empty() || options.output != "-") {
+      error = "browse asks the engine server: --direct-core, --dictionary, --format and -o do not apply";
+      return false;
+    }
+    if (!b.pos.empty()) {
+      // The part-of-speech names of the dictionary fields, whatever case was typed.
+      static constexpr const char* kParts[] = {"Noun",         "Verb",        "Adjective",   "Adverb", "Preposition",
+                                               "Conjunction",  "Article",     "Interjection", "Participle", "Special"};
+      std::string found;
+      for (const char* part : kParts) {
+        if (strcasecmp(part, b.pos.c_str()) == 0) found = part;
+      }
+      if (found.empty()) {
+        error = "unknown part of speech \"" + b.pos + "\"";
+        return false;
+      }
+      b.pos = found;
+    }
+    if (b.what == "inflect" && b.pos != "Noun" && b.pos != "Verb" && b.pos != "Adjective") {
+      error = "--inflect needs --pos noun, verb or adjective";
+      return false;
+    }
+    if (b.what != "inflect" && (b.patternGiven || b.alterationGiven)) {
+      error = "--pattern and --alteration go with --inflect";
+      return false;
+    }
+    if (b.alterationGiven && !b.patternGiven) {
+      error = "--alteration needs --pattern";
+      return false;
+    }
+    if ((b.what == "metadata" || b.what == "inflect") && (!b.dictionaries.empty() || (b.what == "metadata" && !b.pos.empty()))) {
+      error = "--in and --pos go with --exact and --prefix";
+      return false;
+    }
+    for (const std::string* text : {&b.text, &b.pattern, &b.alteration}) {
+      if (!host::Utf8ToUtf16(*text)) {
+        error = "\"" + *text + "\" is not UTF-8 text";
+        return false;
+      }
+    }
+    for (const std::string& name : b.dictionaries) {
+      if (!host::Utf8ToUtf16(name)) {
+        error = "the dictionary name \"" + name + "\" is not UTF-8 text";
+        return false;
+      }
+    }
+    if (b.dictionaries.empty()) b.dictionaries.push_back("System");
   }
   return true;
 }
@@ -216,12 +330,129 @@ int TranslateThroughServer(const Options& options, const std::string& input, hos
   return 0;
 }
 
+// --- browse ------------------------------------------------------------------
+
+std::string Utf8(const std::u16string& text) { return host::Utf16ToUtf8(text); }
+// Arguments were checked to be UTF-8 when they were read.
+std::u16string Utf16(const std::string& text) { return host::Utf8ToUtf16(text).value_or(std::u16string()); }
+
+int EngineFailure(const Options& options, platform::HRESULT hr, const std::string& what) {
+  const char* engine = options.direction == 0 ? "EnNlEngine" : "NlEnEngine";
+  if (hr == platform::REGDB_E_CLASSNOTREG) {
+    return Fail(std::string(engine) + " is not registered (run it once with /RegServer)", kExitTranslation);
+  }
+  if (hr == platform::RPC_E_DISCONNECTED) return Fail(std::string("the connection to ") + engine + " was lost", kExitTranslation);
+  return Fail(what + " failed: error " + HexResult(hr), kExitTranslation);
+}
+
+// One entry found, on one line: "source -> translation (POS, dictionary)".
+std::string EntryLine(const std::u16string& entry) {
+  std::string line = Utf8(host::ElementText(entry, u"Source")) + " -> " + Utf8(host::ElementText(entry, u"Translation"));
+  std::string about = Utf8(host::ElementText(entry, u"POS"));
+  const std::string dictionary = Utf8(host::ElementText(entry, u"Dictionary"));
+  if (!dictionary.empty()) about += (about.empty() ? "" : ", ") + dictionary;
+  if (!about.empty()) line += " (" + about + ")";
+  // A line per entry, whatever its texts hold.
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return line;
+}
+
+int BrowseSearch(const Options& options, host::EngineDictionaries& engine) {
+  const BrowseOptions& b = options.browsing;
+  std::u16string params = u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>";
+  params += b.what == "exact" ? u"Exact" : u"Start";
+  params += u"</SearchType><POS>" + (b.pos.empty() ? std::u16string(u"*") : Utf16(b.pos)) + u"</POS><Text>" +
+            host::Escape(Utf16(b.text)) + u"</Text><Dictionary>";
+  for (const std::string& name : b.dictionaries) params += u"<D>" + host::Escape(Utf16(name)) + u"</D>";
+  params += u"</Dictionary></SearchParams>";
+  bool completed = false;
+  const platform::HRESULT hr = engine.Browse(
+      params,
+      [](const std::u16string& entry) {
+        const std::string line = EntryLine(entry) + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+      },
+      completed);
+  std::fflush(stdout);
+  if (platform::FAILED(hr)) return EngineFailure(options, hr, "the search");
+  if (!completed) return Fail("the search failed (a search text of at most 255 characters?)", kExitTranslation);
+  return 0;
+}
+
+int BrowseInflect(const Options& options, host::EngineDictionaries& engine) {
+  const BrowseOptions& b = options.browsing;
+  const std::u16string word = u"<Source>" + host::Escape(Utf16(b.text)) + u"</Source><POS>" + Utf16(b.pos) + u"</POS>";
+  std::string out;
+  std::u16string answer;
+  if (b.patternGiven) {
+    std::u16string command = u"<Command>Inflect</Command>" + word + u"<Inflection_Pattern>" +
+                             host::Escape(Utf16(b.pattern)) + u"</Inflection_Pattern>";
+    if (b.alterationGiven) command += u"<Alteration>" + host::Escape(Utf16(b.alteration)) + u"</Alteration>";
+    const platform::HRESULT hr = engine.Command(command, answer);
+    if (platform::FAILED(hr)) return EngineFailure(options, hr, "the inflection");
+    out += "forms: " + Utf8(host::ElementText(answer, u"Source_Inflections")) + "\n";
+  } else {
+    platform::HRESULT hr = engine.Command(u"<Command>GetInflectionPatterns</Command>" + word, answer);
+    if (platform::FAILED(hr)) return EngineFailure(options, hr, "the inflection patterns");
+    for (const std::u16string& pattern : host::ElementTexts(answer, u"Inflection_Pattern")) {
+      out += "pattern: " + Utf8(pattern) + "\n";
+    }
+    // A verb's irregular forms come as "forms#reference"; "regular" ends the list.
+    for (const std::u16string& special : host::ElementTexts(answer, u"SpecialInflections")) {
+      const std::size_t hash = special.find(u'#');
+      if (hash == std::u16string::npos) {
+        out += "special: " + Utf8(special) + "\n";
+      } else {
+        out += "irregular: " + Utf8(special.substr(0, hash)) + " (" + Utf8(special.substr(hash + 1)) + ")\n";
+      }
+    }
+    hr = engine.Command(u"<Command>GetAlterationPatterns</Command>" + word, answer);
+    if (platform::FAILED(hr)) return EngineFailure(options, hr, "the alterations");
+    for (const std::u16string& alteration : host::ElementTexts(answer, u"Alteration")) {
+      out += "alteration: " + Utf8(alteration) + "\n";
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
+
+int Browse(const Options& options) {
+  platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
+  int status = 0;
+  {
+    host::EngineDictionaries engine(options.direction);
+    if (platform::FAILED(engine.Result())) {
+      status = EngineFailure(options, engine.Result(), "starting the engine");
+    } else if (options.browsing.what == "metadata") {
+      std::u16string document;
+      const platform::HRESULT hr = engine.MetaData(document);
+      if (platform::FAILED(hr)) {
+        status = EngineFailure(options, hr, "the metadata");
+      } else {
+        std::string text = host::ToLf(Utf8(document));
+        if (!text.empty() && text.back() != '\n') text += '\n';
+        std::fwrite(text.data(), 1, text.size(), stdout);
+      }
+    } else if (options.browsing.what == "inflect") {
+      status = BrowseInflect(options, engine);
+    } else {
+      status = BrowseSearch(options, engine);
+    }
+  }
+  platform::CoUninitialize();
+  if (status == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout))) return Fail("cannot write the answer", kExitFiles);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   std::string error;
   if (!ParseOptions(argc, argv, options, error)) return Fail(error + "\n" + kUsage, kExitUsage);
+  if (options.browse) return Browse(options);
 
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
   const std::string folder = self.parent_path().string();

@@ -9,6 +9,7 @@
 #include "server/engine/direction.h"
 #include "server/engine/engine_adaptor.h"
 #include "server/engine/engine_folders.h"
+#include "server/engine/features.h"
 #include "server/engine/options.h"
 #include "server/support/file_utils.h"
 #include "server/support/markup.h"
@@ -68,10 +69,11 @@ std::string UserDictionaryFolder() { return ExecutableFolder() + UserDictionarie
 std::string TechnicalDictionaryFolder() { return ExecutableFolder() + TechnicalDictionariesSubfolder; }
 
 std::vector<std::string> TechnicalDictionaryCodes() {
+  // The same dictionaries the features document offers the host: a code it
+  // was never shown is not searched or counted either. The codes do not
+  // depend on the interface language, so any language's map serves.
   std::vector<std::string> codes;
-  for (const char* code : {"bus", "mil", "techn"}) {
-    if (FileExists(TechnicalDictionaryFolder() + code + Suffix())) codes.emplace_back(code);
-  }
+  for (const auto& [code, name] : TechnicalDictionaries(u"")) codes.push_back(code);
   return codes;
 }
 

@@ -33,7 +33,8 @@ std::string UserDictionaryFolder();
 std::string TechnicalDictionaryFolder();
 
 // The codes of the technical dictionaries installed ("bus", "mil",
-// "techn"), in code order.
+// "techn"), in code order: those of TechnicalDictionaries, so found once per
+// process. Under the engine lock only.
 std::vector<std::string> TechnicalDictionaryCodes();
 bool IsTechnicalDictionaryCode(std::string_view name);
 

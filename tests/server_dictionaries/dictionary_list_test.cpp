@@ -13,6 +13,7 @@
 #include "server/engine/block_translation.h"
 #include "server/engine/engine_adaptor.h"
 #include "server/engine/engine_folders.h"
+#include "server/engine/features.h"
 #include "server/support/exceptions.h"
 #include "server/support/registry.h"
 #include "server/support/server_settings.h"
@@ -73,6 +74,11 @@ TEST_F(Dictionaries, NamesAndFilesOfTheDictionaries) {
   EXPECT_EQ(CountText(-1), u"-1");
   folder_.Scratch().Write("Technical Dictionaries/mil_eh.dic", "");
   folder_.Scratch().Write("User Dictionaries/Mine_eh.dic", "");
+  // A code the features document does not offer is no technical dictionary.
+  folder_.Scratch().Write("Technical Dictionaries/law_eh.dic", "");
+  testing::ForgetTechnicalDictionaries();
+  EXPECT_EQ(TechnicalDictionaryCodes(), std::vector<std::string>{"mil"});
+  EXPECT_TRUE(DictionaryFiles(u"law").empty());
   EXPECT_EQ(DictionaryFiles(u"System"), std::vector<std::string>{base + "\\DIC\\gen_eh.dic"});
   EXPECT_EQ(DictionaryFiles(u"mil"), std::vector<std::string>{base + "\\Technical Dictionaries\\mil_eh.dic"});
   EXPECT_EQ(DictionaryFiles(u"Mine"), std::vector<std::string>{base + "\\User Dictionaries\\Mine_eh.dic"});

@@ -9,7 +9,10 @@
 
 #include "dictionary_test_support.h"
 #include "platform/memory.h"
+#include "../server_engine_io/fake_host.h"
+#include "server/dictionaries/browsing_documents.h"
 #include "server/dictionaries/dictionary_entry.h"
+#include "server/dictionaries/dictionary_search.h"
 #include "server/dictionaries/editor/dictionary_editor.h"
 #include "server/dictionaries/editor/dictionary_store.h"
 #include "server/dictionaries/editor_link.h"
@@ -17,6 +20,7 @@
 #include "platform/files.h"
 #include "server/engine/engine_folders.h"
 #include "server/support/exceptions.h"
+#include "server/support/markup.h"
 #include "server/support/registry.h"
 #include "server/support/server_settings.h"
 
@@ -35,6 +39,8 @@ struct Recorded {
   platform::HRESULT openResult = platform::S_OK;
   std::int32_t count = 7;
   int created = 0;
+  // Search result blocks handed out, in order, for the data format.
+  std::vector<std::vector<std::uint8_t>> batches;
 };
 
 class RecordingEditor final : public IDataObject {
@@ -54,6 +60,16 @@ class RecordingEditor final : public IDataObject {
   }
   platform::HRESULT GetData(const FORMATETC* format, STGMEDIUM* medium) override {
     if (platform::FAILED(recorded_.getDataResult)) return recorded_.getDataResult;
+    if (format->cfFormat == DataClipboardFormat() && !recorded_.batches.empty()) {
+      const std::vector<std::uint8_t> batch = recorded_.batches.front();
+      recorded_.batches.erase(recorded_.batches.begin());
+      medium->tymed = TYMED_HGLOBAL;
+      medium->hGlobal = platform::GlobalAlloc(kExchangeBlockFlags, batch.size());
+      medium->pUnkForRelease = nullptr;
+      std::memcpy(platform::GlobalLock(medium->hGlobal), batch.data(), batch.size());
+      platform::GlobalUnlock(medium->hGlobal);
+      return platform::S_OK;
+    }
     EXPECT_EQ(format->cfFormat, ParamsClipboardFormat());
     medium->tymed = TYMED_HGLOBAL;
     medium->hGlobal = platform::GlobalAlloc(kExchangeBlockFlags, kParamsBlockSize);
@@ -235,6 +251,71 @@ TEST_F(LinkOnRecorder, WritingEntriesSendsFourRecordsAndMovesTheCachedCount) {
   link.WriteEntries(path, u"", entry);
   EXPECT_EQ(Cached(path), 0) << "a failed write leaves the count";
   EXPECT_EQ(recorded_.commands.back(), (std::pair<std::int32_t, std::string>{2, path}));
+}
+
+// One record of a search result: the forms in their slots, an adverb.
+DictionaryRecord AdverbRecord(const std::vector<std::string>& forms, std::uint8_t count) {
+  DictionaryRecord record{};
+  record[kRecordCountByte] = count;
+  for (std::size_t k = 0; k < forms.size(); ++k) {
+    std::memcpy(record.data() + kRecordWordOffset + k * kRecordSlotStride, forms[k].data(), forms[k].size());
+  }
+  record[kRecordCodeOffset] = 'd';
+  return record;
+}
+
+// A result block: flags, announced pair count, then the pairs as given.
+std::vector<std::uint8_t> Batch(std::int32_t flags, std::int32_t announced, const std::vector<DictionaryRecord>& records) {
+  std::vector<std::uint8_t> block(kDataHeaderSize);
+  WriteInt32(block.data(), flags);
+  WriteInt32(block.data() + kDataCountOffset, announced);
+  for (const DictionaryRecord& record : records) block.insert(block.end(), record.begin(), record.end());
+  return block;
+}
+
+// Search result blocks are outside input: a block that cannot hold the
+// pairs it announces (or announces fewer than none) ends the file's search
+// without reading past it, and a record claiming more forms than it has
+// slots is skipped while its neighbours are delivered.
+TEST_F(LinkOnRecorder, SearchResultBlocksAreCheckedBeforeTheyAreRead) {
+  const DictionaryRecord good = AdverbRecord({"soon"}, 1);
+  const DictionaryRecord dutch = AdverbRecord({"gauw"}, 1);
+  const DictionaryRecord tooMany = AdverbRecord({"a", "b"}, kRecordWordSlots + 1);
+  SearchParamsRecord params;
+  params.searchType = u"Start";
+  params.pos = u"*";
+  params.text = u"s";
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::uint8_t>> batches;
+    std::vector<std::u16string> found;
+  };
+  const std::vector<Case> cases = {
+      {"two batches", {Batch(0, 1, {good, dutch}), Batch(kLastBatchFlag, 1, {good, dutch})}, {u"soon", u"soon"}},
+      {"more forms than slots", {Batch(kLastBatchFlag, 2, {tooMany, dutch, good, dutch})}, {u"soon"}},
+      {"announces more than it holds", {Batch(kLastBatchFlag, 2, {good, dutch, good})}, {}},
+      {"negative count", {Batch(kLastBatchFlag, -1, {good, dutch})}, {}},
+      {"shorter than its header", {std::vector<std::uint8_t>(kDataHeaderSize - 1, 0)}, {}},
+      {"later batch bad", {Batch(0, 1, {good, dutch}), Batch(kLastBatchFlag, 1 << 30, {})}, {u"soon"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recorded_.commands.clear();
+    recorded_.batches = c.batches;
+    DictionaryEditorLink link;
+    zr::testing::FakeBrowsingSink sink;
+    EXPECT_NO_THROW(SearchDictionaryFile(link, "C:\\x_eh.dic", params, &sink, EngineDirection::EnglishToDutch));
+    std::vector<std::u16string> found;
+    for (const std::u16string& hit : sink.entries) {
+      DictionaryEntry entry;
+      entry.ReadXml(UnescapeXml(GetXmlElement(hit, u"F")));
+      found.push_back(entry.Source);
+    }
+    EXPECT_EQ(found, c.found);
+    // The exchange is always closed.
+    ASSERT_FALSE(recorded_.commands.empty());
+    EXPECT_EQ(recorded_.commands.back().first, kCommandEnd);
+  }
 }
 
 TEST_F(LinkOnRecorder, CreatingWithoutSupportSendsNothing) {

@@ -1,0 +1,229 @@
+// engine-host's browse command, end to end: the engine server of the
+// direction answers for its dictionaries (schema, exact and prefix searches,
+// the Dutch inflection commands, a user entry added through the engine's
+// dictionary calls). The tests run a private copy of the installation with
+// its own registry and server folder, so that user dictionaries can be
+// switched on and written without touching the shared installation.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/com.h"
+#include "platform/registry.h"
+#include "server/engine/interface_marshal.h"
+#include "server/engine/translation_engine.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  for (const std::string& l : lines) {
+    if (l == line) return true;
+  }
+  return false;
+}
+
+class EngineHostBrowse : public ::testing::Test {
+ protected:
+  // One installation for the whole program: its servers registered in its
+  // own registry, reached through its own server folder.
+  static void SetUpTestSuite() {
+    static zr_test::ScratchFolder folder("engine-host-browse");
+    root_ = &folder;
+    const fs::path install = folder.path() / "install";
+    std::error_code linked;
+    fs::copy(ZR_DIST, install, fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
+    if (linked) {
+      fs::remove_all(install);
+      fs::copy(ZR_DIST, install, fs::copy_options::recursive);
+    }
+    fs::remove_all(install / "registry");
+    fs::remove_all(install / "User Dictionaries");
+    fs::create_directories(install / "User Dictionaries");
+    const fs::path servers = folder.path() / "com";
+    fs::create_directories(servers);
+    ::chmod(servers.c_str(), 0700);
+    ::setenv("ZR_REGISTRY_DIR", (install / "registry").c_str(), 1);
+    ::setenv("ZR_COM_DIR", servers.c_str(), 1);
+    for (const char* engine : {"EnNlEngine", "NlEnEngine"}) {
+      const std::string command = "'" + (install / engine).string() + "' /RegServer >/dev/null 2>&1";
+      ASSERT_EQ(std::system(command.c_str()), 0) << engine;
+    }
+    // This installation lets its users keep dictionaries of their own.
+    platform::HKEY key = nullptr;
+    ASSERT_EQ(platform::RegCreateKeyEx(platform::HKEY_LOCAL_MACHINE, "Software\\Miravon\\TranslateNexlo Server", 0,
+                                       nullptr, 0, platform::KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              platform::ERROR_SUCCESS);
+    const std::uint32_t one = 1;
+    ASSERT_EQ(platform::RegSetValueEx(key, "SupportsUserDictionaries", 0, platform::REG_DWORD,
+                                      reinterpret_cast<const std::uint8_t*>(&one), sizeof one),
+              platform::ERROR_SUCCESS);
+    platform::RegCloseKey(key);
+    install_ = install.string();
+  }
+
+  HostRun Host(const std::string& args) {
+    const std::string out = dir_.Native("stdout");
+    const std::string err = dir_.Native("stderr");
+    const std::string command =
+        "'" + install_ + "/engine-host' " + args + " </dev/null >'" + out + "' 2>'" + err + "'";
+    HostRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    run.out = Read(out);
+    run.err = Read(err);
+    return run;
+  }
+
+  static inline zr_test::ScratchFolder* root_ = nullptr;
+  static inline std::string install_;
+  zr_test::ScratchFolder dir_{"engine-host-browse-run"};
+};
+
+TEST_F(EngineHostBrowse, TheMetadataDocumentOfTheGeneralDictionary) {
+  const HostRun run = Host("browse --metadata");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("<DictionaryMetaData>"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("<Name>Source</Name>"), std::string::npos);
+  EXPECT_NE(run.out.find("Exact"), std::string::npos);
+  // The Dutch-to-English engine binds the Dutch side to the source.
+  const HostRun dutch = Host("--direction nl-en browse --metadata");
+  ASSERT_EQ(dutch.status, 0) << dutch.err;
+  EXPECT_NE(dutch.out.find("Source_Inflections"), std::string::npos);
+}
+
+TEST_F(EngineHostBrowse, ExactAndPrefixSearchesAreStreamedLineByLine) {
+  const HostRun exact = Host("browse --exact house");
+  ASSERT_EQ(exact.status, 0) << exact.err;
+  const auto found = Lines(exact.out);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.front(), "house -> huis (Noun, System)");
+  for (const std::string& line : found) EXPECT_EQ(line.rfind("house -> ", 0), 0u) << line;
+
+  const HostRun prefix = Host("browse --prefix hou");
+  ASSERT_EQ(prefix.status, 0) << prefix.err;
+  const auto started = Lines(prefix.out);
+  EXPECT_GT(started.size(), found.size());
+  EXPECT_TRUE(Has(started, found.front()));
+  for (const std::string& line : started) EXPECT_EQ(line.rfind("hou", 0), 0u) << line;
+
+  // The part of speech narrows the search; a word no entry has finds nothing.
+  EXPECT_EQ(Host("browse --exact house --pos verb").out, "");
+  EXPECT_EQ(Host("browse --exact HOUSE --pos NOUN").out, exact.out);
+  const HostRun none = Host("browse --exact xyzzy");
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "");
+
+  const HostRun dutch = Host("--direction nl-en browse --exact huis");
+  ASSERT_EQ(dutch.status, 0) << dutch.err;
+  EXPECT_TRUE(Has(Lines(dutch.out), "huis -> house (Noun, System)")) << dutch.out;
+}
+
+TEST_F(EngineHostBrowse, InflectedFormsOfADutchNounAndVerb) {
+  const HostRun choices = Host("--direction nl-en browse --inflect huis --pos noun");
+  ASSERT_EQ(choices.status, 0) << choices.err;
+  const auto lines = Lines(choices.out);
+  EXPECT_TRUE(Has(lines, "pattern: -en"));
+  EXPECT_TRUE(Has(lines, "alteration: None"));
+
+  const HostRun plural = Host("--direction nl-en browse --inflect huis --pos noun --pattern -en --alteration '4,&'");
+  ASSERT_EQ(plural.status, 0) << plural.err;
+  EXPECT_EQ(plural.out, "forms: huizen\n");
+  EXPECT_EQ(Host("--direction nl-en browse --inflect hond --pos Noun --pattern -en").out, "forms: honden\n");
+
+  // A strong verb's forms come as its irregular reference.
+  const HostRun verb = Host("--direction nl-en browse --inflect lopen --pos verb");
+  ASSERT_EQ(verb.status, 0) << verb.err;
+  const auto verbLines = Lines(verb.out);
+  EXPECT_TRUE(Has(verbLines, "irregular: liep, gelopen (lopen)")) << verb.out;
+  EXPECT_EQ(verbLines.back(), "special: regular");
+}
+
+TEST_F(EngineHostBrowse, AUserEntryAddedThroughTheEngineIsFound) {
+  platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
+  zr::RegisterEngineInterfaceMarshallers();
+  zr::IKVTDictionaryBrowsing* engine = nullptr;
+  ASSERT_EQ(platform::CoCreateInstance(zr::kEnNlTranslationEngineClassId, nullptr, platform::CLSCTX_LOCAL_SERVER,
+                                       zr::IID_IKVTDictionaryBrowsing, reinterpret_cast<void**>(&engine)),
+            platform::S_OK);
+  const auto text = [](std::u16string_view value) {
+    return platform::SysAllocStringLen(value.data(), static_cast<std::uint32_t>(value.size()));
+  };
+  platform::BSTR options = text(u"");
+  platform::BSTR name = text(u"Mijn");
+  EXPECT_EQ(engine->CreateUserDictionary(options, name), platform::S_OK);
+  platform::BSTR none = text(u"");
+  platform::BSTR entry = text(u"<Dictionary>Mijn</Dictionary><Source>gizmo</Source><Translation>dingetje</Translation>"
+                              u"<POS>Noun</POS><Gender>Neuter</Gender><Inflection_Pattern>-s</Inflection_Pattern>");
+  platform::BSTR result = nullptr;
+  EXPECT_EQ(engine->UpdateEntry(options, none, entry, &result), platform::S_OK);
+  platform::SysFreeString(result);
+  for (platform::BSTR value : {options, name, none, entry}) platform::SysFreeString(value);
+  engine->Release();
+  platform::CoUninitialize();
+
+  const HostRun run = Host("browse --exact gizmo --in Mijn --in System");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "gizmo -> dingetje (Noun, Mijn)\n");
+  EXPECT_TRUE(Has(Lines(Host("browse --prefix giz --in Mijn").out), "gizmo -> dingetje (Noun, Mijn)"));
+  // Not in the general dictionary, and a name that leaves the user folder finds nothing.
+  EXPECT_EQ(Host("browse --exact gizmo").out, "");
+  EXPECT_EQ(Host("browse --exact gizmo --in ../User\\ Dictionaries/Mijn").out, "");
+}
+
+TEST_F(EngineHostBrowse, BadBrowseCommandsFailWithAMessage) {
+  struct Case {
+    const char* name;
+    std::string args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"nothing asked", "browse", 2, "browse needs one of"},
+      {"two questions", "browse --metadata --exact house", 2, "one of"},
+      {"inflect without a part of speech", "browse --inflect huis", 2, "--pos noun, verb or adjective"},
+      {"unknown part of speech", "browse --exact house --pos thing", 2, "unknown part of speech"},
+      {"an input file", "browse --metadata input.txt", 2, "no input file"},
+      {"the core in this process", "--direct-core browse --metadata", 2, "do not apply"},
+      {"alteration without pattern", "--direction nl-en browse --inflect huis --pos noun --alteration x", 2,
+       "needs --pattern"},
+      {"a search text too long", "browse --exact " + std::string(300, 'a'), 3, "search failed"},
+  };
+  for (const Case& c : cases) {
+    const HostRun run = Host(c.args);
+    EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.name;
+  }
+}
+
+}  // namespace
