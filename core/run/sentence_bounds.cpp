@@ -336,6 +336,14 @@ bool ApplyDutchClitic(Str255& token, std::uint8_t& decoration) {
     decoration = static_cast<std::uint8_t>(decoration - 3);
     return true;
   }
+  // "'s" (the old genitive article: "'s ochtends", "'s avonds") keeps its
+  // apostrophe, so that its dictionary key and expressions can match; a bare
+  // "s" would be the letter.
+  if (decoration >= 3 && decoration <= 5 && token == "s") {
+    token = "'s";
+    decoration = static_cast<std::uint8_t>(decoration - 3);
+    return true;
+  }
   if (token == "zegde") {
     token = "zei";
     return true;

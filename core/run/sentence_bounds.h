@@ -53,7 +53,7 @@ bool AbbreviationTest();
 // English contractions ("won't" -> "will" + "not ") on the finished token
 // text; the follow-up text goes into PushBack. True when the text changed.
 bool ApplyContraction(Str255& token);
-// Dutch clitics ("'t" -> "het", "zegde" -> "zei"); decoration is the
+// Dutch clitics ("'t" -> "het", "'s" kept whole, "zegde" -> "zei"); decoration is the
 // token's, updated when a leading quote is taken off. True when changed.
 bool ApplyDutchClitic(Str255& token, std::uint8_t& decoration);
 

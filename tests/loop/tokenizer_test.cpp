@@ -62,6 +62,10 @@ const LoopCase kLoopCases[] = {
     {"ContractionAtEndOfInput", 0, "they won't", "They will not"},
     {"DutchClitic", 1, "Ik zie 't huis.", "Ik zie het huis ."},
     {"DutchSaid", 1, "hij zegde niets", "Hij zei niets"},
+    // "'s" stays one word with its apostrophe; a quoted letter s stays quoted.
+    {"DutchGenitiveS", 1, "Wij werken 's ochtends.", "Wij werken 's ochtends ."},
+    {"DutchQuotedLetterS", 1, "een 's' hier", "Een 's' hier"},
+    {"EnglishLetterSUnchanged", 0, "the 's' here", "The 's' here"},
     // Quote marks and capitals come back as typed.
     {"QuotedWord", 0, "a 'quoted' word", "A 'quoted' word"},
     {"MixedCaseAsTyped", 0, "McDonald and iPhone are MIXED.", "McDonald and iPhone are MIXED ."},
