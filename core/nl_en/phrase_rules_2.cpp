@@ -427,9 +427,23 @@ void HourBeforeHalf(std::int16_t x) {
   }
 }
 
+// A destination after the time ("naar huis") keeps "ga" as "go".
+bool IsDestination(long x) { return F(x) == "naar" || F(x).view().starts_with("naar "); }
+
 void Rule55GaOmHalf(std::int16_t i) {
-  if (!(i < W() - 3 && L(i) == "ga" && C(i) == "v" && F(i + 1) == "om" && F(i + 2) == "half" &&
-        (C(i + 3) == "01" || (C(i + 3) == "a" && K(i + 3) == "3")))) {
+  if (!(i < W() - 1 && L(i) == "ga" && C(i) == "v")) return;
+  // The dictionary's clock expressions join "om half acht" into one word
+  // whose English already names the hour before ("at half past seven"):
+  // only the verb is left to the rule.
+  if (F(i + 1).view().starts_with("om half ") && C(i + 1) == "p") {
+    if (!IsDestination(i + 2)) {
+      KeepFirst(i);
+      SetText(i, "leave");
+    }
+    return;
+  }
+  if (!(i < W() - 3 && F(i + 1) == "om" && F(i + 2) == "half" &&
+        (C(i + 3) == "01" || (C(i + 3) == "a" && K(i + 3) == "3")) && !IsDestination(i + 4))) {
     return;
   }
   KeepFirst(i);
