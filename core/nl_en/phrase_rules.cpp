@@ -31,14 +31,11 @@ std::int16_t Position(long x) { return static_cast<std::int16_t>(x); }
 
 }  // namespace
 
-const ShortString<40>& F(long x) { return FormAt(x); }
-const ShortString<40>& L(long x) { return LemmaAt(x); }
 const ShortString<2>& R(long x) { return RoleAt(x); }
 const ShortString<1>& Mk(long x) { return MarkAt(x); }
 int RC(long x) { return ReadingCountAt(x); }
 int n(long x) { return ReadingAt(x).PartsAllocated; }
 int u(long x) { return ReadingAt(x).PartsUsed; }
-int CaseOf(long x) { return DecorationAt(x) % 3; }
 const ShortString<2>& C(long x, long k) { return GrammarCodeAt(x, k); }
 const ShortString<1>& K(long x) { return ClassCodeAt(x, 1); }
 const ShortString<29>& T(long x) { return PartAt(x, 1).Text; }
@@ -48,32 +45,6 @@ char G(long x) { return PartAt(x, 1).ParticipleKind(); }
 Str255 P(long x) { return IsWordInSentence(x) ? GetPartText(Position(x), PartAt(x, 1)) : Str255(); }
 std::int16_t W() { return WordCount; }
 
-bool IsNul(const ShortString<2>& code) { return code.view() == kNulCode; }
-
-void Keep(long x, char c) {
-  if (IsWordInSentence(x)) KeepReadingsOfClassOrMarked(Position(x), c);
-}
-
-void KeepOnly(long x, char c) {
-  if (IsWordInSentence(x)) KeepReadingsOfClass(Position(x), c);
-}
-
-void Drop(long x, char c) {
-  if (IsWordInSentence(x)) DropReadingsWithClass(Position(x), c);
-}
-
-bool Cover(long x, std::string_view c1, std::string_view c2) {
-  return IsWordInSentence(x) && ReadingsCoverCodes(2, Position(x), 1, c1, c2);
-}
-
-bool Cover(long x, std::string_view c1, std::string_view c2, std::string_view c3) {
-  return IsWordInSentence(x) && ReadingsCoverCodes(3, Position(x), 1, c1, c2, c3);
-}
-
-bool Same(long x) { return !IsWordInSentence(x) || ReadingsMatchFirst(Position(x)); }
-
-bool HasPart(long x, std::string_view code) { return IsWordInSentence(x) && HasPartOfClass(Position(x), code); }
-
 bool Np(long x, std::int16_t& h, std::int16_t& k) {
   if (x < 0 || x > kMaxWords) {
     h = 0;
@@ -81,10 +52,6 @@ bool Np(long x, std::int16_t& h, std::int16_t& k) {
     return false;
   }
   return !ScanNounPhrase(Position(x), h, k);
-}
-
-void KeepFirst(long x) {
-  if (IsWordInSentence(x)) KeepFirstReading(Position(x));
 }
 
 TReading& First(long x) {
@@ -106,31 +73,6 @@ void TakeParticipleForm(long x, TReading& r) {
   if (p.TensePairCount == 0) p.TensePairCount = 1;
   InflectEnglishVerb(Position(x), 3, &r, 1);
 }
-
-Walk::Walk(long word, long part)
-    : w(Position(word)), k(static_cast<std::int16_t>(part)), status(IsWordInSentence(word) ? kStepMoved : kStepAtEdge) {}
-
-bool Walk::AtEdge() const { return status == kStepAtEdge; }
-
-void Walk::Forward() {
-  if (IsWordInSentence(w)) {
-    NextPosition(w, k, status);
-  } else {
-    status = kStepAtEdge;
-  }
-}
-
-void Walk::Back() {
-  if (IsWordInSentence(w)) {
-    PrevPosition(w, k, status);
-  } else {
-    status = kStepAtEdge;
-  }
-}
-
-const TTranslationPart& Walk::Part() const { return k >= 1 && k <= kMaxParts ? PartAt(w, k) : EmptyPart(); }
-
-const ShortString<2>& Walk::Code() const { return Part().GrammarCode; }
 
 }  // namespace phrase
 
@@ -165,7 +107,7 @@ void VerbReadingsTakeParticipleForm(long x) {
 // S1: a letter's "Beste Jan" is "Dear Jan".
 bool S1Beste() {
   if (!(F(1) == "beste" && (Mk(2) == "o" || CaseOf(2) == 1))) return false;
-  KeepFirst(1);
+  OnlyOne(1);
   SetText(1, "dear");
   return true;
 }
@@ -178,7 +120,7 @@ bool S2Dag() {
   std::int16_t k = 0;
   const bool alone = W() == 1 || (W() == 2 && C(2) == "!!");
   const bool beforeName = W() > 1 && (Mk(2) == "o" || CaseOf(2) == 1);
-  if (alone || beforeName || Np(1, h, k)) DeleteReadingsWhere(1, [](const TReading& r) { return GetPartText(1, r.Parts[1]) == "day"; });
+  if (alone || beforeName || Np(1, h, k)) DeleteWalk(1, [](const TReading& r) { return GetPartText(1, r.Parts[1]) == "day"; });
   return true;
 }
 
@@ -190,7 +132,7 @@ bool S3DankVoor() {
   std::int16_t h2 = 0;
   std::int16_t k2 = 0;
   if (Np(2, h, k) && Np(h, h2, k2) && HasVerbAfter(h2)) {
-    KeepFirst(1);
+    OnlyOne(1);
     SetText(1, "thanks");
     Part1(1).GrammarCode = "d";
   }
@@ -199,8 +141,8 @@ bool S3DankVoor() {
 
 // S4a: a question that opens with "zijn" opens with the verb.
 bool S4aZijnQuestion() {
-  if (!(F(1) == "zijn" && RC(1) > 1 && F(W()) == "?" && Cover(1, "a", "v"))) return false;
-  Keep(1, 'v');
+  if (!(F(1) == "zijn" && RC(1) > 1 && F(W()) == "?" && Covers(1, "a", "v"))) return false;
+  KeepOrMarked(1, 'v');
   return true;
 }
 
@@ -218,14 +160,14 @@ bool S4bWelkeQuestion() {
 // otherwise; with a verb in word 2, a singular noun before a past singular
 // is its subject.
 void S5NounOrVerbFirst() {
-  if (!(RC(1) > 1 && (Cover(1, "n", "v") || Cover(1, "n", "v", "a")) && C(2) != "v" && C(2) != "**")) return;
-  if (!HasPart(2, "v")) {
+  if (!(RC(1) > 1 && (Covers(1, "n", "v") || Covers(1, "n", "v", "a")) && C(2) != "v" && C(2) != "**")) return;
+  if (!Has(2, "v")) {
     Walk s(2, 1);
     while (!s.AtEdge() && !(CodeOneOf(s, {"2", "c", "v"}) || F(s.w) == ",")) s.Forward();
     if (!s.AtEdge() && C(s.w) == "v") {
-      Keep(1, 'n');
+      KeepOrMarked(1, 'n');
     } else {
-      Keep(1, 'v');
+      KeepOrMarked(1, 'v');
     }
     return;
   }
@@ -241,8 +183,8 @@ void S5NounOrVerbFirst() {
   const ShortString<1>& cls = noun->Parts[1].ClassCode;
   const std::int16_t sem = verb->Parts[1].SemanticNumber;
   if ((cls == "1" || cls == "4") && (sem == 22 || sem == 235)) {
-    Keep(1, 'n');
-    Keep(2, 'v');
+    KeepOrMarked(1, 'n');
+    KeepOrMarked(2, 'v');
   }
 }
 
@@ -251,7 +193,7 @@ void S5NounOrVerbFirst() {
 // pronoun ("Heb ik ...") puts the verb behind the pronoun.
 void S6VerbFirst() {
   if (C(1) != "v") return;
-  DeleteReadingsWhere(1, [](const TReading& r) {
+  DeleteWalk(1, [](const TReading& r) {
     return r.Parts[1].GrammarCode == "v" && !r.Parts[1].EntryCode2.Empty() && r.FormCodes[1] != 0 &&
            r.FormCodes[1] != 1;
   });
@@ -275,9 +217,9 @@ void Rule1Re(std::int16_t i) {
 
 // Rule 2: "dit" + noun-or-verb + verb: "this" + noun.
 void Rule2Dit(std::int16_t i) {
-  if (!(i < W() - 2 && F(i) == "dit" && Cover(i + 1, "n", "v") && C(i + 2) == "v" && Same(i + 2))) return;
-  KeepOnly(i, 'a');
-  KeepOnly(i + 1, 'n');
+  if (!(i < W() - 2 && F(i) == "dit" && Covers(i + 1, "n", "v") && C(i + 2) == "v" && Sure(i + 2))) return;
+  Keep(i, 'a');
+  Keep(i + 1, 'n');
 }
 
 // Rule 3: the "must" of an expression is a modal.
@@ -289,12 +231,12 @@ void Rule3Must(std::int16_t i) {
 // Rule 4: an adjective between a modal and a verb is an adverb in "-ly"
 // ("moet snel komen": "must come quickly").
 void Rule4AdverbAfterModal(std::int16_t i) {
-  if (!(i < W() - 2 && C(i) == "v" && A(i) == 'm' && (C(i + 1) == "a" || Cover(i + 1, "a", "r")))) return;
+  if (!(i < W() - 2 && C(i) == "v" && A(i) == 'm' && (C(i + 1) == "a" || Covers(i + 1, "a", "r")))) return;
   const bool verbFollows =
-      (C(i + 2) == "v" && Same(i + 2)) || (IsNul(C(i + 2)) && i + 3 < W() && C(i + 3) == "v" && Same(i + 3));
+      (C(i + 2) == "v" && Sure(i + 2)) || (IsNul(C(i + 2)) && i + 3 < W() && C(i + 3) == "v" && Sure(i + 3));
   if (!verbFollows) return;
   const auto x = static_cast<std::int16_t>(i + 1);
-  KeepOnly(x, 'a');
+  Keep(x, 'a');
   for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
     Str255 text = GetPartText(x, r->Parts[1]);
     text += "ly";
@@ -306,26 +248,26 @@ void Rule4AdverbAfterModal(std::int16_t i) {
 // Rule 5: after "de" and before a noun, a participle-or-preposition is the
 // participle.
 void Rule5ParticipleAfterDe(std::int16_t i) {
-  if (!(1 < i && i < W() - 1 && RC(i) > 1 && Cover(i, "r", "p") && C(i + 1) == "n" && F(i - 1) == "de")) return;
-  KeepOnly(i, 'r');
+  if (!(1 < i && i < W() - 1 && RC(i) > 1 && Covers(i, "r", "p") && C(i + 1) == "n" && F(i - 1) == "de")) return;
+  Keep(i, 'r');
 }
 
 // Rule 6: a noun that is also a noun made from an adjective is the plain
 // noun.
 void Rule6NounFromAdjective(std::int16_t i) {
-  if (!(C(i) == "n" && Same(i) && HasNounAndOtherReading(i))) return;
-  DeleteReadingsWhere(i, [](const TReading& r) { return r.Parts[1].NounFeature() == 'a'; });
+  if (!(C(i) == "n" && Sure(i) && HasNounAndOtherReading(i))) return;
+  DeleteWalk(i, [](const TReading& r) { return r.Parts[1].NounFeature() == 'a'; });
 }
 
 // Rule 7: "het" + an infinitive is a gerund ("het lezen": "reading"); before
 // any other verb form "het" is not the article.
 void Rule7HetGerund(std::int16_t i) {
-  if (!(F(i) == "het" && C(i + 1) == "v" && Same(i + 1))) return;
+  if (!(F(i) == "het" && C(i + 1) == "v" && Sure(i + 1))) return;
   if (!IsInSemanticSet(S(i + 1))) {
     Drop(i, 't');
     return;
   }
-  KeepFirst(i);
+  OnlyOne(i);
   Part1(i).GrammarCode = "t";
   Part1(i).Text = "*";
   const auto x = static_cast<std::int16_t>(i + 1);
@@ -339,15 +281,15 @@ void Rule7HetGerund(std::int16_t i) {
 // Rule 8: "waar" before a noun is not a noun; before a subject pronoun with
 // a verb earlier in the sentence it opens a clause ("where").
 void Rule8Waar(std::int16_t i) {
-  if (!(F(i) == "waar" && C(i + 1) == "n" && Same(i + 1))) return;
+  if (!(F(i) == "waar" && C(i + 1) == "n" && Sure(i + 1))) return;
   Drop(i, 'n');
-  if (IsDutchSubjectPronoun(static_cast<std::int16_t>(i + 1)) && !NoVerbPrecedes(i, 1)) KeepOnly(i, '2');
+  if (IsDutchSubjectPronoun(static_cast<std::int16_t>(i + 1)) && !NoVerbPrecedes(i, 1)) Keep(i, '2');
 }
 
 // Rule 9: an adjective in "-e" after an article and before a clause break is
 // a noun ("de arme": "the poor man").
 void Rule9AdjectiveAsNoun(std::int16_t i) {
-  if (!(i > 1 && C(i - 1) == "t" && C(i) == "a" && Same(i) && NextIsClauseBreak(i) && S(i) == 23)) return;
+  if (!(i > 1 && C(i - 1) == "t" && C(i) == "a" && Sure(i) && NextIsClauseBreak(i) && S(i) == 23)) return;
   for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
     if (r->Parts[1].GrammarCode == "a") {
       r->Parts[1].GrammarCode = "n";
@@ -358,9 +300,9 @@ void Rule9AdjectiveAsNoun(std::int16_t i) {
 
 // Rule 10: "jullie" before a verb is the pronoun "you".
 void Rule10Jullie(std::int16_t i) {
-  if (!(F(i) == "jullie" && (C(i + 1) == "v" || (Cover(i + 1, "n", "v") && VerbInSemanticSet(static_cast<std::int16_t>(i + 1))))))
+  if (!(F(i) == "jullie" && (C(i + 1) == "v" || (Covers(i + 1, "n", "v") && VerbInSemanticSet(static_cast<std::int16_t>(i + 1))))))
     return;
-  KeepOnly(i, 'n');
+  Keep(i, 'n');
 }
 
 // Rule 11: "zowel" ... "als" over adjectives, nouns and articles is "both
@@ -372,8 +314,8 @@ void Rule11ZowelAls(std::int16_t i) {
   while (!s.AtEdge() && CodeOneOf(s, {"a", "n", "t"})) s.Forward();
   if (s.AtEdge() || F(s.w) != "als") return;
   const std::int16_t w = s.w;
-  KeepFirst(i);
-  KeepFirst(w);
+  OnlyOne(i);
+  OnlyOne(w);
   SetText(i, "both");
   SetText(w, "and");
 }
@@ -385,7 +327,7 @@ void Rule12Tot(std::int16_t i) {
   s.Forward();
   while (!s.AtEdge() && CodeOneOf(s, {"a", "r", "01"})) s.Forward();
   if (s.AtEdge() || Mk(s.w) != "t") return;
-  KeepFirst(i);
+  OnlyOne(i);
   SetText(i, "till");
 }
 
@@ -394,14 +336,14 @@ void Rule13Zeven(std::int16_t i) {
   if (!(RC(i) > 1 && F(i) == "zeven")) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
-  if (Np(i, h, k) && Mk(h) == "t") Keep(i, 'a');
+  if (Np(i, h, k) && Mk(h) == "t") KeepOrMarked(i, 'a');
 }
 
 // Rule 14: a past singular in "-te"/"-de" that is also a participle ("G"),
 // between a preposition and a plural noun, is the participle ("met gekookte
 // eieren").
 void Rule14ParticipleBeforePlural(std::int16_t i) {
-  if (!(i > 1 && C(i) == "v" && (Same(i) || Cover(i, "r", "v")) && (S(i) == 235 || S(i) == 22) && G(i) == 'G')) return;
+  if (!(i > 1 && C(i) == "v" && (Sure(i) || Covers(i, "r", "v")) && (S(i) == 235 || S(i) == 22) && G(i) == 'G')) return;
   Walk back(i, 1);
   back.Back();
   while (!back.AtEdge() && CodeOneOf(back, {"a", "r"})) back.Back();
@@ -422,58 +364,58 @@ void Rule14ParticipleBeforePlural(std::int16_t i) {
 // Rule 15: adjective "of"/conjunction participle-or-verb "zijn" at a clause
 // end: the participle, and "of" is "or".
 void Rule15ParticipleBeforeZijn(std::int16_t i) {
-  if (!(i > 2 && RC(i) > 1 && Cover(i, "r", "v") && (F(i - 1) == "of" || C(i - 1) == "c") && C(i - 2) == "a" &&
-        Same(i - 2) && i < W() && F(i + 1) == "zijn" && (i + 2 == W() || C(i + 2) == "2" || F(i + 2) == ","))) {
+  if (!(i > 2 && RC(i) > 1 && Covers(i, "r", "v") && (F(i - 1) == "of" || C(i - 1) == "c") && C(i - 2) == "a" &&
+        Sure(i - 2) && i < W() && F(i + 1) == "zijn" && (i + 2 == W() || C(i + 2) == "2" || F(i + 2) == ","))) {
     return;
   }
-  Keep(i, 'r');
-  if (F(i - 1) == "of" && C(i - 1) != "c") Keep(i - 1, 'c');
+  KeepOrMarked(i, 'r');
+  if (F(i - 1) == "of" && C(i - 1) != "c") KeepOrMarked(i - 1, 'c');
 }
 
 // Rule 16: a noun-or-verb after "of": the infinitive after a plural verb
 // ("kunnen of willen"), else a noun when no verb follows.
 void Rule16AfterOf(std::int16_t i) {
-  if (!(i > 2 && Cover(i, "n", "v") && F(i - 1) == "of")) return;
-  if (C(i - 2) == "v" && Same(i - 2) && (S(i - 2) == 43 || S(i - 2) == 45) && F(i).EndsWith("en")) {
-    Keep(i, 'v');
+  if (!(i > 2 && Covers(i, "n", "v") && F(i - 1) == "of")) return;
+  if (C(i - 2) == "v" && Sure(i - 2) && (S(i - 2) == 43 || S(i - 2) == 45) && F(i).EndsWith("en")) {
+    KeepOrMarked(i, 'v');
   } else if (NoVerbFollows(i, 1)) {
-    Keep(i, 'n');
+    KeepOrMarked(i, 'n');
   }
 }
 
 // Rule 17: a noun-or-verb after "en" with a verb later and an object after
 // it is the verb.
 void Rule17AfterEn(std::int16_t i) {
-  if (!(i > 2 && Cover(i, "n", "v") && F(i - 1) == "en" && !NoVerbFollows(i, 1))) return;
+  if (!(i > 2 && Covers(i, "n", "v") && F(i - 1) == "en" && !NoVerbFollows(i, 1))) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
-  if (Np(i, h, k) || F(i + 1) == "meer") Keep(i, 'v');
+  if (Np(i, h, k) || F(i + 1) == "meer") KeepOrMarked(i, 'v');
 }
 
 // Rule 18: "om kwart" (voor/over) outside an om-te group is the time
 // preposition "at".
 void Rule18OmKwart(std::int16_t i) {
   if (!(i < W() - 1 && F(i) == "om" && F(i + 1) == "kwart")) return;
-  if (!StartsTeInfinitiveGroup(i)) Keep(i, 'p');
+  if (!StartsTeInfinitiveGroup(i)) KeepOrMarked(i, 'p');
 }
 
 // Rule 19: a noun-or-verb right after a one-part preposition is the noun.
 void Rule19AfterPreposition(std::int16_t i) {
-  if (!(i > 1 && Cover(i, "n", "v") && u(i - 1) == 1 && C(i - 1) == "p" && Same(i - 1))) return;
-  Keep(i, 'n');
+  if (!(i > 1 && Covers(i, "n", "v") && u(i - 1) == 1 && C(i - 1) == "p" && Sure(i - 1))) return;
+  KeepOrMarked(i, 'n');
 }
 
 // Rule 20: a ge- form in "-en" after "de" is the participle ("de gestolen
 // fiets").
 void Rule20ParticipleAfterDe(std::int16_t i) {
-  if (!(i > 1 && C(i) == "v" && Same(i) && F(i - 1) == "de" && G(i) == 'g' && S(i) == 43)) return;
+  if (!(i > 1 && C(i) == "v" && Sure(i) && F(i - 1) == "de" && G(i) == 'g' && S(i) == 43)) return;
   VerbReadingsTakeParticipleForm(i);
 }
 
 // Rule 21: "te" before an infinitive is the infinitive marker.
 void Rule21Te(std::int16_t i) {
   if (!(RC(i) > 1 && F(i) == "te" && C(i + 1) == "v" && IsInSemanticSet(S(i + 1)))) return;
-  Keep(i, '1');
+  KeepOrMarked(i, '1');
 }
 
 // Rule 22: "ruim" before a number is the adverb "over" ("ruim honderd").
@@ -482,126 +424,126 @@ void Rule22Ruim(std::int16_t i) {
   const ShortString<40>& next = F(i + 1);
   const bool beforeNumber = C(i + 1) == "01" || (C(i + 1) == "a" && K(i + 1) == "3") ||
                             IsDutchSmallNumber(next.view()) || (next.Length() >= 7 && next.Pos("honderd") != 0) ||
-                            ((Cover(i, "n", "d") || Cover(i, "a", "n", "d")) && C(i + 1) == "t");
-  if (beforeNumber) Keep(i, 'd');
+                            ((Covers(i, "n", "d") || Covers(i, "a", "n", "d")) && C(i + 1) == "t");
+  if (beforeNumber) KeepOrMarked(i, 'd');
 }
 
 // Rule 23: "met" before an adjective and a noun, or before "wie", is the
 // preposition.
 void Rule23Met(std::int16_t i) {
   if (F(i) != "met") return;
-  if (i < W() - 2 && RC(i + 1) > 1 && (Cover(i + 1, "a", "v") || Cover(i + 1, "a", "v", "n")) && C(i + 2) == "n" &&
-      Same(i + 2)) {
-    Keep(i, 'p');
-    Keep(i + 1, 'a');
+  if (i < W() - 2 && RC(i + 1) > 1 && (Covers(i + 1, "a", "v") || Covers(i + 1, "a", "v", "n")) && C(i + 2) == "n" &&
+      Sure(i + 2)) {
+    KeepOrMarked(i, 'p');
+    KeepOrMarked(i + 1, 'a');
   } else if (F(i + 1) == "wie") {
-    Keep(i, 'p');
+    KeepOrMarked(i, 'p');
   }
 }
 
 // Rule 24: "acht" after a verb and before an adjective or a noun phrase is
 // the number.
 void Rule24Acht(std::int16_t i) {
-  if (!(RC(i) > 1 && F(i) == "acht" && 1 < i && i < W() && C(i - 1) == "v" && Same(i - 1) &&
+  if (!(RC(i) > 1 && F(i) == "acht" && 1 < i && i < W() && C(i - 1) == "v" && Sure(i - 1) &&
         (C(i + 1) == "a" || IsNounPhraseAfter(i)))) {
     return;
   }
-  Keep(i, 'a');
+  KeepOrMarked(i, 'a');
 }
 
 // Rule 25: adjective-or-verb forms: the adjective after "een", after "het"
 // before a neuter noun, after a preposition before a noun; a ge- form
 // before a closing form of "worden" is the verb.
 void Rule25AdjectiveOrVerb(std::int16_t i) {
-  if (!(i > 1 && (Cover(i, "a", "v") || Cover(i, "a", "v", "r")))) return;
+  if (!(i > 1 && (Covers(i, "a", "v") || Covers(i, "a", "v", "r")))) return;
   if (F(i - 1) == "een") {
-    Keep(i, 'a');
+    KeepOrMarked(i, 'a');
   } else if (F(i - 1) == "het") {
     std::int16_t h = 0;
     std::int16_t k = 0;
-    if (Np(i, h, k) && C(h, k) == "n" && ClassCodeAt(h, k) == "4") Keep(i, 'a');
-  } else if (C(i - 1) == "p" && Same(i + 1) && C(i + 1) == "n") {
-    Keep(i, 'a');
+    if (Np(i, h, k) && C(h, k) == "n" && ClassCodeAt(h, k) == "4") KeepOrMarked(i, 'a');
+  } else if (C(i - 1) == "p" && Sure(i + 1) && C(i + 1) == "n") {
+    KeepOrMarked(i, 'a');
   } else if (F(i).StartsWith("ge") && ((i == W() - 1 && L(i - 1) == "word") ||
                                        (i < W() - 1 && F(i + 2) == "," && L(i + 1) == "word"))) {
-    Keep(i, 'v');
+    KeepOrMarked(i, 'v');
   }
 }
 
 // Rule 26: a word that can be adjective, noun, participle or verb, between
 // a preposition (or article + adjective) and a noun, is the adjective.
 void Rule26FourWayAdjective(std::int16_t i) {
-  if (!(i > 1 && HasPart(i, "a") && HasPart(i, "n") && HasPart(i, "r") && HasPart(i, "v") && i < W() &&
-        Same(i + 1) && C(i + 1) == "n" && (C(i - 1) == "p" || (i > 2 && C(i - 1) == "a" && C(i - 2) == "t")))) {
+  if (!(i > 1 && Has(i, "a") && Has(i, "n") && Has(i, "r") && Has(i, "v") && i < W() &&
+        Sure(i + 1) && C(i + 1) == "n" && (C(i - 1) == "p" || (i > 2 && C(i - 1) == "a" && C(i - 2) == "t")))) {
     return;
   }
-  Keep(i, 'a');
+  KeepOrMarked(i, 'a');
 }
 
 // Rule 27: a noun-or-verb before "je" at a phrase start is the verb when its
 // verb form is the bare stem ("Neem je ...").
 void Rule27BeforeJe(std::int16_t i) {
-  if (!(RC(i) > 1 && Cover(i, "n", "v") && F(i + 1) == "je")) return;
+  if (!(RC(i) > 1 && Covers(i, "n", "v") && F(i + 1) == "je")) return;
   const TReading& before = ReadingAt(i - 1);
   const bool lastIsNoun =
       before.PartsAllocated >= 1 && before.Parts[std::min<int>(before.PartsAllocated, kMaxParts)].GrammarCode == "n";
   if (!(i == 1 || F(i - 1) == "," || lastIsNoun)) return;
   const TReading* verb = FirstReadingOf(i);
   while (verb != nullptr && verb->Parts[1].GrammarCode != "v") verb = verb->Next;
-  if (verb != nullptr && verb->Parts[1].SemanticNumber == 0) Keep(i, 'v');
+  if (verb != nullptr && verb->Parts[1].SemanticNumber == 0) KeepOrMarked(i, 'v');
 }
 
 // Rule 28: "laat"/"laten" before an infinitive is the verb "let".
 void Rule28Laten(std::int16_t i) {
-  if (!(IsOneOf(F(i), {"laat", "laten"}) && C(i + 1) == "v" && Same(i + 1) && IsInSemanticSet(S(i + 1)) &&
-        HasPart(i, "v"))) {
+  if (!(IsOneOf(F(i), {"laat", "laten"}) && C(i + 1) == "v" && Sure(i + 1) && IsInSemanticSet(S(i + 1)) &&
+        Has(i, "v"))) {
     return;
   }
-  Keep(i, 'v');
+  KeepOrMarked(i, 'v');
 }
 
 // Rule 29: "je" after "word", after a bare verb stem or before a preposition
 // is the pronoun.
 void Rule29Je(std::int16_t i) {
-  if (!(F(i) == "je" && RC(i) > 1 && Cover(i, "a", "n"))) return;
+  if (!(F(i) == "je" && RC(i) > 1 && Covers(i, "a", "n"))) return;
   if (!((i > 1 && (F(i - 1) == "word" || (C(i - 1) == "v" && S(i - 1) == 0))) || C(i + 1) == "p")) return;
-  Keep(i, 'n');
-  if (i > 1 && F(i - 1) == "word") Keep(i - 1, 'v');
+  KeepOrMarked(i, 'n');
+  if (i > 1 && F(i - 1) == "word") KeepOrMarked(i - 1, 'v');
 }
 
 // Rule 30: adjective-or-noun words by what follows.
 void Rule30AdjectiveOrNoun(std::int16_t i) {
-  if (!(RC(i) > 1 && Cover(i, "a", "n"))) return;
+  if (!(RC(i) > 1 && Covers(i, "a", "n"))) return;
   Walk s(i + 1, 1);
-  while (!s.AtEdge() && CodeOneOf(s, {"a", "r"}) && Same(s.w)) s.Forward();
-  if (!s.AtEdge() && s.CodeIs("n") && Same(s.w)) {
+  while (!s.AtEdge() && CodeOneOf(s, {"a", "r"}) && Sure(s.w)) s.Forward();
+  if (!s.AtEdge() && s.CodeIs("n") && Sure(s.w)) {
     // a) Before a noun phrase: the adjective. After another adjective a
     //    comparative in "-er" keeps only the adjective readings in "-er".
-    if (i > 1 && C(i - 1) == "a" && Same(i - 1) && F(i).EndsWith("er")) {
-      DeleteReadingsWhere(i, [](const TReading& r) { return r.Parts[1].GrammarCode == "a" && !r.Lemma.EndsWith("er"); });
+    if (i > 1 && C(i - 1) == "a" && Sure(i - 1) && F(i).EndsWith("er")) {
+      DeleteWalk(i, [](const TReading& r) { return r.Parts[1].GrammarCode == "a" && !r.Lemma.EndsWith("er"); });
     } else {
-      Keep(i, 'a');
+      KeepOrMarked(i, 'a');
     }
-  } else if (C(i + 1) == "a" && Same(i + 1)) {
-    Keep(i, 'a');
-  } else if (C(i + 1) == "t" && Same(i + 1)) {
-    Keep(i, 'n');
+  } else if (C(i + 1) == "a" && Sure(i + 1)) {
+    KeepOrMarked(i, 'a');
+  } else if (C(i + 1) == "t" && Sure(i + 1)) {
+    KeepOrMarked(i, 'n');
   } else if (i < W() - 1 && (i == 1 || C(i - 1) == "2" || (DecorationAt(i) >= 3 && DecorationAt(i) <= 5)) &&
              C(i + 1) == "p") {
-    Keep(i, 'n');
+    KeepOrMarked(i, 'n');
   } else if (i > 1 && (F(i - 1) == "erg" || (F(i - 1) == "volgens" && F(i) == "haar"))) {
-    Keep(i, 'a');
+    KeepOrMarked(i, 'a');
   }
 }
 
 // Rule 31: a sentence that opens with "die" + noun opens with the
 // determiner "that". Returns whether it applied, which skips rule 32.
 bool Rule31Die(std::int16_t i) {
-  if (!(i == 1 && F(1) == "die" && C(2) == "n" && Same(2))) return false;
-  if (HasPart(1, "a")) {
-    Keep(1, 'a');
+  if (!(i == 1 && F(1) == "die" && C(2) == "n" && Sure(2))) return false;
+  if (Has(1, "a")) {
+    KeepOrMarked(1, 'a');
   } else {
-    KeepFirst(1);
+    OnlyOne(1);
     Part1(1).GrammarCode = "a";
   }
   return true;
@@ -609,21 +551,21 @@ bool Rule31Die(std::int16_t i) {
 
 // Rule 32: "ons" before a noun is the possessive "our".
 void Rule32Ons(std::int16_t i) {
-  if (!(F(i) == "ons" && C(i + 1) == "n" && Same(i + 1))) return;
-  Keep(i, 'a');
+  if (!(F(i) == "ons" && C(i + 1) == "n" && Sure(i + 1))) return;
+  KeepOrMarked(i, 'a');
 }
 
 // Rule 33: a capitalised word inside the sentence with a name reading is
 // the name.
 void Rule33CapitalisedName(std::int16_t i) {
   if (!(i > 1 && CaseOf(i) == 1 && HasNounMarkedReading(i))) return;
-  DeleteReadingsWhere(i, [](const TReading& r) { return r.Mark != "\xA3" && r.NounMark != "n"; });
+  DeleteWalk(i, [](const TReading& r) { return r.Mark != "\xA3" && r.NounMark != "n"; });
 }
 
 // Rule 34: "over" before an article is the preposition.
 void Rule34Over(std::int16_t i) {
   if (!(F(i) == "over" && RC(i) > 1 && (F(i + 1) == "het" || F(i + 1) == "de"))) return;
-  Keep(i, 'p');
+  KeepOrMarked(i, 'p');
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 
 #include "core/base/short_string.h"
 #include "core/model/word_table.h"
+#include "core/nl_en/prepass_notation.h"
 
 namespace zr {
 
@@ -54,14 +55,11 @@ bool IsCoordinatedNoun(std::int16_t a, std::int16_t k);
 // last reading. Codes are compared as whole fields.
 namespace phrase {
 
-const ShortString<40>& F(long x);  // Form
-const ShortString<40>& L(long x);  // Lemma
 const ShortString<2>& R(long x);   // Role
 const ShortString<1>& Mk(long x);  // Mark
 int RC(long x);                    // ReadingCount of the slot
 int n(long x);                     // PartsAllocated
 int u(long x);                     // PartsUsed
-int CaseOf(long x);                // Decoration mod 3
 const ShortString<2>& C(long x, long k = 1);  // GrammarCode of part k
 const ShortString<1>& K(long x);              // ClassCode of part 1
 const ShortString<29>& T(long x);             // Text of part 1
@@ -71,23 +69,29 @@ char G(long x);                               // participle mark of part 1
 Str255 P(long x);                             // plain text of part 1
 std::int16_t W();                             // WordCount
 
-// The code of a part whose translation went elsewhere: one NUL character.
-bool IsNul(const ShortString<2>& code);
+// The reads and filters the pre-pass notation already has, under its names:
+// F, L (form, lemma), CaseOf, IsNul (a part whose translation went
+// elsewhere), Keep (keep! x: c), KeepOrMarked (keep x: c, readings marked
+// "^" spared), Drop, Covers (cover at part 1), Sure (same(x): true for a
+// word with one reading or none), Has (some used part of some reading has
+// the code), OnlyOne (the first reading only), DeleteWalk (the readings for
+// which a test holds, the last one staying) and the (word, part) walk.
+using prepass::CaseOf;
+using prepass::Covers;
+using prepass::DeleteWalk;
+using prepass::Drop;
+using prepass::F;
+using prepass::Has;
+using prepass::IsNul;
+using prepass::Keep;
+using prepass::KeepOrMarked;
+using prepass::L;
+using prepass::OnlyOne;
+using prepass::Sure;
+using Walk = prepass::Position;
 
-// keep x: c (readings marked "^" spared), keep! x: c, drop x: c.
-void Keep(long x, char c);
-void KeepOnly(long x, char c);
-void Drop(long x, char c);
-// cover(x: c1, c2) and cover(x: c1, c2, c3) at part 1.
-bool Cover(long x, std::string_view c1, std::string_view c2);
-bool Cover(long x, std::string_view c1, std::string_view c2, std::string_view c3);
-// same(x); true for a word with one reading or none.
-bool Same(long x);
-// Some used part of some reading has the code.
-bool HasPart(long x, std::string_view code);
 // np(x): true when the noun phrase after x has a head noun, at (h, k).
 bool Np(long x, std::int16_t& h, std::int16_t& k);
-void KeepFirst(long x);
 
 // The first reading of a word in the sentence (a RangeError otherwise).
 TReading& First(long x);
@@ -95,43 +99,10 @@ TTranslationPart& Part1(long x);
 // text x := s (with the word's decoration).
 void SetText(long x, std::string_view s);
 
-// Deletes the readings of word x for which `doomed` holds, walking the chain
-// with WalkReading; the word's last reading stays.
-template <class Pred>
-void DeleteReadingsWhere(long x, Pred doomed) {
-  if (!IsWordInSentence(x)) return;
-  const auto a = static_cast<std::int16_t>(x);
-  WalkReading = FirstReadingOf(a);
-  while (WalkReading != nullptr) {
-    if (doomed(*WalkReading)) {
-      DeleteReading(a, WalkReading);
-    } else {
-      WalkReading = WalkReading->Next;
-    }
-  }
-}
-
 // The participle form of reading r of word x: part 1 becomes a participle
 // ("r", class "e") with the pair ("0", "2"), and its English past participle
 // is written.
 void TakeParticipleForm(long x, TReading& r);
-
-// A (word, part) position stepped with NextPosition and PrevPosition. Status
-// 2 means the sentence edge: the position did not move. A walk that starts
-// outside the sentence is at the edge.
-struct Walk {
-  std::int16_t w = 0;
-  std::int16_t k = 0;
-  std::int16_t status = 0;
-
-  Walk(long word, long part);
-  bool AtEdge() const;
-  void Forward();
-  void Back();
-  const TTranslationPart& Part() const;
-  const ShortString<2>& Code() const;
-  bool CodeIs(std::string_view code) const { return Code().view() == code; }
-};
 
 }  // namespace phrase
 

@@ -32,7 +32,7 @@ bool IsOneOf(const ShortString<N>& s, std::initializer_list<std::string_view> te
 // with the grammar code c and the class code k; its other parts write
 // nothing.
 void NameAs(long x, std::string_view c, std::string_view k) {
-  KeepFirst(x);
+  OnlyOne(x);
   TReading& r = First(x);
   r.Parts[1].GrammarCode = c;
   r.Parts[1].ClassCode = k;
@@ -57,17 +57,17 @@ void PluralSForm(std::int16_t w, std::int16_t k) {
 
 // Rule 35: adjective-or-adverb words by their neighbours.
 void Rule35AdjectiveOrAdverb(std::int16_t i) {
-  if (!(RC(i) > 1 && Cover(i, "a", "d"))) return;
+  if (!(RC(i) > 1 && Covers(i, "a", "d"))) return;
   if (i > 2 && F(i - 1) == "het" && F(i - 2) == "is" && F(i + 1) == "dat") {
-    Keep(i, 'a');
-  } else if (C(i + 1) == "t" && Same(i + 1)) {
-    Keep(i, 'd');
-  } else if (C(i + 1) == "n" && Same(i + 1)) {
-    Keep(i, 'a');
+    KeepOrMarked(i, 'a');
+  } else if (C(i + 1) == "t" && Sure(i + 1)) {
+    KeepOrMarked(i, 'd');
+  } else if (C(i + 1) == "n" && Sure(i + 1)) {
+    KeepOrMarked(i, 'a');
   } else if (F(i) == "enige") {
     std::int16_t h = 0;
     std::int16_t k = 0;
-    if (Np(i, h, k) && ClassCodeAt(h, k) != "2") Keep(i, 'a');
+    if (Np(i, h, k) && ClassCodeAt(h, k) != "2") KeepOrMarked(i, 'a');
   } else {
     // e) Right after a verb (or after a particle or NUL part of the verb's
     //    own word) and before a clause break: the adverb.
@@ -80,35 +80,35 @@ void Rule35AdjectiveOrAdverb(std::int16_t i) {
     }
     const bool clauseBreak =
         NextIsClauseBreak(i) || (F(i + 1) == "niet" && NextIsClauseBreak(static_cast<std::int16_t>(i + 1)));
-    if (afterVerb && clauseBreak) Keep(i, 'd');
+    if (afterVerb && clauseBreak) KeepOrMarked(i, 'd');
   }
 }
 
 // Rule 36: "weer" before an article is the adverb "again".
 void Rule36Weer(std::int16_t i) {
-  if (!(F(i) == "weer" && C(i + 1) == "t" && Same(i + 1))) return;
-  Keep(i, 'd');
+  if (!(F(i) == "weer" && C(i + 1) == "t" && Sure(i + 1))) return;
+  KeepOrMarked(i, 'd');
 }
 
 // Rule 37: a statement that opens with two noun-or-verb words opens with a
 // noun and its verb; an adjective-or-verb before a noun is the adjective.
 void Rule37SentenceStart(std::int16_t i) {
   if (!(i == 1 && RC(1) > 1 && F(W()) != "?")) return;
-  if (Cover(1, "n", "v") && RC(2) > 1 && Cover(2, "n", "v")) {
-    Keep(1, 'n');
-    Keep(2, 'v');
-  } else if (Cover(1, "a", "v") && C(2) == "n") {
-    Keep(1, 'a');
+  if (Covers(1, "n", "v") && RC(2) > 1 && Covers(2, "n", "v")) {
+    KeepOrMarked(1, 'n');
+    KeepOrMarked(2, 'v');
+  } else if (Covers(1, "a", "v") && C(2) == "n") {
+    KeepOrMarked(1, 'a');
   }
 }
 
 // Rule 38: "acht" before a noun that is no subject pronoun is the number.
 void Rule38Acht(std::int16_t i) {
-  if (!(F(i) == "acht" && Cover(i, "a", "v") && C(i + 1) == "n" && Same(i + 1) &&
+  if (!(F(i) == "acht" && Covers(i, "a", "v") && C(i + 1) == "n" && Sure(i + 1) &&
         !IsDutchSubjectPronoun(static_cast<std::int16_t>(i + 1)))) {
     return;
   }
-  Keep(i, 'a');
+  KeepOrMarked(i, 'a');
 }
 
 // Rule 39: a numeral (other than "one" after another numeral, or a number
@@ -159,19 +159,19 @@ void Rule41Al(std::int16_t i) {
 
 // Rule 42: an adjective-or-verb after "de" is the adjective.
 void Rule42AfterDe(std::int16_t i) {
-  if (!(i > 1 && RC(i) > 1 && Cover(i, "a", "v") && F(i - 1) == "de")) return;
-  Keep(i, 'a');
+  if (!(i > 1 && RC(i) > 1 && Covers(i, "a", "v") && F(i - 1) == "de")) return;
+  KeepOrMarked(i, 'a');
 }
 
 // Rule 43: adjective-or-noun + noun-or-verb between two prepositions (or
 // "om") is adjective + noun.
 void Rule43BetweenPrepositions(std::int16_t i) {
-  if (!(1 < i && i < W() - 1 && RC(i) > 1 && Cover(i, "a", "n") && RC(i + 1) > 1 && Cover(i + 1, "n", "v") &&
+  if (!(1 < i && i < W() - 1 && RC(i) > 1 && Covers(i, "a", "n") && RC(i + 1) > 1 && Covers(i + 1, "n", "v") &&
         (C(i - 1) == "p" || F(i - 1) == "om") && (C(i + 2) == "p" || F(i + 2) == "om"))) {
     return;
   }
-  Keep(i, 'a');
-  Keep(i + 1, 'n');
+  KeepOrMarked(i, 'a');
+  KeepOrMarked(i + 1, 'n');
 }
 
 // Rule 44: "hoeveel" ("how much") and "te veel" ("too much") before a
@@ -186,7 +186,7 @@ void Rule44Hoeveel(std::int16_t i) {
     const TTranslationPart& head = PartAt(h, k);
     if (head.ClassCode == "2" && head.Text.EndsWith("s")) SetPartText(i, 2, First(i), "many");
   } else if (F(i) == "te veel") {
-    KeepFirst(i);
+    OnlyOne(i);
     if (n(i) == 2) SetPartText(i, 2, First(i), "much");
   }
 }
@@ -195,11 +195,11 @@ void Rule44Hoeveel(std::int16_t i) {
 // ("veel" of "velen"); before a plural it is "many".
 void Rule45Veel(std::int16_t i) {
   if (F(i) != "veel") return;
-  if (i == 1 && RC(1) > 1 && HasPart(1, "v") && F(W()) != "!") Drop(i, 'v');
+  if (i == 1 && RC(1) > 1 && Has(1, "v") && F(W()) != "!") Drop(i, 'v');
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (Np(i, h, k) && ClassCodeAt(h, k) == "2") {
-    KeepFirst(i);
+    OnlyOne(i);
     Part1(i).GrammarCode = "d";
     SetText(i, "many");
   }
@@ -208,47 +208,47 @@ void Rule45Veel(std::int16_t i) {
 // Rule 46: an adjective-or-adverb after a one-part adverb or adjective and
 // before a noun is the adjective ("zeer mooie huizen").
 void Rule46AdjectiveBeforeNoun(std::int16_t i) {
-  if (!(RC(i) > 1 && (Cover(i, "a", "d") || Cover(i, "a", "d", "n")) && i > 1 && u(i - 1) == 1)) return;
-  const bool modifierBefore = (Same(i - 1) && (C(i - 1) == "d" || C(i - 1) == "a")) || Cover(i - 1, "a", "d");
-  if (modifierBefore && C(i + 1) == "n" && Same(i + 1)) Keep(i, 'a');
+  if (!(RC(i) > 1 && (Covers(i, "a", "d") || Covers(i, "a", "d", "n")) && i > 1 && u(i - 1) == 1)) return;
+  const bool modifierBefore = (Sure(i - 1) && (C(i - 1) == "d" || C(i - 1) == "a")) || Covers(i - 1, "a", "d");
+  if (modifierBefore && C(i + 1) == "n" && Sure(i + 1)) KeepOrMarked(i, 'a');
 }
 
 // Rule 47: "zijn" as the verb "be" or the possessive "his".
 void Rule47Zijn(std::int16_t i) {
-  if (!(F(i) == "zijn" && RC(i) > 1 && F(W()) != "?" && Cover(i, "a", "v"))) return;
+  if (!(F(i) == "zijn" && RC(i) > 1 && F(W()) != "?" && Covers(i, "a", "v"))) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (i > 1 && C(i - 1) == "n" && (F(i - 1) == "zij" || IsOneOf(K(i - 1), {"2", "6", "8"})) && NoVerbPrecedes(i, 1) &&
       NoVerbFollows(static_cast<std::int16_t>(i - 1), 1)) {
     // a) A plural subject with no other verb in the sentence: "are".
-    Keep(i, 'v');
+    KeepOrMarked(i, 'v');
   } else if (IsDutchSubjectPronoun(static_cast<std::int16_t>(i + 1))) {
     // b) Before a subject pronoun: the verb.
-    KeepOnly(i, 'v');
-  } else if ((i == 1 || ((C(i + 1) == "n" || C(i + 1) == "a") && Same(i + 1))) && !NearestVerbIsParticiple(i, 1)) {
+    Keep(i, 'v');
+  } else if ((i == 1 || ((C(i + 1) == "n" || C(i + 1) == "a") && Sure(i + 1))) && !NearestVerbIsParticiple(i, 1)) {
     // c) Before a noun phrase, with no participle near that it would make a
     //    perfect or passive: "his", unless "zijn" follows coordinated nouns.
     Walk s(i, 1);
     s.Back();
     while (!s.AtEdge() && IsNul(s.Code())) s.Back();
-    if (s.AtEdge() || !IsCoordinatedNoun(s.w, s.k)) KeepOnly(i, 'a');
+    if (s.AtEdge() || !IsCoordinatedNoun(s.w, s.k)) Keep(i, 'a');
   } else if (i > 1 && F(i - 1) == "te" && !IsNounPhraseAfter(i)) {
     // d) "te zijn": the infinitive.
-    KeepOnly(i, 'v');
-    Keep(i - 1, 't');
-  } else if (C(i + 1) == "v" && Same(i + 1) && G(i + 1) == 'g') {
-    // e) Before a participle: the auxiliary.
     Keep(i, 'v');
+    KeepOrMarked(i - 1, 't');
+  } else if (C(i + 1) == "v" && Sure(i + 1) && G(i + 1) == 'g') {
+    // e) Before a participle: the auxiliary.
+    KeepOrMarked(i, 'v');
   } else if (i > 1 && L(i - 1) == "zull") {
     // f) "zal zijn ... moeten": his, when a modal follows its noun phrase.
-    if (Np(i, h, k) && C(h + 1) == "v" && A(h + 1) == 'm') Keep(i, 'a');
+    if (Np(i, h, k) && C(h + 1) == "v" && A(h + 1) == 'm') KeepOrMarked(i, 'a');
   } else if (i > 1 && L(i - 1) == "hebb") {
     // g) "heeft zijn ... gedaan": his, when a participle follows its noun
     //    phrase.
-    if (Np(i, h, k) && C(h + 1) == "v" && (G(h + 1) == 'g' || G(h + 1) == 'G')) Keep(i, 'a');
+    if (Np(i, h, k) && C(h + 1) == "v" && (G(h + 1) == 'g' || G(h + 1) == 'G')) KeepOrMarked(i, 'a');
   } else if (1 < i && i < W() - 1 && C(i - 1) == "p" && IsNounPhraseAfter(i)) {
     // h) After a preposition and before a noun phrase: "his".
-    KeepOnly(i, 'a');
+    Keep(i, 'a');
   }
 }
 
@@ -261,7 +261,7 @@ void Rule48HetBeforeNounGroup(std::int16_t i) {
     while (v < W() && C(v) == "n" && R(v) == "d") ++v;
     const bool neuter =
         v < W() && ((C(v) == "n" && R(v) == "D" && K(v) == "4") || (C(v + 1) == "n" && K(v + 1) == "4"));
-    Keep(i, neuter ? 't' : 'n');
+    KeepOrMarked(i, neuter ? 't' : 'n');
     return;
   }
   std::int16_t h = 0;
@@ -270,7 +270,7 @@ void Rule48HetBeforeNounGroup(std::int16_t i) {
   const bool neuter = ClassCodeAt(h, k) == "4" ||
                       (T(h + 1).StartsWith("-") && ((C(h + 1) == "n" && K(h + 1) == "4") ||
                                                     IsNeuterNoun(static_cast<std::int16_t>(h + 1))));
-  Keep(i, neuter ? 't' : 'n');
+  KeepOrMarked(i, neuter ? 't' : 'n');
 }
 
 // Rule 48, h): what is left: a neuter noun phrase after "het" makes it the
@@ -281,18 +281,18 @@ void Rule48HetOtherwise(std::int16_t i) {
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (Np(i, h, k)) {
-    if (ClassCodeAt(h, k) == "4") Keep(i, 't');
+    if (ClassCodeAt(h, k) == "4") KeepOrMarked(i, 't');
     return;
   }
   if (i > 1 && C(i - 1) == "v") {
-    Keep(i, 'n');
+    KeepOrMarked(i, 'n');
   } else if (C(i + 1) == "a" && i < W() - 1 &&
              (IsOneOf(F(i + 2), {",", "-"}) || i + 2 == W() || C(i + 2) == "p" || C(i + 2) == "v" ||
-              Cover(i + 2, "a", "n"))) {
-    Keep(i, 't');
-    if (i + 2 == W() - 1 && Cover(i + 2, "a", "n")) KeepOnly(i + 2, 'n');
+              Covers(i + 2, "a", "n"))) {
+    KeepOrMarked(i, 't');
+    if (i + 2 == W() - 1 && Covers(i + 2, "a", "n")) Keep(i + 2, 'n');
   } else {
-    Keep(i, 'n');
+    KeepOrMarked(i, 'n');
   }
 }
 
@@ -301,31 +301,31 @@ void Rule48Het(std::int16_t i) {
   if (!(RC(i) > 1 && F(i) == "het")) return;
   if (CaseOf(i) != 2 && (CaseOf(i + 1) == 1 || CaseOf(i + 1) == 2)) {
     // a) Before a capitalised word: the article of a name.
-    Keep(i, 't');
-  } else if (i > 1 && i < W() - 1 && Cover(i + 1, "a", "n") && C(i + 2) == "c" && C(i - 1) == "p") {
+    KeepOrMarked(i, 't');
+  } else if (i > 1 && i < W() - 1 && Covers(i + 1, "a", "n") && C(i + 2) == "c" && C(i - 1) == "p") {
     // b) Preposition "het" adjective-or-noun + conjunction.
     const auto x = static_cast<std::int16_t>(i + 1);
-    DeleteReadingsWhere(x, [](const TReading& r) { return r.Parts[1].GrammarCode == "a" && r.Parts[1].SemanticNumber == 0; });
-    if (C(x) == "n" && K(x) == "4") Keep(i, 't');
-  } else if ((C(i + 1) == "v" && Same(i + 1)) || F(i + 1) == "de") {
+    DeleteWalk(x, [](const TReading& r) { return r.Parts[1].GrammarCode == "a" && r.Parts[1].SemanticNumber == 0; });
+    if (C(x) == "n" && K(x) == "4") KeepOrMarked(i, 't');
+  } else if ((C(i + 1) == "v" && Sure(i + 1)) || F(i + 1) == "de") {
     // c) Before a verb or another article: the pronoun.
-    Keep(i, 'n');
-  } else if ((C(i + 1) == "n" || C(i + 1) == "a") && Same(i + 1)) {
+    KeepOrMarked(i, 'n');
+  } else if ((C(i + 1) == "n" || C(i + 1) == "a") && Sure(i + 1)) {
     // d) Before a noun or an adjective.
     Rule48HetBeforeNounGroup(i);
   } else if (i < W() - 1 && IsNul(C(i + 1)) && C(i + 2) == "n" && T(i + 2).StartsWith("-")) {
     // e) Before an emptied word and a hyphenated noun.
-    Keep(i, K(i + 2) == "4" ? 't' : 'n');
+    KeepOrMarked(i, K(i + 2) == "4" ? 't' : 'n');
   } else if (i < W() - 1 && (R(i + 1) == "d" || R(i + 1) == "D")) {
     // f) Before a noun group whose head is a hyphenated noun.
     std::int16_t v = static_cast<std::int16_t>(i + 1);
     while (v < W() && (R(v) == "d" || R(v) == "D")) ++v;
-    if (v < W() && C(v) == "n" && T(v).StartsWith("-")) Keep(i, K(v) == "4" ? 't' : 'n');
-  } else if (RC(i + 1) > 1 && Cover(i + 1, "a", "n") && i < W() - 1 &&
+    if (v < W() && C(v) == "n" && T(v).StartsWith("-")) KeepOrMarked(i, K(v) == "4" ? 't' : 'n');
+  } else if (RC(i + 1) > 1 && Covers(i + 1, "a", "n") && i < W() - 1 &&
              (C(i + 2) == "v" || NextIsClauseBreak(static_cast<std::int16_t>(i + 1)))) {
     // g) Before an adjective-or-noun that ends the phrase: article + noun.
-    Keep(i, 't');
-    Keep(i + 1, 'n');
+    KeepOrMarked(i, 't');
+    KeepOrMarked(i + 1, 'n');
   } else {
     Rule48HetOtherwise(i);
   }
@@ -334,8 +334,8 @@ void Rule48Het(std::int16_t i) {
 // Rule 49: an adjective-or-adverb before a verb is the adverb, before
 // "zijn" the adjective.
 void Rule49BeforeVerb(std::int16_t i) {
-  if (!(RC(i) > 1 && Cover(i, "a", "d") && i < W() - 1 && C(i + 1) == "v")) return;
-  Keep(i, F(i + 1) == "zijn" ? 'a' : 'd');
+  if (!(RC(i) > 1 && Covers(i, "a", "d") && i < W() - 1 && C(i + 1) == "v")) return;
+  KeepOrMarked(i, F(i + 1) == "zijn" ? 'a' : 'd');
 }
 
 // Rule 50: "zeer wel zijn dat": "very well be that".
@@ -344,10 +344,10 @@ void Rule50ZeerWel(std::int16_t i) {
         F(i + 2) == "dat")) {
     return;
   }
-  Keep(i, 'd');
-  Keep(i + 1, 'v');
-  Keep(i + 2, '2');
-  if (i > 2 && F(i - 2) == "het") Keep(i - 2, 'n');
+  KeepOrMarked(i, 'd');
+  KeepOrMarked(i + 1, 'v');
+  KeepOrMarked(i + 2, '2');
+  if (i > 2 && F(i - 2) == "het") KeepOrMarked(i - 2, 'n');
 }
 
 // Rule 51: an infinitive after "te" is marked as an infinitive.
@@ -364,13 +364,13 @@ void Rule51InfinitiveAfterTe(std::int16_t i) {
 // Rule 52: verb "en" X "het": X is a second verb when its form agrees with
 // the first.
 void Rule52VerbsJoinedByEn(std::int16_t i) {
-  if (!(i > 2 && RC(i) > 1 && HasPart(i, "v") && F(i - 1) == "en" && F(i + 1) == "het" && C(i - 2) == "v" &&
-        Same(i - 2))) {
+  if (!(i > 2 && RC(i) > 1 && Has(i, "v") && F(i - 1) == "en" && F(i + 1) == "het" && C(i - 2) == "v" &&
+        Sure(i - 2))) {
     return;
   }
   const TReading* verb = FirstReadingOf(i);
   while (verb != nullptr && verb->Parts[1].GrammarCode != "v") verb = verb->Next;
-  if (verb != nullptr && SemanticNumbersAgree(First(i - 2), 1, *verb, 1)) Keep(i, 'v');
+  if (verb != nullptr && SemanticNumbersAgree(First(i - 2), 1, *verb, 1)) KeepOrMarked(i, 'v');
 }
 
 // Rule 53: "wie" after a preposition is the pronoun; after "met" it is
@@ -378,10 +378,10 @@ void Rule52VerbsJoinedByEn(std::int16_t i) {
 void Rule53Wie(std::int16_t i) {
   if (!(C(i) == "p" && F(i + 1) == "wie")) return;
   const auto x = static_cast<std::int16_t>(i + 1);
-  if (HasPart(x, "n")) {
-    Keep(x, 'n');
+  if (Has(x, "n")) {
+    KeepOrMarked(x, 'n');
   } else {
-    KeepFirst(x);
+    OnlyOne(x);
     Part1(x).GrammarCode = "n";
     Part1(x).ClassCode = "1";
   }
@@ -393,7 +393,7 @@ void Rule53Wie(std::int16_t i) {
 void Rule54BracketedAbbreviation(std::int16_t i) {
   if (!(i < W() - 1 && F(i) == "(" && DecorationAt(i + 1) == 2 && F(i + 2) == ")")) return;
   const auto x = static_cast<std::int16_t>(i + 1);
-  KeepFirst(x);
+  OnlyOne(x);
   SetText(x, F(x).view());
   TReading& r = First(x);
   r.Parts[1].GrammarCode = "d";
@@ -437,7 +437,7 @@ void Rule55GaOmHalf(std::int16_t i) {
   // only the verb is left to the rule.
   if (F(i + 1).view().starts_with("om half ") && C(i + 1) == "p") {
     if (!IsDestination(i + 2)) {
-      KeepFirst(i);
+      OnlyOne(i);
       SetText(i, "leave");
     }
     return;
@@ -446,11 +446,11 @@ void Rule55GaOmHalf(std::int16_t i) {
         (C(i + 3) == "01" || (C(i + 3) == "a" && K(i + 3) == "3")) && !IsDestination(i + 4))) {
     return;
   }
-  KeepFirst(i);
+  OnlyOne(i);
   SetText(i, "leave");
-  KeepFirst(i + 1);
+  OnlyOne(i + 1);
   SetText(i + 1, "at");
-  KeepFirst(i + 2);
+  OnlyOne(i + 2);
   SetText(i + 2, "half past");
   HourBeforeHalf(i + 3);
 }
@@ -458,22 +458,22 @@ void Rule55GaOmHalf(std::int16_t i) {
 // Rule 56: an adjective, noun or verb between a preposition and "zijn" is
 // the noun.
 void Rule56BeforeZijn(std::int16_t i) {
-  if (!(i > 1 && Cover(i, "a", "n", "v") && C(i - 1) == "p" && Same(i - 1) && i < W() && F(i + 1) == "zijn" &&
-        C(i + 1) == "v" && Same(i + 1))) {
+  if (!(i > 1 && Covers(i, "a", "n", "v") && C(i - 1) == "p" && Sure(i - 1) && i < W() && F(i + 1) == "zijn" &&
+        C(i + 1) == "v" && Sure(i + 1))) {
     return;
   }
-  KeepOnly(i, 'n');
+  Keep(i, 'n');
 }
 
 // Rule 57: a noun-or-verb before "waarover" is the noun the relative clause
 // is about; the word before it is its participle.
 void Rule57BeforeWaarover(std::int16_t i) {
-  if (!(Cover(i, "n", "v") && i < W() && F(i + 1) == "waarover")) return;
-  KeepOnly(i, 'n');
+  if (!(Covers(i, "n", "v") && i < W() && F(i + 1) == "waarover")) return;
+  Keep(i, 'n');
   const long x = i - 1;
-  if (!(i > 1 && (Cover(x, "r", "v", "n") || Cover(x, "n", "v")))) return;
-  if (HasPart(x, "r")) {
-    Keep(x, 'r');
+  if (!(i > 1 && (Covers(x, "r", "v", "n") || Covers(x, "n", "v")))) return;
+  if (Has(x, "r")) {
+    KeepOrMarked(x, 'r');
     return;
   }
   auto isParticipleVerb = [](const TReading& r) {
@@ -484,7 +484,7 @@ void Rule57BeforeWaarover(std::int16_t i) {
   bool any = false;
   for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) any = any || isParticipleVerb(*r);
   if (!any) return;
-  DeleteReadingsWhere(x, [&](const TReading& r) { return !isParticipleVerb(r); });
+  DeleteWalk(x, [&](const TReading& r) { return !isParticipleVerb(r); });
   for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
     if (isParticipleVerb(*r)) TakeParticipleForm(x, *r);
   }

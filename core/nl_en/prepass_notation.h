@@ -109,6 +109,7 @@ struct Position {
   void Back();
   const TTranslationPart& Part() const;
   const ShortString<2>& Code() const { return Part().GrammarCode; }
+  bool CodeIs(std::string_view code) const { return Code().view() == code; }
 };
 
 }  // namespace zr::prepass
