@@ -5,7 +5,7 @@
 // its own registry and server folder, so that user dictionaries can be
 // switched on and written without touching the shared installation.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -69,11 +69,13 @@ class EngineHostBrowse : public ::testing::Test {
     fs::remove_all(install / "registry");
     fs::remove_all(install / "User Dictionaries");
     fs::create_directories(install / "User Dictionaries");
-    const fs::path servers = folder.path() / "com";
-    fs::create_directories(servers);
-    ::chmod(servers.c_str(), 0700);
+    // A socket path holds at most 107 bytes, so the server folder is a short
+    // one of its own rather than one below the scratch folder.
+    char servers[] = "/tmp/zr-browse-XXXXXX";
+    ASSERT_NE(::mkdtemp(servers), nullptr);
+    servers_ = servers;
     ::setenv("ZR_REGISTRY_DIR", (install / "registry").c_str(), 1);
-    ::setenv("ZR_COM_DIR", servers.c_str(), 1);
+    ::setenv("ZR_COM_DIR", servers, 1);
     for (const char* engine : {"EnNlEngine", "NlEnEngine"}) {
       const std::string command = "'" + (install / engine).string() + "' /RegServer >/dev/null 2>&1";
       ASSERT_EQ(std::system(command.c_str()), 0) << engine;
@@ -91,6 +93,11 @@ class EngineHostBrowse : public ::testing::Test {
     install_ = install.string();
   }
 
+  static void TearDownTestSuite() {
+    std::error_code ignored;
+    if (!servers_.empty()) fs::remove_all(servers_, ignored);
+  }
+
   HostRun Host(const std::string& args) {
     const std::string out = dir_.Native("stdout");
     const std::string err = dir_.Native("stderr");
@@ -106,6 +113,7 @@ class EngineHostBrowse : public ::testing::Test {
 
   static inline zr_test::ScratchFolder* root_ = nullptr;
   static inline std::string install_;
+  static inline std::string servers_;
   zr_test::ScratchFolder dir_{"engine-host-browse-run"};
 };
 
