@@ -192,10 +192,15 @@ TEST_F(EngineHostBrowse, AUserEntryAddedThroughTheEngineIsFound) {
   platform::BSTR none = text(u"");
   platform::BSTR entry = text(u"<Dictionary>Mijn</Dictionary><Source>gizmo</Source><Translation>dingetje</Translation>"
                               u"<POS>Noun</POS><Gender>Neuter</Gender><Inflection_Pattern>-s</Inflection_Pattern>");
-  platform::BSTR result = nullptr;
-  EXPECT_EQ(engine->UpdateEntry(options, none, entry, &result), platform::S_OK);
-  platform::SysFreeString(result);
-  for (platform::BSTR value : {options, name, none, entry}) platform::SysFreeString(value);
+  platform::BSTR marked = text(u"<Dictionary>Mijn</Dictionary><Source>r&amp;d</Source>"
+                               u"<Translation>o&amp;o &lt;x&gt;</Translation><POS>Noun</POS><Gender>Neuter</Gender>"
+                               u"<Inflection_Pattern>-s</Inflection_Pattern>");
+  for (platform::BSTR added : {entry, marked}) {
+    platform::BSTR result = nullptr;
+    EXPECT_EQ(engine->UpdateEntry(options, none, added, &result), platform::S_OK);
+    platform::SysFreeString(result);
+  }
+  for (platform::BSTR value : {options, name, none, entry, marked}) platform::SysFreeString(value);
   engine->Release();
   platform::CoUninitialize();
 
@@ -203,6 +208,8 @@ TEST_F(EngineHostBrowse, AUserEntryAddedThroughTheEngineIsFound) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "gizmo -> dingetje (Noun, Mijn)\n");
   EXPECT_TRUE(Has(Lines(Host("browse --prefix giz --in Mijn").out), "gizmo -> dingetje (Noun, Mijn)"));
+  // Markup characters travel escaped both ways and are written as typed.
+  EXPECT_EQ(Host("browse --exact 'R&D' --in Mijn").out, "r&d -> o&o <x> (Noun, Mijn)\n");
   // Not in the general dictionary, and a name that leaves the user folder finds nothing.
   EXPECT_EQ(Host("browse --exact gizmo").out, "");
   EXPECT_EQ(Host("browse --exact gizmo --in ../User\\ Dictionaries/Mijn").out, "");
