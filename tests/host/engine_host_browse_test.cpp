@@ -5,7 +5,7 @@
 // its own registry and server folder, so that user dictionaries can be
 // switched on and written without touching the shared installation.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -69,11 +69,13 @@ class EngineHostBrowse : public ::testing::Test {
     fs::remove_all(install / "registry");
     fs::remove_all(install / "User Dictionaries");
     fs::create_directories(install / "User Dictionaries");
-    const fs::path servers = folder.path() / "com";
-    fs::create_directories(servers);
-    ::chmod(servers.c_str(), 0700);
+    // A socket path holds at most 107 bytes, so the server folder is a short
+    // one of its own rather than one below the scratch folder.
+    char servers[] = "/tmp/zr-browse-XXXXXX";
+    ASSERT_NE(::mkdtemp(servers), nullptr);
+    servers_ = servers;
     ::setenv("ZR_REGISTRY_DIR", (install / "registry").c_str(), 1);
-    ::setenv("ZR_COM_DIR", servers.c_str(), 1);
+    ::setenv("ZR_COM_DIR", servers, 1);
     for (const char* engine : {"EnNlEngine", "NlEnEngine"}) {
       const std::string command = "'" + (install / engine).string() + "' /RegServer >/dev/null 2>&1";
       ASSERT_EQ(std::system(command.c_str()), 0) << engine;
@@ -91,6 +93,11 @@ class EngineHostBrowse : public ::testing::Test {
     install_ = install.string();
   }
 
+  static void TearDownTestSuite() {
+    std::error_code ignored;
+    if (!servers_.empty()) fs::remove_all(servers_, ignored);
+  }
+
   HostRun Host(const std::string& args) {
     const std::string out = dir_.Native("stdout");
     const std::string err = dir_.Native("stderr");
@@ -106,6 +113,7 @@ class EngineHostBrowse : public ::testing::Test {
 
   static inline zr_test::ScratchFolder* root_ = nullptr;
   static inline std::string install_;
+  static inline std::string servers_;
   zr_test::ScratchFolder dir_{"engine-host-browse-run"};
 };
 
@@ -184,10 +192,15 @@ TEST_F(EngineHostBrowse, AUserEntryAddedThroughTheEngineIsFound) {
   platform::BSTR none = text(u"");
   platform::BSTR entry = text(u"<Dictionary>Mijn</Dictionary><Source>gizmo</Source><Translation>dingetje</Translation>"
                               u"<POS>Noun</POS><Gender>Neuter</Gender><Inflection_Pattern>-s</Inflection_Pattern>");
-  platform::BSTR result = nullptr;
-  EXPECT_EQ(engine->UpdateEntry(options, none, entry, &result), platform::S_OK);
-  platform::SysFreeString(result);
-  for (platform::BSTR value : {options, name, none, entry}) platform::SysFreeString(value);
+  platform::BSTR marked = text(u"<Dictionary>Mijn</Dictionary><Source>r&amp;d</Source>"
+                               u"<Translation>o&amp;o &lt;x&gt;</Translation><POS>Noun</POS><Gender>Neuter</Gender>"
+                               u"<Inflection_Pattern>-s</Inflection_Pattern>");
+  for (platform::BSTR added : {entry, marked}) {
+    platform::BSTR result = nullptr;
+    EXPECT_EQ(engine->UpdateEntry(options, none, added, &result), platform::S_OK);
+    platform::SysFreeString(result);
+  }
+  for (platform::BSTR value : {options, name, none, entry, marked}) platform::SysFreeString(value);
   engine->Release();
   platform::CoUninitialize();
 
@@ -195,6 +208,8 @@ TEST_F(EngineHostBrowse, AUserEntryAddedThroughTheEngineIsFound) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "gizmo -> dingetje (Noun, Mijn)\n");
   EXPECT_TRUE(Has(Lines(Host("browse --prefix giz --in Mijn").out), "gizmo -> dingetje (Noun, Mijn)"));
+  // Markup characters travel escaped both ways and are written as typed.
+  EXPECT_EQ(Host("browse --exact 'R&D' --in Mijn").out, "r&d -> o&o <x> (Noun, Mijn)\n");
   // Not in the general dictionary, and a name that leaves the user folder finds nothing.
   EXPECT_EQ(Host("browse --exact gizmo").out, "");
   EXPECT_EQ(Host("browse --exact gizmo --in ../User\\ Dictionaries/Mijn").out, "");
