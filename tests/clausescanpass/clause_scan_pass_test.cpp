@@ -7,6 +7,7 @@
 #include "core/model/word_table.h"
 #include "core/nl_en/clause_scan.h"
 #include "core/nl_en/transfer_stages.h"
+#include "core/model/word_table.h"
 #include "tests/support/sentence_builder.h"
 
 namespace zr {
@@ -68,6 +69,39 @@ TEST(ClauseScanPass, ConjunctionBeforePhrase) {
 TEST(ClauseScanPass, ConjunctionBeforePhraseIsFalseWhenOnlyAdjectivesPrecede) {
   ScopedSentence s("grote : big/a | hond : dog/n/3 | . : ./!!", kDutchToEnglish);
   EXPECT_FALSE(ConjunctionBeforePhrase(2));
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+TEST(ClauseScanBoundary, CommaDieAfterAPersonGivesWhoAndStartsTheNextClause) {
+  ScopedSentence s(
+      "de : the/t | man lemma=man mark=o : man/n/3 tp=10 | , : ,/** | die : that/n/1 ; that/2 | "
+      "komt lemma=kom : comes/v | . : ./!!",
+      kDutchToEnglish);
+  ScanCells c;
+  c.finalVerbWord = 0;
+  ScanWork w(1, c.subjectWord, c.subjectStart, c.verbWord, c.verbPart, c.finalVerbWord, c.nextStart, 0, c.skip,
+             c.flag);
+  ScanClauseBoundary(w, 1, 3);
+  EXPECT_EQ(c.nextStart, 4);
+  EXPECT_EQ(c.flag, 0);
+  EXPECT_EQ(PartAt(4, 1).Text.view(), "who");
+}
+
+TEST(ClauseScanBoundary, WalkToTheSentenceEndSetsTheFlagOnlyWithAFoundGroup) {
+  for (std::uint8_t found : {0, 1}) {
+    ScopedSentence s("hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | . : ./!!", kDutchToEnglish);
+    ScanCells c;
+    ScanWork w(1, c.subjectWord, c.subjectStart, c.verbWord, c.verbPart, c.finalVerbWord, c.nextStart, 0, c.skip,
+               c.flag);
+    ScanClauseBoundary(w, found, 3);
+    EXPECT_EQ(c.nextStart, 0);
+    EXPECT_EQ(c.flag, found);
+  }
 }
 
 }  // namespace
