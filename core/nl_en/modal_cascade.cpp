@@ -538,9 +538,14 @@ void OrderWithoutTe(Cascade& c) {
     MoveAfter(A + 1, L + 1);
     cw = static_cast<std::int16_t>(A + 1);
   } else if (Form(L + 1) == "hebben" || (Form(L + 1) == "zijn" && c.BeGroup == 0)) {         // 8
+    // The auxiliary goes behind the anchor, which moves the closing verb one
+    // word on (to cw + 1); the closing verb follows the auxiliary. Taking the
+    // word after it instead would carry the next word (the full stop of
+    // "Hij moet gegaan zijn.") into the cluster.
     MoveAfter(A, L + 1);
     cw = static_cast<std::int16_t>(cw + 1);
-    MoveAfter(A + 1, cw + 1);
+    MoveAfter(A + 1, cw);
+    cw = static_cast<std::int16_t>(A + 2);
   } else if (F == A && PrepositionLast(F)) {                                                 // 9
     if (!PhraseEndsBeforeClosing(c, F, L)) {
       MoveAfter(A, L);
