@@ -284,7 +284,11 @@ long SubjectPhraseEnd(const ClauseCells& c) {
   while (e < WordCount) {
     const int ce = DecorationAt(e + 1) % 3;
     const bool capNoun = (ce == 1 || (c0 == 0 && ce == 2)) && Code(e + 1) == "n";
-    if (!(capNoun || MarkAt(e + 1).view() == "t" || ReadingAt(e + 1).NounMark.view() == "n")) break;
+    // A time word after a subject pronoun is an adverbial of the verb ("dat
+    // hij morgen komt"), not part of the subject.
+    const bool timeWord = MarkAt(e + 1).view() == "t" &&
+                          !(e == c.SubjectWord && IsDutchSubjectPronoun(ToI16(c.SubjectWord)));
+    if (!(capNoun || timeWord || ReadingAt(e + 1).NounMark.view() == "n")) break;
     ++e;
   }
   bool found = true;
@@ -326,6 +330,10 @@ void VerbAfterSubject(const ClauseCells& c) {
   if (c.VerbWord > 1 && Form(c.VerbWord - 1) == ",") return;
   const long v = c.VerbWord;
   long e = SubjectPhraseEnd(c);
+  // A subject pronoun takes no prepositional phrase: in "dat hij in de tuin
+  // werkt" the phrase belongs to the verb, which goes right after "hij"
+  // ("that he works in the garden", not "that he in the garden works").
+  const bool pronounSubject = e == c.SubjectWord && IsDutchSubjectPronoun(ToI16(c.SubjectWord));
   // Phase 2: prepositional phrases after the subject.
   auto prepNext = [&](long x) {
     return Code(x + 1) == "p" || Form(x + 1) == "waarmee" || LastAllocatedPart(x).GrammarCode.view() == "p";
@@ -335,7 +343,7 @@ void VerbAfterSubject(const ClauseCells& c) {
     return from < WordCount - 1 && !ScanNounPhrase(ToI16(from), np, npp);
   };
   bool phase3 = true;
-  if (prepNext(e)) {
+  if (!pronounSubject && prepNext(e)) {
     I16 np = 0;
     I16 npp = 0;
     if (!scanPrep(e, np, npp)) {
@@ -385,7 +393,8 @@ void VerbAfterSubject(const ClauseCells& c) {
                !(e == c.SubjectWord + 1 && RoleAt(e).view() == "D")) {
       ++e;
     }
-    if ((e < v && Code(e + 1) == "p") || Form(e + 1) == "waarmee" || LastAllocatedPart(e).GrammarCode.view() == "p") {
+    if (!pronounSubject &&
+        ((e < v && Code(e + 1) == "p") || Form(e + 1) == "waarmee" || LastAllocatedPart(e).GrammarCode.view() == "p")) {
       I16 np = 0;
       I16 npp = 0;
       bool found = false;

@@ -64,6 +64,33 @@ TEST(ClauseFinishing, SubordinateClauseVerbFollowsTheSubject) {
   EXPECT_EQ(Forms(), "omdat hij is ziek .");
 }
 
+TEST(ClauseFinishing, AfterASubjectPronounTheVerbPrecedesItsAdverbials) {
+  // A prepositional phrase or a time word after a pronoun belongs to the
+  // verb; after a noun the phrase may be the noun's own (de man in de tuin).
+  struct Case {
+    const char* sentence;
+    std::int16_t subject;
+    std::int16_t verb;
+    const char* forms;
+  };
+  const Case cases[] = {
+      {"dat : that/2 | hij : he/n/1 | in : in/p | de : the/t | tuin : garden/n/1 | werkt : works/v | . : ./!!", 2, 6,
+       "dat hij werkt in de tuin ."},
+      {"dat : that/2 | hij : he/n/1 | morgen mark=t : tomorrow/d | komt : comes/v | . : ./!!", 2, 4,
+       "dat hij komt morgen ."},
+      {"dat : that/2 | de : the/t | man : man/n/1 | in : in/p | de : the/t | tuin : garden/n/1 | werkt : works/v | "
+       ". : ./!!",
+       3, 7, "dat de man in de tuin werkt ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ScopedSentence s(c.sentence, kToEnglish);
+    std::uint8_t next = 0;
+    ClauseFinishingRules(kSubordinateClause, 0, 1, static_cast<std::uint8_t>(c.subject), 2, c.verb, 1, 0, next);
+    EXPECT_EQ(Forms(), c.forms);
+  }
+}
+
 TEST(ClauseFinishing, CommaBeforeTheVerbLeavesTheClause) {
   ScopedSentence s("omdat : because/2 | hij : he/n/1 | ziek : ill/a | , : ,/** | is lemma=zijn : is/v | . : ./!!",
                    kToEnglish);
