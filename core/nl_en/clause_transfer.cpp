@@ -121,7 +121,12 @@ bool FrontedTimeExpression(ClauseWork& w) {
   const bool weekday = IsDutchWeekday(Form(w.Cursor));
   const bool adjectiveWeekday = code == "a" && IsDutchWeekday(Form(w.Cursor + 1));
   const bool adjectiveTime = code == "a" && ClassCodeAt(w.Cursor, 1) == "3" && MarkAt(w.Cursor + 1) == "t";
-  if (!(timeWord || weekday || adjectiveWeekday || adjectiveTime)) return false;
+  // A time expression of several words that opens with an adjective ("vorige
+  // week" read as one word) is as fronted as "gisteren": without this its
+  // noun would be taken for the subject ("Last week was I ill").
+  const bool adjectiveTimePhrase =
+      code == "a" && MarkAt(w.Cursor) == "t" && Form(w.Cursor).find(' ') != std::string_view::npos;
+  if (!(timeWord || weekday || adjectiveWeekday || adjectiveTime || adjectiveTimePhrase)) return false;
   w.Fronted = 1;
   NextPosition(w.Cursor, w.CursorPart, State().WalkStatus);
   ExistentialRules(w);
