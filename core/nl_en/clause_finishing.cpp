@@ -292,7 +292,10 @@ long SubjectPhraseEnd(const ClauseCells& c) {
     ++e;
   }
   bool found = true;
-  for (int guard = 0; guard < kMaxWords && found && (Form(e + 1) == "en" || Form(e + 1) == ","); ++guard) {
+  // The pre-pass gives the "als" of "zowel ... als" the text "and": it joins
+  // the subject's nouns as "en" does (as in the prepositional-phrase rows).
+  auto joins = [](long x) { return Form(x) == "en" || Form(x) == "," || PartOf(x, 1).Text.view() == "and"; };
+  for (int guard = 0; guard < kMaxWords && found && joins(e + 1); ++guard) {
     I16 np = 0;
     I16 npp = 0;
     found = e + 1 < WordCount - 1 && !ScanNounPhrase(ToI16(e + 1), np, npp);

@@ -81,6 +81,10 @@ TEST(ClauseFinishing, AfterASubjectPronounTheVerbPrecedesItsAdverbials) {
       {"dat : that/2 | de : the/t | man : man/n/1 | in : in/p | de : the/t | tuin : garden/n/1 | werkt : works/v | "
        ". : ./!!",
        3, 7, "dat de man in de tuin werkt ."},
+      // "als" of "zowel ... als", translated "and", joins the subject's nouns.
+      {"zowel : both/c | de : the/t | man : man/n/1 | als : and/2 | de : the/t | vrouw : woman/n/3 | werkt : works/v | "
+       ". : ./!!",
+       3, 7, "zowel de man als de vrouw werkt ."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sentence);
