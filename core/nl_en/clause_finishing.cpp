@@ -182,6 +182,30 @@ bool QuestionWordQuestion(const ClauseCells& c) {
   return true;
 }
 
+// "Er ligt een boek op de stoel": the clause opens with the existential "er"
+// right before its verb, and English keeps that order (there is a book ...).
+// The posture verbs that Dutch uses there become forms of "be", chosen from
+// the verb's tense pair as for a question (rule 1b): "There lies a book on
+// the chair" is not what an English speaker says.
+bool ExistentialEr(const ClauseCells& c) {
+  const long v = c.VerbWord;
+  if (!(v > 1 && v - 1 == c.ClauseStart && Form(v - 1) == "er")) return false;
+  if (!IsPostureVerb(static_cast<std::int16_t>(v))) return true;
+  const TTensePair pair = PartOf(v, c.VerbPart).TensePairs[1];
+  std::string be = "are";
+  if (pair.Tense == '0' && pair.Person != '0') {
+    be = pair.Person == '2' ? "were" : "was";
+  } else if (pair.Is('3', '1')) {
+    be = "is";
+  }
+  for (TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= c.VerbPart && r->Parts[c.VerbPart].GrammarCode.view() == "v") {
+      SetPartText(static_cast<std::int16_t>(v), c.VerbPart, *r, be);
+    }
+  }
+  return true;
+}
+
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
@@ -192,6 +216,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   if (!entry) return false;
   if (!(c.SubjectStart > c.VerbWord)) return false;
   if (Lemma(1) == "er zijn") return false;
+  if (ExistentialEr(c)) return false;
   const std::int16_t sem = SemanticNumber(c.VerbWord, c.VerbPart);
   const std::uint8_t variant = FirstStemVariant(c.VerbWord);
   if (c.VerbWord == 1 && (sem == 0 || sem == 38) && (variant == 0 || variant == 1)) return false;

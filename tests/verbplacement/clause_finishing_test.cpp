@@ -34,6 +34,29 @@ TEST(ClauseFinishing, InvertedMainClauseGetsItsSubjectBeforeTheVerb) {
   EXPECT_EQ(Forms(), "gisteren hij kwam .");
 }
 
+TEST(ClauseFinishing, ExistentialErKeepsTheVerbBeforeItsSubject) {
+  // English says "there is a book", and "be" for the Dutch posture verbs.
+  struct Case {
+    const char* sentence;
+    const char* verbText;
+  };
+  const Case cases[] = {
+      {"er : there/d | ligt lemma=lig : lies/v tp=31 | een : a/t | boek : book/n/4 | . : ./!!", "is"},
+      {"er : there/d | lagen lemma=lag : lay/v tp=02 | boeken : books/n/2 | . : ./!!", "were"},
+      {"er : there/d | woont lemma=woon : lives/v tp=31 | een : a/t | man : man/n/1 | . : ./!!", "lives"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ScopedSentence s(c.sentence, kToEnglish);
+    const std::string before = Forms();
+    std::uint8_t next = 0;
+    const auto subject = static_cast<std::uint8_t>(WordCount - 1);
+    ClauseFinishingRules(kInvertedClause, 0, 1, subject, 3, 2, 1, 0, next);
+    EXPECT_EQ(Forms(), before);
+    EXPECT_EQ(TextsOf(2), c.verbText);
+  }
+}
+
 TEST(ClauseFinishing, YesNoQuestionGetsDoesAndContractsNiet) {
   ScopedSentence s("werkt lemma=werk : works/v dt=work tp=31 | hij : he/n/1 | niet : not/d | ? : ?/!!", kToEnglish);
   std::uint8_t next = 4;
