@@ -182,6 +182,14 @@ bool ScanForSubject(ClauseWork& w) {
     found = false;
     KeepReadingsOfClassOrMarked(1, 'd');
   }
+  // "Wat doet hij?": the question word is the object, and the subject
+  // pronoun after the verb is the subject. Read as a subject, "wat" would
+  // leave "What does he?" without its verb.
+  if (found && w.Cursor == 1 && Form(1) == "wat" && Form(WordCount) == "?" && WordCount > 3 && Code(2) == "v" &&
+      IsDutchSubjectPronoun(3)) {
+    State().ScanStatus = 1;
+    found = false;
+  }
   return found;
 }
 

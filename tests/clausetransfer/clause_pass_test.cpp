@@ -74,6 +74,17 @@ TEST(ClauseTransferPass, ATimeExpressionOfSeveralWordsIsFronted) {
   }
 }
 
+TEST(ClauseTransferPass, WatBeforeVerbAndSubjectPronounIsNoSubject) {
+  // Wat doet hij? The pronoun after the verb is the subject: an inverted clause.
+  ScopedSentence s("wat lemma=wat : what/n/4 tp=11 | doet lemma=doe : does/v sem=38 | hij lemma=hij : he/n/1 tp=11 | "
+                   "? : ?/!!",
+                   kDutchToEnglish);
+  ClauseCells cells;
+  EXPECT_EQ(RunClausePass(cells, 1, 0), 4);
+  EXPECT_EQ(cells.subjectWord, 3);
+  EXPECT_EQ(cells.verbWord, 2);
+}
+
 TEST(ClauseTransferPass, ClearsTheCellsItOwnsAndKeepsTheVerbGroupCells) {
   // No verb: the rule sets find nothing to write.
   ScopedSentence s("ja : yes/d | nee : no/d | . : ./!!", kDutchToEnglish);
