@@ -54,7 +54,10 @@ bool IsPostureVerb(std::int16_t a) {
   const ShortString<40>& form = FormAt(a);
   const std::size_t blank = form.Pos(" ");
   const std::string_view w = blank != 0 ? form.view().substr(0, blank - 1) : LemmaAt(a).view();
-  return IsOneOf(w, {"ligg", "zitt", "sta"});
+  // The dictionary finds a changed stem through a key of its own, which is
+  // the lemma of the word found ("ligt" lig, "lag" lag, "staat" staa, "zat"
+  // zat): every key of the three verbs counts.
+  return IsOneOf(w, {"ligg", "lig", "lag", "zitt", "zit", "zat", "sta", "staa", "stond"});
 }
 
 bool IsTeInfinitiveVerb(std::int16_t a) { return IsOneOf(LemmaAt(a).view(), {"prober", "belov", "dreig"}); }

@@ -190,14 +190,16 @@ bool FollowsPlainAdjective(std::int16_t w) {
          FormAt(before) != "die";
 }
 
-// Rule 3's noun test: a singular noun subject; or a capitalised plural
+// Rule 3's noun test: a singular noun subject of any gender (class 1 he, 3
+// she, 4 it, as the subject search takes them: "de vrouw zoekt" is third
+// person as much as "de man werkt"); or a capitalised plural
 // noun before a singular noun, a name of several words ("Verenigde Staten
 // regering") that agrees as one.
 bool IsThirdPersonNounSubject(const AgreementContext& c) {
   const std::int16_t w = c.WalkWord;
   const TTranslationPart& subject = WalkPartOf(c);
   if (!IsCode(subject.GrammarCode, 'n') || subject.TensePairs[1].Tense != '1') return false;
-  if (IsCode(subject.ClassCode, '1') || IsCode(subject.ClassCode, '4')) return true;
+  if (IsCode(subject.ClassCode, '1') || IsCode(subject.ClassCode, '3') || IsCode(subject.ClassCode, '4')) return true;
   if (!IsCode(subject.ClassCode, '2')) return false;
   if (DecorationAt(w) % 3 != kDecorationCaseCapitalised || w >= WordCount) return false;
   const TTranslationPart& next = PartAt(w + 1, 1);

@@ -82,12 +82,16 @@ void RunAgreementRuleSet(AgreementContext& c, std::int16_t n) {
 }
 
 // The auxiliary kinds whose verb part gets its English form: for the first
-// reading, and for the further readings (the two lists differ).
+// reading, and for the further readings (the two lists differ). "zijn" (kind
+// s) is among them for the first reading too: a copula that no auxiliary
+// group takes over ("hij is moe") would otherwise keep the bare "be", and
+// the group rules that make it "has" write their own text afterwards.
 bool InflectsFirstReading(char kind) {
   switch (kind) {
     case 'H':
     case 'S':
     case 'h':
+    case 's':
     case '\0':
     case 'f':
     case '&':

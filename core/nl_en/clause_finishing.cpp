@@ -182,6 +182,30 @@ bool QuestionWordQuestion(const ClauseCells& c) {
   return true;
 }
 
+// "Er ligt een boek op de stoel": the clause opens with the existential "er"
+// right before its verb, and English keeps that order (there is a book ...).
+// The posture verbs that Dutch uses there become forms of "be", chosen from
+// the verb's tense pair as for a question (rule 1b): "There lies a book on
+// the chair" is not what an English speaker says.
+bool ExistentialEr(const ClauseCells& c) {
+  const long v = c.VerbWord;
+  if (!(v > 1 && v - 1 == c.ClauseStart && Form(v - 1) == "er")) return false;
+  if (!IsPostureVerb(static_cast<std::int16_t>(v))) return true;
+  const TTensePair pair = PartOf(v, c.VerbPart).TensePairs[1];
+  std::string be = "are";
+  if (pair.Tense == '0' && pair.Person != '0') {
+    be = pair.Person == '2' ? "were" : "was";
+  } else if (pair.Is('3', '1')) {
+    be = "is";
+  }
+  for (TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= c.VerbPart && r->Parts[c.VerbPart].GrammarCode.view() == "v") {
+      SetPartText(static_cast<std::int16_t>(v), c.VerbPart, *r, be);
+    }
+  }
+  return true;
+}
+
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
@@ -192,6 +216,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   if (!entry) return false;
   if (!(c.SubjectStart > c.VerbWord)) return false;
   if (Lemma(1) == "er zijn") return false;
+  if (ExistentialEr(c)) return false;
   const std::int16_t sem = SemanticNumber(c.VerbWord, c.VerbPart);
   const std::uint8_t variant = FirstStemVariant(c.VerbWord);
   if (c.VerbWord == 1 && (sem == 0 || sem == 38) && (variant == 0 || variant == 1)) return false;
@@ -284,11 +309,18 @@ long SubjectPhraseEnd(const ClauseCells& c) {
   while (e < WordCount) {
     const int ce = DecorationAt(e + 1) % 3;
     const bool capNoun = (ce == 1 || (c0 == 0 && ce == 2)) && Code(e + 1) == "n";
-    if (!(capNoun || MarkAt(e + 1).view() == "t" || ReadingAt(e + 1).NounMark.view() == "n")) break;
+    // A time word after a subject pronoun is an adverbial of the verb ("dat
+    // hij morgen komt"), not part of the subject.
+    const bool timeWord = MarkAt(e + 1).view() == "t" &&
+                          !(e == c.SubjectWord && IsDutchSubjectPronoun(ToI16(c.SubjectWord)));
+    if (!(capNoun || timeWord || ReadingAt(e + 1).NounMark.view() == "n")) break;
     ++e;
   }
   bool found = true;
-  for (int guard = 0; guard < kMaxWords && found && (Form(e + 1) == "en" || Form(e + 1) == ","); ++guard) {
+  // The pre-pass gives the "als" of "zowel ... als" the text "and": it joins
+  // the subject's nouns as "en" does (as in the prepositional-phrase rows).
+  auto joins = [](long x) { return Form(x) == "en" || Form(x) == "," || PartOf(x, 1).Text.view() == "and"; };
+  for (int guard = 0; guard < kMaxWords && found && joins(e + 1); ++guard) {
     I16 np = 0;
     I16 npp = 0;
     found = e + 1 < WordCount - 1 && !ScanNounPhrase(ToI16(e + 1), np, npp);
@@ -326,6 +358,10 @@ void VerbAfterSubject(const ClauseCells& c) {
   if (c.VerbWord > 1 && Form(c.VerbWord - 1) == ",") return;
   const long v = c.VerbWord;
   long e = SubjectPhraseEnd(c);
+  // A subject pronoun takes no prepositional phrase: in "dat hij in de tuin
+  // werkt" the phrase belongs to the verb, which goes right after "hij"
+  // ("that he works in the garden", not "that he in the garden works").
+  const bool pronounSubject = e == c.SubjectWord && IsDutchSubjectPronoun(ToI16(c.SubjectWord));
   // Phase 2: prepositional phrases after the subject.
   auto prepNext = [&](long x) {
     return Code(x + 1) == "p" || Form(x + 1) == "waarmee" || LastAllocatedPart(x).GrammarCode.view() == "p";
@@ -335,7 +371,7 @@ void VerbAfterSubject(const ClauseCells& c) {
     return from < WordCount - 1 && !ScanNounPhrase(ToI16(from), np, npp);
   };
   bool phase3 = true;
-  if (prepNext(e)) {
+  if (!pronounSubject && prepNext(e)) {
     I16 np = 0;
     I16 npp = 0;
     if (!scanPrep(e, np, npp)) {
@@ -385,7 +421,8 @@ void VerbAfterSubject(const ClauseCells& c) {
                !(e == c.SubjectWord + 1 && RoleAt(e).view() == "D")) {
       ++e;
     }
-    if ((e < v && Code(e + 1) == "p") || Form(e + 1) == "waarmee" || LastAllocatedPart(e).GrammarCode.view() == "p") {
+    if (!pronounSubject &&
+        ((e < v && Code(e + 1) == "p") || Form(e + 1) == "waarmee" || LastAllocatedPart(e).GrammarCode.view() == "p")) {
       I16 np = 0;
       I16 npp = 0;
       bool found = false;

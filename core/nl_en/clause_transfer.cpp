@@ -8,11 +8,13 @@
 #include "core/model/clause_scans.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
+#include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_filters.h"
 #include "core/model/subject_tests.h"
 #include "core/model/word_table.h"
 #include "core/nl_analysis/auxiliary_groups.h"
+#include "core/nl_analysis/english_verb_inflection.h"
 #include "core/nl_analysis/subject_verb_agreement.h"
 #include "core/nl_en/clause_words.h"
 #include "core/nl_en/transfer_stages.h"
@@ -121,7 +123,12 @@ bool FrontedTimeExpression(ClauseWork& w) {
   const bool weekday = IsDutchWeekday(Form(w.Cursor));
   const bool adjectiveWeekday = code == "a" && IsDutchWeekday(Form(w.Cursor + 1));
   const bool adjectiveTime = code == "a" && ClassCodeAt(w.Cursor, 1) == "3" && MarkAt(w.Cursor + 1) == "t";
-  if (!(timeWord || weekday || adjectiveWeekday || adjectiveTime)) return false;
+  // A time expression of several words that opens with an adjective ("vorige
+  // week" read as one word) is as fronted as "gisteren": without this its
+  // noun would be taken for the subject ("Last week was I ill").
+  const bool adjectiveTimePhrase =
+      code == "a" && MarkAt(w.Cursor) == "t" && Form(w.Cursor).find(' ') != std::string_view::npos;
+  if (!(timeWord || weekday || adjectiveWeekday || adjectiveTime || adjectiveTimePhrase)) return false;
   w.Fronted = 1;
   NextPosition(w.Cursor, w.CursorPart, State().WalkStatus);
   ExistentialRules(w);
@@ -174,6 +181,14 @@ bool ScanForSubject(ClauseWork& w) {
     State().ScanStatus = 1;
     found = false;
     KeepReadingsOfClassOrMarked(1, 'd');
+  }
+  // "Wat doet hij?": the question word is the object, and the subject
+  // pronoun after the verb is the subject. Read as a subject, "wat" would
+  // leave "What does he?" without its verb.
+  if (found && w.Cursor == 1 && Form(1) == "wat" && Form(WordCount) == "?" && WordCount > 3 && Code(2) == "v" &&
+      IsDutchSubjectPronoun(3)) {
+    State().ScanStatus = 1;
+    found = false;
   }
   return found;
 }
@@ -301,6 +316,23 @@ void FindNextGroupEnd(ClauseWork& work, std::int16_t finalPart) {
   }
 }
 
+// Dutch lets the verb agree with the nearer noun of "zowel de man als de
+// vrouw" (werkt); English "both ... and" takes the plural: a present third
+// person singular becomes the plural.
+static void PluralAfterBothAnd(std::uint8_t subjectStart, std::int16_t verbWord, std::int16_t verbPart) {
+  if (subjectStart <= 1 || Form(subjectStart - 1) != "zowel") return;
+  for (TReading* r = FirstReadingOf(verbWord); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < verbPart || r->Parts[verbPart].GrammarCode.view() != "v") continue;
+    TTensePair& pair = r->Parts[verbPart].TensePairs[1];
+    if (!pair.Is('3', '1')) continue;
+    pair.Set('3', '2');
+    // The plural present is the dictionary form ("work"; "be" becomes "are").
+    const std::string base(r->Parts[verbPart].DictionaryText.view());
+    SetPartText(verbWord, verbPart, *r, base);
+    InflectEnglishVerb(verbWord, 2, r, verbPart);
+  }
+}
+
 void AgreeClauseVerb(ClauseWork& work, std::uint8_t code, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
                      std::uint8_t subjectPart, std::int16_t verbWord, std::int16_t verbPart) {
   // A verb cell that names no verb of the sentence has nothing to agree.
@@ -315,6 +347,7 @@ void AgreeClauseVerb(ClauseWork& work, std::uint8_t code, std::uint8_t& subjectW
     return;
   }
   if (stop == 0) work.Skip = 1;
+  PluralAfterBothAnd(subjectStart, verbWord, verbPart);
 }
 
 void TransferAuxiliaryGroupBack(ClauseWork& work, std::uint8_t code, std::uint8_t& subjectWord,

@@ -47,6 +47,8 @@ struct Cascade {
   std::uint8_t AfterTe = 0;
   std::uint8_t BeGroup = 0;
   std::uint8_t Progressive = 0;
+  // "zou moeten" + verb: the finite verb reads "should" once it has agreed.
+  std::uint8_t Should = 0;
   std::uint8_t NietMoved = 0;
   std::int16_t OrigClosing = 0;
   // Status of stage 1's last step-over walk.
@@ -183,7 +185,15 @@ void FiniteVerbText(Cascade& c) {
   c.X = c.L;
   c.XP = c.LP;
   c.AfterTe = c.BeGroup = c.Progressive = 0;
-  if (IsOneOf(Form(c.F), {"zou", "zouden"})) {
+  if (IsOneOf(Form(c.F), {"zou", "zouden"}) && Form(c.L) == "moeten" && c.L < WordCount && Code(c.L + 1) == "v") {
+    // "zou moeten werken" is English "should work": "would have to" says
+    // what would be necessary, not what ought to be. "moeten" is then
+    // written as nothing, as "gaan" is in "wil gaan werken".
+    SetWordText(c.F, "would");
+    c.Should = 1;
+    SetFirstPartCode(c.L, "d");
+    WriteTextDirectly(c.L, "*");
+  } else if (IsOneOf(Form(c.F), {"zou", "zouden"})) {
     SetWordText(c.F, "would");
   } else if (Lemma(c.F) == "ga" && FirstStemVariant(c.F) != 3) {
     SetWordText(c.F, "will");
@@ -529,7 +539,9 @@ void OrderWithoutTe(Cascade& c) {
     MoveAfter(A + 2, L + 2);
     MoveAfter(A + 3, L + 3);
     cw = static_cast<std::int16_t>(A + 1);
-  } else if (rowForm) {                                                                      // 6
+  } else if (rowForm || (HasModalKind(L) && Code(L + 1) == "v")) {                          // 6
+    // A closing modal takes the infinitive after it along as well ("zou het
+    // boek moeten lezen": should read the book, not should the book read).
     MoveAfter(A, L);
     MoveAfter(A + 1, L + 1);
     cw = static_cast<std::int16_t>(A + 1);
@@ -538,9 +550,14 @@ void OrderWithoutTe(Cascade& c) {
     MoveAfter(A + 1, L + 1);
     cw = static_cast<std::int16_t>(A + 1);
   } else if (Form(L + 1) == "hebben" || (Form(L + 1) == "zijn" && c.BeGroup == 0)) {         // 8
+    // The auxiliary goes behind the anchor, which moves the closing verb one
+    // word on (to cw + 1); the closing verb follows the auxiliary. Taking the
+    // word after it instead would carry the next word (the full stop of
+    // "Hij moet gegaan zijn.") into the cluster.
     MoveAfter(A, L + 1);
     cw = static_cast<std::int16_t>(cw + 1);
-    MoveAfter(A + 1, cw + 1);
+    MoveAfter(A + 1, cw);
+    cw = static_cast<std::int16_t>(A + 2);
   } else if (F == A && PrepositionLast(F)) {                                                 // 9
     if (!PhraseEndsBeforeClosing(c, F, L)) {
       MoveAfter(A, L);
@@ -662,6 +679,8 @@ void AuxiliaryVerbRules(ClauseWork& work, std::uint8_t clauseCode, std::uint8_t&
   }
   CascadeVerb(c);                                                                              // 6
   Agreement(c);                                                                                // 7
+  // The agreement would give "should" a past form of its own.
+  if (c.Should != 0) SetWordText(c.F, "should");
   PostureFiniteForm(c);                                                                        // 8
   VerbsAfterClosing(c);                                                                        // 9
   const bool skipOnArrival = work.Skip != 0;

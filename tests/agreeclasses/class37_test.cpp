@@ -54,8 +54,9 @@ TEST_F(Class37Test, GivenThirdPersonSubjects) {
       // Singular nouns of tense "1".
       {"de : the/t | man : man/n/1 tp=11 | werkt : work/v | . : ./!!", 3, 2, 'l', "31", 0, true},
       {"het : the/t | kind : child/n/4 tp=11 | werkt : work/v | . : ./!!", 3, 2, 'l', "31", 0, true},
-      // Class "3" is not among them, nor is a noun of another tense.
-      {"de : the/t | vrouw : woman/n/3 tp=11 | werkt : work/v | . : ./!!", 3, 2, 'l', "", 0, false},
+      // A feminine noun is third person as much as the others ("de vrouw
+      // werkt" -> "the woman works"); a noun of another tense is not.
+      {"de : the/t | vrouw : woman/n/3 tp=11 | werkt : work/v | . : ./!!", 3, 2, 'l', "31", 0, true},
       {"de : the/t | man : man/n/1 tp=41 | werkt : work/v | . : ./!!", 3, 2, 'l', "", 0, false},
   });
 }

@@ -273,7 +273,7 @@ TEST_F(InflectAgreedReadingsTest, TheAuxiliaryKindsThatAreInflected) {
   };
   const Case cases[] = {
       {'\0', true, true}, {'f', true, true}, {'&', true, true},  {'w', true, true},  {'H', true, true},
-      {'S', true, true},  {'m', true, true}, {'h', true, false}, {'a', true, false}, {'s', false, true},
+      {'S', true, true},  {'m', true, true}, {'h', true, false}, {'a', true, false}, {'s', true, true},
       {'x', false, false},
   };
   for (const Case& c : cases) {

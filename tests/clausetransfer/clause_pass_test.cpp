@@ -48,6 +48,43 @@ TEST(ClauseTransferPass, OpeningWordDecidesTheCode) {
   }
 }
 
+TEST(ClauseTransferPass, ATimeExpressionOfSeveralWordsIsFronted) {
+  // "vorige week" read as one word: a fronted time expression, so the verb
+  // comes before its subject (code 4, subject "ik"); the same word without
+  // the time mark is the subject of a main clause.
+  struct Case {
+    const char* literal;
+    std::uint8_t code;
+    std::uint8_t subject;
+  };
+  const Case cases[] = {
+      {"\"vorige week\" mark=t : last/a + week/n/3 tp=11 | was lemma=zijn : was/v | ik lemma=ik : I/n/5 tp=15 | "
+       "ziek : ill/a | . : ./!!",
+       4, 3},
+      {"\"vorige week\" : last/a + week/n/3 tp=11 | was lemma=zijn : was/v | ik lemma=ik : I/n/5 tp=15 | "
+       "ziek : ill/a | . : ./!!",
+       1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal, kDutchToEnglish);
+    ClauseCells cells;
+    EXPECT_EQ(RunClausePass(cells, 1, 0), c.code);
+    EXPECT_EQ(cells.subjectWord, c.subject);
+  }
+}
+
+TEST(ClauseTransferPass, WatBeforeVerbAndSubjectPronounIsNoSubject) {
+  // Wat doet hij? The pronoun after the verb is the subject: an inverted clause.
+  ScopedSentence s("wat lemma=wat : what/n/4 tp=11 | doet lemma=doe : does/v sem=38 | hij lemma=hij : he/n/1 tp=11 | "
+                   "? : ?/!!",
+                   kDutchToEnglish);
+  ClauseCells cells;
+  EXPECT_EQ(RunClausePass(cells, 1, 0), 4);
+  EXPECT_EQ(cells.subjectWord, 3);
+  EXPECT_EQ(cells.verbWord, 2);
+}
+
 TEST(ClauseTransferPass, ClearsTheCellsItOwnsAndKeepsTheVerbGroupCells) {
   // No verb: the rule sets find nothing to write.
   ScopedSentence s("ja : yes/d | nee : no/d | . : ./!!", kDutchToEnglish);

@@ -69,6 +69,20 @@ TEST_F(ModalCascadeTest, ZouReadsWouldAndGaReadsWillUnlessItsStemVariantIs3) {
   }
 }
 
+TEST_F(ModalCascadeTest, ZouMoetenWithAVerbReadsShould) {
+  // hij zou het boek moeten lezen: "should", "moeten" written as nothing,
+  // and the infinitive comes along behind the finite verb.
+  ScopedSentence s(std::string(kHij) +
+                       "zou lemma=zull : would/v f2=m tp=01 | het : the/t | boek : book/n/4 | "
+                       "moeten lemma=moet : must/v f2=m sem=43 | lezen lemma=lees : read/v sem=43 | . : ./!!",
+                   kDutchToEnglish);
+  CascadeRun r = Cascade(2, 5);
+  r.Run();
+  EXPECT_EQ(TextsOf(2), "should");
+  EXPECT_EQ(Forms(), "hij zou moeten lezen het boek .");
+  EXPECT_EQ(TextsOf(3), "*");
+}
+
 TEST_F(ModalCascadeTest, ClosingVerbAfterTe) {
   {
     ScopedSentence s(std::string(kHij) +

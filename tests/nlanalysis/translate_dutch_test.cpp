@@ -54,7 +54,7 @@ TEST_F(TranslateDutch, KnownWordsComeBackInEnglish) {
   // The writer gives every sentence its capital.
   EXPECT_EQ(Translate("honden"), "Dogs");
   EXPECT_EQ(Translate("De honden werken in de stad."), "De dogs work in de city.");
-  EXPECT_EQ(Translate("Wij bellen, ze is mooi."), "Wij phone, ze be beautiful.");
+  EXPECT_EQ(Translate("Wij bellen, ze is mooi."), "Wij phone, ze is beautiful.");
 }
 
 TEST_F(TranslateDutch, CompoundElementsAreWordsOfTheirOwn) {

@@ -450,6 +450,43 @@ TEST(DutchTransferPass, EveryTransferStartsWithClearedVerbCells) {
 
 // ---- The system's own stages ------------------------------------------------------
 
+// The built stages with the clause transfer counted: the built scan decides.
+int g_clauseTransfers = 0;
+
+std::uint8_t CountedClauseTransfer(std::uint8_t start, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
+                                   std::int16_t& verbWord, std::int16_t& verbPart, std::int16_t& finalVerbWord,
+                                   std::uint8_t& nextStart, std::uint8_t previousCode, std::uint8_t& skip) {
+  ++g_clauseTransfers;
+  return ClauseTransferPass(start, subjectWord, subjectStart, verbWord, verbPart, finalVerbWord, nextStart,
+                            previousCode, skip);
+}
+
+TEST(DutchTransferPass, TheBuiltScanChoosesTheClauseWalkForAClauseWithSubjectAndVerb) {
+  TransferStages stages = StandardTransferStages();
+  stages.ClauseTransferPass = &CountedClauseTransfer;
+  struct Case {
+    const char* literal;
+    bool clauseWalk;
+  };
+  const Case cases[] = {
+      // Subject and finite verb: the scan sets the flag, and the clause walk
+      // transfers the clause (the inverted clause gets its subject first).
+      {"dec=1 gisteren mark=t : yesterday/d | kwam lemma=kom : came/v | hij lemma=hij : he/n/1 tp=11 | . : ./!!",
+       true},
+      // No finite verb: the flag stays clear and only the fallback runs.
+      {"dec=1 de : the/t | hond lemma=hond : dog/n/1 tp=11 | . : ./!!", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal, 1);
+    g_clauseTransfers = 0;
+    SentenceTransfer driver(stages);
+    EXPECT_EQ(driver.RunClauseScan(), c.clauseWalk);
+    driver.DutchTransferPass();
+    EXPECT_EQ(g_clauseTransfers > 0, c.clauseWalk);
+  }
+}
+
 TEST(DutchTransferPass, TheBuiltStagesLeaveEveryWordWithAReading) {
   // What the sentence loop relies on after the transfer: every slot up to
   // WordCount holds a reading, whatever the sentence looks like.

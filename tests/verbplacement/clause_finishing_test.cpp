@@ -34,6 +34,29 @@ TEST(ClauseFinishing, InvertedMainClauseGetsItsSubjectBeforeTheVerb) {
   EXPECT_EQ(Forms(), "gisteren hij kwam .");
 }
 
+TEST(ClauseFinishing, ExistentialErKeepsTheVerbBeforeItsSubject) {
+  // English says "there is a book", and "be" for the Dutch posture verbs.
+  struct Case {
+    const char* sentence;
+    const char* verbText;
+  };
+  const Case cases[] = {
+      {"er : there/d | ligt lemma=lig : lies/v tp=31 | een : a/t | boek : book/n/4 | . : ./!!", "is"},
+      {"er : there/d | lagen lemma=lag : lay/v tp=02 | boeken : books/n/2 | . : ./!!", "were"},
+      {"er : there/d | woont lemma=woon : lives/v tp=31 | een : a/t | man : man/n/1 | . : ./!!", "lives"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ScopedSentence s(c.sentence, kToEnglish);
+    const std::string before = Forms();
+    std::uint8_t next = 0;
+    const auto subject = static_cast<std::uint8_t>(WordCount - 1);
+    ClauseFinishingRules(kInvertedClause, 0, 1, subject, 3, 2, 1, 0, next);
+    EXPECT_EQ(Forms(), before);
+    EXPECT_EQ(TextsOf(2), c.verbText);
+  }
+}
+
 TEST(ClauseFinishing, YesNoQuestionGetsDoesAndContractsNiet) {
   ScopedSentence s("werkt lemma=werk : works/v dt=work tp=31 | hij : he/n/1 | niet : not/d | ? : ?/!!", kToEnglish);
   std::uint8_t next = 4;
@@ -62,6 +85,37 @@ TEST(ClauseFinishing, SubordinateClauseVerbFollowsTheSubject) {
   std::uint8_t next = 0;
   ClauseFinishingRules(kSubordinateClause, 0, 1, 2, 2, 4, 1, 0, next);
   EXPECT_EQ(Forms(), "omdat hij is ziek .");
+}
+
+TEST(ClauseFinishing, AfterASubjectPronounTheVerbPrecedesItsAdverbials) {
+  // A prepositional phrase or a time word after a pronoun belongs to the
+  // verb; after a noun the phrase may be the noun's own (de man in de tuin).
+  struct Case {
+    const char* sentence;
+    std::int16_t subject;
+    std::int16_t verb;
+    const char* forms;
+  };
+  const Case cases[] = {
+      {"dat : that/2 | hij : he/n/1 | in : in/p | de : the/t | tuin : garden/n/1 | werkt : works/v | . : ./!!", 2, 6,
+       "dat hij werkt in de tuin ."},
+      {"dat : that/2 | hij : he/n/1 | morgen mark=t : tomorrow/d | komt : comes/v | . : ./!!", 2, 4,
+       "dat hij komt morgen ."},
+      {"dat : that/2 | de : the/t | man : man/n/1 | in : in/p | de : the/t | tuin : garden/n/1 | werkt : works/v | "
+       ". : ./!!",
+       3, 7, "dat de man in de tuin werkt ."},
+      // "als" of "zowel ... als", translated "and", joins the subject's nouns.
+      {"zowel : both/c | de : the/t | man : man/n/1 | als : and/2 | de : the/t | vrouw : woman/n/3 | werkt : works/v | "
+       ". : ./!!",
+       3, 7, "zowel de man als de vrouw werkt ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ScopedSentence s(c.sentence, kToEnglish);
+    std::uint8_t next = 0;
+    ClauseFinishingRules(kSubordinateClause, 0, 1, static_cast<std::uint8_t>(c.subject), 2, c.verb, 1, 0, next);
+    EXPECT_EQ(Forms(), c.forms);
+  }
 }
 
 TEST(ClauseFinishing, CommaBeforeTheVerbLeavesTheClause) {
