@@ -695,6 +695,30 @@ def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, c
                                     dw.lemma if dw.lemma != word else ""))
 
 
+def dictbuild_report(dictbuild: str, eh: str, he: str) -> list:
+    """Builds both sources with dictbuild in a scratch folder: the build time,
+    the file sizes and any warning (a key the index would hide)."""
+    import subprocess
+    import tempfile
+    lines = []
+    with tempfile.TemporaryDirectory() as scratch:
+        base = os.path.join(scratch, "gen_")
+        for direction, source in (("EH", eh), ("HE", he)):
+            started = time.monotonic()
+            result = subprocess.run([dictbuild, "--direction", direction, source, base], capture_output=True, text=True)
+            elapsed = time.monotonic() - started
+            if result.returncode != 0:
+                lines.append(f"  dictbuild {direction}: failed: {(result.stderr or result.stdout).strip()}")
+                continue
+            sizes = ", ".join(f"{name} {os.path.getsize(base + direction + ext)} bytes"
+                              for name, ext in (("data", ".dic"), ("index", ".NDI")))
+            lines.append(f"  dictbuild gen_{direction}: {elapsed:.2f} s, {sizes}")
+            for w in (result.stdout + result.stderr).splitlines():
+                if "warning" in w:
+                    lines.append(f"  dictbuild gen_{direction}: {w.strip()}")
+    return lines
+
+
 def main(argv=None) -> int:
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--eng-nld", required=True, help="dictd base of the English-Dutch list")
@@ -708,6 +732,7 @@ def main(argv=None) -> int:
     ap.add_argument("--wordnet", help="folder of WordNet's database files (index.noun, noun.exc, ...)")
     ap.add_argument("--inflection", help="the inflection table (data/tables/inflection.txt)")
     ap.add_argument("--particles", help="the particle table (data/tables/particles.txt)")
+    ap.add_argument("--dictbuild", help="time dictbuild on the written sources (in a scratch folder) for the report")
     ap.add_argument("--out-eh", required=True)
     ap.add_argument("--out-he", required=True)
     ap.add_argument("--report", help="write the report here as well as to standard output")
@@ -756,6 +781,8 @@ def main(argv=None) -> int:
     for name, stats in (("gen_EH", stats_eh), ("gen_HE", stats_he)):
         for k in sorted(k for k in stats if k.startswith("readings ")):
             lines.append(f"  {name} {k}: {stats[k]}")
+    if args.dictbuild:
+        lines.extend(dictbuild_report(args.dictbuild, args.out_eh, args.out_he))
     for k, v in sorted(morph_stats.items()):
         lines.append(f"  morphology: {k}" + ("" if k.startswith("gender suffix") else f": {v}"))
     for k, v in sorted(counts.repaired.items()):

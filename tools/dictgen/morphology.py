@@ -468,7 +468,7 @@ def verb_codes(forms: VerbForms, particle_slot: int, auxiliary: str, records, co
 # Building the Dutch lexicon from analyses
 
 
-def plural_by_suffix_rules():
+def gender_suffix_rules():
     """Gender of a noun the analyser does not know, by its suffix: only the
     suffixes whose error rate on the analyser's own nouns stays low are used
     (the report gives the measured rate)."""
@@ -526,14 +526,16 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
     # Suffix rules for the gender of nouns the analyser lacks, kept when their
     # error rate on the analyser's nouns is low.
     rules = []
-    for suffix, gender in plural_by_suffix_rules():
+    for suffix, gender in gender_suffix_rules():
         known = [g for lemma, g in noun_gender.items() if lemma.endswith(suffix) and len(lemma) > len(suffix) + 1]
         if len(known) < 10:
             continue
         wrong = sum(1 for g in known if GENDER_CLASSES.get(g) != GENDER_CLASSES[gender])
         rate = wrong / len(known)
-        stats[f"gender suffix -{suffix}: {len(known)} known nouns, error rate {rate:.1%}"] = 1
-        if rate <= MAX_SUFFIX_ERROR:
+        used = rate <= MAX_SUFFIX_ERROR
+        stats[f"gender suffix -{suffix}: {len(known)} known nouns, error rate {rate:.1%}"
+              f" ({'used' if used else 'not used'})"] = 1
+        if used:
             rules.append((suffix, gender))
 
     def lemmas_of(word: str) -> list:
