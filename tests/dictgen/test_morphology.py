@@ -302,6 +302,17 @@ class SensesAndRanking(unittest.TestCase):
             self.assertRegex(report.getvalue(), r"dictbuild gen_EH: [0-9.]+ s, data [0-9]+ bytes, index [0-9]+ bytes")
             self.assertNotIn("failed", report.getvalue())
 
+    def test_a_separable_verb_ranked_below_a_plain_one_is_left_out(self):
+        keys = {"remove": {"v": dictgen.Reading("v", ["verwijder [v | - | - H - #163 | 01]",
+                                                      "doek [v | #115 | t H - #119 | 01]",
+                                                      "eliminer [v | - | - H - #35 | 01 | #7#183]"])},
+                "tidy": {"v": dictgen.Reading("v", ["ruim [v | #115 | t H - #35 | 01]", "orden [v | - | - H - #35 | 01]"])}}
+        counts = dictgen.Counts()
+        dictgen.drop_separable_alternatives(keys, counts)
+        self.assertEqual([t.split()[0] for t in keys["remove"]["v"].translations], ["verwijder", "eliminer"])
+        self.assertEqual([t.split()[0] for t in keys["tidy"]["v"].translations], ["ruim", "orden"])  # first: kept
+        self.assertEqual(sum(counts.left_out.values()), 1)
+
     def test_a_bad_senses_line_is_an_error(self):
         d = tempfile.mkdtemp()
         path = write(d, "senses.src", "sense file bestand\n")

@@ -573,7 +573,27 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             line = f"{quote(c.stem)} [{c.codes}]"
             if line not in lines and len(lines) < MAX_TRANSLATIONS:
                 lines.append(line)
+    drop_separable_alternatives(keys, counts)
     return write_records(keys, "EH", counts, stats, reading_codes=lambda r: r.codes)
+
+
+SEPARABLE_TRANSLATION = re.compile(r"\[v \| #\d+")
+
+
+def drop_separable_alternatives(keys: dict, counts: Counts):
+    """The English analysis prefers a translation with a separable particle
+    to the others of its reading ("removes" would become "doekt op" although
+    "verwijdert" ranks first): a separable verb ranked below a plain one is
+    left out."""
+    for readings in keys.values():
+        for r in readings.values():
+            if not r.translations or SEPARABLE_TRANSLATION.search(r.translations[0]):
+                continue
+            kept = [t for t in r.translations if not SEPARABLE_TRANSLATION.search(t)]
+            if len(kept) != len(r.translations):
+                counts.left_out["EH: separable verb ranked below a plain one (the analysis would prefer it)"] += \
+                    len(r.translations) - len(kept)
+                r.translations = kept
 
 
 def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None) -> str:
