@@ -261,7 +261,7 @@ class Lexicon(unittest.TestCase):
 
 
 ENG_NLD = [
-    ("file", "1. vijl, dossier, bestand\n"),
+    ("file", "1. vijl, dossier, bestand\n2. archiveren\n"),
     ("files", "bestanden\n"),
 ]
 NLD_ENG = [
@@ -278,9 +278,11 @@ class SensesAndRanking(unittest.TestCase):
         write(d, "cur_EH.src", "direction EH\n")
         write(d, "cur_HE.src", "direction HE\n")
         write(d, "lexicon.txt", "vijl\tvijl\tn | 3 | - - R\ndossier\tdossier\tn | 4 | - - R\n"
-                                "bestand\tbestand\tn | 4 | - - D\n")
+                                "bestand\tbestand\tn | 4 | - - D\n"
+                                "archiveren\tarchiveer\tv | - | - H - #35 | 01\n")
         write(d, "senses.src", "# software senses\nsense file = bestand\nzijn komen\n")
         write(d, "index.noun", "file n 1 0 1 1 01\n")
+        write(d, "index.verb", "file v 1 0 1 0 02\n")
         out_eh, out_he = os.path.join(d, "gen_EH.src"), os.path.join(d, "gen_HE.src")
         report = io.StringIO()
         with redirect_stdout(report):
@@ -296,6 +298,9 @@ class SensesAndRanking(unittest.TestCase):
         # pairs found in both directions; "files" is no key of its own.
         self.assertEqual(translations, ["bestand", "vijl", "dossier"])
         self.assertNotIn("key files", eh)
+        # The verb "archiveren" is left out: the curated sense makes "file" a noun.
+        self.assertNotIn("reading [v]", eh)
+        self.assertIn("reading of another word class than the key's curated sense: 1", report.getvalue())
         self.assertIn("curated senses: 1, zijn-verbs: 1", report.getvalue())
         self.assertIn("repaired: EH: inflected English key mapped to its lemma: 1", report.getvalue())
         if os.environ.get("DICTBUILD"):
@@ -312,6 +317,16 @@ class SensesAndRanking(unittest.TestCase):
         self.assertEqual([t.split()[0] for t in keys["remove"]["v"].translations], ["verwijder", "eliminer"])
         self.assertEqual([t.split()[0] for t in keys["tidy"]["v"].translations], ["ruim", "orden"])  # first: kept
         self.assertEqual(sum(counts.left_out.values()), 1)
+
+    def test_english_word_classes_choose_the_dutch_reading(self):
+        coded = [dictgen.Coded("automatisch", "a | - | #10"), dictgen.Coded("automatiseer", "v | - | - H - #35 | 01")]
+        counts = dictgen.Counts()
+        self.assertEqual([c.codes for c in dictgen.fit_classes(coded, {"v", "n"}, counts)],
+                         ["v | - | - H - #35 | 01"])
+        # Only an adverb in English: the Dutch adjective serves as the adverb.
+        self.assertEqual([(c.stem, c.codes) for c in dictgen.fit_classes(coded, {"d"}, counts)],
+                         [("automatisch", "d")])
+        self.assertEqual(dictgen.fit_classes(coded, {"n"}, counts), [])
 
     def test_a_bad_senses_line_is_an_error(self):
         d = tempfile.mkdtemp()

@@ -510,8 +510,22 @@ def english_classes(word: str, wordnet) -> set | None:
     return wordnet.classes.get(word.lower())
 
 
+def fit_classes(coded: list, classes: set, counts: Counts) -> list:
+    """The Dutch words of the English word's classes. A Dutch adjective
+    serves uninflected as the adverb ("automatisch", automatically) when the
+    English word is only an adverb."""
+    fitting = [c for c in coded if c.grammar in classes]
+    if not fitting and classes == {"d"}:
+        fitting = [Coded(c.stem, "d", [c.stem] if c.stem in c.keys else list(c.keys[:1])) for c in coded
+                   if c.grammar == "a"]
+        if fitting:
+            counts.repaired["Dutch adjective given as the adverb of an English adverb"] += 1
+    return fitting
+
+
 def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None) -> str:
     keys: dict = collections.OrderedDict()
+    sense_classes: dict = {}  # key -> word classes of its curated senses
     for p in sorted(pairs, key=rank):
         words = p.english.split(" ")
         english_inflected = False
@@ -546,7 +560,7 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             coded = base
         classes = english_classes(words[0], wordnet) if len(words) == 1 else None
         if classes:
-            fitting = [c for c in coded if c.grammar in classes]
+            fitting = fit_classes(coded, classes, counts)
             if not fitting:
                 counts.left_out["EH: word classes of the pair do not agree (WordNet)"] += 1
                 continue
@@ -555,6 +569,8 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             counts.left_out["EH: text over 29 bytes"] += 1
             continue
         readings = keys.setdefault(key, collections.OrderedDict())
+        if len(words) == 1 and "curated" in p.directions:
+            sense_classes.setdefault(key, set()).update(c.grammar for c in coded)
         if len(words) == 1:
             for c in coded:
                 r = readings.setdefault(c.grammar, Reading(c.grammar))
@@ -574,7 +590,21 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             if line not in lines and len(lines) < MAX_TRANSLATIONS:
                 lines.append(line)
     drop_separable_alternatives(keys, counts)
+    keep_curated_sense_classes(keys, sense_classes, counts)
     return write_records(keys, "EH", counts, stats, reading_codes=lambda r: r.codes)
+
+
+def keep_curated_sense_classes(keys: dict, sense_classes: dict, counts: Counts):
+    """A key with a curated sense keeps only the readings of its word class:
+    "packages" in a manual is the noun, and a verb reading beside it would
+    let the analysis take "Managing packages" for a verb."""
+    for key, classes in sense_classes.items():
+        readings = keys.get(key)
+        if not readings:
+            continue
+        for grammar in [g for g in readings if g not in classes]:
+            counts.left_out["EH: reading of another word class than the key's curated sense"] += 1
+            del readings[grammar]
 
 
 SEPARABLE_TRANSLATION = re.compile(r"\[v \| #\d+")
@@ -626,7 +656,7 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             coded = base
         classes = english_classes(english, wordnet)
         if classes:
-            fitting = [c for c in coded if c.grammar in classes]
+            fitting = fit_classes(coded, classes, counts)
             if not fitting:
                 counts.left_out["HE: word classes of the pair do not agree (WordNet)"] += 1
                 continue

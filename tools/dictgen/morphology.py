@@ -711,6 +711,8 @@ def candidate_forms(word: str) -> set:
             out.add(st + ending)
     for ending in ("s", "'s", "n", "st", "ste", "der"):
         out.add(word + ending)
+    if word.endswith("heid"):
+        out.add(word[:-4] + "heden")
     if word.endswith("en") and len(word) > 4:
         for st in weak_stem_candidates(word):
             for ending in ("", "t", "de", "te", "den", "ten", "d"):
