@@ -120,6 +120,13 @@ class Sources(unittest.TestCase):
         self.assertEqual(words["installeer"]["installeerde"], "VBh1")
         self.assertEqual(words["maak"]["maakten"], "VBh")
 
+    def test_flags_as_the_affix_file_sets_them(self):
+        d = self.dir.name
+        aff = morphology.read_hunspell_affixes(write(d, "short.aff", "SET UTF-8\nSFX R Y 1\nSFX R 0 s .\tts:NN2\n"))
+        words = morphology.read_hunspell_words(write(d, "short.dic", "2\ntafel/R\nstoel/RX\n"), aff, None)
+        self.assertEqual(words["stoel"], {"stoel": "", "stoels": "NN2"})
+        self.assertEqual(morphology.split_flags("12,7", "num"), ["12", "7"])
+
     def test_analyser_stream(self):
         a = morphology.parse_stream(STREAM)
         self.assertEqual(a["kat"], [morphology.Analysis("kat", ("n", "mf", "sg"))])  # compound reading dropped

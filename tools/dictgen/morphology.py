@@ -35,9 +35,13 @@ def read_hunspell_affixes(path: str) -> dict:
     """The suffix rules of an affix file: flag -> list of Affix. Prefix
     rules and compounding are not read: the generator needs inflections."""
     rules: dict = collections.defaultdict(list)
+    rules[FLAG_MODE] = "short"
     with open(path, encoding="utf-8", errors="replace") as f:
         for line in f:
             parts = line.split()
+            if len(parts) == 2 and parts[0] == "FLAG":
+                rules[FLAG_MODE] = parts[1]
+                continue
             if len(parts) < 5 or parts[0] != "SFX":
                 continue
             flag, strip, add, cond = parts[1], parts[2], parts[3], parts[4]
@@ -58,8 +62,18 @@ def read_hunspell_affixes(path: str) -> dict:
     return rules
 
 
-def split_flags(flags: str) -> list[str]:
-    return [flags[i:i + 2] for i in range(0, len(flags) - 1, 2)]
+FLAG_MODE = "\0flag"  # the affix rules' entry for the file's FLAG setting
+
+
+def split_flags(flags: str, mode: str = "long") -> list[str]:
+    """The flags of a word list entry as the affix file's FLAG setting
+    writes them: two characters each ("long"), numbers separated by commas
+    ("num"), else one character each."""
+    if mode == "long":
+        return [flags[i:i + 2] for i in range(0, len(flags) - 1, 2)]
+    if mode == "num":
+        return [f for f in flags.split(",") if f]
+    return list(flags)
 
 
 def read_hunspell_words(dic_path: str, affixes: dict, wanted=None) -> dict:
@@ -67,7 +81,9 @@ def read_hunspell_words(dic_path: str, affixes: dict, wanted=None) -> dict:
     only those stems are expanded by their suffix rules (every stem is still
     listed, as it stands)."""
     words: dict = {}
-    verb_flags = {flag for flag, rules in affixes.items() if any(a.tag.startswith("VB") for a in rules)}
+    mode = affixes.get(FLAG_MODE, "short")
+    verb_flags = {flag for flag, rules in affixes.items()
+                  if flag != FLAG_MODE and any(a.tag.startswith("VB") for a in rules)}
     with open(dic_path, encoding="utf-8", errors="replace") as f:
         first = True
         for line in f:
@@ -83,7 +99,7 @@ def read_hunspell_words(dic_path: str, affixes: dict, wanted=None) -> dict:
                 continue
             forms = words.setdefault(stem, {})
             forms.setdefault(stem, "")
-            flag_list = split_flags(flags)
+            flag_list = split_flags(flags, mode)
             # Verb stems are always expanded: their past forms tell a weak
             # verb's conjugation.
             if wanted is not None and stem not in wanted and not any(f in verb_flags for f in flag_list):
