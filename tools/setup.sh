@@ -5,9 +5,13 @@
 set -euo pipefail
 
 # clang builds the fuzz targets; python3 runs tools/dictgen; the FreeDict
-# word lists feed the general dictionaries.
+# word lists feed the general dictionaries, with the morphology of WordNet
+# (English), Apertium's Dutch analyser (run by lttoolbox's lt-proc) and
+# Hunspell's Dutch word list; the aptitude manual in English and Dutch is the
+# text pair tools/coverage.py measures the dictionaries on.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3
-          dict-freedict-eng-nld dict-freedict-nld-eng)
+          dict-freedict-eng-nld dict-freedict-nld-eng wordnet-base apertium-afr-nld lttoolbox hunspell-nl
+          aptitude-doc-en aptitude-doc-nl)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

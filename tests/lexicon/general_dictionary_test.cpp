@@ -108,7 +108,7 @@ TEST_F(GeneralDictionary, InflectedWordsFindTheKeysThatBeginThem) {
       {"thicker", {"thick"}},        {"being", {"be"}},
       {"going", {"go"}},             {"quickly", {"quickly", "quick"}},
       {"its", {"its", "it", "i"}},   {"happiest", {}},  // "happy" does not begin it: forms are derived
-      {"churches", {"church"}},      {"zebra", {}},
+      {"churches", {"church"}},      {"zqxj", {}},  // no key begins it, whatever the dictionary holds
   };
   for (const auto& c : cases) {
     std::vector<std::string> keys;

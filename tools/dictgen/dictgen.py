@@ -33,7 +33,11 @@ import gzip
 import os
 import re
 import sys
+import time
 from dataclasses import dataclass, field
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import morphology  # noqa: E402
 
 MAX_TRANSLATIONS = 4  # per reading
 MAX_TEXT_BYTES = 29  # a text of the dictionary's text code
@@ -199,6 +203,15 @@ def quote(text: str) -> str:
 class Coded:
     stem: str
     codes: str  # dictbuild notation without brackets
+    keys: list = field(default_factory=list)  # Dutch keys that find it (the stem first)
+    he_codes: str = ""  # the codes on the Dutch-to-English side, when they differ
+    lemma: str = ""  # the Dutch lemma, when the word it was looked up by is an inflected form of it
+
+    def __post_init__(self):
+        if not self.keys:
+            self.keys = [self.stem]
+        if not self.he_codes:
+            self.he_codes = self.codes
 
     @property
     def grammar(self) -> str:
@@ -418,9 +431,55 @@ def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts) -> list[Pair]:
     return list(pairs.values())
 
 
-def rank(p: Pair):
-    # Found in both directions first, then by sense, then as first met.
-    return (len(p.directions) < 2, p.sense, p.order)
+def rank(p: Pair, frequency=None):
+    # A curated sense first, then pairs found in both directions, then by
+    # sense number, then the more frequent word (WordNet's tagged sense count
+    # of the English word), then as first met.
+    freq = frequency(p.english) if frequency else 0
+    return ("curated" not in p.directions, len(p.directions - {"curated"}) < 2, p.sense, -freq, p.order)
+
+
+def read_senses(path: str) -> tuple[list, set]:
+    """The curated senses file: "sense ENGLISH = DUTCH" lines (a frequent
+    sense the word lists get wrong or rank low) and "zijn DUTCH-INFINITIVE"
+    lines (a verb whose perfect takes "zijn")."""
+    senses, zijn = [], set()
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = strip_comment(raw).strip()
+            if not line or line.startswith("#"):
+                continue
+            kind, _, rest = line.partition(" ")
+            if kind == "sense" and "=" in rest:
+                english, _, dutch = rest.partition("=")
+                english, dutch = english.strip(), dutch.strip()
+                if english and dutch:
+                    senses.append((english, dutch))
+                    continue
+            elif kind == "zijn" and rest.strip():
+                zijn.add(rest.strip())
+                continue
+            raise ValueError(f"{path}:{number}: expected \"sense ENGLISH = DUTCH\" or \"zijn VERB\"")
+    return senses, zijn
+
+
+def apply_senses(pairs: list, senses: list, counts: Counts) -> list:
+    """Marks the curated senses as such (adding the pairs the lists lack),
+    so that ranking puts them first."""
+    by_key = {(p.english, p.dutch): p for p in pairs}
+    order = len(pairs)
+    for english, dutch in senses:
+        p = by_key.get((english, dutch))
+        if p is None:
+            p = Pair(english, dutch, 1, order)
+            order += 1
+            pairs.append(p)
+            by_key[(english, dutch)] = p
+            counts.repaired["curated sense added"] += 1
+        else:
+            counts.repaired["curated sense ranked first"] += 1
+        p.directions.add("curated")
+    return pairs
 
 
 # ---------------------------------------------------------------------------
@@ -445,10 +504,38 @@ def english_codes(dutch: Coded) -> str:
     return g
 
 
-def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict) -> str:
+def english_classes(word: str, wordnet) -> set | None:
+    if wordnet is None:
+        return None
+    return wordnet.classes.get(word.lower())
+
+
+def fit_classes(coded: list, classes: set, counts: Counts) -> list:
+    """The Dutch words of the English word's classes. A Dutch adjective
+    serves uninflected as the adverb ("automatisch", automatically) when the
+    English word is only an adverb."""
+    fitting = [c for c in coded if c.grammar in classes]
+    if not fitting and classes == {"d"}:
+        fitting = [Coded(c.stem, "d", [c.stem] if c.stem in c.keys else list(c.keys[:1])) for c in coded
+                   if c.grammar == "a"]
+        if fitting:
+            counts.repaired["Dutch adjective given as the adverb of an English adverb"] += 1
+    return fitting
+
+
+def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None) -> str:
     keys: dict = collections.OrderedDict()
+    sense_classes: dict = {}  # key -> word classes of its curated senses
     for p in sorted(pairs, key=rank):
         words = p.english.split(" ")
+        english_inflected = False
+        if len(words) == 1 and wordnet is not None:
+            lemma = wordnet.lemma(words[0])
+            if lemma != words[0].lower():
+                # A key that is only an inflected form: its lemma's entry.
+                counts.repaired["EH: inflected English key mapped to its lemma"] += 1
+                words = [lemma]
+                english_inflected = True
         key = dictbuild_key(words[0])
         if key in curated.keys:
             counts.left_out["EH: key held by the curated source"] += 1
@@ -463,10 +550,27 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if not coded:
             counts.left_out["EH: Dutch word without codes in the lexicon"] += 1
             continue
+        if not english_inflected:
+            # An inflected Dutch form ("ouder", older) is no translation of an
+            # English lemma: its lemma ("oud") would lose the inflection.
+            base = [c for c in coded if not c.lemma]
+            if not base:
+                counts.left_out["EH: inflected Dutch form paired with an English lemma"] += 1
+                continue
+            coded = base
+        classes = english_classes(words[0], wordnet) if len(words) == 1 else None
+        if classes:
+            fitting = fit_classes(coded, classes, counts)
+            if not fitting:
+                counts.left_out["EH: word classes of the pair do not agree (WordNet)"] += 1
+                continue
+            coded = fitting
         if not text_ok(coded[0].stem) or not all(text_ok(w) for w in words):
             counts.left_out["EH: text over 29 bytes"] += 1
             continue
         readings = keys.setdefault(key, collections.OrderedDict())
+        if len(words) == 1 and "curated" in p.directions:
+            sense_classes.setdefault(key, set()).update(c.grammar for c in coded)
         if len(words) == 1:
             for c in coded:
                 r = readings.setdefault(c.grammar, Reading(c.grammar))
@@ -485,12 +589,47 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             line = f"{quote(c.stem)} [{c.codes}]"
             if line not in lines and len(lines) < MAX_TRANSLATIONS:
                 lines.append(line)
+    drop_separable_alternatives(keys, counts)
+    keep_curated_sense_classes(keys, sense_classes, counts)
     return write_records(keys, "EH", counts, stats, reading_codes=lambda r: r.codes)
 
 
-def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict) -> str:
+def keep_curated_sense_classes(keys: dict, sense_classes: dict, counts: Counts):
+    """A key with a curated sense keeps only the readings of its word class:
+    "packages" in a manual is the noun, and a verb reading beside it would
+    let the analysis take "Managing packages" for a verb."""
+    for key, classes in sense_classes.items():
+        readings = keys.get(key)
+        if not readings:
+            continue
+        for grammar in [g for g in readings if g not in classes]:
+            counts.left_out["EH: reading of another word class than the key's curated sense"] += 1
+            del readings[grammar]
+
+
+SEPARABLE_TRANSLATION = re.compile(r"\[v \| #\d+")
+
+
+def drop_separable_alternatives(keys: dict, counts: Counts):
+    """The English analysis prefers a translation with a separable particle
+    to the others of its reading ("removes" would become "doekt op" although
+    "verwijdert" ranks first): a separable verb ranked below a plain one is
+    left out."""
+    for readings in keys.values():
+        for r in readings.values():
+            if not r.translations or SEPARABLE_TRANSLATION.search(r.translations[0]):
+                continue
+            kept = [t for t in r.translations if not SEPARABLE_TRANSLATION.search(t)]
+            if len(kept) != len(r.translations):
+                counts.left_out["EH: separable verb ranked below a plain one (the analysis would prefer it)"] += \
+                    len(r.translations) - len(kept)
+                r.translations = kept
+
+
+def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None) -> str:
     keys: dict = collections.OrderedDict()
-    for p in sorted(pairs, key=rank):
+    frequency = (lambda w: wordnet.senses.get(w.lower(), 0)) if wordnet is not None else None
+    for p in sorted(pairs, key=lambda p: rank(p, frequency)):
         if " " in p.dutch:
             counts.left_out["HE: Dutch phrase (codes of its words not derived)"] += 1
             continue
@@ -501,23 +640,44 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if " " in p.english:
             counts.left_out["HE: English phrase (word classes of its words not derived)"] += 1
             continue
+        english = p.english
+        english_inflected = False
+        if wordnet is not None:
+            lemma = wordnet.lemma(english)
+            if lemma != english.lower() and english.lower() not in wordnet.classes:
+                counts.repaired["HE: inflected English translation given as its lemma"] += 1
+                english = lemma
+                english_inflected = True
+        if not english_inflected:
+            base = [c for c in coded if not c.lemma]
+            if not base:
+                counts.left_out["HE: inflected Dutch form paired with an English lemma"] += 1
+                continue
+            coded = base
+        classes = english_classes(english, wordnet)
+        if classes:
+            fitting = fit_classes(coded, classes, counts)
+            if not fitting:
+                counts.left_out["HE: word classes of the pair do not agree (WordNet)"] += 1
+                continue
+            coded = fitting
         for c in coded:
-            key = dictbuild_key(c.stem)
-            if key in curated.keys:
-                counts.left_out["HE: key held by the curated source"] += 1
-                continue
-            if not text_ok(p.english) or len(key.encode("cp1252")) > MAX_KEY_BYTES:
-                counts.left_out["HE: text over 29 bytes"] += 1
-                continue
-            readings = keys.setdefault(key, collections.OrderedDict())
-            r = readings.setdefault(c.codes, Reading(c.codes))
-            line = f"{quote(p.english)} [{english_codes(c)}]"
-            if line in r.translations:
-                continue
-            if len(r.translations) >= MAX_TRANSLATIONS:
-                counts.left_out["HE: over four translations for the reading"] += 1
-                continue
-            r.translations.append(line)
+            for key in (dictbuild_key(k) for k in c.keys):
+                if key in curated.keys:
+                    counts.left_out["HE: key held by the curated source"] += 1
+                    continue
+                if not text_ok(english) or not text_ok(key) or len(key.encode("cp1252")) > MAX_KEY_BYTES:
+                    counts.left_out["HE: text over 29 bytes"] += 1
+                    continue
+                readings = keys.setdefault(key, collections.OrderedDict())
+                r = readings.setdefault(c.he_codes, Reading(c.he_codes))
+                line = f"{quote(english)} [{english_codes(c)}]"
+                if line in r.translations:
+                    continue
+                if len(r.translations) >= MAX_TRANSLATIONS:
+                    counts.left_out["HE: over four translations for the reading"] += 1
+                    continue
+                r.translations.append(line)
     return write_records(keys, "HE", counts, stats, reading_codes=lambda r: r.codes)
 
 
@@ -556,6 +716,59 @@ GENERATED_BANNER = (
 )
 
 
+def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, counts: Counts, stats):
+    """Codes for the Dutch words of the pairs from Apertium's analyses of
+    Hunspell's word forms: every coded word goes into the lexicon after the
+    curated ones (which keep their word classes)."""
+    wanted = {p.dutch for p in pairs if " " not in p.dutch}
+    hunspell = {}
+    if args.hunspell:
+        affixes = morphology.read_hunspell_affixes(args.hunspell + ".aff")
+        hunspell = morphology.read_hunspell_words(args.hunspell + ".dic", affixes, wanted)
+    surfaces = set(wanted)
+    for word in wanted:
+        surfaces.update(morphology.candidate_forms(word))
+    for stem, forms in hunspell.items():
+        surfaces.add(stem)
+        if stem in wanted:
+            surfaces.update(forms)
+    analyses = morphology.run_analyser(sorted(surfaces), args.apertium)
+    records = morphology.read_inflection_records(args.inflection)
+    particles = morphology.read_particles(args.particles)
+    left_out = collections.Counter()
+    words = morphology.build_dutch_lexicon(analyses, hunspell, records, particles, zijn_verbs, wanted, left_out, stats)
+    for reason, n in left_out.items():
+        counts.left_out["Dutch lexicon: " + reason] += n
+    for word, coded in words.items():
+        for dw in coded:
+            lexicon.add(word, Coded(dw.stem, dw.codes, list(dw.keys), dw.he_codes,
+                                    dw.lemma if dw.lemma != word else ""))
+
+
+def dictbuild_report(dictbuild: str, eh: str, he: str) -> list:
+    """Builds both sources with dictbuild in a scratch folder: the build time,
+    the file sizes and any warning (a key the index would hide)."""
+    import subprocess
+    import tempfile
+    lines = []
+    with tempfile.TemporaryDirectory() as scratch:
+        base = os.path.join(scratch, "gen_")
+        for direction, source in (("EH", eh), ("HE", he)):
+            started = time.monotonic()
+            result = subprocess.run([dictbuild, "--direction", direction, source, base], capture_output=True, text=True)
+            elapsed = time.monotonic() - started
+            if result.returncode != 0:
+                lines.append(f"  dictbuild {direction}: failed: {(result.stderr or result.stdout).strip()}")
+                continue
+            sizes = ", ".join(f"{name} {os.path.getsize(base + direction + ext)} bytes"
+                              for name, ext in (("data", ".dic"), ("index", ".NDI")))
+            lines.append(f"  dictbuild gen_{direction}: {elapsed:.2f} s, {sizes}")
+            for w in (result.stdout + result.stderr).splitlines():
+                if "warning" in w:
+                    lines.append(f"  dictbuild gen_{direction}: {w.strip()}")
+    return lines
+
+
 def main(argv=None) -> int:
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--eng-nld", required=True, help="dictd base of the English-Dutch list")
@@ -563,6 +776,13 @@ def main(argv=None) -> int:
     ap.add_argument("--curated-eh", required=True)
     ap.add_argument("--curated-he", required=True)
     ap.add_argument("--lexicon", action="append", default=[], help="extra Dutch morphology lexicon (repeatable)")
+    ap.add_argument("--senses", help="curated senses file (sense and zijn-verb lines)")
+    ap.add_argument("--apertium", help="Apertium's Dutch analyser (nld-afr.automorf.bin), run with lt-proc")
+    ap.add_argument("--hunspell", help="base of Hunspell's Dutch word list (BASE.aff, BASE.dic)")
+    ap.add_argument("--wordnet", help="folder of WordNet's database files (index.noun, noun.exc, ...)")
+    ap.add_argument("--inflection", help="the inflection table (data/tables/inflection.txt)")
+    ap.add_argument("--particles", help="the particle table (data/tables/particles.txt)")
+    ap.add_argument("--dictbuild", help="time dictbuild on the written sources (in a scratch folder) for the report")
     ap.add_argument("--out-eh", required=True)
     ap.add_argument("--out-he", required=True)
     ap.add_argument("--report", help="write the report here as well as to standard output")
@@ -575,14 +795,24 @@ def main(argv=None) -> int:
     curated_he = read_curated(args.curated_he, "HE", lexicon)
     for path in args.lexicon:
         lexicon.read_file(path)
+    started = time.monotonic()
     eng_nld = read_dictd(args.eng_nld)
     nld_eng = read_dictd(args.nld_eng)
     pairs = collect_pairs(eng_nld, nld_eng, counts)
+    senses, zijn_verbs = read_senses(args.senses) if args.senses else ([], set())
+    apply_senses(pairs, senses, counts)
+
+    morph_stats = collections.Counter()
+    wordnet = morphology.read_wordnet(args.wordnet) if args.wordnet else None
+    if args.apertium:
+        if not (args.inflection and args.particles):
+            ap.error("--apertium needs --inflection and --particles")
+        add_dutch_morphology(args, pairs, lexicon, zijn_verbs, counts, morph_stats)
 
     stats_eh = collections.Counter()
     stats_he = collections.Counter()
-    eh = generate_eh(pairs, lexicon, curated_eh, counts, stats_eh)
-    he = generate_he(pairs, lexicon, curated_he, counts, stats_he)
+    eh = generate_eh(pairs, lexicon, curated_eh, counts, stats_eh, wordnet)
+    he = generate_he(pairs, lexicon, curated_he, counts, stats_he, wordnet)
     for path, curated, generated in ((args.out_eh, curated_eh, eh), (args.out_he, curated_he, he)):
         tmp = path + ".tmp"
         with open(tmp, "w", encoding="utf-8") as f:
@@ -592,12 +822,19 @@ def main(argv=None) -> int:
     lines = ["dictgen report",
              f"  source entries: English-Dutch {len(eng_nld)}, Dutch-English {len(nld_eng)}",
              f"  pairs: {len(pairs)} ({sum(1 for p in pairs if len(p.directions) == 2)} found in both directions)",
-             f"  lexicon: {len(lexicon.by_lemma)} coded Dutch lemmas",
+             f"  lexicon: {len(lexicon.by_lemma)} coded Dutch words",
+             f"  WordNet: {len(wordnet.classes) if wordnet else 0} English lemmas",
+             f"  curated senses: {len(senses)}, zijn-verbs: {len(zijn_verbs)}",
+             f"  generation time: {time.monotonic() - started:.1f} s",
              f"  gen_EH: curated keys {len(curated_eh.keys)}, generated keys {stats_eh['generated keys']}",
              f"  gen_HE: curated keys {len(curated_he.keys)}, generated keys {stats_he['generated keys']}"]
     for name, stats in (("gen_EH", stats_eh), ("gen_HE", stats_he)):
         for k in sorted(k for k in stats if k.startswith("readings ")):
             lines.append(f"  {name} {k}: {stats[k]}")
+    if args.dictbuild:
+        lines.extend(dictbuild_report(args.dictbuild, args.out_eh, args.out_he))
+    for k, v in sorted(morph_stats.items()):
+        lines.append(f"  morphology: {k}" + ("" if k.startswith("gender suffix") else f": {v}"))
     for k, v in sorted(counts.repaired.items()):
         lines.append(f"  repaired: {k}: {v}")
     for k, v in sorted(counts.left_out.items()):

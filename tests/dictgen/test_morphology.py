@@ -1,0 +1,346 @@
+"""The generator's morphology sources on small inputs the tests write
+themselves: Hunspell's affix and word files, lt-proc's analysis stream,
+WordNet's index and exception files, the inflection table; the codes derived
+from them; the curated senses and the ranking."""
+import collections
+import io
+import os
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stdout
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "dictgen"))
+import dictgen  # noqa: E402
+import morphology  # noqa: E402
+from test_dictgen import write_dictd  # noqa: E402
+
+AFF = """SET UTF-8
+FLAG long
+SFX Zb Y 2
+SFX Zb 0 en/CaCb [^eo]\t\tts:NN2
+SFX Zb 0 ën/CaCb [eo]\t\tts:NN2
+SFX Ze Y 2
+SFX Ze 0 ten/CaCb t\t\tts:NN2
+SFX Ze 0 sen/CaCb s\t\tts:NN2
+SFX Za Y 1
+SFX Za 0 s .\t\tts:NN2
+SFX V3 Y 1
+SFX V3 0 t [^ao]\t\tts:VB3
+SFX Vp Y 2
+SFX Vp 0 de .\t\tts:VBh1
+SFX Vp 0 den .\t\tts:VBh
+SFX Vq Y 2
+SFX Vq 0 te .\t\tts:VBh1
+SFX Vq 0 ten .\t\tts:VBh
+"""
+
+DIC = """12
+kat/Zb
+kat/Ze
+idee/Zb
+verwerking/Zb
+installeer/V3Vp
+installeren
+maak/V3Vq
+maken
+waardeer/V3Vp
+waarderen
+opgewaardeerd
+tafel/Za
+"""
+
+# lt-proc's output for a few words (the analyser itself is not run here).
+STREAM = (
+    "^kat/kat<n><mf><sg>/kat<n><mf><sg><compound-R>$ ^./.<sent>$\n"
+    "^katten/kat<n><mf><pl>$ ^./.<sent>$\n"
+    "^huis/huis<n><nt><sg>$ ^./.<sent>$\n"
+    "^huizen/huis<n><nt><pl>$ ^./.<sent>$\n"
+    "^boom/boom<n><m><sg>$ ^./.<sent>$\n"
+    "^lopen/lopen<vblex><inf>/loop<n><m><pl>$ ^./.<sent>$\n"
+    "^loop/lopen<vblex><pres><p1><sg>/loop<n><m><sg>$ ^./.<sent>$\n"
+    "^loopt/lopen<vblex><pres><p3><sg>$ ^./.<sent>$\n"
+    "^liep/lopen<vblex><past><p3><sg>$ ^./.<sent>$\n"
+    "^liepen/lopen<vblex><past><pl>$ ^./.<sent>$\n"
+    "^gelopen/lopen<vblex><pp>$ ^./.<sent>$\n"
+    "^weglopen/weglopen<vblex><sep><inf>$ ^./.<sent>$\n"
+    "^groot/groot<adj><sint><pred>$ ^./.<sent>$\n"
+    "^grote/groot<adj><sint><attr>$ ^./.<sent>$\n"
+    "^groter/groot<adj><sint><comp><pred>$ ^./.<sent>$\n"
+    "^grootst/groot<adj><sint><sup><pred><nt>$ ^./.<sent>$\n"
+    "^vaak/vaak<adv>$ ^./.<sent>$\n"
+    "^xyz/*xyz$ ^./.<sent>$\n"
+    "^huisdeur/huis<n><nt><sg>+deur<n><f><sg>$ ^./.<sent>$\n"
+)
+
+INFLECTION = """[endings]
+  1  oo
+[records]
+1..32    unused
+35       2  o     -     -     -     -      # oo -> o: boom (2): bomen
+38       1  z     -     -     -     -      # s -> z: huis (4): huizen
+102      1  oo    oo    ie    ie    -      # lopen (lop, 2): loop, loopt, liep, liepen, gelopen
+129      1  aa    aa    aa    aa    aa     # maken (mak, 2)
+183      1  ee    ee    ee    ee    ee     # leren (ler, 2)
+"""
+
+PARTICLES = """  1  aan
+  8  af
+  9  -
+115  op
+203  weg
+"""
+
+
+def write(folder, name, text):
+    path = os.path.join(folder, name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path
+
+
+class Sources(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        d = self.dir.name
+        self.aff = morphology.read_hunspell_affixes(write(d, "nl.aff", AFF))
+        self.dic = write(d, "nl.dic", DIC)
+        self.records = morphology.read_inflection_records(write(d, "inflection.txt", INFLECTION))
+        self.particles = morphology.read_particles(write(d, "particles.txt", PARTICLES))
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_hunspell_suffixes_by_condition_and_only_for_wanted_stems_or_verbs(self):
+        words = morphology.read_hunspell_words(self.dic, self.aff, wanted={"kat", "idee"})
+        self.assertEqual(words["kat"], {"kat": "", "katen": "NN2", "katten": "NN2"})
+        self.assertEqual(words["idee"], {"idee": "", "ideeën": "NN2"})
+        # Not wanted: listed as it stands; a verb stem is always expanded.
+        self.assertEqual(words["tafel"], {"tafel": ""})
+        self.assertEqual(words["installeer"]["installeerde"], "VBh1")
+        self.assertEqual(words["maak"]["maakten"], "VBh")
+
+    def test_flags_as_the_affix_file_sets_them(self):
+        d = self.dir.name
+        aff = morphology.read_hunspell_affixes(write(d, "short.aff", "SET UTF-8\nSFX R Y 1\nSFX R 0 s .\tts:NN2\n"))
+        words = morphology.read_hunspell_words(write(d, "short.dic", "2\ntafel/R\nstoel/RX\n"), aff, None)
+        self.assertEqual(words["stoel"], {"stoel": "", "stoels": "NN2"})
+        self.assertEqual(morphology.split_flags("12,7", "num"), ["12", "7"])
+
+    def test_analyser_stream(self):
+        a = morphology.parse_stream(STREAM)
+        self.assertEqual(a["kat"], [morphology.Analysis("kat", ("n", "mf", "sg"))])  # compound reading dropped
+        self.assertEqual([x.lemma for x in a["lopen"]], ["lopen", "loop"])
+        self.assertNotIn("xyz", a)  # unknown
+        self.assertNotIn("huisdeur", a)  # a compound analysis is no lexicon word
+        self.assertNotIn(".", [k for k in a if not a[k]])
+
+    def test_inflection_records_and_particles(self):
+        self.assertEqual([r.number for r in self.records], [35, 38, 102, 129, 183])
+        self.assertEqual(self.records[2].forms, ["oo", "oo", "ie", "ie", None])
+        self.assertEqual(self.particles, {"aan": 1, "af": 8, "op": 115, "weg": 203})
+        self.assertEqual(morphology.find_record("lop", {1: "loop", 2: "loop", 3: "liep", 4: "liep"}, self.records),
+                         (2, 102))
+        self.assertIsNone(morphology.find_record("lop", {1: "loop", 3: "lap"}, self.records))
+
+    def test_wordnet(self):
+        d = self.dir.name
+        write(d, "index.noun", "  1 license\nfile n 4 3 @ ~ + 4 2 03 04\nbox n 1 1 @ 1 0 05\n")
+        write(d, "index.verb", "file v 3 1 @ 3 1 06\nrun v 2 1 @ 2 5 07\n")
+        write(d, "verb.exc", "ran run\n")
+        wn = morphology.read_wordnet(d)
+        self.assertEqual(wn.classes["file"], {"n", "v"})
+        self.assertEqual(wn.senses["file"], 3)
+        self.assertEqual(wn.lemma("ran"), "run")
+        self.assertEqual(wn.lemma("files"), "file")
+        self.assertEqual(wn.lemma("boxes"), "box")
+        self.assertEqual(wn.lemma("Running"), "running")  # no lemma found: the word as it stands
+
+
+class DutchCodes(unittest.TestCase):
+    def setUp(self):
+        self.records = morphology.read_inflection_records(
+            write(tempfile.mkdtemp(), "inflection.txt", INFLECTION))
+        self.counts = collections.Counter()
+
+    def noun(self, lemma, gender, plural):
+        return morphology.noun_codes(lemma, gender, plural, self.records, self.counts)
+
+    def test_nouns(self):
+        cases = [  # lemma, gender, plural, codes, keys
+            ("kat", "mf", "katten", "n | 1 | - - U", ["kat"]),
+            ("tafel", "f", "tafels", "n | 3 | - - R", ["tafel"]),
+            ("idee", "nt", "ideeën", "n | 4 | - - H", ["idee"]),
+            ("huis", "nt", "huizen", "n | 4 | - - D | - | #4#38", ["huis", "huiz"]),
+            ("boom", "m", "bomen", "n | 1 | - - D | - | #2#35", ["boom", "bom"]),
+        ]
+        for lemma, gender, plural, codes, keys in cases:
+            with self.subTest(lemma):
+                w = self.noun(lemma, gender, plural)
+                self.assertEqual((w.codes, w.keys), (codes, keys))
+        # Codes that cannot be completed: left out and counted, never guessed.
+        self.assertIsNone(self.noun("ding", "x", "dingen"))
+        self.assertIsNone(self.noun("ding", "nt", None))
+        self.assertIsNone(self.noun("schip", "nt", "schepen"))  # no record for i -> e in this table
+        self.assertEqual(sum(self.counts.values()), 3)
+        self.assertEqual(self.noun("kind", "nt", "kinderen").codes, "n | 4 | - - E")
+
+    def test_adjectives(self):
+        adj = morphology.adjective_codes
+        self.assertEqual(adj("mooi", "mooie", "mooier", "mooist", self.records, self.counts).codes, "a | - | #5")
+        self.assertEqual(adj("zwaar", "zware", "zwaarder", "zwaarst", self.records, self.counts), None)
+        groot = adj("groot", "grote", "groter", "grootst", self.records, self.counts)
+        self.assertEqual((groot.codes, groot.keys), ("a | - | #5 | - | #3#35", ["groot", "grot"]))
+        self.assertEqual(adj("dun", "dunne", "dunner", "dunst", self.records, self.counts), None)
+        self.assertEqual(adj("goed", "goede", "beter", "best", self.records, self.counts), None)
+        # No comparative given: "meer"/"meest".
+        self.assertEqual(adj("praktisch", "praktische", None, None, self.records, self.counts).codes, "a | - | #10")
+
+    def test_verbs(self):
+        V = morphology.VerbForms
+        cases = [  # forms, particle slot, auxiliary, codes, keys
+            (V("werken", "werk", "werkt", "werkte", "werkten", "gewerkt"), 0, "H",
+             "v | - | - H - #119 | 01", ["werk"]),
+            (V("ruimen", "ruim", "ruimt", "ruimde", "ruimden", "geruimd"), 115, "H",
+             "v | #115 | t H - #35 | 01", ["ruim"]),
+            (V("zetten", "zet", "zet", "zette", "zetten", "gezet"), 0, "H",
+             "v | - | - H - #22 | 22", ["zet"]),
+            (V("maken", "maak", "maakt", "maakte", "maakten", "gemaakt"), 0, "H",
+             "v | - | - H - #119 | 01 | #2#129", ["mak", "maak"]),
+            (V("lopen", "loop", "loopt", "liep", "liepen", "gelopen"), 0, "S",
+             "v | - | - S - #73 | 01 | #2#102", ["lop", "loop", "liep"]),
+            (V("installeren", "installeer", "installeert", "installeerde", "installeerden", "geïnstalleerd"), 0, "H",
+             "v | - | - H - #35 | 01 | #8#183", ["installer", "installeer"]),
+            (V("verklaren", "verklaar", "verklaart", "verklaarde", "verklaarden", "verklaard"), 0, "H",
+             "v | - | - H - #163 | 01 | #6#129", ["verklar", "verklaar"]),
+        ]
+        for forms, slot, aux, codes, keys in cases:
+            with self.subTest(forms.infinitive):
+                w = morphology.verb_codes(forms, slot, aux, self.records, self.counts)
+                self.assertEqual((w.codes, w.keys), (codes, keys))
+        ruim = morphology.verb_codes(cases[1][0], 115, "H", self.records, self.counts)
+        self.assertEqual(ruim.he_codes, "v | #115 | - H - #35 | 01")  # the particle, no object placeholder
+        self.assertEqual(self.counts, collections.Counter())
+        # A form missing, or a stem change no record gives: left out and counted.
+        self.assertIsNone(morphology.verb_codes(V("zien", "zie", "ziet", "zag", "zagen", None), 0, "H",
+                                                self.records, self.counts))
+        self.assertIsNone(morphology.verb_codes(V("drinken", "drink", "drinkt", "dronk", "dronken", "gedronken"), 0,
+                                                "H", self.records, self.counts))
+        self.assertEqual(sum(self.counts.values()), 2)
+
+    def test_weak_verbs_from_hunspell(self):
+        d = tempfile.mkdtemp()
+        aff = morphology.read_hunspell_affixes(write(d, "nl.aff", AFF))
+        words = morphology.read_hunspell_words(write(d, "nl.dic", DIC), aff, wanted=set())
+        forms = morphology.hunspell_weak_verb("maken", words)
+        self.assertEqual((forms.present1, forms.present3, forms.past_singular, forms.past_plural, forms.participle),
+                         ("maak", "maakt", "maakte", "maakten", "gemaakt"))
+        self.assertEqual(morphology.hunspell_weak_verb("installeren", words).participle, "geïnstalleerd")
+        # A particle before a weak verb whose participle the list holds with the particle.
+        particles = {"op": 115}
+        w = morphology.hunspell_verb_entry("opwaarderen", words, particles, set(), self.records, self.counts)
+        self.assertEqual((w.stem, w.codes), ("waarder", "v | #115 | t H - #35 | 01 | #6#183"))
+        self.assertIsNone(morphology.hunspell_weak_verb("lopen", words))
+
+
+class Lexicon(unittest.TestCase):
+    def test_lemmas_of_the_wanted_words_with_their_forms(self):
+        d = tempfile.mkdtemp()
+        records = morphology.read_inflection_records(write(d, "inflection.txt", INFLECTION))
+        particles = morphology.read_particles(write(d, "particles.txt", PARTICLES))
+        analyses = morphology.parse_stream(STREAM)
+        counts, stats = collections.Counter(), collections.Counter()
+        wanted = {"kat", "katten", "huis", "lopen", "liep", "weglopen", "groot", "vaak", "xyz", "boom"}
+        lex = morphology.build_dutch_lexicon(analyses, {"kat": {"kat": "", "katten": "NN2"}}, records, particles,
+                                             {"lopen"}, wanted, counts, stats)
+        self.assertEqual([w.codes for w in lex["kat"]], ["n | 1 | - - U"])
+        self.assertEqual([w.codes for w in lex["katten"]], ["n | 1 | - - U"])  # an inflected key: its lemma's entry
+        self.assertEqual([w.codes for w in lex["liep"]], ["v | - | - S - #73 | 01 | #2#102"])
+        # "lopen" is also the plural of the noun "loop" (record 35 at position 2).
+        self.assertEqual([w.codes for w in lex["lopen"]],
+                         ["v | - | - S - #73 | 01 | #2#102", "n | 1 | - - D | - | #2#35"])
+        self.assertEqual([w.codes for w in lex["weglopen"]], ["v | #203 | t S - #73 | 01 | #2#102"])
+        self.assertEqual([w.codes for w in lex["groot"]], ["a | - | #5 | - | #3#35"])
+        self.assertEqual([w.codes for w in lex["vaak"]], ["d"])
+        self.assertNotIn("xyz", lex)
+        self.assertGreater(counts["Dutch word unknown to the analyser, without a Hunspell plural"], 0)
+        self.assertGreater(counts["Dutch noun without a plural form"], 0)  # boom: no plural given
+
+
+ENG_NLD = [
+    ("file", "1. vijl, dossier, bestand\n2. archiveren\n"),
+    ("files", "bestanden\n"),
+]
+NLD_ENG = [
+    ("vijl", "file\n"),
+    ("dossier", "file\n"),
+]
+
+
+class SensesAndRanking(unittest.TestCase):
+    def test_curated_sense_first_inflected_key_to_lemma_and_zijn_verbs(self):
+        d = tempfile.mkdtemp()
+        write_dictd(os.path.join(d, "eng-nld"), ENG_NLD)
+        write_dictd(os.path.join(d, "nld-eng"), NLD_ENG)
+        write(d, "cur_EH.src", "direction EH\n")
+        write(d, "cur_HE.src", "direction HE\n")
+        write(d, "lexicon.txt", "vijl\tvijl\tn | 3 | - - R\ndossier\tdossier\tn | 4 | - - R\n"
+                                "bestand\tbestand\tn | 4 | - - D\n"
+                                "archiveren\tarchiveer\tv | - | - H - #35 | 01\n")
+        write(d, "senses.src", "# software senses\nsense file = bestand\nzijn komen\n")
+        write(d, "index.noun", "file n 1 0 1 1 01\n")
+        write(d, "index.verb", "file v 1 0 1 0 02\n")
+        out_eh, out_he = os.path.join(d, "gen_EH.src"), os.path.join(d, "gen_HE.src")
+        report = io.StringIO()
+        with redirect_stdout(report):
+            dictgen.main(["--eng-nld", os.path.join(d, "eng-nld"), "--nld-eng", os.path.join(d, "nld-eng"),
+                          "--curated-eh", os.path.join(d, "cur_EH.src"), "--curated-he", os.path.join(d, "cur_HE.src"),
+                          "--lexicon", os.path.join(d, "lexicon.txt"), "--senses", os.path.join(d, "senses.src"),
+                          "--wordnet", d, "--out-eh", out_eh, "--out-he", out_he]
+                         + (["--dictbuild", os.environ["DICTBUILD"]] if os.environ.get("DICTBUILD") else []))
+        with open(out_eh, encoding="utf-8") as f:
+            eh = f.read().split("Generated by tools/dictgen", 1)[1]
+        translations = [line.split()[1] for line in eh.splitlines() if line.strip().startswith("translation")]
+        # The curated sense first although the list gives it third; then the
+        # pairs found in both directions; "files" is no key of its own.
+        self.assertEqual(translations, ["bestand", "vijl", "dossier"])
+        self.assertNotIn("key files", eh)
+        # The verb "archiveren" is left out: the curated sense makes "file" a noun.
+        self.assertNotIn("reading [v]", eh)
+        self.assertIn("reading of another word class than the key's curated sense: 1", report.getvalue())
+        self.assertIn("curated senses: 1, zijn-verbs: 1", report.getvalue())
+        self.assertIn("repaired: EH: inflected English key mapped to its lemma: 1", report.getvalue())
+        if os.environ.get("DICTBUILD"):
+            self.assertRegex(report.getvalue(), r"dictbuild gen_EH: [0-9.]+ s, data [0-9]+ bytes, index [0-9]+ bytes")
+            self.assertNotIn("failed", report.getvalue())
+
+    def test_a_separable_verb_ranked_below_a_plain_one_is_left_out(self):
+        keys = {"remove": {"v": dictgen.Reading("v", ["verwijder [v | - | - H - #163 | 01]",
+                                                      "doek [v | #115 | t H - #119 | 01]",
+                                                      "eliminer [v | - | - H - #35 | 01 | #7#183]"])},
+                "tidy": {"v": dictgen.Reading("v", ["ruim [v | #115 | t H - #35 | 01]", "orden [v | - | - H - #35 | 01]"])}}
+        counts = dictgen.Counts()
+        dictgen.drop_separable_alternatives(keys, counts)
+        self.assertEqual([t.split()[0] for t in keys["remove"]["v"].translations], ["verwijder", "eliminer"])
+        self.assertEqual([t.split()[0] for t in keys["tidy"]["v"].translations], ["ruim", "orden"])  # first: kept
+        self.assertEqual(sum(counts.left_out.values()), 1)
+
+    def test_english_word_classes_choose_the_dutch_reading(self):
+        coded = [dictgen.Coded("automatisch", "a | - | #10"), dictgen.Coded("automatiseer", "v | - | - H - #35 | 01")]
+        counts = dictgen.Counts()
+        self.assertEqual([c.codes for c in dictgen.fit_classes(coded, {"v", "n"}, counts)],
+                         ["v | - | - H - #35 | 01"])
+        # Only an adverb in English: the Dutch adjective serves as the adverb.
+        self.assertEqual([(c.stem, c.codes) for c in dictgen.fit_classes(coded, {"d"}, counts)],
+                         [("automatisch", "d")])
+        self.assertEqual(dictgen.fit_classes(coded, {"n"}, counts), [])
+
+    def test_a_bad_senses_line_is_an_error(self):
+        d = tempfile.mkdtemp()
+        path = write(d, "senses.src", "sense file bestand\n")
+        with self.assertRaisesRegex(ValueError, "senses.src:1"):
+            dictgen.read_senses(path)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,821 @@
+"""Dutch and English morphology for the dictionary generator.
+
+Dutch: the word forms come from Hunspell's Dutch word list (its stems and
+the suffix rules of its affix file), their analyses (lemma, word class,
+gender, tense and person) from Apertium's Dutch analyser run through
+lttoolbox's lt-proc. From a lemma's forms the generator derives the codes
+the core reads: noun gender and plural letter, verb ending bits, infinitive
+code, particle slot and stem change record, adjective degree bits. A lemma
+whose codes cannot be completed is left out with its reason counted.
+
+English: word classes, lemmas (with the exception lists) and sense counts
+from WordNet's database files.
+"""
+from __future__ import annotations
+
+import collections
+import os
+import re
+import subprocess
+from dataclasses import dataclass, field
+
+# ---------------------------------------------------------------------------
+# Hunspell
+
+
+@dataclass
+class Affix:
+    strip: str
+    add: str
+    condition: re.Pattern
+    tag: str
+
+
+def read_hunspell_affixes(path: str) -> dict:
+    """The suffix rules of an affix file: flag -> list of Affix. Prefix
+    rules and compounding are not read: the generator needs inflections."""
+    rules: dict = collections.defaultdict(list)
+    rules[FLAG_MODE] = "short"
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 2 and parts[0] == "FLAG":
+                rules[FLAG_MODE] = parts[1]
+                continue
+            if len(parts) < 5 or parts[0] != "SFX":
+                continue
+            flag, strip, add, cond = parts[1], parts[2], parts[3], parts[4]
+            add = add.split("/")[0]
+            if add == "0":
+                add = ""
+            if strip == "0":
+                strip = ""
+            tag = ""
+            for p in parts[5:]:
+                if p.startswith("ts:"):
+                    tag = p[3:]
+            try:
+                pattern = re.compile("(?:" + cond + ")$") if cond != "." else re.compile("")
+            except re.error:
+                continue
+            rules[flag].append(Affix(strip, add, pattern, tag))
+    return rules
+
+
+FLAG_MODE = "\0flag"  # the affix rules' entry for the file's FLAG setting
+
+
+def split_flags(flags: str, mode: str = "long") -> list[str]:
+    """The flags of a word list entry as the affix file's FLAG setting
+    writes them: two characters each ("long"), numbers separated by commas
+    ("num"), else one character each."""
+    if mode == "long":
+        return [flags[i:i + 2] for i in range(0, len(flags) - 1, 2)]
+    if mode == "num":
+        return [f for f in flags.split(",") if f]
+    return list(flags)
+
+
+def read_hunspell_words(dic_path: str, affixes: dict, wanted=None) -> dict:
+    """stem -> {form: tag} of the word list; with WANTED (a set of stems),
+    only those stems are expanded by their suffix rules (every stem is still
+    listed, as it stands)."""
+    words: dict = {}
+    mode = affixes.get(FLAG_MODE, "short")
+    verb_flags = {flag for flag, rules in affixes.items()
+                  if flag != FLAG_MODE and any(a.tag.startswith("VB") for a in rules)}
+    with open(dic_path, encoding="utf-8", errors="replace") as f:
+        first = True
+        for line in f:
+            if first:
+                first = False
+                if line.strip().isdigit():
+                    continue
+            entry = line.split()[0] if line.split() else ""
+            if not entry:
+                continue
+            stem, _, flags = entry.partition("/")
+            if "-" in stem or not stem.isalpha():
+                continue
+            forms = words.setdefault(stem, {})
+            forms.setdefault(stem, "")
+            flag_list = split_flags(flags, mode)
+            # Verb stems are always expanded: their past forms tell a weak
+            # verb's conjugation.
+            if wanted is not None and stem not in wanted and not any(f in verb_flags for f in flag_list):
+                continue
+            for flag in flag_list:
+                for a in affixes.get(flag, ()):
+                    if a.add.endswith("-") or not stem.endswith(a.strip) or not a.condition.search(stem):
+                        continue
+                    form = (stem[:len(stem) - len(a.strip)] if a.strip else stem) + a.add
+                    forms.setdefault(form, a.tag)
+    return words
+
+
+# ---------------------------------------------------------------------------
+# Apertium analyses through lt-proc
+
+
+@dataclass(frozen=True)
+class Analysis:
+    lemma: str
+    tags: tuple
+
+    def has(self, *tags) -> bool:
+        return all(t in self.tags for t in tags)
+
+
+STREAM_UNIT = re.compile(r"\^([^$]*)\$")
+
+
+def parse_stream(text: str) -> dict:
+    """lt-proc's output ("^surface/lemma<t1><t2>/...$") -> surface -> list of
+    Analysis. Unknown words ("*word") and compound analyses are dropped."""
+    out: dict = {}
+    for unit in STREAM_UNIT.findall(text):
+        pieces = unit.split("/")
+        surface = pieces[0]
+        found = out.get(surface, [])
+        for p in pieces[1:]:
+            if p.startswith("*") or "+" in p or "<compound" in p or "<cmp>" in p:
+                continue
+            lemma, sep, tags = p.partition("<")
+            if not lemma or not sep or not tags.endswith(">"):
+                continue
+            a = Analysis(lemma, tuple(tags[:-1].split("><")))
+            if a not in found:
+                found.append(a)
+        if found:
+            out[surface] = found
+    return out
+
+
+def run_analyser(words, analyser: str) -> dict:
+    """Analyses the words with lt-proc, one a line (a word is followed by a
+    full stop so that every line is one unit)."""
+    text = "".join(w + " .\n" for w in words)
+    result = subprocess.run(["lt-proc", analyser], input=text.encode("utf-8"), capture_output=True, check=True)
+    return parse_stream(result.stdout.decode("utf-8", errors="replace"))
+
+
+# ---------------------------------------------------------------------------
+# Tables of the installation: inflection records and particle slots
+
+
+@dataclass
+class Record:
+    number: int
+    n: int
+    forms: list  # five texts, None = unchanged
+
+
+def read_inflection_records(path: str) -> list[Record]:
+    records = []
+    section = None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].rstrip()
+            if not line.strip():
+                continue
+            if line.strip().startswith("["):
+                section = line.strip()
+                continue
+            if section != "[records]":
+                continue
+            parts = line.split()
+            if len(parts) == 7 and parts[0].isdigit() and parts[1].isdigit():
+                forms = [None if p == "-" else p for p in parts[2:]]
+                records.append(Record(int(parts[0]), int(parts[1]), forms))
+    return records
+
+
+def read_particles(path: str) -> dict:
+    """particle text -> slot number."""
+    slots = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            parts = line.split("#")[0].split()
+            if len(parts) == 2 and parts[0].isdigit() and parts[1] != "-":
+                slots.setdefault(parts[1], int(parts[0]))
+    return slots
+
+
+def apply_record(stem: str, position: int, record: Record, form: int) -> str | None:
+    start = position - 1
+    if start + record.n > len(stem):
+        return None
+    text = record.forms[form - 1]
+    if text is None:
+        return stem
+    return stem[:start] + text + stem[start + record.n:]
+
+
+_RECORD_LOOKUP: dict = {}
+
+
+def record_lookup(records) -> dict:
+    """(n, five form texts) -> the first record with them."""
+    key = id(records)
+    if key not in _RECORD_LOOKUP:
+        table = {}
+        for rec in records:
+            table.setdefault((rec.n, tuple(rec.forms)), rec.number)
+        _RECORD_LOOKUP[key] = table
+    return _RECORD_LOOKUP[key]
+
+
+def find_record(stem: str, targets: dict, records: list, forms_only=None) -> tuple | None:
+    """The (position, record) whose forms turn STEM into TARGETS (form number
+    -> stem text) and leave every other form (FORMS_ONLY limits them) as it
+    is; None when no record does."""
+    checked = forms_only or (1, 2, 3, 4, 5)
+    table = record_lookup(records)
+    for position in range(1, len(stem) + 1):
+        start = position - 1
+        prefix = stem[:start]
+        for n in range(1, 5):
+            if start + n > len(stem):
+                break
+            suffix = stem[start + n:]
+            texts = []
+            ok = True
+            for k in range(1, 6):
+                want = targets.get(k, stem) if k in checked else stem
+                if want == stem:
+                    texts.append(None)
+                elif want.startswith(prefix) and want.endswith(suffix) and len(want) >= len(prefix) + len(suffix):
+                    texts.append(want[len(prefix):len(want) - len(suffix)])
+                else:
+                    ok = False
+                    break
+            if not ok or all(t is None for t in texts):
+                continue
+            number = table.get((n, tuple(texts)))
+            if number is not None:
+                return position, number
+    return None
+
+
+# ---------------------------------------------------------------------------
+# Codes
+
+
+NOUN_ENDING_LETTERS = {
+    "den": "A", "deren": "B", "des": "C", "en": "D", "eren": "E", "eringen": "F", "es": "G", "ën": "H",
+    "fingen": "I", "gen": "J", "ien": "K", "ingen": "L", "ken": "M", "len": "N", "n": "O", "pen": "P",
+    "ren": "Q", "s": "R", "'s": "S", "sen": "T", "ten": "U", "tingen": "V", "tjes": "X", "i": "Y",
+    "nen": "Z", "men": "a"}
+
+GENDER_CLASSES = {"m": "1", "mf": "1", "f": "3", "nt": "4"}
+
+# Doubled final consonants of entry code 1 "11".."22".
+DOUBLING_LETTERS = "bdfgklmnprst"
+
+PAST_SINGULAR = ["", "de", "t", "te"]
+PAST_PLURAL = ["den", "en", "ten", ""]
+PARTICIPLE = ["", "d", "en", "t"]
+
+INSEPARABLE_PREFIXES = ("be", "ge", "her", "ont", "ver", "er")
+
+
+def codes_text(*fields) -> str:
+    return " | ".join(fields)
+
+
+def byte(n: int) -> str:
+    return "#" + str(n)
+
+
+def ec2(found) -> str:
+    return "" if found is None else f"#{found[0]}#{found[1]}"
+
+
+@dataclass
+class DutchWord:
+    """A coded Dutch lemma: the text stored, its codes, and every key the
+    analysis needs to find its forms (a stem that changes has a key for each
+    spelling its forms begin with)."""
+    lemma: str
+    stem: str
+    codes: str  # for the English-to-Dutch side
+    keys: list = field(default_factory=list)
+    he_codes: str = ""  # for the Dutch-to-English side, when it differs
+
+    @property
+    def grammar(self) -> str:
+        return self.codes.split("|")[0].strip()
+
+
+def noun_codes(lemma: str, gender: str, plural: str | None, records, counts) -> DutchWord | None:
+    cls = GENDER_CLASSES.get(gender)
+    if cls is None:
+        counts["Dutch noun without gender"] += 1
+        return None
+    if plural is None:
+        counts["Dutch noun without a plural form"] += 1
+        return None
+    letter = None
+    found = None
+    if plural.startswith(lemma) and plural[len(lemma):] in NOUN_ENDING_LETTERS:
+        letter = NOUN_ENDING_LETTERS[plural[len(lemma):]]
+    else:
+        for ending, l in sorted(NOUN_ENDING_LETTERS.items(), key=lambda e: -len(e[0])):
+            if plural.endswith(ending) and len(plural) > len(ending):
+                base = plural[:-len(ending)]
+                found = find_record(lemma, {1: base}, records, forms_only=(1,))
+                if found:
+                    letter = l
+                    break
+    if letter is None:
+        counts["Dutch noun whose plural no ending and stem change gives"] += 1
+        return None
+    fields = ["n", cls, f"- - {letter}"]
+    if found:
+        fields += ["-", ec2(found)]
+    keys = [lemma]
+    if found:
+        keys.append(apply_record(lemma, found[0], records_by_number(records)[found[1]], 1))
+    return DutchWord(lemma, lemma, codes_text(*fields), keys)
+
+
+_RECORD_INDEX: dict = {}
+
+
+def records_by_number(records) -> dict:
+    key = id(records)
+    if key not in _RECORD_INDEX:
+        _RECORD_INDEX[key] = {r.number: r for r in records}
+    return _RECORD_INDEX[key]
+
+
+def adjective_codes(lemma: str, attributive: str | None, comparative: str | None, superlative: str | None,
+                    records, counts) -> DutchWord | None:
+    """Degree bits in f1: bit0 "er", bit1 "meer", bit2 "st", bit3 "meest",
+    bit4 "d" before "er"; a stem change before an ending as entry code 2."""
+    found = None
+    if attributive and attributive != lemma:
+        if not attributive.endswith("e"):
+            counts["Dutch adjective with an irregular inflected form"] += 1
+            return None
+        base = attributive[:-1]
+        if base != lemma:
+            found = find_record(lemma, {1: base}, records, forms_only=(1,))
+            if found is None:
+                counts["Dutch adjective with an irregular inflected form"] += 1
+                return None
+    stem_before_ending = attributive[:-1] if attributive and attributive.endswith("e") else lemma
+    bits = 0
+    if comparative:
+        if comparative == stem_before_ending + "er":
+            bits |= 1
+        elif comparative == lemma + "der":
+            bits |= 1 | 16
+        else:
+            counts["Dutch adjective with an irregular comparative"] += 1
+            return None
+    else:
+        bits |= 2
+    if superlative:
+        if superlative in (lemma + "st", lemma + "ste") or (lemma.endswith("s") and superlative in (lemma + "t", lemma + "te")):
+            bits |= 4
+        else:
+            counts["Dutch adjective with an irregular superlative"] += 1
+            return None
+    else:
+        bits |= 8
+    fields = ["a", "-", byte(bits)]
+    if found:
+        fields += ["-", ec2(found)]
+    keys = [lemma]
+    if found:
+        keys.append(apply_record(lemma, found[0], records_by_number(records)[found[1]], 1))
+    return DutchWord(lemma, lemma, codes_text(*fields), keys)
+
+
+@dataclass
+class VerbForms:
+    infinitive: str
+    present1: str | None = None  # ik
+    present3: str | None = None  # hij
+    past_singular: str | None = None
+    past_plural: str | None = None
+    participle: str | None = None
+
+
+def split_ending(form: str, endings: list) -> list:
+    """(stem, index) for every ending of the list the form can end in."""
+    out = []
+    for i, e in enumerate(endings):
+        if form.endswith(e) and len(form) > len(e):
+            out.append((form[:len(form) - len(e)] if e else form, i))
+    return out
+
+
+def verb_codes(forms: VerbForms, particle_slot: int, auxiliary: str, records, counts) -> DutchWord | None:
+    """The codes of a verb from its five forms: f4 bit0 present "t", bits1-2
+    past singular ending, bits3-4 past plural ending, bits5-6 participle
+    ending, bit7 participle without "ge-"; entry code 1 the infinitive ending
+    (with a doubled consonant); entry code 2 the stem change."""
+    inf = forms.infinitive
+    if None in (forms.present1, forms.present3, forms.past_singular, forms.past_plural, forms.participle):
+        counts["Dutch verb with a form the analyser does not give"] += 1
+        return None
+    if not inf.endswith("en"):
+        counts["Dutch verb whose infinitive does not end in -en"] += 1
+        return None
+    stem = inf[:-2]
+    ec1 = "01"
+    if len(stem) >= 2 and stem[-1] == stem[-2] and stem[-1] in DOUBLING_LETTERS:
+        ec1 = str(11 + DOUBLING_LETTERS.index(stem[-1]))
+        stem = stem[:-1]
+    form1 = forms.present1
+    bit0 = 0
+    if forms.present3 == form1 + "t":
+        bit0 = 1
+    elif forms.present3 != form1:
+        counts["Dutch verb with an irregular present"] += 1
+        return None
+    participle = forms.participle
+    no_ge = 0
+    if participle.startswith("ge"):
+        participle = participle[2:]
+        # "geïnstalleerd", "geëxporteerd": the diaeresis only marks the syllable break
+        if participle[:1] in ("ï", "ë"):
+            participle = {"ï": "i", "ë": "e"}[participle[0]] + participle[1:]
+    else:
+        no_ge = 128
+    best = None
+    for s3, e3 in split_ending(forms.past_singular, PAST_SINGULAR):
+        for s4, e4 in split_ending(forms.past_plural, PAST_PLURAL):
+            for s5, e5 in split_ending(participle, PARTICIPLE):
+                targets = {1: form1, 2: form1, 3: s3, 4: s4, 5: s5}
+                if all(t == stem for t in targets.values()):
+                    cand = (0, None, e3, e4, e5, targets)
+                else:
+                    found = find_record(stem, targets, records)
+                    if found is None:
+                        continue
+                    cand = (1, found, e3, e4, e5, targets)
+                # Prefer no stem change, then the longest endings (a weak verb's "te").
+                score = (cand[0], -len(PAST_SINGULAR[e3]) - len(PAST_PLURAL[e4]) - len(PARTICIPLE[e5]))
+                if best is None or score < best[0]:
+                    best = (score, cand)
+    if best is None:
+        counts["Dutch verb whose forms no inflection record gives"] += 1
+        return None
+    _, found, e3, e4, e5, targets = best[1]
+    f4 = bit0 | (e3 << 1) | (e4 << 3) | (e5 << 5) | no_ge
+    particle = byte(particle_slot) if particle_slot else "-"
+    f1 = "t" if particle_slot else "-"
+    fields = ["v", particle, f"{f1} {auxiliary} - {byte(f4)}", ec1]
+    if found:
+        fields.append(ec2(found))
+    he_fields = list(fields)
+    he_fields[2] = f"- {auxiliary} - {byte(f4)}"
+    keys = [stem]
+    for t in targets.values():
+        if t not in keys:
+            keys.append(t)
+    return DutchWord(inf, stem, codes_text(*fields), keys, codes_text(*he_fields))
+
+
+# ---------------------------------------------------------------------------
+# Building the Dutch lexicon from analyses
+
+
+def gender_suffix_rules():
+    """Gender of a noun the analyser does not know, by its suffix: only the
+    suffixes whose error rate on the analyser's own nouns stays low are used
+    (the report gives the measured rate)."""
+    return [("heid", "f"), ("ing", "f"), ("tie", "f"), ("teit", "f"), ("erij", "f"), ("nis", "f"),
+            ("isme", "nt"), ("ment", "nt"), ("je", "nt"), ("sel", "nt"), ("schap", "f"), ("ist", "m"),
+            ("eur", "m"), ("aar", "m"), ("er", "m"), ("ie", "f"), ("theek", "f"), ("tuur", "f")]
+
+
+MAX_SUFFIX_ERROR = 0.10
+
+
+def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict, zijn_verbs: set,
+                        wanted: set, counts, stats) -> dict:
+    """lemma -> list of DutchWord for the lemmas of the WANTED words (the
+    Dutch words of the pairs), lemmatised by the analyses."""
+    # Gather every lemma's forms from all analysed surfaces.
+    noun_gender: dict = {}
+    noun_plural: dict = {}
+    verbs: dict = {}
+    adjectives: dict = collections.defaultdict(dict)
+    adverbs: set = set()
+    for surface, found in analyses.items():
+        for a in found:
+            t = a.tags
+            if not t:
+                continue
+            if t[0] == "n" and len(t) >= 3:
+                if t[2] == "sg" and surface == a.lemma:
+                    noun_gender.setdefault(a.lemma, t[1])
+                elif t[2] == "pl":
+                    noun_plural.setdefault(a.lemma, surface)
+            elif t[0] == "vblex":
+                v = verbs.setdefault(a.lemma, {"sep": "sep" in t})
+                rest = tuple(x for x in t[1:] if x not in ("sep", "fs"))
+                if rest == ("pres", "p1", "sg") and "fs" not in t:
+                    v.setdefault("present1", surface)
+                elif rest == ("pres", "p3", "sg") and "fs" not in t:
+                    v.setdefault("present3", surface)
+                elif rest == ("past", "p3", "sg") and "fs" not in t:
+                    v.setdefault("past_singular", surface)
+                elif rest == ("past", "pl") and "fs" not in t:
+                    v.setdefault("past_plural", surface)
+                elif rest == ("pp",):
+                    v.setdefault("participle", surface)
+            elif t[0] == "adj":
+                kind = "attr" if t[1:3] == ("sint", "attr") and len(t) == 3 else \
+                    "comp" if "comp" in t and "pred" in t else "sup" if "sup" in t and "pred" in t and "nt" in t else None
+                if kind and (kind != "attr" or surface != a.lemma):
+                    adjectives[a.lemma].setdefault(kind, surface)
+                if surface == a.lemma:
+                    adjectives[a.lemma].setdefault("base", surface)
+            elif t[0] == "adv" and surface == a.lemma:
+                adverbs.add(a.lemma)
+
+    # Suffix rules for the gender of nouns the analyser lacks, kept when their
+    # error rate on the analyser's nouns is low.
+    rules = []
+    for suffix, gender in gender_suffix_rules():
+        known = [g for lemma, g in noun_gender.items() if lemma.endswith(suffix) and len(lemma) > len(suffix) + 1]
+        if len(known) < 10:
+            continue
+        wrong = sum(1 for g in known if GENDER_CLASSES.get(g) != GENDER_CLASSES[gender])
+        rate = wrong / len(known)
+        used = rate <= MAX_SUFFIX_ERROR
+        stats[f"gender suffix -{suffix}: {len(known)} known nouns, error rate {rate:.1%}"
+              f" ({'used' if used else 'not used'})"] = 1
+        if used:
+            rules.append((suffix, gender))
+
+    def lemmas_of(word: str) -> list:
+        found = analyses.get(word, [])
+        out = []
+        for a in found:
+            if a.lemma not in out:
+                out.append(a.lemma)
+        return out
+
+    lexicon: dict = collections.defaultdict(list)
+
+    def add(word: str, dw: DutchWord | None, source: str, lemma: str):
+        if dw is None:
+            return
+        dw.lemma = lemma  # the word the entry is for, an inflected WORD's lemma
+        if all(d.codes != dw.codes or d.stem != dw.stem for d in lexicon[word]):
+            lexicon[word].append(dw)
+            stats[f"Dutch {source}"] += 1
+
+    for word in sorted(wanted):
+        low = word
+        candidates = lemmas_of(low) or [low]
+        for lemma in candidates:
+            if lemma != word:
+                stats["Dutch words lemmatised to another lemma"] += 1
+            if lemma in noun_gender:
+                plural = noun_plural.get(lemma)
+                if plural is None:
+                    plural = hunspell_plural(lemma, hunspell)
+                add(word, noun_codes(lemma, noun_gender[lemma], plural, records, counts), "nouns (apertium gender)", lemma)
+            if lemma in verbs:
+                scratch = collections.Counter()
+                dw = verb_entry(lemma, verbs, particles, zijn_verbs, records, scratch)
+                if dw is not None:
+                    add(word, dw, "verbs (apertium forms)", lemma)
+                else:
+                    # The analyser lacks a form: a weak verb's forms from Hunspell.
+                    dw = hunspell_verb_entry(lemma, hunspell, particles, zijn_verbs, records, collections.Counter())
+                    if dw is not None:
+                        add(word, dw, "verbs (apertium lemma, Hunspell weak forms)", lemma)
+                    else:
+                        counts.update(scratch)
+            if lemma in adjectives and "base" in adjectives[lemma]:
+                a = adjectives[lemma]
+                add(word, adjective_codes(lemma, a.get("attr"), a.get("comp"), a.get("sup"), records, counts),
+                    "adjectives (apertium forms)", lemma)
+            if lemma in adverbs:
+                add(word, DutchWord(lemma, lemma, "d", [lemma]), "adverbs (apertium)", lemma)
+        if not lexicon.get(word) and word not in analyses and word.endswith("en") and word.isalpha():
+            dw = hunspell_verb_entry(word, hunspell, particles, zijn_verbs, records, counts)
+            if dw is not None:
+                add(word, dw, "verbs (Hunspell weak forms)", word)
+                continue
+        if not lexicon.get(word) and word not in analyses and word.isalpha() and word.islower():
+            # A noun the analyser does not know: Hunspell's plural, gender by suffix.
+            plural = hunspell_plural(word, hunspell)
+            if plural is None:
+                counts["Dutch word unknown to the analyser, without a Hunspell plural"] += 1
+                continue
+            gender = next((g for s, g in rules if word.endswith(s) and len(word) > len(s) + 1), None)
+            if gender is None:
+                counts["Dutch noun unknown to the analyser whose gender no suffix rule gives"] += 1
+                continue
+            add(word, noun_codes(word, gender, plural, records, counts), "nouns (Hunspell plural, gender by suffix)", word)
+    return lexicon
+
+
+def hunspell_verb_entry(infinitive: str, hunspell: dict, particles: dict, zijn_verbs: set, records,
+                        counts) -> DutchWord | None:
+    """A verb the analyser does not know, conjugated from Hunspell's weak
+    forms; a separable verb ("opwaarderen") when a particle is followed by
+    such a verb and the list holds the participle with the particle before
+    "ge-" ("opgewaardeerd")."""
+    for p in sorted(particles, key=len, reverse=True):
+        if not infinitive.startswith(p) or len(infinitive) - len(p) < 4:
+            continue
+        base = infinitive[len(p):]
+        forms = hunspell_weak_verb(base, hunspell)
+        if forms is None or (p + forms.participle) not in hunspell:
+            continue
+        auxiliary = "S" if base in zijn_verbs or infinitive in zijn_verbs else "H"
+        return verb_codes(forms, particles[p], auxiliary, records, counts)
+    forms = hunspell_weak_verb(infinitive, hunspell)
+    if forms is not None:
+        auxiliary = "S" if infinitive in zijn_verbs else "H"
+        return verb_codes(forms, 0, auxiliary, records, counts)
+    return None
+
+
+def hunspell_plural(lemma: str, hunspell: dict) -> str | None:
+    forms = hunspell.get(lemma)
+    if not forms:
+        return None
+    for form, tag in forms.items():
+        if tag == "NN2" and form != lemma:
+            return form
+    return None
+
+
+KOFSCHIP = set("tkfsp")
+
+
+def weak_stem_candidates(infinitive: str) -> list:
+    """The spellings a weak verb's stem may take: the infinitive without
+    "-en", a doubled consonant made single, an open syllable's vowel
+    doubled, "v" and "z" written "f" and "s"."""
+    base = infinitive[:-2]
+    out = [base]
+    if len(base) >= 2 and base[-1] == base[-2]:
+        out.append(base[:-1])
+    m = re.match(r"^(.*[^aeiou])([aeou])([^aeiouy])$", base)
+    if m:
+        out.append(m.group(1) + m.group(2) * 2 + m.group(3))
+    more = []
+    for c in out:
+        if c.endswith("v"):
+            more.append(c[:-1] + "f")
+        elif c.endswith("z"):
+            more.append(c[:-1] + "s")
+    return out + more
+
+
+def hunspell_weak_verb(infinitive: str, hunspell: dict) -> VerbForms | None:
+    """A weak verb's forms from Hunspell's list: the stem entry whose past
+    forms ("-de"/"-te", "-den"/"-ten") the list holds."""
+    if not infinitive.endswith("en"):
+        return None
+    for stem in weak_stem_candidates(infinitive):
+        forms = hunspell.get(stem)
+        if not forms:
+            continue
+        past = [f for f, tag in forms.items() if tag == "VBh1"]
+        past_pl = [f for f, tag in forms.items() if tag == "VBh"]
+        if len(past) != 1 or len(past_pl) != 1:
+            continue
+        original = infinitive[-3]  # the consonant before "-en" decides "te" or "de"
+        voiceless = original in KOFSCHIP or infinitive.endswith("chen")
+        ending = "t" if voiceless else "d"
+        if past[0] != stem + ending + "e" and not (stem.endswith(ending) and past[0] == stem + "e"):
+            continue
+        present3 = stem if stem.endswith("t") else stem + "t"
+        participle_stem = stem if stem.endswith(("t", "d")) else stem + ending
+        if any(infinitive.startswith(p) for p in INSEPARABLE_PREFIXES):
+            participle = participle_stem
+        else:
+            ge = "geë" if participle_stem[0] == "e" else "geï" if participle_stem[0] == "i" else "ge"
+            participle = (ge + participle_stem[1:]) if ge != "ge" else "ge" + participle_stem
+        return VerbForms(infinitive, stem, present3, past[0], past_pl[0], participle)
+    return None
+
+
+def candidate_forms(word: str) -> set:
+    """Spellings a Dutch word's inflected forms may take (plural, attributive,
+    degree, conjugation), offered to the analyser with the word: only the
+    ones it analyses as forms of the word are used."""
+    out = set()
+    if not word.isalpha():
+        return out
+    stems = {word}
+    if len(word) >= 3 and word[-1] not in "aeiou":
+        if word[-2] in "aeiou" and word[-3] not in "aeiou":
+            stems.add(word + word[-1])  # kat: katt-
+        if len(word) >= 4 and word[-2] == word[-3] and word[-2] in "aeou":
+            stems.add(word[:-2] + word[-1])  # boom: bom-
+    for st in list(stems):
+        if st.endswith("f"):
+            stems.add(st[:-1] + "v")
+        elif st.endswith("s"):
+            stems.add(st[:-1] + "z")
+    for st in stems:
+        for ending in ("en", "e", "er", "ere", "ën", "eren"):
+            out.add(st + ending)
+    for ending in ("s", "'s", "n", "st", "ste", "der"):
+        out.add(word + ending)
+    if word.endswith("heid"):
+        out.add(word[:-4] + "heden")
+    if word.endswith("en") and len(word) > 4:
+        for st in weak_stem_candidates(word):
+            for ending in ("", "t", "de", "te", "den", "ten", "d"):
+                out.add(st + ending)
+            out.add("ge" + st + "d")
+            out.add("ge" + st + "t")
+    return out
+
+
+def verb_entry(lemma: str, verbs: dict, particles: dict, zijn_verbs: set, records, counts) -> DutchWord | None:
+    v = verbs[lemma]
+    slot = 0
+    base = lemma
+    if v.get("sep"):
+        particle = None
+        for p in sorted(particles, key=len, reverse=True):
+            if lemma.startswith(p) and lemma[len(p):] in verbs:
+                particle = p
+                break
+        if particle is None:
+            counts["Dutch separable verb whose particle or base verb is not known"] += 1
+            return None
+        slot = particles[particle]
+        base = lemma[len(particle):]
+        v = verbs[base]
+    forms = VerbForms(base, v.get("present1"), v.get("present3"), v.get("past_singular"), v.get("past_plural"),
+                      v.get("participle"))
+    auxiliary = "S" if base in zijn_verbs or lemma in zijn_verbs else "H"
+    return verb_codes(forms, slot, auxiliary, records, counts)
+
+
+# ---------------------------------------------------------------------------
+# WordNet
+
+
+@dataclass
+class WordNet:
+    classes: dict = field(default_factory=lambda: collections.defaultdict(set))  # lemma -> {"n","v","a","d"}
+    senses: collections.Counter = field(default_factory=collections.Counter)  # lemma -> tagged sense count
+    exceptions: dict = field(default_factory=dict)  # inflected form -> lemma
+
+    def lemma(self, word: str) -> str:
+        """The lemma of an English word: itself when WordNet has it, else
+        the exception lists, else the regular endings."""
+        w = word.lower()
+        if w in self.classes:
+            return w
+        if w in self.exceptions:
+            return self.exceptions[w]
+        for ending, repl in (("ies", "y"), ("es", ""), ("s", ""), ("ed", ""), ("ed", "e"), ("ing", ""),
+                             ("ing", "e"), ("er", ""), ("est", ""), ("er", "e"), ("est", "e")):
+            if w.endswith(ending) and len(w) > len(ending) + 1:
+                cand = w[:-len(ending)] + repl
+                if cand in self.classes:
+                    return cand
+        return w
+
+
+WORDNET_POS = {"noun": "n", "verb": "v", "adj": "a", "adv": "d"}
+
+
+def read_wordnet(folder: str) -> WordNet:
+    wn = WordNet()
+    for name, cls in WORDNET_POS.items():
+        index = os.path.join(folder, "index." + name)
+        if os.path.exists(index):
+            with open(index, encoding="latin-1") as f:
+                for line in f:
+                    if line.startswith(" "):
+                        continue
+                    parts = line.split()
+                    if len(parts) < 4:
+                        continue
+                    lemma = parts[0].replace("_", " ")
+                    wn.classes[lemma].add(cls)
+                    # field: lemma pos synset_cnt p_cnt [ptr...] sense_cnt tagsense_cnt offsets
+                    try:
+                        p_cnt = int(parts[3])
+                        tagged = int(parts[5 + p_cnt])
+                    except (ValueError, IndexError):
+                        tagged = 0
+                    wn.senses[lemma] += tagged
+        exc = os.path.join(folder, name + ".exc")
+        if os.path.exists(exc):
+            with open(exc, encoding="latin-1") as f:
+                for line in f:
+                    parts = line.split()
+                    if len(parts) >= 2:
+                        wn.exceptions.setdefault(parts[0].replace("_", " "), parts[1].replace("_", " "))
+    return wn
