@@ -160,6 +160,9 @@ struct Existential {
     auto& st = State();
     I16 w = W.HeadWord;
     while (w < WordCount && MarkAt(w + 1).view() == "t") ++w;
+    // The walk starts after the time expression: from its own words it
+    // would stop at once, the head having passed the subject test.
+    if (w < WordCount) ++w;
     I16 part = 1;
     st.ScanStatus = 0;
     bool stoppedAtVerb = false;

@@ -128,6 +128,9 @@ void StepOverTimeExpression(ScanWork& w) {
   if (MarkAt(w.HeadWord) != "t") return;
   std::int16_t a = w.HeadWord;
   while (a < WordCount && MarkAt(a + 1) == "t") ++a;
+  // The walk starts after the time expression: from its own words it would
+  // stop at once, the head having passed the subject test.
+  if (a < WordCount) ++a;
   std::int16_t k = 1;
   State().ScanStatus = 0;
   const long v = w.VerbWord;

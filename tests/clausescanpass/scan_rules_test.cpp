@@ -1,0 +1,454 @@
+// The clause scan's rule sets on hand-built clauses: the verb-cluster
+// judgement, the existential and verb-placement scans, and the pass's and
+// boundary rules' cases that decide where a clause opens and ends and when
+// the transfer flag is raised.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/word_table.h"
+#include "core/nl_en/clause_scan.h"
+#include "core/nl_en/clause_words.h"
+#include "core/nl_en/transfer_stages.h"
+#include "tests/support/sentence_builder.h"
+
+namespace zr {
+namespace {
+
+using test::DescribeWord;
+using test::ScopedSentence;
+using test::TextsOf;
+
+constexpr auto kDutchToEnglish = static_cast<std::uint8_t>(1);
+
+// The driver's cells of one clause, and a scan record over them.
+struct Cells {
+  std::uint8_t subjectWord = 0;
+  std::uint8_t subjectStart = 0;
+  std::int16_t verbWord = 0;
+  std::int16_t verbPart = 0;
+  std::int16_t finalVerbWord = 0;
+  std::uint8_t nextStart = 0;
+  std::uint8_t skip = 0;
+  std::uint8_t flag = 0;
+
+  ScanWork Work(std::uint8_t start = 1, std::uint8_t previousCode = 0) {
+    return ScanWork(start, subjectWord, subjectStart, verbWord, verbPart, finalVerbWord, nextStart, previousCode, skip,
+                    flag);
+  }
+  std::uint8_t Pass(std::uint8_t start = 1, std::uint8_t previousCode = 0) {
+    return ClauseScanPass(start, subjectWord, subjectStart, verbWord, verbPart, finalVerbWord, nextStart,
+                          previousCode, skip, flag);
+  }
+};
+
+char TenseOf(long a, long k = 1) { return PartAt(a, k).TensePairs[1].Tense; }
+
+// ---- Verb-cluster rules ---------------------------------------------------------------
+
+struct ClusterResult {
+  std::uint8_t found = 1;
+  std::int16_t after = 0;
+  std::int16_t last = 0;
+  std::uint8_t code = 0;
+  std::uint8_t skip = 0;
+};
+
+ClusterResult JudgeCluster(std::int16_t verb, std::int16_t last, std::uint8_t startCode = 0, std::uint8_t fronted = 0,
+                           std::uint8_t subjectStart = 1) {
+  Cells c;
+  c.subjectStart = subjectStart;
+  ScanWork w = c.Work();
+  w.ClauseCode = startCode;
+  w.Fronted = fronted;
+  ClusterResult r;
+  r.last = last;
+  ScanVerbCluster(w, verb, 1, r.last, 1, r.found, r.after);
+  r.code = w.ClauseCode;
+  r.skip = c.skip;
+  return r;
+}
+
+TEST(ScanVerbCluster, ModalWhoseLastVerbIsFollowedByACommaIsCodedByPosition) {
+  for (std::uint8_t fronted : {0, 1}) {
+    ScopedSentence s(
+        "hij : he/n/1 tp=10 | wil lemma=will : wants/v f2=m | komen lemma=kom : come/v | , : ,/** | "
+        "zegt : says/v | zij : she/n/1 tp=10 | . : ./!!",
+        kDutchToEnglish);
+    const ClusterResult r = JudgeCluster(2, 3, kSubordinateClause, fronted);
+    EXPECT_EQ(r.found, 1);
+    EXPECT_EQ(r.code, fronted ? kInvertedClause : kMainClause);
+    EXPECT_EQ(r.after, 4);
+  }
+}
+
+TEST(ScanVerbCluster, AuxiliaryWithAParticipleBeforeTheEndIsComplete) {
+  ScopedSentence s("hij : he/n/1 tp=10 | heeft lemma=hebb : has/v f2=h | gelezen lemma=lees : read/v f3=g | . : ./!!",
+                   kDutchToEnglish);
+  const ClusterResult r = JudgeCluster(2, 3, kSubordinateClause);
+  EXPECT_EQ(r.found, 1);
+  EXPECT_EQ(r.code, kMainClause);
+  EXPECT_EQ(r.after, 4);
+}
+
+TEST(ScanVerbCluster, TeBeforeTheLastVerbCompletesByWhereTheSubjectStands) {
+  struct Case {
+    std::uint8_t subjectStart;
+    std::uint8_t code;
+  };
+  for (const Case& c : {Case{1, kMainClause}, Case{3, kInvertedClause}}) {
+    ScopedSentence s(
+        "hij : he/n/1 tp=10 | zorkt lemma=zork : zorks/v | hem : him/n/2 | te : to/d | lezen lemma=lees : read/v | "
+        ". : ./!!",
+        kDutchToEnglish);
+    const ClusterResult r = JudgeCluster(2, 5, 0, 0, c.subjectStart);
+    EXPECT_EQ(r.found, 1);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.after, 6);
+  }
+}
+
+TEST(ScanVerbCluster, GroupThatFitsNoRuleClearsFound) {
+  ScopedSentence s(
+      "hij : he/n/1 tp=10 | zorkt lemma=zork : zorks/v | lezen lemma=lees : read/v | het : the/t | "
+      "boek : book/n/4 | . : ./!!",
+      kDutchToEnglish);
+  const ClusterResult r = JudgeCluster(2, 3, kSubordinateClause);
+  EXPECT_EQ(r.found, 0);
+  EXPECT_EQ(r.code, kSubordinateClause);
+}
+
+// ---- Existential rules ----------------------------------------------------------------
+
+struct ExistentialScan {
+  Cells c;
+  std::uint8_t code = 0;
+  std::uint8_t groupFound = 0;
+
+  void Run(std::int16_t cursor, std::uint8_t startCode = 0) {
+    ScanWork w = c.Work();
+    w.Cursor = cursor;
+    w.CursorPart = 1;
+    w.ClauseCode = startCode;
+    ClauseTransferState.SubjectPart = 0;
+    ScanExistentialRules(w);
+    code = w.ClauseCode;
+    groupFound = w.GroupFound;
+  }
+};
+
+TEST(ScanExistentialRules, ZijnErWithoutANounPhraseMakesErTheSubject) {
+  ScopedSentence s("zijn lemma=zijn : are/v | er lemma=er : there/d | ? : ?/!!", kDutchToEnglish);
+  ExistentialScan r;
+  r.Run(1);
+  EXPECT_EQ(r.c.subjectWord, 2);
+  EXPECT_EQ(PartAt(2, 1).GrammarCode.view(), "n");
+  EXPECT_EQ(TenseOf(2), '1');
+  EXPECT_EQ(r.code, kInvertedClause);
+  EXPECT_EQ(r.c.flag, 1);
+}
+
+TEST(ScanExistentialRules, TimeExpressionAfterTheVerbIsPassedOver) {
+  // kwam vorige week de man: "week" agrees with the verb but is a time
+  // expression; the subject is the man after it.
+  ScopedSentence s(
+      "kwam lemma=kom : came/v | vorige : last/a | week mark=t : week/n/3 tp=40 | de : the/t | "
+      "man lemma=man : man/n/3 tp=10 | . : ./!!",
+      kDutchToEnglish);
+  ExistentialScan r;
+  r.Run(1);
+  EXPECT_EQ(r.c.subjectWord, 5);
+  EXPECT_EQ(r.groupFound, 1);
+}
+
+TEST(ScanExistentialRules, VerbHomographStopsTheWalkAndKeepsItsVerbReadings) {
+  struct Case {
+    int decoration;
+    const char* firstCode;
+    std::int16_t verbWord;
+  };
+  // An undecorated homograph stops the walk whatever its first reading; a
+  // capitalised one only when its first reading is the verb.
+  const Case cases[] = {{0, "a", 2}, {0, "v", 2}, {1, "v", 2}, {1, "a", 3}};
+  for (const Case& c : cases) {
+    const std::string first = std::string(c.firstCode) == "a" ? "open : open/a ; open/v" : "open : open/v ; open/a";
+    ScopedSentence s("toen : then/d | dec=" + std::to_string(c.decoration) + " " + first +
+                         " | kwam lemma=kom : came/v | hij : he/n/1 tp=10 | . : ./!!",
+                     kDutchToEnglish);
+    ExistentialScan r;
+    r.Run(1);
+    EXPECT_EQ(r.c.verbWord, c.verbWord) << c.decoration << c.firstCode;
+    if (c.verbWord == 2) {
+      EXPECT_EQ(DescribeWord(2).find("/a"), std::string::npos) << DescribeWord(2);
+    }
+  }
+}
+
+TEST(ScanExistentialRules, ClosingVerbAfterTeWithoutAGoverningVerbEndsTheGroupAtTheVerb) {
+  for (std::uint8_t startCode : {std::uint8_t{0}, kSubordinateClause}) {
+    ScopedSentence s(
+        "toen : then/d | zorkte lemma=zork : zorked/v | hij : he/n/1 tp=10 | te : to/d | "
+        "lezen lemma=lees : read/v | . : ./!!",
+        kDutchToEnglish);
+    ExistentialScan r;
+    r.Run(1, startCode);
+    EXPECT_EQ(r.c.verbWord, 2);
+    EXPECT_EQ(r.code, startCode == kSubordinateClause ? kSubordinateClause : kInvertedClause);
+  }
+}
+
+TEST(ScanExistentialRules, FoundGroupGivesCode4EvenAfterCode5) {
+  ScopedSentence s(
+      "toen : then/d | heeft lemma=hebb : has/v f2=h | hij : he/n/1 tp=10 | gelezen lemma=lees : read/v f3=g | "
+      ". : ./!!",
+      kDutchToEnglish);
+  ExistentialScan r;
+  r.Run(1, kSubordinateClause);
+  EXPECT_EQ(r.c.finalVerbWord, 4);
+  EXPECT_EQ(r.code, kInvertedClause);
+  EXPECT_EQ(r.c.nextStart, 0);
+  EXPECT_EQ(r.c.flag, 1);
+}
+
+TEST(ScanExistentialRules, JoinedGroupsEndAtASubjectPronounAfterEn) {
+  ScopedSentence s(
+      "toen : then/d | heeft lemma=hebb : has/v f2=h | hij : he/n/1 tp=10 | gelezen lemma=lees : read/v f3=g | "
+      "en : and/c | zij lemma=zij : she/n/1 tp=10 | heeft lemma=hebb : has/v f2=h | "
+      "geschreven lemma=schrijf : written/v f3=g | . : ./!!",
+      kDutchToEnglish);
+  ExistentialScan r;
+  r.Run(1);
+  EXPECT_EQ(r.c.finalVerbWord, 4);
+  // The next clause begins with its subject after "en".
+  EXPECT_EQ(r.c.nextStart, 6);
+}
+
+TEST(ScanExistentialRules, JoinedGroupsWithoutANewSubjectAreOneClause) {
+  ScopedSentence s(
+      "toen : then/d | heeft lemma=hebb : has/v f2=h | hij : he/n/1 tp=10 | gelezen lemma=lees : read/v f3=g | "
+      "en : and/c | geschreven lemma=schrijf : written/v f3=g | . : ./!!",
+      kDutchToEnglish);
+  ExistentialScan r;
+  r.Run(1);
+  EXPECT_EQ(r.c.finalVerbWord, 6);
+  EXPECT_EQ(r.c.nextStart, 0);
+  EXPECT_EQ(r.c.flag, 1);
+}
+
+// ---- Verb-placement rules -------------------------------------------------------------
+
+struct PlacementScan {
+  Cells c;
+  std::uint8_t code = 0;
+
+  void Run(std::int16_t cursor, std::uint8_t startCode = 0, std::int16_t subordinator = 0) {
+    ScanWork w = c.Work();
+    w.Cursor = cursor;
+    w.CursorPart = 1;
+    w.ClauseCode = startCode;
+    w.SubordinatorWord = subordinator;
+    ClauseTransferState.SubjectPart = 0;
+    scan::ScanHead(w, static_cast<std::int16_t>(cursor - 1));
+    ScanVerbPlacement(w, static_cast<std::int16_t>(cursor - 1));
+    code = w.ClauseCode;
+  }
+};
+
+TEST(ScanVerbPlacement, CommaDieWithItsOwnSubjectEndsTheClauseWithoutAVerb) {
+  ScopedSentence s(
+      "de : the/t | man lemma=man : man/n/3 tp=10 | , : ,/** | die : that/n/1 | hij lemma=hij : he/n/1 tp=10 | "
+      "kent lemma=ken : knows/v | . : ./!!",
+      kDutchToEnglish);
+  PlacementScan r;
+  r.Run(1);
+  EXPECT_EQ(r.c.subjectWord, 2);
+  EXPECT_EQ(r.c.verbWord, 0);
+  EXPECT_EQ(r.c.nextStart, 0);
+  EXPECT_EQ(r.c.flag, 0);
+}
+
+TEST(ScanVerbPlacement, SubordinateVerbsJoinedByEnAreOneGroupAndKeepCode5) {
+  ScopedSentence s(
+      "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | zingt lemma=zing : sings/v sem=38 | en : and/c | "
+      "danst lemma=dans : dances/v sem=38 | . : ./!!",
+      kDutchToEnglish);
+  PlacementScan r;
+  r.Run(2, kSubordinateClause, 1);
+  EXPECT_EQ(r.code, kSubordinateClause);
+  EXPECT_EQ(r.c.verbWord, 3);
+  EXPECT_EQ(r.c.nextStart, 0);
+  EXPECT_EQ(r.c.flag, 1);
+}
+
+TEST(ScanVerbPlacement, PoliteUAfterTheVerbIsTheSubject) {
+  struct Case {
+    int semanticNumber;
+    std::uint8_t subjectWord;
+    std::uint8_t code;
+  };
+  const Case cases[] = {{38, 3, kInvertedClause}, {235, 3, kInvertedClause}, {43, 1, kMainClause}};
+  for (const Case& c : cases) {
+    ScopedSentence s("hoeveel : \"how much\"/d | betaalt lemma=betaal : pays/v sem=" +
+                         std::to_string(c.semanticNumber) + " | u lemma=u : you/n/5 | ? : ?/!!",
+                     kDutchToEnglish);
+    PlacementScan r;
+    ScanWork w = r.c.Work();
+    w.Cursor = 1;
+    w.HeadWord = 1;
+    w.HeadPart = 1;
+    ScanVerbPlacement(w, 0);
+    EXPECT_EQ(r.c.subjectWord, c.subjectWord) << c.semanticNumber;
+    EXPECT_EQ(w.ClauseCode, c.code) << c.semanticNumber;
+  }
+}
+
+TEST(ScanVerbPlacement, MainClauseGroupsJoinedByEnAreFollowedToTheLast) {
+  ScopedSentence s(
+      "hij lemma=hij : he/n/1 tp=10 | heeft lemma=hebb : has/v f2=h | gelezen lemma=lees : read/v f3=g | "
+      "en : and/c | geschreven lemma=schrijf : written/v f3=g | . : ./!!",
+      kDutchToEnglish);
+  PlacementScan r;
+  r.Run(1);
+  EXPECT_EQ(r.code, kMainClause);
+  EXPECT_EQ(r.c.finalVerbWord, 5);
+  EXPECT_EQ(r.c.nextStart, 0);
+  EXPECT_EQ(r.c.flag, 1);
+}
+
+TEST(ScanVerbPlacement, CandidateAfterAConjunctionIsTheSubjectOnlyBeforeAClause) {
+  // "en de man komt": the candidate (tense character '4') after "en" is
+  // confirmed when a clause follows the word before it.
+  ScopedSentence s(
+      "en : and/c | de : the/t | man lemma=man : man/n/3 tp=40 | komt lemma=kom : comes/v | . : ./!!",
+      kDutchToEnglish);
+  PlacementScan r;
+  r.Run(2);
+  EXPECT_EQ(TenseOf(3), r.c.subjectWord == 3 ? '1' : '4');
+}
+
+// ---- The pass and the boundary rules --------------------------------------------------
+
+TEST(ClauseScanPassEdges, AfterASubordinateClauseAVerbFirstClauseIsInverted) {
+  struct Case {
+    const char* literal;
+    std::uint8_t code;
+    std::uint8_t subjectWord;
+  };
+  const Case cases[] = {
+      // dan komt hij: the verb before the subject.
+      {"dan : then/d | komt lemma=kom : comes/v | hij lemma=hij : he/n/1 tp=10 | . : ./!!", kInvertedClause, 3},
+      // hij komt: a subject pronoun first goes through the opening steps.
+      {"hij lemma=hij : he/n/1 tp=10 | komt lemma=kom : comes/v | . : ./!!", kMainClause, 1},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(c.literal, kDutchToEnglish);
+    Cells cells;
+    EXPECT_EQ(cells.Pass(1, kSubordinateClause), c.code) << c.literal;
+    EXPECT_EQ(cells.subjectWord, c.subjectWord) << c.literal;
+  }
+}
+
+TEST(ClauseScanPassEdges, EnBeforeASubordinatorOpensTheSubordinateClause) {
+  ScopedSentence s(
+      "en : and/c | omdat : because/2 | hij lemma=hij : he/n/1 tp=10 | komt lemma=kom : comes/v | . : ./!!",
+      kDutchToEnglish);
+  Cells cells;
+  EXPECT_EQ(cells.Pass(1, kMainClause), kSubordinateClause);
+  EXPECT_EQ(cells.subjectWord, 3);
+}
+
+TEST(ClauseScanPassEdges, SentenceInitialWeekdayIsFronted) {
+  ScopedSentence s(
+      "maandag : monday/n/3 | komt lemma=kom : comes/v | hij lemma=hij : he/n/1 tp=10 | . : ./!!", kDutchToEnglish);
+  Cells cells;
+  EXPECT_EQ(cells.Pass(), kInvertedClause);
+  EXPECT_EQ(cells.subjectWord, 3);
+  EXPECT_EQ(cells.verbWord, 2);
+}
+
+TEST(ClauseScanPassEdges, HetBeforeAnAllCapitalsWordMakesItANeuterNoun) {
+  // The noun-phrase walk stops at the all-capitals word (a verb reading).
+  ScopedSentence s(
+      "het : the/t ; it/n/4 | dec=2 abc : abc/v ; abc/d | zorkt : zorks/v | . : ./!!", kDutchToEnglish);
+  Cells cells;
+  cells.Pass();
+  EXPECT_EQ(ReadingCountAt(2), 1);
+  EXPECT_EQ(PartAt(2, 1).GrammarCode.view(), "n");
+  EXPECT_EQ(PartAt(2, 1).ClassCode.view(), "4");
+  EXPECT_EQ(TenseOf(2), '1');
+  EXPECT_EQ(PartAt(2, 1).TensePairs[1].Person, '4');
+}
+
+TEST(ClauseScanPassEdges, CommaBeforeAConjunctionEndsTheClause) {
+  ScopedSentence s(
+      "ja : yes/d | , : ,/** | maar : but/c | hij lemma=hij : he/n/1 tp=10 | komt lemma=kom : comes/v | . : ./!!",
+      kDutchToEnglish);
+  Cells cells;
+  EXPECT_EQ(cells.Pass(), 0);
+  EXPECT_EQ(cells.verbWord, 0);
+  EXPECT_EQ(cells.nextStart, 3);
+}
+
+struct BoundaryCase {
+  const char* literal;
+  std::uint8_t found;
+  std::int16_t from;
+  std::uint8_t nextStart;
+  std::uint8_t flag;
+};
+
+TEST(ScanClauseBoundaryEdges, WhereTheNextClauseStarts) {
+  const BoundaryCase cases[] = {
+      // A comma with no verb after it opens no clause.
+      {"hij : he/n/1 tp=10 | komt : comes/v | , : ,/** | morgen : tomorrow/d | . : ./!!", 1, 3, 0, 1},
+      // ... nor does "of" without a verb after it.
+      {"hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | of : or/c | vandaag : today/d | . : ./!!", 1, 3,
+       0, 1},
+      // A boundary at the last word is stepped over.
+      {"hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | en : and/c | . : ./!!", 1, 3, 0, 1},
+      // A clause start just before "(" moves onto it.
+      {"hij : he/n/1 tp=10 | komt : comes/v | en : and/c | ( : (/** | zij lemma=zij : she/n/1 tp=10 | "
+       "gaat : goes/v | ) : )/** | . : ./!!",
+       1, 3, 4, 0},
+  };
+  for (const BoundaryCase& c : cases) {
+    ScopedSentence s(c.literal, kDutchToEnglish);
+    Cells cells;
+    ScanWork w = cells.Work();
+    w.ClauseCode = kMainClause;
+    ScanClauseBoundary(w, c.found, c.from);
+    EXPECT_EQ(cells.nextStart, c.nextStart) << c.literal;
+    EXPECT_EQ(cells.flag, c.flag) << c.literal;
+  }
+}
+
+TEST(ScanClauseBoundaryEdges, DatBeforeDieKeepsDieAsNounAndMaarBecomesAConjunction) {
+  {
+    ScopedSentence s(
+        "hij : he/n/1 tp=10 | zegt : says/v | dat : that/2 | die : that/n/1 ; that/2 | komt : comes/v | . : ./!!",
+        kDutchToEnglish);
+    Cells cells;
+    ScanWork w = cells.Work();
+    w.ClauseCode = kMainClause;
+    ScanClauseBoundary(w, 1, 3);
+    EXPECT_EQ(TextsOf(4), "that");
+    EXPECT_EQ(PartAt(4, 1).GrammarCode.view(), "n");
+    EXPECT_EQ(TenseOf(4), '1');
+  }
+  {
+    ScopedSentence s(
+        "hij : he/n/1 tp=10 | komt : comes/v | , : ,/** | maar : but/d ; but/c | zij : she/n/1 tp=10 | "
+        "gaat : goes/v | . : ./!!",
+        kDutchToEnglish);
+    Cells cells;
+    ScanWork w = cells.Work();
+    w.ClauseCode = kMainClause;
+    ScanClauseBoundary(w, 1, 3);
+    EXPECT_EQ(PartAt(4, 1).GrammarCode.view(), "c");
+    EXPECT_EQ(cells.nextStart, 4);
+  }
+}
+
+}  // namespace
+}  // namespace zr

@@ -1,0 +1,203 @@
+// The verb-placement rules on hand-built clauses that begin with their
+// subject or a word standing for it: the subject cells around "die" and
+// "wier", a ", die" clause inside the subject, polite "u", the verb groups
+// at the end of a subordinate clause and the main-clause groups joined by
+// "en".
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/word_table.h"
+#include "core/nl_en/clause_transfer.h"
+#include "core/nl_en/clause_words.h"
+#include "core/nl_en/transfer_stages.h"
+#include "tests/clausetransfer/clause_fixture.h"
+#include "tests/support/sentence_builder.h"
+
+namespace zr {
+namespace {
+
+using test::ClauseCells;
+using test::English;
+using test::kDutchToEnglish;
+using test::ScopedSentence;
+using test::TextsOf;
+
+// One VerbPlacementRules call for a clause whose subject phrase begins at
+// `cursor`: the head is scanned as the clause pass scans it, unless the test
+// names it.
+struct PlacementRun {
+  ClauseCells cells;
+  std::uint8_t code = 0;
+  std::uint8_t fronted = 0;
+  std::int16_t subordinator = 0;
+
+  void Run(std::int16_t cursor, std::int16_t headWord = 0) {
+    ClauseWork w = cells.Work(1, 0);
+    w.Cursor = cursor;
+    w.CursorPart = 1;
+    w.ClauseCode = code;
+    w.Fronted = fronted;
+    w.SubordinatorWord = subordinator;
+    ClauseTransferState.SubjectPart = 0;
+    if (headWord != 0) {
+      w.HeadWord = headWord;
+      w.HeadPart = 1;
+    } else {
+      clause::ScanPhraseAfter(cursor - 1, w.HeadWord, w.HeadPart);
+    }
+    VerbPlacementRules(w, static_cast<std::int16_t>(cursor - 1));
+    code = w.ClauseCode;
+  }
+};
+
+class VerbPlacementTest : public test::ShippedIrregularFormsTest {};
+
+TEST_F(VerbPlacementTest, DieAfterTheHeadGivesTheSubjectAfterDieOrKeepsTheHead) {
+  struct Case {
+    const char* object;
+    std::uint8_t subjectWord;
+    std::uint8_t subjectStart;
+  };
+  const Case cases[] = {
+      // de man die het boek leest: "boek" is no subject, so the man is.
+      {"boek lemma=boek : book/n/4 tp=20", 2, 1},
+      // de man die de vrouw ziet, with "vrouw" marked as subject.
+      {"vrouw lemma=vrouw : woman/n/3 tp=10", 5, 4},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(std::string("de : the/t | man lemma=man : man/n/3 tp=10 | die : that/n/1 | het : the/t | ") +
+                         c.object + " | leest lemma=lees : reads/v tp=31 | . : ./!!",
+                     kDutchToEnglish);
+    PlacementRun r;
+    r.Run(1);
+    EXPECT_EQ(r.cells.subjectWord, c.subjectWord) << c.object;
+    EXPECT_EQ(r.cells.subjectStart, c.subjectStart) << c.object;
+    EXPECT_EQ(r.cells.verbWord, 6) << c.object;
+  }
+}
+
+TEST_F(VerbPlacementTest, WierAfterTheSubjectMovesTheSubjectToItsPhrase) {
+  ScopedSentence s(
+      "de : the/t | man lemma=man : man/n/3 tp=10 | wier : whose/d | vader lemma=vader : father/n/3 tp=10 | "
+      "ziek : ill/a | is lemma=zijn : is/v tp=31 | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.Run(1);
+  EXPECT_EQ(r.cells.subjectWord, 4);
+  EXPECT_EQ(r.cells.subjectStart, 4);
+  EXPECT_EQ(r.cells.verbWord, 6);
+}
+
+TEST_F(VerbPlacementTest, WierBeforeTheHeadTakesThePhraseAfterTheHead) {
+  ScopedSentence s(
+      "wier : whose/d | boek lemma=boek : book/n/4 tp=10 | de : the/t | man lemma=man : man/n/3 tp=10 | "
+      "leest lemma=lees : reads/v tp=31 | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.Run(2);
+  EXPECT_EQ(r.cells.subjectWord, 4);
+  EXPECT_EQ(r.cells.subjectStart, 3);
+  EXPECT_EQ(r.cells.verbWord, 5);
+}
+
+TEST_F(VerbPlacementTest, CommaDieInsideTheSubjectMovesTheSubjectOn) {
+  ScopedSentence s(
+      "de : the/t | man lemma=man : man/n/3 tp=10 | , : ,/** | die : that/n/1 | hij lemma=hij : he/n/1 tp=10 | "
+      "kent lemma=ken : knows/v tp=31 | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.Run(1);
+  EXPECT_EQ(r.cells.subjectWord, 5);
+  EXPECT_EQ(r.cells.subjectStart, 5);
+  EXPECT_EQ(r.cells.verbWord, 6);
+}
+
+TEST_F(VerbPlacementTest, PoliteUAfterTheVerbBecomesTheSubject) {
+  struct Case {
+    int semanticNumber;
+    std::uint8_t subjectWord;
+    std::uint8_t code;
+  };
+  const Case cases[] = {{38, 3, kInvertedClause}, {37, 3, kInvertedClause}, {235, 3, kInvertedClause},
+                        {43, 1, kMainClause}};
+  for (const Case& c : cases) {
+    ScopedSentence s("hoeveel : \"how much\"/d | betaalt lemma=betaal : pays/v tp=31 sem=" +
+                         std::to_string(c.semanticNumber) + " | u lemma=u : you/n/5 | ? : ?/!!",
+                     kDutchToEnglish);
+    PlacementRun r;
+    r.Run(1, 1);
+    EXPECT_EQ(r.cells.subjectWord, c.subjectWord) << c.semanticNumber;
+    EXPECT_EQ(r.code, c.code) << c.semanticNumber;
+  }
+}
+
+TEST_F(VerbPlacementTest, MainClauseWithoutClosingVerbIsCodedByPosition) {
+  for (std::uint8_t fronted : {0, 1}) {
+    ScopedSentence s("hij lemma=hij : he/n/1 tp=10 | komt lemma=kom : comes/v tp=31 | . : ./!!", kDutchToEnglish);
+    PlacementRun r;
+    r.fronted = fronted;
+    r.Run(1);
+    EXPECT_EQ(r.cells.verbWord, 2);
+    EXPECT_EQ(r.cells.finalVerbWord, 0);
+    EXPECT_EQ(r.cells.nextStart, 0);
+    EXPECT_EQ(r.code, fronted ? kInvertedClause : kMainClause);
+  }
+}
+
+TEST_F(VerbPlacementTest, SubordinateVerbsJoinedByEnWithEqualNumbersExtendTheGroup) {
+  ScopedSentence s(
+      "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | kwam lemma=kom : came/v tp=21 sem=38 | en : and/c | "
+      "ging lemma=ga : went/v dt=go sem=38 | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.code = kSubordinateClause;
+  r.subordinator = 1;
+  r.Run(2);
+  EXPECT_EQ(r.code, kSubordinateClause);
+  EXPECT_EQ(r.cells.verbWord, 3);
+  EXPECT_EQ(r.cells.finalVerbWord, 0);
+  EXPECT_EQ(r.cells.nextStart, 0);
+}
+
+TEST_F(VerbPlacementTest, SubordinateTeInfinitivesJoinedByEnTeExtendTheGroup) {
+  ScopedSentence s(
+      "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | probeert lemma=probeer : tries/v tp=31 | te : to/d | "
+      "lezen lemma=lees : read/v sem=43 | en : and/c | te : to/d | schrijven lemma=schrijf : write/v sem=43 | "
+      ". : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.code = kSubordinateClause;
+  r.subordinator = 1;
+  r.Run(2);
+  EXPECT_EQ(r.cells.verbWord, 3);
+  EXPECT_EQ(r.cells.finalVerbWord, 8);
+}
+
+TEST_F(VerbPlacementTest, MainClauseGroupsJoinedByEn) {
+  ScopedSentence s(
+      "hij lemma=hij : he/n/1 tp=10 | heeft lemma=heb : has/v f2=h tp=31 | gelezen lemma=lees : read/v f3=g | "
+      "en : and/c | geschreven lemma=schrijf : written/v f3=g | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.Run(1);
+  EXPECT_EQ(r.code, kMainClause);
+  EXPECT_EQ(r.cells.finalVerbWord, 5);
+  EXPECT_EQ(r.cells.nextStart, 0);
+  EXPECT_EQ(English(), "he has read and written .");
+}
+
+TEST_F(VerbPlacementTest, NewSubjectAfterEnEndsTheJoinedGroups) {
+  ScopedSentence s(
+      "hij lemma=hij : he/n/1 tp=10 | heeft lemma=heb : has/v f2=h tp=31 | gelezen lemma=lees : read/v f3=g | "
+      "en : and/c | zij lemma=zij : she/n/1 tp=10 | schrijft lemma=schrijf : writes/v tp=31 | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.Run(1);
+  EXPECT_EQ(r.cells.finalVerbWord, 3);
+  EXPECT_EQ(r.cells.nextStart, 5);
+}
+
+}  // namespace
+}  // namespace zr
