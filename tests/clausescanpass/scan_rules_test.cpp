@@ -109,6 +109,27 @@ TEST(ScanVerbCluster, TeBeforeTheLastVerbCompletesByWhereTheSubjectStands) {
   }
 }
 
+TEST(ScanVerbCluster, ModalLikeVerbWithAnInfinitiveOfSet43SetsSkip) {
+  struct Case {
+    const char* rest;
+    std::uint8_t skip;
+    std::int16_t last;
+  };
+  const Case cases[] = {
+      {"komen lemma=kom : come/v sem=43 | . : ./!!", 1, 3},
+      // A modal after the infinitive becomes the group's last verb.
+      {"komen lemma=kom : come/v sem=43 | kunnen lemma=kun : can/v f2=m | . : ./!!", 1, 4},
+      {"komen lemma=kom : come/v sem=38 | . : ./!!", 0, 3},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(std::string("hij : he/n/1 tp=10 | zal lemma=zull : shall/v | ") + c.rest, kDutchToEnglish);
+    const ClusterResult r = JudgeCluster(2, 3);
+    EXPECT_EQ(r.found, 1) << c.rest;
+    EXPECT_EQ(r.skip, c.skip) << c.rest;
+    EXPECT_EQ(r.last, c.last) << c.rest;
+  }
+}
+
 TEST(ScanVerbCluster, GroupThatFitsNoRuleClearsFound) {
   ScopedSentence s(
       "hij : he/n/1 tp=10 | zorkt lemma=zork : zorks/v | lezen lemma=lees : read/v | het : the/t | "
@@ -281,6 +302,19 @@ TEST(ScanVerbPlacement, SubordinateVerbsJoinedByEnAreOneGroupAndKeepCode5) {
   EXPECT_EQ(r.c.flag, 1);
 }
 
+TEST(ScanVerbPlacement, SubordinateTeInfinitivesJoinedByEnTeAreOneGroup) {
+  ScopedSentence s(
+      "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | probeert lemma=prober : tries/v | te : to/d | "
+      "lezen lemma=lees : read/v sem=43 | en : and/c | te : to/d | schrijven lemma=schrijf : write/v sem=43 | "
+      ". : ./!!",
+      kDutchToEnglish);
+  PlacementScan r;
+  r.Run(2, kSubordinateClause, 1);
+  EXPECT_EQ(r.c.verbWord, 3);
+  EXPECT_EQ(r.c.finalVerbWord, 8);
+  EXPECT_EQ(r.code, kSubordinateClause);
+}
+
 TEST(ScanVerbPlacement, PoliteUAfterTheVerbIsTheSubject) {
   struct Case {
     int semanticNumber;
@@ -316,15 +350,39 @@ TEST(ScanVerbPlacement, MainClauseGroupsJoinedByEnAreFollowedToTheLast) {
   EXPECT_EQ(r.c.flag, 1);
 }
 
-TEST(ScanVerbPlacement, CandidateAfterAConjunctionIsTheSubjectOnlyBeforeAClause) {
-  // "en de man komt": the candidate (tense character '4') after "en" is
-  // confirmed when a clause follows the word before it.
+TEST(ScanVerbPlacement, SubjectPronounAfterEnEndsTheJoinedGroups) {
   ScopedSentence s(
-      "en : and/c | de : the/t | man lemma=man : man/n/3 tp=40 | komt lemma=kom : comes/v | . : ./!!",
+      "hij lemma=hij : he/n/1 tp=10 | heeft lemma=hebb : has/v f2=h | gelezen lemma=lees : read/v f3=g | "
+      "en : and/c | zij lemma=zij : she/n/1 tp=10 | schrijft lemma=schrijf : writes/v | . : ./!!",
       kDutchToEnglish);
   PlacementScan r;
-  r.Run(2);
-  EXPECT_EQ(TenseOf(3), r.c.subjectWord == 3 ? '1' : '4');
+  r.Run(1);
+  EXPECT_EQ(r.c.finalVerbWord, 3);
+  EXPECT_EQ(r.c.nextStart, 5);
+  EXPECT_EQ(r.c.flag, 0);
+}
+
+TEST(ScanVerbPlacement, CandidateAfterAConjunctionIsTheSubjectOnlyBeforeAClause) {
+  // "en de man": a subject candidate (tense character '4') after "en" is
+  // confirmed when a clause follows the word before it; otherwise it stays a
+  // candidate and the clause goes to the existential rules.
+  struct Case {
+    const char* rest;
+    std::uint8_t subjectWord;
+    char tense;
+  };
+  const Case cases[] = {
+      {"komt lemma=kom : comes/v | . : ./!!", 3, '1'},
+      {"morgen : tomorrow/d | . : ./!!", 0, '4'},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(std::string("en : and/c | de : the/t | man lemma=man : man/n/3 tp=40 | ") + c.rest,
+                     kDutchToEnglish);
+    PlacementScan r;
+    r.Run(2);
+    EXPECT_EQ(r.c.subjectWord, c.subjectWord) << c.rest;
+    EXPECT_EQ(TenseOf(3), c.tense) << c.rest;
+  }
 }
 
 // ---- The pass and the boundary rules --------------------------------------------------

@@ -236,5 +236,17 @@ TEST_F(ExistentialRulesTest, JoinedGroupsEndAtANewSubject) {
   EXPECT_EQ(r.cells.nextStart, 6);
 }
 
+TEST_F(ExistentialRulesTest, JoinedGroupsWithoutANewSubjectAreFollowedToTheLast) {
+  ScopedSentence s(
+      "toen : then/d | heeft lemma=heb : has/v f2=h tp=31 | hij lemma=hij : he/n/1 tp=10 | gelezen lemma=lees : "
+      "read/v f3=g | en : and/c | geschreven lemma=schrijf : written/v f3=g | . : ./!!",
+      kDutchToEnglish);
+  ExistentialRun r;
+  r.Run(2);
+  EXPECT_EQ(r.cells.finalVerbWord, 6);
+  EXPECT_EQ(r.cells.nextStart, 0);
+  EXPECT_EQ(r.code, kInvertedClause);
+}
+
 }  // namespace
 }  // namespace zr

@@ -161,6 +161,23 @@ TEST_F(VerbPlacementTest, SubordinateVerbsJoinedByEnWithEqualNumbersExtendTheGro
   EXPECT_EQ(r.cells.nextStart, 0);
 }
 
+TEST_F(VerbPlacementTest, SubordinateVerbsWithOtherNumbersLeaveTheGroupOpen) {
+  // dat hij kwam en lachte: the numbers differ, so "lachte" does not extend
+  // the group and the next clause is sought from "en".
+  ScopedSentence s(
+      "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | kwam lemma=kom : came/v tp=21 sem=38 | en : and/c | "
+      "lachte lemma=lach : laughed/v sem=43 | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.code = kSubordinateClause;
+  r.subordinator = 1;
+  r.Run(2);
+  EXPECT_EQ(r.code, kSubordinateClause);
+  EXPECT_EQ(r.cells.finalVerbWord, 5);
+  // No clause opens at "en" (no subject follows): the clause runs on.
+  EXPECT_EQ(r.cells.nextStart, 0);
+}
+
 TEST_F(VerbPlacementTest, SubordinateTeInfinitivesJoinedByEnTeExtendTheGroup) {
   ScopedSentence s(
       "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | probeert lemma=probeer : tries/v tp=31 | te : to/d | "
@@ -197,6 +214,32 @@ TEST_F(VerbPlacementTest, NewSubjectAfterEnEndsTheJoinedGroups) {
   r.Run(1);
   EXPECT_EQ(r.cells.finalVerbWord, 3);
   EXPECT_EQ(r.cells.nextStart, 5);
+}
+
+TEST_F(VerbPlacementTest, LaterVerbsAgreeWhenTheClauseRunsToTheEnd) {
+  // hij komt thuis en gaat: no closing verb and no next clause; the later
+  // verb is agreed with the subject too.
+  ScopedSentence s(
+      "hij lemma=hij : he/n/1 tp=10 | komt lemma=kom : comes/v tp=31 | thuis : home/d | en : and/c | "
+      "gaat lemma=ga : go/v | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.Run(1);
+  EXPECT_EQ(r.cells.finalVerbWord, 0);
+  EXPECT_EQ(r.cells.nextStart, 0);
+  EXPECT_EQ(TextsOf(5), "goes");
+}
+
+TEST_F(VerbPlacementTest, NextClauseSearchPastTheLastWordGivesNoStart) {
+  // No closing punctuation: the group ends at the last word.
+  ScopedSentence s(
+      "hij lemma=hij : he/n/1 tp=10 | heeft lemma=heb : has/v f2=h tp=31 | gelezen lemma=lees : read/v f3=g",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.cells.nextStart = 7;
+  r.Run(1);
+  EXPECT_EQ(r.cells.nextStart, 0);
+  EXPECT_EQ(r.code, kMainClause);
 }
 
 }  // namespace
