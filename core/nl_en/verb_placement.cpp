@@ -109,6 +109,11 @@ struct Placement {
       if (ScanPhraseAfter(head, w, k)) {
         W.SubjectStart = ToByte(head + 1);
         TakeSubject(w, k);
+      } else {
+        // wier vader ziek is: with no noun phrase after it, the head is the
+        // subject; a clause left without one would keep its Dutch order.
+        W.SubjectStart = ToByte(Walk + 1);
+        TakeSubject(head, headPart);
       }
     } else {  // C3
       W.SubjectStart = ToByte(Walk + 1);

@@ -102,6 +102,25 @@ TEST_F(VerbPlacementTest, WierBeforeTheHeadTakesThePhraseAfterTheHead) {
   EXPECT_EQ(r.cells.verbWord, 5);
 }
 
+TEST_F(VerbPlacementTest, WierBeforeAHeadWithNoPhraseAfterItTakesTheHead) {
+  // de vrouw wier vader ziek is: the father is the subject of the relative
+  // clause, and the verb comes to stand after him.
+  ScopedSentence s(
+      "de : the/t | vrouw lemma=vrouw : woman/n/3 tp=10 | wier : whose/d | vader lemma=vader : father/n/3 tp=10 | "
+      "ziek : ill/a | is lemma=zijn : is/v tp=31 | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.code = kSubordinateClause;
+  r.Run(4);
+  EXPECT_EQ(r.cells.subjectWord, 4);
+  EXPECT_EQ(r.cells.subjectStart, 4);
+  EXPECT_EQ(r.cells.verbWord, 6);
+  std::uint8_t next = r.cells.nextStart;
+  ClauseFinishingRules(r.code, 0, 3, r.cells.subjectWord, r.cells.subjectStart, r.cells.verbWord, r.cells.verbPart,
+                       r.cells.finalVerbWord, next);
+  EXPECT_EQ(test::Forms(), "de vrouw wier vader is ziek .");
+}
+
 TEST_F(VerbPlacementTest, CommaDieInsideTheSubjectMovesTheSubjectOn) {
   ScopedSentence s(
       "de : the/t | man lemma=man : man/n/3 tp=10 | , : ,/** | die : that/n/1 | hij lemma=hij : he/n/1 tp=10 | "
