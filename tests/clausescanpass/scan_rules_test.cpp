@@ -170,6 +170,19 @@ TEST(ScanExistentialRules, ZijnErWithoutANounPhraseMakesErTheSubject) {
   EXPECT_EQ(r.c.flag, 1);
 }
 
+TEST(ScanExistentialRules, ZijnErWithADeterminerHeadAndNothingAfterItPlacesNoSubject) {
+  ScopedSentence s(
+      "zijn lemma=zijn : are/v | er lemma=er : there/d | die : those/t | boeken role=d lemma=boek : books/n/3 tp=10 | "
+      "? : ?/!!",
+      kDutchToEnglish);
+  ExistentialScan r;
+  r.Run(1);
+  EXPECT_EQ(r.c.verbWord, 1);
+  EXPECT_EQ(r.c.subjectWord, 0);
+  EXPECT_EQ(r.groupFound, 0);
+  EXPECT_EQ(r.c.flag, 0);
+}
+
 TEST(ScanExistentialRules, TimeExpressionAfterTheVerbIsPassedOver) {
   // kwam vorige week de man: "week" agrees with the verb but is a time
   // expression; the subject is the man after it.
@@ -413,6 +426,39 @@ TEST(ClauseScanPassEdges, EnBeforeASubordinatorOpensTheSubordinateClause) {
       kDutchToEnglish);
   Cells cells;
   EXPECT_EQ(cells.Pass(1, kMainClause), kSubordinateClause);
+  EXPECT_EQ(cells.subjectWord, 3);
+}
+
+TEST(ClauseScanPassEdges, OpeningWordsOfSubordinateClauses) {
+  struct Case {
+    const char* literal;
+    std::uint8_t code;
+    std::uint8_t subjectWord;
+  };
+  const Case cases[] = {
+      // "om dat": the clause starts after "dat".
+      {"om : for/2 | dat : that/2 | hij lemma=hij : he/n/1 tp=10 | komt lemma=kom : comes/v | . : ./!!",
+       kSubordinateClause, 3},
+      // om te ... of at the sentence start: the clause starts at word 4.
+      {"\"om te\" : to/d | weten : know/v sem=43 | of : whether/c | hij lemma=hij : he/n/1 tp=10 | "
+       "komt lemma=kom : comes/v | . : ./!!",
+       kSubordinateClause, 4},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(c.literal, kDutchToEnglish);
+    Cells cells;
+    EXPECT_EQ(cells.Pass(), c.code) << c.literal;
+    EXPECT_EQ(cells.subjectWord, c.subjectWord) << c.literal;
+  }
+}
+
+TEST(ClauseScanPassEdges, AndersAsFirstWordKeepsItsAdverbReadings) {
+  ScopedSentence s(
+      "anders : other/n/1 tp=10 ; otherwise/d | komt lemma=kom : comes/v | hij lemma=hij : he/n/1 tp=10 | . : ./!!",
+      kDutchToEnglish);
+  Cells cells;
+  cells.Pass();
+  EXPECT_EQ(DescribeWord(1), "anders : otherwise/d");
   EXPECT_EQ(cells.subjectWord, 3);
 }
 

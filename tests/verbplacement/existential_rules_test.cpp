@@ -76,6 +76,20 @@ TEST_F(ExistentialRulesTest, ZijnErWithoutANounPhraseMakesErTheSubject) {
   EXPECT_EQ(r.cells.nextStart, 0);
 }
 
+TEST_F(ExistentialRulesTest, ZijnErWithADeterminerHeadAndNothingAfterItPlacesNoSubject) {
+  // The head after "er" is a determiner with no word of its own after it:
+  // there is no subject to place, and only the verb cells are set.
+  ScopedSentence s(
+      "zijn lemma=zijn : are/v tp=32 | er lemma=er : there/d | die : those/t | boeken role=d lemma=boek : "
+      "books/n/3 tp=10 | ? : ?/!!",
+      kDutchToEnglish);
+  ExistentialRun r;
+  r.Run(1);
+  EXPECT_EQ(r.cells.verbWord, 1);
+  EXPECT_EQ(r.cells.subjectWord, 0);
+  EXPECT_EQ(r.groupFound, 0);
+}
+
 TEST_F(ExistentialRulesTest, OneWordZijnErOfTwoPartsHasItsSecondPartAsSubject) {
   ScopedSentence s("\"zijn er\" lemma=zijn : are/v tp=32 + there/d | ? : ?/!!", kDutchToEnglish);
   ExistentialRun r;
