@@ -183,6 +183,31 @@ TEST(ScanExistentialRules, ZijnErWithADeterminerHeadAndNothingAfterItPlacesNoSub
   EXPECT_EQ(r.c.flag, 0);
 }
 
+TEST(ScanExistentialRules, AdverbsBeforeTheSubjectArePassedOver) {
+  struct Case {
+    const char* literal;
+    std::uint8_t subjectWord;
+    std::uint8_t subjectStart;
+  };
+  const Case cases[] = {
+      {"staat lemma=sta : stands/v | daar : there/d | nu : now/d | een : a/t | man lemma=man : man/n/3 tp=10 | "
+       ". : ./!!",
+       5, 4},
+      {"kwam lemma=kom : came/v | toen : then/d | ook : also/d | dec=1 jan lemma=jan : Jan/n/3 tp=10 | . : ./!!", 4,
+       4},
+      {"staat lemma=sta : stands/v | nu : now/d | in : in/p | de : the/t | tuin lemma=tuin : garden/n/3 tp=20 | "
+       "een : a/t | man lemma=man : man/n/3 tp=10 | . : ./!!",
+       7, 6},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(c.literal, kDutchToEnglish);
+    ExistentialScan r;
+    r.Run(1);
+    EXPECT_EQ(r.c.subjectWord, c.subjectWord) << c.literal;
+    EXPECT_EQ(r.c.subjectStart, c.subjectStart) << c.literal;
+  }
+}
+
 TEST(ScanExistentialRules, TimeExpressionAfterTheVerbIsPassedOver) {
   // kwam vorige week de man: "week" agrees with the verb but is a time
   // expression; the subject is the man after it.

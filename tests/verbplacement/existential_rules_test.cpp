@@ -115,6 +115,53 @@ TEST_F(ExistentialRulesTest, TimeExpressionAfterTheVerbIsPassedOver) {
   EXPECT_EQ(r.groupFound, 1);
 }
 
+TEST_F(ExistentialRulesTest, AdverbsAndAPrepositionalPhraseBeforeTheSubjectArePassedOver) {
+  struct Case {
+    const char* literal;
+    std::uint8_t subjectWord;
+    std::uint8_t subjectStart;
+  };
+  const Case cases[] = {
+      // staat in de tuin een man
+      {"staat lemma=sta : stands/v tp=31 | in : in/p | de : the/t | tuin lemma=tuin : garden/n/3 tp=20 | "
+       "een : a/t | man lemma=man : man/n/3 tp=10 | . : ./!!",
+       6, 5},
+      // staat daar nu een man: the article starts the subject phrase
+      {"staat lemma=sta : stands/v tp=31 | daar : there/d | nu : now/d | een : a/t | "
+       "man lemma=man : man/n/3 tp=10 | . : ./!!",
+       5, 4},
+      // kwam toen ook Jan: a subject of one word right after the adverbs
+      {"kwam lemma=kom : came/v tp=21 | toen : then/d | ook : also/d | dec=1 jan lemma=jan : Jan/n/3 tp=10 | "
+       ". : ./!!",
+       4, 4},
+      // staat nu in de tuin een man: the subject follows the phrase
+      {"staat lemma=sta : stands/v tp=31 | nu : now/d | in : in/p | de : the/t | "
+       "tuin lemma=tuin : garden/n/3 tp=20 | een : a/t | man lemma=man : man/n/3 tp=10 | . : ./!!",
+       7, 6},
+      // staat daar geen man: "geen" after adverbs starts the subject
+      {"staat lemma=sta : stands/v tp=31 | daar : there/d | geen : no/t | man lemma=man : man/n/3 tp=10 | . : ./!!",
+       4, 3},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(c.literal, kDutchToEnglish);
+    ExistentialRun r;
+    r.Run(1);
+    EXPECT_EQ(r.cells.subjectWord, c.subjectWord) << c.literal;
+    EXPECT_EQ(r.cells.subjectStart, c.subjectStart) << c.literal;
+  }
+}
+
+TEST_F(ExistentialRulesTest, AdverbsRunningToTheEndLeaveOnlyTheVerbCells) {
+  ScopedSentence s("kwam lemma=kom : came/v tp=21 | gisteren : yesterday/d | niet : not/d | . : ./!!",
+                   kDutchToEnglish);
+  ExistentialRun r;
+  r.Run(1);
+  EXPECT_EQ(r.cells.verbWord, 1);
+  EXPECT_EQ(r.cells.subjectWord, 0);
+  EXPECT_EQ(r.groupFound, 0);
+  EXPECT_EQ(test::Forms(), "kwam gisteren niet .");
+}
+
 TEST_F(ExistentialRulesTest, NichtAfterTheSubjectMovesBeforeTheVerb) {
   ScopedSentence s(
       "gisteren mark=t : yesterday/d | kwam lemma=kom : came/v tp=21 | hij lemma=hij : he/n/1 tp=10 | "

@@ -54,6 +54,32 @@ struct PlacementRun {
 
 class VerbPlacementTest : public test::ShippedIrregularFormsTest {};
 
+TEST_F(VerbPlacementTest, OpeningWordsThatStandForTheSubject) {
+  struct Case {
+    const char* literal;
+    std::int16_t head;
+    std::int16_t verbWord;
+  };
+  const Case cases[] = {
+      // wat er gebeurt
+      {"wat : what/d | er : there/d | gebeurt lemma=gebeur : happens/v tp=31 | . : ./!!", 1, 3},
+      // (de man) die zich wast
+      {"de : the/t | man : man/n/3 tp=10 | die : who/n/1 | zich : himself/d | wast : washes/v tp=31 | . : ./!!", 4,
+       5},
+      // "wat" with neither "er" after it nor "dat" before it opens nothing.
+      {"wat : what/d | hij : he/n/1 tp=10 | ziet : sees/v | . : ./!!", 1, 0},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(c.literal, kDutchToEnglish);
+    PlacementRun r;
+    r.Run(c.head, c.head);
+    EXPECT_EQ(r.cells.verbWord, c.verbWord) << c.literal;
+    if (c.verbWord != 0) {
+      EXPECT_EQ(r.cells.subjectWord, c.head) << c.literal;
+    }
+  }
+}
+
 TEST_F(VerbPlacementTest, DieAfterTheHeadGivesTheSubjectAfterDieOrKeepsTheHead) {
   struct Case {
     const char* object;
