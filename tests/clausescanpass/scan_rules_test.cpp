@@ -534,8 +534,8 @@ TEST(ScanClauseBoundaryEdges, WhereTheNextClauseStarts) {
       // ... nor does "of" without a verb after it.
       {"hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | of : or/c | vandaag : today/d | . : ./!!", 1, 3,
        0, 1},
-      // A boundary at the last word is stepped over.
-      {"hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | en : and/c | . : ./!!", 1, 3, 0, 1},
+      // A conjunction as the last word opens no clause.
+      {"hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | en : and/c", 1, 3, 0, 1},
       // A clause start just before "(" moves onto it.
       {"hij : he/n/1 tp=10 | komt : comes/v | en : and/c | ( : (/** | zij lemma=zij : she/n/1 tp=10 | "
        "gaat : goes/v | ) : )/** | . : ./!!",
