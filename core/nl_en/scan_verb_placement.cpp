@@ -98,7 +98,14 @@ void Subject(ScanWork& w, Placement& p) {
       TakeSubject(w, p, p.A + 1, w.HeadWord, w.HeadPart);
     }
   } else if (p.A > 0 && Form(p.A) == "wier") {
-    if (ScanPhrase(w.HeadWord, head, part)) TakeSubject(w, p, w.HeadWord + 1, head, part);
+    if (ScanPhrase(w.HeadWord, head, part)) {
+      TakeSubject(w, p, w.HeadWord + 1, head, part);
+    } else {
+      // wier vader ziek is: with no noun phrase after it, the head is the
+      // subject; a clause left without one has no subject start for the
+      // te-infinitive test of its verb group.
+      TakeSubject(w, p, p.A + 1, w.HeadWord, w.HeadPart);
+    }
   } else {
     TakeSubject(w, p, p.A + 1, w.HeadWord, w.HeadPart);
   }

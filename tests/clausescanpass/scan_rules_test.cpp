@@ -327,6 +327,32 @@ TEST(ScanVerbPlacement, CommaDieWithItsOwnSubjectEndsTheClauseWithoutAVerb) {
   EXPECT_EQ(r.c.flag, 0);
 }
 
+TEST(ScanVerbPlacement, WierBeforeAHeadWithNoPhraseAfterItTakesTheHead) {
+  struct Case {
+    const char* rest;
+    std::int16_t verbWord;
+  };
+  const Case cases[] = {
+      // de vrouw wier vader ziek is
+      {"ziek : ill/a | is lemma=zijn : is/v | . : ./!!", 6},
+      // de vrouw wier vader te komen belooft: the group starts after "te",
+      // where the subject's first word decides on an om-te group.
+      {"te : to/d | komen lemma=kom : come/v | belooft lemma=belov : promises/v | dan : then/d | . : ./!!", 6},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(
+        std::string("de : the/t | vrouw lemma=vrouw : woman/n/3 tp=10 | wier : whose/d | vader lemma=vader : "
+                    "father/n/3 tp=10 | ") +
+            c.rest,
+        kDutchToEnglish);
+    PlacementScan r;
+    r.Run(4, kSubordinateClause);
+    EXPECT_EQ(r.c.subjectWord, 4) << c.rest;
+    EXPECT_EQ(r.c.subjectStart, 4) << c.rest;
+    EXPECT_EQ(r.c.verbWord, c.verbWord) << c.rest;
+  }
+}
+
 TEST(ScanVerbPlacement, SubordinateVerbsJoinedByEnAreOneGroupAndKeepCode5) {
   ScopedSentence s(
       "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | zingt lemma=zing : sings/v sem=38 | en : and/c | "
