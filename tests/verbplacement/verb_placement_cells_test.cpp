@@ -223,6 +223,27 @@ TEST_F(VerbPlacementTest, SubordinateVerbsWithOtherNumbersLeaveTheGroupOpen) {
   EXPECT_EQ(r.cells.nextStart, 0);
 }
 
+TEST_F(VerbPlacementTest, SubordinateGroupBeforeACommaGoesToTheAbilityRules) {
+  // dat hij het boek heeft gelezen, is goed: the group ends before the
+  // comma; with the finishing rules the clause reads in English order.
+  ScopedSentence s(
+      "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | het : the/t | boek lemma=boek : book/n/4 tp=20 | "
+      "heeft lemma=heb : has/v f2=h tp=31 | gelezen lemma=lees : read/v f3=g | , : ,/** | is : is/v | "
+      "goed : good/a | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.code = kSubordinateClause;
+  r.subordinator = 1;
+  r.Run(2);
+  EXPECT_EQ(r.cells.verbWord, 5);
+  EXPECT_EQ(r.cells.finalVerbWord, 6);
+  EXPECT_EQ(r.code, kSubordinateClause);
+  std::uint8_t next = r.cells.nextStart;
+  ClauseFinishingRules(r.code, 0, 1, r.cells.subjectWord, r.cells.subjectStart, r.cells.verbWord, r.cells.verbPart,
+                       r.cells.finalVerbWord, next);
+  EXPECT_EQ(English(), "that he has read the book , is good .");
+}
+
 TEST_F(VerbPlacementTest, SubordinateTeInfinitivesJoinedByEnTeExtendTheGroup) {
   ScopedSentence s(
       "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | probeert lemma=probeer : tries/v tp=31 | te : to/d | "
