@@ -605,5 +605,73 @@ TEST(ScanClauseBoundaryEdges, DatBeforeDieKeepsDieAsNounAndMaarBecomesAConjuncti
   }
 }
 
+TEST(ScanClauseBoundaryEdges, ReadingsOfTheWordAfterTheBoundary) {
+  struct Case {
+    const char* literal;
+    std::uint8_t code;
+    std::int16_t from;
+    std::int16_t word;  // the word whose readings are looked at
+    const char* readings;
+    char tense;
+  };
+  const Case cases[] = {
+      // A subordinator after a comma keeps only its subordinator readings ...
+      {"hij : he/n/1 tp=10 | komt : comes/v | , : ,/** | toen : then/d ; when/2 | zij : she/n/1 tp=10 | "
+       "ging : went/v | . : ./!!",
+       kMainClause, 3, 4, "toen : when/2", 0},
+      // ... but not after a boundary word that is a subordinator itself.
+      {"hij : he/n/1 tp=10 | zegt : says/v | dat : that/2 | toen : then/d ; when/2 | zij : she/n/1 tp=10 | "
+       "ging : went/v | . : ./!!",
+       kMainClause, 3, 4, "toen : then/d ; when/2", 0},
+      // ", waar die woont": "die" with no noun phrase after it is the subject.
+      {"het : the/t | huis : house/n/4 | , : ,/** | waar : where/2 | die : that/2 ; he/n/1 | woont : lives/v | "
+       "is : is/v | groot : big/a | . : ./!!",
+       kMainClause, 3, 5, "die : he/n/1 tp=\"1 \"", '1'},
+      // ", waar die man woont": "die" opens the phrase and keeps its readings.
+      {"het : the/t | huis : house/n/4 | , : ,/** | waar : where/2 | die : that/t ; he/n/1 | man : man/n/3 | "
+       "woont : lives/v | . : ./!!",
+       kMainClause, 3, 5, "die : that/t ; he/n/1", 0},
+      // A main clause's comma before a noun/verb homograph with a noun phrase
+      // after it: the homograph is the verb of the next clause.
+      {"hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | , : ,/** | lopen : walk/v ; walks/n/3 | "
+       "de : the/t | honden : dogs/n/3 tp=10 | mee : along/d | . : ./!!",
+       kMainClause, 4, 5, "lopen : walk/v", 0},
+      // Not so in a subordinate clause.
+      {"hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | , : ,/** | lopen : walk/v ; walks/n/3 | "
+       "de : the/t | honden : dogs/n/3 tp=10 | mee : along/d | . : ./!!",
+       kSubordinateClause, 4, 5, "lopen : walk/v ; walks/n/3", 0},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(c.literal, kDutchToEnglish);
+    Cells cells;
+    ScanWork w = cells.Work();
+    w.ClauseCode = c.code;
+    ScanClauseBoundary(w, 1, c.from);
+    EXPECT_EQ(DescribeWord(c.word), c.readings) << c.literal;
+    if (c.tense != 0) {
+      EXPECT_EQ(TenseOf(c.word), c.tense) << c.literal;
+    }
+  }
+}
+
+TEST(ClauseScanPassEdges, EnBeforeErIsDoesNotOpenASubordinateClause) {
+  // "er is" can carry a subordinator reading; after "en" it still opens a main clause.
+  ScopedSentence s("en : and/c | \"er is\" : there_is/v ; as/2 | een : a/t | man : man/n/3 | . : ./!!", kDutchToEnglish);
+  Cells cells;
+  EXPECT_NE(cells.Pass(), kSubordinateClause);
+}
+
+TEST(ClauseScanPassEdges, DieBeforeASingularNounKeepsCode0AndStaysOnDie) {
+  ScopedSentence s(
+      "hij : he/n/1 tp=10 | zegt : says/v | , : ,/** | die : that/t ; who/2 | man lemma=man : man/n/1 tp=10 | "
+      "komt lemma=kom : comes/v | . : ./!!",
+      kDutchToEnglish);
+  Cells cells;
+  EXPECT_EQ(cells.Pass(4), kMainClause);
+  EXPECT_EQ(cells.subjectStart, 4);
+  EXPECT_EQ(cells.subjectWord, 5);
+  EXPECT_EQ(cells.verbWord, 6);
+}
+
 }  // namespace
 }  // namespace zr
