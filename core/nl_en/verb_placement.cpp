@@ -241,7 +241,11 @@ struct Placement {
         if (PrepPhraseEndsClause(f)) {
           NextFrom = ToI16(a + 1);
         } else {
+          // The next clause is sought from the preposition: from the closing
+          // verb itself the search would stop at once on that verb and start
+          // the next clause inside this clause's verb group.
           ClusterFlag = 0;
+          After = ToI16(a + 1);
         }
       } else if ((IsVerbCode(Code(a + 1)) && (Form(a + 2) == "," || a + 2 == WordCount)) || IsNulCode(Code(a + 1))) {
         NextFrom = ToI16(a + 2);

@@ -244,6 +244,43 @@ TEST_F(VerbPlacementTest, SubordinateGroupBeforeACommaGoesToTheAbilityRules) {
   EXPECT_EQ(English(), "that he has read the book , is good .");
 }
 
+TEST_F(VerbPlacementTest, SubordinateGroupBeforeAPrepositionOrAnUncodedWordGoesToTheAbilityRules) {
+  struct Case {
+    const char* rest;  // after "dat hij het boek heeft gelezen"
+    std::uint8_t nextStart;
+    const char* english;
+  };
+  const Case cases[] = {
+      // A prepositional phrase that ends the sentence.
+      {"in : in/p | de : the/t | tuin : garden/n/3 | . : ./!!", 0, "that he has read the book in the garden ."},
+      // A phrase followed by another clause: that clause is found after the
+      // phrase, not at the closing verb.
+      {"in : in/p | de : the/t | tuin : garden/n/3 | en : and/c | zij lemma=zij : she/n/1 tp=10 | "
+       "lacht lemma=lach : laughs/v | . : ./!!",
+       10, "that he has read the book in the garden and she laughs ."},
+      // A word without a grammar code just before the end.
+      {"xyz : ** | . : ./!!", 0, "that he has read the book ** ."},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(std::string("dat : that/2 | hij lemma=hij : he/n/1 tp=10 | het : the/t | "
+                                 "boek lemma=boek : book/n/4 tp=20 | heeft lemma=heb : has/v f2=h tp=31 | "
+                                 "gelezen lemma=lees : read/v f3=g | ") +
+                         c.rest,
+                     kDutchToEnglish);
+    PlacementRun r;
+    r.code = kSubordinateClause;
+    r.subordinator = 1;
+    r.Run(2);
+    EXPECT_EQ(r.cells.verbWord, 5) << c.rest;
+    EXPECT_EQ(r.cells.finalVerbWord, 6) << c.rest;
+    EXPECT_EQ(r.cells.nextStart, c.nextStart) << c.rest;
+    std::uint8_t next = r.cells.nextStart;
+    ClauseFinishingRules(r.code, 0, 1, r.cells.subjectWord, r.cells.subjectStart, r.cells.verbWord,
+                         r.cells.verbPart, r.cells.finalVerbWord, next);
+    EXPECT_EQ(English(), c.english) << c.rest;
+  }
+}
+
 TEST_F(VerbPlacementTest, SubordinateTeInfinitivesJoinedByEnTeExtendTheGroup) {
   ScopedSentence s(
       "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | probeert lemma=probeer : tries/v tp=31 | te : to/d | "
@@ -269,6 +306,21 @@ TEST_F(VerbPlacementTest, MainClauseGroupsJoinedByEn) {
   EXPECT_EQ(r.cells.finalVerbWord, 5);
   EXPECT_EQ(r.cells.nextStart, 0);
   EXPECT_EQ(English(), "he has read and written .");
+}
+
+TEST_F(VerbPlacementTest, ModalGroupJoinedByEnToAnInfinitiveWithNoFurtherGroup) {
+  // hij moet lezen en schrijven: the second group has no closing verb of its
+  // own, so the group step runs the cluster rules from the conjunction.
+  ScopedSentence s(
+      "hij lemma=hij : he/n/1 tp=10 | moet lemma=moet : must/v f2=m tp=31 | lezen lemma=lees : read/v | "
+      "en : and/c | schrijven lemma=schrijf : write/v | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.Run(1);
+  EXPECT_EQ(r.code, kMainClause);
+  EXPECT_EQ(r.cells.finalVerbWord, 5);
+  EXPECT_EQ(r.cells.nextStart, 0);
+  EXPECT_EQ(English(), "he must read and write .");
 }
 
 TEST_F(VerbPlacementTest, NewSubjectAfterEnEndsTheJoinedGroups) {
