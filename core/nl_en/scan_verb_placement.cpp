@@ -220,13 +220,18 @@ void SubordinateGroup(ScanWork& w, Placement& p) {
       if (phraseCloses(f + 1)) {
         p.After = static_cast<std::int16_t>(t + 1);
       } else {
+        // Seek the next clause from the preposition: from the closing verb
+        // the search would stop on that verb and open a clause inside the
+        // group.
         p.Found = 0;
+        p.Tail = static_cast<std::int16_t>(f + 1);
       }
     } else if (f + 1 < last && IsNulCode(Code(f + 1)) && Code(f + 2) == "p") {  // a2
       if (phraseCloses(f + 2)) {
         p.After = static_cast<std::int16_t>(t + 2);
       } else {
         p.Found = 0;
+        p.Tail = static_cast<std::int16_t>(f + 2);
       }
     } else if (Code(t + 1) == "v" && t + 2 <= last && (Form(t + 2) == "," || t + 2 == last)) {  // a3
       p.After = static_cast<std::int16_t>(t + 2);

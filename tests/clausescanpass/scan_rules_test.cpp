@@ -366,6 +366,41 @@ TEST(ScanVerbPlacement, SubordinateVerbsJoinedByEnAreOneGroupAndKeepCode5) {
   EXPECT_EQ(r.c.flag, 1);
 }
 
+TEST(ScanVerbPlacement, SubordinateGroupBeforeAPrepositionalPhrase) {
+  struct Case {
+    const char* rest;  // after "dat hij het boek heeft gelezen"
+    std::uint8_t nextStart;
+    std::uint8_t flag;
+  };
+  const Case cases[] = {
+      // The phrase ends the sentence: the group is complete.
+      {"in : in/p | de : the/t | tuin : garden/n/3 | . : ./!!", 0, 1},
+      // After an uncoded word too.
+      {"xyz : xyz/\\0 | in : in/p | de : the/t | tuin : garden/n/3 | . : ./!!", 0, 1},
+      // A clause after the phrase is found after it, not at the closing verb.
+      {"in : in/p | de : the/t | tuin : garden/n/3 | en : and/c | zij lemma=zij : she/n/1 tp=10 | "
+       "lacht lemma=lach : laughs/v | . : ./!!",
+       10, 0},
+      {"xyz : xyz/\\0 | in : in/p | de : the/t | tuin : garden/n/3 | en : and/c | zij lemma=zij : she/n/1 tp=10 | "
+       "lacht lemma=lach : laughs/v | . : ./!!",
+       11, 0},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(std::string("dat : that/2 | hij lemma=hij : he/n/1 tp=10 | het : the/t | "
+                                 "boek lemma=boek : book/n/4 tp=20 | heeft lemma=heb : has/v f2=h tp=31 | "
+                                 "gelezen lemma=lees : read/v f3=g | ") +
+                         c.rest,
+                     kDutchToEnglish);
+    PlacementScan r;
+    r.Run(2, kSubordinateClause, 1);
+    EXPECT_EQ(r.code, kSubordinateClause) << c.rest;
+    EXPECT_EQ(r.c.verbWord, 5) << c.rest;
+    EXPECT_EQ(r.c.finalVerbWord, 6) << c.rest;
+    EXPECT_EQ(r.c.nextStart, c.nextStart) << c.rest;
+    EXPECT_EQ(r.c.flag, c.flag) << c.rest;
+  }
+}
+
 TEST(ScanVerbPlacement, SubordinateTeInfinitivesJoinedByEnTeAreOneGroup) {
   ScopedSentence s(
       "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | probeert lemma=prober : tries/v | te : to/d | "

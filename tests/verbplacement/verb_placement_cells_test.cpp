@@ -259,7 +259,7 @@ TEST_F(VerbPlacementTest, SubordinateGroupBeforeAPrepositionOrAnUncodedWordGoesT
        "lacht lemma=lach : laughs/v | . : ./!!",
        10, "that he has read the book in the garden and she laughs ."},
       // A word without a grammar code just before the end.
-      {"xyz : ** | . : ./!!", 0, "that he has read the book ** ."},
+      {"xyz : xyz/\\0 | . : ./!!", 0, "that he has read the book xyz ."},
   };
   for (const Case& c : cases) {
     ScopedSentence s(std::string("dat : that/2 | hij lemma=hij : he/n/1 tp=10 | het : the/t | "
