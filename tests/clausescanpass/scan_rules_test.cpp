@@ -92,6 +92,27 @@ TEST(ScanVerbCluster, AuxiliaryWithAParticipleBeforeTheEndIsComplete) {
   EXPECT_EQ(r.after, 4);
 }
 
+TEST(ScanVerbCluster, ParticipleBeforeAnAuxiliaryAtTheEndIsComplete) {
+  // dat hij het boek gelezen heeft: the walk met the participle first.
+  for (std::uint8_t fronted : {0, 1}) {
+    ScopedSentence s(
+        "dat : that/2 | hij : he/n/1 tp=10 | het : the/t | boek : book/n/4 | gelezen lemma=lees : read/v f3=g | "
+        "heeft lemma=hebb : has/v f2=h | . : ./!!",
+        kDutchToEnglish);
+    const ClusterResult r = JudgeCluster(5, 6, kSubordinateClause, fronted);
+    EXPECT_EQ(r.found, 1);
+    EXPECT_EQ(r.code, fronted == 1 ? kInvertedClause : kMainClause);
+    EXPECT_EQ(r.after, 7);
+    EXPECT_EQ(r.last, 6);
+  }
+  // Not when the auxiliary is not the last word but one.
+  ScopedSentence s(
+      "dat : that/2 | hij : he/n/1 tp=10 | het : the/t | boek : book/n/4 | gelezen lemma=lees : read/v f3=g | "
+      "heeft lemma=hebb : has/v f2=h | thuis : home/d | . : ./!!",
+      kDutchToEnglish);
+  EXPECT_EQ(JudgeCluster(5, 6, kSubordinateClause).found, 0);
+}
+
 TEST(ScanVerbCluster, TeBeforeTheLastVerbCompletesByWhereTheSubjectStands) {
   struct Case {
     std::uint8_t subjectStart;
