@@ -281,6 +281,37 @@ TEST_F(VerbPlacementTest, SubordinateGroupBeforeAPrepositionOrAnUncodedWordGoesT
   }
 }
 
+TEST_F(VerbPlacementTest, SubordinateOmTeGroupBeforeTheFiniteVerbIsPassedOver) {
+  // omdat hij om het boek te lezen naar de bieb gaat: the walk meets the
+  // te-infinitive first; the clause's own finite verb is the later one.
+  struct Case {
+    const char* verbs;
+    std::int16_t finalVerbWord;
+  };
+  const Case cases[] = {
+      {"gaat lemma=ga : goes/v tp=31 | . : ./!!", 0},
+      // heeft moeten gaan: the group after it goes to the ability rules.
+      {"heeft lemma=heb : has/v f2=h tp=31 | moeten lemma=moet : must/v f2=m | gaan lemma=ga : go/v | . : ./!!", 12},
+  };
+  for (const Case& c : cases) {
+    ScopedSentence s(std::string("omdat : because/2 | hij lemma=hij : he/n/1 tp=10 | om : for/2 | het : the/t | "
+                                 "boek lemma=boek : book/n/4 | te lemma=te : to/d | lezen lemma=lees : read/v | "
+                                 "naar : to/p | de : the/t | bieb : library/n/3 | ") +
+                         c.verbs,
+                     kDutchToEnglish);
+    PlacementRun r;
+    r.code = kSubordinateClause;
+    r.subordinator = 1;
+    r.Run(2);
+    EXPECT_EQ(r.code, kSubordinateClause) << c.verbs;
+    EXPECT_EQ(r.cells.subjectWord, 2) << c.verbs;
+    EXPECT_EQ(r.cells.verbWord, 11) << c.verbs;
+    EXPECT_EQ(r.cells.finalVerbWord, c.finalVerbWord) << c.verbs;
+    // The "om" of the group is written as nothing.
+    EXPECT_EQ(TextsOf(3), "*") << c.verbs;
+  }
+}
+
 TEST_F(VerbPlacementTest, SubordinateTeInfinitivesJoinedByEnTeExtendTheGroup) {
   ScopedSentence s(
       "dat : that/2 | hij lemma=hij : he/n/1 tp=10 | probeert lemma=probeer : tries/v tp=31 | te : to/d | "
