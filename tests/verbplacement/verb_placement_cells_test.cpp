@@ -354,6 +354,20 @@ TEST_F(VerbPlacementTest, ModalGroupJoinedByEnToAnInfinitiveWithNoFurtherGroup) 
   EXPECT_EQ(English(), "he must read and write .");
 }
 
+TEST_F(VerbPlacementTest, ModalGroupJoinedByEnToAParticipleGroup) {
+  ScopedSentence s(
+      "hij lemma=hij : he/n/1 tp=10 | moet lemma=moet : must/v f2=m tp=31 | komen lemma=kom : come/v | "
+      "en : and/c | gezien lemma=zie : seen/v f3=g | worden lemma=word : become/v f2=s | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.Run(1);
+  EXPECT_EQ(r.code, kMainClause);
+  // The participle stays the closing verb; the cluster rules took "worden" with it.
+  EXPECT_EQ(r.cells.finalVerbWord, 5);
+  EXPECT_EQ(r.cells.nextStart, 0);
+  EXPECT_EQ(English(), "he must come and be seen .");
+}
+
 TEST_F(VerbPlacementTest, NewSubjectAfterEnEndsTheJoinedGroups) {
   ScopedSentence s(
       "hij lemma=hij : he/n/1 tp=10 | heeft lemma=heb : has/v f2=h tp=31 | gelezen lemma=lees : read/v f3=g | "
