@@ -261,7 +261,12 @@ void InheritTenseAndPerson(std::int16_t a, std::int16_t k, std::int16_t b, std::
   for (TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
     // Read afresh for every reading: b may be a itself.
     const TTensePair source = PartAt(b, c).TensePairs[1];
-    r->Parts[k].TensePairs[1] = source;
+    TTranslationPart& part = r->Parts[k];
+    part.TensePairs[1] = source;
+    // A pair written into an unused slot must be counted, or the pair tests
+    // and filters that run later never see the tense it carries.
+    const bool unset = (source.Tense == ' ' || source.Tense == 0) && (source.Person == ' ' || source.Person == 0);
+    if (part.TensePairCount == 0 && !unset) part.TensePairCount = 1;
     InflectEnglishVerb(a, 2, r, k);
   }
 }

@@ -73,6 +73,13 @@ struct Existential {
     return true;
   }
 
+  // The noun phrase is scanned after the cursor word: a walk over adverbs
+  // that stopped on the subject's first word (kwam toen ook Jan; staat daar
+  // een man) leaves the cursor on the word before it.
+  void StepBeforeSubject() {
+    if (W.CursorPart == 1 && W.Cursor > W.VerbWord + 1) W.Cursor = ToI16(W.Cursor - 1);
+  }
+
   // B. Where the subject starts.
   void SubjectStartSearch() {
     const I16 v = W.VerbWord;
@@ -123,7 +130,10 @@ struct Existential {
         const I16 prepPart = W.CursorPart;
         I16 hw = 0;
         I16 hp = 0;
-        if (ScanPhraseAfter(prep, hw, hp) && IsAdverbOrNul(Code(hw + 1))) {
+        if (!ScanPhraseAfter(prep, hw, hp)) {
+          W.Cursor = prep;
+          W.CursorPart = prepPart;
+        } else if (IsAdverbOrNul(Code(hw + 1))) {
           W.Cursor = ToI16(hw + 1);
           W.CursorPart = 1;
           st.WalkStatus = 0;
@@ -131,10 +141,15 @@ struct Existential {
             NextPosition(W.Cursor, W.CursorPart, st.WalkStatus);
             if (st.WalkStatus == kStepAtEdge) break;
           }
+          if (st.WalkStatus != kStepAtEdge) StepBeforeSubject();
         } else {
-          W.Cursor = prep;
-          W.CursorPart = prepPart;
+          // The subject is sought after the prepositional phrase, not in it
+          // (staat nu in de tuin een man).
+          W.Cursor = hw;
+          W.CursorPart = hp;
         }
+      } else {
+        StepBeforeSubject();
       }
     } else if (Code(v + 1) == "p") {  // B4
       I16 hw = 0;
@@ -160,6 +175,9 @@ struct Existential {
     auto& st = State();
     I16 w = W.HeadWord;
     while (w < WordCount && MarkAt(w + 1).view() == "t") ++w;
+    // The walk starts after the time expression: from its own words it
+    // would stop at once, the head having passed the subject test.
+    if (w < WordCount) ++w;
     I16 part = 1;
     st.ScanStatus = 0;
     bool stoppedAtVerb = false;

@@ -52,6 +52,13 @@ std::int16_t WalkOverAdverbs(std::int16_t& a, std::int16_t& k) {
   return status;
 }
 
+// The noun phrase is scanned after the cursor word: a walk over adverbs that
+// stopped on the subject's first word (kwam toen ook Jan; staat daar een
+// man) leaves the cursor on the word before it.
+void StepBeforeSubject(long verb, std::int16_t& a, std::int16_t k) {
+  if (k == 1 && a > verb + 1) --a;
+}
+
 // B
 void SubjectSearch(ScanWork& w) {
   const long v = w.VerbWord;
@@ -95,13 +102,14 @@ void SubjectSearch(ScanWork& w) {
         if (IsAdverbOrNul(Code(head + 1))) {
           std::int16_t b = static_cast<std::int16_t>(head + 1);
           std::int16_t bk = 1;
-          WalkOverAdverbs(b, bk);
+          if (WalkOverAdverbs(b, bk) != kStepAtEdge) StepBeforeSubject(w.VerbWord, b, bk);
           PlaceCursor(w, b, bk);
         } else {
           PlaceCursor(w, head, part);
         }
       }
     } else {
+      StepBeforeSubject(w.VerbWord, a, k);
       PlaceCursor(w, a, k);
     }
   } else if (Code(wd + 1) == "p") {  // B4
@@ -128,6 +136,9 @@ void StepOverTimeExpression(ScanWork& w) {
   if (MarkAt(w.HeadWord) != "t") return;
   std::int16_t a = w.HeadWord;
   while (a < WordCount && MarkAt(a + 1) == "t") ++a;
+  // The walk starts after the time expression: from its own words it would
+  // stop at once, the head having passed the subject test.
+  if (a < WordCount) ++a;
   std::int16_t k = 1;
   State().ScanStatus = 0;
   const long v = w.VerbWord;

@@ -98,7 +98,14 @@ void Subject(ScanWork& w, Placement& p) {
       TakeSubject(w, p, p.A + 1, w.HeadWord, w.HeadPart);
     }
   } else if (p.A > 0 && Form(p.A) == "wier") {
-    if (ScanPhrase(w.HeadWord, head, part)) TakeSubject(w, p, w.HeadWord + 1, head, part);
+    if (ScanPhrase(w.HeadWord, head, part)) {
+      TakeSubject(w, p, w.HeadWord + 1, head, part);
+    } else {
+      // wier vader ziek is: with no noun phrase after it, the head is the
+      // subject; a clause left without one has no subject start for the
+      // te-infinitive test of its verb group.
+      TakeSubject(w, p, p.A + 1, w.HeadWord, w.HeadPart);
+    }
   } else {
     TakeSubject(w, p, p.A + 1, w.HeadWord, w.HeadPart);
   }
@@ -213,13 +220,18 @@ void SubordinateGroup(ScanWork& w, Placement& p) {
       if (phraseCloses(f + 1)) {
         p.After = static_cast<std::int16_t>(t + 1);
       } else {
+        // Seek the next clause from the preposition: from the closing verb
+        // the search would stop on that verb and open a clause inside the
+        // group.
         p.Found = 0;
+        p.Tail = static_cast<std::int16_t>(f + 1);
       }
     } else if (f + 1 < last && IsNulCode(Code(f + 1)) && Code(f + 2) == "p") {  // a2
       if (phraseCloses(f + 2)) {
         p.After = static_cast<std::int16_t>(t + 2);
       } else {
         p.Found = 0;
+        p.Tail = static_cast<std::int16_t>(f + 2);
       }
     } else if (Code(t + 1) == "v" && t + 2 <= last && (Form(t + 2) == "," || t + 2 == last)) {  // a3
       p.After = static_cast<std::int16_t>(t + 2);

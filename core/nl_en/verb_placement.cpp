@@ -109,6 +109,11 @@ struct Placement {
       if (ScanPhraseAfter(head, w, k)) {
         W.SubjectStart = ToByte(head + 1);
         TakeSubject(w, k);
+      } else {
+        // wier vader ziek is: with no noun phrase after it, the head is the
+        // subject; a clause left without one would keep its Dutch order.
+        W.SubjectStart = ToByte(Walk + 1);
+        TakeSubject(head, headPart);
       }
     } else {  // C3
       W.SubjectStart = ToByte(Walk + 1);
@@ -236,7 +241,11 @@ struct Placement {
         if (PrepPhraseEndsClause(f)) {
           NextFrom = ToI16(a + 1);
         } else {
+          // The next clause is sought from the preposition: from the closing
+          // verb itself the search would stop at once on that verb and start
+          // the next clause inside this clause's verb group.
           ClusterFlag = 0;
+          After = ToI16(a + 1);
         }
       } else if ((IsVerbCode(Code(a + 1)) && (Form(a + 2) == "," || a + 2 == WordCount)) || IsNulCode(Code(a + 1))) {
         NextFrom = ToI16(a + 2);

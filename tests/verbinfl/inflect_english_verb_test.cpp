@@ -236,9 +236,18 @@ TEST_F(InheritTenseAndPersonTest, EveryReadingTakesTheSourcePairAndItsForm) {
   ScopedSentence s("hij : he/p/1 | liep : walk/v + * ; go/v + away/p ; be/v | en : and/c | ging : x/v + go/v tp=31,00 | . : ./!!",
                    kDutchToEnglish);
   InheritTenseAndPerson(2, 1, 4, 2);
-  EXPECT_EQ(DescribeWord(2), "liep : walks/v dt=walk tp=31 tpc=0 + * ; goes/v dt=go tp=31 tpc=0 + away/p ; is/v dt=be tp=31 tpc=0");
-  // Only pair 1 is copied (the counts stay); the source keeps its pairs.
+  EXPECT_EQ(DescribeWord(2), "liep : walks/v dt=walk tp=31 + * ; goes/v dt=go tp=31 + away/p ; is/v dt=be tp=31");
+  // Only pair 1 is copied, and counted where no pair was in use, so later
+  // pair tests see it; the source keeps its pairs.
   EXPECT_EQ(DescribeWord(4), "ging : x/v + go/v tp=31,00");
+}
+
+TEST_F(InheritTenseAndPersonTest, PairsInUseKeepTheirCountAndABlankSourceAddsNone) {
+  ScopedSentence s("hij : he/p/1 | liep : walk/v tp=01,02 | en : and/c | ging : go/v | . : ./!!", kDutchToEnglish);
+  InheritTenseAndPerson(4, 1, 1, 1);  // the source pair was never set
+  EXPECT_EQ(DescribeWord(4), "ging : go/v");
+  InheritTenseAndPerson(2, 1, 4, 1);
+  EXPECT_EQ(DescribeWord(2), "liep : walk/v tp=\"  \",02");
 }
 
 TEST_F(InheritTenseAndPersonTest, ASourceOutsideTheSentenceGivesNoForm) {
