@@ -7,6 +7,7 @@
 #include "core/en_nl/rule_notation.h"
 #include "core/en_nl/rules_before_selection.h"
 #include "core/model/cursor.h"
+#include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_compare.h"
 #include "core/model/reading_filters.h"
@@ -437,6 +438,25 @@ void AfterDoNotRule(std::int16_t i) {
   if (Has(i, "v") && i > 1 && Lemma(i - 1) == "do not") KeepOrMarked(i, 'v');
 }
 
+// "know" has two Dutch verbs: "weten" for a fact and "kennen" for a person,
+// a thing or a place. Before a noun phrase or a personal pronoun the verb is
+// "kennen" ("Ik ken de leraar", "Zij kennen ons"); before a clause, "it",
+// "that" or nothing it stays "weten" ("Ik weet dat hij werkt").
+void KnowRule(std::int16_t i) {
+  if (Lemma(i) != "know" || Count(i) < 2 || !HasPartText(W(i), "ken") || !IsNounPhraseAfter(W(i))) return;
+  if (IsOneOf(Form(i + 1), {"it", "that", "this", "what", "which", "who", "how", "where", "why", "when", "whether",
+                            "if", "so", "nothing", "something", "everything", "all"})) {
+    return;
+  }
+  for (TReading* r = FirstReadingOf(W(i)); r != nullptr;) {
+    if (GetPartText(W(i), r->Parts[1]).view() == "wet") {
+      DeleteReading(W(i), r);
+    } else {
+      r = r->Next;
+    }
+  }
+}
+
 // ---- P16 and P17 ------------------------------------------------------------------------
 
 bool ParticleVerbRule(std::int16_t i) {
@@ -624,6 +644,7 @@ void EnglishPostSelectionRules() {
     ImperativeRule(i);
     DoAuxiliaryRule(i);
     AfterDoNotRule(i);
+    KnowRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);
     if (!VerbOrNounRule(i)) PrepositionChoiceRules(i);

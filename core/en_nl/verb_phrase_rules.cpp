@@ -104,8 +104,9 @@ bool IsTheOpening(long a) {
 bool IsQuestionAuxiliary(long a, long k) {
   if (IsVerbOfKind(a, {'s', 'w', 'd', 'h'})) return true;
   if (Lemma(a).StartsWith("be ") && Mark(a) == "*") return true;
-  // "would" and "could" open polite requests, where no main verb needs a copy.
-  if (IsVerbOfKind(a, {'m'}) && !IsOneOf(Form(a), {"would", "would not", "could", "could not"})) return true;
+  // "would" opens polite requests, where no main verb needs a copy; "could"
+  // is the past of "can" and ties its infinitive like "can" ("Kon ik komen?").
+  if (IsVerbOfKind(a, {'m'}) && !IsOneOf(Form(a), {"would", "would not"})) return true;
   if (IsTheOpening(a)) return true;
   if (Count(a) >= 2 &&
       CoversOneOf(a, k,
@@ -197,7 +198,10 @@ void AtMainVerbStop() {
   if (IsModalPart(CurrentPart())) return;
   Run.InSubject = false;
   if (Run.QuestionWithIsThe) ReduceIsTheOpening();
-  if (PartAt(Run.AuxWord, Run.AuxPart).ClassCode == "3") ShiftToPastClasses(a);
+  // A past modal ("could") takes an infinitive, not a past form.
+  if (PartAt(Run.AuxWord, Run.AuxPart).ClassCode == "3" && !IsModalPart(PartAt(Run.AuxWord, Run.AuxPart))) {
+    ShiftToPastClasses(a);
+  }
   LinkEveryReading(a, Run.Part, Run.AuxWord);
   // The copy is the auxiliary itself, never a main verb of the same form.
   DropVerbReadingsOfKind(Run.AuxWord, 'H');

@@ -185,7 +185,7 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       // particle.
       {"He does not eat bread.", "Hij eet geen brood."},
       {"She does not buy a car.", "Zij koopt geen auto."},
-      {"I do not know the teacher.", "Ik weet de leraar niet."},
+      {"I do not know the teacher.", "Ik ken de leraar niet."},
       {"He does not see her.", "Hij ziet haar niet."},
       {"He does not walk to the station.", "Hij loopt niet naar het station."},
       {"We do not like the cat.", "Wij houden niet van de kat."},
@@ -218,6 +218,21 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"Do you want to come?", "Willen jullie komen?"},
       // A question's "do" is not written, and its opening quote stays.
       {"\"Do you want to come with me?\" he asked.", "\"Willen jullie"},
+      // "know" is "kennen" before a noun phrase or a personal pronoun,
+      // "weten" before a clause, "it" or nothing.
+      {"They know us.", "Zij kennen ons."},
+      {"She knows the city.", "Zij kent de stad."},
+      {"I know it.", "Ik weet het."},
+      {"We know that the shop is open.", "Wij weten dat de winkel open is."},
+      // "could" opens a question like "can": its verb is the infinitive.
+      {"Could you help me?", "Konden jullie mij helpen?"},
+      {"Could she swim?", "Kon zij zwemmen?"},
+      {"Could we come?", "Konden wij komen?"},
+      // Fixed expressions of the dictionary.
+      {"Good morning.", "Goedemorgen."},
+      {"This evening we eat fish.", "Vanavond eten wij vis."},
+      {"It rained all day.", "Het regende de hele dag."},
+      {"The man asked a question.", "De man stelde een vraag."},
       // A non-Latin word is no capitalised name that takes an article.
       {"Second one, with \x7F" "65E5\x7F" "672C words.", "Tweede, met \x7F" "65E5\x7F" "672C woorden."},
   };

@@ -200,9 +200,9 @@ TEST(VerbPhraseQuestions, TheAuxiliaryReadingsAreSettled) {
 TEST(VerbPhraseQuestions, FiniteAuxiliaryKinds) {
   RunSentenceRows(
       {
-          // A modal opens the question; "would" and "could" do not.
+          // A modal opens the question, the past "could" too; "would" does not.
           {"must : moet/v/0 f2=m | we : wij/n/6 | go : ga/v/0 f2=S | ? : ?/()", 0, "moet | wij | moet | ga | ?"},
-          {"could : kon/v/2 f2=m | we : wij/n/6 | go : ga/v/0 f2=S | ? : ?/()", 0, "kon | wij | ga | ?"},
+          {"could : kon/v/2 f2=m | we : wij/n/6 | go : ga/v/0 f2=S | ? : ?/()", 0, "kon | wij | kon | ga | ?"},
           {"\"would not\" : zou/v/2 f2=m + niet/d | we : wij/n/6 | go : ga/v/0 f2=S | ? : ?/()", 0,
            "zou + niet | wij | ga | ?"},
           // Readings that cover an auxiliary kind and a main verb.
