@@ -416,6 +416,13 @@ void ClassRules() {
       EnglishTenseOfChain(1);
       break;
     case '2': case '4':
+      // A question's "did" gave its verb the past ("Kwam zij?"): its copy
+      // right before the verb carries nothing more and is not written.
+      if (w > 1 && GC(w - 1) == "v" && Part1(w - 1).AuxiliaryKind() == 'd' && Form(w - 1) == "did" &&
+          SentenceEndsInQuestionMark()) {
+        KeepFirst(w - 1);
+        First(w - 1).Parts[1].Text = "*";
+      }
       PerfectChain(c);
       break;
     default:

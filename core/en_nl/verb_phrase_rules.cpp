@@ -196,10 +196,24 @@ void AtMainVerbStop() {
   }
   // A modal after the subject needs no copy: the modal is the main verb.
   if (IsModalPart(CurrentPart())) return;
+  // After a copula an adjective/verb word is the predicative adjective,
+  // and the copula its only verb: "Is the shop open?", "Is the door
+  // closed?".
+  if (Lemma(Run.AuxWord) == "be" && !Run.QuestionWithIsThe && Has(a, "a") && !Form(a).EndsWith("ing")) {
+    Run.InSubject = false;
+    Keep(a, 'a');
+    return;
+  }
   Run.InSubject = false;
   if (Run.QuestionWithIsThe) ReduceIsTheOpening();
-  // A past modal ("could") takes an infinitive, not a past form.
-  if (PartAt(Run.AuxWord, Run.AuxPart).ClassCode == "3" && !IsModalPart(PartAt(Run.AuxWord, Run.AuxPart))) {
+  // After "do" or a modal and its subject a noun/verb word is the verb:
+  // "Did the man work?", "Can the children play?".
+  if (IsVerbPartOfKind(PartAt(Run.AuxWord, Run.AuxPart), {'d', 'm'}) && Splits(a, "n", "v")) Drop(a, 'n');
+  // A past modal ("could") takes an infinitive, not a past form; the past
+  // "did" of the do-auxiliary makes its verb a past form too.
+  const TTranslationPart& aux = PartAt(Run.AuxWord, Run.AuxPart);
+  if ((aux.ClassCode == "3" && !IsModalPart(aux)) ||
+      (Form(Run.AuxWord) == "did" && aux.GrammarCode == "v" && aux.AuxiliaryKind() == 'd')) {
     ShiftToPastClasses(a);
   }
   LinkEveryReading(a, Run.Part, Run.AuxWord);
@@ -207,7 +221,16 @@ void AtMainVerbStop() {
   DropVerbReadingsOfKind(Run.AuxWord, 'H');
   DropVerbReadingsOfKind(Run.AuxWord, 'S');
   std::int16_t full = 0;
-  if (CopyWordTo(Run.AuxWord, W(a), full)) ++Run.Word;  // back onto the main verb
+  if (CopyWordTo(Run.AuxWord, W(a), full)) {
+    // The opening auxiliary's capital is the sentence's, not a name's: the
+    // copy keeps no capital, or a capitalised subject before it ("Can I
+    // come?", "Can Peter swim?") would be read as a name with it.
+    TWordSlot& copy = Sentence[W(a)];
+    if (Run.AuxWord == 1 && copy.Decoration < kDecorationUnchanged && copy.Decoration % 3 == kDecorationCaseCapitalised) {
+      --copy.Decoration;
+    }
+    ++Run.Word;  // back onto the main verb
+  }
 }
 
 // ---- Statements -------------------------------------------------------------------

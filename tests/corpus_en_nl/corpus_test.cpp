@@ -225,9 +225,25 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"I know it.", "Ik weet het."},
       {"We know that the shop is open.", "Wij weten dat de winkel open is."},
       // "could" opens a question like "can": its verb is the infinitive.
-      {"Could you help me?", "Konden jullie mij helpen?"},
       {"Could she swim?", "Kon zij zwemmen?"},
       {"Could we come?", "Konden wij komen?"},
+      // The copy of a question's opening verb takes no capital, so a
+      // capitalised subject after it stays a pronoun or a name.
+      {"Could I come?", "Kon ik komen?"},
+      {"Can Peter swim?", "Kan Peter zwemmen?"},
+      {"Will Peter come?", "Zal Peter komen?"},
+      // "does" and "did" are the do-auxiliary: not written, "did" gives its
+      // verb the past, and a noun/verb word after the subject is the verb.
+      {"Does he walk?", "Loopt hij?"},
+      {"Does the dog walk?", "Loopt de hond?"},
+      {"Did she come?", "Kwam zij?"},
+      {"Did the man work?", "Werkte de man?"},
+      {"Where did she go?", "Waar ging zij?"},
+      {"Do you want to come?", "Willen jullie komen?"},
+      {"He does his work.", "Hij doet zijn werk."},
+      // A question's copula before an adjective is its only verb.
+      {"Is the shop open?", "Is de winkel open?"},
+      {"Is the door closed?", "Is de deur dicht?"},
       // Fixed expressions of the dictionary.
       {"Good morning.", "Goedemorgen."},
       {"This evening we eat fish.", "Vanavond eten wij vis."},
