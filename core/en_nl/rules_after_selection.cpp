@@ -435,7 +435,19 @@ void DoAuxiliaryRule(std::int16_t i) {
 }
 
 void AfterDoNotRule(std::int16_t i) {
-  if (Has(i, "v") && i > 1 && Lemma(i - 1) == "do not") KeepOrMarked(i, 'v');
+  if (!(Has(i, "v") && i > 1 && Lemma(i - 1) == "do not")) return;
+  KeepOrMarked(i, 'v');
+  // "did not" keeps its past on the verb: "Zij werkten niet".
+  if (!IsOneOf(Form(i - 1), {"did not", "didn't"})) return;
+  for (TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 1 || r->Parts[1].GrammarCode != "v") continue;
+    ShortString<1>& cls = r->Parts[1].ClassCode;
+    if (cls == "0") {
+      cls = "2";
+    } else if (cls == "3") {
+      cls = "4";
+    }
+  }
 }
 
 // "know" has two Dutch verbs: "weten" for a fact and "kennen" for a person,

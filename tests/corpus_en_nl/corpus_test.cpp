@@ -241,6 +241,17 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"Where did she go?", "Waar ging zij?"},
       {"Do you want to come?", "Willen jullie komen?"},
       {"He does his work.", "Hij doet zijn werk."},
+      // "did not" keeps the past on its verb.
+      {"They did not work.", "Zij werkten niet."},
+      {"He didn't sleep.", "Hij sliep niet."},
+      {"She did not buy a car.", "Zij kocht geen auto."},
+      {"They did not go to the city.", "Zij gingen niet naar de stad."},
+      {"We do not work.", "Wij werken niet."},
+      // A predicative adjective before a comma takes no noun of the next
+      // clause; adjectives in a row still go with their noun.
+      {"Because the shop was closed, we went home.", "Omdat de winkel dicht was, gingen wij naar huis."},
+      {"When the weather is cold, we stay at home.", "Als het weer koud is, blijven wij thuis."},
+      {"He has a big, old house.", "Hij heeft een groot, oud huis."},
       // A question's copula before an adjective is its only verb.
       {"Is the shop open?", "Is de winkel open?"},
       {"Is the door closed?", "Is de deur dicht?"},
