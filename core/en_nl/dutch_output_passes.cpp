@@ -196,7 +196,8 @@ void PossessiveRule(std::int16_t s) {
   for (TReading* r = FirstReadingOf(t); r != nullptr; r = r->Next) {
     r->Role.Clear();
     TTranslationPart& p1 = r->Parts[1];
-    if (p1.GrammarCode != "n") continue;
+    // A name no dictionary knows ("John's") is a possessor too.
+    if (p1.GrammarCode != "n" && !(name && r->Source == 0)) continue;
     if (name) {
       Str255 text("van ");
       text += p1.Text.view();
@@ -212,6 +213,30 @@ void PossessiveRule(std::int16_t s) {
       text += GetPartText(t, p1).view();
       SetPartText(t, 1, *r, text.view());
     }
+  }
+  // An unknown name opening the sentence ("John's car is red") keeps its
+  // capital as its own where it moves: the sentence's capital goes to the
+  // word that then opens the sentence.
+  if (name && t == 1 && ReadingAt(1).Source == 0 && Sentence[1].Decoration % 3 == kDecorationCaseCapitalised) {
+    Sentence[1].Decoration = static_cast<std::uint8_t>(Sentence[1].Decoration - 1);
+    for (TReading* r = FirstReadingOf(1); r != nullptr; r = r->Next) {
+      Str255 text = r->Parts[1].Text.view();
+      const auto at = text.view().find(' ');
+      if (at != std::string_view::npos && at + 2 <= text.Length()) {
+        text[at + 2] = static_cast<char>(UpCaseChar(text.Byte(at + 2)));
+        r->Parts[1].Text = text.view();
+      }
+    }
+  }
+  // A name without article or determiner before it ("John's car") leaves
+  // its noun without one: the Dutch noun takes the article ("de auto van
+  // John").
+  if (name && GCAt(a, k) == "n" &&
+      (t == 1 || !(OrigGC(t - 1) == "t" || (OrigGC(t - 1) == "a" && PartAt(t - 1, 1).ClassCode == "\x01")))) {
+    TReading& head = First(a);
+    Str255 text(ClassAt(a, k) == "4" ? "het " : "de ");
+    text += GetPartText(a, head.Parts[k]).view();
+    SetPartText(a, k, head, text.view());
   }
   // A compound head ("the man's car key") or a head before its verb takes
   // the possessor after its last noun.

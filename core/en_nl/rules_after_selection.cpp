@@ -99,9 +99,20 @@ bool AnotherVerbInClause(long i) {
 
 // No other verb: the word is the clause's verb unless a noun stands before
 // it ("the car parked there" - the participle).
+// A verb reading of x in its base form (class "0"): "come", "put", whose
+// participle is the same word.
+bool HasBaseFormVerbReading(long x) {
+  for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") return true;
+  }
+  return false;
+}
+
 void ParticipleOrVerbWithoutOtherVerb(long i) {
   if (i == 1) {
-    if (GC(2) == "t") {
+    // A base form that is also its participle opens an imperative ("Come
+    // here!", "Put it there"), not a clause without a verb.
+    if (GC(2) == "t" || HasBaseFormVerbReading(i)) {
       Drop(i, 'r');
     } else {
       Drop(i, 'v');
@@ -450,18 +461,29 @@ void AfterDoNotRule(std::int16_t i) {
   }
 }
 
-// "know" has two Dutch verbs: "weten" for a fact and "kennen" for a person,
-// a thing or a place. Before a noun phrase or a personal pronoun the verb is
-// "kennen" ("Ik ken de leraar", "Zij kennen ons"); before a clause, "it",
-// "that" or nothing it stays "weten" ("Ik weet dat hij werkt").
-void KnowRule(std::int16_t i) {
-  if (Lemma(i) != "know" || Count(i) < 2 || !HasPartText(W(i), "ken") || !IsNounPhraseAfter(W(i))) return;
-  if (IsOneOf(Form(i + 1), {"it", "that", "this", "what", "which", "who", "how", "where", "why", "when", "whether",
+// Verbs whose Dutch depends on a direct object. "know" is "weten" for a
+// fact and "kennen" for a person, a thing or a place: before a noun phrase
+// or a personal pronoun the verb is "kennen" ("Ik ken de leraar", "Zij
+// kennen ons"); before a clause, "it", "that" or nothing it stays "weten"
+// ("Ik weet dat hij werkt"). "leave" is "vertrekken" without an object and
+// "verlaten" with one ("Zij verliet het huis").
+void VerbWithObjectRule(std::int16_t i) {
+  std::string_view withObject;
+  if (Lemma(i) == "know") {
+    withObject = "ken";
+  } else if (Lemma(i) == "leave") {
+    withObject = "verlat";
+  } else {
+    return;
+  }
+  if (Count(i) < 2 || !HasPartText(W(i), withObject) || !IsNounPhraseAfter(W(i))) return;
+  if (withObject == "ken" &&
+      IsOneOf(Form(i + 1), {"it", "that", "this", "what", "which", "who", "how", "where", "why", "when", "whether",
                             "if", "so", "nothing", "something", "everything", "all"})) {
     return;
   }
   for (TReading* r = FirstReadingOf(W(i)); r != nullptr;) {
-    if (GetPartText(W(i), r->Parts[1]).view() == "wet") {
+    if (GetPartText(W(i), r->Parts[1]).view() != withObject) {
       DeleteReading(W(i), r);
     } else {
       r = r->Next;
@@ -656,7 +678,7 @@ void EnglishPostSelectionRules() {
     ImperativeRule(i);
     DoAuxiliaryRule(i);
     AfterDoNotRule(i);
-    KnowRule(i);
+    VerbWithObjectRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);
     if (!VerbOrNounRule(i)) PrepositionChoiceRules(i);

@@ -252,6 +252,19 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"Because the shop was closed, we went home.", "Omdat de winkel dicht was, gingen wij naar huis."},
       {"When the weather is cold, we stay at home.", "Als het weer koud is, blijven wij thuis."},
       {"He has a big, old house.", "Hij heeft een groot, oud huis."},
+      // "leave" with an object is "verlaten", without one "vertrekken".
+      {"She left the city.", "Zij verliet de stad."},
+      {"He leaves the room.", "Hij verlaat de kamer."},
+      {"She has left the house.", "Zij heeft het huis verlaten."},
+      {"They leave.", "Zij vertrekken."},
+      // An opening base form that is also its participle is the imperative.
+      {"Come here!", "Kom hier!"},
+      {"Come with me.", "Kom met mij."},
+      // A name's possessive: the noun takes the article, the name its
+      // capital, also at the sentence start.
+      {"John's car is red.", "De auto van John is rood."},
+      {"I see John's car.", "Ik zie de auto van John."},
+      {"Anna's house is big.", "Het huis van Anna is groot."},
       // A question's copula before an adjective is its only verb.
       {"Is the shop open?", "Is de winkel open?"},
       {"Is the door closed?", "Is de deur dicht?"},
