@@ -505,13 +505,24 @@ bool RelativeWhichRule(std::int16_t s) {
   return true;
 }
 
+// A verb that is written (not emptied).
+bool IsWrittenVerb(std::int16_t x) { return IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty(); }
+
 // The clause of a subordinate verb ends at a comma that a main clause
 // follows ("Because ..., we went home"), else at the sentence end; 0 when
-// another verb follows the verb within it.
+// another verb follows the verb within it. When the verbs that follow are
+// only v's own group (its participle or infinitive, which already close the
+// clause), v goes right before them: "dat hij de appel heeft gegeten".
 std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     if (Form(x) == ",") return x;
-    if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty()) return 0;
+    if (!IsWrittenVerb(x)) continue;
+    if (PartAt(x, 1).LinkedWord != v) return 0;
+    for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
+      if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
+      if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
+    }
+    return x;
   }
   return NoVerbFollows(v, q) ? WordCount : 0;
 }
@@ -620,6 +631,10 @@ void FixupClosingRule() {
   } else if (GC(1) == "2") {
     if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
     if (!WalkToCode(h + 1, "v", false, v, q)) return;
+    // The verb's own participle or infinitive may close the clause before
+    // the comma: "Omdat zij heeft gewerkt, slaapt zij".
+    const std::int16_t finite = v;
+    while (v < WordCount - 1 && fixup::IsWrittenVerb(W(v + 1)) && PartAt(v + 1, 1).LinkedWord == finite) ++v;
     if (Form(v + 1) == ",") ++v;
     std::int16_t h2 = 0;
     std::int16_t k2 = 0;

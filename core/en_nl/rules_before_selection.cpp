@@ -65,9 +65,14 @@ void AdjectiveBeforeNounRule(long i) {
 // Only a word that has the subordinator reading is narrowed to it: without
 // one the filter would leave whichever reading came last (the relative
 // pronoun), and "that" is better left to the later rules that decide it.
+// The general dictionary codes the conjunction "that" as "6", which is
+// narrowed to the same way.
 void ThatBeforeSubjectRule(long i) {
-  if (Count(i) >= 2 && Form(i) == "that" && IsEnglishSubjectPronoun(W(i + 1)) && HasReadingOfClass(W(i), "2")) {
+  if (!(Count(i) >= 2 && Form(i) == "that" && IsEnglishSubjectPronoun(W(i + 1)))) return;
+  if (HasReadingOfClass(W(i), "2")) {
     KeepOrMarked(i, '2');
+  } else if (HasReadingOfClass(W(i), "6")) {
+    KeepOrMarked(i, '6');
   }
 }
 

@@ -252,6 +252,14 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"Because the shop was closed, we went home.", "Omdat de winkel dicht was, gingen wij naar huis."},
       {"When the weather is cold, we stay at home.", "Als het weer koud is, blijven wij thuis."},
       {"He has a big, old house.", "Hij heeft een groot, oud huis."},
+      // "that" before a subject pronoun is the conjunction; a subordinate
+      // clause ends in its finite verb and that verb's own group, and the
+      // main clause after it inverts.
+      {"I know that he has eaten the apple.", "Ik weet dat hij de appel heeft gegeten."},
+      {"I know that he can read the book.", "Ik weet dat hij het boek kan lezen."},
+      {"He says that he has gone to the city.", "Hij zegt dat hij naar de stad is gegaan."},
+      {"Because she has worked, she sleeps.", "Omdat zij heeft gewerkt, slaapt zij."},
+      {"If he can come, we stay at home.", "Als hij kan komen, blijven wij thuis."},
       // "leave" with an object is "verlaten", without one "vertrekken".
       {"She left the city.", "Zij verliet de stad."},
       {"He leaves the room.", "Hij verlaat de kamer."},
