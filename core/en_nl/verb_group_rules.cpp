@@ -1007,6 +1007,12 @@ void OmBeforeTo(std::int16_t j) {
   First(j).Mark = "m";
 }
 
+// Dutch verbs that take their infinitive with "te" but without "om":
+// "Ik probeer te slapen", "Het begint te regenen", "Zij vergat te komen".
+bool TakesTeWithoutOm(std::int16_t to) {
+  return to > 1 && IsOneOf(Lemma(to - 1), {"try", "begin", "start", "hope", "forget", "seem", "promise", "refuse"});
+}
+
 bool AbsorbedBefore(std::int16_t w) {
   return Run.AuxiliaryAbsorbed && Run.AbsorbedWord >= 1 && (Run.AbsorbedWord == w - 1 || Run.AbsorbedWord == w - 2);
 }
@@ -1155,7 +1161,7 @@ void PlaceDutchVerb(std::int16_t w) {
     if (w == 1) {
       MoveWordTo(w, e);
     } else if (f == "to") {
-      if (!BareInfinitiveAfterTo(j)) OmBeforeTo(j);
+      if (!BareInfinitiveAfterTo(j) && !TakesTeWithoutOm(j)) OmBeforeTo(j);
       MoveWordTo(w, e);
     } else if (f == "not") {
       MoveWordTo(w, e);
@@ -1184,7 +1190,7 @@ void PlaceDutchVerb(std::int16_t w) {
   if (w == 1) {
     MoveWordTo(w, target);
   } else if (f == "to") {
-    if (!BareInfinitiveAfterTo(j)) OmBeforeTo(j);
+    if (!BareInfinitiveAfterTo(j) && !TakesTeWithoutOm(j)) OmBeforeTo(j);
     MoveWordTo(w, target);
   } else if (f == "not") {
     MoveWordTo(w, target);

@@ -260,6 +260,11 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"He says that he has gone to the city.", "Hij zegt dat hij naar de stad is gegaan."},
       {"Because she has worked, she sleeps.", "Omdat zij heeft gewerkt, slaapt zij."},
       {"If he can come, we stay at home.", "Als hij kan komen, blijven wij thuis."},
+      // "try" and its like take "te" without "om"; a purpose keeps "om".
+      {"I try to sleep.", "Ik probeer te slapen."},
+      {"He tries to read the book.", "Hij probeert het boek te lezen."},
+      {"It begins to rain.", "Het begint te regenen."},
+      {"I go to the market to buy bread.", "Ik ga naar de markt om brood te kopen."},
       // "leave" with an object is "verlaten", without one "vertrekken".
       {"She left the city.", "Zij verliet de stad."},
       {"He leaves the room.", "Hij verlaat de kamer."},
