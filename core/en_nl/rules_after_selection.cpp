@@ -491,6 +491,22 @@ void VerbWithObjectRule(std::int16_t i) {
   }
 }
 
+// Dutch units of money and measure stay singular after a number: "tien
+// euro", "42,50 euro", "drie kilo".
+void MeasureAfterNumberRule(std::int16_t i) {
+  if (!(i > 1 && GC(i) == "n" && Class(i) == "2" &&
+        IsOneOf(Lemma(i), {"euro", "cent", "kilo", "gram", "meter", "kilometer", "liter", "percent"}))) {
+    return;
+  }
+  if (!(GC(i - 1) == "01" || (GC(i - 1) == "a" && Class(i - 1) == kClassTwo))) return;
+  for (TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    TTranslationPart& p = r->Parts[1];
+    if (r->PartsAllocated >= 1 && p.GrammarCode == "n" && p.ClassCode == "2" && p.FeatureChars[4] != '\0') {
+      p.ClassCode = std::string_view(&p.FeatureChars[4], 1);
+    }
+  }
+}
+
 // ---- P16 and P17 ------------------------------------------------------------------------
 
 bool ParticleVerbRule(std::int16_t i) {
@@ -679,6 +695,7 @@ void EnglishPostSelectionRules() {
     DoAuxiliaryRule(i);
     AfterDoNotRule(i);
     VerbWithObjectRule(i);
+    MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);
     if (!VerbOrNounRule(i)) PrepositionChoiceRules(i);

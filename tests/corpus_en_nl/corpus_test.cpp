@@ -265,6 +265,10 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"He tries to read the book.", "Hij probeert het boek te lezen."},
       {"It begins to rain.", "Het begint te regenen."},
       {"I go to the market to buy bread.", "Ik ga naar de markt om brood te kopen."},
+      // A unit of money stays singular after a number.
+      {"The bill was 42.50 euros.", "De rekening was 42,50 euro."},
+      {"I pay ten euros.", "Ik betaal tien euro."},
+      {"The euros are in the bank.", "De euro's zijn in de bank."},
       // "leave" with an object is "verlaten", without one "vertrekken".
       {"She left the city.", "Zij verliet de stad."},
       {"He leaves the room.", "Hij verlaat de kamer."},
