@@ -4,6 +4,7 @@
 
 #include "core/en_nl/rule_notation.h"
 #include "core/base/chars.h"
+#include "core/en_nl/dutch_verb_forms.h"
 #include "core/en_nl/entry_points.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
@@ -323,6 +324,16 @@ void QuestionVerbRule(std::int16_t s) {
   const bool qualifies = (kind == 's' && Lemma(lw) != "have been" && !(lw > 1 && Form(lw - 1) == "will")) ||
                          kind == 'w' || kind == 'd';
   if (!qualifies) return;
+  // A fixed preposition of the verb stays before its object: "Houdt zij van
+  // de kat?", not "Houdt van zij de kat?".
+  TReading& verb = First(s);
+  if (verb.PartsAllocated >= 2 && verb.Parts[2].GrammarCode == "p" && verb.Parts[2].Text != "*" &&
+      !verb.Parts[2].Text.Empty() && s < WordCount) {
+    const Str255 preposition = GetPartText(s, verb.Parts[2]);
+    verb.Parts[2].Text = "*";
+    verb.Parts[2].GrammarCode = kNulCode;
+    InsertParticleWord(W(s + 1), preposition.view());
+  }
   // The verb moves first: the move hands the auxiliary's opening quote
   // ("Do you ...) to the verb, which an emptied auxiliary no longer has.
   MoveWordAfter(W(lw - 1), s);

@@ -282,6 +282,11 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"John's car is red.", "De auto van John is rood."},
       {"I see John's car.", "Ik zie de auto van John."},
       {"Anna's house is big.", "Het huis van Anna is groot."},
+      // A verb moved to the front of a question leaves its fixed
+      // preposition before the object.
+      {"Does she like the cat?", "Houdt zij van de kat?"},
+      {"Did they wait for the train?", "Wachtten zij op de trein?"},
+      {"Does he look at the house?", "Kijkt hij naar het huis?"},
       // A question's copula before an adjective is its only verb.
       {"Is the shop open?", "Is de winkel open?"},
       {"Is the door closed?", "Is de deur dicht?"},
