@@ -630,6 +630,8 @@ void FixupClosingRule() {
     std::int16_t tk = 0;
     if (GC(1) == "a" && !ScanNounPhrase(0, t, tk) && t > 1 && t < WordCount - 1 && Mark(t) == "t" && GCAt(t, tk) == "n") {
       opening = t;
+    } else if (GC(1) == "p" && WordCount > 3 && GC(2) == "n" && Mark(2) == "t") {
+      opening = 2;  // a preposition before a time noun: "Op maandag werken wij"
     }
   }
   if (GC(1) == kNul || GC(1) == "d" || opening > 1) {

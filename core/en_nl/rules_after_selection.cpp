@@ -663,6 +663,12 @@ void PrepositionChoiceRules(std::int16_t i) {
     if (i < WC() - 1) ByRule(i);
   } else if (form == "some") {
     if (i < WC() - 1 && GC(i + 1) == "u") SomeRule(i);
+  } else if (form == "at") {
+    // A time on the clock is "om": "at ten o'clock", "om tien uur".
+    if (i < WC() - 2 && Form(i + 2) == "o'clock" && GC(i) == "p") {
+      KeepFirst(i);
+      SetText(i, "om");
+    }
   } else if (form == "about") {
     if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "d", "p")) AboutRule(i);
   }

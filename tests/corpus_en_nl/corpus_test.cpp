@@ -265,6 +265,12 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"He tries to read the book.", "Hij probeert het boek te lezen."},
       {"It begins to rain.", "Het begint te regenen."},
       {"I go to the market to buy bread.", "Ik ga naar de markt om brood te kopen."},
+      // A time on the clock takes "om"; a sentence opened by a preposition
+      // and a time noun puts its verb second.
+      {"We leave at ten o'clock.", "Wij vertrekken om tien uur."},
+      {"She is at home.", "Zij is thuis."},
+      {"On Monday we work.", "Op maandag werken wij."},
+      {"On Monday my brother comes.", "Op maandag komt mijn broer."},
       // A unit of money stays singular after a number.
       {"The bill was 42.50 euros.", "De rekening was 42,50 euro."},
       {"I pay ten euros.", "Ik betaal tien euro."},
