@@ -12,6 +12,7 @@
 #include "core/model/reading_compare.h"
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
+#include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 
 namespace zr {
@@ -461,6 +462,18 @@ void AfterDoNotRule(std::int16_t i) {
   }
 }
 
+// Keeps the readings of x whose part 1 reads text, when one does.
+void KeepReadingsOfText(long x, std::string_view text) {
+  if (!HasPartText(W(x), text)) return;
+  for (TReading* r = FirstReadingOf(W(x)); r != nullptr;) {
+    if (GetPartText(W(x), r->Parts[1]).view() != text) {
+      DeleteReading(W(x), r);
+    } else {
+      r = r->Next;
+    }
+  }
+}
+
 // Verbs whose Dutch depends on a direct object. "know" is "weten" for a
 // fact and "kennen" for a person, a thing or a place: before a noun phrase
 // or a personal pronoun the verb is "kennen" ("Ik ken de leraar", "Zij
@@ -468,6 +481,23 @@ void AfterDoNotRule(std::int16_t i) {
 // ("Ik weet dat hij werkt"). "leave" is "vertrekken" without an object and
 // "verlaten" with one ("Zij verliet het huis").
 void VerbWithObjectRule(std::int16_t i) {
+  // "weten" takes "het" where English leaves the known fact unsaid: "I
+  // don't know." is "Ik weet het niet.", "I know." "Ik weet het."
+  if (Lemma(i) == "know" && i < WC() && IsOneOf(Form(i + 1), {".", "!", ","}) && !HasPartText(W(i), "het") &&
+      InsertWord(W(i + 1))) {
+    TReading& r = First(i + 1);
+    r.Form = "it";
+    r.Lemma = "it";
+    r.Mark = "o";
+    TTranslationPart& p = r.Parts[1];
+    p.GrammarCode = "n";
+    p.OriginalGrammarCode = "n";
+    p.ClassCode = "4";
+    p.OriginalClassCode = "4";
+    SetPartText(W(i + 1), 1, r, "het");
+    KeepReadingsOfText(i, "wet");
+    return;
+  }
   std::string_view withObject;
   if (Lemma(i) == "know") {
     withObject = "ken";
@@ -482,13 +512,7 @@ void VerbWithObjectRule(std::int16_t i) {
                             "if", "so", "nothing", "something", "everything", "all"})) {
     return;
   }
-  for (TReading* r = FirstReadingOf(W(i)); r != nullptr;) {
-    if (GetPartText(W(i), r->Parts[1]).view() != withObject) {
-      DeleteReading(W(i), r);
-    } else {
-      r = r->Next;
-    }
-  }
+  KeepReadingsOfText(i, withObject);
 }
 
 // Dutch units of money and measure stay singular after a number: "tien

@@ -223,6 +223,9 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"They know us.", "Zij kennen ons."},
       {"She knows the city.", "Zij kent de stad."},
       {"I know it.", "Ik weet het."},
+      // "weten" without an object takes "het".
+      {"I don't know.", "Ik weet het niet."},
+      {"I know.", "Ik weet het."},
       {"We know that the shop is open.", "Wij weten dat de winkel open is."},
       // "could" opens a question like "can": its verb is the infinitive.
       {"Could she swim?", "Kon zij zwemmen?"},
