@@ -363,8 +363,12 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   for (TReading* r = FirstReadingOf(next); r != nullptr; r = r->Next) {
     TTranslationPart& p1 = r->Parts[1];
     if (p1.GrammarCode != "n") continue;
+    // A noun that took its article already (from a possessive name,
+    // "naar het huis van John") takes no second one.
+    const Str255 noun = GetPartText(next, p1);
+    if (noun.view().starts_with("de ") || noun.view().starts_with("het ")) continue;
     Str255 text(p1.ClassCode == "4" ? "het " : "de ");
-    text += GetPartText(next, p1).view();
+    text += noun.view();
     SetPartText(next, 1, *r, text.view());
   }
 }

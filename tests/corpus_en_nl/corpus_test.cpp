@@ -291,6 +291,8 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"John's car is red.", "De auto van John is rood."},
       {"I see John's car.", "Ik zie de auto van John."},
       {"Anna's house is big.", "Het huis van Anna is groot."},
+      {"I go to John's house.", "Ik ga naar het huis van John."},
+      {"We walk to Peter's car.", "Wij lopen naar de auto van Peter."},
       // A verb moved to the front of a question leaves its fixed
       // preposition before the object.
       {"Does she like the cat?", "Houdt zij van de kat?"},
