@@ -634,12 +634,18 @@ void FixupClosingRule() {
     std::int16_t tk = 0;
     if (GC(1) == "a" && !ScanNounPhrase(0, t, tk) && t > 1 && t < WordCount - 1 && Mark(t) == "t" && GCAt(t, tk) == "n") {
       opening = t;
+    } else if (GC(1) == "p" && WordCount > 4 && Form(3) == "o'clock") {
+      opening = 3;  // a clock time: "Om tien uur eten wij"
     } else if (GC(1) == "p" && WordCount > 3 && GC(2) == "n" && Mark(2) == "t") {
       opening = 2;  // a preposition before a time noun: "Op maandag werken wij"
     }
   }
   if (GC(1) == kNul || GC(1) == "d" || opening > 1) {
-    if (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+    // After a clock time the noun groups have not ended before the subject,
+    // which an English subject pronoun still shows.
+    const bool clockSubject = opening > 1 && Form(opening) == "o'clock" && HeadAfter(opening, h, k) &&
+                              IsOneOf(Form(h), {"i", "you", "he", "she", "it", "we", "they"});
+    if (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || (Case(h, k) != '1' && !clockSubject)) return;
     if (!WalkToCode(h + 1, "v", false, v, q)) return;
     // Verbs after it are allowed only as its own group's infinitive or
     // participle ("Next week my sister will sell her bike").

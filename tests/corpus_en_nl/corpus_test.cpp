@@ -274,6 +274,7 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"She is at home.", "Zij is thuis."},
       {"On Monday we work.", "Op maandag werken wij."},
       {"On Monday my brother comes.", "Op maandag komt mijn broer."},
+      {"At three o'clock they come.", "Om drie uur komen zij."},
       // A unit of money stays singular after a number.
       {"The bill was 42.50 euros.", "De rekening was 42,50 euro."},
       {"I pay ten euros.", "Ik betaal tien euro."},
