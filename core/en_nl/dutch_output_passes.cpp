@@ -4,6 +4,7 @@
 
 #include "core/en_nl/rule_notation.h"
 #include "core/base/chars.h"
+#include "core/en_nl/dutch_verb_forms.h"
 #include "core/en_nl/entry_points.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
@@ -196,7 +197,8 @@ void PossessiveRule(std::int16_t s) {
   for (TReading* r = FirstReadingOf(t); r != nullptr; r = r->Next) {
     r->Role.Clear();
     TTranslationPart& p1 = r->Parts[1];
-    if (p1.GrammarCode != "n") continue;
+    // A name no dictionary knows ("John's") is a possessor too.
+    if (p1.GrammarCode != "n" && !(name && r->Source == 0)) continue;
     if (name) {
       Str255 text("van ");
       text += p1.Text.view();
@@ -212,6 +214,30 @@ void PossessiveRule(std::int16_t s) {
       text += GetPartText(t, p1).view();
       SetPartText(t, 1, *r, text.view());
     }
+  }
+  // An unknown name opening the sentence ("John's car is red") keeps its
+  // capital as its own where it moves: the sentence's capital goes to the
+  // word that then opens the sentence.
+  if (name && t == 1 && ReadingAt(1).Source == 0 && Sentence[1].Decoration % 3 == kDecorationCaseCapitalised) {
+    Sentence[1].Decoration = static_cast<std::uint8_t>(Sentence[1].Decoration - 1);
+    for (TReading* r = FirstReadingOf(1); r != nullptr; r = r->Next) {
+      Str255 text = r->Parts[1].Text.view();
+      const auto at = text.view().find(' ');
+      if (at != std::string_view::npos && at + 2 <= text.Length()) {
+        text[at + 2] = static_cast<char>(UpCaseChar(text.Byte(at + 2)));
+        r->Parts[1].Text = text.view();
+      }
+    }
+  }
+  // A name without article or determiner before it ("John's car") leaves
+  // its noun without one: the Dutch noun takes the article ("de auto van
+  // John").
+  if (name && GCAt(a, k) == "n" &&
+      (t == 1 || !(OrigGC(t - 1) == "t" || (OrigGC(t - 1) == "a" && PartAt(t - 1, 1).ClassCode == "\x01")))) {
+    TReading& head = First(a);
+    Str255 text(ClassAt(a, k) == "4" ? "het " : "de ");
+    text += GetPartText(a, head.Parts[k]).view();
+    SetPartText(a, k, head, text.view());
   }
   // A compound head ("the man's car key") or a head before its verb takes
   // the possessor after its last noun.
@@ -298,6 +324,16 @@ void QuestionVerbRule(std::int16_t s) {
   const bool qualifies = (kind == 's' && Lemma(lw) != "have been" && !(lw > 1 && Form(lw - 1) == "will")) ||
                          kind == 'w' || kind == 'd';
   if (!qualifies) return;
+  // A fixed preposition of the verb stays before its object: "Houdt zij van
+  // de kat?", not "Houdt van zij de kat?".
+  TReading& verb = First(s);
+  if (verb.PartsAllocated >= 2 && verb.Parts[2].GrammarCode == "p" && verb.Parts[2].Text != "*" &&
+      !verb.Parts[2].Text.Empty() && s < WordCount) {
+    const Str255 preposition = GetPartText(s, verb.Parts[2]);
+    verb.Parts[2].Text = "*";
+    verb.Parts[2].GrammarCode = kNulCode;
+    InsertParticleWord(W(s + 1), preposition.view());
+  }
   // The verb moves first: the move hands the auxiliary's opening quote
   // ("Do you ...) to the verb, which an emptied auxiliary no longer has.
   MoveWordAfter(W(lw - 1), s);
@@ -327,8 +363,12 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   for (TReading* r = FirstReadingOf(next); r != nullptr; r = r->Next) {
     TTranslationPart& p1 = r->Parts[1];
     if (p1.GrammarCode != "n") continue;
+    // A noun that took its article already (from a possessive name,
+    // "naar het huis van John") takes no second one.
+    const Str255 noun = GetPartText(next, p1);
+    if (noun.view().starts_with("de ") || noun.view().starts_with("het ")) continue;
     Str255 text(p1.ClassCode == "4" ? "het " : "de ");
-    text += GetPartText(next, p1).view();
+    text += noun.view();
     SetPartText(next, 1, *r, text.view());
   }
 }
@@ -480,13 +520,24 @@ bool RelativeWhichRule(std::int16_t s) {
   return true;
 }
 
+// A verb that is written (not emptied).
+bool IsWrittenVerb(std::int16_t x) { return IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty(); }
+
 // The clause of a subordinate verb ends at a comma that a main clause
 // follows ("Because ..., we went home"), else at the sentence end; 0 when
-// another verb follows the verb within it.
+// another verb follows the verb within it. When the verbs that follow are
+// only v's own group (its participle or infinitive, which already close the
+// clause), v goes right before them: "dat hij de appel heeft gegeten".
 std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     if (Form(x) == ",") return x;
-    if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty()) return 0;
+    if (!IsWrittenVerb(x)) continue;
+    if (PartAt(x, 1).LinkedWord != v) return 0;
+    for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
+      if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
+      if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
+    }
+    return x;
   }
   return NoVerbFollows(v, q) ? WordCount : 0;
 }
@@ -583,10 +634,18 @@ void FixupClosingRule() {
     std::int16_t tk = 0;
     if (GC(1) == "a" && !ScanNounPhrase(0, t, tk) && t > 1 && t < WordCount - 1 && Mark(t) == "t" && GCAt(t, tk) == "n") {
       opening = t;
+    } else if (GC(1) == "p" && WordCount > 4 && Form(3) == "o'clock") {
+      opening = 3;  // a clock time: "Om tien uur eten wij"
+    } else if (GC(1) == "p" && WordCount > 3 && GC(2) == "n" && Mark(2) == "t") {
+      opening = 2;  // a preposition before a time noun: "Op maandag werken wij"
     }
   }
   if (GC(1) == kNul || GC(1) == "d" || opening > 1) {
-    if (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+    // After a clock time the noun groups have not ended before the subject,
+    // which an English subject pronoun still shows.
+    const bool clockSubject = opening > 1 && Form(opening) == "o'clock" && HeadAfter(opening, h, k) &&
+                              IsOneOf(Form(h), {"i", "you", "he", "she", "it", "we", "they"});
+    if (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || (Case(h, k) != '1' && !clockSubject)) return;
     if (!WalkToCode(h + 1, "v", false, v, q)) return;
     // Verbs after it are allowed only as its own group's infinitive or
     // participle ("Next week my sister will sell her bike").
@@ -595,6 +654,10 @@ void FixupClosingRule() {
   } else if (GC(1) == "2") {
     if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
     if (!WalkToCode(h + 1, "v", false, v, q)) return;
+    // The verb's own participle or infinitive may close the clause before
+    // the comma: "Omdat zij heeft gewerkt, slaapt zij".
+    const std::int16_t finite = v;
+    while (v < WordCount - 1 && fixup::IsWrittenVerb(W(v + 1)) && PartAt(v + 1, 1).LinkedWord == finite) ++v;
     if (Form(v + 1) == ",") ++v;
     std::int16_t h2 = 0;
     std::int16_t k2 = 0;

@@ -280,7 +280,12 @@ void AddReading(std::int16_t c, std::string_view form, std::string_view lemma) {
     part.GrammarCode = static_cast<char>(g);
     part.OriginalGrammarCode = static_cast<char>(g);
     part.ParticleNumber = entry.ParticleNumber;
-    if (g == 'v' && entry.FeatureChars[2] == 'a' && form == "do") entry.FeatureChars[2] = 'd';
+    // "does" and "did" are the do-auxiliary as much as "do": without the
+    // kind "d" a question's "does"/"did" was taken for the verb "doen"
+    // ("Does he walk?" gave "Doe hij wandeling?").
+    if (g == 'v' && entry.FeatureChars[2] == 'a' && (form == "do" || form == "does" || form == "did")) {
+      entry.FeatureChars[2] = 'd';
+    }
     for (int f = 1; f <= 4; ++f) part.FeatureChars[f] = static_cast<char>(entry.FeatureChars[f]);
     if (OneOf(g, "rvw")) part.FeatureChars[3] = entry.FeatureChars[4] < 128 ? 'g' : '\0';
     part.EntryCode1 = entry.EntryCode1;

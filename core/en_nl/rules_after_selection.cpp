@@ -7,10 +7,12 @@
 #include "core/en_nl/rule_notation.h"
 #include "core/en_nl/rules_before_selection.h"
 #include "core/model/cursor.h"
+#include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_compare.h"
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
+#include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 
 namespace zr {
@@ -98,9 +100,20 @@ bool AnotherVerbInClause(long i) {
 
 // No other verb: the word is the clause's verb unless a noun stands before
 // it ("the car parked there" - the participle).
+// A verb reading of x in its base form (class "0"): "come", "put", whose
+// participle is the same word.
+bool HasBaseFormVerbReading(long x) {
+  for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") return true;
+  }
+  return false;
+}
+
 void ParticipleOrVerbWithoutOtherVerb(long i) {
   if (i == 1) {
-    if (GC(2) == "t") {
+    // A base form that is also its participle opens an imperative ("Come
+    // here!", "Put it there"), not a clause without a verb.
+    if (GC(2) == "t" || HasBaseFormVerbReading(i)) {
       Drop(i, 'r');
     } else {
       Drop(i, 'v');
@@ -434,7 +447,88 @@ void DoAuxiliaryRule(std::int16_t i) {
 }
 
 void AfterDoNotRule(std::int16_t i) {
-  if (Has(i, "v") && i > 1 && Lemma(i - 1) == "do not") KeepOrMarked(i, 'v');
+  if (!(Has(i, "v") && i > 1 && Lemma(i - 1) == "do not")) return;
+  KeepOrMarked(i, 'v');
+  // "did not" keeps its past on the verb: "Zij werkten niet".
+  if (!IsOneOf(Form(i - 1), {"did not", "didn't"})) return;
+  for (TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 1 || r->Parts[1].GrammarCode != "v") continue;
+    ShortString<1>& cls = r->Parts[1].ClassCode;
+    if (cls == "0") {
+      cls = "2";
+    } else if (cls == "3") {
+      cls = "4";
+    }
+  }
+}
+
+// Keeps the readings of x whose part 1 reads text, when one does.
+void KeepReadingsOfText(long x, std::string_view text) {
+  if (!HasPartText(W(x), text)) return;
+  for (TReading* r = FirstReadingOf(W(x)); r != nullptr;) {
+    if (GetPartText(W(x), r->Parts[1]).view() != text) {
+      DeleteReading(W(x), r);
+    } else {
+      r = r->Next;
+    }
+  }
+}
+
+// Verbs whose Dutch depends on a direct object. "know" is "weten" for a
+// fact and "kennen" for a person, a thing or a place: before a noun phrase
+// or a personal pronoun the verb is "kennen" ("Ik ken de leraar", "Zij
+// kennen ons"); before a clause, "it", "that" or nothing it stays "weten"
+// ("Ik weet dat hij werkt"). "leave" is "vertrekken" without an object and
+// "verlaten" with one ("Zij verliet het huis").
+void VerbWithObjectRule(std::int16_t i) {
+  // "weten" takes "het" where English leaves the known fact unsaid: "I
+  // don't know." is "Ik weet het niet.", "I know." "Ik weet het."
+  if (Lemma(i) == "know" && i < WC() && IsOneOf(Form(i + 1), {".", "!", ","}) && !HasPartText(W(i), "het") &&
+      InsertWord(W(i + 1))) {
+    TReading& r = First(i + 1);
+    r.Form = "it";
+    r.Lemma = "it";
+    r.Mark = "o";
+    TTranslationPart& p = r.Parts[1];
+    p.GrammarCode = "n";
+    p.OriginalGrammarCode = "n";
+    p.ClassCode = "4";
+    p.OriginalClassCode = "4";
+    SetPartText(W(i + 1), 1, r, "het");
+    KeepReadingsOfText(i, "wet");
+    return;
+  }
+  std::string_view withObject;
+  if (Lemma(i) == "know") {
+    withObject = "ken";
+  } else if (Lemma(i) == "leave") {
+    withObject = "verlat";
+  } else {
+    return;
+  }
+  if (Count(i) < 2 || !HasPartText(W(i), withObject) || !IsNounPhraseAfter(W(i))) return;
+  if (withObject == "ken" &&
+      IsOneOf(Form(i + 1), {"it", "that", "this", "what", "which", "who", "how", "where", "why", "when", "whether",
+                            "if", "so", "nothing", "something", "everything", "all"})) {
+    return;
+  }
+  KeepReadingsOfText(i, withObject);
+}
+
+// Dutch units of money and measure stay singular after a number: "tien
+// euro", "42,50 euro", "drie kilo".
+void MeasureAfterNumberRule(std::int16_t i) {
+  if (!(i > 1 && GC(i) == "n" && Class(i) == "2" &&
+        IsOneOf(Lemma(i), {"euro", "cent", "kilo", "gram", "meter", "kilometer", "liter", "percent"}))) {
+    return;
+  }
+  if (!(GC(i - 1) == "01" || (GC(i - 1) == "a" && Class(i - 1) == kClassTwo))) return;
+  for (TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    TTranslationPart& p = r->Parts[1];
+    if (r->PartsAllocated >= 1 && p.GrammarCode == "n" && p.ClassCode == "2" && p.FeatureChars[4] != '\0') {
+      p.ClassCode = std::string_view(&p.FeatureChars[4], 1);
+    }
+  }
 }
 
 // ---- P16 and P17 ------------------------------------------------------------------------
@@ -593,6 +687,12 @@ void PrepositionChoiceRules(std::int16_t i) {
     if (i < WC() - 1) ByRule(i);
   } else if (form == "some") {
     if (i < WC() - 1 && GC(i + 1) == "u") SomeRule(i);
+  } else if (form == "at") {
+    // A time on the clock is "om": "at ten o'clock", "om tien uur".
+    if (i < WC() - 2 && Form(i + 2) == "o'clock" && GC(i) == "p") {
+      KeepFirst(i);
+      SetText(i, "om");
+    }
   } else if (form == "about") {
     if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "d", "p")) AboutRule(i);
   }
@@ -624,6 +724,8 @@ void EnglishPostSelectionRules() {
     ImperativeRule(i);
     DoAuxiliaryRule(i);
     AfterDoNotRule(i);
+    VerbWithObjectRule(i);
+    MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);
     if (!VerbOrNounRule(i)) PrepositionChoiceRules(i);

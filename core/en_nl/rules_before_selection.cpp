@@ -65,9 +65,14 @@ void AdjectiveBeforeNounRule(long i) {
 // Only a word that has the subordinator reading is narrowed to it: without
 // one the filter would leave whichever reading came last (the relative
 // pronoun), and "that" is better left to the later rules that decide it.
+// The general dictionary codes the conjunction "that" as "6", which is
+// narrowed to the same way.
 void ThatBeforeSubjectRule(long i) {
-  if (Count(i) >= 2 && Form(i) == "that" && IsEnglishSubjectPronoun(W(i + 1)) && HasReadingOfClass(W(i), "2")) {
+  if (!(Count(i) >= 2 && Form(i) == "that" && IsEnglishSubjectPronoun(W(i + 1)))) return;
+  if (HasReadingOfClass(W(i), "2")) {
     KeepOrMarked(i, '2');
+  } else if (HasReadingOfClass(W(i), "6")) {
+    KeepOrMarked(i, '6');
   }
 }
 
@@ -213,6 +218,15 @@ void WhatNounRule(long i) {
 // A noun/verb word after a possessive is the noun, after "have to" the
 // verb, and after a singular noun subject a form without "-s" cannot be its
 // verb: "the dog walk".
+// Word i follows a subject that follows "do": "does he walk", "did the dog
+// sleep", where the verb has no "-s".
+bool AfterDoAndSubject(long i) {
+  long b = i - 2;
+  while (b >= 1 && IsOneOf(GC(b), {"a", "t"})) --b;
+  return b >= 1 && (IsOneOf(Lemma(b), {"do", "do not", "don't"}) ||
+                    IsOneOf(Form(b), {"does", "did", "does not", "did not", "doesn't", "didn't"}));
+}
+
 void NounOrVerbAfterRule(long i) {
   if (!(i > 1 && Count(i) >= 2 && (Splits(i, "n", "v") || (Has(i, "v") && Has(i, "n"))) && Lemma(i) != "be")) return;
   if (Form(i - 1) == "his") {
@@ -221,7 +235,8 @@ void NounOrVerbAfterRule(long i) {
   } else if (Lemma(i - 1) == "have to") {
     Drop(i, 'n');
   } else if (GC(i - 1) == "n" && IsOneOf(Class(i - 1), {"1", "3", "4"}) && MatchesFirst(i - 1) &&
-             NoOtherPersonBefore(W(i - 1)) && !Form(i).EndsWith("s") && IsVerbOfClassZero(W(i))) {
+             NoOtherPersonBefore(W(i - 1)) && !Form(i).EndsWith("s") && IsVerbOfClassZero(W(i)) &&
+             !AfterDoAndSubject(i)) {
     Drop(i, 'v');
   }
 }

@@ -263,6 +263,13 @@ bool GroupTestEnds() {
     return true;
   }
   if (code == "**" && (G.NounSeen || (G.Word < WordCount && GC(G.Word + 1) == "c"))) return true;
+  // A comma goes on to a noun only through a further adjective ("a big,
+  // old house"); before anything else it ends the group, so a predicative
+  // adjective before it takes no noun of the next clause ("Omdat de winkel
+  // dicht was, gingen wij").
+  if (code == "**" && G.AdjectiveSeen && G.Word < WordCount && !IsOneOf(GC(G.Word + 1), {"a", "r", "d"})) {
+    return true;
+  }
   return code == "p" && p.EntryCode1 != "0";
 }
 

@@ -416,6 +416,13 @@ void ClassRules() {
       EnglishTenseOfChain(1);
       break;
     case '2': case '4':
+      // A question's "did" gave its verb the past ("Kwam zij?"): its copy
+      // right before the verb carries nothing more and is not written.
+      if (w > 1 && GC(w - 1) == "v" && Part1(w - 1).AuxiliaryKind() == 'd' && Form(w - 1) == "did" &&
+          SentenceEndsInQuestionMark()) {
+        KeepFirst(w - 1);
+        First(w - 1).Parts[1].Text = "*";
+      }
       PerfectChain(c);
       break;
     default:
@@ -1000,6 +1007,12 @@ void OmBeforeTo(std::int16_t j) {
   First(j).Mark = "m";
 }
 
+// Dutch verbs that take their infinitive with "te" but without "om":
+// "Ik probeer te slapen", "Het begint te regenen", "Zij vergat te komen".
+bool TakesTeWithoutOm(std::int16_t to) {
+  return to > 1 && IsOneOf(Lemma(to - 1), {"try", "begin", "start", "hope", "forget", "seem", "promise", "refuse"});
+}
+
 bool AbsorbedBefore(std::int16_t w) {
   return Run.AuxiliaryAbsorbed && Run.AbsorbedWord >= 1 && (Run.AbsorbedWord == w - 1 || Run.AbsorbedWord == w - 2);
 }
@@ -1148,7 +1161,7 @@ void PlaceDutchVerb(std::int16_t w) {
     if (w == 1) {
       MoveWordTo(w, e);
     } else if (f == "to") {
-      if (!BareInfinitiveAfterTo(j)) OmBeforeTo(j);
+      if (!BareInfinitiveAfterTo(j) && !TakesTeWithoutOm(j)) OmBeforeTo(j);
       MoveWordTo(w, e);
     } else if (f == "not") {
       MoveWordTo(w, e);
@@ -1177,7 +1190,7 @@ void PlaceDutchVerb(std::int16_t w) {
   if (w == 1) {
     MoveWordTo(w, target);
   } else if (f == "to") {
-    if (!BareInfinitiveAfterTo(j)) OmBeforeTo(j);
+    if (!BareInfinitiveAfterTo(j) && !TakesTeWithoutOm(j)) OmBeforeTo(j);
     MoveWordTo(w, target);
   } else if (f == "not") {
     MoveWordTo(w, target);

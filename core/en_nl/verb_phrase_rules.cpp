@@ -104,8 +104,9 @@ bool IsTheOpening(long a) {
 bool IsQuestionAuxiliary(long a, long k) {
   if (IsVerbOfKind(a, {'s', 'w', 'd', 'h'})) return true;
   if (Lemma(a).StartsWith("be ") && Mark(a) == "*") return true;
-  // "would" and "could" open polite requests, where no main verb needs a copy.
-  if (IsVerbOfKind(a, {'m'}) && !IsOneOf(Form(a), {"would", "would not", "could", "could not"})) return true;
+  // "would" opens polite requests, where no main verb needs a copy; "could"
+  // is the past of "can" and ties its infinitive like "can" ("Kon ik komen?").
+  if (IsVerbOfKind(a, {'m'}) && !IsOneOf(Form(a), {"would", "would not"})) return true;
   if (IsTheOpening(a)) return true;
   if (Count(a) >= 2 &&
       CoversOneOf(a, k,
@@ -195,15 +196,41 @@ void AtMainVerbStop() {
   }
   // A modal after the subject needs no copy: the modal is the main verb.
   if (IsModalPart(CurrentPart())) return;
+  // After a copula an adjective/verb word is the predicative adjective,
+  // and the copula its only verb: "Is the shop open?", "Is the door
+  // closed?".
+  if (Lemma(Run.AuxWord) == "be" && !Run.QuestionWithIsThe && Has(a, "a") && !Form(a).EndsWith("ing")) {
+    Run.InSubject = false;
+    Keep(a, 'a');
+    return;
+  }
   Run.InSubject = false;
   if (Run.QuestionWithIsThe) ReduceIsTheOpening();
-  if (PartAt(Run.AuxWord, Run.AuxPart).ClassCode == "3") ShiftToPastClasses(a);
+  // After "do" or a modal and its subject a noun/verb word is the verb:
+  // "Did the man work?", "Can the children play?".
+  if (IsVerbPartOfKind(PartAt(Run.AuxWord, Run.AuxPart), {'d', 'm'}) && Splits(a, "n", "v")) Drop(a, 'n');
+  // A past modal ("could") takes an infinitive, not a past form; the past
+  // "did" of the do-auxiliary makes its verb a past form too.
+  const TTranslationPart& aux = PartAt(Run.AuxWord, Run.AuxPart);
+  if ((aux.ClassCode == "3" && !IsModalPart(aux)) ||
+      (Form(Run.AuxWord) == "did" && aux.GrammarCode == "v" && aux.AuxiliaryKind() == 'd')) {
+    ShiftToPastClasses(a);
+  }
   LinkEveryReading(a, Run.Part, Run.AuxWord);
   // The copy is the auxiliary itself, never a main verb of the same form.
   DropVerbReadingsOfKind(Run.AuxWord, 'H');
   DropVerbReadingsOfKind(Run.AuxWord, 'S');
   std::int16_t full = 0;
-  if (CopyWordTo(Run.AuxWord, W(a), full)) ++Run.Word;  // back onto the main verb
+  if (CopyWordTo(Run.AuxWord, W(a), full)) {
+    // The opening auxiliary's capital is the sentence's, not a name's: the
+    // copy keeps no capital, or a capitalised subject before it ("Can I
+    // come?", "Can Peter swim?") would be read as a name with it.
+    TWordSlot& copy = Sentence[W(a)];
+    if (Run.AuxWord == 1 && copy.Decoration < kDecorationUnchanged && copy.Decoration % 3 == kDecorationCaseCapitalised) {
+      --copy.Decoration;
+    }
+    ++Run.Word;  // back onto the main verb
+  }
 }
 
 // ---- Statements -------------------------------------------------------------------

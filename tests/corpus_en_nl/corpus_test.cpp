@@ -185,7 +185,7 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       // particle.
       {"He does not eat bread.", "Hij eet geen brood."},
       {"She does not buy a car.", "Zij koopt geen auto."},
-      {"I do not know the teacher.", "Ik weet de leraar niet."},
+      {"I do not know the teacher.", "Ik ken de leraar niet."},
       {"He does not see her.", "Hij ziet haar niet."},
       {"He does not walk to the station.", "Hij loopt niet naar het station."},
       {"We do not like the cat.", "Wij houden niet van de kat."},
@@ -218,6 +218,95 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"Do you want to come?", "Willen jullie komen?"},
       // A question's "do" is not written, and its opening quote stays.
       {"\"Do you want to come with me?\" he asked.", "\"Willen jullie"},
+      // "know" is "kennen" before a noun phrase or a personal pronoun,
+      // "weten" before a clause, "it" or nothing.
+      {"They know us.", "Zij kennen ons."},
+      {"She knows the city.", "Zij kent de stad."},
+      {"I know it.", "Ik weet het."},
+      // "weten" without an object takes "het".
+      {"I don't know.", "Ik weet het niet."},
+      {"I know.", "Ik weet het."},
+      {"We know that the shop is open.", "Wij weten dat de winkel open is."},
+      // "could" opens a question like "can": its verb is the infinitive.
+      {"Could she swim?", "Kon zij zwemmen?"},
+      {"Could we come?", "Konden wij komen?"},
+      // The copy of a question's opening verb takes no capital, so a
+      // capitalised subject after it stays a pronoun or a name.
+      {"Could I come?", "Kon ik komen?"},
+      {"Can Peter swim?", "Kan Peter zwemmen?"},
+      {"Will Peter come?", "Zal Peter komen?"},
+      // "does" and "did" are the do-auxiliary: not written, "did" gives its
+      // verb the past, and a noun/verb word after the subject is the verb.
+      {"Does he walk?", "Loopt hij?"},
+      {"Does the dog walk?", "Loopt de hond?"},
+      {"Did she come?", "Kwam zij?"},
+      {"Did the man work?", "Werkte de man?"},
+      {"Where did she go?", "Waar ging zij?"},
+      {"Do you want to come?", "Willen jullie komen?"},
+      {"He does his work.", "Hij doet zijn werk."},
+      // "did not" keeps the past on its verb.
+      {"They did not work.", "Zij werkten niet."},
+      {"He didn't sleep.", "Hij sliep niet."},
+      {"She did not buy a car.", "Zij kocht geen auto."},
+      {"They did not go to the city.", "Zij gingen niet naar de stad."},
+      {"We do not work.", "Wij werken niet."},
+      // A predicative adjective before a comma takes no noun of the next
+      // clause; adjectives in a row still go with their noun.
+      {"Because the shop was closed, we went home.", "Omdat de winkel dicht was, gingen wij naar huis."},
+      {"When the weather is cold, we stay at home.", "Als het weer koud is, blijven wij thuis."},
+      {"He has a big, old house.", "Hij heeft een groot, oud huis."},
+      // "that" before a subject pronoun is the conjunction; a subordinate
+      // clause ends in its finite verb and that verb's own group, and the
+      // main clause after it inverts.
+      {"I know that he has eaten the apple.", "Ik weet dat hij de appel heeft gegeten."},
+      {"I know that he can read the book.", "Ik weet dat hij het boek kan lezen."},
+      {"He says that he has gone to the city.", "Hij zegt dat hij naar de stad is gegaan."},
+      {"Because she has worked, she sleeps.", "Omdat zij heeft gewerkt, slaapt zij."},
+      {"If he can come, we stay at home.", "Als hij kan komen, blijven wij thuis."},
+      // "try" and its like take "te" without "om"; a purpose keeps "om".
+      {"I try to sleep.", "Ik probeer te slapen."},
+      {"He tries to read the book.", "Hij probeert het boek te lezen."},
+      {"It begins to rain.", "Het begint te regenen."},
+      {"I go to the market to buy bread.", "Ik ga naar de markt om brood te kopen."},
+      // A time on the clock takes "om"; a sentence opened by a preposition
+      // and a time noun puts its verb second.
+      {"We leave at ten o'clock.", "Wij vertrekken om tien uur."},
+      {"She is at home.", "Zij is thuis."},
+      {"On Monday we work.", "Op maandag werken wij."},
+      {"On Monday my brother comes.", "Op maandag komt mijn broer."},
+      {"At three o'clock they come.", "Om drie uur komen zij."},
+      // A unit of money stays singular after a number.
+      {"The bill was 42.50 euros.", "De rekening was 42,50 euro."},
+      {"I pay ten euros.", "Ik betaal tien euro."},
+      {"The euros are in the bank.", "De euro's zijn in de bank."},
+      // "leave" with an object is "verlaten", without one "vertrekken".
+      {"She left the city.", "Zij verliet de stad."},
+      {"He leaves the room.", "Hij verlaat de kamer."},
+      {"She has left the house.", "Zij heeft het huis verlaten."},
+      {"They leave.", "Zij vertrekken."},
+      // An opening base form that is also its participle is the imperative.
+      {"Come here!", "Kom hier!"},
+      {"Come with me.", "Kom met mij."},
+      // A name's possessive: the noun takes the article, the name its
+      // capital, also at the sentence start.
+      {"John's car is red.", "De auto van John is rood."},
+      {"I see John's car.", "Ik zie de auto van John."},
+      {"Anna's house is big.", "Het huis van Anna is groot."},
+      {"I go to John's house.", "Ik ga naar het huis van John."},
+      {"We walk to Peter's car.", "Wij lopen naar de auto van Peter."},
+      // A verb moved to the front of a question leaves its fixed
+      // preposition before the object.
+      {"Does she like the cat?", "Houdt zij van de kat?"},
+      {"Did they wait for the train?", "Wachtten zij op de trein?"},
+      {"Does he look at the house?", "Kijkt hij naar het huis?"},
+      // A question's copula before an adjective is its only verb.
+      {"Is the shop open?", "Is de winkel open?"},
+      {"Is the door closed?", "Is de deur dicht?"},
+      // Fixed expressions of the dictionary.
+      {"Good morning.", "Goedemorgen."},
+      {"This evening we eat fish.", "Vanavond eten wij vis."},
+      {"It rained all day.", "Het regende de hele dag."},
+      {"The man asked a question.", "De man stelde een vraag."},
       // A non-Latin word is no capitalised name that takes an article.
       {"Second one, with \x7F" "65E5\x7F" "672C words.", "Tweede, met \x7F" "65E5\x7F" "672C woorden."},
   };

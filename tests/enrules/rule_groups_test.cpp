@@ -55,11 +55,13 @@ TEST(PreSelectionGroupA, ThatBeforeASubjectPronounIsTheSubordinator) {
            "ik | weet | dat | hij | ."},
           {"i : ik/n/5 | know : weet/v/0 | that : die/a/\\x01 ; dat/2 | man : man/n/1 | . : ./!!", 3,
            "ik | weet | die ; dat | man | ."},
-          // Without a subordinator reading (the general dictionary gives
-          // "that" the conjunction code "6") nothing is narrowed: the filter
-          // would leave the relative pronoun, the last reading.
+          // The general dictionary gives "that" the conjunction code "6":
+          // that reading is kept, not the pronoun or the relative "die".
           {"i : ik/n/5 | know : weet/v/0 | that : die/a/\\x01 ; dat/n/4 ; dat/6 ; die/r | he : hij/n/1 | . : ./!!",
-           3, "ik | weet | die ; dat ; dat ; die | hij | ."},
+           3, "ik | weet | dat | hij | ."},
+          // Without either reading nothing is narrowed.
+          {"i : ik/n/5 | know : weet/v/0 | that : die/a/\\x01 ; dat/n/4 ; die/r | he : hij/n/1 | . : ./!!", 3,
+           "ik | weet | die ; dat ; die | hij | ."},
       },
       PreSelectionGroupA);
 }

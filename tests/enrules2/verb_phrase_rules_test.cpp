@@ -147,10 +147,17 @@ TEST(VerbPhraseQuestions, SubjectMainVerbAndTheWordsAfterIt) {
            "they : zij/n/2 | sleep : slaap/v/0 | ? : ?/()",
            0, "heb | hij | heb | gezien | het | , | zij | heb | slaap | ?"},
           // A noun/verb word is a main verb after a noun, not after an article,
-          // a preposition, "to" or a plain adjective.
+          // a preposition, "to" or a plain adjective; after "do" or a modal
+          // and its subject it keeps only its verb readings.
           {"does lemma=do : doet/v/1 f2=d | the : de/t | cook : kok/n/1 ; kook/v/0 | work : werk/n/4 ; werk/v/0 | "
            "? : ?/()",
-           0, "doet | de | kok ; kook | doet | werk ; werk | ?"},
+           0, "doet | de | kok ; kook | doet | werk | ?"},
+          {"can : kan/v/0 f2=m | the : de/t | children : kinderen/n/2 | play : toneelstuk/n/4 ; speel/v/0 | ? : ?/()",
+           0, "kan | de | kinderen | kan | speel | ?"},
+          // After a copula an adjective/verb word is the adjective, without a
+          // copy of the copula.
+          {"is lemma=be : is/v/1 f2=s | the : de/t | shop : winkel/n/1 | open : open/v/0 ; open/a | ? : ?/()", 0,
+           "is | de | winkel | open | ?"},
           {"does lemma=do : doet/v/1 f2=d | he : hij/n/1 | want : wil/v/0 | to : te/1 | cook : kok/n/1 ; "
            "kook/v/0 | ? : ?/()",
            0, "doet | hij | doet | wil | te | kok ; kook | ?"},
@@ -200,9 +207,9 @@ TEST(VerbPhraseQuestions, TheAuxiliaryReadingsAreSettled) {
 TEST(VerbPhraseQuestions, FiniteAuxiliaryKinds) {
   RunSentenceRows(
       {
-          // A modal opens the question; "would" and "could" do not.
+          // A modal opens the question, the past "could" too; "would" does not.
           {"must : moet/v/0 f2=m | we : wij/n/6 | go : ga/v/0 f2=S | ? : ?/()", 0, "moet | wij | moet | ga | ?"},
-          {"could : kon/v/2 f2=m | we : wij/n/6 | go : ga/v/0 f2=S | ? : ?/()", 0, "kon | wij | ga | ?"},
+          {"could : kon/v/2 f2=m | we : wij/n/6 | go : ga/v/0 f2=S | ? : ?/()", 0, "kon | wij | kon | ga | ?"},
           {"\"would not\" : zou/v/2 f2=m + niet/d | we : wij/n/6 | go : ga/v/0 f2=S | ? : ?/()", 0,
            "zou + niet | wij | ga | ?"},
           // Readings that cover an auxiliary kind and a main verb.
@@ -227,6 +234,23 @@ TEST(VerbPhraseQuestions, PastAuxiliaryMakesTheMainVerbAPastForm) {
   EXPECT_EQ(r->Next->Parts[1].ClassCode, "4");
   EXPECT_EQ(r->Next->Next->Parts[1].ClassCode, "e");
   for (const TReading* x = r; x != nullptr; x = x->Next) EXPECT_EQ(x->Parts[1].LinkedWord, 1);
+}
+
+// "did" makes the main verb a past form like "had"; a past modal does not:
+// "could" takes the infinitive.
+TEST(VerbPhraseQuestions, DidMakesTheMainVerbAPastFormCouldDoesNot) {
+  {
+    ScopedSentence s("did lemma=do : deed/v/2 f2=d | she : zij/n/3 | come : kom/v/0 | ? : ?/()");
+    EnglishVerbPhraseRules();
+    ASSERT_EQ(WordCount, 5);
+    EXPECT_EQ(Sentence[4].FirstReading->Parts[1].ClassCode, "2");
+  }
+  {
+    ScopedSentence s("could : kon/v/3 f2=m | she : zij/n/3 | come : kom/v/0 | ? : ?/()");
+    EnglishVerbPhraseRules();
+    ASSERT_EQ(WordCount, 5);
+    EXPECT_EQ(Sentence[4].FirstReading->Parts[1].ClassCode, "0");
+  }
 }
 
 TEST(VerbPhraseQuestions, IsTheOpeningBecomesThePlainCopula) {

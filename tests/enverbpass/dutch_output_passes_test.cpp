@@ -122,13 +122,19 @@ TEST_F(DutchOutput, PossessivesFollowTheirNoun) {
        "de | hond | van de man | slaapt | ."},
       {"the : de/t | child role=s : kind/n/4 | dog : hond/n/1 | sleeps : slaapt/v/\\  | . : ./!!",
        "de | hond | van het kind | slaapt | ."},
-      // A name: "van" without an article.
+      // A name: "van" without an article; the noun, which had none before
+      // the name, takes its Dutch article.
       {"he : hij/n/1 | sees : ziet/v/\\  | dec=1 john role=s : John/n/1 | dog : hond/n/1 | . : ./!!",
-       "hij | ziet | hond | van John | ."},
+       "hij | ziet | de hond | van John | ."},
+      {"he : hij/n/1 | sees : ziet/v/\\  | dec=1 john role=s : John/n/1 | house : huis/n/4 | . : ./!!",
+       "hij | ziet | het huis | van John | ."},
+      // A name after a determiner leaves the noun without an article of its own.
+      {"he : hij/n/1 | sees : ziet/v/\\  | the : de/t | dec=1 john role=s : John/n/1 | dog : hond/n/1 | . : ./!!",
+       "hij | ziet | de | hond | van John | ."},
       // A name of two words: both follow the head in their order.
       {"he : hij/n/1 | sees : ziet/v/\\  | dec=1 john : John/n/1 | dec=1 smith role=s : Smith/n/1 | "
        "car : auto/n/1 | . : ./!!",
-       "hij | ziet | auto | van John | Smith | ."},
+       "hij | ziet | de auto | van John | Smith | ."},
       // A compound head at the end takes the possessor after its last noun.
       {"he : hij/n/1 | sees : ziet/v/\\  | the : de/t | man role=s : man/n/1 | car : auto/n/1 | key : sleutel/n/1 | "
        ". : ./!!",
