@@ -1,78 +1,19 @@
 // English-to-Dutch throughput of the whole core, measured as a caller sees
 // it: libzeroruv.so loaded from the installation, a UTF-16 memory block of
 // about 100,000 words through TranslateMem; and the cost of InitContext.
-#include <benchmark/benchmark.h>
-
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-#include <string>
-
-#include "host/core_library.h"
-#include "host/text_encoding.h"
-#include "platform/memory.h"
+#include "core_throughput.h"
 
 namespace {
 
-host::CoreLibrary& Core() {
-  static host::CoreLibrary core(ZR_DIST);
-  if (!core.Loaded()) throw std::runtime_error(core.Error());
-  return core;
-}
-
-std::string Dictionaries() { return std::string(ZR_DIST "/DIC/gen_") + '\0' + '\0'; }
-
-// The sample text repeated until it holds at least min_words words.
-std::u16string SampleText(std::size_t min_words, std::size_t& words) {
-  std::ifstream in(ZR_SAMPLES "/english.txt", std::ios::binary);
-  const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::size_t per_copy = 0;
-  bool in_word = false;
-  for (char c : sample) {
-    const bool letter = static_cast<unsigned char>(c) > ' ';
-    if (letter && !in_word) ++per_copy;
-    in_word = letter;
-  }
-  if (per_copy == 0) throw std::runtime_error("empty sample text");
-  std::string text;
-  words = 0;
-  while (words < min_words) {
-    text += sample + "\n";
-    words += per_copy;
-  }
-  return host::ToCrLf(*host::Utf8ToUtf16(text));
-}
+std::string Dictionaries() { return bench_core::DictionaryList(ZR_DIST "/DIC/gen_"); }
 
 void BM_TranslateEnglishToDutch(benchmark::State& state) {
-  auto& core = Core();
-  const std::string names = Dictionaries();
-  if (core.InitContext()(0, names.c_str(), 0, 0, 0, 0, nullptr, 0) != 0) {
-    state.SkipWithError("InitContext failed");
-    return;
-  }
-  std::size_t words = 0;
-  const std::u16string text = SampleText(100000, words);
-  platform::HGLOBAL input = platform::GlobalAlloc(platform::GMEM_MOVEABLE, text.size() * 2);
-  std::memcpy(platform::GlobalLock(input), text.data(), text.size() * 2);
-  platform::GlobalUnlock(input);
-  for (auto _ : state) {
-    platform::HGLOBAL output = nullptr;
-    if (core.TranslateMem()(ZrFormatUnicodeText, input, &output) != 0) {
-      state.SkipWithError("TranslateMem failed");
-      break;
-    }
-    platform::GlobalFree(output);
-  }
-  platform::GlobalFree(input);
-  core.CloseContext()();
-  state.counters["words/s"] =
-      benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
+  bench_core::TranslateSample(state, 0, Dictionaries(), ZR_SAMPLES "/english.txt", 100000);
 }
 BENCHMARK(BM_TranslateEnglishToDutch)->Unit(benchmark::kMillisecond);
 
 void BM_InitContext(benchmark::State& state) {
-  auto& core = Core();
+  auto& core = bench_core::Core();
   const std::string names = Dictionaries();
   for (auto _ : state) {
     if (core.InitContext()(0, names.c_str(), 0, 0, 0, 0, nullptr, 0) != 0) {
