@@ -1,6 +1,8 @@
 // RTF (the registered "Rich Text Format") in a memory block: no crash, and
-// every word of the text survives. The user properties group is dropped on
-// purpose, so an input naming it is only checked for crashes.
+// every word of the text survives (but the word right after a \uN, whose
+// first characters are the character's fallback). The user properties group
+// is dropped on purpose, so an input naming it is only checked for crashes.
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,6 +11,32 @@
 #include "fuzz/survival.h"
 #include "platform/clipboard.h"
 #include "platform/memory.h"
+
+namespace {
+
+// The text without the word right after each \uN (or a \u without a
+// number): as many of its characters as \uc says are the character's
+// fallback and are skipped on purpose.
+std::string WithoutFallbacks(const std::string& rtf) {
+  std::string text;
+  for (std::size_t i = 0; i < rtf.size();) {
+    std::size_t j = i + 2;
+    if (rtf.compare(i, 2, "\\u") == 0 && j < rtf.size() && rtf[j] == '-') ++j;
+    while (j < rtf.size() && rtf[j] >= '0' && rtf[j] <= '9') ++j;
+    // \u with letters after it is another control word (\ul, \uc1).
+    if (rtf.compare(i, 2, "\\u") != 0 || (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))) {
+      text += rtf[i++];
+      continue;
+    }
+    if (j < rtf.size() && rtf[j] == ' ') ++j;
+    while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+    text += ' ';
+    i = j;
+  }
+  return text;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zr_fuzz::OpenContext();
@@ -22,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::GlobalFree(output);
   const std::string in(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
   if (status != 0 || in.find("userprops") != std::string::npos) return 0;
-  zr_fuzz::CheckSurvival(in, out, "RTF");
+  zr_fuzz::CheckSurvival(WithoutFallbacks(in), out, "RTF");
   return 0;
 }
