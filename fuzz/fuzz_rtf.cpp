@@ -1,7 +1,8 @@
 // RTF (the registered "Rich Text Format") in a memory block: no crash, and
-// every word of the text survives (but the word right after a \uN, whose
-// first characters are the character's fallback). The user properties group
-// is dropped on purpose, so an input naming it is only checked for crashes.
+// every word of the text survives (but the fallback after a \uN, skipped on
+// purpose). The user properties group is dropped on purpose, so an input
+// naming it is only checked for crashes.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -14,24 +15,34 @@
 
 namespace {
 
-// The text without the word right after each \uN (or a \u without a
-// number): as many of its characters as \uc says are the character's
-// fallback and are skipped on purpose.
+// The text without the fallback of each \uN (or of a \u without a number):
+// as many characters as the last \ucN says (1 by default) are skipped on
+// purpose, and with them the rest of a word they cut.
 std::string WithoutFallbacks(const std::string& rtf) {
   std::string text;
+  std::size_t fallback = 1;
+  auto digitsFrom = [&](std::size_t j) {
+    while (j < rtf.size() && rtf[j] >= '0' && rtf[j] <= '9') ++j;
+    return j;
+  };
   for (std::size_t i = 0; i < rtf.size();) {
+    if (rtf.compare(i, 3, "\\uc") == 0) {
+      const std::size_t end = digitsFrom(i + 3);
+      if (end > i + 3 && end - (i + 3) <= 3) fallback = std::stoul(rtf.substr(i + 3, end - (i + 3)));
+    }
     std::size_t j = i + 2;
     if (rtf.compare(i, 2, "\\u") == 0 && j < rtf.size() && rtf[j] == '-') ++j;
-    while (j < rtf.size() && rtf[j] >= '0' && rtf[j] <= '9') ++j;
+    j = digitsFrom(j);
     // \u with letters after it is another control word (\ul, \uc1).
     if (rtf.compare(i, 2, "\\u") != 0 || (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))) {
       text += rtf[i++];
       continue;
     }
     if (j < rtf.size() && rtf[j] == ' ') ++j;
+    for (std::size_t n = 0; n < fallback && j < rtf.size(); ++n) j += rtf.compare(j, 2, "\\'") == 0 ? 4 : 1;
     while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
     text += ' ';
-    i = j;
+    i = std::min(j, rtf.size());
   }
   return text;
 }
