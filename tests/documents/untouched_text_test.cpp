@@ -140,7 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A META whose quoted value never closes declares nothing and keeps
         // the text it ran over.
         Document{"HtmlMetaValueNeverCloses", "html", 0,
-                 "<p>One.</p><meta http-equiv=\"Content-Type\" content=\"text/html>The dog walks.", ""}),
+                 "<p>One.</p><meta http-equiv=\"Content-Type\" content=\"text/html>The dog walks.", ""},
+        // One whose value runs over markup to a later quotation mark holds
+        // text of the document too.
+        Document{"HtmlMetaValueRunsOverMarkup", "html", 0,
+                 "<p>One.</p><meta http-equiv=\"Content-Type\" content=\"text/html; chars <b>The dog</b> walks.\" "
+                 "name=x><p>Two.</p>",
+                 ""}),
     [](const ::testing::TestParamInfo<Document>& info) { return info.param.name; });
 
 }  // namespace
