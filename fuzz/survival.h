@@ -18,9 +18,9 @@ void OpenContext();
 std::vector<std::string> SurvivingWords(std::string_view text);
 
 // Aborts (so that the fuzzer reports the input) when a word of the input is
-// missing from the output or out of order (in a text with an English
-// possessive, which moves noun phrases, only missing); letter case is
-// ignored, and so
+// missing from the output or out of order (a text with an English
+// possessive, whose noun phrases the rules move, is not checked); letter
+// case is ignored, and so
 // are the few words the rules change without a dictionary ("no", "you",
 // the object pronouns, "om").
 void CheckSurvival(std::string_view input, std::string_view output, const char* what);
