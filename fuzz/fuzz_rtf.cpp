@@ -61,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::GlobalFree(output);
   const std::string in(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
   if (status != 0 || in.find("userprops") != std::string::npos) return 0;
-  zr_fuzz::CheckSurvival(WithoutFallbacks(in), out, "RTF");
+  // The writer puts each piece of a long word with characters outside the
+  // code page in a group of its own: braces do not cut a word.
+  std::string text = out;
+  std::erase_if(text, [](char c) { return c == '{' || c == '}'; });
+  zr_fuzz::CheckSurvival(WithoutFallbacks(in), text, "RTF");
   return 0;
 }

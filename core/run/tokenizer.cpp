@@ -244,8 +244,15 @@ bool ProcessNextCharacter() {
     if (TokenIsFull(Loop.CurrentChar)) {
       // The token holds all the characters it can: the rest of the word
       // goes on in a token of its own, joined to this one (no blank seen).
+      // Formatting read inside the word goes after all of it, as it does
+      // after a word that fits.
       FinishToken();
+      TMark* inside = nullptr;
+      std::swap(inside, Loop.TokenMarks[Loop.TokenCount]);
       if (Loop.TokenCount == kMaxTokens) LookupTokenGroups();
+      AppendTokenChar(Loop.CurrentChar);
+      AppendMark(Loop.TokenMarks[NextTokenPosition()], inside);
+      return false;
     }
     AppendTokenChar(Loop.CurrentChar);
     return false;

@@ -125,6 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         Document{"HtmlLongWordComesBackWhole", "html", 0, "<p>The " + LongWord() + " walks.</p>", ""},
         Document{"RtfLongWordComesBackWhole", "rtf", 0, "{\\rtf1\\ansi The " + LongWord() + " walks.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 The " + LongWord() + " walks.\\par}"},
+        // Formatting inside a long word goes after all of it, as after a
+        // short one ("wal{\b ks}" is "walks{\b }").
+        Document{"RtfFormattingInsideALongWord", "rtf", 0,
+                 "{\\rtf1\\ansi The " + std::string(250, 'a') + "{\\b bc}de walks.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 The " + std::string(250, 'a') + "bcde{\\b } walks.\\par}"},
         // A number that runs into more than a token holds, through
         // characters outside Latin-1, leaves the text after it alone.
         Document{"LongNumberWithOtherScripts", "text", 0,
