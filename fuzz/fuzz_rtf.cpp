@@ -1,6 +1,9 @@
 // RTF (the registered "Rich Text Format") in a memory block: no crash, and
-// every word of the text survives. The user properties group is dropped on
-// purpose, so an input naming it is only checked for crashes.
+// every word of the text survives (but the fallback after a \uN, skipped on
+// purpose). The user properties group is dropped on purpose, so an input
+// naming it is only checked for crashes.
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,6 +12,42 @@
 #include "fuzz/survival.h"
 #include "platform/clipboard.h"
 #include "platform/memory.h"
+
+namespace {
+
+// The text without the fallback of each \uN (or of a \u without a number):
+// as many characters as the last \ucN says (1 by default) are skipped on
+// purpose, and with them the rest of a word they cut.
+std::string WithoutFallbacks(const std::string& rtf) {
+  std::string text;
+  std::size_t fallback = 1;
+  auto digitsFrom = [&](std::size_t j) {
+    while (j < rtf.size() && rtf[j] >= '0' && rtf[j] <= '9') ++j;
+    return j;
+  };
+  for (std::size_t i = 0; i < rtf.size();) {
+    if (rtf.compare(i, 3, "\\uc") == 0) {
+      const std::size_t end = digitsFrom(i + 3);
+      if (end > i + 3 && end - (i + 3) <= 3) fallback = std::stoul(rtf.substr(i + 3, end - (i + 3)));
+    }
+    std::size_t j = i + 2;
+    if (rtf.compare(i, 2, "\\u") == 0 && j < rtf.size() && rtf[j] == '-') ++j;
+    j = digitsFrom(j);
+    // \u with letters after it is another control word (\ul, \uc1).
+    if (rtf.compare(i, 2, "\\u") != 0 || (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))) {
+      text += rtf[i++];
+      continue;
+    }
+    if (j < rtf.size() && rtf[j] == ' ') ++j;
+    for (std::size_t n = 0; n < fallback && j < rtf.size(); ++n) j += rtf.compare(j, 2, "\\'") == 0 ? 4 : 1;
+    while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+    text += ' ';
+    i = std::min(j, rtf.size());
+  }
+  return text;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zr_fuzz::OpenContext();
@@ -22,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::GlobalFree(output);
   const std::string in(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
   if (status != 0 || in.find("userprops") != std::string::npos) return 0;
-  zr_fuzz::CheckSurvival(in, out, "RTF");
+  // The writer puts each piece of a long word with characters outside the
+  // code page in a group of its own: braces do not cut a word.
+  std::string text = out;
+  std::erase_if(text, [](char c) { return c == '{' || c == '}'; });
+  zr_fuzz::CheckSurvival(WithoutFallbacks(in), text, "RTF");
   return 0;
 }

@@ -8,12 +8,14 @@
 
 namespace {
 
-// The ASCII characters of UTF-16LE text up to its first NUL; others become blanks.
-std::string AsciiOf(const std::uint8_t* data, std::size_t size) {
+// The ASCII characters of UTF-16LE text up to its first NUL (or, with
+// untilEnd, its first U+001A: like ANSI text, the text ends at the old
+// end-of-file mark); others become '#'.
+std::string AsciiOf(const std::uint8_t* data, std::size_t size, bool untilEnd = false) {
   std::string text;
   for (std::size_t i = 0; i + 1 < size; i += 2) {
     const unsigned unit = data[i] | (data[i + 1] << 8);
-    if (unit == 0) break;
+    if (unit == 0 || (untilEnd && unit == 26)) break;
     text += unit < 0x80 ? static_cast<char>(unit) : '#';
   }
   return text;
@@ -33,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::GlobalUnlock(output);
   platform::GlobalFree(output);
   if (status != 0) return 0;
-  zr_fuzz::CheckSurvival(AsciiOf(data, size), out, "UTF-16 text");
+  zr_fuzz::CheckSurvival(AsciiOf(data, size, true), out, "UTF-16 text");
   return 0;
 }

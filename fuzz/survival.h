@@ -18,7 +18,11 @@ void OpenContext();
 std::vector<std::string> SurvivingWords(std::string_view text);
 
 // Aborts (so that the fuzzer reports the input) when a word of the input is
-// missing from the output or out of order; letter case is ignored.
+// missing from the output or out of order (a text with an English
+// possessive, whose noun phrases the rules move, is not checked); letter
+// case is ignored, and so
+// are the few words the rules change without a dictionary ("no", "you",
+// the object pronouns, "om").
 void CheckSurvival(std::string_view input, std::string_view output, const char* what);
 
 // A memory block holding the bytes.

@@ -39,7 +39,7 @@ std::string DescribeStatus(std::uint32_t status) {
   switch (code & 0xFFF0) {
     case StatusDictionaryAccessDenied: return nth("access was denied to the data file");
     case StatusIndexOpenFailed: return nth("cannot open or read the index file (.NDI)");
-    case StatusDictionaryOpenFailed: return nth("cannot open the data file (.dic)");
+    case StatusDictionaryOpenFailed: return nth("cannot open or read the data file (.dic)");
     case StatusIndexLocked: return nth("cannot lock the index file");
     default: break;
   }

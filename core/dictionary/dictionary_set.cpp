@@ -1,6 +1,7 @@
 #include "core/dictionary/dictionary_set.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/api/zeroruv.h"
 
@@ -75,6 +76,52 @@ bool RecordHoldsTogether(std::span<const std::uint8_t> record, std::uint8_t side
   return true;
 }
 
+// Whether the data file holds the record the index's first key leads to,
+// whole and under that key. A data file that is empty, cut short, damaged or
+// another dictionary's would otherwise be read as one in which no word is
+// ever found. An index without keys needs no records.
+bool DataFileMatchesIndex(TDictionaryHandle& handle, std::uint8_t side) {
+  TIndexTree& tree = handle.Tree;
+  if (tree.RootPage == kNoRootPage) return true;
+  std::vector<std::uint8_t> page(kIndexPageSize);
+  Str255 key;
+  std::uint32_t address = 0;
+  try {
+    // Down the first entries to the leftmost leaf.
+    std::uint16_t number = tree.RootPage;
+    for (std::uint8_t depth = 1;; ++depth) {
+      if (depth > kMaxPathDepth) return false;
+      GetIndexPage(tree, page, number, depth);
+      // A root without entries: a dictionary without a single key.
+      if (PageUsedSize(page) <= FirstEntry()) return depth == 1;
+      if (page[5] == 0) break;
+      number = EntryChild(page, FirstEntry());
+    }
+    ReadIndexEntry(page, FirstEntry(), key, address);
+  } catch (const IndexAbort&) {
+    return false;
+  }
+  std::vector<std::uint8_t> record(kWorkBlockSize);
+  const auto at = static_cast<std::int32_t>(address & 0xFFFFFF);
+  if (!ReadDictionaryRecord(handle.DataFile, at, record)) {
+    // A deleted record (negative length word) reads as absent, as it always
+    // has; anything else that cannot be read is damage.
+    std::uint8_t word[2] = {0, 0};
+    TFileStream& file = *handle.DataFile;
+    file.Reset();
+    file.Seek(at);
+    file.Read(word, 2);
+    const bool readable = file.Status == StreamOk;
+    file.Reset();
+    return readable && (word[1] & 0x80) != 0;
+  }
+  const std::size_t end = 2 + static_cast<std::size_t>(RecordLengthWord(record));
+  const auto whole = std::span<const std::uint8_t>(record).first(std::min(end, record.size()));
+  if (whole.size() < 4 || static_cast<std::size_t>(whole[3]) + 4 > whole.size()) return false;
+  const std::string_view recordKey(reinterpret_cast<const char*>(whole.data() + 4), whole[3]);
+  return recordKey == key.view() && RecordHoldsTogether(whole, side);
+}
+
 }  // namespace
 
 TDictionarySet* Dictionaries = &DictionarySetStorage;
@@ -100,6 +147,11 @@ bool OpenDictionarySet(TDictionarySet& set, const DictionaryNameList& names, std
     const std::int16_t result = OpenDictionary(set.Handles[k], names[k].view(), set.Side);
     if (result != 0) {
       code = result;
+      return false;
+    }
+    if (!DataFileMatchesIndex(set.Handles[k], set.Side)) {
+      CloseDictionary(set.Handles[k]);
+      code = static_cast<std::int16_t>(kDictionaryFileNotOpened);
       return false;
     }
     set.Count = static_cast<std::uint8_t>(k);

@@ -152,35 +152,47 @@ bool IsNumberWord(std::string_view s, std::uint8_t direction) {
          ReadsAsInteger(s.substr(pos + 1));
 }
 
+// The number fills its token before c: c and what follows are read again,
+// as a token of their own joined to the number.
+bool NumberIsFullAt(std::uint8_t c) {
+  if (!TokenIsFull(c)) return false;
+  PushBackFront(std::string(1, static_cast<char>(c)));
+  Loop.CurrentChar = c;
+  return true;
+}
+
 bool ContinueNumber() {
   const std::uint8_t separator = Loop.CurrentChar;
   const std::size_t length = std::min<std::size_t>(Loop.TokenLength - 1, kTokenCapacity);
   if (!IsNumberSoFar(Loop.TokenText.view().substr(0, length), Direction)) return false;
   std::uint8_t c = NextChar();
-  if (!IsDigit(c)) {
+  if (!IsDigit(c) || TokenIsFull(separator)) {
     PushBackFront(std::string(1, static_cast<char>(c)));
     Loop.CurrentChar = separator;
     return false;
   }
   AppendTokenChar(separator);
   while (IsDigit(c)) {
+    if (NumberIsFullAt(c)) return true;
     AppendTokenChar(c);
     c = NextChar();
   }
   if (c == '%') {
+    if (NumberIsFullAt(c)) return true;
     AppendTokenChar(c);
     c = NextChar();
   } else {
     // "12:30:45", "1,000.50": a further separator joins when digits follow it.
     while (c == '.' || c == ':') {
       const std::uint8_t d = NextChar();
-      if (!IsDigit(d)) {
+      if (!IsDigit(d) || TokenIsFull(c)) {
         PushBackFront(std::string(1, static_cast<char>(d)));
         break;
       }
       AppendTokenChar(c);
       c = d;
       while (IsDigit(c)) {
+        if (NumberIsFullAt(c)) return true;
         AppendTokenChar(c);
         c = NextChar();
       }
@@ -188,6 +200,7 @@ bool ContinueNumber() {
   }
   // A unit written against the number ("5kg") belongs to it.
   while (!TextIo.WordBreakChars[c]) {
+    if (NumberIsFullAt(c)) return true;
     AppendTokenChar(c);
     c = NextChar();
   }
@@ -224,6 +237,7 @@ bool MakeNumberWord() {
   const bool decimalForm = token.Pos(std::string(1, DecimalSeparator(Direction))) != 0;
   const Str255 text = decimalForm ? SwapSeparators(token) : Str255(token);
   TReading* reading = MakeOwnReading(token, text, "01");
+  KeepSourceSpacing(reading, Loop.TokenSpacing[k]);
   // A number longer than a part's text is written whole.
   const Str255& whole = Loop.WholeTokens[k];
   if (whole.Length() > kPartTextCapacity) {
@@ -327,6 +341,7 @@ bool ApplyContraction(Str255& token) {
     Loop.CurrentChar = ' ';
   }
   PushBackFront(pushed);
+  Loop.NextTokenRewritten = true;
   return true;
 }
 
@@ -420,6 +435,7 @@ void AddPunctuationWord() {
     reading = MakeOwnReading("", "", "");
     slot.FirstReading = reading;
     slot.ReadingCount = 1;
+    KeepSourceSpacing(reading, Loop.PunctuationSpacing);
   }
   const std::int16_t a = WordCount;
   // 4
@@ -444,7 +460,11 @@ void AddPunctuationWord() {
   reading->Parts[1].OriginalGrammarCode = code;
   if (!sentenceEnd) {
     std::uint8_t c = NextChar();
-    while (c == ' ') c = NextChar();
+    while (c == ' ') {
+      // What follows had a blank before it in the source.
+      Loop.BlankSeen = true;
+      c = NextChar();
+    }
     PushBackFront(std::string(1, static_cast<char>(c)));
   }
   // 6

@@ -22,6 +22,22 @@ std::vector<std::pair<const TReading*, Str255>>& WholeTexts() {
   return texts;
 }
 
+std::vector<std::pair<const TReading*, SourceSpacing>>& SpacedReadings() {
+  static std::vector<std::pair<const TReading*, SourceSpacing>> readings;
+  return readings;
+}
+
+SourceSpacing SpacingOf(const TReading* reading) {
+  for (const auto& [r, spacing] : SpacedReadings()) {
+    if (r == reading) return spacing;
+  }
+  return {};
+}
+
+// The source position of the last word written in this call, when it was
+// written as typed; otherwise 0.
+std::uint32_t LastWrittenSequence = 0;
+
 bool IsSilent(std::string_view text) { return text.empty() || text == "*"; }
 
 void GiveText(const Str255& text, TMark* marks, std::uint16_t flags) {
@@ -99,6 +115,9 @@ void WriteWord(std::int16_t w) {
         if (r->Source > 0 || (r == first && typedText)) written.push_back(r);
       }
     }
+    // Spaced as in the source: a word written as typed, alone, in one part.
+    const SourceSpacing spacing = written.size() == 1 && LastWrittenPart(*first) == 1 ? SpacingOf(first) : SourceSpacing{};
+    bool wroteText = false;
     for (std::size_t index = 0; index < written.size(); ++index) {
       TReading& reading = *written[index];
       const std::size_t r = index + 1;
@@ -132,6 +151,10 @@ void WriteWord(std::int16_t w) {
         if (p == 1) {
           if (source == 0 && HasLetters(buffer)) flags |= kWriteUnknownWord;
           flags |= kWriteFirstPart;
+          if (r == 1 && written.size() == 1 && spacing.Sequence != 0 && LastWrittenSequence != 0 &&
+              spacing.Sequence == LastWrittenSequence + 1) {
+            flags |= spacing.BlankBefore ? kWriteSourceBlank : kWriteJoined;
+          }
           if (r == 2) {
             flags |= kWriteOpensGroup;
           } else if (alternativesFollow) {
@@ -156,9 +179,14 @@ void WriteWord(std::int16_t w) {
           const bool unknownLast = alternatives && slot.Decoration == 1 && source == 0 && lastWritten && p == last;
           if ((flags & kWriteUnknownWord) == 0 && !unknownLast) flags |= kWriteKnownWord;
           GiveText(buffer, marks, flags);
+          wroteText = true;
         }
       }
     }
+    // A word that wrote nothing (a text end) keeps no spacing either.
+    LastWrittenSequence = !wroteText ? 0 : spacing.Through != 0 ? spacing.Through : spacing.Sequence;
+  } else {
+    LastWrittenSequence = 0;
   }
   // 6: marks after the word's last written part, and any list no part took
   WriteOutMarks(aside);
@@ -259,15 +287,40 @@ Str255* KeptWholeTextOf(const TReading* reading) {
   return nullptr;
 }
 
-const Str255* WholeTextOf(const TReading& reading) {
-  const Str255* whole = KeptWholeTextOf(&reading);
-  if (whole == nullptr) return nullptr;
+bool PartBeginsWholeText(const TReading& reading, std::string_view whole) {
   const std::string_view part = reading.Parts[1].Text.view();
-  return whole->view().substr(0, part.size()) == part && part.size() == std::min(whole->Length(), kPartTextCapacity)
-             ? whole
-             : nullptr;
+  if (part.size() != std::min(whole.size(), kPartTextCapacity)) return false;
+  // A rule that only changed the capitals of part 1 (an unknown word taken
+  // for a noun) did not rewrite the word: its whole text, as typed, is
+  // still written rather than the first 29 characters alone.
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    const auto a = static_cast<std::uint8_t>(part[i]);
+    const auto b = static_cast<std::uint8_t>(whole[i]);
+    if (a != b && LoCaseChar(a) != LoCaseChar(b)) return false;
+  }
+  return true;
 }
 
-void ForgetWholeTexts() { WholeTexts().clear(); }
+const Str255* WholeTextOf(const TReading& reading) {
+  const Str255* whole = KeptWholeTextOf(&reading);
+  return whole != nullptr && PartBeginsWholeText(reading, whole->view()) ? whole : nullptr;
+}
+
+void ForgetWholeTexts() {
+  WholeTexts().clear();
+  SpacedReadings().clear();
+}
+
+void KeepSourceSpacing(const TReading* reading, const SourceSpacing& spacing) {
+  for (auto& [r, kept] : SpacedReadings()) {
+    if (r == reading) {
+      kept = spacing;
+      return;
+    }
+  }
+  SpacedReadings().emplace_back(reading, spacing);
+}
+
+void ForgetWrittenSpacing() { LastWrittenSequence = 0; }
 
 }  // namespace zr

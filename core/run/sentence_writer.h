@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/text/run_state.h"
+#include "core/text/text_io.h"
 
 #include <cstdint>
 #include <string_view>
@@ -19,6 +20,8 @@
 #include "core/model/word_table.h"
 
 namespace zr {
+
+struct SourceSpacing;
 
 constexpr std::size_t kPartTextCapacity = decltype(TTranslationPart::Text)::Capacity();
 
@@ -29,6 +32,8 @@ constexpr std::uint16_t kWriteFirstPart = 4;      // first part of a reading
 constexpr std::uint16_t kWriteClosesGroup = 8;    // the group closes after this text
 constexpr std::uint16_t kWriteAltsFollow = 16;    // with 4: alternatives of this word follow
 constexpr std::uint16_t kWriteKnownWord = 32;     // flag 1 not set
+constexpr std::uint16_t kWriteJoined = kWriteJoinedText;     // with 4: no blank before it in the source
+constexpr std::uint16_t kWriteSourceBlank = kWriteBlankInSource;  // with 4: a blank before it in the source
 
 // Writes Sentence[1..WordCount].
 void WriteSentence();
@@ -52,5 +57,16 @@ const Str255* WholeTextOf(const TReading& reading);
 // code that decorates part 1 and the whole text together), or null.
 Str255* KeptWholeTextOf(const TReading* reading);
 void ForgetWholeTexts();
+// Whether part 1 of the reading holds the beginning of the whole text (its
+// first 29 characters, capitals aside).
+bool PartBeginsWholeText(const TReading& reading, std::string_view whole);
+// ---- Source spacing -----------------------------------------------------------
+// Where the word of a reading written as typed (an unknown word, a
+// punctuation mark) stood in the source; forgotten with the whole texts.
+// When two such words follow each other in the output as they did in the
+// source, the second is written with the source's spacing.
+void KeepSourceSpacing(const TReading* reading, const SourceSpacing& spacing);
+// At the start of a call: no word was written yet.
+void ForgetWrittenSpacing();
 
 }  // namespace zr

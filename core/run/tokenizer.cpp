@@ -138,6 +138,20 @@ bool FullStopBelongsToToken() {
   return !breaks;
 }
 
+// A break character was read: a blank, tab or line end is noted for what
+// follows; any other one is a punctuation mark (or a text end) and takes the
+// next number.
+void NoteBreakSpacing(std::uint8_t c) {
+  // A number that filled its token stops before a character of its own.
+  if (!TextIo.WordBreakChars[c]) return;
+  if (c == ' ' || c == 9 || c == 10 || c == 13) {
+    Loop.BlankSeen = true;
+    return;
+  }
+  Loop.PunctuationSpacing = SourceSpacing{++Loop.LastSequence, Loop.BlankSeen};
+  Loop.BlankSeen = false;
+}
+
 // Blanks (and the marks among them) after a token are read past.
 void SkipBlanks() {
   std::uint8_t c = ReadCharFrom(MarkHolder::SkippingBlanks, nullptr);
@@ -227,18 +241,41 @@ bool ProcessNextCharacter() {
   if (Loop.CurrentChar == kEndOfText) Loop.EndOfInput = true;
   // 4
   if (!TextIo.WordBreakChars[Loop.CurrentChar] || stopBelongs) {
+    if (TokenIsFull(Loop.CurrentChar)) {
+      // The token holds all the characters it can: the rest of the word
+      // goes on in a token of its own, joined to this one (no blank seen).
+      // Formatting read inside the word goes after all of it, as it does
+      // after a word that fits.
+      FinishToken();
+      TMark* inside = nullptr;
+      std::swap(inside, Loop.TokenMarks[Loop.TokenCount]);
+      if (Loop.TokenCount == kMaxTokens) LookupTokenGroups();
+      AppendTokenChar(Loop.CurrentChar);
+      AppendMark(Loop.TokenMarks[NextTokenPosition()], inside);
+      return false;
+    }
     AppendTokenChar(Loop.CurrentChar);
     return false;
   }
   // 5
   FinishToken();
+  NoteBreakSpacing(Loop.CurrentChar);
   if (Loop.CurrentChar == ' ' && Loop.PushBack.empty()) SkipBlanks();
   // 6
   bool ownWord = false;
   if (Loop.TokenCount > 0) {
     ownWord = MakeSpecialTokenReading();
     if (!ownWord) ownWord = MakeNumberWord();
-    if (!ownWord && (Loop.CurrentChar == '.' || Loop.CurrentChar == ')')) ownWord = AbbreviationTest();
+    if (!ownWord && (Loop.CurrentChar == '.' || Loop.CurrentChar == ')')) {
+      ownWord = AbbreviationTest();
+      if (ownWord) {
+        // The word took in its full stop or bracket, and what follows is
+        // spaced from that.
+        SourceSpacing& spacing = Loop.TokenSpacing[Loop.TokenCount];
+        spacing.Through = Loop.PunctuationSpacing.Sequence;
+        if (Loop.ReadingsMade && CandidateReadings != nullptr) KeepSourceSpacing(CandidateReadings, spacing);
+      }
+    }
   }
   // 7: the tokens before a word of its own are looked up first
   if (ownWord && Loop.TokenCount > 1) {
@@ -284,6 +321,12 @@ std::uint8_t NextChar() { return ReadCharFrom(MarkHolder::Reading, nullptr); }
 
 void PushBackFront(std::string_view chars) { Loop.PushBack.Insert(chars, 1); }
 
+bool TokenIsFull(std::uint8_t c) {
+  if (!Loop.TokenInProgress || Loop.EscapeDigitsLeft > 0) return false;
+  const std::size_t needed = c == kEscapeLead ? 5 : 1;
+  return Loop.TypedText.Length() + needed > Str255::Capacity();
+}
+
 void AppendTokenChar(std::uint8_t c) {
   // 1
   if (!Loop.TokenInProgress) {
@@ -295,6 +338,10 @@ void AppendTokenChar(std::uint8_t c) {
     Loop.TokenShape = '0';
     Loop.EscapeDigitsLeft = 0;
     Loop.TypedText.Clear();
+    Loop.SpacingInProgress = SourceSpacing{++Loop.LastSequence, Loop.BlankSeen};
+    if (Loop.NextTokenRewritten) Loop.SpacingInProgress = SourceSpacing{};
+    Loop.NextTokenRewritten = false;
+    Loop.BlankSeen = false;
     if (Loop.PushBack.empty() || Loop.PushBack.Byte(Loop.PushBack.Length()) != kEndOfText) {
       TextIo.OpenVariant(Loop.TokenMarks[NextTokenPosition()]);
     }
@@ -414,6 +461,7 @@ void FinishToken() {
   }
   WordAnalysis.TokenDecoration[k] = decoration;
   Loop.WholeTokens[k] = typedValid && LowerToken(typed) == text ? typed : Str255();
+  Loop.TokenSpacing[k] = Loop.SpacingInProgress;
   WordAnalysis.FormsReady[k] = 0;
   // 7
   TextIo.CloseVariant();
@@ -431,6 +479,7 @@ void ResetLoop() {
 void RunSentenceLoop() {
   ReleaseLoop(false);
   SentenceWriter.PreviousSentenceEnd.Clear();
+  ForgetWrittenSpacing();
   AllocateReserveBlocks();
   bool stopped = false;
   try {

@@ -16,7 +16,12 @@
 // dictionaries are searched with); beside them the loop keeps the token
 // whole and as typed (up to 255 characters), so that a word no dictionary
 // knows (a URL, a long compound, a name with inner capitals) is written
-// back complete.
+// back complete. A longer run of characters is cut into tokens of at most
+// 255 characters, each after the first joined to the one before it.
+//
+// Every token and punctuation mark is numbered in reading order and keeps
+// whether blanks stood before it, so that the writer can space words that
+// went through untranslated as the source spaced them ("f(x) = y").
 #pragma once
 
 #include <cstdint>
@@ -27,6 +32,17 @@
 #include "core/dictionary/analysis_buffers.h"
 
 namespace zr {
+
+// Where a token or punctuation mark stood in the source: its number in
+// reading order (from 1; 0 for none) and whether a blank, a tab or a line
+// end stood before it.
+struct SourceSpacing {
+  std::uint32_t Sequence = 0;
+  bool BlankBefore = false;
+  // The last number the word covers when it took in the punctuation after
+  // it ("e.g.", "a)"); 0 when it is Sequence.
+  std::uint32_t Through = 0;
+};
 
 // The process-wide state of the loop; reset at the start of every translate
 // call.
@@ -59,6 +75,19 @@ struct LoopState {
   // token's), or empty when the token was rewritten (a contraction, a
   // clitic, spaced capitals, a number's separators).
   CheckedArray<Str255, 1, kMaxTokens> WholeTokens;
+  // Where each pending token stood in the source.
+  CheckedArray<SourceSpacing, 1, kMaxTokens> TokenSpacing;
+  // The token in progress, from its first character.
+  SourceSpacing SpacingInProgress;
+  // The last token or punctuation mark numbered.
+  std::uint32_t LastSequence = 0;
+  // Blanks were read since the last token or punctuation mark.
+  bool BlankSeen = false;
+  // The punctuation mark just read.
+  SourceSpacing PunctuationSpacing;
+  // The next token is the second word of a contraction ("not" of "won't"),
+  // put back to be read: it stood nowhere in the source.
+  bool NextTokenRewritten = false;
 
   TMark* MarksBeforeFirstWord = nullptr;
   TMark* MarksAfterStop = nullptr;
@@ -88,6 +117,10 @@ std::uint8_t NextChar();
 // Puts characters back in front of what PushBack holds.
 void PushBackFront(std::string_view chars);
 
+// Whether c no longer fits in the token in progress as typed (255
+// characters); a non-Latin character's escape (a lead and four digits) is
+// never cut.
+bool TokenIsFull(std::uint8_t c);
 // Adds c to the token in progress (starting one when none is), keeping the
 // token's shape.
 void AppendTokenChar(std::uint8_t c);

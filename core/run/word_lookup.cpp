@@ -107,7 +107,8 @@ void MakeUnknownWordReading(int d) {
   AllocateParts(r, 1);
   Str255 text = ExpressionText;
   const Str255& whole = Loop.WholeTokens[1];
-  if (!whole.empty() && ExpressionText == Loop.PendingTokens[1].view()) {
+  const bool asTyped = !whole.empty() && ExpressionText == Loop.PendingTokens[1].view();
+  if (asTyped) {
     // The token as typed, whole: its capitals need no decoration, its quote
     // marks do.
     text = whole;
@@ -149,6 +150,10 @@ void MakeUnknownWordReading(int d) {
   r.PartsAllocated = 1;
   if (!(r.Role == "s")) r.Role.Clear();
   if (text.Length() > kPartTextCapacity) KeepWholeText(&r, text);
+  // Written as typed, the word may be spaced as the source spaced it. The
+  // pieces of a compound split at a hyphen or slash share their token's
+  // number, so the pieces keep the writer's own spacing between them.
+  if (asTyped) KeepSourceSpacing(&r, Loop.TokenSpacing[1]);
   // The unknown word is offered to the user dictionary when the call opened
   // one: the character 4 in front of the word as it was looked up, so that
   // the entry holds the word and not its capitals, quotes or split character.
@@ -223,6 +228,7 @@ void ConsumeTokens(int consumed) {
       Loop.TokenMarks[i] = Loop.TokenMarks[j];
       Loop.TokenMarks[j] = nullptr;
       Loop.WholeTokens[i] = Loop.WholeTokens[j];
+      Loop.TokenSpacing[i] = Loop.TokenSpacing[j];
       WordAnalysis.WordForms[i] = WordAnalysis.WordForms[j];
       WordAnalysis.WordFormCount[i] = WordAnalysis.WordFormCount[j];
       WordAnalysis.ChosenForm[i] = WordAnalysis.ChosenForm[j];
@@ -234,6 +240,7 @@ void ConsumeTokens(int consumed) {
       WordAnalysis.TokenDecoration[i] = 0;
       Loop.TokenMarks[i] = nullptr;
       Loop.WholeTokens[i].Clear();
+      Loop.TokenSpacing[i] = SourceSpacing{};
       WordAnalysis.WordFormCount[i] = 0;
       WordAnalysis.ChosenForm[i] = 0;
       WordAnalysis.TypedForm[i] = 0;
@@ -428,9 +435,17 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
     }
   }
   // 7
+  const Str255 typedWhole = Loop.WholeTokens[1];
   const std::int16_t source = AnalyzeTokenGroup(kWholeGroup);
   Loop.ReadingsMade = false;
   Frame.AnalysedCount = 0;
+  // A long token taken for a word by its beginning ("us" of "us$...") and
+  // written as typed keeps its whole text, not only the part's 29 characters.
+  if (source <= 1 && typedWhole.Length() > kPartTextCapacity && WordCount >= 1) {
+    for (TReading* r = FirstReadingOf(WordCount); r != nullptr; r = r->Next) {
+      if (WholeTextOf(*r) == nullptr && PartBeginsWholeText(*r, typedWhole)) KeepWholeText(r, typedWhole);
+    }
+  }
   // 8
   const int consumed = std::clamp<int>(source, 1, std::max<int>(1, Loop.TokenCount));
   ConsumeTokens(consumed);

@@ -677,6 +677,14 @@ void HandleMeta(const std::string& tag, std::size_t attributesFrom) {
     return;
   }
   const Attribute* content = contentType ? FindAttribute(attributes, "content") : nullptr;
+  // A quoted value that ran over markup ("<", ">": its closing quotation
+  // mark is missing) holds text of the document: the tag is copied as it
+  // was, not replaced.
+  const std::string_view inner = std::string_view(tag).substr(1, tag.size() - 2);
+  if (inner.find_first_of("<>") != std::string_view::npos) {
+    QueueMark(RawMarkOfText(tag));
+    return;
+  }
   if (content != nullptr || !contentType) {
     const std::string charset = contentType ? CharsetIn(ValueOf(tag, *content)) : CharsetIn("charset=" + std::string(ValueOf(tag, *declared)));
     if (!charset.empty() && !s.CharsetConverted) {
@@ -765,7 +773,10 @@ void ReadTag() {
     if (!complete) complete = ReadRestOfTag(tag);
   }
 
-  if (number == kTagMeta) {
+  // A META whose quoted value never closes ran to the end of the input: it
+  // declares nothing and is copied like any other unfinished tag, with the
+  // text it swallowed.
+  if (number == kTagMeta && complete) {
     HandleMeta(tag, attributesFrom);
     return;
   }
@@ -1430,13 +1441,17 @@ void THtmlWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flag
     WriteRaw(*this, "<variants:");
   } else if (State == 1 && (flags & 4) != 0) {
     WriteRaw(*this, "|");
-  } else if (!placeholder && !IsNoBlankBefore(text) && NoBlankAfter == 0 &&
-             !(text.Length() >= 2 && text[1] == '-')) {
-    WriteRaw(*this, " ");
+  } else if (!placeholder) {
+    // The source's spacing, where the sentence writer passes it, wins over
+    // the rules for punctuation; a blank that a tag carried is not doubled
+    // (NoBlankAfter 1).
+    const bool byRules = !IsNoBlankBefore(text) && NoBlankAfter == 0 && !(text.Length() >= 2 && text[1] == '-');
+    const bool sourceBlank = (flags & kWriteBlankInSource) != 0 && NoBlankAfter != 1;
+    if ((byRules && (flags & kWriteJoinedText) == 0) || sourceBlank) WriteRaw(*this, " ");
   }
   // 3, 4.
   if (!placeholder) {
-    NoBlankAfter = IsNoBlankAfter(text) ? 1 : 0;
+    NoBlankAfter = IsNoBlankAfter(text) ? 2 : 0;
     WriteRaw(*this, WithQuotes(text.view(), marks, AttributeQuote));
   }
   // 5.

@@ -175,6 +175,8 @@ class THtmlWriter : public TTextWriter {
   void WriteMarks(TMark* marks) override;
 
   // 1 at creation, so the first word gets no blank.
+  // No blank before the next text: 1 a tag or entity carried the separator,
+  // 2 the last text takes none after it.
   std::uint8_t NoBlankAfter = 1;
   // Inside a translated attribute value: its quotation mark.
   std::uint8_t AttributeQuote = 0;

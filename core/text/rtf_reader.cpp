@@ -295,6 +295,10 @@ bool IsCopiedDestination(std::string_view w) {
   return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
 }
 
+bool IsDocumentTable(std::string_view w) {
+  return w == "fonttbl" || w == "colortbl" || w == "stylesheet" || w == "info";
+}
+
 bool IsDeferredDestination(std::string_view w) {
   if (w == "footnote" || w == "annotation") return true;
   for (std::string_view base : {std::string_view("header"), std::string_view("footer")}) {
@@ -368,7 +372,12 @@ std::uint8_t DispatchControlWord(ControlWord w) {
   }
   if (first && IsCopiedDestination(word)) {
     StartGroupCopy(false);
-    return Copy(w.Text());
+    Copy(w.Text());
+    // A document table after stray text (a header broken by a damaged
+    // control word) ends that text: read as formatting inside a word, it
+    // would be written after the word and the first heading's word with it.
+    if (IsDocumentTable(word)) return Followed(kEnd, kMarkSignal);
+    return kMarkSignal;
   }
   if ((first && IsDeferredDestination(word)) || word == "tc") {
     StartGroupCopy(false);

@@ -229,9 +229,12 @@ void TRtfWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flags
     std::string dash;
     // 4. Blanks as in the other formats; a dash comes back as it was.
     if (blanks) {
-      if (!TakesNoBlankBefore(text) && !(text.Length() >= 2 && text[1] == '-') && NoBlankAfter == 0) {
-        WriteBytes(*this, " ", 1);
-      }
+      // The source's spacing, where the sentence writer passes it, wins over
+      // the rules for punctuation; a blank that the layout or a control
+      // word wrote is not doubled (NoBlankAfter 1).
+      const bool byRules = !TakesNoBlankBefore(text) && !(text.Length() >= 2 && text[1] == '-') && NoBlankAfter == 0;
+      const bool sourceBlank = (flags & kWriteBlankInSource) != 0 && NoBlankAfter != 1;
+      if ((byRules && (flags & kWriteJoinedText) == 0) || sourceBlank) WriteBytes(*this, " ", 1);
       if (text == "-") {
         const std::uint8_t d = FindMarkValue(marks, kRtfMarkDash);
         if (d == 'm') dash = "\\emdash ";
@@ -242,7 +245,7 @@ void TRtfWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flags
     // 5. The tag of an untranslated word.
     if ((flags & 1) != 0) tagBraces = OpenUntranslatedTag();
     // 6.
-    NoBlankAfter = TakesNoBlankAfter(text) ? 1 : 0;
+    NoBlankAfter = TakesNoBlankAfter(text) ? 2 : 0;
     LastTextChar = text.Byte(text.Length());
     Rtf.KeepSentence = false;
     if (!dash.empty()) {

@@ -69,6 +69,8 @@ class TRtfWriter : public TTextWriter {
   RtfWriterOptions Options;
   // 1 at creation; 1 after a text that takes no blank after it and after a
   // structure word.
+  // No blank before the next text: 1 the layout or a control word wrote the
+  // separator, 2 the last text takes none after it.
   std::uint8_t NoBlankAfter = 1;
   std::uint8_t SavedNoBlankAfter = 0;
   std::uint8_t UnicodeOutput = 1;

@@ -87,6 +87,14 @@ std::int32_t MarkSpanId(const TMark& mark);
 // ---- Writer -------------------------------------------------------------------
 
 // The writer base type; every format derives its writer from it.
+// Flags of WriteText for a text written as typed right after the text that
+// preceded it in the source: the source had no blank between them (or the
+// text continues a word longer than a token holds), or it had one. The
+// writer then spaces them so, whatever its own rules for punctuation say;
+// blanks that formatting between them already wrote are not doubled.
+constexpr std::uint16_t kWriteJoinedText = 64;
+constexpr std::uint16_t kWriteBlankInSource = 128;
+
 class TTextWriter {
  public:
   explicit TTextWriter(TStream* output) : Output(output) {}

@@ -329,17 +329,23 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
 
     // 5. Blanks, line breaks, indentation and delimiters before the text.
     const bool punctuation = IsNoBlankBefore(text);
+    // The source's spacing, where the sentence writer passes it, wins over
+    // the rules for punctuation; a blank that formatting wrote is not
+    // doubled (NoBlankAfter 1).
+    const bool joined = (flags & kWriteJoinedText) != 0 && !GroupOpen();
+    const bool sourceBlank = (flags & kWriteBlankInSource) != 0 && !GroupOpen() && NoBlankAfter != 1;
+    if (punctuation && sourceBlank && Column > 0) WriteChars(kBlank, 1);
     if (!punctuation) {
-      int blanks = 1;
+      int blanks = joined ? 0 : 1;
       if (GroupOpen() && (flags & 4) != 0 && AltOpened == 1) {
         WriteChars('|', 1);
         blanks = 0;
       }
-      if (length >= 2 && text[1] == '-') blanks = 0;
+      if (length >= 2 && text[1] == '-' && !sourceBlank) blanks = 0;
       // A word that would end beyond the line width starts a new line; a
       // leading hyphen stays at the end of the line it joins. A line holding
       // nothing yet is never broken: the word is longer than any line.
-      if (WrapsLines && Column > 0 && Column + blanks + out.Length() > LineWidth) {
+      if (WrapsLines && !joined && Column > 0 && Column + blanks + out.Length() > LineWidth) {
         if (out[1] == '-') {
           if (blanks == 1 && NoBlankAfter == 0) WriteChars(kBlank, 1);
           WriteChars('-', 1);
@@ -359,14 +365,14 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
         AltOpened = 1;
       } else if (Column == 0) {
         WriteIndentation();
-      } else if (blanks == 1 && NoBlankAfter == 0) {
+      } else if (blanks == 1 && (NoBlankAfter == 0 || sourceBlank)) {
         WriteChars(kBlank, 1);
       }
     }
 
-    // 8.
+    // 8. (2: by the text's own rule, which the source's spacing may overrule)
     const bool noBlankAfter = IsNoBlankAfter(text);
-    NoBlankAfter = noBlankAfter ? 1 : 0;
+    NoBlankAfter = noBlankAfter ? 2 : 0;
 
     // 9, 10.
     const std::int32_t start = CharPosition();

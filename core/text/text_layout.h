@@ -171,6 +171,8 @@ class TLayoutWriter : public TTextWriter {
   std::uint16_t Column = 0;  // characters written since the last line break
   std::uint16_t IndentWidth = 0;
   std::uint8_t AltOpened = 0;
+  // No blank before the next text: 1 formatting wrote the separator, 2 the
+  // last text takes none after it.
   std::uint8_t NoBlankAfter = 0;
   std::int32_t SpanId = -1;
   std::int32_t AltStart = -1;

@@ -4,6 +4,7 @@
 // failed to load or does not hold together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -133,11 +134,21 @@ TEST_F(DictionarySet, HeadRecordWithoutTranslationsAndAnExpressionOfEightWords) 
 
 TEST_F(DictionarySet, ARecordThatFailsToLoadLeavesNothingToDeliver) {
   const std::string dir = zr::test::FreshFolder("dictionary_set_corrupt");
-  zr::test::WriteDictionary(dir + "/c", "key k\n reading [n]\n  translation x [n]\n  expression y\n   translation z\n", 0);
+  // The record damaged below is the second: the first key's record is
+  // checked when the dictionary opens, and a damaged one refuses it.
+  zr::test::WriteDictionary(dir + "/c",
+                            "key a\n reading [n]\n  translation b [n]\n"
+                            "key k\n reading [n]\n  translation x [n]\n  expression y\n   translation z\n",
+                            0);
   const std::vector<std::uint8_t> good = zr::test::ReadBinaryFile(dir + "/cEH.dic");
   const std::vector<std::uint8_t> index = zr::test::ReadBinaryFile(dir + "/cEH.NDI");
-  // Record at 0: length word, count, key "k", the head record at 5.
-  const std::size_t head = 5;
+  // Record "a" at 0; record "k" after it: length word, count, key "k", the
+  // head record 5 bytes in.
+  const std::size_t k = 2 + (good[0] | (good[1] << 8));
+  ASSERT_LT(k + 5, good.size());
+  ASSERT_EQ(good[k + 3], 1);
+  ASSERT_EQ(good[k + 4], 'k');
+  const std::size_t head = k + 5;
   const std::size_t group1 = head + 4 + (good[head + 2] | (good[head + 3] << 8));
   ASSERT_LT(group1, good.size());
   struct Case {
@@ -145,14 +156,14 @@ TEST_F(DictionarySet, ARecordThatFailsToLoadLeavesNothingToDeliver) {
     std::vector<std::pair<std::size_t, std::uint8_t>> patch;
     std::size_t cut = 0;  // bytes taken off the file's end
   };
-  ASSERT_EQ(good[1], 0);  // a record shorter than 256 bytes
-  const std::uint8_t length = good[0];
+  ASSERT_EQ(good[k + 1], 0);  // a record shorter than 256 bytes
+  const std::uint8_t length = good[k];
   const auto deleted = static_cast<std::uint16_t>(-static_cast<std::int16_t>(length));
   const std::vector<Case> cases = {
-      {"deleted (negative length word)", {{0, deleted & 0xFF}, {1, deleted >> 8}}},
-      {"length word shorter than the key", {{0, 1}}},
-      {"key longer than the record", {{3, 200}}},
-      {"length word ends inside the head record", {{0, static_cast<std::uint8_t>(length - 3)}}},
+      {"deleted (negative length word)", {{k, deleted & 0xFF}, {k + 1, deleted >> 8}}},
+      {"length word shorter than the key", {{k, 1}}},
+      {"key longer than the record", {{k + 3, 200}}},
+      {"length word ends inside the head record", {{k, static_cast<std::uint8_t>(length - 3)}}},
       {"head record past the record's end", {{head, 0xF0}}},
       {"group 0 shorter than its own prefix", {{head + 2, 0}}},
       {"more members than group 0 holds", {{head + 4, 5}}},
@@ -172,12 +183,28 @@ TEST_F(DictionarySet, ARecordThatFailsToLoadLeavesNothingToDeliver) {
 
     // The good record first, so the WorkBlock holds something to go stale.
     TArticle a;
-    ASSERT_EQ(zr::LoadArticle(set_, 0, 1), 0);
-    EXPECT_EQ(zr::LoadArticle(set_, 0, 2), -1);
+    ASSERT_EQ(zr::LoadArticle(set_, static_cast<std::uint32_t>(k), 1), 0);
+    EXPECT_EQ(zr::LoadArticle(set_, static_cast<std::uint32_t>(k), 2), -1);
     EXPECT_EQ(zr::NextHeadRecord(set_, a), 1);
     EXPECT_EQ(zr::NextEntryGroup(set_, a), 1);
     EXPECT_EQ(zr::NextGroupEntry(set_, a), 1);
   }
+
+  // A data file whose first key's record is damaged, empty or missing its
+  // records is refused when the dictionary opens.
+  std::vector<std::uint8_t> shifted(good.size() + 3, 'x');
+  std::copy(good.begin(), good.end(), shifted.begin() + 3);
+  for (const auto& bytes : {std::vector<std::uint8_t>{}, shifted, std::vector<std::uint8_t>(good.begin(), good.begin() + 4)}) {
+    zr::test::WriteBinaryFile(dir + "/refusedEH.dic", bytes);
+    zr::test::WriteBinaryFile(dir + "/refusedEH.NDI", index);
+    zr::CloseDictionarySet(set_);
+    std::int16_t code = 0;
+    EXPECT_FALSE(zr::OpenDictionarySet(set_, Names({dir + "/c", dir + "/refused"}), 0, 0, code));
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(zr::DictionaryOpenStatus(code, set_.Count), ZR_STATUS_FACILITY | (StatusDictionaryOpenFailed + 1));
+  }
+  zr::CloseDictionarySet(set_);
+  Open({dir + "/c"});
 
   // A load that is not a record start, past the end, or with no WorkBlock.
   TArticle a;

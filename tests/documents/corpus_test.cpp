@@ -110,9 +110,11 @@ std::string RtfText(const std::string& rtf) {
 }
 
 // RTF as pandoc writes it (typographic quotes and dashes as \u words with a
-// fallback, tables, lists) keeps its words and its groups.
+// fallback, tables, lists) and as LibreOffice writes it (its header groups:
+// generator, user properties, style sheet, information, page styles; text
+// in \loch groups) keeps its words and its groups.
 TEST_F(Corpus, RtfDocumentsKeepEveryWord) {
-  for (const char* file : {"pandoc-station.rtf"}) {
+  for (const char* file : {"pandoc-station.rtf", "libreoffice-station.rtf"}) {
     const fs::path input = fs::path(ZR_FIXTURES) / "documents" / file;
     const std::string output = dir_.Native(std::string("out-") + file);
     ASSERT_EQ(Host("--dictionary '" + std::string(ZR_DOCUMENTS_DICT) + "/no_words_' '" + input.string() + "' -o '" +

@@ -78,6 +78,21 @@ std::string Words(int count) {
   return text + ".";
 }
 
+std::string Repeated(const std::string& piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+constexpr const char* kSpacing = "Then f(x) = y, g( zz ) and a , b ; c:d [e] x+y=z 50 % end.";
+
+// 700 characters: letters with a capital inside, digits and a hyphen.
+std::string LongWord() {
+  std::string word;
+  for (int i = 0; i < 100; ++i) word += i == 40 ? "Mid-42x" : "abcdef7";
+  return word;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Documents, UntouchedText,
     ::testing::Values(
@@ -98,7 +113,45 @@ INSTANTIATE_TEST_SUITE_P(
         Document{"RtfStarredUserProperties", "rtf", 0, "{\\rtf1\\ansi {\\*\\userprops}The dog walks.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 {\\*\\userprops}The dog walks.\\par}"},
         Document{"RtfUnicodeQuotes", "rtf", 0, "{\\rtf1\\ansi He said \\u8220\\'93yes\\u8221\\'94.\\par}",
-                 "{\\rtf1\\ansicpg1252\\uc1 He said \\'93yes\\'94.\\par}"}),
+                 "{\\rtf1\\ansicpg1252\\uc1 He said \\'93yes\\'94.\\par}"},
+        // Blanks around punctuation come back as they were typed.
+        Document{"SpacingAroundPunctuationStays", "text", 0, kSpacing, ""},
+        Document{"HtmlSpacingAroundPunctuationStays", "html", 0, "<p>" + std::string(kSpacing) + "</p>", ""},
+        Document{"RtfSpacingAroundPunctuationStays", "rtf", 0, "{\\rtf1\\ansi " + std::string(kSpacing) + "\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 " + std::string(kSpacing) + "\\par}"},
+        // Words longer than a token holds (255 characters) are cut into
+        // pieces that are written back joined.
+        Document{"LongWordsComeBackWhole", "text", 0, "The " + LongWord() + " walks and " + LongWord() + ".", ""},
+        Document{"HtmlLongWordComesBackWhole", "html", 0, "<p>The " + LongWord() + " walks.</p>", ""},
+        Document{"RtfLongWordComesBackWhole", "rtf", 0, "{\\rtf1\\ansi The " + LongWord() + " walks.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 The " + LongWord() + " walks.\\par}"},
+        // Formatting inside a long word goes after all of it, as after a
+        // short one ("wal{\b ks}" is "walks{\b }").
+        Document{"RtfFormattingInsideALongWord", "rtf", 0,
+                 "{\\rtf1\\ansi The " + std::string(250, 'a') + "{\\b bc}de walks.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 The " + std::string(250, 'a') + "bcde{\\b } walks.\\par}"},
+        // A number that runs into more than a token holds, through
+        // characters outside Latin-1, leaves the text after it alone.
+        Document{"LongNumberWithOtherScripts", "text", 0,
+                 "At 1:3" + Repeated("\xD1\x80", 60) + " costs more.", ""},
+        // An unknown word after a number is taken for a noun; its capitals
+        // and its length stay.
+        Document{"LongMixedCaseWordAfterANumber", "text", 0,
+                 "It is 2 TransitioiiiiiiiiiiiiiiiSPACERiiiiiiiiiiiiiiiiiiii now.", ""},
+        // A damaged control word leaves "1" as text before the font table:
+        // the heading's first word stays after the table.
+        Document{"RtfStrayTextBeforeTheFontTable", "rtf", 0, "{\\rtf1\\ansi\\1{\\fonttbl{\\f0 Arial;}}The dog.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 1{\\fonttbl{\\f0 Arial;}}The dog.\\par}"},
+        // A META whose quoted value never closes declares nothing and keeps
+        // the text it ran over.
+        Document{"HtmlMetaValueNeverCloses", "html", 0,
+                 "<p>One.</p><meta http-equiv=\"Content-Type\" content=\"text/html>The dog walks.", ""},
+        // One whose value runs over markup to a later quotation mark holds
+        // text of the document too.
+        Document{"HtmlMetaValueRunsOverMarkup", "html", 0,
+                 "<p>One.</p><meta http-equiv=\"Content-Type\" content=\"text/html; chars <b>The dog</b> walks.\" "
+                 "name=x><p>Two.</p>",
+                 ""}),
     [](const ::testing::TestParamInfo<Document>& info) { return info.param.name; });
 
 }  // namespace

@@ -109,6 +109,12 @@ TEST_F(EngineHost, BadInputAndOutputFailWithAMessage) {
   fs::copy_file(dic / "gen_EH.NDI", dir_.path() / "swapped_EH.dic");
   fs::copy_file(dic / "gen_EH.dic", dir_.path() / "cut_EH.dic");
   std::ofstream(dir_.path() / "cut_EH.NDI", std::ios::binary) << Read((dic / "gen_EH.NDI").string()).substr(0, 3000);
+  // A data file that is empty, or whose records are not where the index
+  // says, is refused too.
+  fs::copy_file(dic / "gen_EH.NDI", dir_.path() / "empty_EH.NDI");
+  std::ofstream(dir_.path() / "empty_EH.dic", std::ios::binary).flush();
+  fs::copy_file(dic / "gen_EH.NDI", dir_.path() / "shifted_EH.NDI");
+  std::ofstream(dir_.path() / "shifted_EH.dic", std::ios::binary) << "xyz" << Read((dic / "gen_EH.dic").string());
   const BadCase cases[] = {
       {"folder as input", "'" + dir_.Native("folder") + "'", 1, "is a folder"},
       {"missing input", "'" + dir_.Native("missing.txt") + "'", 1, "cannot read"},
@@ -121,6 +127,8 @@ TEST_F(EngineHost, BadInputAndOutputFailWithAMessage) {
       {"unreadable charset", "'" + html + "'", 3, "character set"},
       {"swapped dictionary files", "--dictionary '" + dir_.Native("swapped_") + "' '" + good + "'", 3, "index file"},
       {"index cut short", "--dictionary '" + dir_.Native("cut_") + "' '" + good + "'", 3, "index file"},
+      {"empty data file", "--dictionary '" + dir_.Native("empty_") + "' '" + good + "'", 3, "data file"},
+      {"damaged data file", "--dictionary '" + dir_.Native("shifted_") + "' '" + good + "'", 3, "data file"},
   };
   for (const BadCase& c : cases) {
     const HostRun run = Host(c.args);

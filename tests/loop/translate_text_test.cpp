@@ -205,7 +205,7 @@ TEST_F(TranslateText, QuotesAndRunsOfFullStopsComeBackAsTyped) {
 TEST_F(TranslateText, TextReadAheadAfterTheLastFullStopIsNotLost) {
   ASSERT_EQ(Open(0, 0), 0u);
   for (const auto& [input, written] : std::vector<std::pair<std::u16string, std::string>>{
-           {u"Hello.X", "Hello. X"}, {u"End.'", "End.'"}, {u"Stop..", "Stop.."}}) {
+           {u"Hello.X", "Hello.X"}, {u"End.'", "End.'"}, {u"Stop..", "Stop.."}}) {
     const Output out = Translate(input, false);
     EXPECT_EQ(out.status, 0u);
     EXPECT_EQ(Narrow(out.text), written);
