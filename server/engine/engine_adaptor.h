@@ -26,7 +26,7 @@
 namespace zr {
 
 // The host's browse sink (the host application interfaces).
-struct IDictionaryBrowsingSink;
+class IDictionaryBrowsingSink;
 
 // Serialises all engine work of the process.
 extern platform::CRITICAL_SECTION EngineCriticalSection;
