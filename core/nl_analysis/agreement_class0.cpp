@@ -341,7 +341,9 @@ void GivenSubjectRule(AgreementContext& c) {
 // 9. No subject word was given.
 void NoSubjectRule(AgreementContext& c) {
   const std::int16_t a = c.VerbWord;
-  if (a == 1) {
+  // "er zijn" first is no imperative: its subject follows ("Er zijn veel
+  // mensen").
+  if (a == 1 && !VerbReadingOf(c).Form.StartsWith("er ")) {
     ImperativeRuleB(c);
     return;
   }

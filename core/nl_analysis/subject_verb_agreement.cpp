@@ -208,10 +208,29 @@ ShortString<29> DutchFormOf(const TReading& r, std::int16_t k) {
   return ShortString<29>(rest.view());
 }
 
+namespace {
+
+// Word k (from 1) of a reading's form; the whole form when it has fewer
+// words.
+std::string_view FormWord(std::string_view form, std::int16_t k) {
+  std::string_view rest = form;
+  for (std::int16_t i = 1; i < k; ++i) {
+    const std::size_t blank = rest.find(' ');
+    if (blank == std::string_view::npos) return form;
+    rest.remove_prefix(blank + 1);
+  }
+  return rest.substr(0, rest.find(' '));
+}
+
+}  // namespace
+
 std::int16_t AgreementClassNumber(const AgreementContext& c, std::int16_t n) {
   if (n != 0 || c.VerbReading == nullptr) return n;
   const TReading& r = *c.VerbReading;
-  const bool presentInT = r.Form.Last() == 't' && r.Form.Pos(" ") == 0;
+  // The verb's own word decides, also when a phrase reading joined more words
+  // to it: "wacht op" is as present as "wacht".
+  const std::string_view verbWord = FormWord(r.Form.view(), c.VerbPart);
+  const bool presentInT = !verbWord.empty() && verbWord.back() == 't';
   if (presentInT && !IsModalVerb(c) && c.VerbFormCodes[1] != 3 && c.SubjectWord != 0 &&
       FormAt(c.SubjectWord) != "ik") {
     return 38;

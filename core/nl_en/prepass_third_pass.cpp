@@ -63,6 +63,11 @@ bool Group3_2Zijn(std::int16_t i, const ShortString<80>& f0) {
     Keep(i - 1, 'p');
     Keep(i + 1, 'n');
     Keep(i, 'a');
+  } else if (G(i + 1) == "a" && !Has(i + 1, "n") &&
+             (i + 2 >= WordCount || F(i + 2) == "," || NextIsClauseBreak(static_cast<std::int16_t>(i + 1)))) {
+    // The possessive needs a noun to go with; an adjective that ends the
+    // clause is the complement of the verb: "de huizen zijn groot".
+    Keep(i, 'v');
   }
   return true;
 }

@@ -181,6 +181,14 @@ struct Placement {
       I16 status = 0;
       while (true) {
         if (Code(word, part) == "v") Agree(word, part);
+        // "en de kinderen spelen": a conjunction followed by a subject of its
+        // own; the verbs from there on are not this subject's.
+        I16 head = 0;
+        I16 headPart = 0;
+        if (part == 1 && IsOneOf(Form(word), {"en", "of", "maar"}) && ScanPhraseAfter(word, head, headPart) &&
+            IsSubjectHead(head, headPart)) {
+          break;
+        }
         NextPosition(word, part, status);
         if (status == kStepAtEdge) break;
       }

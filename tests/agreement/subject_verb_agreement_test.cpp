@@ -78,7 +78,8 @@ TEST_F(AgreementClassNumberTest, APresentInTAfterAnotherSubjectThanIkAgreesAsCla
       {"hij : he/n/1 | moet : must/v f2=m", 1, 0, 0},                  // a modal
       {"hij : he/n/1 | werkt fc=3,0,0,0,0 : work/v", 1, 0, 0},         // a past form
       {"hij : he/n/1 | werkte : work/v", 1, 0, 0},                     // not in "t"
-      {"hij : he/n/1 | \"zet uit\" src=2 : turn/v + off/p", 1, 0, 0},  // a multi-word form
+      {"hij : he/n/1 | \"zet uit\" src=2 : turn/v + off/p", 1, 0, 38},     // the verb's own word decides
+      {"hij : he/n/1 | \"zette uit\" src=2 : turn/v + off/p", 1, 0, 0},    // not in "t"
       {"hij : he/n/1 | werkt : work/v", 1, 22, 22},                    // other classes stay
   };
   for (const Case& c : cases) {
