@@ -121,6 +121,7 @@ class FixupWalk {
   // Loop 1.
   void ArticleBeforePreposition();  // 1
   void WeerBehindItsPhrase();       // 2a, 2b
+  void AdverbBeforeEveryPhrase();
   void BijeenkomstAan();            // 3
   bool CompassName();               // 4; true: rule 5 is skipped
   void ZegtNietTeWillen();          // 5
@@ -160,6 +161,7 @@ void FixupWalk::Loop1() {
   while (i < W()) {
     ArticleBeforePreposition();
     WeerBehindItsPhrase();
+    AdverbBeforeEveryPhrase();
     BijeenkomstAan();
     if (!CompassName()) ZegtNietTeWillen();
     FinalOm();
@@ -214,6 +216,26 @@ void FixupWalk::WeerBehindItsPhrase() {
   // 2b
   if (i < W() - 1 && C(i + 1) == "d" && (i == W() - 2 || C(i + 2) == "2" || F(i + 2) == ",")) {
     MoveWordBefore(static_cast<std::int16_t>(i + 2), i);
+  }
+}
+
+// Dutch says the time of frequency before "vroeg"/"laat" ("elke dag vroeg");
+// English says the single adverb first: "every day early" -> "early every
+// day". The phrase is "elke"/"iedere" with its noun, or the two joined as one
+// expression.
+void FixupWalk::AdverbBeforeEveryPhrase() {
+  if (i < 2) return;
+  const std::string_view f = F(i).view();
+  std::int16_t last = i;
+  if (IsOneOf(f, {"elke", "iedere"})) {
+    if (C(i + 1) != "n") return;
+    last = static_cast<std::int16_t>(i + 1);
+  } else if (!(f.starts_with("elke ") || f.starts_with("iedere "))) {
+    return;
+  }
+  const auto adverb = static_cast<std::int16_t>(last + 1);
+  if (adverb < W() && IsOneOf(F(adverb).view(), {"vroeg", "laat"}) && C(adverb) == "d" && T(adverb) != "*") {
+    MoveWordAfter(static_cast<std::int16_t>(i - 1), adverb);
   }
 }
 

@@ -61,6 +61,25 @@ TEST(EnglishFixupPass, WeerGoesBehindItsPhrase) {
   });
 }
 
+TEST(EnglishFixupPass, EarlyOrLateGoesBeforeAnEveryPhrase) {
+  ExpectAfterPass({
+      {"before elke and its noun",
+       "hij : he/n/1 | staat : \"gets up\"/v | elke : every/a | dag : day/n/1 | vroeg : early/d | . : ./!!",
+       "he | gets up | early | every | day | ."},
+      {"before the joined expression",
+       "hij : he/n/1 | komt : comes/v | \"iedere week\" : \"every week\"/n/3 | laat : late/d | . : ./!!",
+       "he | comes | late | every week | ."},
+      {"another adverb stays", "hij : he/n/1 | komt : comes/v | elke : every/a | dag : day/n/1 | "
+                               "thuis : home/d | . : ./!!",
+       "he | comes | every | day | home | ."},
+      {"a silenced adverb stays", "hij : he/n/1 | komt : comes/v | elke : every/a | dag : day/n/1 | "
+                                  "vroeg : */d | . : ./!!",
+       "he | comes | every | day | * | ."},
+      {"elke without its noun stays", "hij : he/n/1 | komt : comes/v | elke : every/a | vroeg : early/d | . : ./!!",
+       "he | comes | every | early | ."},
+  });
+}
+
 TEST(EnglishFixupPass, FixedPhrases) {
   ExpectAfterPass({
       {"bijeenkomst aan", "de : the/t | bijeenkomst : meeting/n/3 | aan : on/p ; at/p | het : the/t | hof : court/n/4 "
