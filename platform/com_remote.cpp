@@ -11,10 +11,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -596,19 +594,6 @@ std::string LocalServerPath(const CLSID& clsid) {
   return ToNativePath(std::string(buffer));
 }
 
-// The name a server of the class listens under: the class and a hash of the
-// server executable's real path, so that two installations on one machine
-// (or two builds under test) never answer or replace each other's servers.
-std::string ServerEndpointName(const CLSID& clsid, const std::string& executable) {
-  char resolved[PATH_MAX];
-  const std::string path = ::realpath(executable.c_str(), resolved) != nullptr ? std::string(resolved) : executable;
-  std::uint32_t hash = 2166136261u;
-  for (unsigned char c : path) hash = (hash ^ c) * 16777619u;
-  char suffix[10];
-  std::snprintf(suffix, sizeof suffix, "-%08x", static_cast<unsigned>(hash));
-  return GuidText(clsid) + suffix;
-}
-
 // Starts the server detached from this process (no zombie is left behind,
 // none of our files stays open in it); false when it could not be started.
 bool StartServerProcess(const std::string& path) {
@@ -664,12 +649,12 @@ ClientState& Clients() {
 HRESULT ConnectToServer(const CLSID& clsid, std::shared_ptr<RemoteConnection>& connection) {
   const std::string folder = LocalServerFolder();
   if (folder.empty()) return E_ACCESSDENIED;
-  const std::string executable = LocalServerPath(clsid);
-  if (executable.empty()) return REGDB_E_CLASSNOTREG;
-  const std::string name = ServerEndpointName(clsid, executable);
+  const std::string name = GuidText(clsid);
   const std::string socketPath = folder + "/" + name + ".sock";
   int fd = TryConnect(socketPath);
   if (fd < 0) {
+    const std::string executable = LocalServerPath(clsid);
+    if (executable.empty()) return REGDB_E_CLASSNOTREG;
     // One host at a time starts a server; the others then find it running.
     const int lock = ::open((folder + "/" + name + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock < 0) return E_ACCESSDENIED;
@@ -751,7 +736,7 @@ HRESULT CoStartLocalServer(const CLSID& clsid) {
   if (s.running) return E_UNEXPECTED;
   const std::string folder = LocalServerFolder();
   if (folder.empty()) return E_ACCESSDENIED;
-  const std::string path = folder + "/" + ServerEndpointName(clsid, "/proc/self/exe") + ".sock";
+  const std::string path = folder + "/" + GuidText(clsid) + ".sock";
   sockaddr_un address{};
   if (!SocketAddress(path, address)) return E_INVALIDARG;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

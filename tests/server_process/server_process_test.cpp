@@ -137,16 +137,7 @@ class ServerProcess : public ::testing::Test {
     fs::remove_all(folder_, ignored);
   }
 
-  // The server's socket: its name starts with the class and carries a hash
-  // of the installation's server path. Empty when no server listens.
-  std::string SocketPath(const std::string& clsid) const {
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder_, ignored)) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind(clsid + "-", 0) == 0 && name.size() > 5 && name.ends_with(".sock")) return entry.path().string();
-    }
-    return {};
-  }
+  std::string SocketPath(const std::string& clsid) const { return folder_ + "/" + clsid + ".sock"; }
 
   int Connect(const std::string& clsid) const {
     sockaddr_un address{};
