@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include "core/text/streams_memory.h"
 #include "platform/memory.h"
@@ -185,13 +187,29 @@ bool InitIndexTree(TIndexTree& tree, TStream* stream, int k) {
   return true;
 }
 
+namespace {
+
+// Another process opening the same dictionary holds the index's lock only
+// while it copies the index, a matter of milliseconds: wait for it (up to
+// about a second) rather than fail a translation that merely started at the
+// same moment.
+bool LockForCopy(TFileStream& file) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (file.Lock()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+}  // namespace
+
 std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction) {
   handle.Tree = TIndexTree{};
   handle.IndexStream.reset();
   std::unique_ptr<TFileStream> file(new (std::nothrow) TFileStream(IndexFileName(base, direction), kDictionaryOpenMode));
   if (!file || file->Status != StreamOk) return kIndexNotOpened;
   const bool locking = SkipIndexLock == 0;
-  if (locking && !file->Lock()) return kIndexNotLocked;
+  if (locking && !LockForCopy(*file)) return kIndexNotLocked;
 
   const std::int32_t size = file->GetSize();
   std::unique_ptr<TGlobalMemoryStream> copy(new (std::nothrow) TGlobalMemoryStream(platform::GMEM_MOVEABLE, size));
