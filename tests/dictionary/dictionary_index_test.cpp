@@ -3,7 +3,9 @@
 // insert uses, and indexes whose pages do not hold together.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/dictionary/dictionary_index.h"
@@ -226,6 +228,17 @@ TEST_F(DictionaryIndex, OpenLocksTheIndexWhileItIsCopied) {
   zr::CloseDictionary(handle);
   zr::SkipIndexLock = 0;
   ASSERT_TRUE(holder.Unlock());
+
+  // Another opener that is copying the index at this moment holds the lock
+  // only briefly: the open waits for it instead of failing.
+  ASSERT_TRUE(holder.Lock());
+  std::thread release([&holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    holder.Unlock();
+  });
+  EXPECT_EQ(zr::OpenDictionary(handle, dir + "/d", 0), 0);
+  release.join();
+  zr::CloseDictionary(handle);
 
   // Locked only while copied: afterwards the file is free again.
   ASSERT_EQ(zr::OpenDictionary(handle, dir + "/d", 0), 0);
