@@ -271,6 +271,31 @@ void KunnenAndPostureVerbs(AuxiliaryGroupCall& call) {
   }
 }
 
+// The past of "hebben" before "kunnen" or "moeten" and an infinitive says
+// what was possible or needed but did not happen: "had kunnen gaan" ->
+// "could have gone", "had moeten werken" -> "should have worked". The
+// auxiliary says "could" or "should", the modal "have", and the infinitive
+// becomes the participle after it.
+bool CounterfactualModal(AuxiliaryGroupCall& call) {
+  const std::int16_t v = call.VerbWord;
+  if (!IsOneOf(call.AuxiliaryText.view(), {"had", "hadden", "hadt"}) || v >= call.LastWord - 1) return false;
+  const bool kunnen = FormAt(v) == "kunnen";
+  if (!kunnen && FormAt(v) != "moeten") return false;
+  const std::int16_t next = W(v + 1);
+  // The infinitive ends in "n" (gaan, komen); a form such as "komen" may
+  // also read as a participle without "ge-", which here it is not.
+  if (!IsVerbCode(PartAt(next, 1)) || !FormAt(next).EndsWith("n")) return false;
+  SetVerbTranslation(call.AuxWord, kunnen ? "could" : "should");
+  SilenceWord(v, "have");
+  for (TReading* r = FirstReadingOf(next); r != nullptr; r = r->Next) {
+    if (!IsVerbCode(r->Parts[1])) continue;
+    r->Parts[1].TensePairCount = 1;
+    r->Parts[1].TensePairs[1].Set('0', '2');
+    InflectEnglishVerb(next, 3, r, 1);
+  }
+  return true;
+}
+
 // G5
 bool MoetenGroups(AuxiliaryGroupCall& call) {
   const std::int16_t v = call.VerbWord;
@@ -371,9 +396,10 @@ void AuxiliaryGroupSteps(AuxiliaryGroupCall& call) {
   ClearParticipleMark(call);
   AuxiliaryMarking(call);
   if (EnglishVerbForm(call)) KunnenAndPostureVerbs(call);
-  if (MoetenGroups(call)) return;
+  const bool counterfactual = CounterfactualModal(call);
+  if (!counterfactual && MoetenGroups(call)) return;
   const ParticipleScanResult scan = ParticipleScan(call);
-  ModalWithInfinitive(call);
+  if (!counterfactual) ModalWithInfinitive(call);
   // G8: a participle of its own beyond the auxiliary and the anchor belongs
   // to another group; this group's words stay where they are.
   if (scan.Status != kStepAtEdge && scan.Word > call.AnchorWord && scan.Word > call.AuxWord) return;

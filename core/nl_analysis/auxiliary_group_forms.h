@@ -31,6 +31,9 @@ void ClearParticipleMark(AuxiliaryGroupCall& call);       // G1
 void AuxiliaryMarking(AuxiliaryGroupCall& call);          // G2
 bool EnglishVerbForm(AuxiliaryGroupCall& call);           // G3; true when the verb was inflected
 void KunnenAndPostureVerbs(AuxiliaryGroupCall& call);     // G4
+// "had kunnen/moeten" + infinitive -> "could/should have" + participle;
+// true when it applied.
+bool CounterfactualModal(AuxiliaryGroupCall& call);
 bool MoetenGroups(AuxiliaryGroupCall& call);              // G5; true when a row matched
 // G6: where the scan stopped and with which status (2 = end of sentence).
 struct ParticipleScanResult {

@@ -185,6 +185,15 @@ bool ListedPastForm(std::string_view t, std::int16_t formSelector, Str255& resul
   return false;
 }
 
+// Step 5.3b: "lie" in the sense of lying down ("liggen", whose stem shows
+// as the key "ligg", "lig" or "lag") is strong: "lay", "lain". The list
+// above keeps "lied" for the other "lie".
+bool PostureLieForm(const TReading& r, std::string_view t, std::int16_t formSelector, Str255& result) {
+  if (t != "lie" || !IsOneOf(r.Lemma.view(), {"ligg", "lig", "lag"})) return false;
+  result = formSelector == 2 ? "lay" : "lain";
+  return true;
+}
+
 // Step 5.4: a regular verb.
 void RegularPastForm(std::int16_t a, const TReading& r, std::int16_t k, int f, Str255 t, Str255& result) {
   // A participle the analyser already gave its -ed stays as it is.
@@ -208,7 +217,8 @@ void PastForm(std::int16_t a, const TReading& r, std::int16_t formSelector, std:
   Str255 t = s;
   if (hyphen) t.Delete(1, 1);
 
-  if (!IrregularPastForm(t.view(), formSelector, result) && !ListedPastForm(t.view(), formSelector, result)) {
+  if (!IrregularPastForm(t.view(), formSelector, result) && !PostureLieForm(r, t.view(), formSelector, result) &&
+      !ListedPastForm(t.view(), formSelector, result)) {
     RegularPastForm(a, r, k, f, t, result);
   }
   if (hyphen && !result.Empty()) result = "-" + result;

@@ -81,6 +81,16 @@ std::string_view ArticleFor(std::int16_t next) {
   return !text.Empty() && IsVowelLetter(text.First()) ? "an" : "a";
 }
 
+// English nouns of substance that take no article: "does not drink
+// coffee", not "a coffee". The dictionary carries no countability, so the
+// common ones are named here.
+bool IsMassNoun(std::int16_t head, std::int16_t part) {
+  if (!CodeIs(head, part, 'n')) return false;
+  const Str255 text = GetPartText(head, PartAt(head, part));
+  return IsOneOf(text.view(), {"coffee", "tea", "water", "milk", "beer", "wine", "bread", "money", "meat", "cheese",
+                               "music", "news", "rain", "time", "soup", "sugar"});
+}
+
 // A new word at position `at` that says "not". In a full table nothing can
 // be inserted; the negation then stays on the negation word itself as
 // "no", so that it is never lost.
@@ -253,8 +263,10 @@ void DoSupportBackward(std::int16_t w, Negation n, std::int16_t c, std::int16_t 
     }
     std::int16_t head = 0;
     std::int16_t headPart = 0;
-    const bool pluralHead = !ScanNounPhrase(w, head, headPart) && ClassCodeAt(head, headPart) == "2";
-    const bool noArticle = (CodeIs(w + 1, 1, 'a') && ClassCodeAt(w + 1, 1) == "3") || pluralHead ||
+    const bool headFound = !ScanNounPhrase(w, head, headPart);
+    const bool pluralHead = headFound && ClassCodeAt(head, headPart) == "2";
+    const bool massHead = headFound && IsMassNoun(head, headPart);
+    const bool noArticle = (CodeIs(w + 1, 1, 'a') && ClassCodeAt(w + 1, 1) == "3") || pluralHead || massHead ||
                            GetPartText(static_cast<std::int16_t>(w + 1), PartAt(w + 1, 1)) == "some";
     SetText(w, 1, noArticle ? std::string_view("*") : ArticleFor(w + 1));
     if (!InsertNotAt(c, w)) return;
@@ -284,6 +296,12 @@ void NegateMainVerb(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck)
     return;
   }
   const char kind = AuxiliaryKindAt(c, ck);
+  // "hebben" as the main verb, with nothing between it and "geen": "he has
+  // no car", "they have no children".
+  if (kind == 'h' && n == Negation::Geen && w == c + 1 && !HasVerbAfter(w)) {
+    SetText(w, 1, "no");
+    return;
+  }
   if (kind == 'h' || kind == 's') {
     if (n == Negation::Geen) {
       SetText(w, 1, ArticleFor(w + 1));
