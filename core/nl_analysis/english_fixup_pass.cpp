@@ -122,6 +122,8 @@ class FixupWalk {
   void ArticleBeforePreposition();  // 1
   void WeerBehindItsPhrase();       // 2a, 2b
   void AdverbBeforeEveryPhrase();
+  void TimeAdverbBehindObject();
+  void MeansBehindDirection();
   void BijeenkomstAan();            // 3
   bool CompassName();               // 4; true: rule 5 is skipped
   void ZegtNietTeWillen();          // 5
@@ -162,6 +164,8 @@ void FixupWalk::Loop1() {
     ArticleBeforePreposition();
     WeerBehindItsPhrase();
     AdverbBeforeEveryPhrase();
+    TimeAdverbBehindObject();
+    MeansBehindDirection();
     BijeenkomstAan();
     if (!CompassName()) ZegtNietTeWillen();
     FinalOm();
@@ -237,6 +241,34 @@ void FixupWalk::AdverbBeforeEveryPhrase() {
   if (adverb < W() && IsOneOf(F(adverb).view(), {"vroeg", "laat"}) && C(adverb) == "d" && T(adverb) != "*") {
     MoveWordAfter(static_cast<std::int16_t>(i - 1), adverb);
   }
+}
+
+// The noun phrase after word x closes its clause: the head h ends the
+// sentence or stands before a comma or a subordinating conjunction.
+bool NounPhraseClosesClause(std::int16_t x, std::int16_t& h) {
+  std::int16_t hp = 0;
+  if (ScanNounPhrase(x, h, hp)) return false;
+  return h < W() && (F(h + 1) == "," || h == W() - 1 || C(h + 1) == "2");
+}
+
+// Dutch puts a time or frequency adverb between the verb and its object
+// ("drinkt af en toe koffie"); English puts it after an object that closes
+// the clause: "drinks coffee now and then".
+void FixupWalk::TimeAdverbBehindObject() {
+  if (!(Direction == kDutchToEnglish && i > 1 && C(i - 1) == "v" && C(i) == "d" && Mk(i) == "t")) return;
+  std::int16_t h = 0;
+  if (NounPhraseClosesClause(i, h)) MoveWordBefore(static_cast<std::int16_t>(h + 1), i);
+}
+
+// Dutch says the means before the place ("met de fiets naar school");
+// English says the place first: "to school by bike". The means is a "met"
+// phrase the dictionary gives as "by" and its noun.
+void FixupWalk::MeansBehindDirection() {
+  if (!(Direction == kDutchToEnglish && i > 1 && F(i).StartsWith("met ") && P(i) == "by" && C(i + 1) == "p")) {
+    return;
+  }
+  std::int16_t h = 0;
+  if (NounPhraseClosesClause(static_cast<std::int16_t>(i + 1), h)) MoveWordBefore(static_cast<std::int16_t>(h + 1), i);
 }
 
 // 3. "bijeenkomst aan" is a meeting "to".

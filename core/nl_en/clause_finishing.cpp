@@ -487,6 +487,44 @@ void VerbAfterSubject(const ClauseCells& c) {
   }
 }
 
+// A word of the clause that names a time still to come: "morgen" (as the
+// time word, not the noun "morning"), "overmorgen", "straks", "volgende
+// week".
+bool IsFutureTimeWord(long i) {
+  if (IsOneOf(Form(i), {"morgen", "overmorgen", "straks", "binnenkort"})) return MarkAt(i).view() == "t";
+  return Form(i) == "volgende" && IsOneOf(Form(i + 1), {"week", "maand", "jaar"});
+}
+
+// A "dat" clause in the present with a future time word speaks of the
+// future, which English says with "will": "dat hij morgen komt" -> "that he
+// will come tomorrow". Clauses of condition and time ("als hij morgen
+// komt") keep the present, as English does. Only a plain main verb that
+// stands alone, and only in a clause without a negation, whose "do" form
+// would not fit.
+void FutureInThatClause(const ClauseCells& c) {
+  if (c.ClauseStart <= 1 || Form(c.ClauseStart) != "dat") return;
+  if (c.VerbWord <= c.ClauseStart || c.VerbPart != 1 || c.FinalVerbWord != 0) return;
+  const long v = c.VerbWord;
+  const TTranslationPart& verb = PartOf(v, 1);
+  const char tense = verb.TensePairs[1].Tense;
+  const char kind = verb.AuxiliaryKind();
+  if (Code(v) != "v" || !(tense == '1' || tense == '2' || tense == '3')) return;
+  if (!(kind == '\0' || kind == 'H' || kind == 'S' || kind == '&') || verb.DictionaryText.Empty()) return;
+  const long limit = c.NextStart != 0 ? c.NextStart - 1 : WordCount - 1;
+  bool future = false;
+  for (long i = c.ClauseStart; i <= limit; ++i) {
+    if (IsOneOf(Form(i), {"niet", "geen", "nooit"})) return;
+    future = future || IsFutureTimeWord(i);
+  }
+  if (!future) return;
+  KeepFirstReading(ToI16(v));
+  TReading* r = FirstReadingOf(v);
+  if (r == nullptr) return;
+  std::string text = "will ";
+  text += r->Parts[1].DictionaryText.view();
+  SetPartText(ToI16(v), 1, *r, text);
+}
+
 }  // namespace
 
 void ClauseFinishingRules(std::uint8_t code, std::uint8_t previousCode, std::uint8_t clauseStart,
@@ -494,6 +532,7 @@ void ClauseFinishingRules(std::uint8_t code, std::uint8_t previousCode, std::uin
                           std::int16_t verbPart, std::int16_t finalVerbWord, std::uint8_t& nextStart) {
   const ClauseCells c{code,     previousCode, clauseStart,   subjectWord, subjectStart,
                       verbWord, verbPart,     finalVerbWord, nextStart};
+  FutureInThatClause(c);
   if (YesNoQuestion(c)) return;
   if (QuestionWordQuestion(c)) return;
   if (SubjectBeforeVerb(c)) return;

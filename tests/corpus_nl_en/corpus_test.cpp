@@ -138,7 +138,7 @@ TEST(DutchCorpus, TheSampleTextComesOutInEnglish) {
   for (const char* english : {"A day in Amsterdam\n", "My friend Peter lives in a small house in Amsterdam.",
                               "He works in a big shop in the city", "The children stayed at home and read a book.",
                               "Their father cooked soup", "wrote a long letter to her sister.",
-                              "We go by train to the beach.", "but the children want to swim.",
+                              "We go to the beach by train.", "but the children want to swim.",
                               "I drink a cup of coffee"}) {
     EXPECT_NE(run.output.find(english), std::string::npos) << english << "\nin:\n" << run.output;
   }
