@@ -255,7 +255,9 @@ bool NounPhraseClosesClause(std::int16_t x, std::int16_t& h) {
 // ("drinkt af en toe koffie"); English puts it after an object that closes
 // the clause: "drinks coffee now and then".
 void FixupWalk::TimeAdverbBehindObject() {
-  if (!(Direction == kDutchToEnglish && i > 1 && C(i - 1) == "v" && C(i) == "d" && Mk(i) == "t")) return;
+  // The adverb is a time word or a time expression ("elke dag").
+  const bool timeWord = Mk(i) == "t" && (C(i) == "d" || F(i).Pos(" ") != 0);
+  if (!(Direction == kDutchToEnglish && i > 1 && C(i - 1) == "v" && timeWord)) return;
   std::int16_t h = 0;
   if (NounPhraseClosesClause(i, h)) MoveWordBefore(static_cast<std::int16_t>(h + 1), i);
 }
@@ -417,14 +419,27 @@ void FixupWalk::DeBeforeNumberAndJaar() {
   }
 }
 
-// 13. "will can" is "will be able to"; "will" before "may", "must" or
-// "should" is dropped.
+// 13. "will can" is "will be able to", "will must" (of "moeten") "will have
+// to"; "will" before "may", "must" or "should" is dropped otherwise.
 void FixupWalk::WillBeforeModal() {
-  if (P(i) != "will") return;
+  const Str255 modal = P(i);
   const auto next = static_cast<std::int16_t>(i + 1);
   const Str255 following = P(next);
+  // English modals do not stack: after another modal the infinitive
+  // "kunnen" is "be able to" ("moet kunnen zwemmen" -> "must be able to
+  // swim") and "moeten" after "will" is "have to" ("zal moeten werken" ->
+  // "will have to work").
+  if (IsOneOf(modal, {"must", "should", "may"}) && following == "can" && F(next) == "kunnen") {
+    SetText(next, "be able to");
+    KeepFirstReading(next);
+    return;
+  }
+  if (modal != "will") return;
   if (following == "can") {
     SetText(next, "be able to");
+    KeepFirstReading(next);
+  } else if (following == "must" && F(next) == "moeten") {
+    SetText(next, "have to");
     KeepFirstReading(next);
   } else if (IsOneOf(following, {"may", "must", "should"})) {
     Blank(i);
@@ -448,10 +463,22 @@ void FixupWalk::ZichzelfAfterVerb() {
   }
 }
 
-// 15. "zou moeten" is "would have to"; before another modal "zou" writes
-// nothing.
+// 15. "zou moeten" is "would have to", "zou kunnen" is "could"; before
+// another modal "zou" writes nothing.
 void FixupWalk::ZouBeforeModal() {
-  if (!(IsOneOf(F(i), {"zou", "zouden"}) && C(i + 1) == "v" && A(i + 1) == 'm')) return;
+  if (!IsOneOf(F(i), {"zou", "zouden"})) return;
+  // "zou kunnen komen" -> "could come": "zou" says "could" and "kunnen"
+  // nothing, also with the subject of a question or "niet" between them
+  // ("could he come?", "could not come").
+  for (std::int16_t j = static_cast<std::int16_t>(i + 1); j <= i + 3 && j < W(); ++j) {
+    if (F(j) == "kunnen" && C(j) == "v" && P(j) == "can") {
+      SetText(i, "could");
+      Blank(j);
+      return;
+    }
+    if (!(F(j) == "niet" || (C(j) == "n" && IsDutchSubjectPronoun(j)))) break;
+  }
+  if (!(C(i + 1) == "v" && A(i + 1) == 'm')) return;
   if (F(i + 1) == "moeten") {
     SetText(static_cast<std::int16_t>(i + 1), "have to");
   } else {

@@ -216,7 +216,9 @@ void ClosingVerbAfterTe(Cascade& c) {
     c.X = static_cast<std::int16_t>(L + 1);
     c.XP = 1;
   }
-  if (IsOneOf(Lemma(c.F), {"sta", "zitt", "ligg", "lop", "hang"})) {                         // 2
+  // A changed stem has a key of its own ("zit", "zat", "lag", "liep"):
+  // every key of the verb counts.
+  if (IsPostureVerb(c.F) || IsOneOf(Lemma(c.F), {"lop", "loop", "liep", "hang"})) {          // 2
     c.Progressive = 1;
     WriteTextDirectly(c.X - 1, "*");
   }
