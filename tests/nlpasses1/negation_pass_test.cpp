@@ -51,6 +51,15 @@ TEST(NegationPass, DoSupportBeforeAMainVerb) {
        "he | does not | buy | an | apple | ."},
       {"hebben geen is has no", R"(hij : he/n/1 | heeft lemma=hebb : has/v tp=31 | geen : no/t | tijd : time/n/3 | . : ./!!)",
        "he | has | no | time | ."},
+      {"geen before a noun of substance has no article",
+       R"(zij : she/n/3 | drinkt lemma=drink : drinks/v tp=31 dt=drink | geen : no/t | koffie : coffee/n/1 | . : ./!!)",
+       "she | does not | drink | * | coffee | ."},
+      {"the auxiliary hebben as the main verb says no",
+       R"(zij : they/n/2 | hebben lemma=hebb : have/v f2=h tp=32 | geen : no/t | kinderen : children/n/2 | . : ./!!)",
+       "they | have | no | children | ."},
+      {"the auxiliary hebben before its participle is negated itself",
+       R"(hij : he/n/1 | heeft lemma=hebb : has/v f2=h tp=31 | geen : no/t | auto : car/n/1 | gekocht : bought/v | . : ./!!)",
+       "he | has | not | a | car | bought | ."},
   });
 }
 

@@ -80,6 +80,33 @@ TEST(EnglishFixupPass, EarlyOrLateGoesBeforeAnEveryPhrase) {
   });
 }
 
+TEST(EnglishFixupPass, TimeAdverbOrMeansGoesBehindThePhraseThatClosesTheClause) {
+  ExpectAfterPass({
+      {"a time adverb behind the object",
+       "ik : I/n/5 | drink : drink/v | \"af en toe\" mark=t : now/d + and/c + then/d | koffie : coffee/n/1 | . : ./!!",
+       "I | drink | coffee | now+and+then | ."},
+      {"a time expression behind the object",
+       "hij : he/n/1 | leest : reads/v | \"ieder jaar\" mark=t : every/a + year/n/4 | een : a/t | boek : book/n/4 | "
+       ". : ./!!",
+       "he | reads | a | book | every+year | ."},
+      {"an object followed by more stays",
+       "ik : I/n/5 | drink : drink/v | \"af en toe\" mark=t : now/d + and/c + then/d | koffie : coffee/n/1 | "
+       "thuis : home/d | . : ./!!",
+       "I | drink | now+and+then | coffee | home | ."},
+      {"an adverb that is no time word stays",
+       "ik : I/n/5 | drink : drink/v | graag : gladly/d | koffie : coffee/n/1 | . : ./!!",
+       "I | drink | gladly | coffee | ."},
+      {"the means behind the place",
+       "zij : she/n/3 | gaat : goes/v | \"met de fiets\" : by/p + bike/n/3 | naar : to/p | school : school/n/3 | "
+       ". : ./!!",
+       "she | goes | to | school | by+bike | ."},
+      {"a plain met phrase stays",
+       "zij : she/n/3 | gaat : goes/v | \"met de man\" : with/p + the/t + man/n/1 | naar : to/p | "
+       "school : school/n/3 | . : ./!!",
+       "she | goes | with+the+man | to | school | ."},
+  });
+}
+
 TEST(EnglishFixupPass, FixedPhrases) {
   ExpectAfterPass({
       {"bijeenkomst aan", "de : the/t | bijeenkomst : meeting/n/3 | aan : on/p ; at/p | het : the/t | hof : court/n/4 "
@@ -101,6 +128,16 @@ TEST(EnglishFixupPass, FixedPhrases) {
        "he | * | could | ."},
       {"will can", "hij : he/n/1 | zal : will/v | kan : can/v ; may/v | . : ./!!", "he | will | be able to | ."},
       {"will must", "hij : he/n/1 | zal : will/v | moet : must/v | . : ./!!", "he | * | must | ."},
+      {"will and the infinitive moeten", "hij : he/n/1 | zal : will/v | moeten : must/v | lezen : read/v | . : ./!!",
+       "he | will | have to | read | ."},
+      {"must and the infinitive kunnen", "hij : he/n/1 | moet : must/v | kunnen : can/v | zwemmen : swim/v | . : ./!!",
+       "he | must | be able to | swim | ."},
+      {"zou kunnen", "hij : he/n/1 | zou : would/v | kunnen : can/v f2=m | komen : come/v | . : ./!!",
+       "he | could | * | come | ."},
+      {"zou kunnen around the subject of a question",
+       "zou : would/v | hij : he/n/1 | kunnen : can/v f2=m | komen : come/v | ? : ?/!!", "could | he | * | come | ?"},
+      {"zou niet kunnen", "hij : he/n/1 | zou : would/v | niet : not/d | kunnen : can/v f2=m | komen : come/v | . : ./!!",
+       "he | could | not | * | come | ."},
       {"het ADJ is ,", "het : it/n/4 | mooi : beautiful/a | is lemma=zijn : is/v | , : ,/, | zegt : says/v | "
                        "hij : he/n/1 | . : ./!!",
        "it | is | beautiful | , | says | he | ."},

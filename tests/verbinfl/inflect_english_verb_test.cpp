@@ -163,6 +163,10 @@ TEST_F(InflectEnglishVerbTest, ListedPastForms) {
       {"x : lay/v tp=01", 3, 1, "laid"},
       {"x : lie/v tp=01", 2, 1, "lied"},
       {"x : lie/v tp=01", 3, 1, "lied"},
+      // "liggen" (any key of its stem) is the "lie" of lying down: strong.
+      {"lag lemma=lag : lie/v tp=01", 2, 1, "lay"},
+      {"lagen lemma=lag : lie/v tp=02", 2, 1, "lay"},
+      {"gelegen lemma=ligg : lie/v tp=01", 3, 1, "lain"},
   });
 }
 
