@@ -492,7 +492,8 @@ void VerbAfterSubject(const ClauseCells& c) {
 // week".
 bool IsFutureTimeWord(long i) {
   if (IsOneOf(Form(i), {"morgen", "overmorgen", "straks", "binnenkort"})) return MarkAt(i).view() == "t";
-  return Form(i) == "volgende" && IsOneOf(Form(i + 1), {"week", "maand", "jaar"});
+  if (IsOneOf(Form(i), {"volgende week", "volgende maand", "volgend jaar"})) return true;
+  return IsOneOf(Form(i), {"volgende", "volgend"}) && IsOneOf(Form(i + 1), {"week", "maand", "jaar"});
 }
 
 // A "dat" clause in the present with a future time word speaks of the

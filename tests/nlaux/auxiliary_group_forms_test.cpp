@@ -391,6 +391,39 @@ TEST_F(GroupStepsTest, MoetenGroups) {
   }
 }
 
+TEST_F(GroupStepsTest, CounterfactualModal) {
+  struct Case {
+    const char* sentence;
+    bool matched;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"wij : we/n/6 | hadden lemma=hadd : had/v f2=h | kunnen : can/v f2=m | gaan : go/v | . : ./!!", true,
+       "we could have gone ."},
+      {"hij : he/n/1 | had lemma=had : had/v f2=h | moeten : must/v f2=m | werken : work/v | . : ./!!", true,
+       "he should have worked ."},
+      // "komen" may read as a participle without ge-: as the modal's
+      // infinitive it is still one.
+      {"hij : he/n/1 | had lemma=had : had/v f2=h | kunnen : can/v f2=m | komen : come/v f3=G | . : ./!!", true,
+       "he could have come ."},
+      // The present perfect is no counterfactual; nor is another modal, or
+      // a modal without its infinitive.
+      {"hij : he/n/1 | heeft lemma=hebb : has/v f2=h | kunnen : can/v f2=m | gaan : go/v | . : ./!!", false,
+       "he has can go ."},
+      {"hij : he/n/1 | had lemma=had : had/v f2=h | willen : want/v f2=m | gaan : go/v | . : ./!!", false,
+       "he had want go ."},
+      {"hij : he/n/1 | had lemma=had : had/v f2=h | kunnen : can/v f2=m | boeken : books/n/2 | . : ./!!", false,
+       "he had can books ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ScopedSentence s(c.sentence, kDutchToEnglish);
+    GroupCallHarness h(2, 3);
+    EXPECT_EQ(CounterfactualModal(h.call), c.matched);
+    EXPECT_EQ(English(), c.english);
+  }
+}
+
 TEST_F(GroupStepsTest, MoetenGroupDetails) {
   {
     // M1: the two silenced words keep one reading; the joined text is cut.

@@ -17,6 +17,13 @@ using test::TextsOf;
 
 constexpr std::uint8_t kToEnglish = 1;
 
+bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words) {
+    if (s == w) return true;
+  }
+  return false;
+}
+
 std::string Forms() {
   std::string out;
   for (long i = 1; i <= WordCount; ++i) {
@@ -85,6 +92,54 @@ TEST(ClauseFinishing, SubordinateClauseVerbFollowsTheSubject) {
   std::uint8_t next = 0;
   ClauseFinishingRules(kSubordinateClause, 0, 1, 2, 2, 4, 1, 0, next);
   EXPECT_EQ(Forms(), "omdat hij is ziek .");
+}
+
+TEST(ClauseFinishing, ADatClauseWithAFutureTimeWordTakesWill) {
+  struct Case {
+    const char* what;
+    const char* clause;  // words 3 .. 6 of "ik denk <clause> ."
+    const char* verbText;
+  };
+  const Case cases[] = {
+      {"morgen", "dat : that/2 | hij : he/n/1 | morgen mark=t : tomorrow/d | komt lemma=kom : comes/v dt=come tp=31",
+       "\"will come\""},
+      {"volgende week",
+       "dat : that/2 | zij : she/n/3 | \"volgende week\" : \"next week\"/d | komt lemma=kom : comes/v dt=come tp=31",
+       "\"will come\""},
+      {"the noun morgen is no time word",
+       "dat : that/2 | hij : he/n/1 | morgen : morning/n/1 | komt lemma=kom : comes/v dt=come tp=31", "comes"},
+      {"a clause of condition keeps the present",
+       "als : if/2 | hij : he/n/1 | morgen mark=t : tomorrow/d | komt lemma=kom : comes/v dt=come tp=31", "comes"},
+      {"a past verb stays",
+       "dat : that/2 | hij : he/n/1 | morgen mark=t : tomorrow/d | kwam lemma=kom : came/v dt=come tp=01", "came"},
+      {"an auxiliary stays",
+       "dat : that/2 | hij : he/n/1 | morgen mark=t : tomorrow/d | is lemma=zijn : is/v f2=s dt=be tp=31", "is"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedSentence s(std::string("ik : I/n/5 | denk lemma=denk : think/v | ") + c.clause + " | . : ./!!", kToEnglish);
+    std::uint8_t next = 0;
+    ClauseFinishingRules(kSubordinateClause, kMainClause, 3, 4, 4, 6, 1, 0, next);
+    long verb = 5;
+    while (verb < WordCount && !IsOneOf(FormAt(verb).view(), {"komt", "kwam", "is"})) ++verb;
+    EXPECT_EQ(TextsOf(verb), c.verbText);
+  }
+  {
+    // Two words of "volgende week" name the future too.
+    ScopedSentence s("ik : I/n/5 | weet lemma=wet : know/v | dat : that/2 | zij : she/n/3 | volgende : next/a | "
+                     "week : week/n/3 | komt lemma=kom : comes/v dt=come tp=31 | . : ./!!",
+                     kToEnglish);
+    std::uint8_t next = 0;
+    ClauseFinishingRules(kSubordinateClause, kMainClause, 3, 4, 4, 7, 1, 0, next);
+    EXPECT_EQ(TextsOf(5), "\"will come\"");
+  }
+  // A negation keeps the present, whose "do" form comes later.
+  ScopedSentence n("ik : I/n/5 | weet lemma=wet : know/v | dat : that/2 | zij : she/n/3 | morgen mark=t : tomorrow/d | "
+                   "niet lemma=niet : not/d | komt lemma=kom : comes/v dt=come tp=31 | . : ./!!",
+                   kToEnglish);
+  std::uint8_t next = 0;
+  ClauseFinishingRules(kSubordinateClause, kMainClause, 3, 4, 4, 7, 1, 0, next);
+  EXPECT_EQ(TextsOf(6), "comes");
 }
 
 TEST(ClauseFinishing, AfterASubjectPronounTheVerbPrecedesItsAdverbials) {
