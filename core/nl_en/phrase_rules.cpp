@@ -260,10 +260,12 @@ void Rule6NounFromAdjective(std::int16_t i) {
 }
 
 // Rule 7: "het" + an infinitive is a gerund ("het lezen": "reading"); before
-// any other verb form "het" is not the article.
+// any other verb form "het" is not the article. Nor is it before a modal
+// with an infinitive of its own: "had het moeten doen" is "should have done
+// it", not "the musting".
 void Rule7HetGerund(std::int16_t i) {
   if (!(F(i) == "het" && C(i + 1) == "v" && Sure(i + 1))) return;
-  if (!IsInSemanticSet(S(i + 1))) {
+  if (!IsInSemanticSet(S(i + 1)) || (A(i + 1) == 'm' && C(i + 2) == "v")) {
     Drop(i, 't');
     return;
   }

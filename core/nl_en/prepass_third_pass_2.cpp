@@ -24,6 +24,10 @@ using namespace prepass;
 
 namespace {
 
+// A modal before an infinitive of its own ("het moeten doen", "het kunnen
+// lezen") is part of a verb cluster with "het" as its object, not a gerund.
+bool ModalBeforeInfinitive(long k) { return PartAt(k, 1).AuxiliaryKind() == 'm' && G(k + 1) == "v"; }
+
 // Walk back to a verb: from (i, 1) back until the edge or a part of code
 // "2" (a subordinator) or "v".
 Position WalkBackToVerb(std::int16_t i) {
@@ -247,7 +251,7 @@ void Group3_28HetInfinitive(std::int16_t i) {
     return;
   }
   const long k = G(i + 1) == "v" ? i + 1 : i + 2;
-  if (!IsInSemanticSet(SN(k))) {
+  if (!IsInSemanticSet(SN(k)) || ModalBeforeInfinitive(k)) {
     Drop(i, 't');
     return;
   }
