@@ -1,6 +1,7 @@
 #include "core/en_nl/dutch_output_passes.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "core/en_nl/rule_notation.h"
 #include "core/base/chars.h"
@@ -340,6 +341,27 @@ void QuestionVerbRule(std::int16_t s) {
   WriteText(lw + 1, "*");
 }
 
+// In a passive question the copy of the opening "was"/"were" before the
+// participle carries the Dutch "werd"/"werden": it takes the opening
+// word's place, which is then written as nothing ("Werd de brief
+// geschreven?").
+void PassiveQuestionRule(std::int16_t s) {
+  if (Form(WordCount) != "?" || s <= 2 || s >= WordCount - 1 || Lemma(s) != "be") return;
+  bool participle = false;
+  for (std::int16_t x = W(s + 1); x < WordCount && !participle; ++x) {
+    participle = GC(x) == "w" && PartAt(x, 1).LinkedWord == s;
+  }
+  if (!participle) return;
+  std::int16_t opening = 0;
+  for (std::int16_t x = 1; x < s - 1 && opening == 0; ++x) {
+    if (Lemma(x) == "be" && Form(x) == Form(s) && GC(x) == "v") opening = x;
+  }
+  if (opening == 0) return;
+  MoveWordAfter(W(opening - 1), s);
+  KeepFirst(opening + 1);
+  WriteText(opening + 1, "*");
+}
+
 // S3: "the" is "het" before a neuter noun, else "de".
 void ArticleTheRule(std::int16_t s) {
   if (Count(s) < 2 || Form(s) != "the" || GC(s) != "t") return;
@@ -558,6 +580,17 @@ void SubordinateClauseRule(std::int16_t s) {
   MoveWordBefore(end, v);
 }
 
+void IdiomNounBeforeVerbRule(std::int16_t s) {
+  if (!Lemma(s).StartsWith("be ")) return;
+  TReading& r = First(s);
+  if (!(r.PartsUsed == 2 && r.PartsAllocated == 2 && GCAt(s, 1) == "v" && GCAt(s, 2) == "n")) return;
+  // The English infinitive or participle ("be hungry", "been hungry") or a
+  // verb the subordinate clause rule moved to its end closes the clause.
+  const bool closes = Form(s).StartsWith("be ") || Form(s).StartsWith("been ") || Role(s) == "+";
+  if (!closes) return;
+  std::swap(r.Parts[1], r.Parts[2]);
+}
+
 // The finite verb of a main clause stands before the adverbs of the
 // clause, where English puts them after the subject: "She always reads"
 // reads "Zij leest altijd". Only the clause's first verb moves, right after
@@ -588,6 +621,7 @@ void FixupSecondLoop() {
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
     if (!PlaceNameRunRule(s)) QuestionVerbRule(s);
+    PassiveQuestionRule(s);
     ArticleTheRule(s);
     ArticleAfterPrepositionRule(s);
     NotBeforeAdjectiveRule(s);
@@ -595,6 +629,7 @@ void FixupSecondLoop() {
     NegationRule(s);
     ParticleVerbRule(s);
     if (!RelativeWhichRule(s)) SubordinateClauseRule(s);
+    IdiomNounBeforeVerbRule(s);
   }
 }
 

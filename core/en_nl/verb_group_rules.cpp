@@ -610,10 +610,25 @@ void ChainCodeByClass(std::int16_t c, const ShortString<2>& g, char a) {
   }
 }
 
+bool SubjectAfter(bool firstSubject, std::int16_t& sw, std::int16_t& sp);
+
 void TenseOfChain(int mode) {
   const std::int16_t w = Run.VerbWord;
   if (ChainAtStart()) {
     if (!VerbIsPast()) {
+      // A question opened by its own verb is no imperative: the verb
+      // agrees with the subject after it ("Hebben jullie honger?").
+      std::int16_t sw = 0;
+      std::int16_t sp = 0;
+      if (w == 1 && SentenceEndsInQuestionMark()) {
+        Run.ChainWord = w;
+        Run.ChainPart = Run.VerbPart;
+        Run.ChainStatus = kStepMoved;
+        if (SubjectAfter(true, sw, sp)) {
+          AgreementCodeForMode(7);
+          return;
+        }
+      }
       Run.FormCode = w == 1 || FollowsLeadingVerbAnd(w) ? 8 : 1;
       return;
     }

@@ -86,6 +86,40 @@ TEST_F(TranslateSentences, VerbGroupsAndWordOrderOfSimpleSentences) {
   }
 }
 
+TEST_F(TranslateSentences, StatesPassiveQuestionsAndPoliteImperatives) {
+  ASSERT_EQ(opened_, StatusOk);
+  struct Case {
+    const char* english;
+    const char* dutch;
+  };
+  const Case cases[] = {
+      // "be hungry" is "honger hebben": the verb agrees, the noun is negated
+      // with "geen" and stands before a verb that closes its clause.
+      {"I am hungry.", "Ik heb honger."},
+      {"The children were thirsty.", "De kinderen hadden dorst."},
+      {"She is not hungry.", "Zij heeft geen honger."},
+      {"Are you hungry?", "Hebben jullie honger?"},
+      {"I know that she is hungry.", "Ik weet dat zij honger heeft."},
+      {"She will be hungry.", "Zij zal honger hebben."},
+      // A past passive question opens with "werd"; the participle closes it.
+      {"Was the letter written?", "Werd de brief geschreven?"},
+      {"Was the bridge built in 1850?", "Werd de brug in 1850 gebouwd?"},
+      {"When was she born?", "Wanneer werd zij geboren?"},
+      // A regular participle with an adjective reading stays the state.
+      {"Was the door closed?", "Was de deur dicht?"},
+      {"She was born in 1980.", "Zij werd in 1980 geboren."},
+      // "please" follows the imperative that opens the sentence.
+      {"Please wait.", "Wacht alstublieft."},
+      {"Please come here.", "Kom alstublieft hier."},
+      // A verb that opens a question without a subject stays the imperative.
+      {"Come here?", "Kom hier?"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Translate(c.english), c.dutch) << c.english;
+    EXPECT_EQ(status_, StatusOk) << c.english;
+  }
+}
+
 // The sample text through engine-host, as a person runs it: nothing is
 // lost and the sentences read in Dutch order.
 TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
