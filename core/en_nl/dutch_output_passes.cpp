@@ -315,6 +315,19 @@ bool PlaceNameRunRule(std::int16_t s) {
   return true;
 }
 
+// A verb that moves before its subject leaves its fixed preposition, which
+// becomes a word of its own, before the object.
+void KeepPrepositionBeforeObject(std::int16_t s) {
+  TReading& verb = First(s);
+  if (verb.PartsAllocated >= 2 && verb.Parts[2].GrammarCode == "p" && verb.Parts[2].Text != "*" &&
+      !verb.Parts[2].Text.Empty() && s < WordCount) {
+    const Str255 preposition = GetPartText(s, verb.Parts[2]);
+    verb.Parts[2].Text = "*";
+    verb.Parts[2].GrammarCode = kNulCode;
+    InsertParticleWord(W(s + 1), preposition.view());
+  }
+}
+
 // S2: in a question the main verb takes its auxiliary's place: "Does he
 // walk?" reads "Loopt hij?".
 void QuestionVerbRule(std::int16_t s) {
@@ -327,14 +340,7 @@ void QuestionVerbRule(std::int16_t s) {
   if (!qualifies) return;
   // A fixed preposition of the verb stays before its object: "Houdt zij van
   // de kat?", not "Houdt van zij de kat?".
-  TReading& verb = First(s);
-  if (verb.PartsAllocated >= 2 && verb.Parts[2].GrammarCode == "p" && verb.Parts[2].Text != "*" &&
-      !verb.Parts[2].Text.Empty() && s < WordCount) {
-    const Str255 preposition = GetPartText(s, verb.Parts[2]);
-    verb.Parts[2].Text = "*";
-    verb.Parts[2].GrammarCode = kNulCode;
-    InsertParticleWord(W(s + 1), preposition.view());
-  }
+  KeepPrepositionBeforeObject(s);
   // The verb moves first: the move hands the auxiliary's opening quote
   // ("Do you ...) to the verb, which an emptied auxiliary no longer has.
   MoveWordAfter(W(lw - 1), s);
@@ -671,6 +677,8 @@ void FixupClosingRule() {
       opening = t;
     } else if (GC(1) == "p" && WordCount > 4 && Form(3) == "o'clock") {
       opening = 3;  // a clock time: "Om tien uur eten wij"
+    } else if (GC(1) == "p" && WordCount > 3 && IsClockTime(Form(2).view())) {
+      opening = 2;  // "Om 7:30 kwam haar broer"
     } else if (GC(1) == "p" && WordCount > 3 && GC(2) == "n" && Mark(2) == "t") {
       opening = 2;  // a preposition before a time noun: "Op maandag werken wij"
     }
@@ -685,6 +693,7 @@ void FixupClosingRule() {
     // Verbs after it are allowed only as its own group's infinitive or
     // participle ("Next week my sister will sell her bike").
     if (!NoVerbFollows(v, q) && !OnlyOwnGroupFollows(v)) return;
+    fixup::KeepPrepositionBeforeObject(v);
     MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
     if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
@@ -703,11 +712,32 @@ void FixupClosingRule() {
   }
 }
 
+void FixupCoordinatedVerbSecond() {
+  for (std::int16_t s = 2; s + 3 < WordCount; ++s) {
+    if (GC(s) != "c" || GC(s + 1) != "d" || Form(s + 1) == "not" || Text(s + 1) == "*" || Text(s + 1).Empty()) {
+      continue;
+    }
+    std::int16_t h = 0;
+    std::int16_t k = 0;
+    std::int16_t v = 0;
+    std::int16_t q = 0;
+    if (!HeadAfter(W(s + 1), h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') continue;
+    if (!WalkToCode(h + 1, "v", false, v, q)) continue;
+    bool adverbsOnly = true;
+    for (std::int16_t x = W(h + 1); x < v; ++x) adverbsOnly = adverbsOnly && IsOneOf(GC(x), {"d", kNul});
+    if (!adverbsOnly || Role(v) == "+") continue;
+    if (!NoVerbFollows(v, q) && !OnlyOwnGroupFollows(v)) continue;
+    fixup::KeepPrepositionBeforeObject(v);
+    MoveWordAfter(W(s + 1), v);
+  }
+}
+
 void DutchFixupPass() {
   FixupFirstLoop();
   FixupSecondLoop();
   FixupAdverbsBeforeVerbs();
   FixupClosingRule();
+  FixupCoordinatedVerbSecond();
 }
 
 }  // namespace zr

@@ -54,6 +54,9 @@ void FixupSecondLoop();
 // The finite verb of a main clause before an adverb that follows the subject.
 void FixupAdverbsBeforeVerbs();
 void FixupClosingRule();
+// A main clause joined by "and"/"but" and opened by an adverb puts its verb
+// second too: "en dan wacht zij".
+void FixupCoordinatedVerbSecond();
 
 // The rules of the loops, at word s; named in a namespace of their own, as
 // the selection rules have rules of similar names.

@@ -696,8 +696,10 @@ void PrepositionChoiceRules(std::int16_t i) {
   } else if (form == "some") {
     if (i < WC() - 1 && GC(i + 1) == "u") SomeRule(i);
   } else if (form == "at") {
-    // A time on the clock is "om": "at ten o'clock", "om tien uur".
-    if (i < WC() - 2 && Form(i + 2) == "o'clock" && GC(i) == "p") {
+    // A time on the clock is "om": "at ten o'clock", "om tien uur"; "at
+    // 7:30", "om 7:30".
+    const bool oClock = i < WC() - 2 && Form(i + 2) == "o'clock";
+    if ((oClock || (i < WC() - 1 && IsClockTime(Form(i + 1).view()))) && GC(i) == "p") {
       KeepFirst(i);
       SetText(i, "om");
     }

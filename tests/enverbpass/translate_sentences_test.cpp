@@ -120,6 +120,33 @@ TEST_F(TranslateSentences, StatesPassiveQuestionsAndPoliteImperatives) {
   }
 }
 
+TEST_F(TranslateSentences, MeasuresClockTimesAndVerbSecondAfterAnAdverb) {
+  ASSERT_EQ(opened_, StatusOk);
+  struct Case {
+    const char* english;
+    const char* dutch;
+  };
+  const Case cases[] = {
+      // A measure takes its contents without "van".
+      {"She buys a cup of coffee.", "Zij koopt een kopje koffie."},
+      {"He drinks two cups of tea.", "Hij drinkt twee kopjes thee."},
+      {"The cup is on the table.", "Het kopje is op de tafel."},
+      // "at" before a clock time is "om", and the verb comes second after it.
+      {"At 7:30 her brother came to the station.", "Om 7:30 kwam haar broer naar het station."},
+      {"We eat at 19:05.", "Wij eten om 19:05."},
+      // The verb second after an adverb that opens a sentence or a clause
+      // joined by "and"; the verb's fixed preposition stays before its object.
+      {"Then she waits for the train.", "Dan wacht zij op de trein."},
+      {"She buys a newspaper, and then she waits for the train.",
+       "Zij koopt een krant, en dan wacht zij op de trein."},
+      {"I eat and then I sleep.", "Ik eet en dan slaap ik."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Translate(c.english), c.dutch) << c.english;
+    EXPECT_EQ(status_, StatusOk) << c.english;
+  }
+}
+
 // The sample text through engine-host, as a person runs it: nothing is
 // lost and the sentences read in Dutch order.
 TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
@@ -152,7 +179,8 @@ TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
   }
   for (const char* built : {"Elke ochtend loopt Anna naar het oude station", "Gisteren was het weer verschrikkelijk.",
                             "zij leest het nieuws", "Zij glimlachte en zei", "Zij reden door de kleine dorpen",
-                            "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!"}) {
+                            "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!",
+                            "een kopje koffie, en dan wacht zij op de trein", "Om 7:30 kwam haar broer"}) {
     EXPECT_NE(dutch.find(built), std::string::npos) << built << " in:\n" << dutch;
   }
 }
