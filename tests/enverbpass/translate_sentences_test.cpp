@@ -140,6 +140,12 @@ TEST_F(TranslateSentences, MeasuresClockTimesAndVerbSecondAfterAnAdverb) {
       {"She buys a newspaper, and then she waits for the train.",
        "Zij koopt een krant, en dan wacht zij op de trein."},
       {"I eat and then I sleep.", "Ik eet en dan slaap ik."},
+      // The copula after a modal closes the clause like any infinitive.
+      {"She will be happy.", "Zij zal gelukkig zijn."},
+      {"She can be at home.", "Zij kan thuis zijn."},
+      {"He must not be late.", "Hij moet niet laat zijn."},
+      {"I have to be in Amsterdam.", "Ik moet in Amsterdam zijn."},
+      {"The house will be built.", "Het huis zal gebouwd worden."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Translate(c.english), c.dutch) << c.english;
