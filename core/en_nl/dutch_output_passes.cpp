@@ -488,6 +488,19 @@ void NegationRule(std::int16_t s) {
     return;
   }
   if (Lemma(s) != "do not") return;
+  // A translation that ends in an adverb ("mind", "het erg vinden") takes
+  // "niet" before it: "vindt het niet erg".
+  TReading& fixed = First(w);
+  const int last = fixed.PartsAllocated;
+  if (last >= 2 && p < last && fixed.Parts[last].GrammarCode == "d" && fixed.Parts[last].Text != "*" &&
+      !fixed.Parts[last].Text.Empty()) {
+    Str255 text("niet ");
+    text += fixed.Parts[last].Text.view();
+    fixed.Parts[last].Text = text.view();
+    KeepFirst(s);
+    WriteText(s, "*");
+    return;
+  }
   if (w == WordCount - 2 && GC(w + 1) == "d") {
     MoveWordBefore(W(w + 2), s);
     return;

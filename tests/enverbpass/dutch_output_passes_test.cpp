@@ -337,6 +337,9 @@ TEST_F(DutchOutput, Negation) {
       {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 | . : ./!!", "zij | vindt | niet | ."},
       {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 | today : vandaag/d | . : ./!!",
        "zij | vindt | vandaag | niet | ."},
+      // A translation that ends in an adverb takes "niet" before it.
+      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 + het/d + erg/d | . : ./!!",
+       "zij | * | vindt | ."},
       // A particle verb: into the article of its object, else after it.
       {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | pick : pakt/v/0 pn=115 + op/p/4 | a : een/t | "
        "book : boek/n/4 | . : ./!!",
@@ -352,6 +355,10 @@ TEST_F(DutchOutput, Negation) {
     FixupSecondLoop();
     EXPECT_EQ(Words(), c.words);
   }
+  ScopedSentence mind(
+      "she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 + het/d + erg/d | . : ./!!");
+  FixupSecondLoop();
+  EXPECT_EQ(Texts(3), "vindt + het + niet erg");
 }
 
 TEST_F(DutchOutput, ParticleVerbsFollowTheirObject) {

@@ -146,6 +146,8 @@ TEST_F(TranslateSentences, MeasuresClockTimesAndVerbSecondAfterAnAdverb) {
       {"He must not be late.", "Hij moet niet laat zijn."},
       {"I have to be in Amsterdam.", "Ik moet in Amsterdam zijn."},
       {"The house will be built.", "Het huis zal gebouwd worden."},
+      // "not" before the adverb that closes a fixed translation.
+      {"She does not mind.", "Zij vindt het niet erg."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Translate(c.english), c.dutch) << c.english;
@@ -186,7 +188,8 @@ TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
   for (const char* built : {"Elke ochtend loopt Anna naar het oude station", "Gisteren was het weer verschrikkelijk.",
                             "zij leest het nieuws", "Zij glimlachte en zei", "Zij reden door de kleine dorpen",
                             "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!",
-                            "een kopje koffie, en dan wacht zij op de trein", "Om 7:30 kwam haar broer"}) {
+                            "een kopje koffie, en dan wacht zij op de trein", "Om 7:30 kwam haar broer",
+                            "maar zij vindt het niet erg", "Ik moet in Amsterdam voor tien uur zijn."}) {
     EXPECT_NE(dutch.find(built), std::string::npos) << built << " in:\n" << dutch;
   }
 }
