@@ -745,12 +745,28 @@ void FixupCoordinatedVerbSecond() {
   }
 }
 
+void FixupSpeechVerbAfterQuote() {
+  const std::int16_t v = W(WordCount - 1);
+  if (v < 2 || GC(v) != "v" || !IsOneOf(Lemma(v), {"say", "ask", "answer", "reply", "shout", "whisper", "cry"})) return;
+  // The quotation closes at its quote mark (a word of its own) or at a word
+  // that carries it; the subject stands between it and the verb.
+  std::int16_t b = 0;
+  for (std::int16_t x = W(v - 1); x >= 1 && b == 0; --x) {
+    if (GC(x) == "66" || (DecorationAt(x) >= 6 && DecorationAt(x) <= 11)) b = x;
+  }
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (b == 0 || !HeadAfter(b, h, k) || h != v - 1 || GCAt(h, k) != "n") return;
+  MoveWordAfter(b, v);
+}
+
 void DutchFixupPass() {
   FixupFirstLoop();
   FixupSecondLoop();
   FixupAdverbsBeforeVerbs();
   FixupClosingRule();
   FixupCoordinatedVerbSecond();
+  FixupSpeechVerbAfterQuote();
 }
 
 }  // namespace zr

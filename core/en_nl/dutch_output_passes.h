@@ -57,6 +57,9 @@ void FixupClosingRule();
 // A main clause joined by "and"/"but" and opened by an adverb puts its verb
 // second too: "en dan wacht zij".
 void FixupCoordinatedVerbSecond();
+// After a quotation the verb of saying comes before its subject: '"Ja,"
+// zei zij', '"Komt u?" vroeg hij'.
+void FixupSpeechVerbAfterQuote();
 
 // The rules of the loops, at word s; named in a namespace of their own, as
 // the selection rules have rules of similar names.

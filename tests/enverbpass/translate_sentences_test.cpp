@@ -148,6 +148,11 @@ TEST_F(TranslateSentences, MeasuresClockTimesAndVerbSecondAfterAnAdverb) {
       {"The house will be built.", "Het huis zal gebouwd worden."},
       // "not" before the adverb that closes a fixed translation.
       {"She does not mind.", "Zij vindt het niet erg."},
+      // After a quotation the verb of saying comes before its subject.
+      {"\"Yes,\" she said.", "\"Ja,\" zei zij."},
+      {"\"Come here!\" Anna shouted.", "\"Kom hier!\" riep Anna."},
+      {"\"Do you want to come?\" he asked.", "\"Willen jullie komen?\" vroeg hij."},
+      {"He asked.", "Hij vroeg."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Translate(c.english), c.dutch) << c.english;
@@ -189,7 +194,8 @@ TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
                             "zij leest het nieuws", "Zij glimlachte en zei", "Zij reden door de kleine dorpen",
                             "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!",
                             "een kopje koffie, en dan wacht zij op de trein", "Om 7:30 kwam haar broer",
-                            "maar zij vindt het niet erg", "Ik moet in Amsterdam voor tien uur zijn."}) {
+                            "maar zij vindt het niet erg", "Ik moet in Amsterdam voor tien uur zijn.",
+                            "\"Willen jullie met mij komen?\" vroeg hij."}) {
     EXPECT_NE(dutch.find(built), std::string::npos) << built << " in:\n" << dutch;
   }
 }
