@@ -1,6 +1,7 @@
 #include "core/en_nl/dutch_output_passes.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "core/en_nl/rule_notation.h"
 #include "core/base/chars.h"
@@ -314,6 +315,19 @@ bool PlaceNameRunRule(std::int16_t s) {
   return true;
 }
 
+// A verb that moves before its subject leaves its fixed preposition, which
+// becomes a word of its own, before the object.
+void KeepPrepositionBeforeObject(std::int16_t s) {
+  TReading& verb = First(s);
+  if (verb.PartsAllocated >= 2 && verb.Parts[2].GrammarCode == "p" && verb.Parts[2].Text != "*" &&
+      !verb.Parts[2].Text.Empty() && s < WordCount) {
+    const Str255 preposition = GetPartText(s, verb.Parts[2]);
+    verb.Parts[2].Text = "*";
+    verb.Parts[2].GrammarCode = kNulCode;
+    InsertParticleWord(W(s + 1), preposition.view());
+  }
+}
+
 // S2: in a question the main verb takes its auxiliary's place: "Does he
 // walk?" reads "Loopt hij?".
 void QuestionVerbRule(std::int16_t s) {
@@ -326,18 +340,32 @@ void QuestionVerbRule(std::int16_t s) {
   if (!qualifies) return;
   // A fixed preposition of the verb stays before its object: "Houdt zij van
   // de kat?", not "Houdt van zij de kat?".
-  TReading& verb = First(s);
-  if (verb.PartsAllocated >= 2 && verb.Parts[2].GrammarCode == "p" && verb.Parts[2].Text != "*" &&
-      !verb.Parts[2].Text.Empty() && s < WordCount) {
-    const Str255 preposition = GetPartText(s, verb.Parts[2]);
-    verb.Parts[2].Text = "*";
-    verb.Parts[2].GrammarCode = kNulCode;
-    InsertParticleWord(W(s + 1), preposition.view());
-  }
+  KeepPrepositionBeforeObject(s);
   // The verb moves first: the move hands the auxiliary's opening quote
   // ("Do you ...) to the verb, which an emptied auxiliary no longer has.
   MoveWordAfter(W(lw - 1), s);
   WriteText(lw + 1, "*");
+}
+
+// In a passive question the copy of the opening "was"/"were" before the
+// participle carries the Dutch "werd"/"werden": it takes the opening
+// word's place, which is then written as nothing ("Werd de brief
+// geschreven?").
+void PassiveQuestionRule(std::int16_t s) {
+  if (Form(WordCount) != "?" || s <= 2 || s >= WordCount - 1 || Lemma(s) != "be") return;
+  bool participle = false;
+  for (std::int16_t x = W(s + 1); x < WordCount && !participle; ++x) {
+    participle = GC(x) == "w" && PartAt(x, 1).LinkedWord == s;
+  }
+  if (!participle) return;
+  std::int16_t opening = 0;
+  for (std::int16_t x = 1; x < s - 1 && opening == 0; ++x) {
+    if (Lemma(x) == "be" && Form(x) == Form(s) && GC(x) == "v") opening = x;
+  }
+  if (opening == 0) return;
+  MoveWordAfter(W(opening - 1), s);
+  KeepFirst(opening + 1);
+  WriteText(opening + 1, "*");
 }
 
 // S3: "the" is "het" before a neuter noun, else "de".
@@ -460,6 +488,19 @@ void NegationRule(std::int16_t s) {
     return;
   }
   if (Lemma(s) != "do not") return;
+  // A translation that ends in an adverb ("mind", "het erg vinden") takes
+  // "niet" before it: "vindt het niet erg".
+  TReading& fixed = First(w);
+  const int last = fixed.PartsAllocated;
+  if (last >= 2 && p < last && fixed.Parts[last].GrammarCode == "d" && fixed.Parts[last].Text != "*" &&
+      !fixed.Parts[last].Text.Empty()) {
+    Str255 text("niet ");
+    text += fixed.Parts[last].Text.view();
+    fixed.Parts[last].Text = text.view();
+    KeepFirst(s);
+    WriteText(s, "*");
+    return;
+  }
   if (w == WordCount - 2 && GC(w + 1) == "d") {
     MoveWordBefore(W(w + 2), s);
     return;
@@ -558,6 +599,17 @@ void SubordinateClauseRule(std::int16_t s) {
   MoveWordBefore(end, v);
 }
 
+void IdiomNounBeforeVerbRule(std::int16_t s) {
+  if (!Lemma(s).StartsWith("be ")) return;
+  TReading& r = First(s);
+  if (!(r.PartsUsed == 2 && r.PartsAllocated == 2 && GCAt(s, 1) == "v" && GCAt(s, 2) == "n")) return;
+  // The English infinitive or participle ("be hungry", "been hungry") or a
+  // verb the subordinate clause rule moved to its end closes the clause.
+  const bool closes = Form(s).StartsWith("be ") || Form(s).StartsWith("been ") || Role(s) == "+";
+  if (!closes) return;
+  std::swap(r.Parts[1], r.Parts[2]);
+}
+
 // The finite verb of a main clause stands before the adverbs of the
 // clause, where English puts them after the subject: "She always reads"
 // reads "Zij leest altijd". Only the clause's first verb moves, right after
@@ -588,6 +640,7 @@ void FixupSecondLoop() {
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
     if (!PlaceNameRunRule(s)) QuestionVerbRule(s);
+    PassiveQuestionRule(s);
     ArticleTheRule(s);
     ArticleAfterPrepositionRule(s);
     NotBeforeAdjectiveRule(s);
@@ -595,6 +648,7 @@ void FixupSecondLoop() {
     NegationRule(s);
     ParticleVerbRule(s);
     if (!RelativeWhichRule(s)) SubordinateClauseRule(s);
+    IdiomNounBeforeVerbRule(s);
   }
 }
 
@@ -636,6 +690,8 @@ void FixupClosingRule() {
       opening = t;
     } else if (GC(1) == "p" && WordCount > 4 && Form(3) == "o'clock") {
       opening = 3;  // a clock time: "Om tien uur eten wij"
+    } else if (GC(1) == "p" && WordCount > 3 && IsClockTime(Form(2).view())) {
+      opening = 2;  // "Om 7:30 kwam haar broer"
     } else if (GC(1) == "p" && WordCount > 3 && GC(2) == "n" && Mark(2) == "t") {
       opening = 2;  // a preposition before a time noun: "Op maandag werken wij"
     }
@@ -650,6 +706,7 @@ void FixupClosingRule() {
     // Verbs after it are allowed only as its own group's infinitive or
     // participle ("Next week my sister will sell her bike").
     if (!NoVerbFollows(v, q) && !OnlyOwnGroupFollows(v)) return;
+    fixup::KeepPrepositionBeforeObject(v);
     MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
     if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
@@ -668,11 +725,48 @@ void FixupClosingRule() {
   }
 }
 
+void FixupCoordinatedVerbSecond() {
+  for (std::int16_t s = 2; s + 3 < WordCount; ++s) {
+    if (GC(s) != "c" || GC(s + 1) != "d" || Form(s + 1) == "not" || Text(s + 1) == "*" || Text(s + 1).Empty()) {
+      continue;
+    }
+    std::int16_t h = 0;
+    std::int16_t k = 0;
+    std::int16_t v = 0;
+    std::int16_t q = 0;
+    if (!HeadAfter(W(s + 1), h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') continue;
+    if (!WalkToCode(h + 1, "v", false, v, q)) continue;
+    bool adverbsOnly = true;
+    for (std::int16_t x = W(h + 1); x < v; ++x) adverbsOnly = adverbsOnly && IsOneOf(GC(x), {"d", kNul});
+    if (!adverbsOnly || Role(v) == "+") continue;
+    if (!NoVerbFollows(v, q) && !OnlyOwnGroupFollows(v)) continue;
+    fixup::KeepPrepositionBeforeObject(v);
+    MoveWordAfter(W(s + 1), v);
+  }
+}
+
+void FixupSpeechVerbAfterQuote() {
+  const std::int16_t v = W(WordCount - 1);
+  if (v < 2 || GC(v) != "v" || !IsOneOf(Lemma(v), {"say", "ask", "answer", "reply", "shout", "whisper", "cry"})) return;
+  // The quotation closes at its quote mark (a word of its own) or at a word
+  // that carries it; the subject stands between it and the verb.
+  std::int16_t b = 0;
+  for (std::int16_t x = W(v - 1); x >= 1 && b == 0; --x) {
+    if (GC(x) == "66" || (DecorationAt(x) >= 6 && DecorationAt(x) <= 11)) b = x;
+  }
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (b == 0 || !HeadAfter(b, h, k) || h != v - 1 || GCAt(h, k) != "n") return;
+  MoveWordAfter(b, v);
+}
+
 void DutchFixupPass() {
   FixupFirstLoop();
   FixupSecondLoop();
   FixupAdverbsBeforeVerbs();
   FixupClosingRule();
+  FixupCoordinatedVerbSecond();
+  FixupSpeechVerbAfterQuote();
 }
 
 }  // namespace zr

@@ -54,6 +54,12 @@ void FixupSecondLoop();
 // The finite verb of a main clause before an adverb that follows the subject.
 void FixupAdverbsBeforeVerbs();
 void FixupClosingRule();
+// A main clause joined by "and"/"but" and opened by an adverb puts its verb
+// second too: "en dan wacht zij".
+void FixupCoordinatedVerbSecond();
+// After a quotation the verb of saying comes before its subject: '"Ja,"
+// zei zij', '"Komt u?" vroeg hij'.
+void FixupSpeechVerbAfterQuote();
 
 // The rules of the loops, at word s; named in a namespace of their own, as
 // the selection rules have rules of similar names.
@@ -69,6 +75,8 @@ void RepeatedOmRule(std::int16_t s);       // F4
 // held (S1) or whether they fired (S9).
 bool PlaceNameRunRule(std::int16_t s);         // S1: its word condition held
 void QuestionVerbRule(std::int16_t s);         // S2
+// The Dutch passive auxiliary opens a passive question ("Werd ...?").
+void PassiveQuestionRule(std::int16_t s);
 void ArticleTheRule(std::int16_t s);           // S3
 void ArticleAfterPrepositionRule(std::int16_t s);  // S4
 void NotBeforeAdjectiveRule(std::int16_t s);   // S5
@@ -77,6 +85,9 @@ void NegationRule(std::int16_t s);             // S7
 void ParticleVerbRule(std::int16_t s);         // S8
 bool RelativeWhichRule(std::int16_t s);        // S9: true when it fired
 void SubordinateClauseRule(std::int16_t s);    // S10
+// A verb with its bare noun in one word ("heeft honger") that closes its
+// clause puts the noun first: "dat zij honger heeft", "zal honger hebben".
+void IdiomNounBeforeVerbRule(std::int16_t s);
 
 }  // namespace fixup
 

@@ -107,14 +107,20 @@ void ClearPart(TTranslationPart& part) {
 // ---- On an accepted first match ---------------------------------------------------
 
 // "is not" + the entry: "not" is written as part of word i's translation.
+// An entry whose Dutch verb takes a bare noun ("be hungry", "honger
+// hebben") is negated in that noun instead: "not" stays where it stands,
+// as "geen" ("heeft geen honger"); prefixed to the verb it would also be
+// spelt into the verb's stem change.
 void NegationBeforePhrase(std::int16_t i) {
   static constexpr std::string_view kForms[] = {"is ", "are ", "am ", "was ", "were "};
   bool finite = false;
   for (std::string_view f : kForms) finite = finite || Form(i).StartsWith(f);
   if (!finite || Form(i + 1) != "not") return;
-  if (Lemma(i) != "be not") PrefixNegation(i);
+  const TReading& ri = First(i);
+  const bool bareNoun = ri.PartsAllocated == 2 && IsCode(ri.Parts[2].GrammarCode, 'n');
+  if (!bareNoun && Lemma(i) != "be not") PrefixNegation(i);
   for (TReading* r = FirstReadingOf(i + 1); r != nullptr; r = r->Next) {
-    for (int k = 1; k <= r->PartsAllocated; ++k) r->Parts[k].Text = "*";
+    for (int k = 1; k <= r->PartsAllocated; ++k) r->Parts[k].Text = bareNoun && k == 1 ? "geen" : "*";
   }
 }
 

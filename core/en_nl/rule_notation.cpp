@@ -139,4 +139,13 @@ void Walk::BackPast(std::initializer_list<std::string_view> codes) {
   while (!AtEdge() && CodeIsOneOf(codes)) Back();
 }
 
+bool IsClockTime(std::string_view t) {
+  const std::size_t colon = t.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 2 || t.size() != colon + 3) return false;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (k != colon && !(t[k] >= '0' && t[k] <= '9')) return false;
+  }
+  return true;
+}
+
 }  // namespace zr::rules

@@ -401,6 +401,7 @@ void ImperativeRule(std::int16_t& i) {
                  (Count(1) >= 2 && (CoversKinds(1, kNoKind, 'd') || CoversKinds(1, kNoKind, 'h'))));
   if (!(Form(i) == "please" || opening)) return;
   // "Please, ..." and "Do not ..." lead the imperative in.
+  const bool pleaseFirst = i == 1 && Form(i) == "please" && Form(i + 1) != ",";
   if (Form(i) == "please") {
     ++i;
     if (Form(i) == ",") ++i;
@@ -415,6 +416,13 @@ void ImperativeRule(std::int16_t& i) {
   }
   if (!(GC(i) == "v" && IsOneOf(Class(i), {"0", "3"}) &&
         !IsOneOf(Form(i), {"there is", "there are", "is", "is a", "am", "are", "was", "were"}))) {
+    return;
+  }
+  // "Please wait": the Dutch imperative opens the sentence and
+  // "alstublieft" follows it ("Wacht alstublieft"); as the first word the
+  // verb takes the imperative form the verb group gives an opening verb.
+  if (pleaseFirst && i == 2) {
+    MoveWordAfter(0, 2);
     return;
   }
   SetKindOfVerbReadings(i, 'i');
@@ -688,8 +696,10 @@ void PrepositionChoiceRules(std::int16_t i) {
   } else if (form == "some") {
     if (i < WC() - 1 && GC(i + 1) == "u") SomeRule(i);
   } else if (form == "at") {
-    // A time on the clock is "om": "at ten o'clock", "om tien uur".
-    if (i < WC() - 2 && Form(i + 2) == "o'clock" && GC(i) == "p") {
+    // A time on the clock is "om": "at ten o'clock", "om tien uur"; "at
+    // 7:30", "om 7:30".
+    const bool oClock = i < WC() - 2 && Form(i + 2) == "o'clock";
+    if ((oClock || (i < WC() - 1 && IsClockTime(Form(i + 1).view()))) && GC(i) == "p") {
       KeepFirst(i);
       SetText(i, "om");
     }

@@ -214,6 +214,21 @@ bool HeadsVerbGroup(const ShortString<2>& g, char kind) {
   }
 }
 
+// "be" after a modal or "will" with no verb form after it is the
+// copula of its own group: its infinitive closes the clause like any other
+// ("zal gelukkig zijn", "moet in Amsterdam zijn"). Before a participle or an
+// "-ing" form the Dutch group absorbs it.
+bool CopulaAfterModal(std::int16_t w, std::int16_t k) {
+  if (!(k == 1 && Lemma(w) == "be" && Form(w) == "be" && GC(w) == "v" && KindAt(w) == 's')) return false;
+  if (Form(WordCount) == "?") return false;
+  std::int16_t x = W(w + 1);
+  while (x < WordCount && IsOneOf(GC(x), {"d", kNul})) ++x;
+  if (x < WordCount && IsOneOf(GC(x), {"v", "w", "r", "y", "1"})) return false;
+  std::int16_t p = W(w - 1);
+  while (p > 1 && (Form(p) == "not" || GC(p) == "d")) --p;
+  return p >= 1 && (IsModal(p) || Form(p) == "will" || Lemma(p) == "have to");
+}
+
 // ---- 2. Group head: "re" and "to" before the verb --------------------------------
 
 // "re-enter": the prefix that the tokenizer split off is written as a word
@@ -305,7 +320,7 @@ bool BeFormsRule() {
   const auto& lemma = Lemma(w);
   if (!(lemma == "be" || lemma.StartsWith("be "))) return false;
   if (PartAt(w, k).LinkedWord != 0) return false;
-  if (IsModal(w - 1) || Lemma(w - 1) == "have") return false;
+  if (IsModal(w - 1) || Lemma(w - 1) == "have" || CopulaAfterModal(w, k)) return false;
 
   const ShortString<40>& form = Form(w);
   const std::string_view english = FirstWordOf(form);
@@ -610,10 +625,25 @@ void ChainCodeByClass(std::int16_t c, const ShortString<2>& g, char a) {
   }
 }
 
+bool SubjectAfter(bool firstSubject, std::int16_t& sw, std::int16_t& sp);
+
 void TenseOfChain(int mode) {
   const std::int16_t w = Run.VerbWord;
   if (ChainAtStart()) {
     if (!VerbIsPast()) {
+      // A question opened by its own verb is no imperative: the verb
+      // agrees with the subject after it ("Hebben jullie honger?").
+      std::int16_t sw = 0;
+      std::int16_t sp = 0;
+      if (w == 1 && SentenceEndsInQuestionMark()) {
+        Run.ChainWord = w;
+        Run.ChainPart = Run.VerbPart;
+        Run.ChainStatus = kStepMoved;
+        if (SubjectAfter(true, sw, sp)) {
+          AgreementCodeForMode(7);
+          return;
+        }
+      }
       Run.FormCode = w == 1 || FollowsLeadingVerbAnd(w) ? 8 : 1;
       return;
     }
@@ -669,7 +699,7 @@ void TenseOfChain(int mode) {
     if (head.LinkedWord == 0 && g != "1") head.LinkedWord = static_cast<std::uint8_t>(c);
     if (modal) {
       if (Form(c) == "will") {
-        if (Lemma(w) == "be") {
+        if (Lemma(w) == "be" && !CopulaAfterModal(w, Run.VerbPart)) {
           head.Text.Clear();
           head.EntryCode1.Clear();
         }
@@ -1164,8 +1194,10 @@ void PlaceDutchVerb(std::int16_t w) {
       if (!BareInfinitiveAfterTo(j) && !TakesTeWithoutOm(j)) OmBeforeTo(j);
       MoveWordTo(w, e);
     } else if (f == "not") {
+      // "niet" stays before a copula's complement: "moet niet laat zijn".
+      const bool copula = CopulaAfterModal(w, 1);
       MoveWordTo(w, e);
-      if (!(j > 1 && (Form(j - 1) == "will" || Lemma(j - 1) == "have"))) MoveWordTo(j, W(e - 1));
+      if (!(j > 1 && (Form(j - 1) == "will" || Lemma(j - 1) == "have")) && !copula) MoveWordTo(j, W(e - 1));
     } else if (Run.HeadCode == "w" && f == "be" && j > 1 && Form(j - 1) == "to") {
       KeepFirst(j - 1);
       SetText(j - 1, "om te");
@@ -1222,7 +1254,8 @@ void EnglishVerbGroupRules() {
         // is passed over.
         if (k <= ReadingAt(w).PartsUsed) {
           if (GrammarCodeAt(w, k) == "v") AuxiliaryKindFilters(w, k);
-          if (k <= ReadingAt(w).PartsUsed && HeadsVerbGroup(GrammarCodeAt(w, k), KindAt(w, k))) {
+          if (k <= ReadingAt(w).PartsUsed &&
+              (HeadsVerbGroup(GrammarCodeAt(w, k), KindAt(w, k)) || CopulaAfterModal(w, k))) {
             after = VerbGroup(w, k);
           }
         }

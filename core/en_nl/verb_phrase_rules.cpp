@@ -198,11 +198,18 @@ void AtMainVerbStop() {
   if (IsModalPart(CurrentPart())) return;
   // After a copula an adjective/verb word is the predicative adjective,
   // and the copula its only verb: "Is the shop open?", "Is the door
-  // closed?".
+  // closed?". After a past copula an irregular participle tells of the
+  // event, the passive: "Was the letter written?", "Werd de brief
+  // geschreven?".
   if (Lemma(Run.AuxWord) == "be" && !Run.QuestionWithIsThe && Has(a, "a") && !Form(a).EndsWith("ing")) {
-    Run.InSubject = false;
-    Keep(a, 'a');
-    return;
+    const bool pastPassive =
+        IsOneOf(Form(Run.AuxWord), {"was", "were"}) && Has(a, "w") && !Form(a).EndsWith("ed");
+    if (!pastPassive) {
+      Run.InSubject = false;
+      Keep(a, 'a');
+      return;
+    }
+    Drop(a, 'a');
   }
   Run.InSubject = false;
   if (Run.QuestionWithIsThe) ReduceIsTheOpening();

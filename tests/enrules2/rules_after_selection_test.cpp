@@ -234,7 +234,6 @@ TEST(PostSelectionRules, ImperativeAtTheStartOfAStatement) {
   } cases[] = {
       // "please" (and a comma) lead in.
       {"please : alsjeblieft/d | , : ,/** | come : kom/v/0 f2=S | here : hier/d | . : ./!!", 3, 3, "i"},
-      {"please : alsjeblieft/d | come : kom/v/0 f2=S | . : ./!!", 2, 2, "i"},
       // Not in a question.
       {"please : alsjeblieft/d | , : ,/** | come : kom/v/0 f2=S | ? : ?/()", 1, 3, "S"},
       // "do not" + verb.
@@ -258,6 +257,17 @@ TEST(PostSelectionRules, ImperativeAtTheStartOfAStatement) {
     ImperativeRule(i);
     EXPECT_EQ(i, c.movedTo);
     EXPECT_EQ(KindsOf(c.word), c.kinds);
+  }
+  // "Please" right before the verb: the verb opens the sentence as the Dutch
+  // imperative and "alstublieft" follows it, neither word marked.
+  {
+    ScopedSentence s("please : alstublieft/d | come : kom/v/0 f2=S | here : hier/d | . : ./!!");
+    std::int16_t i = 1;
+    ImperativeRule(i);
+    EXPECT_EQ(i, 2);
+    EXPECT_EQ(FormAt(1), "come");
+    EXPECT_EQ(FormAt(2), "please");
+    EXPECT_EQ(KindsOf(1), "S");
   }
   // The opening is the first word only.
   ScopedSentence later("he : hij/n/1 | stop : stop/v/0 | . : ./!!");

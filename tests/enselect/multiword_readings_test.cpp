@@ -262,6 +262,11 @@ TEST(MultiWordReadingRule, NotAfterFiniteBeMovesIntoTheTranslation) {
       // Not a finite form of "be": "not" stays.
       {"he : hij/n | seems : lijkt/v ; \"seems able\" mark=* : lijkt/v | not : niet/d | able : bekwaam/a | . : ./!!",
        2, "hij | lijkt | niet | * | ."},
+      // A bare noun in the translation takes the negation as "geen"; the
+      // verb keeps its stem for its inflection.
+      {"she : zij/n | is lemma=be : is/v ; \"is hungry\" lemma=\"be hungry\" mark=* : hebb/v + honger/n/1"
+       " | not : niet/d + x/\\0 | hungry : hongerig/a | . : ./!!",
+       2, "zij | hebb + \"\" | geen + * | honger | ."},
   };
   RunCases(std::begin(cases), std::end(cases));
 }

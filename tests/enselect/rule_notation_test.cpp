@@ -57,6 +57,13 @@ TEST(RuleNotation, OutsideTheSentenceEverythingIsNeutral) {
   EXPECT_EQ(TextsOf(1), "loopt ; wandelingen");
 }
 
+TEST(RuleNotation, ClockTimes) {
+  for (const char* t : {"7:30", "19:05", "0:00"}) EXPECT_TRUE(IsClockTime(t)) << t;
+  for (const char* t : {"", ":30", "7:3", "7:300", "123:45", "7.30", "7:3a", "a:30", "7:30pm"}) {
+    EXPECT_FALSE(IsClockTime(t)) << t;
+  }
+}
+
 TEST(RuleNotation, DecorationTests) {
   const struct {
     int decoration;

@@ -235,6 +235,36 @@ TEST_F(DutchOutput, QuestionVerbTakesItsAuxiliarysPlace) {
   }
 }
 
+TEST_F(DutchOutput, PassiveQuestionOpensWithTheDutchAuxiliary) {
+  struct Case {
+    const char* literal;
+    const char* words;
+  };
+  const Case cases[] = {
+      // The copy of "was" before its participle, or before a phrase that
+      // stands before the participle, opens the question.
+      {"was lemma=be : was/v f2=s | the : de/t | letter : brief/n/3 | was lemma=be : werd/d | "
+       "written : geschreven/w/2 link=4 | ? : ?/!!",
+       "werd | * | de | brief | geschreven | ?"},
+      {"was lemma=be : was/v f2=s | she : zij/n/3 | was lemma=be : werd/d | in : in/p | 1980 : 1980/01 | "
+       "born : geboren/w/2 link=3 | ? : ?/!!",
+       "werd | * | zij | in | 1980 | geboren | ?"},
+      // Not a question, or a participle that is not the copy's.
+      {"was lemma=be : was/v f2=s | the : de/t | letter : brief/n/3 | was lemma=be : werd/d | "
+       "written : geschreven/w/2 link=4 | . : ./!!",
+       "was | de | brief | werd | geschreven | ."},
+      {"was lemma=be : was/v f2=s | the : de/t | letter : brief/n/3 | was lemma=be : werd/d | "
+       "written : geschreven/w/2 | ? : ?/!!",
+       "was | de | brief | werd | geschreven | ?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    FixupSecondLoop();
+    EXPECT_EQ(Words(), c.words);
+  }
+}
+
 TEST_F(DutchOutput, ArticlesByTheNounsClass) {
   struct Case {
     const char* literal;
@@ -307,6 +337,9 @@ TEST_F(DutchOutput, Negation) {
       {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 | . : ./!!", "zij | vindt | niet | ."},
       {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 | today : vandaag/d | . : ./!!",
        "zij | vindt | vandaag | niet | ."},
+      // A translation that ends in an adverb takes "niet" before it.
+      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 + het/d + erg/d | . : ./!!",
+       "zij | * | vindt | ."},
       // A particle verb: into the article of its object, else after it.
       {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | pick : pakt/v/0 pn=115 + op/p/4 | a : een/t | "
        "book : boek/n/4 | . : ./!!",
@@ -322,6 +355,10 @@ TEST_F(DutchOutput, Negation) {
     FixupSecondLoop();
     EXPECT_EQ(Words(), c.words);
   }
+  ScopedSentence mind(
+      "she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 + het/d + erg/d | . : ./!!");
+  FixupSecondLoop();
+  EXPECT_EQ(Texts(3), "vindt + het + niet erg");
 }
 
 TEST_F(DutchOutput, ParticleVerbsFollowTheirObject) {
@@ -409,6 +446,39 @@ TEST_F(DutchOutput, ClauseFinalVerbs) {
   FixupSecondLoop();
   EXPECT_EQ(Words(), "ik | weet | dat | hij | loopt | .");
   EXPECT_EQ(RoleAt(5), "+");
+}
+
+TEST_F(DutchOutput, AnIdiomsNounStandsBeforeTheVerbThatClosesTheClause) {
+  struct Case {
+    const char* literal;
+    const char* words;
+  };
+  const Case cases[] = {
+      // Moved to the end of a subordinate clause.
+      {"i : ik/n/5 | know : weet/v/0 | that : dat/2 | she : zij/n/3 tp=11 | "
+       "\"is hungry\" lemma=\"be hungry\" : heeft/v/\\  + honger/n/1 | . : ./!!",
+       "ik | weet | dat | zij | honger + heeft | ."},
+      // The English infinitive and participle.
+      {"she : zij/n/3 | will : zal/v f2=m | \"be hungry\" lemma=\"be hungry\" : hebben/v/0 + honger/n/1 | . : ./!!",
+       "zij | zal | honger + hebben | ."},
+      {"she : zij/n/3 | has : heeft/v f2=h | \"been hungry\" lemma=\"be hungry\" : gehad/v/2 + honger/n/1 | "
+       ". : ./!!",
+       "zij | heeft | honger + gehad | ."},
+      // The finite verb of a main clause goes first.
+      {"she : zij/n/3 | \"is hungry\" lemma=\"be hungry\" : heeft/v/\\  + honger/n/1 | . : ./!!",
+       "zij | heeft + honger | ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    FixupSecondLoop();
+    std::string words;
+    for (long a = 1; a <= WordCount; ++a) {
+      words += a > 1 ? " | " : "";
+      for (int k = 1; k <= ReadingAt(a).PartsUsed; ++k) words += (k > 1 ? " + " : "") + PartAt(a, k).Text.str();
+    }
+    EXPECT_EQ(words, c.words);
+  }
 }
 
 // ---- Closing rule -------------------------------------------------------------------------------

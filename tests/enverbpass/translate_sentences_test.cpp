@@ -86,6 +86,80 @@ TEST_F(TranslateSentences, VerbGroupsAndWordOrderOfSimpleSentences) {
   }
 }
 
+TEST_F(TranslateSentences, StatesPassiveQuestionsAndPoliteImperatives) {
+  ASSERT_EQ(opened_, StatusOk);
+  struct Case {
+    const char* english;
+    const char* dutch;
+  };
+  const Case cases[] = {
+      // "be hungry" is "honger hebben": the verb agrees, the noun is negated
+      // with "geen" and stands before a verb that closes its clause.
+      {"I am hungry.", "Ik heb honger."},
+      {"The children were thirsty.", "De kinderen hadden dorst."},
+      {"She is not hungry.", "Zij heeft geen honger."},
+      {"Are you hungry?", "Hebben jullie honger?"},
+      {"I know that she is hungry.", "Ik weet dat zij honger heeft."},
+      {"She will be hungry.", "Zij zal honger hebben."},
+      // A past passive question opens with "werd"; the participle closes it.
+      {"Was the letter written?", "Werd de brief geschreven?"},
+      {"Was the bridge built in 1850?", "Werd de brug in 1850 gebouwd?"},
+      {"When was she born?", "Wanneer werd zij geboren?"},
+      // A regular participle with an adjective reading stays the state.
+      {"Was the door closed?", "Was de deur dicht?"},
+      {"She was born in 1980.", "Zij werd in 1980 geboren."},
+      // "please" follows the imperative that opens the sentence.
+      {"Please wait.", "Wacht alstublieft."},
+      {"Please come here.", "Kom alstublieft hier."},
+      // A verb that opens a question without a subject stays the imperative.
+      {"Come here?", "Kom hier?"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Translate(c.english), c.dutch) << c.english;
+    EXPECT_EQ(status_, StatusOk) << c.english;
+  }
+}
+
+TEST_F(TranslateSentences, MeasuresClockTimesAndVerbSecondAfterAnAdverb) {
+  ASSERT_EQ(opened_, StatusOk);
+  struct Case {
+    const char* english;
+    const char* dutch;
+  };
+  const Case cases[] = {
+      // A measure takes its contents without "van".
+      {"She buys a cup of coffee.", "Zij koopt een kopje koffie."},
+      {"He drinks two cups of tea.", "Hij drinkt twee kopjes thee."},
+      {"The cup is on the table.", "Het kopje is op de tafel."},
+      // "at" before a clock time is "om", and the verb comes second after it.
+      {"At 7:30 her brother came to the station.", "Om 7:30 kwam haar broer naar het station."},
+      {"We eat at 19:05.", "Wij eten om 19:05."},
+      // The verb second after an adverb that opens a sentence or a clause
+      // joined by "and"; the verb's fixed preposition stays before its object.
+      {"Then she waits for the train.", "Dan wacht zij op de trein."},
+      {"She buys a newspaper, and then she waits for the train.",
+       "Zij koopt een krant, en dan wacht zij op de trein."},
+      {"I eat and then I sleep.", "Ik eet en dan slaap ik."},
+      // The copula after a modal closes the clause like any infinitive.
+      {"She will be happy.", "Zij zal gelukkig zijn."},
+      {"She can be at home.", "Zij kan thuis zijn."},
+      {"He must not be late.", "Hij moet niet laat zijn."},
+      {"I have to be in Amsterdam.", "Ik moet in Amsterdam zijn."},
+      {"The house will be built.", "Het huis zal gebouwd worden."},
+      // "not" before the adverb that closes a fixed translation.
+      {"She does not mind.", "Zij vindt het niet erg."},
+      // After a quotation the verb of saying comes before its subject.
+      {"\"Yes,\" she said.", "\"Ja,\" zei zij."},
+      {"\"Come here!\" Anna shouted.", "\"Kom hier!\" riep Anna."},
+      {"\"Do you want to come?\" he asked.", "\"Willen jullie komen?\" vroeg hij."},
+      {"He asked.", "Hij vroeg."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Translate(c.english), c.dutch) << c.english;
+    EXPECT_EQ(status_, StatusOk) << c.english;
+  }
+}
+
 // The sample text through engine-host, as a person runs it: nothing is
 // lost and the sentences read in Dutch order.
 TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
@@ -118,7 +192,10 @@ TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
   }
   for (const char* built : {"Elke ochtend loopt Anna naar het oude station", "Gisteren was het weer verschrikkelijk.",
                             "zij leest het nieuws", "Zij glimlachte en zei", "Zij reden door de kleine dorpen",
-                            "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!"}) {
+                            "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!",
+                            "een kopje koffie, en dan wacht zij op de trein", "Om 7:30 kwam haar broer",
+                            "maar zij vindt het niet erg", "Ik moet in Amsterdam voor tien uur zijn.",
+                            "\"Willen jullie met mij komen?\" vroeg hij."}) {
     EXPECT_NE(dutch.find(built), std::string::npos) << built << " in:\n" << dutch;
   }
 }

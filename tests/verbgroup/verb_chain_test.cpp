@@ -176,6 +176,10 @@ TEST_F(VerbChain, EnglishTenseOfChain) {
       {"work : werk/v/0 | . : ./!!", 1, 0, 8},
       // "come and see": a second imperative.
       {"come : kom/v/0 | and : en/c | see : zie/v/0 | . : ./!!", 3, 0, 8},
+      // A question opened by its verb agrees with the subject after it; one
+      // without a subject keeps the imperative.
+      {"x : heb/v/0 | you : jullie/n/8 tp=11 | hunger : honger/n/1 | ? : ?/!!", 1, 0, 11},
+      {"come : kom/v/0 | here : hier/d | ? : ?/!!", 1, 0, 8},
       // Only adverbs before the verb.
       {"often : vaak/d | work : werk/v/0 | . : ./!!", 2, 0, 1},
       {"often : vaak/d | worked : werk/v/2 | . : ./!!", 2, 0, 4},

@@ -265,6 +265,13 @@ TEST_F(VerbGroupRules, FormsOfBe) {
       // After a modal "be" is not a form of its own.
       {"he : hij/n/1 tp=11 | can : kunn/v/0 " KUNN " | be lemma=be : zijn/v/0 f2=S | happy : blij/a | . : ./!!",
        "hij | kan | blij | zijn | ."},
+      // Nor is the auxiliary "be" there: with no verb form after it, it is the
+      // copula that closes the clause, "niet" staying before its complement.
+      {"she : zij/n/3 tp=11 | will : zull/v/0 " ZULL " | be lemma=be : zijn/v/0 f2=s | happy : blij/a | . : ./!!",
+       "zij | zal | blij | zijn | ."},
+      {"he : hij/n/1 tp=11 | can : kunn/v/0 " KUNN " | not : niet/d | be lemma=be : zijn/v/0 f2=s | "
+       "at_home : thuis/d | . : ./!!",
+       "hij | kan | niet | thuis | zijn | ."},
   };
   RunCases(std::begin(cases), std::end(cases));
 }
