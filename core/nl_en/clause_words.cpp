@@ -36,12 +36,13 @@ bool RelativeClauseEndsAtVerb(long subjectWord, long verb, long part, long closi
     }
   }
   if (!(closingVerb == verb + 1 && Code(closingVerb) == "v" && !HasParticipleMark(closingVerb))) return false;
-  const auto a = static_cast<std::int16_t>(verb);
-  if (HasModalKind(verb, part) || IsAuxiliaryVerbAt(a, static_cast<std::int16_t>(part))) return false;
-  // A verb that takes an infinitive keeps one that follows it (die daar
-  // blijft staan); only a verb that cannot be an infinitive (no -n ending:
-  // is, ligt, heeft) is the main clause's.
-  if (!TakesInfinitive(verb)) return true;
+  if (HasModalKind(verb, part)) return false;
+  // An auxiliary or a verb that takes an infinitive keeps one that follows
+  // it (die daar blijft staan, die daar zal werken); only a verb that cannot
+  // be an infinitive (no -n ending: is, ligt, blijft) is the main clause's.
+  if (!TakesInfinitive(verb) && !IsAuxiliaryVerbAt(static_cast<std::int16_t>(verb), static_cast<std::int16_t>(part))) {
+    return true;
+  }
   const std::int16_t sem = SemanticNumber(closingVerb);
   const std::string_view f = Form(closingVerb);
   return sem != 43 && sem != 45 && !f.empty() && f.back() != 'n';

@@ -424,9 +424,12 @@ TEST_F(VerbPlacementTest, ARelativeClauseAfterTheSubjectEndsAtItsFiniteVerb) {
       {"dat : that/2 | hier : here/d | ligt lemma=lig : lies/v sem=38 | is lemma=zijn : is/v f2=s", true},
       // "dat" with a subject of its own is the object of its clause.
       {"dat : that/2 | ik lemma=ik : I/n/5 | lees lemma=lees : read/v | is lemma=zijn : is/v f2=s", false},
-      // A modal, an auxiliary, or a verb that takes the infinitive after it.
-      {"die : that/2 | daar : there/d | wil lemma=wil : wants/v f2=m | werken lemma=werk : work/v sem=43", false},
+      // An auxiliary keeps a verb that can close its group ...
+      {"die : that/2 | ziek : ill/a | is lemma=zijn : is/v f2=s | blijft lemma=blijv : stays/v sem=38", true},
       {"die : that/2 | daar : there/d | heeft lemma=heb : has/v f2=h | gewerkt : worked/v f3=g", false},
+      {"die : that/2 | daar : there/d | zal lemma=zull : will/v | werken lemma=werk : work/v", false},
+      // ... and so do a modal and a verb that takes the infinitive after it.
+      {"die : that/2 | daar : there/d | wil lemma=wil : wants/v f2=m | werken lemma=werk : work/v sem=43", false},
       {"die : that/2 | daar : there/d | blijft lemma=blijv : stays/v | staan lemma=sta : stand/v", false},
       // No relative word after the subject.
       {"nu : now/d | daar : there/d | loopt lemma=loop : walks/v sem=38 | is lemma=zijn : is/v f2=s", false},
