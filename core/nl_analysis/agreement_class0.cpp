@@ -328,10 +328,13 @@ void GivenSubjectRule(AgreementContext& c) {
   // A sentence-initial verb with a subject: a question or an inverted
   // clause when the verb is a finite form of a dictionary verb, else an
   // imperative.
+  // "Er zijn veel mensen": "er zijn" first keeps its verb in part 2, and its
+  // subject follows; no imperative either.
   const TReading& first = ReadingAt(1);
   const TTranslationPart& part1 = first.Parts[1];
-  if (IsCode(part1.GrammarCode, 'v') && !part1.EntryCode2.Empty() && first.FormCodes[1] != 0 &&
-      first.FormCodes[1] != 1) {
+  if ((IsCode(part1.GrammarCode, 'v') && !part1.EntryCode2.Empty() && first.FormCodes[1] != 0 &&
+       first.FormCodes[1] != 1) ||
+      VerbReadingOf(c).Form.StartsWith("er ")) {
     PronounSubjectRules(c);
   } else {
     ImperativeRuleA(c);

@@ -63,9 +63,10 @@ int ChooseTargetPart(std::int16_t a, const TReading& r, std::int16_t k) {
   if (k > 1 && GetPartText(a, r.Parts[1]) == "be") s = "be";
 
   int n = r.PartsFound;
-  // "be" and "have" are inflected in part 1 ("had been"); "er zijn" and "er
-  // is" translate as "there" + "be", whose verb is the last part.
-  if ((s == "be" || s == "have" || k == 1) && r.Form != "er zijn" && r.Form != "er is") n = 1;
+  // "be" and "have" are inflected in part 1 ("had been"); "er zijn", "er
+  // is", "er was" and "er waren" translate as "there" + "be", whose verb is
+  // the last part.
+  if ((s == "be" || s == "have" || k == 1) && !r.Form.StartsWith("er ")) n = 1;
 
   int f = n;
   if (n > 1 && n <= kMaxParts && IsTrailingParticle(GetPartText(a, r.Parts[n]).view())) f = n - 1;

@@ -156,9 +156,12 @@ void NounSubjectRule(AgreementContext& c) {
   } else {
     char p = classChar;
     const bool imperative = FormAt(a - 1) == "," && FormAt(WordCount) == "!";
-    if (a == 1 || imperative) {
+    // "Er waren veel mensen": a sentence that opens with "er" and its verb is
+    // no imperative.
+    const bool erFirst = r.Form.StartsWith("er ");
+    if ((a == 1 && !erFirst) || imperative) {
       p = '0';
-    } else if (c.DutchForm == "waren") {
+    } else if (c.DutchForm == "waren" || c.DutchForm == "er waren") {
       p = '2';
     }
     WritePair(c, '0', p);

@@ -361,7 +361,10 @@ void VerbAfterSubject(const ClauseCells& c) {
   // A subject pronoun takes no prepositional phrase: in "dat hij in de tuin
   // werkt" the phrase belongs to the verb, which goes right after "hij"
   // ("that he works in the garden", not "that he in the garden works").
-  const bool pronounSubject = e == c.SubjectWord && IsDutchSubjectPronoun(ToI16(c.SubjectWord));
+  // Nor does a relative "die" that stands for the subject: in "de kinderen
+  // die in de tuin spelen" the phrase belongs to the relative clause's verb.
+  const bool pronounSubject = (e == c.SubjectWord && IsDutchSubjectPronoun(ToI16(c.SubjectWord))) ||
+                              (e == c.SubjectWord + 1 && Form(e) == "die");
   // Phase 2: prepositional phrases after the subject.
   auto prepNext = [&](long x) {
     return Code(x + 1) == "p" || Form(x + 1) == "waarmee" || LastAllocatedPart(x).GrammarCode.view() == "p";

@@ -2,6 +2,7 @@
 
 #include "core/model/dutch_words.h"
 #include "core/model/phrase_scans.h"
+#include "core/model/reading_tests.h"
 #include "core/nl_en/clause_transfer.h"
 #include "core/model/part_text.h"
 #include "core/model/semantic_numbers.h"
@@ -21,6 +22,30 @@ bool TakesInfinitive(long w) {
   const auto a = static_cast<std::int16_t>(w);
   return HasModalKind(w, 1) || IsBareInfinitiveVerb(a) || IsPerceptionVerb(a) || IsTeInfinitiveVerb(a) ||
          IsPostureVerb(a);
+}
+
+bool RelativeClauseEndsAtVerb(long subjectWord, long verb, long part, long closingVerb) {
+  if (!IsWordInSentence(subjectWord) || !IsWordInSentence(verb) || !IsPartNumber(part)) return false;
+  const long rel = subjectWord + 1;
+  if (!(Code(subjectWord) == "n" && IsOneOf(Form(rel), {"die", "dat"}) && rel < verb)) return false;
+  // "dat" may be the object of its clause (het boek dat ik lees): only
+  // adverbs may stand between it and the verb.
+  if (Form(rel) == "dat") {
+    for (long x = rel + 1; x < verb; ++x) {
+      if (!IsAdverbOrNul(Code(x))) return false;
+    }
+  }
+  if (!(closingVerb == verb + 1 && Code(closingVerb) == "v" && !HasParticipleMark(closingVerb))) return false;
+  if (HasModalKind(verb, part)) return false;
+  // An auxiliary or a verb that takes an infinitive keeps one that follows
+  // it (die daar blijft staan, die daar zal werken); only a verb that cannot
+  // be an infinitive (no -n ending: is, ligt, blijft) is the main clause's.
+  if (!TakesInfinitive(verb) && !IsAuxiliaryVerbAt(static_cast<std::int16_t>(verb), static_cast<std::int16_t>(part))) {
+    return true;
+  }
+  const std::int16_t sem = SemanticNumber(closingVerb);
+  const std::string_view f = Form(closingVerb);
+  return sem != 43 && sem != 45 && !f.empty() && f.back() != 'n';
 }
 
 void SetWordText(long w, std::string_view text) {

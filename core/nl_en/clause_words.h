@@ -69,6 +69,15 @@ const TTranslationPart& LastAllocatedPart(long w);
 // Verb-class tests of the clause rules.
 bool TakesInfinitive(long w);  // modal kind on part 1, bare-infinitive, perception, te-infinitive or posture verb
 
+// "de man die daar loopt is mijn vader": the relative "die" or "dat" right
+// after the subject noun stands for that noun, and the verb right after the
+// relative clause's finite verb is the main clause's own finite verb, not a
+// verb that closes the relative clause's group. True when the finite verb
+// (verb, part) is no modal and the next word is a verb that is no participle
+// (nor a possible infinitive after an auxiliary or a verb that takes one);
+// after "dat" only adverbs may stand before the verb.
+bool RelativeClauseEndsAtVerb(long subjectWord, long verb, long part, long closingVerb);
+
 // ---- Edits ---------------------------------------------------------------------
 
 // Keeps the first reading and writes the text into its part 1 with the

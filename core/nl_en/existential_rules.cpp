@@ -8,6 +8,7 @@
 #include "core/model/clause_scans.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
+#include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
@@ -257,6 +258,16 @@ struct Existential {
     }
     if (!found && Form(W.Start) == "die") {  // C3
       W.SubjectStart = W.SubjectWord = W.Start;
+      // "ik ken de man die daar woont": after a noun, "die" opens a relative
+      // clause and is its subject. The clause is subordinate, so its verb
+      // comes to stand right after "die" (who lives there); "die" is "who"
+      // after a person, else "that".
+      if (W.Start > 1 && LastAllocatedPart(W.Start - 1).GrammarCode.view() == "n") {
+        W.ClauseCode = kSubordinateClause;
+        const I16 rel = ToI16(W.Start);
+        KeepFirstReading(rel);
+        if (TReading* r = FirstReadingOf(rel)) SetPartText(rel, 1, *r, MarkAt(rel - 1) == "o" ? "who" : "that");
+      }
       W.GroupFound = 1;
       return true;
     }

@@ -63,6 +63,11 @@ bool Group3_2Zijn(std::int16_t i, const ShortString<80>& f0) {
     Keep(i - 1, 'p');
     Keep(i + 1, 'n');
     Keep(i, 'a');
+  } else if (G(i + 1) == "t" || F(i + 1) == "mijn" || F(i + 1) == "jouw" || F(i + 1) == "zijn" ||
+             F(i + 1) == "haar" || F(i + 1) == "onze" || F(i + 1) == "ons" || F(i + 1) == "uw" || F(i + 1) == "hun") {
+    // A possessive goes with a noun, never with an article or another
+    // possessive after it: "de kinderen zijn mijn kinderen" (are my children).
+    Keep(i, 'v');
   } else if (G(i + 1) == "a" && !Has(i + 1, "n") &&
              (i + 2 >= WordCount || F(i + 2) == "," || NextIsClauseBreak(static_cast<std::int16_t>(i + 1)))) {
     // The possessive needs a noun to go with; an adjective that ends the

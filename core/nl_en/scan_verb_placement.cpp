@@ -6,6 +6,7 @@
 #include "core/model/clause_scans.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
+#include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_compare.h"
 #include "core/model/reading_filters.h"
@@ -144,6 +145,22 @@ void KeepSubordinatorReadings(const ScanWork& w) {
   if (w.SubordinatorWord != 0 && !ReadingsMatchFirst(w.SubordinatorWord)) {
     KeepReadingsOfClassOrMarked(w.SubordinatorWord, '2');
   }
+}
+
+// "De man die daar loopt is mijn vader": the relative clause ends at its
+// finite verb, and the verb after it belongs to the main clause, so the
+// clause has no closing verb. A relative "die" takes its English text as
+// after a comma ("who" after a person, else "that").
+void EndRelativeClauseAtVerb(ScanWork& w) {
+  if (w.ClauseCode == kSubordinateClause ||
+      !RelativeClauseEndsAtVerb(w.SubjectWord, w.VerbWord, w.VerbPart, w.FinalVerbWord)) {
+    return;
+  }
+  w.FinalVerbWord = 0;
+  const auto rel = static_cast<std::int16_t>(w.SubjectWord + 1);
+  if (Form(rel) != "die") return;
+  KeepFirstReading(rel);
+  if (TReading* r = FirstReadingOf(rel)) SetPartText(rel, 1, *r, MarkAt(w.SubjectWord) == "o" ? "who" : "that");
 }
 
 // 5. Returns true when the clause ended here.
@@ -365,6 +382,7 @@ void ScanVerbPlacement(ScanWork& w, std::int16_t word) {
   if (!SubjectCheck(w)) return;     // 2
   Subject(w, p);                    // 3
   if (!FiniteVerb(w, p)) return;    // 4
+  EndRelativeClauseAtVerb(w);
   if (NoClosingVerb(w, p)) return;  // 5
   // 6
   p.FinalPart = FirstVerbPart(w.FinalVerbWord);

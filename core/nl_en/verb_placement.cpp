@@ -420,6 +420,12 @@ struct Placement {
     W.VerbWord = Walk;
     W.VerbPart = W.CursorPart;
     W.FinalVerbWord = FindClauseEnd(W.ClauseCode, Walk, W.VerbWord, W.VerbPart, WordCount);
+    // de man die daar loopt is ...: the verb after the relative clause is the
+    // main clause's, not the end of this verb's group.
+    if (W.ClauseCode != kSubordinateClause &&
+        RelativeClauseEndsAtVerb(W.SubjectWord, W.VerbWord, W.VerbPart, W.FinalVerbWord)) {
+      W.FinalVerbWord = 0;
+    }
     const I16 f = W.FinalVerbWord;
     if (f == 0 || (Form(f - 1) == "," && Lemma(f) == "bericht")) {
       NoClosingVerb();

@@ -198,6 +198,23 @@ TEST_F(Class0Test, TheSearchReachingTheEdge) {
   });
 }
 
+TEST_F(Class0Test, ErFirstWithItsSubjectAfterItIsNoImperative) {
+  // "Er zijn veel mensen", "Er waren veel mensen": the verb is part 2 of the
+  // sentence's first word and agrees with the subject the clause rules found.
+  struct Case {
+    const char* sentence;
+    const char* pairs;
+  };
+  for (const Case& k : {Case{"\"er zijn\" src=2 : there/d + be/v | veel : many/d | mensen : people/n/2 tp=12 | . : ./!!", "12"},
+                        Case{"\"er waren\" src=2 : there/d + be/v | veel : many/d | mensen : people/n/2 tp=12 | . : ./!!",
+                             "02"}}) {
+    SCOPED_TRACE(k.sentence);
+    ScopedSentence s(k.sentence, kDutchToEnglish);
+    AgreeClass0(Context(1, 2, 3, 1, 'r'));
+    EXPECT_EQ(PairsOf(1, 2), k.pairs);
+  }
+}
+
 TEST_F(Class0Test, AVerbPartAfterTheFirstSearchesItsOwnWordFirst) {
   // "er zijn": the walk starts at "er", part 1 of the verb's own word.
   ScopedSentence s("mannen : men/n/2 | \"er zijn\" src=2 : there/d + be/v | . : ./!!", kDutchToEnglish);

@@ -106,3 +106,46 @@ TEST(ClauseScanBoundary, WalkToTheSentenceEndSetsTheFlagOnlyWithAFoundGroup) {
 
 }  // namespace
 }  // namespace zr
+
+namespace zr {
+namespace {
+
+// de man die daar loopt is ziek: the verb after the relative clause is the
+// main clause's, so the scan finds a subject and a finite verb without a
+// closing verb and asks for the clause walk; "die" after a person is "who".
+// "het boek dat ik lees is goed" keeps "is" as its closing verb, the group
+// is no verb cluster, and the sentence is left to the fallback.
+TEST(ClauseScanPass, ARelativeClauseAfterTheSubjectLeavesTheMainVerbToTheClauseWalk) {
+  struct Case {
+    const char* literal;
+    std::int16_t finalVerbWord;
+    std::uint8_t flag;
+    const char* relativeText;
+  };
+  const Case cases[] = {
+      {"de : the/t | man lemma=man mark=o : man/n/1 tp=11 | die : that/2 ; that/a/2 | daar : there/d | "
+       "loopt lemma=loop : walk/v sem=38 f2=H | is lemma=zijn : be/v f2=s | ziek : ill/a | . : ./!!",
+       0, 1, "who"},
+      {"de : the/t | boom lemma=boom : tree/n/1 tp=11 | die : that/2 ; that/a/2 | daar : there/d | "
+       "staat lemma=staa : stand/v sem=38 f2=H | is lemma=zijn : be/v f2=s | groot : big/a | . : ./!!",
+       0, 1, "that"},
+      {"het : the/t | boek lemma=boek : book/n/4 tp=11 | dat : that/2 | ik lemma=ik : I/n/5 tp=15 | lees lemma=lees : read/v | "
+       "is lemma=zijn : be/v f2=s | goed : good/a | . : ./!!",
+       6, 0, "that"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal, kDutchToEnglish);
+    ScanCells cells;
+    Scan(cells, 1, 0);
+    EXPECT_EQ(cells.subjectWord, 2);
+    EXPECT_EQ(cells.verbWord, 5);
+    EXPECT_EQ(cells.finalVerbWord, c.finalVerbWord);
+    EXPECT_EQ(cells.nextStart, 0);
+    EXPECT_EQ(cells.flag, c.flag);
+    EXPECT_EQ(PartAt(3, 1).Text.view(), c.relativeText);
+  }
+}
+
+}  // namespace
+}  // namespace zr

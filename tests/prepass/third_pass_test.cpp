@@ -57,6 +57,13 @@ TEST(ThirdPass, Groups3_1To3_5) {
        "de : the/t | huizen : houses/n/2 | zijn : his/a ; are/v sem=43 | groot : big/a | . : ./!!", 3, 3, "v", nullptr},
       {"and before an adjective and a comma",
        "zij : they/n/2 | zijn : his/a ; are/v sem=43 | moe : tired/a | , : ,/** | maar : but/c | . : ./!!", 2, 2, "v", nullptr},
+      // A possessive never goes with an article or another possessive.
+      {"zijn before a possessive is the verb",
+       "zij : they/n/2 | zijn : his/a ; are/v sem=43 | mijn : my/a/2 | vrienden : friends/n/2 | . : ./!!", 2, 2, "v",
+       nullptr},
+      {"zijn before an article is the verb",
+       "dat : that/n/4 | zijn : his/a ; are/v sem=43 | de : the/t | kinderen : children/n/2 | . : ./!!", 2, 2, "v",
+       nullptr},
       {"zijn before an adjective and its noun stays open",
        "ik : I/n/5 | zie : see/v | zijn : his/a ; are/v sem=43 | grote : big/a | huis : house/n/4 | . : ./!!", 3, 3, "a,v",
        nullptr},

@@ -73,6 +73,15 @@ TEST_F(InflectEnglishVerbTest, FormsOfBe) {
   });
 }
 
+TEST_F(InflectEnglishVerbTest, ErFormsInflectTheBeOfTheirLastPart) {
+  Run({
+      {"\"er zijn\" src=2 : there/d + be/v tp=12", 2, 2, "there + are"},
+      {"\"er is\" src=2 : there/d + be/v tp=31", 2, 2, "there + is"},
+      {"\"er was\" src=2 : there/d + be/v tp=01", 2, 2, "there + was"},
+      {"\"er waren\" src=2 : there/d + be/v tp=02", 2, 2, "there + were"},
+  });
+}
+
 TEST_F(InflectEnglishVerbTest, BeInPartOneOfALongerTranslation) {
   Run({
       // The pair of part 2 inflects the "be" of part 1; its participle needs "had".

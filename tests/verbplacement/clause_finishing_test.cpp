@@ -159,6 +159,10 @@ TEST(ClauseFinishing, AfterASubjectPronounTheVerbPrecedesItsAdverbials) {
       {"dat : that/2 | de : the/t | man : man/n/1 | in : in/p | de : the/t | tuin : garden/n/1 | werkt : works/v | "
        ". : ./!!",
        3, 7, "dat de man in de tuin werkt ."},
+      // A relative "die" that stands for the subject takes no phrase either.
+      {"de : the/t | kinderen : children/n/2 | die : that/2 | in : in/p | de : the/t | tuin : garden/n/1 | "
+       "spelen : play/v | . : ./!!",
+       2, 7, "de kinderen die spelen in de tuin ."},
       // "als" of "zowel ... als", translated "and", joins the subject's nouns.
       {"zowel : both/c | de : the/t | man : man/n/1 | als : and/2 | de : the/t | vrouw : woman/n/3 | werkt : works/v | "
        ". : ./!!",

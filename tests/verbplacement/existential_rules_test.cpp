@@ -311,3 +311,37 @@ TEST_F(ExistentialRulesTest, JoinedGroupsWithoutANewSubjectAreFollowedToTheLast)
 
 }  // namespace
 }  // namespace zr
+
+namespace zr {
+namespace {
+
+// ik ken de man die daar woont: a clause opened by "die" after a noun, with
+// no subject of its own, is a relative clause whose subject is "die".
+TEST_F(ExistentialRulesTest, DieAfterANounOpensASubordinateClauseWithDieAsSubject) {
+  struct Case {
+    const char* antecedent;  // word 2
+    const char* text;        // of "die" afterwards
+    std::uint8_t code;
+  };
+  const Case cases[] = {
+      {"man lemma=man mark=o : man/n/1", "who", 5},
+      {"boom lemma=boom : tree/n/1", "that", 5},
+      // No noun before "die": the subject all the same, but no relative clause.
+      {"nu : now/d", "that", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.antecedent);
+    ScopedSentence s(std::string("ken lemma=ken : know/v | ") + c.antecedent +
+                         " | die : that/2 | daar : there/d | woont lemma=woon : lives/v sem=38 | . : ./!!",
+                     kDutchToEnglish);
+    ExistentialRun r;
+    r.Run(4, 0, 3, 1);
+    EXPECT_EQ(r.cells.subjectWord, 3);
+    EXPECT_EQ(r.cells.verbWord, 5);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(TextsOf(3), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace zr

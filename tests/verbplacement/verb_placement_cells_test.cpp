@@ -407,3 +407,57 @@ TEST_F(VerbPlacementTest, NextClauseSearchPastTheLastWordGivesNoStart) {
 
 }  // namespace
 }  // namespace zr
+
+namespace zr {
+namespace {
+
+// de man die daar loopt is ziek: the relative clause inside the subject ends
+// at its finite verb, and the verb after it is the main clause's, not one
+// that closes the group; a verb that takes an infinitive keeps its group.
+TEST_F(VerbPlacementTest, ARelativeClauseAfterTheSubjectEndsAtItsFiniteVerb) {
+  struct Case {
+    const char* relative;  // words 3 to 6
+    bool ends;
+  };
+  const Case cases[] = {
+      {"die : that/2 | daar : there/d | loopt lemma=loop : walks/v sem=38 | is lemma=zijn : is/v f2=s", true},
+      {"dat : that/2 | hier : here/d | ligt lemma=lig : lies/v sem=38 | is lemma=zijn : is/v f2=s", true},
+      // "dat" with a subject of its own is the object of its clause.
+      {"dat : that/2 | ik lemma=ik : I/n/5 | lees lemma=lees : read/v | is lemma=zijn : is/v f2=s", false},
+      // An auxiliary keeps a verb that can close its group ...
+      {"die : that/2 | ziek : ill/a | is lemma=zijn : is/v f2=s | blijft lemma=blijv : stays/v sem=38", true},
+      {"die : that/2 | daar : there/d | heeft lemma=heb : has/v f2=h | gewerkt : worked/v f3=g", false},
+      {"die : that/2 | daar : there/d | zal lemma=zull : will/v | werken lemma=werk : work/v", false},
+      // ... and so do a modal and a verb that takes the infinitive after it.
+      {"die : that/2 | daar : there/d | wil lemma=wil : wants/v f2=m | werken lemma=werk : work/v sem=43", false},
+      {"die : that/2 | daar : there/d | blijft lemma=blijv : stays/v | staan lemma=sta : stand/v", false},
+      // No relative word after the subject.
+      {"nu : now/d | daar : there/d | loopt lemma=loop : walks/v sem=38 | is lemma=zijn : is/v f2=s", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.relative);
+    ScopedSentence s(std::string("de : the/t | man lemma=man mark=o : man/n/1 | ") + c.relative +
+                         " | ziek : ill/a | . : ./!!",
+                     kDutchToEnglish);
+    EXPECT_EQ(clause::RelativeClauseEndsAtVerb(2, 5, 1, 6), c.ends);
+    EXPECT_FALSE(clause::RelativeClauseEndsAtVerb(2, 5, 1, 7));
+  }
+  // In the clause the relative verb is the finite verb of a main clause
+  // without a closing verb, and both verbs agree with the subject.
+  ScopedSentence s(
+      "de : the/t | man lemma=man mark=o : man/n/1 tp=11 | die : that/2 | daar : there/d | loopt lemma=loop : walk/v sem=38 "
+      "| is lemma=zijn : be/v f2=s | ziek : ill/a | . : ./!!",
+      kDutchToEnglish);
+  PlacementRun r;
+  r.Run(1);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.cells.subjectWord, 2);
+  EXPECT_EQ(r.cells.verbWord, 5);
+  EXPECT_EQ(r.cells.finalVerbWord, 0);
+  EXPECT_EQ(r.cells.nextStart, 0);
+  EXPECT_EQ(TextsOf(5), "walks");
+  EXPECT_EQ(TextsOf(6), "is");
+}
+
+}  // namespace
+}  // namespace zr
