@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -556,6 +557,24 @@ std::string LocalServerFolder() {
   return folder;
 }
 
+std::string LocalServerSocket(const std::string& folder, const CLSID& clsid, const std::string& executable) {
+  // The executable is part of the name: each installation (each registry)
+  // starts and reaches its own server, never one left running by another.
+  std::string canonical = executable;
+  if (char* resolved = ::realpath(executable.c_str(), nullptr); resolved != nullptr) {
+    canonical = resolved;
+    std::free(resolved);
+  }
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char c : canonical) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  char suffix[24];
+  std::snprintf(suffix, sizeof suffix, "-%016llx.sock", static_cast<unsigned long long>(hash));
+  return folder + "/" + GuidText(clsid) + suffix;
+}
+
 namespace {
 
 bool SocketAddress(const std::string& path, sockaddr_un& address) {
@@ -650,11 +669,11 @@ HRESULT ConnectToServer(const CLSID& clsid, std::shared_ptr<RemoteConnection>& c
   const std::string folder = LocalServerFolder();
   if (folder.empty()) return E_ACCESSDENIED;
   const std::string name = GuidText(clsid);
-  const std::string socketPath = folder + "/" + name + ".sock";
+  const std::string executable = LocalServerPath(clsid);
+  if (executable.empty()) return REGDB_E_CLASSNOTREG;
+  const std::string socketPath = LocalServerSocket(folder, clsid, executable);
   int fd = TryConnect(socketPath);
   if (fd < 0) {
-    const std::string executable = LocalServerPath(clsid);
-    if (executable.empty()) return REGDB_E_CLASSNOTREG;
     // One host at a time starts a server; the others then find it running.
     const int lock = ::open((folder + "/" + name + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock < 0) return E_ACCESSDENIED;
@@ -736,7 +755,7 @@ HRESULT CoStartLocalServer(const CLSID& clsid) {
   if (s.running) return E_UNEXPECTED;
   const std::string folder = LocalServerFolder();
   if (folder.empty()) return E_ACCESSDENIED;
-  const std::string path = folder + "/" + GuidText(clsid) + ".sock";
+  const std::string path = LocalServerSocket(folder, clsid, "/proc/self/exe");
   sockaddr_un address{};
   if (!SocketAddress(path, address)) return E_INVALIDARG;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -116,6 +116,9 @@ HRESULT RegisterInterfaceMarshaller(const IID& iid, ProxyMaker proxy, StubInvoke
 // The private folder of the sockets (native path, created when missing);
 // empty when it cannot be made private.
 std::string LocalServerFolder();
+// The socket the server of the class started from the executable listens
+// on, in the folder above.
+std::string LocalServerSocket(const std::string& folder, const CLSID& clsid, const std::string& executable);
 // The text form "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper case.
 std::string GuidText(const GUID& guid);
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -137,7 +138,16 @@ class ServerProcess : public ::testing::Test {
     fs::remove_all(folder_, ignored);
   }
 
-  std::string SocketPath(const std::string& clsid) const { return folder_ + "/" + clsid + ".sock"; }
+  // The socket of the class's server, whichever installation's name it
+  // carries; a name that does not exist when none is there.
+  std::string SocketPath(const std::string& clsid) const {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder_, ignored)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(clsid) && name.ends_with(".sock")) return entry.path().string();
+    }
+    return folder_ + "/" + clsid + ".sock";
+  }
 
   int Connect(const std::string& clsid) const {
     sockaddr_un address{};
@@ -221,6 +231,23 @@ TEST(RegistrationSwitch, MatchesOnlyAsTheWholeRestOfTheLine) {
       {"/opt/engine/EnNlEngine", zr::RegistrationSwitch::None},
   };
   for (const auto& c : cases) EXPECT_EQ(zr::ScanRegistrationSwitch(c.line), c.expected) << c.line;
+}
+
+// Two installations register the same class with their own executables: a
+// server one of them left running must not answer for the other.
+TEST(LocalServerSocket, EachInstalledExecutableHasItsOwnSocketAndALinkToItTheSame) {
+  const fs::path root = fs::temp_directory_path() / ("zr-socket-names-" + std::to_string(::getpid()));
+  fs::create_directories(root / "one");
+  fs::create_directories(root / "two");
+  for (const char* dir : {"one", "two"}) std::ofstream(root / dir / "EnNlEngine") << "x";
+  fs::create_symlink(root / "one" / "EnNlEngine", root / "link");
+  const platform::CLSID& clsid = zr::kEnNlTranslationEngineClassId;
+  const std::string one = platform::LocalServerSocket("/run/s", clsid, (root / "one" / "EnNlEngine").string());
+  const std::string two = platform::LocalServerSocket("/run/s", clsid, (root / "two" / "EnNlEngine").string());
+  EXPECT_NE(one, two);
+  EXPECT_EQ(platform::LocalServerSocket("/run/s", clsid, (root / "link").string()), one);
+  EXPECT_TRUE(one.starts_with("/run/s/" + platform::GuidText(clsid))) << one;
+  fs::remove_all(root);
 }
 
 TEST_F(ServerProcess, RegistrationWritesTheServersEntriesAndUnregistrationRemovesExactlyThem) {
