@@ -200,6 +200,8 @@ TEST_F(RoundTrip, HtmlPagesKeepEveryWordEntityAndCharacterInTheBrowser) {
   const std::vector<std::string> pages = {
       "documents/debian-users-and-groups.html", "documents/debian-libffi-closure-example.html",
       "documents/legacy-windows-1250.html",     "documents/legacy-koi8-r.html",
+      // Without a declaration the browser reads it as Windows-1252, and so does the core.
+      "documents/legacy-undeclared-windows-1252.html",
       "roundtrip/html5-utf8.html",              "roundtrip/legacy-iso-8859-15.html"};
   for (const std::string& page : pages) {
     SCOPED_TRACE(page);
