@@ -8,10 +8,12 @@ set -euo pipefail
 # word lists feed the general dictionaries, with the morphology of WordNet
 # (English), Apertium's Dutch analyser (run by lttoolbox's lt-proc) and
 # Hunspell's Dutch word list; the aptitude manual in English and Dutch is the
-# text pair tools/coverage.py measures the dictionaries on.
+# text pair tools/coverage.py measures the dictionaries on. pandoc, a
+# LibreOffice Writer without its windows and chromium make and open the
+# documents of the round-trip tests (tests/roundtrip).
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3
           dict-freedict-eng-nld dict-freedict-nld-eng wordnet-base apertium-afr-nld lttoolbox hunspell-nl
-          aptitude-doc-en aptitude-doc-nl)
+          aptitude-doc-en aptitude-doc-nl pandoc libreoffice-writer-nogui chromium)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

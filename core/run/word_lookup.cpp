@@ -391,6 +391,10 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       const std::size_t slash = token.Pos("/");
       if (dash == 0 && slash == 0) break;
       const std::size_t split = dash == 0 ? slash : slash == 0 ? dash : std::min(dash, slash);
+      // A token that starts with its hyphen or slash ("ls -l", "/usr") has
+      // no piece before it: split there, its rest was written as a compound's
+      // second piece, joined to the word before ("ls-l").
+      if (split == 1) break;
       const std::uint8_t decoration = WordAnalysis.TokenDecoration[1];
       if (decoration % 3 == kDecorationCaseCapitalised && WordCount >= 1 && token.StartsWith("al-")) break;
       if (decoration % 3 == kDecorationCaseAllCapitals && dash != 0 && token.Copy(dash + 1) == "er") break;

@@ -103,12 +103,15 @@ constexpr std::array<NamedValue, 15> kEntities = {{{"amp", '&'},
                                                    {"rsquo", '\''},
                                                    {"sbquo", 0x82}}};
 
-constexpr std::array<NamedValue, 52> kCharsetsUnsorted = {{
+// ISO-8859-15 (Latin-9) is not among the names read as Windows-1252: eight
+// of its letters (the euro sign, Š, Œ, Ÿ...) have bytes that are other
+// characters there. Like the other legacy sets, it is converted.
+constexpr std::array<NamedValue, 47> kCharsetsUnsorted = {{
     {"ansi_x3.4-1968", 1}, {"ansi_x3.4-1986", 1}, {"ascii", 1}, {"cp367", 1}, {"cp819", 1}, {"csascii", 1},
-    {"csisolatin1", 1}, {"ibm367", 1}, {"ibm819", 1}, {"iso-8859-1", 1}, {"iso-8859-15", 1}, {"iso-ir-100", 1},
-    {"iso-ir-6", 1}, {"iso646-us", 1}, {"iso8859-1", 1}, {"iso8859-15", 1}, {"iso_646.irv:1991", 1},
-    {"iso_8859-1", 1}, {"iso_8859-1:1987", 1}, {"iso_8859-15", 1}, {"l1", 1}, {"latin-9", 1}, {"latin1", 1},
-    {"latin9", 1}, {"us", 1}, {"us-ascii", 1}, {"windows-1252", 1}, {"x-ansi", 1}, {"x-europa", 1},
+    {"csisolatin1", 1}, {"ibm367", 1}, {"ibm819", 1}, {"iso-8859-1", 1}, {"iso-ir-100", 1},
+    {"iso-ir-6", 1}, {"iso646-us", 1}, {"iso8859-1", 1}, {"iso_646.irv:1991", 1},
+    {"iso_8859-1", 1}, {"iso_8859-1:1987", 1}, {"l1", 1}, {"latin1", 1},
+    {"us", 1}, {"us-ascii", 1}, {"windows-1252", 1}, {"x-ansi", 1}, {"x-europa", 1},
     {"windows-1251", 2}, {"x-cp1251", 2},
     {"cskoi8r", 3}, {"koi", 3}, {"koi8", 3}, {"koi8-r", 3}, {"koi8-ru", 3}, {"koi8-u", 3}, {"koi8r", 3},
     {"windows-1250", 4}, {"x-cp1250", 4},

@@ -11,6 +11,7 @@
 #include "core/text/rtf_writer.h"
 #include "core/text/streams.h"
 #include "core/text/streams_memory.h"
+#include "core/text/unicode_text.h"
 #include "core/text/run_state.h"
 #include "platform/memory.h"
 
@@ -100,14 +101,29 @@ void HoldBack(std::uint8_t c) {
 void ClearFollow() {
   Rtf.HeldToken = -1;
   Rtf.FollowCount = 0;
+  Rtf.BlankDelivered = false;
   if (TextIo.GetChar == RtfFollowChar) TextIo.GetChar = TextIo.FormatGetChar;
 }
+
+std::uint8_t EscapedChar(std::uint32_t unit);
 
 // ---- Marks ---------------------------------------------------------------------------
 
 std::uint8_t RaiseMarks(TMark* marks) {
   AppendMark(TextIo.PendingMarks, marks);
   return kMarkSignal;
+}
+
+// The loop folds a blank into the separator it writes before the next word,
+// so a blank right before a closing brace or a structure word ("Sunday. }",
+// "a \\tab b") would be lost at the end of a sentence or written after the
+// mark. It goes into the output with the mark instead, and the writer adds
+// no blank of its own after it.
+void CarryBlankBefore() {
+  RtfReaderState& r = Rtf;
+  if (!r.BlankDelivered) return;
+  r.BlankDelivered = false;
+  RaiseMarks(NewRtfMark(kRtfMarkRawBytes, " "));
 }
 
 TMark* ByteMark(std::uint8_t cls, std::uint8_t value) {
@@ -182,6 +198,7 @@ std::uint8_t Quotation(std::uint8_t kind) {
 // A text byte, from the input or from a \'hh escape.
 std::uint8_t TextByte(std::uint8_t b) {
   const RtfReaderState& r = Rtf;
+  if (b == kEscapeLead) return EscapedChar(b);
   if (b >= 128 && b < 192 && r.AnsiText && !r.Hidden) {
     if (IsQuoteByte(b)) return Quotation(b);
     if (b == 0x96 || b == 0x97) {
@@ -279,6 +296,18 @@ std::uint8_t CopyUnicodeWord(const ControlWord& w) {
   return RaiseMarks(NewRtfMark(kRtfMarkOpen, "\\uc0 \\" + w.Text() + "}"));
 }
 
+// A character without a byte of the code page (or the byte that starts an
+// escape) goes to the loop as the escape the Unicode text reader makes: the
+// lead byte and four hex digits, which the tokenizer keeps inside the word
+// and the writer turns back into the character. As a mark it would be
+// written after the word's blank or after the whole word ("in \u321?\u243?dz"
+// came back as "in\u321? \u243?dz", "Wroc\u322?aw" as "Wrocaw\u322?").
+std::uint8_t EscapedChar(std::uint32_t unit) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (int i = 0; i < 4; ++i) QueueFollow(static_cast<std::uint8_t>(kHex[(unit >> (12 - 4 * i)) & 0xF]));
+  return kEscapeLead;
+}
+
 bool IsStructureWord(std::string_view w) {
   return w == "par" || w == "tab" || w == "row" || w == "sect" || w == "cell";
 }
@@ -337,6 +366,7 @@ std::uint8_t DispatchControlWord(ControlWord w) {
     if (!w.HasNumber || w.Number < -32768 || w.Number > 65535) return CopyUnicodeWord(w);
     const auto unit = static_cast<std::uint32_t>(w.Number < 0 ? w.Number + 65536 : w.Number);
     if (unit == 0 || unit == kMarkSignal || unit == kEnd) return CopyUnicodeWord(w);
+    if (unit == kEscapeLead) return EscapedChar(unit);
     if (unit <= 127) return static_cast<std::uint8_t>(unit);
     const std::uint8_t narrow = NarrowChar(static_cast<char16_t>(unit));
     // A typographic quotation mark or dash keeps its kind: as the plain
@@ -347,16 +377,17 @@ std::uint8_t DispatchControlWord(ControlWord w) {
     }
     if (narrow != '_' || unit == '_') return narrow;
     // A character of the code page's typographic range (the euro sign, an
-    // en dash) is read as its byte; one the core cannot hold travels as the
-    // copied word instead of being lost to a placeholder.
+    // en dash) is read as its byte; one the core cannot hold travels as an
+    // escape inside its word, where it was typed.
     if (const std::uint8_t b = Cp1252ByteOf(unit); b != 0) return TextByte(b);
-    return CopyUnicodeWord(w);
+    return EscapedChar(unit);
   }
   if (word == "uc" && w.HasNumber) {
     r.UcCount = static_cast<std::uint8_t>(std::clamp<std::int64_t>(w.Number, 0, 255));
     return Copy(w.Text());
   }
   if (IsStructureWord(word)) {
+    CarryBlankBefore();
     RaiseMarks(NewRtfMark(kRtfMarkStructure, w.Text()));
     return Followed(kEnd, kMarkSignal);
   }
@@ -431,6 +462,7 @@ std::uint8_t ReadEscape() {
   ++t.WindowCursor;
   if (c == kCR || c == kLF) {
     if (r.Hidden) return Copy(std::string(1, static_cast<char>(c)));
+    CarryBlankBefore();
     RaiseMarks(NewRtfMark(kRtfMarkStructure, std::string(1, static_cast<char>(c))));
     return Followed(kEnd, kMarkSignal);
   }
@@ -440,7 +472,10 @@ std::uint8_t ReadEscape() {
   switch (c) {
     case '-': return 0;  // an optional hyphen: dropped (0 asks for the next token)
     case '_': return '-';
-    case '~': return ' ';
+    case '~':
+      // A non-breaking space stays one; the loop sees a blank between the words.
+      Copy("~");
+      return Followed(kMarkSignal, ' ');
     default: return c;
   }
 }
@@ -474,6 +509,7 @@ std::uint8_t ScanToken() {
     if (b == '}') {
       r.GroupStart = false;
       const bool deferredEnds = CloseGroup();
+      CarryBlankBefore();
       RaiseMarks(NewRtfMark(kRtfMarkClose, ""));
       // The deferred text being read back ends with its group.
       return deferredEnds ? Followed(kMarkSignal, kEnd) : kMarkSignal;
@@ -773,7 +809,11 @@ TMark* NewRtfRawMark(std::string_view text) {
 
 // ---- Hooks ------------------------------------------------------------------------------------
 
-std::uint8_t RtfGetChar() { return ScanToken(); }
+std::uint8_t RtfGetChar() {
+  const std::uint8_t c = ScanToken();
+  if (c != kMarkSignal) Rtf.BlankDelivered = c == ' ';
+  return c;
+}
 
 std::uint8_t RtfFollowChar() {
   RtfReaderState& r = Rtf;
@@ -786,6 +826,8 @@ std::uint8_t RtfFollowChar() {
   }
   if (r.FollowCount > 0) {
     const std::uint8_t c = r.Follow[0];
+    // A blank that follows a token stands for layout the mark carries.
+    if (c != kMarkSignal) r.BlankDelivered = false;
     std::move(r.Follow.begin() + 1, r.Follow.begin() + r.FollowCount, r.Follow.begin());
     --r.FollowCount;
     if (r.FollowCount == 0) t.GetChar = t.FormatGetChar;

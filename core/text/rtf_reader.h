@@ -76,7 +76,7 @@ struct RtfSavedReader {
   GetCharProc GetChar = nullptr;
   GetCharProc FormatGetChar = nullptr;
   int HeldToken = -1;
-  std::array<std::uint8_t, 4> Follow{};
+  std::array<std::uint8_t, 8> Follow{};
   std::uint8_t FollowCount = 0;
   std::int32_t CopyDepth = 0;
   bool CopyEscaped = false;
@@ -135,8 +135,10 @@ struct RtfReaderState {
   // between sentences, then the characters that follow a token (a mark
   // signal after a dash, an apostrophe after a quotation mark, ...).
   int HeldToken = -1;
-  std::array<std::uint8_t, 4> Follow{};
+  std::array<std::uint8_t, 8> Follow{};
   std::uint8_t FollowCount = 0;
+  // The last text token the input gave the loop was a blank.
+  bool BlankDelivered = false;
 
   // Deferred destinations of the current sentence.
   std::array<std::int32_t, kMaxDeferredGroups + 1> DeferredPositions{};  // 1-based

@@ -5,6 +5,7 @@
 
 #include "core/text/rtf_reader.h"
 #include "core/text/streams.h"
+#include "core/text/unicode_text.h"
 
 namespace zr {
 
@@ -65,9 +66,26 @@ bool NeedsDelimiter(const TMark& m) {
   return first >= 'a' && first <= 'z' && letterOrDigit;
 }
 
+// A line break or a non-breaking space: the reader gave the loop a blank for it.
 bool IsLineWord(const TMark& m) {
   const std::string_view payload(reinterpret_cast<const char*>(m.Payload()), m.PayloadSize());
-  return m.Class() == kRtfMarkControl && (payload == "line" || payload == "line ");
+  return m.Class() == kRtfMarkControl && (payload == "line" || payload == "line " || payload == "~");
+}
+
+// The character of the escape (the lead byte and four hex digits) at i, or -1.
+int EscapedUnitAt(std::string_view text, std::size_t i) {
+  if (static_cast<std::uint8_t>(text[i]) != kEscapeLead || text.size() - i < 5) return -1;
+  int unit = 0;
+  for (std::size_t k = 1; k <= 4; ++k) {
+    const char c = text[i + k];
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (digit < 0) return -1;
+    unit = unit * 16 + digit;
+  }
+  return unit;
 }
 
 bool IsCopiedClass(std::uint8_t cls) { return cls == kTab || cls == kLF || cls == kCR || cls >= 32; }
@@ -161,10 +179,18 @@ void TRtfWriter::WriteRtfText(std::string_view text, bool forceEscapes) {
   const bool escapes = forceEscapes || !Options.RawHighBytes;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!IsReserved(text[i])) continue;
+    const int unit = EscapedUnitAt(text, i);
+    if (unit < 0 && !IsReserved(text[i])) continue;
     WritePart(text.substr(start, i - start), escapes);
-    const char escaped[2] = {'\\', text[i]};
-    WriteBytes(*this, escaped, 2);
+    if (unit >= 0) {
+      // A character the reader carried as an escape: its \u word, signed as
+      // RTF has it, and a question mark for readers without Unicode.
+      WriteString("{\\uc1 \\u" + std::to_string(unit > 0x7FFF ? unit - 0x10000 : unit) + " ?}");
+      i += 4;
+    } else {
+      const char escaped[2] = {'\\', text[i]};
+      WriteBytes(*this, escaped, 2);
+    }
     start = i + 1;
   }
   WritePart(text.substr(start), escapes);
@@ -319,9 +345,12 @@ void TRtfWriter::WriteMarks(TMark* marks) {
       NoBlankAfter = 1;
     } else if (cls == kRtfMarkRawBytes) {
       put(m->Payload(), m->PayloadSize());
+      // The blank the reader carried with a closing brace or structure word.
+      if (m->PayloadSize() == 1 && m->Payload()[0] == ' ') NoBlankAfter = 1;
     } else if (IsCopiedClass(cls)) {
       put(m->Bytes(), m->Size);
-      // A line break, like a structure word, starts the next text without a blank.
+      // A line break or non-breaking space, like a structure word, starts
+      // the next text without a blank.
       if (IsLineWord(*m)) NoBlankAfter = 1;
     }
     if (cls == kRtfMarkDeferred || cls == kRtfMarkStructure || cls == kRtfMarkRawBytes || IsCopiedClass(cls)) {

@@ -142,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
         // the heading's first word stays after the table.
         Document{"RtfStrayTextBeforeTheFontTable", "rtf", 0, "{\\rtf1\\ansi\\1{\\fonttbl{\\f0 Arial;}}The dog.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 1{\\fonttbl{\\f0 Arial;}}The dog.\\par}"},
+        // A word that starts with a hyphen or a slash (a command's option,
+        // a path) keeps the blank before it.
+        Document{"LeadingHyphenOrSlashKeepsItsBlank", "text", 0, "Run ls -l, rm -rf x and cd /usr/lib now.", ""},
+        Document{"HtmlLeadingHyphenKeepsItsBlank", "html", 0, "<p>Type <code>ls -l</code> now.</p>", ""},
+        // Letters outside the code page stay where they were typed: at the
+        // start, inside and at the end of words, and between blanks.
+        Document{"RtfLettersOutsideTheCodePage", "rtf", 0,
+                 "{\\rtf1\\ansi In \\u321?\\u243?d\\u378?, Wroc\\u322?aw and \\u913?\\u952? \\u8800? it.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 In {\\uc1 \\u321 ?}{\\uc1 \\u243 \\'f3d}{\\uc1 \\u378 ?}, "
+                 "Wroc{\\uc1 \\u322 ?}aw and {\\uc1 \\u913 ?}{\\uc1 \\u952 ?} {\\uc1 \\u8800 ?} it.\\par}"},
         // A META whose quoted value never closes declares nothing and keeps
         // the text it ran over.
         Document{"HtmlMetaValueNeverCloses", "html", 0,

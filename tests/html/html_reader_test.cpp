@@ -135,8 +135,14 @@ TEST(HtmlReader, LegacyCharsetsAreConvertedBeforeReading) {
     HtmlHarness koi8("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=KOI8-R\">\xF0\xD2\xC9 x");
     EXPECT_EQ(koi8.Trace(), kMeta + "\x7F" "041F\x7F" "0440\x7F" "0438 x");
   }
-  HtmlHarness cp1250("<meta charset=windows-1250>\xB9 \x9A");
-  EXPECT_EQ(cp1250.Trace(), kMeta + "\x7F" "0105 \x7F" "0161");
+  {
+    HtmlHarness cp1250("<meta charset=windows-1250>\xB9 \x9A");
+    EXPECT_EQ(cp1250.Trace(), kMeta + "\x7F" "0105 \x7F" "0161");
+  }
+  // Latin-9 is not Windows-1252: its 0xA4 is the euro sign, 0xBD the
+  // ligature oe, 0xE9 still e acute.
+  HtmlHarness latin9("<meta charset=\"ISO-8859-15\">\xA4 c\xBDur caf\xE9");
+  EXPECT_EQ(latin9.Trace(), kMeta + "\x7F" "20AC c\x7F" "0153ur caf\xE9");
 }
 
 // Without a declaration, a document whose bytes are UTF-8 is read as UTF-8;

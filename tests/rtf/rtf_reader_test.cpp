@@ -35,14 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"LineBreaksAreNotText", "a\r\nb\rc\nd", "abcd"},
         TraceCase{"StructureWordsEndTheText", "a\\par b\\tab c\\cell\\row\\sect", "a#<2:par >b#<2:tab >c#<2:cell>#<2:row>#<2:sect>"},
         TraceCase{"ABackslashBeforeALineEndIsAParagraph", "a\\\r\nb", "a#<2:\r>b"},
-        TraceCase{"ControlSymbolsGiveTheirText", "\\\\\\{\\}x\\~y\\_z\\-w\\:", "\\{}x y-zw:"},
+        TraceCase{"ControlSymbolsGiveTheirText", "\\\\\\{\\}x\\~y\\_z\\-w\\:", "\\{}x<\\~> y-zw:"},
         TraceCase{"LineGivesABlank", "a\\line b", "a<\\line > b"},
         TraceCase{"HexEscapesGiveTheirByte", "caf\\'e9 \\'41", "caf\xE9 A"},
         TraceCase{"SignalBytesStayEscaped", "a\\'1ab\\'03c\\'00d", "a<\\'1a>b<\\'03>c<\\'00>d"},
         TraceCase{"UnicodeWithItsFallbackSkipped", "x\\u233\\'e9y", "x\xE9y"},
         TraceCase{"UnicodeFallbackCountFromUc", "{\\uc2 \\u8364 EUy}z", "<{><\\uc2 >\x80y<}>z"},
         TraceCase{"UcIsRestoredAtTheClosingBrace", "{\\uc0 \\u233}\\u233?x", "<{><\\uc0 >\xE9<}>\xE9x"},
-        TraceCase{"NegativeUnicodeIsCopiedToo", "\\u-3913?", "<{\\uc0 \\u-3913}>"},
+        TraceCase{"NegativeUnicodeIsAnEscapeToo", "\\u-3913?", "\x7F" "F0B7"},
         TraceCase{"UnicodeOfASignalIsCopiedInAGroup", "a\\u26?b", "a<{\\uc0 \\u26}>b"},
         TraceCase{"UnicodeWithoutNumberIsCopiedInAGroup", "a\\u b", "a<{\\uc0 \\u }>"},
         TraceCase{"UnicodeOutOfRangeIsCopied", "\\u99999999999?", "<{\\uc0 \\u99999999999}>"},
@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "a<{><\\v >#b<\\par ><\\u233>?\xE9 \"c\"<\\-><}>d"},
         TraceCase{"HiddenTextEndsWithV0OrPlain", "\\v a\\v0 b\\v c\\plain d", "<\\v >#a<\\v0 >b<\\v >#c<\\plain >d"},
         TraceCase{"CodePageCharactersOfUnicode", "\\u8364?\\u8211?", "\x80\x96"},
-        TraceCase{"UnicodeWithoutASingleByteIsCopied", "a\\u916 ?b", "a<{\\uc0 \\u916 }>b"}),
+        // A character without a byte of the code page travels inside its
+        // word as an escape (lead byte 127 and four hex digits), and so do
+        // the lead byte itself, typed or as a \u word.
+        TraceCase{"UnicodeWithoutASingleByteIsAnEscape", "a\\u916 ?b\\u-1279?", "a\x7F" "0394b\x7F" "FB01"},
+        TraceCase{"TheEscapeLeadIsEscapedToo", "a\x7F" "0041\\u127?\\'7f", "a\x7F" "007F0041\x7F" "007F\x7F" "007F"}),
     [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
 
 TEST(RtfReader, AQuotationTravelsWithTheWordItOpens) {

@@ -249,7 +249,17 @@ TEST_F(RtfTranslation, AFootnoteAndHiddenTextInOneSentence) {
 TEST_F(RtfTranslation, LayoutOfEmptyParagraphsKeepsItsOrder) {
   Open("no_words_");
   const std::string document = "{\\rtf1 Anna.\\par  {\\b0}\\par  \\pard\\tab Bob.\\par}";
-  EXPECT_EQ(TranslateMem(document), "{\\rtf1 Anna.\\par {\\b0}\\par \\pard \\tab Bob.\\par}");
+  // The blank typed in each empty paragraph stays in it, with the brace or
+  // structure word it came before.
+  EXPECT_EQ(TranslateMem(document), "{\\rtf1 Anna.\\par {\\b0 }\\par \\pard  \\tab Bob.\\par}");
+}
+
+// A blank before a closing brace or a structure word is not lost at the end
+// of a sentence, nor moved after the mark; a non-breaking space stays one.
+TEST_F(RtfTranslation, BlanksBeforeBracesAndStructureWordsStay) {
+  Open("no_words_");
+  EXPECT_EQ(TranslateMem("{\\rtf1 {Anna walks. }One \\tab two{\\b  three }four.\\par 12\\~euros.}"),
+            "{\\rtf1 {Anna walks. }One \\tab two{\\b  three }four.\\par 12\\~euros.}");
 }
 
 // A document that stops being translated (the caller's progress callback

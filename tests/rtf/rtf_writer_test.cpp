@@ -38,6 +38,23 @@ TEST(RtfWriter, HighCharactersBecomeUnicodeEscapesInAGroup) {
   }
 }
 
+// What the reader carried as an escape is written as its \u word, signed,
+// with a question mark for readers without Unicode; a lead byte without
+// four hex digits after it is no escape.
+TEST(RtfWriter, EscapedCharactersBecomeTheirUnicodeWord) {
+  struct Case {
+    const char* text;
+    const char* written;
+  };
+  for (const Case& c : {Case{"Wroc\x7F" "0142aw", "Wroc{\\uc1 \\u322 ?}aw"},
+                        Case{"\x7F" "FB01x\x7F" "0394", "{\\uc1 \\u-1279 ?}x{\\uc1 \\u916 ?}"},
+                        Case{"a\x7F" "12", "a\x7F" "12"}}) {
+    WriterHarness w;
+    w->WriteText(c.text, nullptr, kWord);
+    EXPECT_EQ(w.Output(), c.written) << c.text;
+  }
+}
+
 TEST(RtfWriter, RawBytesOptionKeepsHighCharactersButHiddenTextIsEscaped) {
   WriterHarness w(0x1010);
   w->WriteText("caf\xE9{", nullptr, kWord);
