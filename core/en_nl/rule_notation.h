@@ -103,10 +103,10 @@ void SetText(long x, std::string_view t);
 void WriteText(long x, std::string_view t);
 // GC(x) := code, Class(x) := code (the current codes of part 1).
 void SetGC(long x, std::string_view code);
+void SetClass(long x, std::string_view code);
 
 // "7:30", "19:05": hours, a colon and two digits of minutes.
 bool IsClockTime(std::string_view t);
-void SetClass(long x, std::string_view code);
 
 // ---- Walks ----------------------------------------------------------------
 

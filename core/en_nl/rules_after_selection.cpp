@@ -423,6 +423,8 @@ void ImperativeRule(std::int16_t& i) {
   // verb takes the imperative form the verb group gives an opening verb.
   if (pleaseFirst && i == 2) {
     MoveWordAfter(0, 2);
+    // An object pronoun stays by its verb: "Help mij alstublieft".
+    if (3 < WC() && IsOneOf(Form(3), {"me", "him", "us", "them", "it"})) MoveWordBefore(4, 2);
     return;
   }
   SetKindOfVerbReadings(i, 'i');

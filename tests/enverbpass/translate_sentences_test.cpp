@@ -111,6 +111,7 @@ TEST_F(TranslateSentences, StatesPassiveQuestionsAndPoliteImperatives) {
       // "please" follows the imperative that opens the sentence.
       {"Please wait.", "Wacht alstublieft."},
       {"Please come here.", "Kom alstublieft hier."},
+      {"Please help me.", "Help mij alstublieft."},
       // A verb that opens a question without a subject stays the imperative.
       {"Come here?", "Kom hier?"},
   };
