@@ -142,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
         // the heading's first word stays after the table.
         Document{"RtfStrayTextBeforeTheFontTable", "rtf", 0, "{\\rtf1\\ansi\\1{\\fonttbl{\\f0 Arial;}}The dog.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 1{\\fonttbl{\\f0 Arial;}}The dog.\\par}"},
+        // Any group copied as it stands ends the text right before it: the
+        // word after it is not moved before the group's text (a damaged
+        // header's stray text, or a bookmark inside a word, whose second
+        // half takes no capital).
+        Document{"RtfStrayTextBeforeACopiedGroup", "rtf", 0,
+                 "{\\rtf1\\ansi\\wid\xffowctrl{\\*\\pgdsctbl{\\pgdsc0 Default Page Style;}}\\pard The dog.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 \\wid {\\uc1 \\u255 \\'ffowctrl}{\\*\\pgdsctbl{\\pgdsc0 Default Page Style;}}\\pard The dog.\\par}"},
+        Document{"RtfCopiedGroupInsideAWord", "rtf", 0, "{\\rtf1\\ansi The do{\\*\\bkmkstart a}g walks.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 The do{\\*\\bkmkstart a}g walks.\\par}"},
         // A META whose quoted value never closes declares nothing and keeps
         // the text it ran over.
         Document{"HtmlMetaValueNeverCloses", "html", 0,
