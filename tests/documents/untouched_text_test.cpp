@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Words longer than a token holds (255 characters) are cut into
         // pieces that are written back joined.
         Document{"LongWordsComeBackWhole", "text", 0, "The " + LongWord() + " walks and " + LongWord() + ".", ""},
+        // An "'s" inside a long word, where its first 80 characters end, is
+        // no possessive: the rest of the word stays.
+        Document{"LongWordWithAnApostropheSInside", "text", 0,
+                 "The " + std::string(78, 'w') + "'s" + std::string(20, 'x') + " walks.", ""},
         Document{"HtmlLongWordComesBackWhole", "html", 0, "<p>The " + LongWord() + " walks.</p>", ""},
         Document{"RtfLongWordComesBackWhole", "rtf", 0, "{\\rtf1\\ansi The " + LongWord() + " walks.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 The " + LongWord() + " walks.\\par}"},
