@@ -34,10 +34,12 @@ bool IsTranslatedWithoutDictionary(std::string_view lowerWord) {
 
 // Whether the text holds an English possessive ("John's", "the dogs'"):
 // the rules then move noun phrases on purpose ("the car of John"), and an
-// unknown capitalised word counts as a noun.
+// unknown capitalised word counts as a noun. The word before the
+// apostrophe may end in any character the tokenizer keeps in a word (a
+// letter outside ASCII, a typographic quotation mark), not only a letter.
 bool HasPossessive(std::string_view text) {
   for (std::size_t i = 1; i < text.size(); ++i) {
-    if (text[i] != '\'' || !IsLetter(text[i - 1])) continue;
+    if (text[i] != '\'' || text[i - 1] == ' ' || IsBoundary(text[i - 1])) continue;
     if (Lower(text[i - 1]) == 's' || (i + 1 < text.size() && Lower(text[i + 1]) == 's')) return true;
   }
   return false;

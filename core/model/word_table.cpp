@@ -90,8 +90,12 @@ void ClearParts(TReading& reading) {
 
 TReading* NewReading() { return Pool().Take(); }
 
+ReadingFreedProc ReadingFreedHook = nullptr;
+
 void FreeReading(TReading* reading) {
-  if (reading != nullptr) Pool().Give(reading);
+  if (reading == nullptr) return;
+  if (ReadingFreedHook != nullptr) ReadingFreedHook(reading);
+  Pool().Give(reading);
 }
 
 TReading* MakeReading(TReading* prev) {

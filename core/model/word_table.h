@@ -144,8 +144,12 @@ inline TReading*& WalkReading = SentenceModel.WalkReading;
 // A zeroed reading node from the pool (no parts, Prev and Next null). The
 // caller sets Prev, runs InitReading and gives it parts.
 TReading* NewReading();
-// Returns a node (with its parts) to the pool; null is ignored.
+// Returns a node (with its parts) to the pool; null is ignored. The pool
+// hands its nodes out again, so what a layer above keeps about a reading by
+// its address must go with it: ReadingFreedHook, when set, is told first.
 void FreeReading(TReading* reading);
+using ReadingFreedProc = void (*)(const TReading* reading);
+extern ReadingFreedProc ReadingFreedHook;
 // Allocate + Prev + InitReading in one step.
 TReading* MakeReading(TReading* prev = nullptr);
 // Readings handed out and not yet freed (leak checks of the tests).

@@ -311,6 +311,20 @@ void ForgetWholeTexts() {
   SpacedReadings().clear();
 }
 
+// A freed reading's node is handed out again, often within the same
+// sentence: the new reading must not inherit the old one's whole text or
+// spacing, which would make a word's output depend on which node the pool
+// gave it, and so on the documents translated before.
+void ForgetReading(const TReading* reading) {
+  std::erase_if(WholeTexts(), [reading](const auto& kept) { return kept.first == reading; });
+  std::erase_if(SpacedReadings(), [reading](const auto& kept) { return kept.first == reading; });
+}
+
+namespace {
+// Installed before any reading is made or freed.
+[[maybe_unused]] const bool kForgetsFreedReadings = (ReadingFreedHook = ForgetReading, true);
+}  // namespace
+
 void KeepSourceSpacing(const TReading* reading, const SourceSpacing& spacing) {
   for (auto& [r, kept] : SpacedReadings()) {
     if (r == reading) {

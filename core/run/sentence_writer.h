@@ -57,6 +57,9 @@ const Str255* WholeTextOf(const TReading& reading);
 // code that decorates part 1 and the whole text together), or null.
 Str255* KeptWholeTextOf(const TReading* reading);
 void ForgetWholeTexts();
+// Forgets the whole text and the spacing kept for a reading (its node is
+// being freed); installed as the reading pool's ReadingFreedHook.
+void ForgetReading(const TReading* reading);
 // Whether part 1 of the reading holds the beginning of the whole text (its
 // first 29 characters, capitals aside).
 bool PartBeginsWholeText(const TReading& reading, std::string_view whole);

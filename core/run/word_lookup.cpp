@@ -417,8 +417,11 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       AnalyseTokens(1);
       Frame.Prefix = splitChar;
     }
-    // 6: "Peter's" is looked up as "peter"
-    if (direction == kEnglishToDutch && !splitApplied && !Found()) {
+    // 6: "Peter's" is looked up as "peter". Only a word that ends there:
+    // a long word's token holds its first 80 characters, and an "'s"
+    // there is inside the word, whose rest must not be cut off.
+    const bool tokenIsWhole = Loop.WholeTokens[1].Length() <= Loop.PendingTokens[1].Length();
+    if (direction == kEnglishToDutch && !splitApplied && !Found() && tokenIsWhole) {
       const TokenText80 token = Loop.PendingTokens[1];
       const std::size_t n = token.Length();
       std::size_t apostrophe = 0;

@@ -387,6 +387,7 @@ std::uint8_t DispatchControlWord(ControlWord w) {
     return Copy(w.Text());
   }
   if (IsStructureWord(word)) {
+    r.InWord = false;
     CarryBlankBefore();
     RaiseMarks(NewRtfMark(kRtfMarkStructure, w.Text()));
     return Followed(kEnd, kMarkSignal);
@@ -405,9 +406,16 @@ std::uint8_t DispatchControlWord(ControlWord w) {
     StartGroupCopy(false);
     Copy(w.Text());
     // A document table after stray text (a header broken by a damaged
-    // control word) ends that text: read as formatting inside a word, it
-    // would be written after the word and the first heading's word with it.
-    if (IsDocumentTable(word)) return Followed(kEnd, kMarkSignal);
+    // control word), or any copied group right after a word's letters,
+    // ends that text: read as formatting inside a word, the group would be
+    // written after the word, and the text after the group (the first
+    // heading's word) before it. The text after it goes on with the
+    // sentence, without a capital.
+    if (IsDocumentTable(word) || r.InWord) {
+      if (r.InWord) r.KeepSentence = true;
+      r.InWord = false;
+      return Followed(kEnd, kMarkSignal);
+    }
     return kMarkSignal;
   }
   if ((first && IsDeferredDestination(word)) || word == "tc") {
@@ -520,6 +528,7 @@ std::uint8_t ScanToken() {
       return c;
     }
     r.GroupStart = false;
+    r.InWord = b > ' ' && !r.Hidden;
     if (b == '"' && !r.Hidden) return Quotation('"');
     // Control bytes that mean something else to the loop are copied as they are.
     if (b == kMarkSignal || b == kEnd) return RaiseMarks(NewRtfRawMark(std::string_view(reinterpret_cast<const char*>(&b), 1)));

@@ -111,6 +111,9 @@ struct RtfReaderState {
   std::int32_t HiddenDepth = 0;
   // Hidden text cut a sentence short: the words after it take no capital.
   bool KeepSentence = false;
+  // The last text byte read was part of a word (no blank or structure
+  // since): a copied group read now would land inside that word.
+  bool InWord = false;
   // A quotation waiting to be attached to the next token.
   std::uint8_t PendingQuote = 0;
   // Deferred texts are being read back from the side stream.

@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Words longer than a token holds (255 characters) are cut into
         // pieces that are written back joined.
         Document{"LongWordsComeBackWhole", "text", 0, "The " + LongWord() + " walks and " + LongWord() + ".", ""},
+        // An "'s" inside a long word, where its first 80 characters end, is
+        // no possessive: the rest of the word stays.
+        Document{"LongWordWithAnApostropheSInside", "text", 0,
+                 "The " + std::string(78, 'w') + "'s" + std::string(20, 'x') + " walks.", ""},
         Document{"HtmlLongWordComesBackWhole", "html", 0, "<p>The " + LongWord() + " walks.</p>", ""},
         Document{"RtfLongWordComesBackWhole", "rtf", 0, "{\\rtf1\\ansi The " + LongWord() + " walks.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 The " + LongWord() + " walks.\\par}"},
@@ -152,6 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1\\ansi In \\u321?\\u243?d\\u378?, Wroc\\u322?aw and \\u913?\\u952? \\u8800? it.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 In {\\uc1 \\u321 ?}{\\uc1 \\u243 \\'f3d}{\\uc1 \\u378 ?}, "
                  "Wroc{\\uc1 \\u322 ?}aw and {\\uc1 \\u913 ?}{\\uc1 \\u952 ?} {\\uc1 \\u8800 ?} it.\\par}"},
+        // Any group copied as it stands ends the text right before it: the
+        // word after it is not moved before the group's text (a damaged
+        // header's stray text, or a bookmark inside a word, whose second
+        // half takes no capital).
+        Document{"RtfStrayTextBeforeACopiedGroup", "rtf", 0,
+                 "{\\rtf1\\ansi\\wid\xffowctrl{\\*\\pgdsctbl{\\pgdsc0 Default Page Style;}}\\pard The dog.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 \\wid {\\uc1 \\u255 \\'ffowctrl}{\\*\\pgdsctbl{\\pgdsc0 Default Page Style;}}\\pard The dog.\\par}"},
+        Document{"RtfCopiedGroupInsideAWord", "rtf", 0, "{\\rtf1\\ansi The do{\\*\\bkmkstart a}g walks.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 The do{\\*\\bkmkstart a}g walks.\\par}"},
         // A META whose quoted value never closes declares nothing and keeps
         // the text it ran over.
         Document{"HtmlMetaValueNeverCloses", "html", 0,

@@ -182,5 +182,20 @@ TEST_F(SentenceWriterTest, ARewrittenPartWinsOverTheWholeText) {
   ForgetWholeTexts();
 }
 
+// The pool hands a freed node out again: the reading made in it must not
+// write the whole text kept for the reading freed before it.
+TEST_F(SentenceWriterTest, AFreedReadingTakesItsWholeTextAlong) {
+  const std::string word(45, 'w');
+  TReading* freed = MakeReading();
+  KeepWholeText(freed, word);
+  FreeReading(freed);
+  EXPECT_EQ(KeptWholeTextOf(freed), nullptr);
+  TReading* next = MakeReading();
+  next->Parts[1].Text = std::string_view(word).substr(0, kPartTextCapacity);
+  EXPECT_EQ(WholeTextOf(*next), nullptr);
+  FreeReading(next);
+  ForgetWholeTexts();
+}
+
 }  // namespace
 }  // namespace zr::test
