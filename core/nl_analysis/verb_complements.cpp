@@ -202,8 +202,9 @@ void TeInfinitiveRules(std::int16_t i, std::int16_t k) {
     MoveWordAfter(Word(o + 1), i);
     return;
   }
-  // 2. "ligt te slapen", "zit te lezen": the English -ing form, no "to".
-  if (LemmaAt(i - 2) == "ligg" || LemmaAt(i - 2) == "zitt") {
+  // 2. "ligt te slapen", "zat te lezen": the English -ing form, no "to".
+  // A changed stem has a key of its own ("lig", "lag", "zit", "zat").
+  if (i > 2 && IsOneOf(LemmaAt(i - 2).view(), {"ligg", "lig", "lag", "zitt", "zit", "zat"})) {
     for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
       if (!HasPart(*r, k) || r->Parts[k].GrammarCode != "v") continue;
       const Str255 ing = MakeIngForm(GetPartText(i, r->Parts[k]).view());

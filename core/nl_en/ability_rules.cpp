@@ -66,6 +66,29 @@ bool ModalFiniteVerbRule(ClauseWork& w, std::int16_t& finalPart) {
   return true;
 }
 
+// Rule 2, before its rows: the past of "hebben" before "kunnen" or
+// "moeten" and an infinitive is a counterfactual: "had kunnen komen" ->
+// "could have come", "had moeten werken" -> "should have worked".
+bool CounterfactualModalRule(ClauseWork& w) {
+  const std::int16_t F = w.VerbWord;
+  const std::int16_t L = w.FinalVerbWord;
+  if (!(IsOneOf(Form(F), {"had", "hadden", "hadt"}) && IsOneOf(Form(L), {"kunnen", "moeten"}) &&
+        L < WordCount - 1 && Code(L + 1) == "v" && Form(L + 1).ends_with("n"))) {
+    return false;
+  }
+  SetVerbTranslation(F, Form(L) == "kunnen" ? "could" : "should");
+  SetVerbTranslation(L, "have");
+  const auto verb = static_cast<std::int16_t>(L + 1);
+  for (TReading* r = FirstReadingOf(verb); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode != "v") continue;
+    r->Parts[1].TensePairCount = 1;
+    r->Parts[1].TensePairs[1].Set('0', '2');
+    InflectEnglishVerb(verb, 3, r, 1);
+  }
+  w.Skip = 1;
+  return true;
+}
+
 // Rule 2, auxiliary finite verb: a future form, or a participle group.
 bool AuxiliaryFiniteVerbRule(ClauseWork& w, std::int16_t& finalPart, std::int16_t after, bool groupEnds) {
   const std::int16_t F = w.VerbWord;
@@ -73,6 +96,7 @@ bool AuxiliaryFiniteVerbRule(ClauseWork& w, std::int16_t& finalPart, std::int16_
   const std::int16_t L = w.FinalVerbWord;
   const std::uint8_t subjectPart = ClauseTransferState.SubjectPart;
   if (!(IsAuxiliaryAt(F, FP) && L < WordCount && groupEnds)) return false;
+  if (CounterfactualModalRule(w)) return true;
   if (IsPartNumber(finalPart) && IsModalLikeVerb(L, finalPart) && !HasParticipleMark(F, FP)) {  // 1
     AgreeClauseVerb(w, w.ClauseCode, w.SubjectWord, w.SubjectStart, subjectPart, L, finalPart);
     TReading* reading = FirstReadingOf(F);

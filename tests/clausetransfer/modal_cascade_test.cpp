@@ -260,6 +260,35 @@ TEST_F(ModalCascadeTest, AbilityParticipleBeforeAClosingAuxiliarySwapsTheRoles) 
   EXPECT_EQ(r.cells.skip, 1);
 }
 
+TEST_F(ModalCascadeTest, AbilityHadWithAModalAndItsInfinitiveIsACounterfactual) {
+  struct Case {
+    const char* clause;
+    const char* texts;  // of "had", the modal and the infinitive
+  };
+  const Case cases[] = {
+      {"had lemma=had : had/v f2=h tp=01 | kunnen : can/v f2=m | komen lemma=kom : come/v f3=G sem=43",
+       "could | have | come"},
+      {"hadden lemma=hadd : had/v f2=h tp=02 | moeten : must/v f2=m | werken lemma=werk : work/v sem=43",
+       "should | have | worked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clause);
+    ScopedSentence s(std::string("omdat : because/2 | hij : he/n/1 | ") + c.clause + " | , : ,/** | zei : said/v | . : ./!!",
+                     kDutchToEnglish);
+    AbilityRun r = Ability(3, 4, 4);
+    r.Run();
+    EXPECT_EQ(TextsOf(3) + " | " + TextsOf(4) + " | " + TextsOf(5), c.texts);
+    EXPECT_EQ(r.cells.skip, 1);
+  }
+  // With the present "heeft" it is no counterfactual.
+  ScopedSentence s("omdat : because/2 | hij : he/n/1 | heeft lemma=hebb : has/v f2=h tp=31 | kunnen : can/v f2=m | "
+                   "komen lemma=kom : come/v sem=43 | , : ,/** | zei : said/v | . : ./!!",
+                   kDutchToEnglish);
+  AbilityRun r = Ability(3, 4, 4);
+  r.Run();
+  EXPECT_EQ(TextsOf(3), "has");
+}
+
 TEST_F(ModalCascadeTest, AbilityParticipleAfterWordenReadsBeen) {
   ScopedSentence s(
       "het : it/n/4 | is lemma=zijn : is/v f2=s tp=31 | worden lemma=word : become/v f2=w | "

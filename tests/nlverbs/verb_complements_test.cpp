@@ -70,6 +70,8 @@ TEST(VerbComplementRules, TeInfinitives) {
        "he | lies | * | sleeping | ."},
       {"zitten te", "hij : he/n/1 | zit lemma=zitt : sits/v | te : to/1 | lezen role=i : read/v | . : ./!!",
        "he | sits | * | reading | ."},
+      {"a past stem of its own", "hij : he/n/1 | zat lemma=zat : sat/v | te : to/1 | lezen role=i : read/v | . : ./!!",
+       "he | sat | * | reading | ."},
       {"staan te keeps te", "hij : he/n/1 | staat lemma=sta : stands/v | te : to/1 | wachten role=i : wait/v | . "
                             ": ./!!",
        "he | stands | to | wait | ."},
