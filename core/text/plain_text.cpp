@@ -48,6 +48,14 @@ bool IsQuoteByte(std::uint16_t c) {
   }
 }
 
+bool IsDoubleQuoteByte(std::uint16_t c) { return c == '"' || c == 0x84 || c == 0x93 || c == 0x94; }
+
+// A letter or digit of the text's code page.
+bool IsWordByte(int c) {
+  return (c >= '0' && c <= '9') || IsAsciiUpper(static_cast<std::uint8_t>(c)) ||
+         IsAsciiLower(static_cast<std::uint8_t>(c)) || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
+}
+
 bool IsRuleByte(std::uint16_t c) {
   switch (c) {
     case '*': case '-': case '=': case '_': case 0xC4: case 0xCD:
@@ -226,6 +234,10 @@ std::uint8_t NextChar() {
       if (TextIo.GetChar != PlainGetChar) return TextIo.GetChar();
       continue;
     }
+    // A double quote between two letters ("big"s) is part of the word as
+    // typed: read as an apostrophe it would make "'s" a possessive and lose
+    // the letters after it.
+    if (IsDoubleQuoteByte(c) && IsWordByte(p.LastChar) && IsWordByte(PeekByte(0))) return static_cast<std::uint8_t>(c);
     if (IsQuoteByte(c)) {
       SetMarkWord(*RaiseMark(kMarkClassQuote), c);
       return '\'';

@@ -108,6 +108,12 @@ int HexValue(std::uint8_t c) {
   return -1;
 }
 
+// A letter or digit, as a unit of the text or the byte the core reads.
+bool IsWordUnit(int c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= 0xC0 && c != 0xD7 && c != 0xF7 && (c <= 0xFF || (c >= 0x100 && c <= 0x24F)));
+}
+
 // UnicodeGetChar without its bookkeeping of the last character returned.
 std::uint8_t NextChar() {
   UnicodeTextState& u = UnicodeText;
@@ -121,6 +127,14 @@ std::uint8_t NextChar() {
     if (unit == kEnd) return kEndOfText;
     if (unit == kCR) return UnicodeLineBreak();
     const Byte c = NarrowChar(unit);
+    if (c == '"' && IsWordUnit(u.LastChar) && IsWordUnit(PeekUnit(0))) {
+      // A double quote between two letters ("big"s) is part of the word as
+      // typed: read as an apostrophe it would make "'s" a possessive and
+      // lose the letters after it. A typographic one travels as an escape.
+      if (unit == '"') return '"';
+      StartEscape(unit);
+      return kEscapeLead;
+    }
     if (c == '"') {
       SetMarkWord(*RaiseMark(kMarkClassQuote), '"');
       return '\'';

@@ -126,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         // no possessive: the rest of the word stays.
         Document{"LongWordWithAnApostropheSInside", "text", 0,
                  "The " + std::string(78, 'w') + "'s" + std::string(20, 'x') + " walks.", ""},
+        // A double quote between two letters is no apostrophe: the "s"
+        // after it is no possessive and stays.
+        Document{"DoubleQuoteBetweenLettersStaysInTheWord", "text", 0,
+                 "It is \"here\"s Mr. Smith and big\"x too.", ""},
         Document{"HtmlLongWordComesBackWhole", "html", 0, "<p>The " + LongWord() + " walks.</p>", ""},
         Document{"RtfLongWordComesBackWhole", "rtf", 0, "{\\rtf1\\ansi The " + LongWord() + " walks.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 The " + LongWord() + " walks.\\par}"},

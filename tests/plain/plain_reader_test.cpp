@@ -24,6 +24,8 @@ TEST_F(Reader, DeliversWhatTheLoopNeeds) {
        "\x84Hi\x93, \x91x\x92 \"y\"",
        " '{Q84}Hi'{Q93}, '{Q91}x'{Q92} '{Q22}y'{Q22}#"},
       {"a plain apostrophe has no mark", "it's", " it's#"},
+      {"a double quote between letters stays in the word, a single one is an apostrophe",
+       "big\"s here\x94s x\x92s \"a\"", " big\"s here\x94s x'{Q92}s '{Q22}a'{Q22}#"},
       {"hyphen at a line end joins the word", "well-\r\nknown", " wellknown#"},
       {"so do an en dash and a soft hyphen", "well\x96\r\nkno\xAD \r\nwn", " wellknown#"},
       {"an en dash between blanks is a dash", "a \x96 b", " a - b#"},
