@@ -96,10 +96,19 @@ bool ExistentialQuestion() {
   return true;
 }
 
+// A verb after word a in the sentence: "zijn" is then an auxiliary
+// (Zijn er mensen gekomen?), not the existential "be".
+bool VerbFollows(long a) {
+  for (long x = a + 1; x < WordCount; ++x) {
+    if (IsOneOf(Code(x), {"v", "w", "s"}) || HasParticipleMark(x)) return true;
+  }
+  return false;
+}
+
 // Rule 1: yes/no question with the verb first (Woon jij hier?).
 bool YesNoQuestion(const ClauseCells& c) {
   if (!IsQuestion() || c.ClauseStart != 1 || Code(1) != "v") return false;
-  if (Lemma(1) == "zijn" && Form(2) == "er") return ExistentialQuestion();
+  if (Lemma(1) == "zijn" && Form(2) == "er" && !VerbFollows(2)) return ExistentialQuestion();
   const char kind = PartOf(1, 1).AuxiliaryKind();
   if (kind == 's' || kind == 'h') return false;
   if (kind == 'm' && Lemma(1) != "will") return false;
