@@ -261,14 +261,12 @@ struct Existential {
       // "ik ken de man die daar woont": after a noun, "die" opens a relative
       // clause and is its subject. The clause is subordinate, so its verb
       // comes to stand right after "die" (who lives there); "die" is "who"
-      // after a person, else "that". Set off by commas it is the same
-      // clause (mijn vader, die daar loopt, is ziek).
-      const long noun = W.Start > 2 && Form(W.Start - 1) == "," ? W.Start - 2 : W.Start - 1;
-      if (noun >= 1 && LastAllocatedPart(noun).GrammarCode.view() == "n") {
+      // after a person, else "that".
+      if (W.Start > 1 && LastAllocatedPart(W.Start - 1).GrammarCode.view() == "n") {
         W.ClauseCode = kSubordinateClause;
         const I16 rel = ToI16(W.Start);
         KeepFirstReading(rel);
-        if (TReading* r = FirstReadingOf(rel)) SetPartText(rel, 1, *r, MarkAt(noun) == "o" ? "who" : "that");
+        if (TReading* r = FirstReadingOf(rel)) SetPartText(rel, 1, *r, MarkAt(rel - 1) == "o" ? "who" : "that");
       }
       W.GroupFound = 1;
       return true;
