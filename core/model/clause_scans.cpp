@@ -428,8 +428,11 @@ class ClauseEndScan {
     }
     if (AmbAtLimit() || Splits(s.w, s.k, "r", "v")) {
       // 2. A noun-or-verb word: after a sentence-initial main verb it is
-      //    the noun.
-      if (V == 1 && !(AuxK() || IsAuxiliaryVerbAt(s.w, 1) || ModalK() || PartAt(s.w, 1).AuxiliaryKind() == 'm')) {
+      //    the noun, and so after "zijn er" (Zijn er nog vragen?), where
+      //    no infinitive can hang on the verb (a participle still can).
+      const bool existentialBe = LemmaAt(V) == "zijn" && FormIs(V + 1, "er") && !HasGeVerbReading(s.w);
+      const bool auxiliary = AuxK() || IsAuxiliaryVerbAt(s.w, 1) || ModalK() || PartAt(s.w, 1).AuxiliaryKind() == 'm';
+      if (V == 1 && (existentialBe || !auxiliary)) {
         TakeAsNoun();
         return 0;
       }

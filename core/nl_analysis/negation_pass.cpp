@@ -213,7 +213,7 @@ bool IsAuxiliaryForNegation(std::int16_t c, std::int16_t ck) {
   const ShortString<40>& form = FormAt(c);
   if (lemma == "zijn" || form.StartsWith("zijn ") || lemma == "zull") return true;
   if (AuxiliaryKindAt(c, ck) == 'm' && lemma != "will") return true;
-  return form == "er is" || lemma == "word" || form == "zou" || form == "zouden";
+  return form == "er is" || lemma == "er zijn" || lemma == "word" || form == "zou" || form == "zouden";
 }
 
 bool FollowsZullOrHebb(std::int16_t c) { return c > 1 && (LemmaAt(c - 1) == "zull" || LemmaAt(c - 1) == "hebb"); }

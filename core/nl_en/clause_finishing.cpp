@@ -79,9 +79,36 @@ void MoveSubjectAfter(long first, long last, long anchor) {
   for (long k = 1; k <= n; ++k) MoveAfter(anchor + k - 1, first + k - 1);
 }
 
+// "Zijn er veel mensen in de stad?": "be" is never do-supported, and its
+// Dutch form already agrees with the subject after "er", so the English
+// form follows it.
+bool ExistentialQuestion() {
+  const std::string_view f = Form(1);
+  const std::string_view be = f == "is" ? "is" : f == "was" ? "was" : f == "waren" ? "were" : "are";
+  for (TReading* r = FirstReadingOf(1); r != nullptr;) {
+    if (r->Parts[1].DictionaryText.view() == "have" && ReadingCountAt(1) > 1) {
+      DeleteReading(1, r);
+      continue;
+    }
+    if (r->Parts[1].GrammarCode.view() == "v") SetPartText(1, 1, *r, be);
+    r = r->Next;
+  }
+  return true;
+}
+
+// A verb after word a in the sentence: "zijn" is then an auxiliary
+// (Zijn er mensen gekomen?), not the existential "be".
+bool VerbFollows(long a) {
+  for (long x = a + 1; x < WordCount; ++x) {
+    if (IsOneOf(Code(x), {"v", "w", "s"}) || HasParticipleMark(x)) return true;
+  }
+  return false;
+}
+
 // Rule 1: yes/no question with the verb first (Woon jij hier?).
 bool YesNoQuestion(const ClauseCells& c) {
   if (!IsQuestion() || c.ClauseStart != 1 || Code(1) != "v") return false;
+  if (Lemma(1) == "zijn" && Form(2) == "er" && !VerbFollows(2)) return ExistentialQuestion();
   const char kind = PartOf(1, 1).AuxiliaryKind();
   if (kind == 's' || kind == 'h') return false;
   if (kind == 'm' && Lemma(1) != "will") return false;
@@ -206,6 +233,30 @@ bool ExistentialEr(const ClauseCells& c) {
   return true;
 }
 
+// "De man die daar loopt, is mijn vader": the verb after the comma is the
+// main clause's, whose subject is the noun phrase that opens the sentence
+// and carries the relative clause; the words after that verb are its
+// complement, not a subject to put before it.
+bool ClosesRelativeOnSubject(const ClauseCells& c) {
+  if (!(c.ClauseStart > 3 && c.ClauseStart == c.VerbWord && Form(c.ClauseStart - 1) == ",")) return false;
+  long rel = 0;
+  for (long x = 2; x < c.ClauseStart - 1 && rel == 0; ++x) {
+    if (IsOneOf(Form(x), {"die", "dat"}) && Code(x - 1) == "n") {
+      rel = x;
+    } else if (Form(x) == "," || Code(x) == "v" || Code(x) == "2" || Code(x) == "c") {
+      return false;
+    }
+  }
+  if (rel == 0) return false;
+  for (long x = rel + 1; x < c.ClauseStart - 1; ++x) {
+    if (Form(x) == "," || Code(x) == "2" || Code(x) == "c") return false;
+  }
+  // With no closing verb to end it at, the relative "die" kept its first
+  // text; it is "who" after a person.
+  if (Form(rel) == "die" && MarkAt(rel - 1) == "o") SetWordText(rel, "who");
+  return true;
+}
+
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
@@ -216,6 +267,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   if (!entry) return false;
   if (!(c.SubjectStart > c.VerbWord)) return false;
   if (Lemma(1) == "er zijn") return false;
+  if (ClosesRelativeOnSubject(c)) return false;
   if (ExistentialEr(c)) return false;
   const std::int16_t sem = SemanticNumber(c.VerbWord, c.VerbPart);
   const std::uint8_t variant = FirstStemVariant(c.VerbWord);

@@ -88,6 +88,18 @@ void Group3_3Dat(std::int16_t i) {
   }
 }
 
+// "Dat zijn mijn kinderen": a demonstrative that opens the sentence before
+// the plural "zijn" or "waren" stands for the plural complement, and English
+// says "those" or "these" (Those are my children); "dat is" stays "that".
+void DemonstrativeBeforePluralBe(std::int16_t i) {
+  if (!(i == 1 && (F(1) == "dat" || F(1) == "dit") && (F(2) == "zijn" || F(2) == "waren") && Has(2, "v"))) return;
+  if (F(WordCount) == "?") return;
+  if (Has(1, "n")) Keep(1, 'n');
+  Keep(2, 'v');
+  OnlyOne(1);
+  SetText(1, F(1) == "dat" ? "those" : "these");
+}
+
 // 3.4: "voor" before a noun phrase is the preposition.
 void Group3_4Voor(std::int16_t i, const ShortString<80>& f0) {
   if (N(i) > 1 && f0 == "voor" && (Covers(i, "p", "2") || Covers(i, "p", "2", "n")) && i > 1 &&
@@ -265,6 +277,7 @@ void Group3_20BijGerund(std::int16_t i) {
 void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0) {
   Group3_1AfterTe(i);
   if (!Group3_2Zijn(i, f0)) Group3_3Dat(i);
+  DemonstrativeBeforePluralBe(i);
   Group3_4Voor(i, f0);
   Group3_5Worden(i, f0);
   Groups3_6To3_13(i, f0);

@@ -337,8 +337,10 @@ void Group3_33ClauseEnd(std::int16_t i) {
   if (!p.AtEdge() && p.Code() == "n") KeepOrMarked(i, 'a');
 }
 
-// 3.34: in a question, a noun-or-verb word is the verb.
+// 3.34: in a question, a noun-or-verb word is the verb; not after "zijn er",
+// on which no infinitive hangs (Zijn er nog vragen?).
 void Group3_34Question(std::int16_t i) {
+  if (L(1) == "zijn" && F(2) == "er") return;
   if (F(WordCount) == "?" && N(1) > 1 && Covers(i, "n", "v")) KeepOrMarked(i, 'v');
 }
 

@@ -222,7 +222,11 @@ TEST(ThirdPass, Groups3_22To3_35) {
        "het : the/t | huis : house/n/4 | is lemma=zijn : is/v sem=38 | groot : size/n/1 ; big/a | . : ./!!", 4, 4, "a",
        nullptr},
       {"3.34 in a question a noun-or-verb is the verb",
-       "is lemma=zijn : is/v sem=38 ; ice/n/1 | er : there/d | werk : work/n/4 ; work/v sem=43 | ? : ?/!!", 3, 3, "v", nullptr},
+       "kan lemma=kunn : can/v ; jar/n/1 | je : you/n | werken : works/n/2 ; work/v sem=43 | ? : ?/!!", 3, 3, "v",
+       nullptr},
+      {"3.34 but no infinitive hangs on zijn er",
+       "is lemma=zijn : is/v sem=38 ; ice/n/1 | er : there/d | werk : work/n/4 ; work/v sem=43 | ? : ?/!!", 3, 3, "n,v",
+       nullptr},
       {"3.35 te before a sure verb is the marker", "te : too/d ; to/1 | lopen : walk/v sem=43 | . : ./!!", 1, 1, "1", nullptr},
   };
   RunCases(std::begin(cases), std::end(cases));
