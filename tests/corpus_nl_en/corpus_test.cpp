@@ -34,12 +34,7 @@ std::string Trim(const std::string& s) {
   return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream read;
-  read << in.rdbuf();
-  return read.str();
-}
+std::string ReadFile(const std::string& path) { return zr_test::ReadWholeFile(path); }
 
 std::vector<Group> ReadCorpus() {
   std::vector<Group> groups;

@@ -22,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string Read(const fs::path& path) { return zr_test::ReadWholeFile(path); }
 
 std::string ToUtf8(const std::string& bytes, const char* charset) {
   iconv_t cd = iconv_open("UTF-8", charset);
