@@ -37,9 +37,21 @@ bool IsTranslatedWithoutDictionary(std::string_view lowerWord) {
 // unknown capitalised word counts as a noun. The word before the
 // apostrophe may end in any character the tokenizer keeps in a word (a
 // letter outside ASCII, a typographic quotation mark), not only a letter.
+// The apostrophe may also be any quotation mark of the ANSI code page, which
+// the text reader reads as one ("\x94s" after a closing quote is an "'s").
+bool IsApostrophe(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case '\'': case '"': case 0x82: case 0x84: case 0x8B: case 0x91: case 0x92: case 0x93: case 0x94: case 0x9B:
+    case 0xAB: case 0xB4: case 0xBB:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool HasPossessive(std::string_view text) {
   for (std::size_t i = 1; i < text.size(); ++i) {
-    if (text[i] != '\'' || text[i - 1] == ' ' || IsBoundary(text[i - 1])) continue;
+    if (!IsApostrophe(text[i]) || text[i - 1] == ' ' || IsBoundary(text[i - 1])) continue;
     if (Lower(text[i - 1]) == 's' || (i + 1 < text.size() && Lower(text[i + 1]) == 's')) return true;
   }
   return false;
