@@ -397,7 +397,12 @@ void ClassRules() {
     return;
   }
   if (KindAt(w, k) == 'i') {
-    Run.FormCode = 1;
+    // A negated imperative that opens the sentence takes the Dutch
+    // imperative, as an opening verb does ("Do not wait" is "Wacht niet",
+    // not "Wachten niet").
+    const bool negatedOpening = w >= 2 && IsOneOf(Form(w - 1), {"do not", "don't"}) &&
+                                (w == 2 || (w == 3 && Form(1) == "please"));
+    Run.FormCode = negatedOpening ? 8 : 1;
     return;
   }
   Run.SingularFlag = false;
