@@ -72,22 +72,6 @@ bool IsLineWord(const TMark& m) {
   return m.Class() == kRtfMarkControl && (payload == "line" || payload == "line " || payload == "~");
 }
 
-// The character of the escape (the lead byte and four hex digits) at i, or -1.
-int EscapedUnitAt(std::string_view text, std::size_t i) {
-  if (static_cast<std::uint8_t>(text[i]) != kEscapeLead || text.size() - i < 5) return -1;
-  int unit = 0;
-  for (std::size_t k = 1; k <= 4; ++k) {
-    const char c = text[i + k];
-    int digit = -1;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    if (digit < 0) return -1;
-    unit = unit * 16 + digit;
-  }
-  return unit;
-}
-
 bool IsCopiedClass(std::uint8_t cls) { return cls == kTab || cls == kLF || cls == kCR || cls >= 32; }
 
 }  // namespace

@@ -244,6 +244,17 @@ void FinishUnicodeText(bool aborted, TStream* output) {
 
 // ---- Writer -------------------------------------------------------------------------
 
+int EscapedUnitAt(std::string_view text, std::size_t i) {
+  if (i >= text.size() || static_cast<std::uint8_t>(text[i]) != kEscapeLead || text.size() - i < 5) return -1;
+  int unit = 0;
+  for (std::size_t k = 1; k <= 4; ++k) {
+    const int digit = HexValue(static_cast<std::uint8_t>(text[i + k]));
+    if (digit < 0) return -1;
+    unit = unit * 16 + digit;
+  }
+  return unit;
+}
+
 std::size_t WriteWide(TTextWriter& writer, const Str255& text) {
   std::uint8_t units[2 * 255];
   std::size_t count = 0;
@@ -251,18 +262,9 @@ std::size_t WriteWide(TTextWriter& writer, const Str255& text) {
   const std::size_t length = text.Length();
   for (std::size_t i = 0; i < length; ++i) {
     std::uint16_t unit = bytes[i];
-    if (unit == kEscapeLead && i + 4 < length) {
-      int value = 0;
-      bool valid = true;
-      for (std::size_t k = 1; k <= 4 && valid; ++k) {
-        const int digit = HexValue(bytes[i + k]);
-        valid = digit >= 0;
-        value = value * 16 + digit;
-      }
-      if (valid) {
-        unit = static_cast<std::uint16_t>(value);
-        i += 4;
-      }
+    if (const int escaped = EscapedUnitAt(std::string_view(text.data(), length), i); escaped >= 0) {
+      unit = static_cast<std::uint16_t>(escaped);
+      i += 4;
     }
     units[2 * count] = static_cast<std::uint8_t>(unit & 0xFF);
     units[2 * count + 1] = static_cast<std::uint8_t>(unit >> 8);

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/text/marks.h"
 #include "core/base/short_string.h"
@@ -39,6 +40,10 @@ namespace zr {
 class TStream;
 
 constexpr std::uint8_t kEscapeLead = 127;
+
+// The character of the escape (the lead byte and four hex digits) at i of
+// the text, or -1 when none starts there.
+int EscapedUnitAt(std::string_view text, std::size_t i);
 
 // Reader state of the format (beside TextIo), reset by every set-up: the
 // line layout of LineLayoutState and what only this format has.
