@@ -4,11 +4,14 @@
 // stand-in core.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine_test_support.h"
 #include "platform/automation.h"
+#include "platform/resources.h"
+#include "server/engine/engine_resources.h"
 #include "server/engine/engine_automation.h"
 #include "server/engine/translation_engine.h"
 #include "server_engine_io/fake_host.h"
@@ -378,6 +381,62 @@ TEST_F(EngineAutomation, CallsThatDoNotFitGetTheStandardErrors) {
   EXPECT_TRUE(FAILED(failed.scode));
   EXPECT_NE(failed.description.find(u"Features"), std::u16string::npos);
   EXPECT_EQ(failed.result.vt, VT_EMPTY);
+}
+
+TEST(EngineResources, TheStringTableAndTheVersionResourceAreCarried) {
+  RegisterEngineResources();
+  RegisterEngineResources();  // once only
+  char16_t buffer[64];
+  EXPECT_EQ(LoadString(nullptr, 100, buffer, 64), 12);
+  EXPECT_EQ(std::u16string(buffer), u"VAZAVOEngine");
+  EXPECT_EQ(LoadString(nullptr, 103, buffer, 64), 23);
+  EXPECT_EQ(std::u16string(buffer), u"TranslationEngine Class");
+  EXPECT_EQ(LoadString(nullptr, 130, buffer, 64), 18);
+  EXPECT_EQ(std::u16string(buffer), u"3.1r9 (06/28/2011)");
+  EXPECT_EQ(LoadString(nullptr, 130, buffer, 6), 5);  // cut to the buffer
+  EXPECT_EQ(std::u16string(buffer), u"3.1r9");
+  EXPECT_EQ(LoadString(nullptr, 101, buffer, 64), 0);
+  EXPECT_EQ(LoadString(nullptr, 5000, buffer, 64), 0);
+  EXPECT_EQ(LoadString(nullptr, 100, buffer, 0), 0);
+
+  const HRSRC resource = FindResource(nullptr, kEngineVersionResource, RT_VERSION);
+  ASSERT_NE(resource, nullptr);
+  const void* block = LockResource(LoadResource(nullptr, resource));
+  const std::uint32_t size = SizeofResource(nullptr, resource);
+  const void* value = nullptr;
+  std::uint32_t length = 0;
+  ASSERT_TRUE(VerQueryValue(block, size, u"\\", &value, &length));
+  ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
+  VS_FIXEDFILEINFO fixed{};
+  std::memcpy(&fixed, value, sizeof fixed);
+  EXPECT_EQ(fixed.dwSignature, VS_FFI_SIGNATURE);
+  EXPECT_EQ(fixed.dwFileVersionMS, 0x00030001u);
+  EXPECT_EQ(fixed.dwFileVersionLS, 0x00000009u);
+  EXPECT_EQ(fixed.dwProductVersionLS, 0x00000009u);
+  auto text = [&](const char16_t* path) {
+    const void* found = nullptr;
+    std::uint32_t units = 0;
+    if (!VerQueryValue(block, size, path, &found, &units) || units == 0) return std::u16string(u"(none)");
+    std::u16string out(units - 1, u'\0');
+    std::memcpy(out.data(), found, 2 * (units - 1));
+    return out;
+  };
+  EXPECT_EQ(text(u"\\StringFileInfo\\040904B0\\FileVersion"), u"3.1r9 (06/28/2011)");
+  EXPECT_EQ(text(u"\\stringfileinfo\\040904b0\\ProductVersion"), u"3.1r9 (06/28/2011)");
+  EXPECT_EQ(text(u"\\StringFileInfo\\040904B0\\InternalName"), u"EnNlEngine.exe");
+  EXPECT_EQ(text(u"\\StringFileInfo\\040904B0\\OLESelfRegister"), u"");
+  EXPECT_EQ(text(u"\\StringFileInfo\\040904B0\\Comments"), u"(none)");
+  ASSERT_TRUE(VerQueryValue(block, size, u"\\VarFileInfo\\Translation", &value, &length));
+  std::uint16_t pair[2] = {};
+  ASSERT_EQ(length, 4u);
+  std::memcpy(pair, value, 4);
+  EXPECT_EQ(pair[0], 0x0409);
+  EXPECT_EQ(pair[1], 1200);
+  // A damaged or cut block answers nothing rather than reading past it.
+  for (std::uint32_t cut : {0u, 5u, 40u, size / 2, size - 1}) {
+    EXPECT_FALSE(VerQueryValue(block, cut, u"\\StringFileInfo\\040904B0\\ProductVersion", &value, &length))
+        << cut;
+  }
 }
 
 }  // namespace
