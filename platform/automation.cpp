@@ -186,7 +186,11 @@ HRESULT Convert(const VARIANT& v, VARTYPE type, VARIANT& result) {
       if (object == nullptr) return S_OK;
       if (v.vt == type) {
         object->AddRef();
-        result.punkVal = object;
+        if (type == VT_DISPATCH) {
+          result.pdispVal = v.pdispVal;
+        } else {
+          result.punkVal = v.punkVal;
+        }
         return S_OK;
       }
       void* answer = nullptr;
@@ -447,6 +451,8 @@ HRESULT VariantClear(VARIANT* value) {
         SysFreeString(value->bstrVal);
         break;
       case VT_DISPATCH:
+        if (value->pdispVal != nullptr) value->pdispVal->Release();
+        break;
       case VT_UNKNOWN:
         if (value->punkVal != nullptr) value->punkVal->Release();
         break;
@@ -475,7 +481,9 @@ HRESULT VariantCopy(VARIANT* target, const VARIANT* source) {
     if (source->vt == VT_BSTR && source->bstrVal != nullptr) {
       copy.bstrVal = SysAllocStringLen(source->bstrVal, SysStringLen(source->bstrVal));
       if (copy.bstrVal == nullptr) return E_OUTOFMEMORY;
-    } else if ((source->vt == VT_DISPATCH || source->vt == VT_UNKNOWN) && source->punkVal != nullptr) {
+    } else if (source->vt == VT_DISPATCH && source->pdispVal != nullptr) {
+      source->pdispVal->AddRef();
+    } else if (source->vt == VT_UNKNOWN && source->punkVal != nullptr) {
       source->punkVal->AddRef();
     } else if (!IsIntegerType(source->vt) && source->vt != VT_EMPTY && source->vt != VT_NULL &&
                source->vt != VT_ERROR && source->vt != VT_BSTR && source->vt != VT_DISPATCH &&
@@ -558,6 +566,10 @@ HRESULT DescribeTypeInfo(ITypeInfo* info, InterfaceDescription& description) {
     m.kind = f->invkind;
     m.slot = static_cast<std::int16_t>(f->oVft / static_cast<int>(sizeof(void*)));
     const int count = f->cParams < 0 ? 0 : f->cParams;
+    if (count > 0 && f->lprgelemdescParam == nullptr) {
+      info->ReleaseFuncDesc(f);
+      return E_UNEXPECTED;
+    }
     for (int p = 0; p < count; ++p) {
       m.parameters.push_back({u"", f->lprgelemdescParam[p].tdesc.vt, f->lprgelemdescParam[p].paramdesc.wParamFlags});
     }

@@ -91,19 +91,21 @@ bool WriteVariant(CallWriter& out, const VARIANT& given, int depth = 0) {
       out.String(value.bstrVal);
       break;
     case VT_DISPATCH:
-    case VT_UNKNOWN:
-      if (value.punkVal != nullptr) {
+    case VT_UNKNOWN: {
+      IUnknown* object = value.vt == VT_DISPATCH ? value.pdispVal : value.punkVal;
+      if (object != nullptr) {
         // Only IDispatch crosses: an object without it cannot be sent.
         void* dispatch = nullptr;
-        if (FAILED(value.punkVal->QueryInterface(IID_IDispatch, &dispatch)) || dispatch == nullptr) {
+        if (FAILED(object->QueryInterface(IID_IDispatch, &dispatch)) || dispatch == nullptr) {
           written = false;
           break;
         }
         static_cast<IDispatch*>(dispatch)->Release();
       }
       out.Int(value.vt);
-      out.Interface(value.punkVal, IID_IDispatch);
+      out.Interface(object, IID_IDispatch);
       break;
+    }
     default:
       written = false;
       break;
@@ -144,7 +146,12 @@ bool ReadVariant(CallReader& in, VARIANT& value) {
     case VT_UNKNOWN: {
       void* object = nullptr;
       if (!in.Interface(IID_IDispatch, &object)) return false;
-      value.pdispVal = static_cast<IDispatch*>(object);
+      IDispatch* dispatch = static_cast<IDispatch*>(object);
+      if (type == VT_DISPATCH) {
+        value.pdispVal = dispatch;
+      } else {
+        value.punkVal = dispatch;
+      }
       break;
     }
     default:
