@@ -184,7 +184,7 @@ std::size_t BuildStringTableBlock(const std::u16string_view (&strings)[16], std:
     if (capacity - at < 2 + 2 * length) return 0;
     Put16(into + at, static_cast<std::uint16_t>(length));
     at += 2;
-    std::memcpy(into + at, text.data(), 2 * length);
+    if (length > 0) std::memcpy(into + at, text.data(), 2 * length);
     at += 2 * length;
   }
   return at;
