@@ -344,7 +344,8 @@ HRESULT RegisteredProgIdClass(std::u16string_view progId, CLSID* clsid) {
   char buffer[64] = {};
   std::uint32_t size = sizeof buffer - 1;
   std::uint32_t type = 0;
-  const LSTATUS status = RegQueryValueEx(handle, nullptr, nullptr, &type, reinterpret_cast<std::uint8_t*>(buffer), &size);
+  const LSTATUS status =
+      RegQueryValueEx(handle, nullptr, nullptr, &type, reinterpret_cast<std::uint8_t*>(buffer), &size);
   RegCloseKey(handle);
   if (status != 0 || type != REG_SZ) return CO_E_CLASSSTRING;
   std::u16string text;

@@ -45,7 +45,9 @@ struct Value : VARIANT {
   ~Value() { VariantClear(this); }
   Value(const Value& other) : Value() { VariantCopy(this, &other); }
   Value& operator=(const Value&) = delete;
-  std::u16string Text() const { return vt == VT_BSTR && bstrVal != nullptr ? std::u16string(bstrVal, SysStringLen(bstrVal)) : u""; }
+  std::u16string Text() const {
+    return vt == VT_BSTR && bstrVal != nullptr ? std::u16string(bstrVal, SysStringLen(bstrVal)) : u"";
+  }
 };
 
 std::u16string Take(BSTR text) {
@@ -275,7 +277,8 @@ TEST_F(EngineAutomation, MembersAreCalledByName) {
   // A number where text is expected is taken as its decimal text.
   EXPECT_EQ(Invoke(engine_, 3, {Value(u""), Value(42)}).result.Text(), u"<Translation>42</Translation>\n");
   // A property get, asked for as a script asks for it.
-  const Call features = Invoke(engine_, IdOf(engine_, u"Features"), {Value(u"")}, DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+  const Call features =
+      Invoke(engine_, IdOf(engine_, u"Features"), {Value(u"")}, DISPATCH_METHOD | DISPATCH_PROPERTYGET);
   EXPECT_EQ(features.hr, S_OK);
   EXPECT_NE(features.result.Text().find(u"VAZAVO"), std::u16string::npos);
 
