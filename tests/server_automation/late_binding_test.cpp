@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -218,27 +219,34 @@ class LateBinding : public ::testing::Test {
   }
   void TearDown() override {
     // A server still running at the end (a failed test) is ended.
+    if (const pid_t server = ServerPid(); server > 0) ::kill(server, SIGKILL);
+    std::error_code ignored;
+    CoUninitialize();
+    platform::testing::SetRegistryFolder(std::nullopt);
+    ::unsetenv("ZR_REGISTRY_DIR");
+    ::unsetenv("ZR_COM_DIR");
+    fs::remove_all(folder_, ignored);
+  }
+
+  // The process listening on a server socket of the test's folder; 0 when none.
+  pid_t ServerPid() const {
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(folder_, ignored)) {
       if (entry.path().extension() != ".sock") continue;
       sockaddr_un address{};
       address.sun_family = AF_UNIX;
       std::strncpy(address.sun_path, entry.path().c_str(), sizeof address.sun_path - 1);
-      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      pid_t pid = 0;
       if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
         ucred credentials{};
         socklen_t length = sizeof credentials;
-        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 && credentials.pid > 0) {
-          ::kill(credentials.pid, SIGKILL);
-        }
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0) pid = credentials.pid;
       }
       ::close(fd);
+      if (pid > 0) return pid;
     }
-    CoUninitialize();
-    platform::testing::SetRegistryFolder(std::nullopt);
-    ::unsetenv("ZR_REGISTRY_DIR");
-    ::unsetenv("ZR_COM_DIR");
-    fs::remove_all(folder_, ignored);
+    return 0;
   }
 
   // The engine, created from its ProgID alone.
@@ -255,10 +263,14 @@ class LateBinding : public ::testing::Test {
 };
 
 TEST_F(LateBinding, AHostThatKnowsOnlyTheProgIdTranslatesByName) {
-  Held<IDispatch> engine{CreateByProgId()};
-  ASSERT_NE(engine.pointer, nullptr);
+  auto engine = std::make_unique<Held<IDispatch>>();
+  engine->pointer = CreateByProgId();
+  ASSERT_NE(engine->pointer, nullptr);
+  const pid_t server = ServerPid();
+  ASSERT_GT(server, 0);
+  EXPECT_NE(server, ::getpid());
 
-  const Call text = CallByName(engine.Dispatch(), u"TranslateText", {Value(u""), Value(u"The dog sleeps.")});
+  const Call text = CallByName(engine->Dispatch(), u"TranslateText", {Value(u""), Value(u"The dog sleeps.")});
   EXPECT_EQ(text.hr, S_OK);
   EXPECT_EQ(text.result.Text(), u"<Translation>De hond slaapt.</Translation>\n");
 
@@ -268,17 +280,17 @@ TEST_F(LateBinding, AHostThatKnowsOnlyTheProgIdTranslatesByName) {
   Held<Source> source{new Source(state)};
   Held<Sink> sink{new Sink(state)};
   const Call streamed =
-      CallByName(engine.Dispatch(), u"translate", {Value(u""), Value(source.Dispatch()), Value(sink.Dispatch())});
+      CallByName(engine->Dispatch(), u"translate", {Value(u""), Value(source.Dispatch()), Value(sink.Dispatch())});
   EXPECT_EQ(streamed.hr, S_OK);
   EXPECT_EQ(state->written, std::vector<std::u16string>{u"<Translation>De hond loopt.</Translation>\n"});
   EXPECT_EQ(state->done, std::vector<std::int32_t>{1});
 
   // The type information crosses too.
   std::uint32_t count = 0;
-  EXPECT_EQ(engine->GetTypeInfoCount(&count), S_OK);
+  EXPECT_EQ(engine->pointer->GetTypeInfoCount(&count), S_OK);
   EXPECT_EQ(count, 1u);
   ITypeInfo* info = nullptr;
-  ASSERT_EQ(engine->GetTypeInfo(0, 0, &info), S_OK);
+  ASSERT_EQ(engine->pointer->GetTypeInfo(0, 0, &info), S_OK);
   BSTR name = nullptr;
   BSTR help = nullptr;
   EXPECT_EQ(info->GetDocumentation(3, &name, &help, nullptr, nullptr), S_OK);
@@ -294,8 +306,30 @@ TEST_F(LateBinding, AHostThatKnowsOnlyTheProgIdTranslatesByName) {
   for (BSTR n : names) SysFreeString(n);
   info->Release();
   ITypeInfo* none = nullptr;
-  EXPECT_EQ(engine->GetTypeInfo(1, 0, &none), DISP_E_BADINDEX);
+  EXPECT_EQ(engine->pointer->GetTypeInfo(1, 0, &none), DISP_E_BADINDEX);
   EXPECT_EQ(none, nullptr);
+
+  // Late-bound calls keep no reference behind: the server ends with the
+  // host's last one.
+  engine.reset();
+  bool gone = false;
+  for (int i = 0; i < 1000 && !gone; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int status = 0;
+    gone = ::kill(server, 0) != 0 || ::waitpid(server, &status, WNOHANG) == server;
+    if (!gone) {
+      // A server that ended may linger as a zombie of a parent that does not reap.
+      char line[512] = {};
+      std::FILE* stat = std::fopen(("/proc/" + std::to_string(server) + "/stat").c_str(), "r");
+      if (stat != nullptr) {
+        const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+        std::fclose(stat);
+        const char* close = std::strrchr(line, ')');
+        gone = read && close != nullptr && close[2] == 'Z';
+      }
+    }
+  }
+  EXPECT_TRUE(gone);
 }
 
 TEST_F(LateBinding, CallsThatDoNotFitGetTheStandardErrorsAndTheServerKeepsServing) {
