@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry.h"
+
 namespace platform {
 namespace {
 
@@ -324,14 +326,47 @@ HRESULT CLSIDFromString(const char16_t* text, CLSID* clsid) {
   return S_OK;
 }
 
+namespace {
+
+// The class the registry store names for a ProgID (HKEY_CLASSES_ROOT\<ProgID>\CLSID),
+// as an installed server registered it.
+HRESULT RegisteredProgIdClass(std::u16string_view progId, CLSID* clsid) {
+  std::string key;
+  for (char16_t c : progId) {
+    // A ProgID is a plain name: nothing that would lead to another key.
+    if (c <= u' ' || c >= 0x7F || c == u'\\') return CO_E_CLASSSTRING;
+    key += static_cast<char>(c);
+  }
+  if (key.empty() || key.size() > 255) return CO_E_CLASSSTRING;
+  key += "\\CLSID";
+  HKEY handle = nullptr;
+  if (RegOpenKeyEx(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0) return CO_E_CLASSSTRING;
+  char buffer[64] = {};
+  std::uint32_t size = sizeof buffer - 1;
+  std::uint32_t type = 0;
+  const LSTATUS status =
+      RegQueryValueEx(handle, nullptr, nullptr, &type, reinterpret_cast<std::uint8_t*>(buffer), &size);
+  RegCloseKey(handle);
+  if (status != 0 || type != REG_SZ) return CO_E_CLASSSTRING;
+  std::u16string text;
+  for (std::uint32_t i = 0; i < size && buffer[i] != '\0'; ++i) text += static_cast<char16_t>(buffer[i]);
+  return CLSIDFromString(text.c_str(), clsid);
+}
+
+}  // namespace
+
 HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid) {
   if (progId == nullptr || clsid == nullptr) return E_INVALIDARG;
-  ComState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  auto it = s.progIds.find(Folded(progId));
-  if (it == s.progIds.end()) return CO_E_CLASSSTRING;
-  *clsid = it->second;
-  return S_OK;
+  {
+    ComState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    auto it = s.progIds.find(Folded(progId));
+    if (it != s.progIds.end()) {
+      *clsid = it->second;
+      return S_OK;
+    }
+  }
+  return RegisteredProgIdClass(progId, clsid);
 }
 
 HRESULT RegisterProgID(std::u16string_view progId, const CLSID& clsid) {

@@ -89,8 +89,8 @@ class IUnknown {
   ~IUnknown() = default;
 };
 
-// Late-bound calls. Only the slots are declared so far: the argument types
-// are opaque until a caller needs them.
+// Late-bound calls; the argument types and type information are declared in
+// automation.h.
 struct ITypeInfo;
 struct DISPPARAMS;
 struct VARIANT;
@@ -188,12 +188,13 @@ HRESULT CoGetInterfaceAndReleaseStream(IStream* stream, const IID& iid, void** o
 // (hex digits in either case); CO_E_CLASSSTRING for any other text,
 // E_INVALIDARG for null arguments.
 HRESULT CLSIDFromString(const char16_t* text, CLSID* clsid);
-// The class of a ProgID registered with RegisterProgID, compared without
-// letter case (A to Z); CO_E_CLASSSTRING when none is registered.
+// The class of a ProgID registered with RegisterProgID (compared without
+// letter case, A to Z), else the one the registry store gives it
+// (HKEY_CLASSES_ROOT\<ProgID>\CLSID, as a server's registration writes it);
+// CO_E_CLASSSTRING when neither knows it.
 HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid);
-// Records the class of a ProgID for CLSIDFromProgID, replacing an earlier
-// one; an empty ProgID is refused with E_INVALIDARG. (Registration in the
-// registry store will feed this table once that store exists.)
+// Records the class of a ProgID for CLSIDFromProgID in this process,
+// replacing an earlier one; an empty ProgID is refused with E_INVALIDARG.
 HRESULT RegisterProgID(std::u16string_view progId, const CLSID& clsid);
 // Forgets a ProgID: S_OK, or S_FALSE when it was not registered.
 HRESULT UnregisterProgID(std::u16string_view progId);

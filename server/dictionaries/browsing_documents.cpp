@@ -4,6 +4,7 @@
 #include "server/dictionaries/vocabulary.h"
 #include "server/support/exceptions.h"
 #include "server/support/markup.h"
+#include "server/support/text_conversion.h"
 
 namespace zr {
 namespace {
@@ -146,6 +147,39 @@ std::u16string SearchParamsRecord::WriteXml() const {
                                                  Leaf(vocab::Text, text) + MakeXmlElement(vocab::Dictionary, names));
 }
 
+bool SearchParamsRecord::PosMatches(std::u16string_view partOfSpeech) const {
+  return pos == u"*" || pos == partOfSpeech;
+}
+
+bool SearchParamsRecord::TextMatches(std::u16string_view candidate) const {
+  if (searchType == vocab::All) return true;
+  if (searchType == vocab::Start) {
+    return candidate.size() >= text.size() && EqualsNoCaseWide(candidate.substr(0, text.size()), text);
+  }
+  if (searchType == vocab::End) return candidate.ends_with(text);
+  if (searchType == vocab::Exact || searchType == vocab::Rough) {
+    return candidate.size() == text.size() && EqualsNoCaseWide(candidate, text);
+  }
+  return false;
+}
+
+bool SearchParamsRecord::Matches(std::u16string_view source, std::u16string_view translation,
+                                 std::u16string_view partOfSpeech) const {
+  if (!PosMatches(partOfSpeech)) return false;
+  if (searchWhere == u"S") return TextMatches(source);
+  if (searchWhere == u"T") return TextMatches(translation);
+  if (searchWhere == u"B") return TextMatches(source) || TextMatches(translation);
+  return false;
+}
+
+bool SearchParamsRecord::IsComplete(std::int32_t minimumLength) const {
+  if (searchWhere.empty() || searchType.empty() || pos.empty() || dictionaries.empty()) return false;
+  if (searchType == vocab::All) return true;
+  const auto length = static_cast<std::int64_t>(text.size());
+  if (searchType == vocab::Start || searchType == vocab::End) return length >= minimumLength;
+  return length >= 1;
+}
+
 void FieldUINamesRecord::Add(const std::u16string& field, const std::u16string& value, const std::u16string& label) {
   fields_[field][value] = label;
 }
@@ -154,12 +188,19 @@ void FieldUINamesRecord::ReadXml(std::u16string_view document) {
   CheckLength(document, kMaxBrowsingDocumentLength);
   const std::u16string root = GetXmlElement(document, vocab::FieldUINames);
   for (const std::u16string& field : Elements(root, vocab::Field)) {
+    if (field.empty()) continue;
     const std::u16string name = ReadLeaf(field, vocab::Name);
-    auto& values = fields_[name];
     for (const std::u16string& value : Elements(field, vocab::Value)) {
-      values[ReadLeaf(value, vocab::V)] = ReadLeaf(value, vocab::U);
+      if (!value.empty()) Add(name, ReadLeaf(value, vocab::V), ReadLeaf(value, vocab::U));
     }
   }
+}
+
+std::u16string FieldUINamesRecord::GetLabel(std::u16string_view field, std::u16string_view value) const {
+  const auto values = fields_.find(std::u16string(field));
+  if (values == fields_.end()) return {};
+  const auto label = values->second.find(std::u16string(value));
+  return label == values->second.end() ? std::u16string() : label->second;
 }
 
 std::u16string FieldUINamesRecord::WriteXml() const {

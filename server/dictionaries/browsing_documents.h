@@ -77,6 +77,23 @@ class SearchParamsRecord {
   void ReadXml(std::u16string_view document);
   std::u16string WriteXml() const;
 
+  // Whether an entry (its source and translation texts and its part of
+  // speech) is one the search asks for: its part of speech matches and, by
+  // searchWhere, its source ("S"), its translation ("T") or either ("B")
+  // matches the text. Any other searchWhere matches nothing.
+  bool Matches(std::u16string_view source, std::u16string_view translation, std::u16string_view partOfSpeech) const;
+  // By searchType: "All" anything; "Start" a candidate that begins with the
+  // text, ignoring case; "End" one that ends with it, case kept; "Exact"
+  // and "Rough" the text itself, ignoring case; any other type nothing.
+  bool TextMatches(std::u16string_view candidate) const;
+  // pos is "*" or the part of speech itself.
+  bool PosMatches(std::u16string_view partOfSpeech) const;
+  // Whether the request names a side, a type, a part of speech and at least
+  // one dictionary, and its text is long enough for its type: any length
+  // for "All", at least minimumLength units for "Start" and "End", at least
+  // one for the others.
+  bool IsComplete(std::int32_t minimumLength) const;
+
   std::u16string searchWhere;
   std::u16string searchType;
   std::u16string pos;
@@ -89,6 +106,10 @@ class SearchParamsRecord {
 class FieldUINamesRecord {
  public:
   void Add(const std::u16string& field, const std::u16string& value, const std::u16string& label);
+  // The label of a field's value code; "" when the field or the code is absent.
+  std::u16string GetLabel(std::u16string_view field, std::u16string_view value) const;
+  // Adds every value of every non-empty "Field" (empty "Value" elements are
+  // skipped).
   void ReadXml(std::u16string_view document);
   std::u16string WriteXml() const;
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "server/dictionaries/browsing_documents.h"
 #include "server/dictionaries/editor_link.h"
 #include "server/engine/direction.h"
 #include "server/engine/engine_adaptor.h"
@@ -132,6 +133,18 @@ void DictionaryInfoList::Add(const std::u16string& name, const std::u16string& s
 std::u16string DictionaryInfoList::GetSize(const std::u16string& name) const {
   const auto it = entries_.find(name);
   return it == entries_.end() ? u"" : it->second;
+}
+
+void DictionaryInfoList::ReadXml(std::u16string_view document) {
+  if (document.size() > kMaxBrowsingDocumentLength) throw HResultException(platform::E_INVALIDARG);
+  std::int32_t position = 0;
+  while (true) {
+    const std::u16string item = FindXmlElement(document, u"DI", position);
+    if (position < 0) break;
+    ++position;
+    if (item.empty()) continue;
+    Add(UnescapeXml(GetXmlElement(item, u"Name")), UnescapeXml(GetXmlElement(item, u"Size")));
+  }
 }
 
 std::u16string DictionaryInfoList::WriteXml() const {

@@ -57,6 +57,10 @@ class DictionaryInfoList {
  public:
   void Add(const std::u16string& name, const std::u16string& size);
   std::u16string GetSize(const std::u16string& name) const;
+  // Adds the "Name" and "Size" of every non-empty "DI" element of the
+  // document, in order (values unescaped). A document longer than
+  // kMaxBrowsingDocumentLength is refused with HResultException(E_INVALIDARG).
+  void ReadXml(std::u16string_view document);
   // "<DictionaryInfo>" with one "<DI>" ("<Name>", "<Size>") per entry, the
   // values escaped.
   std::u16string WriteXml() const;

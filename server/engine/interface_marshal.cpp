@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/com_remote.h"
+#include "platform/dispatch_remote.h"
 #include "server/engine/host_interfaces.h"
 #include "server/engine/translation_engine.h"
 
@@ -55,25 +56,22 @@ class Proxy : public I {
     if (left == 0) delete this;
     return left;
   }
-  // Late binding does not cross: hosts bind through the vtable.
+  // Late-bound calls cross under IDispatch's own method numbers, which every
+  // stub below answers.
   HRESULT GetTypeInfoCount(std::uint32_t* count) override {
-    if (count == nullptr) return platform::E_POINTER;
-    *count = 0;
-    return platform::S_OK;
+    return platform::RemoteGetTypeInfoCount(*remote_, count);
   }
-  HRESULT GetTypeInfo(std::uint32_t, platform::LCID, platform::ITypeInfo** info) override {
-    if (info != nullptr) *info = nullptr;
-    return platform::DISP_E_BADINDEX;
+  HRESULT GetTypeInfo(std::uint32_t index, platform::LCID locale, platform::ITypeInfo** info) override {
+    return platform::RemoteGetTypeInfo(*remote_, index, locale, info);
   }
-  HRESULT GetIDsOfNames(const IID&, char16_t**, std::uint32_t count, platform::LCID, platform::DISPID* ids) override {
-    if (ids != nullptr) {
-      for (std::uint32_t i = 0; i < count; ++i) ids[i] = platform::DISPID_UNKNOWN;
-    }
-    return platform::DISP_E_UNKNOWNNAME;
+  HRESULT GetIDsOfNames(const IID& iid, char16_t** names, std::uint32_t count, platform::LCID locale,
+                        platform::DISPID* ids) override {
+    return platform::RemoteGetIDsOfNames(*remote_, iid, names, count, locale, ids);
   }
-  HRESULT Invoke(platform::DISPID, const IID&, platform::LCID, std::uint16_t, platform::DISPPARAMS*,
-                 platform::VARIANT*, platform::EXCEPINFO*, std::uint32_t*) override {
-    return platform::DISP_E_MEMBERNOTFOUND;
+  HRESULT Invoke(platform::DISPID id, const IID& iid, platform::LCID locale, std::uint16_t flags,
+                 platform::DISPPARAMS* parameters, platform::VARIANT* result, platform::EXCEPINFO* exception,
+                 std::uint32_t* argumentError) override {
+    return platform::RemoteInvoke(*remote_, id, iid, locale, flags, parameters, result, exception, argumentError);
   }
 
  protected:
@@ -166,6 +164,7 @@ HRESULT GiveString(HRESULT hr, const BSTR& text, CallWriter& out) {
 
 HRESULT EngineStub(platform::IUnknown* object, std::uint32_t method, CallReader& in, CallWriter& out) {
   auto* engine = reinterpret_cast<IKVTTranslationEngine*>(object);
+  if (platform::IsDispatchMethod(method)) return platform::ServeDispatchCall(engine, method, in, out);
   StringArgument s1, s2, s3;
   InterfaceArgument<ITranslationSource> source;
   InterfaceArgument<ITranslationSink> sink;
@@ -255,6 +254,7 @@ class BrowsingProxy final : public Proxy<IKVTDictionaryBrowsing> {
 
 HRESULT BrowsingStub(platform::IUnknown* object, std::uint32_t method, CallReader& in, CallWriter& out) {
   auto* browsing = reinterpret_cast<IKVTDictionaryBrowsing*>(object);
+  if (platform::IsDispatchMethod(method)) return platform::ServeDispatchCall(browsing, method, in, out);
   StringArgument s1, s2, s3;
   InterfaceArgument<IDictionaryBrowsingSink> sink;
   BSTR result = nullptr;
@@ -300,6 +300,9 @@ class SourceProxy final : public Proxy<ITranslationSource> {
 };
 
 HRESULT SourceStub(platform::IUnknown* object, std::uint32_t method, CallReader& in, CallWriter& out) {
+  if (platform::IsDispatchMethod(method)) {
+    return platform::ServeDispatchCall(reinterpret_cast<ITranslationSource*>(object), method, in, out);
+  }
   if (method != 1 || !in.AtEnd()) return platform::RPC_E_INVALID_DATA;
   BSTR block = nullptr;
   const HRESULT hr = reinterpret_cast<ITranslationSource*>(object)->Read(&block);
@@ -327,8 +330,9 @@ class SinkProxy final : public Proxy<I> {
 };
 
 template <class I, HRESULT (I::*Write)(BSTR)>
-HRESULT SinkStub(platform::IUnknown* object, std::uint32_t method, CallReader& in, CallWriter&) {
+HRESULT SinkStub(platform::IUnknown* object, std::uint32_t method, CallReader& in, CallWriter& out) {
   auto* sink = reinterpret_cast<I*>(object);
+  if (platform::IsDispatchMethod(method)) return platform::ServeDispatchCall(sink, method, in, out);
   if (method == 1) {
     StringArgument text;
     if (!in.String(text.text) || !in.AtEnd()) return platform::RPC_E_INVALID_DATA;

@@ -1,6 +1,8 @@
 #include "server/engine/remote_records.h"
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "server/engine/options.h"
 #include "server/support/markup.h"
@@ -240,14 +242,88 @@ void OptionSet::LoadMasterRequest(std::u16string_view text) {
   rawText = SerializeOptions(optionMap);
 }
 
-void ReadSentencePositions(SentencePositions& record, std::u16string_view text) {
+void ReadSentencePositions(SentenceRecord& record, std::u16string_view text) {
   record.origStartWS = WStringToInt(GetXmlElement(text, u"OrigStartWS"));
   record.origEndWS = WStringToInt(GetXmlElement(text, u"OrigEndWS"));
   record.start = WStringToInt(GetXmlElement(text, u"Start"));
   record.length = WStringToInt(GetXmlElement(text, u"Length"));
 }
 
-std::u16string WriteSentencePositions(const SentencePositions& record) {
+namespace {
+
+// Whether an element of the name is opened in the text and never closed.
+bool Unclosed(std::u16string_view text, std::u16string_view name) {
+  const std::u16string open = u"<" + std::u16string(name) + u">";
+  const std::u16string close = u"</" + std::u16string(name) + u">";
+  const std::size_t opened = text.find(open);
+  return opened != std::u16string_view::npos && text.find(close, opened + open.size()) == std::u16string_view::npos;
+}
+
+// An element's text is a position as the writer writes it: empty (read as
+// 0), or a decimal number from 0 to the 32-bit limit, blanks around it
+// allowed.
+bool IsPosition(std::u16string_view value) {
+  std::size_t i = 0;
+  while (i < value.size() && (value[i] == u' ' || value[i] == u'\t' || value[i] == u'\n' || value[i] == u'\r')) ++i;
+  if (i == value.size()) return true;
+  if (value[i] == u'+') ++i;
+  const std::size_t digits = i;
+  std::int64_t n = 0;
+  for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i) {
+    n = n * 10 + (value[i] - u'0');
+    if (n > INT32_MAX) return false;
+  }
+  if (i == digits) return false;
+  while (i < value.size() && (value[i] == u' ' || value[i] == u'\t' || value[i] == u'\n' || value[i] == u'\r')) ++i;
+  return i == value.size();
+}
+
+std::int32_t LengthOf(const std::u16string& text, bool& sound) {
+  if (text.size() > static_cast<std::size_t>(INT32_MAX)) {
+    sound = false;
+    return INT32_MAX;
+  }
+  return static_cast<std::int32_t>(text.size());
+}
+
+bool SpansSound(const std::vector<WordSpan>& spans, std::size_t groups) {
+  for (const WordSpan& span : spans) {
+    if (span.start < 0 || span.length < 0 || span.group < 0 || static_cast<std::size_t>(span.group) >= groups) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadSentenceResult(SentenceRecord& record, std::u16string_view text) {
+  bool sound = true;
+  static constexpr std::u16string_view kElements[] = {
+      u"OrigStartWS", u"Start", u"Length", u"OrigEndWS", u"TranStartWS", u"Translation", u"TranEndWS",
+      u"Correspondance", u"IntermediateTranslation"};
+  for (std::u16string_view name : kElements) {
+    if (Unclosed(text, name)) sound = false;
+  }
+  for (std::u16string_view name : {u"OrigStartWS", u"Start", u"Length", u"OrigEndWS"}) {
+    if (!IsPosition(GetXmlElement(text, name))) sound = false;
+  }
+  ReadSentencePositions(record, text);
+  record.translationStartWS = LengthOf(GetXmlElement(text, u"TranStartWS"), sound);
+  record.translationEndWS = LengthOf(GetXmlElement(text, u"TranEndWS"), sound);
+  record.translationLength = LengthOf(GetXmlElement(text, u"Translation"), sound);
+  record.translationStart = record.translationStartWS;
+  record.correspondences = ReadCorrespondence(GetXmlElement(text, correspondence_names::Correspondance));
+  const std::size_t groups = record.correspondences.groups.size();
+  if (!SpansSound(record.correspondences.sourceSpans, groups) ||
+      !SpansSound(record.correspondences.targetSpans, groups)) {
+    sound = false;
+  }
+  record.intermediate = GetXmlElement(text, correspondence_names::IntermediateTranslation);
+  return sound;
+}
+
+std::u16string WriteSentencePositions(const SentenceRecord& record) {
   auto number = [](std::int32_t value) {
     const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/engine/correspondence.h"
+
 namespace zr {
 
 // The two constants of the scrambler, the same on every side that exchanges
@@ -29,12 +31,24 @@ std::u16string GetPrefixedElement(std::u16string_view text, std::u16string_view 
 // subject in lower case when the pair has no entry for it.
 std::u16string SubjectFieldCode(std::u16string_view source, std::u16string_view target, std::u16string_view subject);
 
-// The positions of one sentence in a service's request and response.
-struct SentencePositions {
+// One sentence of a service's request and response: where it stands in the
+// source, and the lengths of what the service sent back for it.
+struct SentenceRecord {
   std::int32_t origStartWS = 0;
   std::int32_t start = 0;
   std::int32_t length = 0;
   std::int32_t origEndWS = 0;
+  // The lengths of the response's "TranStartWS", "Translation" and
+  // "TranEndWS" texts; translationStart repeats translationStartWS, where
+  // the translation begins in the rebuilt output.
+  std::int32_t translationStartWS = 0;
+  std::int32_t translationStart = 0;
+  std::int32_t translationLength = 0;
+  std::int32_t translationEndWS = 0;
+  // The "Correspondance" document of the sentence.
+  CorrespondenceDocument correspondences;
+  // The "IntermediateTranslation" text, as it stands.
+  std::u16string intermediate;
 };
 
 // Reads the sentences of a service's response that has grown since the last
@@ -46,7 +60,19 @@ struct SentencePositions {
 std::u16string ReadServerResponse(std::u16string_view response, std::int32_t& position, bool& found,
                                   std::u16string* error, bool normalise, std::int32_t& encrypted);
 
-void ReadSentencePositions(SentencePositions& record, std::u16string_view text);
-std::u16string WriteSentencePositions(const SentencePositions& record);
+// The four positions from their elements ("OrigStartWS", "Start", "Length",
+// "OrigEndWS"); a missing element reads as 0.
+void ReadSentencePositions(SentenceRecord& record, std::u16string_view text);
+// A "Sentence" element holding the four positions in decimal.
+std::u16string WriteSentencePositions(const SentenceRecord& record);
+
+// The positions, then the three lengths, the correspondences and the
+// intermediate translation of one sentence of a response. Missing elements
+// read as 0 or empty. Returns false for a malformed sentence, whose record
+// then holds what could be read: an element opened and never closed, a
+// position that is not a decimal number within 32 bits or is negative, or
+// a correspondence span with a negative place or a group that the document
+// does not hold.
+bool ReadSentenceResult(SentenceRecord& record, std::u16string_view text);
 
 }  // namespace zr

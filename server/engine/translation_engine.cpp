@@ -9,6 +9,7 @@
 #include "server/engine/alternatives.h"
 #include "server/engine/correspondence.h"
 #include "server/engine/direction.h"
+#include "server/engine/engine_automation.h"
 #include "server/engine/memory_source_sink.h"
 
 namespace zr {
@@ -252,8 +253,9 @@ void VAZAVOEngineBrowseThread::Run() {
 
 namespace {
 
-class TranslationEngine final : public IKVTTranslationEngine,
-                                public IKVTDictionaryBrowsing,
+// Each interface serves its own members by name (engine_automation.h).
+class TranslationEngine final : public AutomationDual<IKVTTranslationEngine>,
+                                public AutomationDual<IKVTDictionaryBrowsing>,
                                 public ISupportErrorInfo,
                                 public ComObjectRoot {
  public:
@@ -283,30 +285,6 @@ class TranslationEngine final : public IKVTTranslationEngine,
     const std::uint32_t count = InternalRelease();
     if (count == 0) delete this;
     return count;
-  }
-
-  // No type information is served in this process: hosts bind through the
-  // vtable.
-  platform::HRESULT GetTypeInfoCount(std::uint32_t* count) override {
-    if (count == nullptr) return platform::E_POINTER;
-    *count = 0;
-    return platform::S_OK;
-  }
-  platform::HRESULT GetTypeInfo(std::uint32_t index, platform::LCID, platform::ITypeInfo** info) override {
-    if (info == nullptr) return platform::E_POINTER;
-    *info = nullptr;
-    return index != 0 ? platform::DISP_E_BADINDEX : platform::TYPE_E_ELEMENTNOTFOUND;
-  }
-  platform::HRESULT GetIDsOfNames(const platform::IID&, char16_t**, std::uint32_t count, platform::LCID,
-                                  platform::DISPID* ids) override {
-    if (ids == nullptr) return platform::E_POINTER;
-    for (std::uint32_t i = 0; i < count; ++i) ids[i] = platform::DISPID_UNKNOWN;
-    return platform::DISP_E_UNKNOWNNAME;
-  }
-  platform::HRESULT Invoke(platform::DISPID, const platform::IID&, platform::LCID, std::uint16_t,
-                           platform::DISPPARAMS*, platform::VARIANT*, platform::EXCEPINFO*,
-                           std::uint32_t*) override {
-    return platform::DISP_E_MEMBERNOTFOUND;
   }
 
   // --- IKVTTranslationEngine ---

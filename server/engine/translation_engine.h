@@ -72,7 +72,8 @@ class IKVTTranslationEngine : public platform::IDispatch {
   ~IKVTTranslationEngine() = default;
 };
 
-// Slots 7 to 14 after IDispatch's; no type library describes it.
+// Slots 7 to 14 after IDispatch's. Both interfaces are dual: their members
+// are also called by name (engine_automation.h).
 class IKVTDictionaryBrowsing : public platform::IDispatch {
  public:
   static constexpr const platform::IID& kIID = IID_IKVTDictionaryBrowsing;

@@ -11,11 +11,13 @@
 #include "platform/threads.h"
 #include "server/dictionaries/editor/dictionary_editor.h"
 #include "server/engine/direction.h"
+#include "server/engine/engine_resources.h"
 #include "server/engine/interface_marshal.h"
 #include "server/engine/server_registration.h"
 #include "server/engine/translation_engine.h"
 
 int main(int argc, char** argv) {
+  zr::RegisterEngineResources();
   std::string commandLine;
   for (int i = 0; i < argc; ++i) {
     if (i > 0) commandLine += ' ';

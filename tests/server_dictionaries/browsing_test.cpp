@@ -7,6 +7,7 @@
 #include "dictionary_test_support.h"
 #include "server/dictionaries/browsing_documents.h"
 #include "server/dictionaries/browsing_schema.h"
+#include "server/dictionaries/dictionary_list.h"
 #include "server/dictionaries/morphology_commands.h"
 #include "server/support/exceptions.h"
 #include "server/support/markup.h"
@@ -201,6 +202,128 @@ TEST(BrowsingDocuments, FieldMenusKeepTheLastLabelAndReadEachFieldOnItsOwn) {
   EXPECT_EQ(back.Fields().at(u"A").size(), 1u);
   EXPECT_EQ(back.Fields().at(u"A").at(u"x"), u"second");
   EXPECT_EQ(back.Fields().at(u"B").size(), 2u);
+}
+
+TEST(BrowsingDocuments, FieldMenuLabelsAreLookedUpAndEmptyItemsSkipped) {
+  FieldUINamesRecord record;
+  record.ReadXml(
+      u"<FieldUINames><Field><Name>Gender</Name><Value><V>m</V><U>masculine</U></Value><Value></Value>"
+      u"</Field>\n<Field></Field><Field><Name>Number</Name><Value><V>p</V><U>plural &amp; more</U></Value>"
+      u"</Field></FieldUINames>");
+  EXPECT_EQ(record.GetLabel(u"Gender", u"m"), u"masculine");
+  EXPECT_EQ(record.GetLabel(u"Number", u"p"), u"plural & more");
+  EXPECT_EQ(record.GetLabel(u"Gender", u"p"), u"");
+  EXPECT_EQ(record.GetLabel(u"Case", u"m"), u"");
+  EXPECT_EQ(record.Fields().size(), 2u);
+  EXPECT_EQ(record.Fields().at(u"Gender").size(), 1u);
+}
+
+TEST(BrowsingDocuments, DictionaryInfoReadsBackWhatItsWriterWrites) {
+  DictionaryInfoList written;
+  written.Add(u"System", u"6012");
+  written.Add(u"Mine & <yours>", u"3");
+  written.Add(u"mil", u"-1");
+  written.Add(u"System", u"7");  // the first size stays
+  const std::u16string document = written.WriteXml();
+  DictionaryInfoList read;
+  read.ReadXml(document);
+  EXPECT_EQ(read.WriteXml(), document);
+  EXPECT_EQ(read.GetSize(u"System"), u"6012");
+  EXPECT_EQ(read.GetSize(u"Mine & <yours>"), u"3");
+  EXPECT_EQ(read.GetSize(u"mil"), u"-1");
+  EXPECT_LT(document.find(u"Mine"), document.find(u"System"));
+  EXPECT_LT(document.find(u"System"), document.find(u"mil"));
+
+  // DI elements are found wherever they stand; empty ones and those of a
+  // name already read add nothing.
+  DictionaryInfoList loose;
+  loose.ReadXml(u"<DI></DI><x><DI><Name>a</Name><Size>1</Size></DI></x><DI><Name>a</Name><Size>2</Size></DI><DI>");
+  EXPECT_EQ(loose.WriteXml(), u"<DictionaryInfo><DI><Name>a</Name>\n<Size>1</Size>\n</DI>\n</DictionaryInfo>\n");
+  EXPECT_THROW(loose.ReadXml(std::u16string(kMaxBrowsingDocumentLength + 1, u'x')), HResultException);
+
+  // The other records read back what their writers write, too.
+  FieldUINamesRecord menus;
+  menus.Add(u"Gender", u"n", u"neuter");
+  menus.Add(u"Gender", u"c", u"common <de>");
+  FieldUINamesRecord menusBack;
+  menusBack.ReadXml(menus.WriteXml());
+  EXPECT_EQ(menusBack.WriteXml(), menus.WriteXml());
+}
+
+TEST(SearchParams, TextMatchesBySearchType) {
+  struct Case {
+    std::u16string_view type, text, candidate;
+    bool matches;
+  };
+  const Case cases[] = {
+      {u"All", u"", u"anything", true},        {u"All", u"xyz", u"", true},
+      {u"Start", u"HOU", u"house", true},      {u"Start", u"hou", u"ho", false},
+      {u"Start", u"", u"house", true},         {u"Start", u"use", u"house", false},
+      {u"End", u"USE", u"house", false},       {u"End", u"use", u"house", true},
+      {u"End", u"house", u"use", false},       {u"End", u"se", u"sese", true},
+      {u"Exact", u"HOUSE", u"house", true},    {u"Exact", u"hous", u"house", false},
+      {u"Rough", u"HOUSE", u"house", true},    {u"Rough", u"house", u"houses", false},
+      {u"FindUndefinedWords", u"x", u"x", false}, {u"", u"x", u"x", false},
+  };
+  for (const Case& c : cases) {
+    SearchParamsRecord params;
+    params.searchType = c.type;
+    params.text = c.text;
+    EXPECT_EQ(params.TextMatches(c.candidate), c.matches) << &c - cases;
+  }
+}
+
+TEST(SearchParams, MatchesBySideAndPartOfSpeech) {
+  SearchParamsRecord params;
+  params.searchType = u"Exact";
+  params.text = u"huis";
+  params.pos = u"Noun";
+  params.searchWhere = u"T";
+  EXPECT_TRUE(params.Matches(u"house", u"huis", u"Noun"));
+  EXPECT_FALSE(params.Matches(u"house", u"huis", u"Verb"));
+  EXPECT_FALSE(params.Matches(u"huis", u"house", u"Noun"));
+  params.searchWhere = u"S";
+  EXPECT_TRUE(params.Matches(u"huis", u"house", u"Noun"));
+  EXPECT_FALSE(params.Matches(u"house", u"huis", u"Noun"));
+  params.searchWhere = u"B";
+  EXPECT_TRUE(params.Matches(u"house", u"huis", u"Noun"));
+  EXPECT_TRUE(params.Matches(u"huis", u"house", u"Noun"));
+  params.searchWhere = u"X";
+  EXPECT_FALSE(params.Matches(u"huis", u"huis", u"Noun"));
+  params.searchWhere = u"B";
+  params.pos = u"*";
+  EXPECT_TRUE(params.PosMatches(u"Verb"));
+  EXPECT_TRUE(params.Matches(u"huis", u"house", u""));
+  params.pos = u"noun";
+  EXPECT_FALSE(params.PosMatches(u"Noun"));
+}
+
+TEST(SearchParams, CompleteWhenEverythingIsNamedAndTheTextIsLongEnough) {
+  auto make = [](std::u16string_view type, std::u16string_view text) {
+    SearchParamsRecord params;
+    params.searchWhere = u"S";
+    params.searchType = type;
+    params.pos = u"*";
+    params.text = text;
+    params.dictionaries = {u"System"};
+    return params;
+  };
+  EXPECT_TRUE(make(u"All", u"").IsComplete(3));
+  EXPECT_FALSE(make(u"Start", u"ab").IsComplete(3));
+  EXPECT_TRUE(make(u"Start", u"abc").IsComplete(3));
+  EXPECT_FALSE(make(u"End", u"ab").IsComplete(3));
+  EXPECT_TRUE(make(u"Exact", u"a").IsComplete(3));
+  EXPECT_FALSE(make(u"Exact", u"").IsComplete(0));
+  EXPECT_TRUE(make(u"Start", u"").IsComplete(0));
+  SearchParamsRecord noPos = make(u"All", u"");
+  noPos.pos.clear();
+  EXPECT_FALSE(noPos.IsComplete(0));
+  SearchParamsRecord noDictionary = make(u"All", u"");
+  noDictionary.dictionaries.clear();
+  EXPECT_FALSE(noDictionary.IsComplete(0));
+  SearchParamsRecord noSide = make(u"All", u"");
+  noSide.searchWhere.clear();
+  EXPECT_FALSE(noSide.IsComplete(0));
 }
 
 std::vector<std::u16string> All(const std::u16string& answer, std::u16string_view name) {

@@ -58,11 +58,16 @@ TEST(SubjectField, MapsByLanguagePairAndLowerCasesTheRest) {
   for (const auto& c : cases) EXPECT_EQ(SubjectFieldCode(c.source, c.target, c.subject), c.code) << &c - cases;
 }
 
-TEST(SentencePositions, WriteAndReadBack) {
-  SentencePositions written{3, 10, 25, 1};
+TEST(SentenceRecord, PositionsWriteAndReadBack) {
+  SentenceRecord written;
+  written.origStartWS = 3;
+  written.start = 10;
+  written.length = 25;
+  written.origEndWS = 1;
   const std::u16string text = WriteSentencePositions(written);
-  EXPECT_EQ(text.rfind(u"<Sentence>", 0), 0u);
-  SentencePositions read{};
+  EXPECT_EQ(text, u"<Sentence><OrigStartWS>3</OrigStartWS>\n<Start>10</Start>\n<Length>25</Length>\n"
+                  u"<OrigEndWS>1</OrigEndWS>\n</Sentence>\n");
+  SentenceRecord read;
   ReadSentencePositions(read, text);
   EXPECT_EQ(read.origStartWS, 3);
   EXPECT_EQ(read.start, 10);
@@ -70,6 +75,83 @@ TEST(SentencePositions, WriteAndReadBack) {
   EXPECT_EQ(read.origEndWS, 1);
   ReadSentencePositions(read, u"<Sentence></Sentence>");
   EXPECT_EQ(read.start, 0);
+}
+
+// A service's sentence: the positions as WriteSentencePositions writes them,
+// the three texts of the response, the correspondence document and the
+// intermediate translation.
+std::u16string ResultSentence(const CorrespondenceDocument& correspondences) {
+  SentenceRecord positions;
+  positions.origStartWS = 2;
+  positions.start = 4;
+  positions.length = 14;
+  positions.origEndWS = 1;
+  std::u16string text = WriteSentencePositions(positions);
+  text.insert(text.rfind(u"</Sentence>"), u"<Errors></Errors>\n<TranStartWS>  </TranStartWS>\n"
+                                          u"<Translation>De hond slaapt.</Translation>\n<TranEndWS>\n</TranEndWS>\n" +
+                                              WriteCorrespondence(correspondences) +
+                                              u"<IntermediateTranslation>dog=hond</IntermediateTranslation>\n");
+  return text;
+}
+
+TEST(SentenceRecord, ResultReadsEveryFieldTheWritersWrite) {
+  CorrespondenceDocument correspondences;
+  correspondences.groups = {{u"", u""}, {u"", u""}};
+  correspondences.sourceSpans = {{0, 3, 0, 0}, {4, 3, 1, 0}};
+  correspondences.targetSpans = {{0, 2, 0, 0}, {3, 4, 1, 0}};
+  SentenceRecord record;
+  EXPECT_TRUE(ReadSentenceResult(record, ResultSentence(correspondences)));
+  EXPECT_EQ(record.origStartWS, 2);
+  EXPECT_EQ(record.start, 4);
+  EXPECT_EQ(record.length, 14);
+  EXPECT_EQ(record.origEndWS, 1);
+  EXPECT_EQ(record.translationStartWS, 2);
+  EXPECT_EQ(record.translationStart, 2);
+  EXPECT_EQ(record.translationLength, 15);
+  EXPECT_EQ(record.translationEndWS, 1);
+  EXPECT_EQ(record.correspondences, correspondences);
+  EXPECT_EQ(record.intermediate, u"dog=hond");
+
+  // Only the positions: the rest reads as empty, and that is sound.
+  SentenceRecord bare;
+  EXPECT_TRUE(ReadSentenceResult(bare, WriteSentencePositions(record)));
+  EXPECT_EQ(bare.start, 4);
+  EXPECT_EQ(bare.translationLength, 0);
+  EXPECT_TRUE(bare.correspondences.groups.empty());
+  EXPECT_EQ(bare.intermediate, u"");
+}
+
+TEST(SentenceRecord, MalformedResultsAreReportedAndReadAsFarAsTheyGo) {
+  CorrespondenceDocument one;
+  one.groups = {{u"", u""}};
+  one.targetSpans = {{0, 2, 0, 0}};
+  const std::u16string good = ResultSentence(one);
+  auto replaced = [&](std::u16string_view from, std::u16string_view to) {
+    std::u16string text = good;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::u16string cases[] = {
+      replaced(u"</Translation>", u""),                         // never closed
+      replaced(u"<Start>4</Start>", u"<Start>four</Start>"),    // not a number
+      replaced(u"<Length>14</Length>", u"<Length>-4</Length>"),  // negative
+      replaced(u"<Start>4</Start>", u"<Start>99999999999</Start>"),
+      replaced(u"<W>0 2 0 0</W>", u"<W>0 2 5 0</W>"),           // a group that is not there
+      replaced(u"<W>0 2 0 0</W>", u"<W>-1 2 0 0</W>"),
+      u"<Sentence><Start>",
+  };
+  for (const std::u16string& text : cases) {
+    SentenceRecord record;
+    const bool sound = ReadSentenceResult(record, text);
+    EXPECT_FALSE(sound) << &text - cases;
+  }
+  // What could be read is kept: the unclosed translation reads as empty,
+  // the other fields as written.
+  SentenceRecord record;
+  EXPECT_FALSE(ReadSentenceResult(record, cases[0]));
+  EXPECT_EQ(record.translationLength, 0);
+  EXPECT_EQ(record.start, 4);
+  EXPECT_EQ(record.intermediate, u"dog=hond");
 }
 
 TEST(ServerResponse, ReadsTheSentencesThatArrivedAndDescramblesWhenAsked) {
