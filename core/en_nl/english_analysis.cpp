@@ -250,7 +250,10 @@ void GenerateWordForms(int p) {
     } else if (t.ends_with("ly")) {
       add(cut(2));
       addTyped();
-    } else if (len >= 5 && (t.ends_with("ed") || t.ends_with("er") || t.ends_with("est"))) {
+    } else if ((len >= 5 && (t.ends_with("ed") || t.ends_with("er") || t.ends_with("est"))) ||
+               (len == 4 && t.ends_with("ed") && IsPlainVowel(t[0]) && !IsPlainVowel(t[1]))) {
+      // Four letters are a past only after a vowel and a consonant ("used",
+      // "owed", "aged"): "need" and "shed" are words of their own.
       // "est" is read as a two-character ending on the token without its
       // last character: S2 is the token without the ending, S3 one shorter.
       const std::size_t base = t.ends_with("est") ? len - 1 : len;
