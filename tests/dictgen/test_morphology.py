@@ -413,6 +413,18 @@ class SensesAndRanking(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertIn("sense walk = wandelen", errors)
 
+    def test_what_a_curated_dutch_key_gains(self):
+        cases = [  # curated readings, generated reading, added
+            (["d"], "v | - | - H - #119 | 21", True),  # "pas": the verb of "passen"
+            (["a | - | #5"], "n | 4 | - - D", False),  # "goed": no noun beside the adjective
+            (["v | - | - H - #73 | 01 | #2#74"], "v | #115 | - H - #73 | 01 | #2#74", True),  # "opgeven" on "gev"
+            (["v | - | - H - #73 | 01 | #2#74"], "v | - | - H - #35 | 01", False),
+            (["v | - | - s - #0 | 01 | #1#165", "a | #1"], "n | 1 | - - D", False),  # "zijn"
+        ]
+        for curated, codes, added in cases:
+            with self.subTest(codes):
+                self.assertEqual(dictgen.adds_to_curated(curated, codes), added)
+
     def test_a_bad_senses_line_is_an_error(self):
         d = tempfile.mkdtemp()
         path = write(d, "senses.src", "sense file bestand\n")

@@ -332,6 +332,8 @@ class Curated:
     # HE: the codes of the first reading of each key (the function words a
     # generated phrase may hold: articles, prepositions, pronouns).
     first_codes: dict = field(default_factory=dict)
+    # HE: the codes of every reading of each key.
+    readings: dict = field(default_factory=dict)
 
 
 def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
@@ -358,6 +360,7 @@ def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
                 if m:
                     lexicon.add_curated(key, m.group(1))
                     cur.first_codes.setdefault(dictbuild_key(key), m.group(1))
+                    cur.readings.setdefault(dictbuild_key(key), []).append(m.group(1).strip())
         elif kind == "expression":
             in_expression = True
         elif kind == "translation" and direction == "EH" and not in_expression:
@@ -821,6 +824,7 @@ def drop_separable_alternatives(keys: dict, counts: Counts):
 def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None,
                 left_keys=None) -> str:
     keys: dict = collections.OrderedDict()
+    additions: dict = collections.OrderedDict()  # curated key -> readings added after its own
     frequency = (lambda w: wordnet.senses.get(w.lower(), 0)) if wordnet is not None else None
     for p in sorted(pairs, key=lambda p: rank(p, frequency)):
         if " " in p.dutch:
@@ -856,16 +860,23 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             coded = fitting
         for c in coded:
             for key in (dictbuild_key(k) for k in c.keys):
+                target = keys
                 if key in curated.keys:
-                    counts.left_out["HE: key held by the curated source"] += 1
-                    continue
+                    # A curated key keeps its readings, first; a reading of
+                    # another word class, or a separable verb's with a
+                    # particle it lacks, is added after them ("pas" only
+                    # [d] gains the verb of "aanpassen").
+                    if not adds_to_curated(curated.readings.get(key, []), c.he_codes):
+                        counts.left_out["HE: key held by the curated source"] += 1
+                        continue
+                    target = additions
                 if key in (left_keys or ()):
                     counts.left_out["HE: key the senses file leaves out"] += 1
                     continue
                 if not text_ok(english) or not text_ok(key) or len(key.encode("cp1252")) > MAX_KEY_BYTES:
                     counts.left_out["HE: text over 29 bytes"] += 1
                     continue
-                readings = keys.setdefault(key, collections.OrderedDict())
+                readings = target.setdefault(key, collections.OrderedDict())
                 r = readings.setdefault(c.he_codes, Reading(c.he_codes))
                 line = f"{quote(english)} [{english_codes(c)}]"
                 if line in r.translations:
@@ -874,7 +885,55 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                     counts.left_out["HE: over four translations for the reading"] += 1
                     continue
                 r.translations.append(line)
+    append_to_curated(curated, additions, counts)
     return write_records(keys, "HE", counts, stats, reading_codes=lambda r: r.codes)
+
+
+def adds_to_curated(curated_codes: list, codes: str) -> bool:
+    """Whether a generated Dutch reading adds to a curated key's readings:
+    a verb for a key the curated source holds only as an adjective or adverb
+    ("pas", "druk": the verb's stem is no form of them), or a separable verb
+    (a particle slot) whose codes no curated verb reading of the key has,
+    which the analysis keeps only when the particle stands in the sentence.
+    Every other curated key keeps exactly its own readings: a noun beside an
+    adjective ("goed") or a reading beside a function word ("zijn", "kon")
+    would change how whole sentences are read."""
+    grammar = codes.split("|")[0].strip()
+    classes = {c.split("|")[0].strip() for c in curated_codes}
+    fields = [f.strip() for f in codes.split("|")]
+    if grammar == "v" and "v" in classes:
+        return len(fields) > 1 and fields[1] not in ("-", "") and codes not in curated_codes
+    return grammar == "v" and classes <= {"a", "d"}
+
+
+def append_to_curated(curated: Curated, additions: dict, counts: Counts):
+    """The generated readings for curated keys, written after the key's
+    curated readings (which stay first)."""
+    if not additions:
+        return
+    lines = curated.text.split("\n")
+    out = []
+    key = None
+
+    def flush():
+        for r in additions.get(key, {}).values():
+            if not r.translations:
+                continue
+            out.append(f"  reading [{r.codes}]")
+            out.extend(f"    translation {t}" for t in r.translations)
+            counts.repaired["HE: reading added after a curated key's own"] += 1
+
+    for raw in lines:
+        kind, _, rest = strip_comment(raw).strip().partition(" ")
+        if kind == "key":
+            flush()
+            key = dictbuild_key(rest.strip().strip('"'))
+        out.append(raw)
+    # The last key's block runs to the end of the text (trailing blank lines aside).
+    while out and not out[-1].strip():
+        out.pop()
+    flush()
+    curated.text = "\n".join(out) + "\n"
 
 
 def grammar_name(g: str) -> str:
