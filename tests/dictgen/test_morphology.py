@@ -350,7 +350,7 @@ class SensesAndRanking(unittest.TestCase):
         self.assertIn("curated senses: 1, zijn-verbs: 1", report.getvalue())
         self.assertIn("repaired: EH: inflected English key mapped to its lemma: 1", report.getvalue())
         if os.environ.get("DICTBUILD"):
-            self.assertRegex(report.getvalue(), r"dictbuild gen_EH: [0-9.]+ s, data [0-9]+ bytes, index [0-9]+ bytes")
+            self.assertRegex(report.getvalue(), r"dictbuild gen_EH: [0-9]+ keys, [0-9.]+ s, data [0-9]+ bytes, index [0-9]+ bytes")
             self.assertNotIn("failed", report.getvalue())
 
     def test_a_separable_verb_ranked_below_a_plain_one_is_left_out(self):

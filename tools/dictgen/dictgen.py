@@ -1032,7 +1032,9 @@ def dictbuild_report(dictbuild: str, eh: str, he: str) -> list:
                 continue
             sizes = ", ".join(f"{name} {os.path.getsize(base + direction + ext)} bytes"
                               for name, ext in (("data", ".dic"), ("index", ".NDI")))
-            lines.append(f"  dictbuild gen_{direction}: {elapsed:.2f} s, {sizes}")
+            built = re.search(r"(\d+) keys", result.stdout + result.stderr)
+            keys = f"{built.group(1)} keys, " if built else ""
+            lines.append(f"  dictbuild gen_{direction}: {keys}{elapsed:.2f} s, {sizes}")
             for w in (result.stdout + result.stderr).splitlines():
                 if "warning" in w:
                     lines.append(f"  dictbuild gen_{direction}: {w.strip()}")
