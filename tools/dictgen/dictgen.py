@@ -834,9 +834,11 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if not coded:
             counts.left_out["HE: Dutch word without codes in the lexicon"] += 1
             continue
-        if " " in p.english:
+        if " " in p.english and (wordnet is None or p.english.lower() not in wordnet.classes):
             counts.left_out["HE: English phrase (word classes of its words not derived)"] += 1
             continue
+        # An English phrase WordNet holds as one word ("source code") is one
+        # translation text with the codes of the Dutch word.
         english = p.english
         english_inflected = False
         if wordnet is not None:
