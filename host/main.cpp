@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: engine-host [--direction en-nl|nl-en] [--format text|rtf|html] [--direct-core]\n"
-    "                   [--dictionary BASE]... [-o OUTPUT] [INPUT]\n"
+    "                   [--trace] [--dictionary BASE]... [-o OUTPUT] [INPUT]\n"
     "Translates INPUT (standard input when absent or \"-\") and writes the translation, in\n"
     "the input's format, to OUTPUT or standard output.\n"
     "  --direction    en-nl (the default) or nl-en\n"
@@ -38,6 +38,8 @@ constexpr const char* kUsage =
     "                 (.rtf, .htm, .html, .xhtml), otherwise text\n"
     "  --direct-core  translate with the core in this process instead of the engine\n"
     "                 server (EnNlEngine or NlEnEngine); RTF and HTML always do\n"
+    "  --trace        (with the core in this process) print to standard error, per sentence,\n"
+    "                 the stages and the named rules that fired with the words they touched\n"
     "  --dictionary   (with the core in this process) a dictionary base name (path without the direction letters and\n"
     "                 extension); may be given up to 8 times. Default: the general\n"
     "                 dictionary DIC/gen_ beside this program.\n"
@@ -85,6 +87,7 @@ struct Options {
   std::string output = "-";
   std::string format;  // empty: from the input's name
   bool directCore = false;
+  bool trace = false;
 };
 
 int Fail(const std::string& message, int code) {
@@ -165,6 +168,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       options.browsing.dictionaries.push_back(d);
     } else if (arg == "--direct-core") {
       options.directCore = true;
+    } else if (arg == "--trace") {
+      // The trace is the core's own: it runs in this process.
+      options.trace = true;
+      options.directCore = true;
     } else if (arg == "-o") {
       if (!value(options.output)) return false;
       if (options.output.empty()) {
@@ -194,7 +201,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       return false;
     }
     if (options.directCore || !options.dictionaries.empty() || !options.format.empty() || options.output != "-") {
-      error = "browse asks the engine server: --direct-core, --dictionary, --format and -o do not apply";
+      error = "browse asks the engine server: --direct-core, --trace, --dictionary, --format and -o do not apply";
       return false;
     }
     if (!b.pos.empty()) {
@@ -493,6 +500,8 @@ int main(int argc, char** argv) {
                                                        : scratch.CreateBeside(options.output, error);
   if (coreOutput.empty()) return Fail(error, kExitFiles);
 
+  // The core reads the setting when it is loaded.
+  if (options.trace) setenv("ZR_TRACE", "1", 1);
   host::CoreLibrary core(folder);
   if (!core.Loaded()) return Fail(core.Error(), kExitTranslation);
 

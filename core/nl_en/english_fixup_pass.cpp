@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/model/rule_trace.h"
 #include "core/base/chars.h"
 #include "core/dictionary/context_state.h"
 #include "core/base/short_string.h"
@@ -161,30 +162,35 @@ class FixupWalk {
 void FixupWalk::Loop1() {
   i = 1;
   while (i < W()) {
-    ArticleBeforePreposition();
-    WeerBehindItsPhrase();
-    AdverbBeforeEveryPhrase();
-    TimeAdverbBehindObject();
-    MeansBehindDirection();
-    BijeenkomstAan();
-    if (!CompassName()) ZegtNietTeWillen();
-    FinalOm();
-    if (!TeBeforeZullenOrKunnen() && !TeBeforeMogen()) TeAndVerbBehindPhrase();
-    ReflexiveZelf();
-    ArticleAOrAn();
-    DeBeforeNumberAndJaar();
-    WillBeforeModal();
-    ZichzelfAfterVerb();
-    ZouBeforeModal();
-    JaarAfterNumber();
-    InfinitiveTo();
-    FinalInfinitiveToModal();
-    VerbAfterFrontedClause();
-    HetAdjectiveZijn();
-    BeBeforeAble();
-    FinalPreposition();
-    PhrasalVerbBeforeObject();
-    ParticleOrPlainReadings();
+    ZR_RULE("english-fixup/article-before-preposition", ArticleBeforePreposition());
+    ZR_RULE("english-fixup/weer-behind-its-phrase", WeerBehindItsPhrase());
+    ZR_RULE("english-fixup/adverb-before-every-phrase", AdverbBeforeEveryPhrase());
+    ZR_RULE("english-fixup/time-adverb-behind-object", TimeAdverbBehindObject());
+    ZR_RULE("english-fixup/means-behind-direction", MeansBehindDirection());
+    ZR_RULE("english-fixup/bijeenkomst-aan", BijeenkomstAan());
+    if (!ZR_RULE("english-fixup/compass-name", CompassName())) {
+      ZR_RULE("english-fixup/zegt-niet-te-willen", ZegtNietTeWillen());
+    }
+    ZR_RULE("english-fixup/final-om", FinalOm());
+    if (!ZR_RULE("english-fixup/te-before-zullen-or-kunnen", TeBeforeZullenOrKunnen()) &&
+        !ZR_RULE("english-fixup/te-before-mogen", TeBeforeMogen())) {
+      ZR_RULE("english-fixup/te-and-verb-behind-phrase", TeAndVerbBehindPhrase());
+    }
+    ZR_RULE("english-fixup/reflexive-zelf", ReflexiveZelf());
+    ZR_RULE("english-fixup/article-a-or-an", ArticleAOrAn());
+    ZR_RULE("english-fixup/de-before-number-and-jaar", DeBeforeNumberAndJaar());
+    ZR_RULE("english-fixup/will-before-modal", WillBeforeModal());
+    ZR_RULE("english-fixup/zichzelf-after-verb", ZichzelfAfterVerb());
+    ZR_RULE("english-fixup/zou-before-modal", ZouBeforeModal());
+    ZR_RULE("english-fixup/jaar-after-number", JaarAfterNumber());
+    ZR_RULE("english-fixup/infinitive-to", InfinitiveTo());
+    ZR_RULE("english-fixup/final-infinitive-to-modal", FinalInfinitiveToModal());
+    ZR_RULE("english-fixup/verb-after-fronted-clause", VerbAfterFrontedClause());
+    ZR_RULE("english-fixup/het-adjective-zijn", HetAdjectiveZijn());
+    ZR_RULE("english-fixup/be-before-able", BeBeforeAble());
+    ZR_RULE("english-fixup/final-preposition", FinalPreposition());
+    ZR_RULE("english-fixup/phrasal-verb-before-object", PhrasalVerbBeforeObject());
+    ZR_RULE("english-fixup/particle-or-plain-readings", ParticleOrPlainReadings());
     ++i;
   }
 }
@@ -192,8 +198,11 @@ void FixupWalk::Loop1() {
 void FixupWalk::Loop2() {
   const std::int16_t last = static_cast<std::int16_t>(W() - 1);
   for (i = 1; i <= last; ++i) {
-    if (!DoubledTheOrTo() && !DoubledToAfterLastPart()) DoubledComma();
-    ProperNameWithNameParticles();
+    if (!ZR_RULE("english-fixup/doubled-the-or-to", DoubledTheOrTo()) &&
+        !ZR_RULE("english-fixup/doubled-to-after-last-part", DoubledToAfterLastPart())) {
+      ZR_RULE("english-fixup/doubled-comma", DoubledComma());
+    }
+    ZR_RULE("english-fixup/proper-name-with-name-particles", ProperNameWithNameParticles());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/model/rule_trace.h"
 #include "core/base/chars.h"
 #include "core/base/short_string.h"
 #include "core/model/cursor.h"
@@ -485,21 +486,27 @@ void R18Of(std::int16_t I) {
 
 void IdiomPass() {
   for (std::int16_t I = 1; I < WordCount; ++I) {
-    R1AlQaeda(I);
-    R2VerbAfterRelativeClause(I);
-    R3FrontedPluralObject(I);
-    R4AgreeWith(I);
-    R5BunchOf(I);
-    R6Geleden(I);
+    ZR_RULE("idioms/al-qaeda", R1AlQaeda(I));
+    ZR_RULE("idioms/verb-after-relative-clause", R2VerbAfterRelativeClause(I));
+    ZR_RULE("idioms/fronted-plural-object", R3FrontedPluralObject(I));
+    ZR_RULE("idioms/agree-with", R4AgreeWith(I));
+    ZR_RULE("idioms/bunch-of", R5BunchOf(I));
+    ZR_RULE("idioms/geleden", R6Geleden(I));
 
-    if (!R7Really(I) && !R8Noch(I) && !R9EvenminAls(I)) R10FrontedObjectBeforeJe(I);
+    if (!ZR_RULE("idioms/really", R7Really(I)) && !ZR_RULE("idioms/noch", R8Noch(I)) &&
+        !ZR_RULE("idioms/evenmin-als", R9EvenminAls(I))) {
+      ZR_RULE("idioms/fronted-object-before-je", R10FrontedObjectBeforeJe(I));
+    }
 
-    R11UnknownSubject(I);
-    R12ToBe(I);
+    ZR_RULE("idioms/unknown-subject", R11UnknownSubject(I));
+    ZR_RULE("idioms/to-be", R12ToBe(I));
 
-    if (!R13Having(I) && !R14HebbenStaan(I) && !R15WouldLikeToHave(I) && !R16TeVerbs(I)) R17DeMeesten(I);
+    if (!ZR_RULE("idioms/having", R13Having(I)) && !ZR_RULE("idioms/hebben-staan", R14HebbenStaan(I)) &&
+        !ZR_RULE("idioms/would-like-to-have", R15WouldLikeToHave(I)) && !ZR_RULE("idioms/te-verbs", R16TeVerbs(I))) {
+      ZR_RULE("idioms/de-meesten", R17DeMeesten(I));
+    }
 
-    R18Of(I);
+    ZR_RULE("idioms/of", R18Of(I));
   }
 }
 

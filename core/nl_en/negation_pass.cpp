@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/model/rule_trace.h"
 #include "core/base/short_string.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
@@ -553,8 +554,8 @@ bool ParticleVerbClosesClause(std::int16_t a) {
 }
 
 void NegationPass() {
-  Sweep1();
-  Sweep2();
+  ZR_RULE("negation/first-sweep", Sweep1());
+  ZR_RULE("negation/second-sweep", Sweep2());
 }
 
 }  // namespace zr

@@ -33,8 +33,25 @@ std::span<const SentenceStage> SentenceStages(std::uint8_t direction);
 // table, with the checkpoint after each.
 void RunSentenceStages();
 
+// RunSentenceStages with the trace on (core/model/rule_trace.h): prints to
+// standard error the sentence's words, then per stage its name, the words it
+// changed and the named rules that fired in it with the words they touched.
+void RunTracedStages();
+
+// Whether the checkpoint checks the word table's invariants
+// (core/model/sentence_checks.h). On in the sanitizer build and wherever
+// the environment sets ZR_STAGE_CHECKS=1 (every test does); off otherwise,
+// where the checkpoint costs one test of this flag.
+struct StageCheckState {
+  bool On = false;
+};
+extern StageCheckState StageChecks;
+
 // The hook point after each step of a sentence (a word stored, a stage
-// run); step names the step. It has no effect.
+// run); step names the step. With the checks on, a broken invariant is
+// reported on standard error with the step's name and the process aborts:
+// the step that broke the table is a fault of the system, and the first
+// stage after it would only hide where it came from.
 void PassCheckpoint(const char* step);
 
 }  // namespace zr
