@@ -1,4 +1,4 @@
-#include "tools/dictbuild/source.h"
+#include "lib/dictwriter/source.h"
 
 #include <cstdio>
 #include <stdexcept>

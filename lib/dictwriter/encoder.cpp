@@ -1,4 +1,4 @@
-#include "tools/dictbuild/encoder.h"
+#include "lib/dictwriter/encoder.h"
 
 namespace dictbuild {
 namespace {

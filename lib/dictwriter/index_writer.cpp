@@ -1,4 +1,4 @@
-#include "tools/dictbuild/index_writer.h"
+#include "lib/dictwriter/index_writer.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-// The readable source of a dictionary (format in README.md beside this file):
+// The readable source of a dictionary (format in tools/dictbuild/README.md):
 // its model and its parser. Texts are held as Windows-1252 bytes, the
 // encoding the dictionary files store; the source itself is UTF-8.
 #pragma once
