@@ -44,9 +44,10 @@ std::string ChangedWords(const SentencePrint& before);
 // Records name with the words changed since before, when any changed.
 void RecordRuleFiring(const char* name, const SentencePrint& before);
 
+// The traced call, kept out of line and cold so that a named rule's call
+// site stays the plain call and a test of the flag.
 template <class Rule>
-decltype(auto) NamedRule(const char* name, Rule&& rule) {
-  if (!RuleTrace.On) return rule();
+[[gnu::noinline, gnu::cold]] decltype(auto) TracedRuleCall(const char* name, Rule& rule) {
   const SentencePrint before = TakeSentencePrint();
   if constexpr (std::is_void_v<decltype(rule())>) {
     rule();
@@ -56,6 +57,12 @@ decltype(auto) NamedRule(const char* name, Rule&& rule) {
     RecordRuleFiring(name, before);
     return result;
   }
+}
+
+template <class Rule>
+inline decltype(auto) NamedRule(const char* name, Rule&& rule) {
+  if (!RuleTrace.On) [[likely]] return rule();
+  return TracedRuleCall(name, rule);
 }
 
 }  // namespace zr
