@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: engine-host [--direction en-nl|nl-en] [--format text|rtf|html] [--direct-core]\n"
-    "                   [--dictionary BASE]... [--mark-unknown] [--list-unknown FILE]\n"
+    "                   [--trace] [--dictionary BASE]... [--mark-unknown] [--list-unknown FILE]\n"
     "                   [-o OUTPUT] [INPUT]\n"
     "Translates INPUT (standard input when absent or \"-\") and writes the translation, in\n"
     "the input's format, to OUTPUT or standard output.\n"
@@ -40,6 +40,8 @@ constexpr const char* kUsage =
     "                 (.rtf, .htm, .html, .xhtml), otherwise text\n"
     "  --direct-core  translate with the core in this process instead of the engine\n"
     "                 server (EnNlEngine or NlEnEngine); RTF and HTML always do\n"
+    "  --trace        (with the core in this process) print to standard error, per sentence,\n"
+    "                 the stages and the named rules that fired with the words they touched\n"
     "  --dictionary   (with the core in this process) a dictionary base name (path without the direction letters and\n"
     "                 extension); may be given up to 8 times. Default: the general\n"
     "                 dictionary DIC/gen_ beside this program.\n"
@@ -93,6 +95,7 @@ struct Options {
   bool directCore = false;
   bool markUnknown = false;
   std::string listUnknown;  // empty: no list
+  bool trace = false;
 };
 
 int Fail(const std::string& message, int code) {
@@ -181,6 +184,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         error = "the list's name cannot be empty";
         return false;
       }
+    } else if (arg == "--trace") {
+      // The trace is the core's own: it runs in this process.
+      options.trace = true;
+      options.directCore = true;
     } else if (arg == "-o") {
       if (!value(options.output)) return false;
       if (options.output.empty()) {
@@ -215,8 +222,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     }
     if (options.directCore || !options.dictionaries.empty() || !options.format.empty() || options.output != "-" ||
         options.markUnknown || !options.listUnknown.empty()) {
-      error = "browse asks the engine server: --direct-core, --dictionary, --format, --mark-unknown, --list-unknown "
-              "and -o do not apply";
+      error = "browse asks the engine server: --direct-core, --trace, --dictionary, --format, --mark-unknown, "
+              "--list-unknown and -o do not apply";
       return false;
     }
     if (!b.pos.empty()) {
@@ -380,6 +387,8 @@ int TranslateWithCore(const Options& options, const std::string& input, const st
   const std::string coreOutput = FinishedFile(options, forOutput, "out", scratch, error);
   if (coreOutput.empty()) return Fail(error, kExitFiles);
 
+  // The core reads the setting when it is loaded.
+  if (options.trace) setenv("ZR_TRACE", "1", 1);
   host::CoreLibrary core(folder);
   if (!core.Loaded()) return Fail(core.Error(), kExitTranslation);
 

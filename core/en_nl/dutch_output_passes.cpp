@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/model/rule_trace.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/base/chars.h"
 #include "core/en_nl/dutch_verb_forms.h"
@@ -125,7 +126,7 @@ void NegatedAuxiliaryRule(std::int16_t a) {
 void NegatedAuxiliaryPass() {
   for (std::int16_t s = 1; s <= WordCount - 1; ++s) {
     if ((s < WordCount - 1 && Form(s + 2) == "?") || (s < WordCount - 2 && Form(s + 3) == "?")) {
-      NegatedAuxiliaryRule(s);
+      ZR_RULE("negated-auxiliaries/question-tag", NegatedAuxiliaryRule(s));
     }
   }
 }
@@ -761,12 +762,12 @@ void FixupSpeechVerbAfterQuote() {
 }
 
 void DutchFixupPass() {
-  FixupFirstLoop();
-  FixupSecondLoop();
-  FixupAdverbsBeforeVerbs();
-  FixupClosingRule();
-  FixupCoordinatedVerbSecond();
-  FixupSpeechVerbAfterQuote();
+  ZR_RULE("dutch-fixup/first-loop", FixupFirstLoop());
+  ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
+  ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
+  ZR_RULE("dutch-fixup/closing", FixupClosingRule());
+  ZR_RULE("dutch-fixup/coordinated-verb-second", FixupCoordinatedVerbSecond());
+  ZR_RULE("dutch-fixup/speech-verb-after-quote", FixupSpeechVerbAfterQuote());
 }
 
 }  // namespace zr

@@ -1,5 +1,6 @@
 #include "core/en_nl/homograph_pass.h"
 
+#include "core/model/rule_trace.h"
 #include "core/en_nl/closing_rules.h"
 #include "core/en_nl/rules_after_selection.h"
 #include "core/en_nl/rules_before_selection.h"
@@ -134,18 +135,18 @@ void AssignPartIndices(const TReading& reading, TTranslationPart& part) {
 // ---- 1. Pass order ---------------------------------------------------------
 
 void EnglishHomographPass() {
-  EnglishPreSelectionRules();
-  EnglishVerbPhraseRules();
-  ProperNamePass();
+  EnglishPreSelectionRules();  // names its own rules
+  ZR_RULE("homographs/verb-phrases", EnglishVerbPhraseRules());
+  ZR_RULE("homographs/proper-names", ProperNamePass());
   if (HasAmbiguousWord()) {
-    AssignMatrixIndices();
+    ZR_RULE("homographs/matrix-indices", AssignMatrixIndices());
     // Each sweep works on what the previous one left; a sweep that deletes
     // nothing changes nothing more.
-    while (ResolutionSweep() > 0) {
+    while (ZR_RULE("homographs/matrix-sweep", ResolutionSweep()) > 0) {
     }
   }
-  EnglishPostSelectionRules();
-  SinceThisRule();
+  ZR_RULE("homographs/post-selection", EnglishPostSelectionRules());
+  ZR_RULE("homographs/since-this", SinceThisRule());
 }
 
 bool HasAmbiguousWord() {

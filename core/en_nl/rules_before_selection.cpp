@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/rule_trace.h"
 #include "core/en_nl/multiword_readings.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/model/clause_word_tests.h"
@@ -622,37 +623,55 @@ void ThanksForRule(long i) {
 // ---- The groups ----------------------------------------------------------------
 
 void PreSelectionGroupA(std::int16_t i) {
-  AdjectiveBeforeNounRule(i);
-  ThatBeforeSubjectRule(i);
+  ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
+  ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
 }
 
 bool PreSelectionGroupB(std::int16_t i) {
-  return YouRule(i) || LaughsRule(i) || ItsRule(i) || AdjectiveAfterTheRule(i) || LetRule(i) || AboutAmountRule(i);
+  return ZR_RULE("pre-selection/you-as-plural", YouRule(i)) ||
+         ZR_RULE("pre-selection/laughs", LaughsRule(i)) ||
+         ZR_RULE("pre-selection/its", ItsRule(i)) ||
+         ZR_RULE("pre-selection/adjective-after-the", AdjectiveAfterTheRule(i)) ||
+         ZR_RULE("pre-selection/let", LetRule(i)) ||
+         ZR_RULE("pre-selection/about-amount", AboutAmountRule(i));
 }
 
 void PreSelectionGroupC(std::int16_t i) {
-  LastWordAdverbRule(i);
-  WillRule(i);
-  DoesInQuestionRule(i);
-  SureRule(i);
-  WhatNounRule(i);
-  NounOrVerbAfterRule(i);
-  CapitalisedNameRule(i);
-  NameSequenceEntryRule(i);
-  SuchAsRule(i);
+  ZR_RULE("pre-selection/last-word-adverb", LastWordAdverbRule(i));
+  ZR_RULE("pre-selection/will", WillRule(i));
+  ZR_RULE("pre-selection/does-in-question", DoesInQuestionRule(i));
+  ZR_RULE("pre-selection/sure", SureRule(i));
+  ZR_RULE("pre-selection/what-noun", WhatNounRule(i));
+  ZR_RULE("pre-selection/noun-or-verb-after", NounOrVerbAfterRule(i));
+  ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
+  ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
+  ZR_RULE("pre-selection/such-as", SuchAsRule(i));
 }
 
 bool PreSelectionGroupD(std::int16_t i) {
-  return RomanOneEntry(i) || FaxRule(i) || BesidesRule(i) || ThankEntry(i) || IngEntry(i) || LikeRule(i) ||
-         TheMostRule(i) || MostRule(i) || JustRule(i) || OneEntry(i) || DemonstrativeEntry(i) || NoRule(i) ||
-         UsEntry(i) || MayRule(i) || MarchRule(i) || PossessiveRule(i);
+  return ZR_RULE("pre-selection/roman-one", RomanOneEntry(i)) ||
+         ZR_RULE("pre-selection/fax", FaxRule(i)) ||
+         ZR_RULE("pre-selection/besides", BesidesRule(i)) ||
+         ZR_RULE("pre-selection/thank", ThankEntry(i)) ||
+         ZR_RULE("pre-selection/ing", IngEntry(i)) ||
+         ZR_RULE("pre-selection/like", LikeRule(i)) ||
+         ZR_RULE("pre-selection/the-most", TheMostRule(i)) ||
+         ZR_RULE("pre-selection/most", MostRule(i)) ||
+         ZR_RULE("pre-selection/just", JustRule(i)) ||
+         ZR_RULE("pre-selection/one", OneEntry(i)) ||
+         ZR_RULE("pre-selection/demonstrative", DemonstrativeEntry(i)) ||
+         ZR_RULE("pre-selection/no", NoRule(i)) ||
+         ZR_RULE("pre-selection/us", UsEntry(i)) ||
+         ZR_RULE("pre-selection/may", MayRule(i)) ||
+         ZR_RULE("pre-selection/march", MarchRule(i)) ||
+         ZR_RULE("pre-selection/possessive", PossessiveRule(i));
 }
 
 void PreSelectionGroupE(std::int16_t i) {
-  AlsoBeforeParticipleRule(i);
-  StillRule(i);
-  HyphenParticipleRule(i);
-  BeingRule(i);
+  ZR_RULE("pre-selection/also-before-participle", AlsoBeforeParticipleRule(i));
+  ZR_RULE("pre-selection/still", StillRule(i));
+  ZR_RULE("pre-selection/hyphen-participle", HyphenParticipleRule(i));
+  ZR_RULE("pre-selection/being", BeingRule(i));
 }
 
 void EnglishPreSelectionRules() {
@@ -664,10 +683,10 @@ void EnglishPreSelectionRules() {
     PreSelectionGroupC(w);
     PreSelectionGroupD(w);
     PreSelectionGroupE(w);
-    MultiWordReadingRule(w);
-    WordTailRules(w);
+    ZR_RULE("pre-selection/multi-word-reading", MultiWordReadingRule(w));
+    ZR_RULE("pre-selection/word-tail", WordTailRules(w));
   }
-  ClosingPreSelectionRules();
+  ZR_RULE("pre-selection/closing", ClosingPreSelectionRules());
 }
 
 // ---- Rule procedures ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/model/rule_trace.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/en_nl/verb_group_rules.h"
 #include "core/dictionary/context_state.h"
@@ -759,12 +760,12 @@ void ParticipleSweep() {
 }
 
 void EnglishVerbGroupPass() {
-  ToMustRule();
-  PreferNounReadingsPass();
-  EnglishRelativeRules();
-  NounGroupWalk();
-  ParticipleSweep();
-  EnglishVerbGroupRules();
+  ZR_RULE("verb-groups/to-must", ToMustRule());
+  ZR_RULE("verb-groups/prefer-noun-readings", PreferNounReadingsPass());
+  ZR_RULE("verb-groups/relatives", EnglishRelativeRules());
+  ZR_RULE("verb-groups/noun-group-walk", NounGroupWalk());
+  ZR_RULE("verb-groups/participle-sweep", ParticipleSweep());
+  ZR_RULE("verb-groups/verb-group-rules", EnglishVerbGroupRules());
 }
 
 }  // namespace zr

@@ -5,6 +5,7 @@
 
 #include "core/dictionary/context_state.h"
 #include "core/model/cursor.h"
+#include "core/model/cursor_walk.h"
 #include "core/model/dutch_words.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
@@ -19,33 +20,7 @@ using grammar::IsOneOf;
 
 namespace {
 
-// A (word, part) position that scans move with the cursor steps. A step
-// that finds no further position leaves the position unchanged and reports
-// false; a step onto an unknown word counts as a step.
-struct Scan {
-  std::int16_t w;
-  std::int16_t k;
-  std::int16_t status = kStepMoved;
-
-  Scan(long word, long part) : w(static_cast<std::int16_t>(word)), k(static_cast<std::int16_t>(part)) {}
-
-  bool Step() {
-    NextPosition(w, k, status);
-    return status != kStepAtEdge;
-  }
-  bool Back() {
-    PrevPosition(w, k, status);
-    return status != kStepAtEdge;
-  }
-
-  const ShortString<2>& Code() const { return GrammarCodeAt(w, k); }
-  const ShortString<2>& WordCode() const { return GrammarCodeAt(w, 1); }
-  const ShortString<40>& Form() const { return FormAt(w); }
-  const TTranslationPart& Part() const { return PartAt(w, k); }
-  bool Is(char code) const { return IsCode(Code(), code); }
-  bool IsAny(std::initializer_list<std::string_view> codes) const { return IsOneOf(Code(), codes); }
-  bool IsComma() const { return Form() == ","; }
-};
+using Scan = CursorWalk;
 
 // The last allocated part of a word's first reading, at least 1.
 std::int16_t LastPartOf(long a) {

@@ -6,6 +6,7 @@
 #include "core/base/range_error.h"
 #include "core/model/clause_scans.h"
 #include "core/model/cursor.h"
+#include "core/model/cursor_walk.h"
 #include "core/model/grammar_access.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_filters.h"
@@ -24,51 +25,7 @@ void CheckWordNumber(long a) {
   if (a < 1 || a > kMaxWords) ThrowRangeError("word number", a, 1, kMaxWords);
 }
 
-// A (word, part) position moved with the cursor steps; only "no further
-// position" (status 2) ends a walk, a step onto an unknown word counts.
-struct Walk {
-  std::int16_t w;
-  std::int16_t k;
-  std::int16_t status = kStepMoved;
-
-  Walk(long word, long part) : w(static_cast<std::int16_t>(word)), k(static_cast<std::int16_t>(part)) {}
-
-  bool Step() {
-    NextPosition(w, k, status);
-    return status != kStepAtEdge;
-  }
-  bool Back() {
-    PrevPosition(w, k, status);
-    return status != kStepAtEdge;
-  }
-
-  const ShortString<2>& Code() const { return GrammarCodeAt(w, k); }
-  const TTranslationPart& Part() const { return PartAt(w, k); }
-  const ShortString<40>& Form() const { return FormAt(w); }
-  bool Is(char code) const { return IsCode(Code(), code); }
-  bool IsAny(std::initializer_list<std::string_view> codes) const { return IsOneOf(Code(), codes); }
-};
-
-// Walks to the first position the test accepts; false when the walk runs
-// out of positions first. With testStart the start position is tried too,
-// otherwise the walk steps first.
-template <typename Test>
-bool WalkForwardTo(Walk& s, bool testStart, Test test) {
-  if (testStart && test(s)) return true;
-  while (s.Step()) {
-    if (test(s)) return true;
-  }
-  return false;
-}
-
-template <typename Test>
-bool WalkBackTo(Walk& s, bool testStart, Test test) {
-  if (testStart && test(s)) return true;
-  while (s.Back()) {
-    if (test(s)) return true;
-  }
-  return false;
-}
+using Walk = CursorWalk;
 
 // G(x): the grammar code of part 1 of x's first reading.
 bool WordCodeIs(long x, char code) { return IsCode(GrammarCodeAt(x, 1), code); }

@@ -1,5 +1,6 @@
 #include "core/nl_en/dutch_prepass.h"
 
+#include "core/model/rule_trace.h"
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
 #include "core/model/word_table.h"
@@ -128,14 +129,16 @@ void PrePassFirstPassGroups(std::int16_t i) {
 }
 
 void DutchPrePass() {
-  for (std::int16_t i = 1; i <= WordCount - 1; ++i) PrePassFirstPassGroups(i);
-  for (std::int16_t i = static_cast<std::int16_t>(WordCount - 1); i >= 1; --i) PrePassMultiWordReadings(i);
+  for (std::int16_t i = 1; i <= WordCount - 1; ++i) ZR_RULE("dutch-prepass/first-pass", PrePassFirstPassGroups(i));
+  for (std::int16_t i = static_cast<std::int16_t>(WordCount - 1); i >= 1; --i) {
+    ZR_RULE("dutch-prepass/multi-word-readings", PrePassMultiWordReadings(i));
+  }
   for (std::int16_t i = 1; i <= WordCount - 1; ++i) {
     const ShortString<80> f0 = FormAt(i);
-    PrePassThirdPassGroups(i, f0);
-    PrePassThirdPassGroupsLater(i);
+    ZR_RULE("dutch-prepass/third-pass", PrePassThirdPassGroups(i, f0));
+    ZR_RULE("dutch-prepass/third-pass-later", PrePassThirdPassGroupsLater(i));
   }
-  DutchPhraseRules();
+  ZR_RULE("dutch-prepass/phrase-rules", DutchPhraseRules());
 }
 
 }  // namespace zr

@@ -1,36 +1,29 @@
 #include "core/nl_en/transfer_driver.h"
 
-#include "core/model/reading_compare.h"
 #include "core/model/reflexives.h"
+#include "core/model/rule_trace.h"
 #include "core/model/word_table.h"
 
 namespace zr {
 
 const TransferStages& StandardTransferStages() {
   static const TransferStages stages{
-      &DutchPrePass,        &NounPhraseCasePass,  &ScanAdjectiveNounRuns, &CodePairPass,
-      &IdiomPass,           &ClauseScanPass,      &ClauseTransferPass,    &TranslateReflexives,
-      &VerbComplementRules, &ClauseVerbFormRules, &ClauseFinishingRules,  &NegationPass,
+      &ClauseScanPass,      &ClauseTransferPass,  &TranslateReflexives,
+      &VerbComplementRules, &ClauseVerbFormRules, &ClauseFinishingRules,
   };
   return stages;
 }
 
-void DutchTransferPass() {
+void DutchClauseTransfer() {
   SentenceTransfer transfer;
-  transfer.DutchTransferPass();
+  transfer.TransferClauses();
 }
 
-// ---- DutchTransferPass ------------------------------------------------------
+// ---- TransferClauses --------------------------------------------------------
 
-void SentenceTransfer::DutchTransferPass() {
+void SentenceTransfer::TransferClauses() {
   cells_ = ClauseCells{};
-  // 1 .. 5: the whole-sentence passes, each on what the one before left.
-  stages_.DutchPrePass();
-  stages_.NounPhraseCasePass();
-  stages_.ScanAdjectiveNounRuns();
-  stages_.CodePairPass();
-  stages_.IdiomPass();
-  // 6. A pass that finds no verb group leaves these cells as they were, so
+  // A pass that finds no verb group leaves these cells as they were, so
   // they start from nothing once per sentence and carry over from the scan
   // walk into the transfer walk.
   cells_.VerbPart = 0;
@@ -40,8 +33,6 @@ void SentenceTransfer::DutchTransferPass() {
   } else {
     RunWholeSentenceFallback();
   }
-  // 7
-  stages_.NegationPass();
 }
 
 // ---- RunClauseScan ----------------------------------------------------------
@@ -59,9 +50,10 @@ bool SentenceTransfer::RunClauseScan() {
   while (c.NextStart != 0) {
     c.Skip = 0;
     c.ClauseStart = start;
-    const std::uint8_t code = stages_.ClauseScanPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord, c.VerbPart,
-                                                     c.FinalVerbWord, c.NextStart, c.PreviousCode, c.Skip,
-                                                     c.TransferFlag);
+    const std::uint8_t code = ZR_RULE("clause-walk/scan",
+                                      stages_.ClauseScanPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord,
+                                                             c.VerbPart, c.FinalVerbWord, c.NextStart,
+                                                             c.PreviousCode, c.Skip, c.TransferFlag));
     AdvanceToNextClause(code, start);
     c.PreviousCode = code;
   }
@@ -81,29 +73,33 @@ void SentenceTransfer::RunClauseWalk() {
   do {
     c.Skip = 0;
     c.ClauseStart = start;
-    const std::uint8_t code = stages_.ClauseTransferPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord,
-                                                         c.VerbPart, c.FinalVerbWord, c.NextStart, c.PreviousCode,
-                                                         c.Skip);
+    const std::uint8_t code = ZR_RULE("clause-walk/transfer",
+                                      stages_.ClauseTransferPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord,
+                                                                 c.VerbPart, c.FinalVerbWord, c.NextStart,
+                                                                 c.PreviousCode, c.Skip));
     // The per-clause rules never reach past the sentence, even when a pass
     // reports a next start beyond it (which then ends the walk below).
     c.ClauseLimit = (c.NextStart != 0 && c.NextStart <= WordCount) ? c.NextStart
                                                                     : static_cast<std::uint8_t>(WordCount);
-    if (c.SubjectWord != 0) stages_.TranslateReflexives(c.SubjectWord, start, c.ClauseLimit);
+    if (c.SubjectWord != 0) {
+      ZR_RULE("clause-walk/reflexives", stages_.TranslateReflexives(c.SubjectWord, start, c.ClauseLimit));
+    }
     if (c.Skip == 0) {
-      stages_.VerbComplementRules(code, c.PreviousCode, start, c.ClauseLimit);
-      stages_.ClauseVerbFormRules(code, c.PreviousCode, start, c.ClauseLimit);
+      ZR_RULE("clause-walk/verb-complements", stages_.VerbComplementRules(code, c.PreviousCode, start, c.ClauseLimit));
+      ZR_RULE("clause-walk/verb-forms", stages_.ClauseVerbFormRules(code, c.PreviousCode, start, c.ClauseLimit));
     }
     // Words it inserts before the next clause move NextStart along with it.
-    stages_.ClauseFinishingRules(code, c.PreviousCode, start, c.SubjectWord, c.SubjectStart, c.VerbWord,
-                                 c.VerbPart, c.FinalVerbWord, c.NextStart);
+    ZR_RULE("clause-walk/finishing",
+            stages_.ClauseFinishingRules(code, c.PreviousCode, start, c.SubjectWord, c.SubjectStart, c.VerbWord,
+                                         c.VerbPart, c.FinalVerbWord, c.NextStart));
     AdvanceToNextClause(code, start);
     c.PreviousCode = code;
   } while (c.NextStart != 0);
 }
 
 void SentenceTransfer::RunWholeSentenceFallback() {
-  stages_.VerbComplementRules(0, 0, 1, WordCount);
-  stages_.ClauseVerbFormRules(0, 0, 1, WordCount);
+  ZR_RULE("whole-sentence/verb-complements", stages_.VerbComplementRules(0, 0, 1, WordCount));
+  ZR_RULE("whole-sentence/verb-forms", stages_.ClauseVerbFormRules(0, 0, 1, WordCount));
 }
 
 // ---- Advance to the next clause -------------------------------------------------

@@ -13,6 +13,7 @@
 #include <iconv.h>
 
 #include "core/base/chars.h"
+#include "core/base/utf8_append.h"
 #include "core/text/streams.h"
 #include "core/text/streams_memory.h"
 #include "core/text/run_state.h"
@@ -166,24 +167,6 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view what) {
 constexpr bool IsLayoutBlank(int c) { return c == ' ' || c == 9 || c == 10 || c == 13; }
 // White space between attributes.
 constexpr bool IsTagSpace(int c) { return IsLayoutBlank(c) || c == 12; }
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 std::uint32_t Cp1252CodePoint(std::uint8_t b) { return b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : b; }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/utf8_append.h"
+
 namespace textcodec {
 
 // Decodes the character that begins at pos and moves pos past it. Nothing
@@ -20,8 +22,9 @@ namespace textcodec {
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
 
 // Appends the UTF-8 form of a code point. A surrogate or a value past
-// U+10FFFF, which UTF-8 cannot carry, becomes U+FFFD.
-void AppendUtf8(std::string& out, char32_t code_point);
+// U+10FFFF, which UTF-8 cannot carry, becomes U+FFFD. The core's HTML writer
+// shares the function (core/base/utf8_append.h).
+using zr::AppendUtf8;
 
 // The UTF-16 form of UTF-8 text; nothing when the text is not valid UTF-8,
 // with the offset of the first byte of the bad sequence in bad_offset.

@@ -13,7 +13,7 @@
 #include "dictionary/file_probe.h"
 #include "platform/memory.h"
 #include "tools/dictbuild/build.h"
-#include "tools/dictbuild/index_writer.h"
+#include "lib/dictwriter/index_writer.h"
 
 namespace {
 

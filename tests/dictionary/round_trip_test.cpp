@@ -21,7 +21,7 @@
 #include "dictionary/core_dictionary.h"
 #include "dictionary/file_probe.h"
 #include "tools/dictbuild/build.h"
-#include "tools/dictbuild/encoder.h"
+#include "lib/dictwriter/encoder.h"
 
 namespace {
 

@@ -185,4 +185,29 @@ TEST_F(EngineHost, BadInputAndOutputFailWithAMessage) {
   }
 }
 
+// --trace prints per sentence the stages and the named rules that fired, with
+// the words they touched. The trace of one sentence of each direction over
+// the general dictionaries is pinned: a rule change that alters it shows
+// here as a readable difference (the fixture is the new trace to review).
+TEST_F(EngineHost, TracePrintsTheStagesAndTheRulesThatFired) {
+  struct Case {
+    const char* direction;
+    const char* sentence;
+    const char* pinned;
+  };
+  const Case cases[] = {
+      {"en-nl", "The man who reads the book is my father.\n", "trace/en_nl.txt"},
+      {"nl-en", "Dat boek heb ik nog niet gelezen.\n", "trace/nl_en.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction);
+    const HostRun plain = Host(std::string("--direction ") + c.direction, dir_.Write("in.txt", c.sentence));
+    const HostRun traced = Host(std::string("--direction ") + c.direction + " --trace", dir_.Native("in.txt"));
+    ASSERT_EQ(traced.status, 0) << traced.err;
+    // The trace changes nothing in the translation.
+    EXPECT_EQ(traced.out, plain.out);
+    EXPECT_EQ(traced.err, Read(std::string(ZR_FIXTURES) + "/" + c.pinned)) << traced.err;
+  }
+}
+
 }  // namespace

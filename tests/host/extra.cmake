@@ -1,5 +1,5 @@
 target_link_libraries(${target} PRIVATE host_support)
-add_dependencies(${target} engine-host zeroruv zr_gen_eh_dictionary)
+add_dependencies(${target} engine-host zeroruv zr_gen_eh_dictionary zr_gen_he_dictionary)
 # engine-host is also run over a dictionary without a single entry, where
 # every document must come back as it was.
 zr_add_dictionary(TARGET ${target}_no_words_eh

@@ -16,7 +16,7 @@
 #include "server/dictionaries/editor/dictionary_editor.h"
 #include "server/dictionaries/editor/dictionary_store.h"
 #include "server/dictionaries/editor_link.h"
-#include "tools/dictbuild/encoder.h"
+#include "lib/dictwriter/encoder.h"
 #include "platform/files.h"
 #include "server/engine/engine_folders.h"
 #include "server/support/exceptions.h"

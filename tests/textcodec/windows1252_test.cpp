@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tools/dictbuild/source.h"
+#include "lib/dictwriter/source.h"
 #include "tools/tablebuild/table_source.h"
 
 namespace textcodec {

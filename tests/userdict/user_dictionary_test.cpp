@@ -20,7 +20,7 @@
 #include "core/dictionary/dictionary_set.h"
 #include "core/dictionary/user_dictionary.h"
 #include "support/scratch_folder.h"
-#include "tools/dictbuild/index_writer.h"
+#include "lib/dictwriter/index_writer.h"
 #include "userdict/index_walk.h"
 
 namespace zr::test {

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tools/dictbuild/encoder.h"
-#include "tools/dictbuild/index_writer.h"
+#include "lib/dictwriter/encoder.h"
+#include "lib/dictwriter/index_writer.h"
 
 namespace dictbuild {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/dictbuild/source.h"
+#include "lib/dictwriter/source.h"
 
 namespace dictbuild {
 

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/dictbuild/source.h"
+#include "lib/dictwriter/source.h"
 
 namespace zr::editor {
 
