@@ -357,6 +357,22 @@ std::uint8_t DispatchControlWord(ControlWord w) {
   r.GroupStart = false;
   const std::string_view word = w.Letters;
 
+  // \binN: N bytes of binary data follow (a blank after the number was its
+  // delimiter); they are copied as they stand, never read as text, also
+  // inside hidden text.
+  if (word == "bin" && w.HasNumber && w.Number > 0) {
+    TextIoState& t = TextIo;
+    std::string copied = w.Text();
+    std::int64_t left = w.Number;
+    while (left > 0 && EnsureUnread(1)) {
+      const std::int64_t n = std::min<std::int64_t>(left, Unread());
+      copied.append(reinterpret_cast<const char*>(t.WindowCursor), static_cast<std::size_t>(n));
+      t.WindowCursor += n;
+      left -= n;
+    }
+    return Copy(copied);
+  }
+
   if (r.Hidden) {
     if (((word == "v" && w.HasNumber && w.Number == 0) || word == "plain") && r.HiddenDepth <= 0) r.Hidden = false;
     return Copy(w.Text());
