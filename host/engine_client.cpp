@@ -286,9 +286,15 @@ platform::HRESULT EngineDictionaries::Browse(const std::u16string& searchParams,
   return hr;
 }
 
-platform::HRESULT EngineDictionaries::Info(std::u16string& document) {
+platform::HRESULT EngineDictionaries::Info(const std::vector<std::u16string>& userFolders, std::u16string& document) {
   if (engine_ == nullptr) return result_;
-  BSTR options = NewString(u"");
+  std::u16string folders;
+  for (std::size_t i = 0; i < userFolders.size(); ++i) {
+    const std::string number = std::to_string(i);
+    folders += u"<t:Option Name=\"UDFolders_" + std::u16string(number.begin(), number.end()) + u"\">" +
+               Escape(userFolders[i]) + u"</t:Option>";
+  }
+  BSTR options = NewString(folders);
   BSTR answer = nullptr;
   const HRESULT hr = static_cast<zr::IKVTDictionaryBrowsing*>(engine_)->GetDictionaryInfo(options, &answer);
   platform::SysFreeString(options);

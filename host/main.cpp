@@ -418,12 +418,20 @@ int BrowseSearch(const Options& options, host::EngineDictionaries& engine) {
   // A dictionary the engine does not know would be searched as an empty
   // one: it is named as missing instead.
   if (!b.dictionaries.empty()) {
+    // The user folder itself and the folder of each name with one.
+    std::vector<std::u16string> folders{u" "};
+    for (const std::string& name : b.dictionaries) {
+      const std::size_t slash = name.find_last_of("\\/");
+      if (slash != std::string::npos) folders.push_back(Utf16(name.substr(0, slash)));
+    }
     std::u16string info;
-    const platform::HRESULT known = engine.Info(info);
+    const platform::HRESULT known = engine.Info(folders, info);
     if (platform::FAILED(known)) return EngineFailure(options, known, "the dictionary list");
     const std::vector<std::u16string> names = host::ElementTexts(info, u"Name");
     for (const std::string& name : b.dictionaries) {
-      if (std::find(names.begin(), names.end(), Utf16(name)) == names.end()) {
+      std::u16string listed = Utf16(name);
+      std::replace(listed.begin(), listed.end(), u'/', u'\\');
+      if (std::find(names.begin(), names.end(), listed) == names.end()) {
         return Fail("there is no dictionary named \"" + name + "\"", kExitTranslation);
       }
     }

@@ -209,10 +209,7 @@ void WriteSentence() {
   const ShortString<1>& before = SentenceWriter.PreviousSentenceEnd;
   const bool sentenceBegins = before.empty() || before == "." || before == "!" || before == "?" ||
                               before.Byte(1) == 133;
-  // A word no dictionary knows is written as it was typed: one typed small
-  // ("npm", a name written so on purpose) takes no capital either.
-  const bool unknownTypedSmall = ReadingAt(f).Source == 0 && Sentence[f].Decoration % 3 == 0;
-  if (sentenceBegins && !unknownTypedSmall) {
+  if (sentenceBegins) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
     if (Direction == kEnglishToDutch && text == "'s" && ReadingAt(f).PartsAllocated >= 2) {

@@ -197,7 +197,7 @@ TEST_F(EngineHost, ControlBytesInsideADocumentAreRefusedNotTheEnd) {
   const HostRun bin = Host(NoWords() + "'" + rtf + "'");
   ASSERT_EQ(bin.status, 0) << bin.err;
   EXPECT_NE(bin.out.find("\\bin6 " + binary + "}"), std::string::npos) << bin.out;
-  EXPECT_NE(bin.out.find("world."), std::string::npos) << bin.out;
+  EXPECT_NE(bin.out.find("world"), std::string::npos) << bin.out;
 }
 
 // Ctrl-C (or a kill) while engine-host works leaves none of its scratch

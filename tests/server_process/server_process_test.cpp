@@ -654,7 +654,14 @@ TEST_F(ServerProcess, CallsBeyondTheBoundAreRefusedNotAborted) {
   ::close(fd);
   EXPECT_GT(refused, 0);
   EXPECT_FALSE(Gone(server));
-  EXPECT_EQ(TranslateText(engine, u"The dog sleeps.", &hr), u"<Translation>De hond slaapt.</Translation>\n");
+  // Once the calls it runs have ended, the server takes calls again.
+  std::u16string translation;
+  for (int attempt = 0; attempt < 600; ++attempt) {
+    translation = TranslateText(engine, u"The dog sleeps.", &hr);
+    if (hr != platform::RPC_E_SERVERCALL_RETRYLATER) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(translation, u"<Translation>De hond slaapt.</Translation>\n");
   engine->Release();
 }
 
