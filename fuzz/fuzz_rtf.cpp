@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Line ends are no text in RTF: a word broken by one is one word.
   std::string source = WithoutFallbacks(in);
   std::erase_if(source, [](char c) { return c == '\r' || c == '\n'; });
-  zr_fuzz::CheckSurvival(source, text, "RTF");
+  zr_fuzz::CheckSurvival(source, text, "RTF", false);
   // As a file the same bytes are one document: one that goes on after a
   // NUL is refused, not cut short (binary data, \binN, may hold any byte).
   const std::string_view whole(reinterpret_cast<const char*>(data), size);

@@ -101,7 +101,8 @@ namespace {
 
 // The first place at or after `from` where the word stands whole in the
 // lowered output: not inside a longer run of letters.
-std::size_t FindWord(const std::string& lower, const std::string& word, std::size_t from) {
+std::size_t FindWord(const std::string& lower, const std::string& word, std::size_t from, bool whole) {
+  if (!whole) return lower.find(word, from);
   for (std::size_t found = lower.find(word, from); found != std::string::npos; found = lower.find(word, found + 1)) {
     const bool before = found == 0 || !IsLetter(lower[found - 1]);
     const std::size_t end = found + word.size();
@@ -121,7 +122,7 @@ std::size_t FindWord(const std::string& lower, const std::string& word, std::siz
 
 }  // namespace
 
-void CheckSurvival(std::string_view input, std::string_view output, const char* what) {
+void CheckSurvival(std::string_view input, std::string_view output, const char* what, bool wholeWords) {
   std::string lower(output);
   for (char& c : lower) c = Lower(c);
   // The rules move the noun phrases around an English possessive ("the
@@ -131,8 +132,8 @@ void CheckSurvival(std::string_view input, std::string_view output, const char* 
     std::vector<bool> taken(lower.size() + 1, false);
     for (const std::string& word : SurvivingWords(input)) {
       if (IsTranslatedWithoutDictionary(word)) continue;
-      std::size_t found = FindWord(lower, word, 0);
-      while (found != std::string::npos && taken[found]) found = FindWord(lower, word, found + 1);
+      std::size_t found = FindWord(lower, word, 0, wholeWords);
+      while (found != std::string::npos && taken[found]) found = FindWord(lower, word, found + 1, wholeWords);
       if (found == std::string::npos) Missing(what, word, output, "in a text with a possessive");
       taken[found] = true;
     }
@@ -141,8 +142,8 @@ void CheckSurvival(std::string_view input, std::string_view output, const char* 
   std::size_t at = 0;
   for (const std::string& word : SurvivingWords(input)) {
     if (IsTranslatedWithoutDictionary(word)) continue;
-    const std::size_t found = FindWord(lower, word, at);
-    if (found == std::string::npos) Missing(what, word, output, "whole, in order");
+    const std::size_t found = FindWord(lower, word, at, wholeWords);
+    if (found == std::string::npos) Missing(what, word, output, wholeWords ? "whole, in order" : "in order");
     at = found + word.size();
   }
 }

@@ -22,8 +22,10 @@ std::vector<std::string> SurvivingWords(std::string_view text);
 // order; in a text with an English possessive, whose noun phrases the rules
 // move, the words may come in any order but must all be there. Letter case
 // is ignored, and so are the few words the rules change without a
-// dictionary ("no", "you", the object pronouns, "om").
-void CheckSurvival(std::string_view input, std::string_view output, const char* what);
+// dictionary ("no", "you", the object pronouns, "om"). Without wholeWords a
+// word may also stand inside a longer one: RTF output, where the writer
+// joins a word to the control words and groups around it.
+void CheckSurvival(std::string_view input, std::string_view output, const char* what, bool wholeWords = true);
 
 // Whether the bytes hold a character a reader takes for the end of the
 // document (NUL; with text also 0x1A) with more after it; unit 2 reads
