@@ -913,8 +913,10 @@ std::uint8_t RtfGroupCopier() {
             r.CopyBinaryLeft = count;
             continue;
           }
-          // A control word cut by the window's end is looked at again whole.
-          if (t.WindowEnd - p < kBinaryLook && p - 1 > start) {
+          // A control word cut by the window's end is looked at again whole
+          // (a window that does not fill its buffer holds the rest of the
+          // input).
+          if (t.WindowEnd - p < kBinaryLook && p - 1 > start && t.WindowEnd == WindowBufferEnd()) {
             --p;
             break;
           }
