@@ -25,5 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   if (status != 0 || lower.find("charset") != std::string::npos) return 0;
   zr_fuzz::CheckSurvival(zr_fuzz::HtmlText(in), out, "HTML");
+  // As a file the same bytes are one document: one that goes on after a
+  // NUL is refused, not cut short.
+  const std::string_view whole(reinterpret_cast<const char*>(data), size);
+  if (zr_fuzz::HasEndCharacterInside(whole, false, 1)) zr_fuzz::CheckEndCharacterRefused(data, size, format, "HTML");
   return 0;
 }

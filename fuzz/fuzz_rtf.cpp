@@ -65,6 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // code page in a group of its own: braces do not cut a word.
   std::string text = out;
   std::erase_if(text, [](char c) { return c == '{' || c == '}'; });
-  zr_fuzz::CheckSurvival(WithoutFallbacks(in), text, "RTF");
+  // Line ends are no text in RTF: a word broken by one is one word.
+  std::string source = WithoutFallbacks(in);
+  std::erase_if(source, [](char c) { return c == '\r' || c == '\n'; });
+  zr_fuzz::CheckSurvival(source, text, "RTF", false);
+  // As a file the same bytes are one document: one that goes on after a
+  // NUL is refused, not cut short (binary data, \binN, may hold any byte).
+  const std::string_view whole(reinterpret_cast<const char*>(data), size);
+  if (whole.find("\\bin") == std::string_view::npos && zr_fuzz::HasEndCharacterInside(whole, false, 1)) {
+    zr_fuzz::CheckEndCharacterRefused(data, size, format, "RTF");
+  }
   return 0;
 }

@@ -36,5 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::GlobalFree(output);
   if (status != 0) return 0;
   zr_fuzz::CheckSurvival(AsciiOf(data, size, true), out, "UTF-16 text");
+  // As a file the same bytes are one document: one that goes on after the
+  // end character is refused, not cut short.
+  const std::string_view whole(reinterpret_cast<const char*>(data), size);
+  if (zr_fuzz::HasEndCharacterInside(whole, true, 2)) {
+    zr_fuzz::CheckEndCharacterRefused(data, size, ZrFormatUnicodeText, "UTF-16 text");
+  }
   return 0;
 }

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 #include "core/api/zeroruv.h"
 #include "platform/memory.h"
@@ -94,26 +97,87 @@ std::vector<std::string> SurvivingWords(std::string_view text) {
   return words;
 }
 
-void CheckSurvival(std::string_view input, std::string_view output, const char* what) {
+namespace {
+
+// The first place at or after `from` where the word stands whole in the
+// lowered output: not inside a longer run of letters.
+std::size_t FindWord(const std::string& lower, const std::string& word, std::size_t from, bool whole) {
+  if (!whole) return lower.find(word, from);
+  for (std::size_t found = lower.find(word, from); found != std::string::npos; found = lower.find(word, found + 1)) {
+    const bool before = found == 0 || !IsLetter(lower[found - 1]);
+    const std::size_t end = found + word.size();
+    const bool after = end == lower.size() || !IsLetter(lower[end]);
+    if (before && after) return found;
+  }
+  return std::string::npos;
+}
+
+[[noreturn]] void Missing(const char* what, const std::string& word, std::string_view output, const char* how) {
+  std::fprintf(stderr, "%s: the word \"%s\" did not come out (%s)\n", what, word.c_str(), how);
+  // The output (its start, when long) shows what became of the word.
+  std::fprintf(stderr, "output: \"%.*s\"\n", static_cast<int>(std::min<std::size_t>(output.size(), 2000)),
+               output.data());
+  std::abort();
+}
+
+}  // namespace
+
+void CheckSurvival(std::string_view input, std::string_view output, const char* what, bool wholeWords) {
   std::string lower(output);
   for (char& c : lower) c = Lower(c);
   // The rules move the noun phrases around an English possessive ("the
-  // car of John"), and a chain of them may lose a word (a fault of the
-  // possessive rule, reported, not of a reader): such a text is only
-  // translated, not checked.
-  if (HasPossessive(input)) return;
+  // car of John"): there every word must still come out, whole, but in any
+  // order, as often as the input has it.
+  if (HasPossessive(input)) {
+    std::vector<bool> taken(lower.size() + 1, false);
+    for (const std::string& word : SurvivingWords(input)) {
+      if (IsTranslatedWithoutDictionary(word)) continue;
+      std::size_t found = FindWord(lower, word, 0, wholeWords);
+      while (found != std::string::npos && taken[found]) found = FindWord(lower, word, found + 1, wholeWords);
+      if (found == std::string::npos) Missing(what, word, output, "in a text with a possessive");
+      taken[found] = true;
+    }
+    return;
+  }
   std::size_t at = 0;
   for (const std::string& word : SurvivingWords(input)) {
     if (IsTranslatedWithoutDictionary(word)) continue;
-    const std::size_t found = lower.find(word, at);
-    if (found == std::string::npos) {
-      std::fprintf(stderr, "%s: the word \"%s\" did not come out (in order)\n", what, word.c_str());
-      // The output (its start, when long) shows what became of the word.
-      std::fprintf(stderr, "output: \"%.*s\"\n", static_cast<int>(std::min<std::size_t>(output.size(), 2000)),
-                   output.data());
-      std::abort();
-    }
+    const std::size_t found = FindWord(lower, word, at, wholeWords);
+    if (found == std::string::npos) Missing(what, word, output, wholeWords ? "whole, in order" : "in order");
     at = found + word.size();
+  }
+}
+
+bool HasEndCharacterInside(std::string_view input, bool text, std::size_t unit) {
+  bool ended = false;
+  for (std::size_t i = 0; i + unit <= input.size(); i += unit) {
+    const unsigned value = unit == 2 ? (static_cast<unsigned char>(input[i]) | (static_cast<unsigned char>(input[i + 1]) << 8))
+                                     : static_cast<unsigned char>(input[i]);
+    if (value == 0 || (text && value == 0x1A)) {
+      ended = true;
+    } else if (ended) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void CheckEndCharacterRefused(const std::uint8_t* data, std::size_t size, std::uint32_t format, const char* what) {
+  static const std::string path = [] {
+    const char* shm = "/dev/shm";
+    const std::string folder = ::access(shm, W_OK) == 0 ? shm : "/tmp";
+    return folder + "/zr-fuzz-" + std::to_string(::getpid());
+  }();
+  const std::string in = path + ".in";
+  const std::string out = path + ".out";
+  std::FILE* file = std::fopen(in.c_str(), "wb");
+  if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
+  const std::uint32_t status = TranslateFile(format, in.c_str(), out.c_str());
+  std::remove(in.c_str());
+  std::remove(out.c_str());
+  if ((status & 0xFFFF) != StatusEndCharacterInside) {
+    std::fprintf(stderr, "%s: a file with a NUL before its end was not refused (status 0x%X)\n", what, status);
+    std::abort();
   }
 }
 

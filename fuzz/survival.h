@@ -18,12 +18,24 @@ void OpenContext();
 std::vector<std::string> SurvivingWords(std::string_view text);
 
 // Aborts (so that the fuzzer reports the input) when a word of the input is
-// missing from the output or out of order (a text with an English
-// possessive, whose noun phrases the rules move, is not checked); letter
-// case is ignored, and so
-// are the few words the rules change without a dictionary ("no", "you",
-// the object pronouns, "om").
-void CheckSurvival(std::string_view input, std::string_view output, const char* what);
+// missing from the output, whole (not as a part of a longer word), or out of
+// order; in a text with an English possessive, whose noun phrases the rules
+// move, the words may come in any order but must all be there. Letter case
+// is ignored, and so are the few words the rules change without a
+// dictionary ("no", "you", the object pronouns, "om"). Without wholeWords a
+// word may also stand inside a longer one: RTF output, where the writer
+// joins a word to the control words and groups around it.
+void CheckSurvival(std::string_view input, std::string_view output, const char* what, bool wholeWords = true);
+
+// Whether the bytes hold a character a reader takes for the end of the
+// document (NUL; with text also 0x1A) with more after it; unit 2 reads
+// UTF-16LE units.
+bool HasEndCharacterInside(std::string_view input, bool text, std::size_t unit);
+// A memory block ends at its first NUL, as a host's text does; the same
+// bytes as a file hold more. Aborts unless translating them as a file (in
+// the format) is refused for the end character inside, rather than cut
+// short there.
+void CheckEndCharacterRefused(const std::uint8_t* data, std::size_t size, std::uint32_t format, const char* what);
 
 // A memory block holding the bytes.
 void* BlockOf(const std::uint8_t* data, std::size_t size);

@@ -58,6 +58,8 @@ std::string DescribeStatus(std::uint32_t status) {
     case StatusBadFormat: return "this document format is not supported";
     case StatusInternalError: return "internal error in the translation core (a damaged data file?)";
     case StatusIOError: return "a read or write error occurred; nothing was written";
+    case StatusEndCharacterInside:
+      return "the document holds a NUL character (or, in text, a 0x1A end-of-file mark) before its end; nothing was written";
     default: {
       char buf[64];
       std::snprintf(buf, sizeof buf, "unknown status 0x%04X", code);

@@ -157,6 +157,35 @@ std::u16string Unescape(const std::u16string& text) {
   std::u16string out;
   for (std::size_t i = 0; i < text.size();) {
     bool replaced = false;
+    if (text.compare(i, 2, u"&#") == 0) {
+      // A character the engine wrote as a reference (a control character
+      // XML cannot hold as it is): "&#" decimal or "&#x" hexadecimal, ";".
+      const bool hexadecimal = i + 2 < text.size() && (text[i + 2] == u'x' || text[i + 2] == u'X');
+      std::size_t j = i + (hexadecimal ? 3 : 2);
+      std::uint32_t value = 0;
+      std::size_t digits = 0;
+      for (; j < text.size() && digits < 7; ++j, ++digits) {
+        const char16_t c = text[j];
+        int digit = -1;
+        if (c >= u'0' && c <= u'9') digit = c - u'0';
+        if (hexadecimal && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
+        if (hexadecimal && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
+        if (digit < 0) break;
+        value = value * (hexadecimal ? 16 : 10) + static_cast<std::uint32_t>(digit);
+      }
+      if (digits > 0 && digits < 7 && j < text.size() && text[j] == u';' && value != 0 && value <= 0x10FFFF &&
+          (value < 0xD800 || value > 0xDFFF)) {
+        if (value > 0xFFFF) {
+          value -= 0x10000;
+          out += static_cast<char16_t>(0xD800 + (value >> 10));
+          out += static_cast<char16_t>(0xDC00 + (value & 0x3FF));
+        } else {
+          out += static_cast<char16_t>(value);
+        }
+        i = j + 1;
+        continue;
+      }
+    }
     if (text[i] == u'&') {
       for (const auto& [entity, c] : kEntities) {
         if (text.compare(i, entity.size(), entity) == 0) {
@@ -254,6 +283,22 @@ platform::HRESULT EngineDictionaries::Browse(const std::u16string& searchParams,
   platform::SysFreeString(params);
   completed = sink->Completed();
   sink->Release();
+  return hr;
+}
+
+platform::HRESULT EngineDictionaries::Info(const std::vector<std::u16string>& userFolders, std::u16string& document) {
+  if (engine_ == nullptr) return result_;
+  std::u16string folders;
+  for (std::size_t i = 0; i < userFolders.size(); ++i) {
+    const std::string number = std::to_string(i);
+    folders += u"<t:Option Name=\"UDFolders_" + std::u16string(number.begin(), number.end()) + u"\">" +
+               Escape(userFolders[i]) + u"</t:Option>";
+  }
+  BSTR options = NewString(folders);
+  BSTR answer = nullptr;
+  const HRESULT hr = static_cast<zr::IKVTDictionaryBrowsing*>(engine_)->GetDictionaryInfo(options, &answer);
+  platform::SysFreeString(options);
+  document = TakeString(answer);
   return hr;
 }
 

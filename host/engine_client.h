@@ -50,6 +50,9 @@ class EngineDictionaries {
   platform::HRESULT Browse(const std::u16string& searchParams,
                            const std::function<void(const std::u16string&)>& onEntry, bool& completed);
   platform::HRESULT Command(const std::u16string& command, std::u16string& answer);
+  // The dictionaries the engine knows (its DictionaryInfo document), the
+  // user dictionaries of the folders named (" " the user folder itself).
+  platform::HRESULT Info(const std::vector<std::u16string>& userFolders, std::u16string& document);
 
  private:
   void* engine_ = nullptr;

@@ -1,6 +1,7 @@
 #include "host/host_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,51 @@ namespace {
 constexpr std::size_t kPiece = 1 << 20;
 
 std::string Why() { return std::strerror(errno); }
+
+// The scratch files of the process, where a signal that ends it (Ctrl-C, a
+// kill, a closed terminal) can remove them: fixed slots, each filled before
+// it is counted, read only with what is safe inside a signal handler.
+constexpr int kScratchSlots = 16;
+char scratchPaths[kScratchSlots][4096];
+volatile sig_atomic_t scratchUsed[kScratchSlots];
+
+void RemoveScratchOnSignal(int signal) {
+  for (int i = 0; i < kScratchSlots; ++i) {
+    if (scratchUsed[i] != 0) ::unlink(scratchPaths[i]);
+  }
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+void RememberScratch(const std::string& path) {
+  static const bool handlers = [] {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      struct sigaction action {};
+      action.sa_handler = RemoveScratchOnSignal;
+      sigemptyset(&action.sa_mask);
+      // A signal ignored when the program started (nohup) stays ignored.
+      struct sigaction before {};
+      if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+      ::sigaction(signal, &action, nullptr);
+    }
+    return true;
+  }();
+  (void)handlers;
+  if (path.size() >= sizeof scratchPaths[0]) return;
+  for (int i = 0; i < kScratchSlots; ++i) {
+    if (scratchUsed[i] == 0) {
+      std::memcpy(scratchPaths[i], path.c_str(), path.size() + 1);
+      scratchUsed[i] = 1;
+      return;
+    }
+  }
+}
+
+void ForgetScratch(const std::string& path) {
+  for (int i = 0; i < kScratchSlots; ++i) {
+    if (scratchUsed[i] != 0 && path == scratchPaths[i]) scratchUsed[i] = 0;
+  }
+}
 
 // An open file descriptor, closed (unchecked) unless Close() was asked for.
 class Fd {
@@ -88,7 +134,10 @@ std::size_t IncompleteTail(std::string_view bytes) {
 }  // namespace
 
 ScratchFiles::~ScratchFiles() {
-  for (const std::string& f : files_) ::unlink(f.c_str());
+  for (const std::string& f : files_) {
+    ::unlink(f.c_str());
+    ForgetScratch(f);
+  }
 }
 
 std::string ScratchFiles::CreateIn(const std::string& folder, const std::string& tag, std::string& error) {
@@ -100,6 +149,7 @@ std::string ScratchFiles::CreateIn(const std::string& folder, const std::string&
   }
   ::close(fd);
   files_.push_back(name);
+  RememberScratch(name);
   return name;
 }
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -320,6 +321,45 @@ std::string FinishedFile(const Options& options, bool forOutput, const std::stri
   return !forOutput || options.output == "-" ? scratch.Create(tag, error) : scratch.CreateBeside(options.output, error);
 }
 
+// An engine server's failure in words, its code after them.
+std::string DescribeEngineResult(const char* engine, platform::HRESULT hr) {
+  std::string what;
+  switch (static_cast<std::uint32_t>(hr)) {
+    case static_cast<std::uint32_t>(platform::E_ACCESSDENIED):
+      what = platform::LocalServerFolderProblem();
+      if (what.empty()) what = "access denied";
+      break;
+    case static_cast<std::uint32_t>(platform::CO_E_SERVER_EXEC_FAILURE):
+      what = std::string(engine) + " could not be started (is its registered program there and runnable?)";
+      break;
+    case static_cast<std::uint32_t>(platform::RPC_E_SERVERCALL_RETRYLATER):
+      what = std::string(engine) + " is busy with too many calls; try again";
+      break;
+    case static_cast<std::uint32_t>(platform::RPC_E_TIMEOUT):
+      what = std::string(engine) + " gave up waiting for this program";
+      break;
+    case static_cast<std::uint32_t>(platform::E_OUTOFMEMORY):
+      what = "out of memory";
+      break;
+    case 0x80030070u:  // the dictionary editor's full disk
+      what = "the disk is full";
+      break;
+    case 0x80030005u:  // the dictionary editor's refused access
+      what = "no write access to the dictionary";
+      break;
+    case 0x8003001Du:
+      what = "the dictionary could not be written";
+      break;
+    case static_cast<std::uint32_t>(platform::E_INVALIDARG):
+      what = "an argument was refused";
+      break;
+    default:
+      what = "error";
+      break;
+  }
+  return what + " (" + HexResult(hr) + ")";
+}
+
 // Text through the engine server: the whole input as one UTF-16 text, the
 // translated blocks written as UTF-8 to the finished file.
 int TranslateThroughServer(const Options& options, const std::string& input, host::ScratchFiles& scratch, bool mark,
@@ -337,6 +377,14 @@ int TranslateThroughServer(const Options& options, const std::string& input, hos
     std::fclose(f);
   }
   if (!text.empty() && text.front() == u'\xFEFF') text.erase(0, 1);
+  // The engine would take a NUL (or the old end-of-file mark 0x1A) for the
+  // end of the text: with more text after it, the input is refused, as the
+  // core refuses such a file.
+  if (const std::size_t end = text.find_first_of(std::u16string_view(u"\0\x1A", 2));
+      end != std::u16string::npos && text.find_first_not_of(std::u16string_view(u"\0\x1A", 2), end) != std::u16string::npos) {
+    return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(StatusEndCharacterInside),
+                kExitTranslation);
+  }
   text = host::ToCrLf(text);
 
   platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
@@ -350,7 +398,7 @@ int TranslateThroughServer(const Options& options, const std::string& input, hos
     return Fail(std::string("the connection to ") + engine + " was lost", kExitTranslation);
   }
   if (platform::FAILED(outcome.result)) {
-    return Fail(std::string("cannot use ") + engine + ": error " + HexResult(outcome.result), kExitTranslation);
+    return Fail(std::string("cannot use ") + engine + ": " + DescribeEngineResult(engine, outcome.result), kExitTranslation);
   }
   if (!outcome.errors.empty()) std::cerr << "engine-host: " << host::Utf16ToUtf8(outcome.errors) << "\n";
   if (!outcome.completed) return Fail("the translation failed", kExitTranslation);
@@ -406,7 +454,12 @@ int TranslateWithCore(const Options& options, const std::string& input, const st
   status = core.TranslateFile()(coreFormat, coreInput.c_str(), coreOutput.c_str());
   core.CloseContext()();
   EndProgress();
-  if (status != 0) return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(status), kExitTranslation);
+  if (status != 0) {
+    // The core could not write its output (a full disk): an output error.
+    const std::uint32_t code = status & 0xFFFF;
+    const int exit = code == StatusIOError || code == StatusOutputNotCreated ? kExitFiles : kExitTranslation;
+    return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(status), exit);
+  }
 
   if (format == "text") {
     const std::string utf8 = FinishedFile(options, forOutput, "out8", scratch, error);
@@ -457,7 +510,7 @@ int EngineFailure(const Options& options, platform::HRESULT hr, const std::strin
     return Fail(std::string(engine) + " is not registered (run it once with /RegServer)", kExitTranslation);
   }
   if (hr == platform::RPC_E_DISCONNECTED) return Fail(std::string("the connection to ") + engine + " was lost", kExitTranslation);
-  return Fail(what + " failed: error " + HexResult(hr), kExitTranslation);
+  return Fail(what + " failed: " + DescribeEngineResult(engine, hr), kExitTranslation);
 }
 
 // One entry found, on one line: "source -> translation (POS, dictionary)".
@@ -482,6 +535,27 @@ int BrowseSearch(const Options& options, host::EngineDictionaries& engine) {
             host::Escape(Utf16(b.text)) + u"</Text><Dictionary>";
   for (const std::string& name : b.dictionaries) params += u"<D>" + host::Escape(Utf16(name)) + u"</D>";
   params += u"</Dictionary></SearchParams>";
+  // A dictionary the engine does not know would be searched as an empty
+  // one: it is named as missing instead.
+  if (!b.dictionaries.empty()) {
+    // The user folder itself and the folder of each name with one.
+    std::vector<std::u16string> folders{u" "};
+    for (const std::string& name : b.dictionaries) {
+      const std::size_t slash = name.find_last_of("\\/");
+      if (slash != std::string::npos) folders.push_back(Utf16(name.substr(0, slash)));
+    }
+    std::u16string info;
+    const platform::HRESULT known = engine.Info(folders, info);
+    if (platform::FAILED(known)) return EngineFailure(options, known, "the dictionary list");
+    const std::vector<std::u16string> names = host::ElementTexts(info, u"Name");
+    for (const std::string& name : b.dictionaries) {
+      std::u16string listed = Utf16(name);
+      std::replace(listed.begin(), listed.end(), u'/', u'\\');
+      if (std::find(names.begin(), names.end(), listed) == names.end()) {
+        return Fail("there is no dictionary named \"" + name + "\"", kExitTranslation);
+      }
+    }
+  }
   bool completed = false;
   const platform::HRESULT hr = engine.Browse(
       params,

@@ -16,8 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/files.h"
@@ -46,6 +48,28 @@ enum Tag : std::uint8_t { kTagInt = 1, kTagString = 2, kTagInterface = 3 };
 constexpr auto kStartTimeout = std::chrono::seconds(20);
 // How long a started server waits for its first object before it gives up.
 constexpr auto kFirstObjectTimeout = std::chrono::seconds(30);
+// Calls a server runs at once, in all its connections; a call beyond them
+// is refused (the caller may try again) rather than given a thread the
+// system may not have.
+constexpr int kMaxCallThreads = 256;
+std::atomic<int> callThreads{0};
+
+// How long a server waits for a host that does not read what it sends or
+// does not answer a call back into it: ZR_COM_PEER_TIMEOUT seconds, 60 by
+// default. Past it the host counts as gone, so that one stopped host cannot
+// hold a server that others use.
+std::chrono::milliseconds PeerTimeout() {
+  static const std::chrono::milliseconds timeout = [] {
+    const char* set = std::getenv("ZR_COM_PEER_TIMEOUT");
+    char* end = nullptr;
+    const double seconds = set != nullptr ? std::strtod(set, &end) : 0;
+    if (set == nullptr || end == set || *end != '\0' || !(seconds > 0) || seconds > 86400) {
+      return std::chrono::milliseconds(60000);
+    }
+    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+  }();
+  return timeout;
+}
 
 void Append(std::string& out, const void* data, std::size_t size) {
   out.append(static_cast<const char*>(data), size);
@@ -100,6 +124,8 @@ bool FindMarshaller(const IID& iid, Marshaller& found) {
   return false;
 }
 
+// False when the peer is gone or (on a socket with a send time limit) has
+// not taken the data in time.
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
@@ -172,11 +198,23 @@ void SuspendLocked(ServerState& s) {
 
 class RemoteConnection : public std::enable_shared_from_this<RemoteConnection> {
  public:
-  RemoteConnection(int fd, bool serving) : fd_(fd), serving_(serving) {}
+  RemoteConnection(int fd, bool serving) : fd_(fd), serving_(serving) {
+    if (serving_) {
+      const auto limit = PeerTimeout();
+      timeval time{static_cast<time_t>(limit.count() / 1000), static_cast<suseconds_t>(limit.count() % 1000 * 1000)};
+      ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &time, sizeof time);
+    }
+  }
   ~RemoteConnection() { ::close(fd_); }
 
-  void Start() {
-    std::thread([self = shared_from_this()] { self->ReadLoop(); }).detach();
+  // False when no thread could be made for the connection (it is closed).
+  bool Start() {
+    try {
+      std::thread([self = shared_from_this()] { self->ReadLoop(); }).detach();
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
   }
 
   bool Dead() {
@@ -197,9 +235,21 @@ class RemoteConnection : public std::enable_shared_from_this<RemoteConnection> {
       MarkDead();
     }
     std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait(lock, [&] { return pending_[call].done || dead_; });
+    const auto answered = [&] { return pending_[call].done || dead_; };
+    bool timedOut = false;
+    if (serving_) {
+      // A host that does not answer a call back into it in time is gone.
+      timedOut = !cv_.wait_for(lock, PeerTimeout(), answered);
+    } else {
+      cv_.wait(lock, answered);
+    }
     Pending answer = std::move(pending_[call]);
     pending_.erase(call);
+    if (timedOut) {
+      lock.unlock();
+      MarkDead();
+      return RPC_E_TIMEOUT;
+    }
     if (!answer.done) return RPC_E_DISCONNECTED;
     lock.unlock();
     if (answer.bytes.size() < 4) return RPC_E_INVALID_DATA;
@@ -215,12 +265,19 @@ class RemoteConnection : public std::enable_shared_from_this<RemoteConnection> {
     if (!Dead()) Send(kRelease, 0, payload);
   }
 
-  // Takes over one reference to object.
+  // Takes over one reference to object; 0 (the reference dropped) when the
+  // connection is dead, since its peer can never release it.
   std::uint64_t Export(IUnknown* object, const IID& iid) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const std::uint64_t id = nextExport_++;
-    exports_[id] = Exported{object, iid};
-    return id;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!dead_) {
+        const std::uint64_t id = nextExport_++;
+        exports_[id] = Exported{object, iid};
+        return id;
+      }
+    }
+    object->Release();
+    return 0;
   }
 
  private:
@@ -274,8 +331,21 @@ class RemoteConnection : public std::enable_shared_from_this<RemoteConnection> {
           (kind == kCreate && !serving_)) {
         break;
       }
-      std::string payload(length, '\0');
-      if (length > 0 && !ReadAll(fd_, payload.data(), length)) break;
+      // The payload grows as it arrives: a header alone reserves no more
+      // than one piece.
+      std::string payload;
+      bool whole = true;
+      constexpr std::size_t kPiece = 1u << 20;
+      while (payload.size() < length) {
+        const std::size_t have = payload.size();
+        const std::size_t piece = std::min<std::size_t>(length - have, kPiece);
+        payload.resize(have + piece);
+        if (!ReadAll(fd_, payload.data() + have, piece)) {
+          whole = false;
+          break;
+        }
+      }
+      if (!whole) break;
       if (kind == kReply) {
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = pending_.find(call);
@@ -297,17 +367,35 @@ class RemoteConnection : public std::enable_shared_from_this<RemoteConnection> {
           }
         }
         if (object != nullptr) object->Release();
-      } else {
-        // Calls run on threads of their own, so that a call may call back
-        // into the peer while it runs.
-        std::thread([self = shared_from_this(), kind, call, payload = std::move(payload)] {
-          CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-          self->Serve(static_cast<Kind>(kind), call, payload);
-          CoUninitialize();
-        }).detach();
+      } else if (!StartCall(static_cast<Kind>(kind), call, std::move(payload))) {
+        // No thread for the call: it is refused, the caller may try again.
+        std::string reply;
+        AppendValue(reply, RPC_E_SERVERCALL_RETRYLATER);
+        if (!Send(kReply, call, reply)) break;
       }
     }
     MarkDead();
+  }
+
+  // Calls run on threads of their own, so that a call may call back into the
+  // peer while it runs; false when the call cannot have one.
+  bool StartCall(Kind kind, std::uint32_t call, std::string payload) {
+    if (callThreads.fetch_add(1) >= kMaxCallThreads) {
+      callThreads.fetch_sub(1);
+      return false;
+    }
+    try {
+      std::thread([self = shared_from_this(), kind, call, payload = std::move(payload)] {
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        self->Serve(kind, call, payload);
+        CoUninitialize();
+        callThreads.fetch_sub(1);
+      }).detach();
+      return true;
+    } catch (const std::system_error&) {
+      callThreads.fetch_sub(1);
+      return false;
+    }
   }
 
   // The object of an export, with a reference of the caller's own.
@@ -351,6 +439,7 @@ class RemoteConnection : public std::enable_shared_from_this<RemoteConnection> {
             hr = object->QueryInterface(wanted, &answer);
             if (SUCCEEDED(hr) && answer != nullptr) {
               newId = Export(static_cast<IUnknown*>(answer), wanted);
+              if (newId == 0) hr = RPC_E_DISCONNECTED;
             } else if (SUCCEEDED(hr)) {
               hr = E_NOINTERFACE;
             }
@@ -392,7 +481,7 @@ class RemoteConnection : public std::enable_shared_from_this<RemoteConnection> {
     if (FAILED(hr)) return hr;
     if (object == nullptr) return E_NOINTERFACE;
     id = Export(static_cast<IUnknown*>(object), iid);
-    return S_OK;
+    return id != 0 ? S_OK : RPC_E_DISCONNECTED;
   }
 
   int fd_;
@@ -537,25 +626,46 @@ std::string GuidText(const GUID& g) {
   return text;
 }
 
-std::string LocalServerFolder() {
-  std::string folder;
-  if (const char* set = std::getenv("ZR_COM_DIR"); set != nullptr && *set != '\0') {
-    folder = set;
-  } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/') {
-    folder = std::string(runtime) + "/zeroruv-com";
-  } else {
-    folder = "/tmp/zeroruv-com-" + std::to_string(::geteuid());
+namespace {
+
+std::string SocketFolderPath() {
+  if (const char* set = std::getenv("ZR_COM_DIR"); set != nullptr && *set != '\0') return set;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/') {
+    return std::string(runtime) + "/zeroruv-com";
   }
-  ::mkdir(folder.c_str(), 0700);
-  // Only a real folder of our own that nobody else may enter will do: a
-  // socket in any other could be taken over or listened in on.
-  struct stat info {};
-  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-      (info.st_mode & 077) != 0) {
-    return {};
-  }
-  return folder;
+  return "/tmp/zeroruv-com-" + std::to_string(::geteuid());
 }
+
+// Creates the folder when missing; what is wrong with it, empty when it is
+// a real folder of our own that nobody else may enter (a socket in any
+// other could be taken over or listened in on).
+std::string CheckSocketFolder(const std::string& folder) {
+  const int made = ::mkdir(folder.c_str(), 0700) == 0 ? 0 : errno;
+  struct stat info {};
+  if (::lstat(folder.c_str(), &info) != 0) {
+    return "the socket folder " + folder + " cannot be created: " + std::strerror(made != 0 ? made : errno);
+  }
+  if (!S_ISDIR(info.st_mode)) return "the socket folder " + folder + " is not a folder";
+  if (info.st_uid != ::geteuid()) {
+    return "the socket folder " + folder + " belongs to another user (uid " + std::to_string(info.st_uid) +
+           "); remove it or set XDG_RUNTIME_DIR";
+  }
+  if ((info.st_mode & 077) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    return "the socket folder " + folder + " is open to other users (mode " + mode + "); it must be mode 0700";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string LocalServerFolder() {
+  const std::string folder = SocketFolderPath();
+  return CheckSocketFolder(folder).empty() ? folder : std::string();
+}
+
+std::string LocalServerFolderProblem() { return CheckSocketFolder(SocketFolderPath()); }
 
 std::string LocalServerSocket(const std::string& folder, const CLSID& clsid, const std::string& executable) {
   // The executable is part of the name: each installation (each registry)
@@ -695,7 +805,7 @@ HRESULT ConnectToServer(const CLSID& clsid, std::shared_ptr<RemoteConnection>& c
     if (fd < 0) return CO_E_SERVER_EXEC_FAILURE;
   }
   connection = std::make_shared<RemoteConnection>(fd, false);
-  connection->Start();
+  if (!connection->Start()) return E_OUTOFMEMORY;
   return S_OK;
 }
 
@@ -785,7 +895,12 @@ HRESULT CoStartLocalServer(const CLSID& clsid) {
         ::close(peer);
         continue;
       }
-      std::make_shared<RemoteConnection>(peer, true)->Start();
+      // Without a thread for it the connection is closed again.
+      try {
+        std::make_shared<RemoteConnection>(peer, true)->Start();
+      } catch (const std::bad_alloc&) {
+        ::close(peer);
+      }
     }
   });
   // A server that nobody asks for an object goes away again.

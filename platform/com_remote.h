@@ -25,7 +25,12 @@
 // whose arguments do not read back is answered with RPC_E_INVALID_DATA.
 //
 // A proxy whose server has gone answers RPC_E_DISCONNECTED, and every call
-// waiting on it ends with that result at once.
+// waiting on it ends with that result at once. A server runs at most 256
+// calls at once and refuses more with RPC_E_SERVERCALL_RETRYLATER; it gives
+// a host that stops reading or answering its calls back ZR_COM_PEER_TIMEOUT
+// seconds (60 by default), then drops its connection (RPC_E_TIMEOUT). The
+// objects of a dropped connection are released, also those made for a
+// request that was still running.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +46,8 @@ inline constexpr HRESULT RPC_E_DISCONNECTED = static_cast<HRESULT>(0x80010108u);
 inline constexpr HRESULT RPC_E_INVALID_DATA = static_cast<HRESULT>(0x8001000Fu);
 inline constexpr HRESULT CO_E_SERVER_EXEC_FAILURE = static_cast<HRESULT>(0x80080005u);
 inline constexpr HRESULT E_ACCESSDENIED = static_cast<HRESULT>(0x80070005u);
+inline constexpr HRESULT RPC_E_TIMEOUT = static_cast<HRESULT>(0x8001011Fu);
+inline constexpr HRESULT RPC_E_SERVERCALL_RETRYLATER = static_cast<HRESULT>(0x8001010Au);
 
 inline constexpr std::uint32_t kRemoteMaxPayload = 64u * 1024u * 1024u;
 
@@ -116,6 +123,10 @@ HRESULT RegisterInterfaceMarshaller(const IID& iid, ProxyMaker proxy, StubInvoke
 // The private folder of the sockets (native path, created when missing);
 // empty when it cannot be made private.
 std::string LocalServerFolder();
+// Why LocalServerFolder is empty, in words naming the folder (another
+// user's, open to others, not a folder, not creatable); empty when it is
+// usable.
+std::string LocalServerFolderProblem();
 // The socket the server of the class started from the executable listens
 // on, in the folder above.
 std::string LocalServerSocket(const std::string& folder, const CLSID& clsid, const std::string& executable);

@@ -52,6 +52,9 @@ enum {
   StatusInternalError = 0x100C,
   /* A read or write error of the input or output: nothing was committed. */
   StatusIOError = 0x100D,
+  /* The input file holds a NUL (in text also a 0x1A end-of-file mark) with
+   * more of the document after it: refused, nothing was written. */
+  StatusEndCharacterInside = 0x100E,
   StatusDictionaryAccessDenied = 0x1010, /* + k */
   StatusIndexOpenFailed = 0x1020,        /* + k */
   StatusDictionaryOpenFailed = 0x1030,   /* + k */

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "core/text/streams_memory.h"
+#include "platform/file_sets.h"
+#include "platform/files.h"
 #include "platform/memory.h"
 
 namespace zr {
@@ -257,6 +259,12 @@ std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view bas
 }
 
 std::int16_t OpenDictionary(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction) {
+  // The dictionary editor replaces a data file and its index as one set
+  // under the folder's writing lock: opening both under its reading lock
+  // never pairs a data file with another version's index (each stays open
+  // on the version it found).
+  const platform::FolderLock pair(platform::ToNativePath(DictionaryFileName(base, direction)),
+                                  platform::FolderLock::kReading);
   const std::uint16_t data = OpenDictionaryFile(handle.DataFile, base, direction, kDictionaryOpenMode);
   if (data != kDictionaryFileOpen) return static_cast<std::int16_t>(data);
   const std::int16_t index = OpenDictionaryIndex(handle, base, direction);

@@ -1,9 +1,11 @@
 // The five exported calls. Each catches everything: a run-time error inside a
 // call (an index out of range, a corrupt data file) runs the call's clean-up
 // and returns StatusInternalError, and the library stays usable.
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <string>
 
 #include "core/api/zeroruv.h"
 #include "core/run/context.h"
@@ -12,6 +14,7 @@
 #include "core/dictionary/inflection_tables.h"
 #include "core/run/translation_run.h"
 #include "core/run/tokenizer.h"
+#include "platform/files.h"
 
 namespace zr {
 namespace {
@@ -31,6 +34,62 @@ void LibraryStartup() {
 }
 
 std::uint32_t LowWord(std::uint32_t status) { return status & 0xFFFF; }
+
+// Whether the file holds a character the format's reader takes for the end
+// of the document (NUL; in text also the old end-of-file mark 0x1A) with
+// more of the document after it. Such a file is refused rather than cut
+// short there; end characters with nothing after them (padding, a final
+// 0x1A) change nothing, and neither do the bytes of an RTF \binN (binary
+// data the reader copies). UTF-16 text is read in little-endian units. A
+// file that cannot be read is left to the translation's own open.
+bool HoldsEndCharacterInside(const char* path, std::uint8_t format) {
+  std::FILE* file = std::fopen(platform::ToNativePath(path).c_str(), "rb");
+  if (file == nullptr) return false;
+  const bool text = format == kFormatAnsiText || format == kFormatUnicodeText;
+  const bool wide = format == kFormatUnicodeText;
+  const bool rtf = format == kFormatRtf;
+  bool ended = false;
+  bool inside = false;
+  int c = 0;
+  const auto next = [&]() -> int {
+    if (!wide) return std::getc(file);
+    const int low = std::getc(file);
+    const int high = low == EOF ? EOF : std::getc(file);
+    return high == EOF ? EOF : (low | (high << 8));
+  };
+  while (!inside && (c = next()) != EOF) {
+    if (c == 0 || (text && c == 0x1A)) {
+      ended = true;
+      continue;
+    }
+    if (ended) {
+      inside = true;
+      break;
+    }
+    if (!rtf || c != '\\') continue;
+    // A control word: \bin and its number skip that many bytes.
+    std::string letters;
+    while ((c = std::getc(file)) != EOF && c >= 'a' && c <= 'z' && letters.size() < 32) letters += static_cast<char>(c);
+    if (letters.empty()) continue;  // an escaped symbol: the byte after the backslash is taken
+    std::int64_t number = 0;
+    bool digits = false;
+    if (c == '-') c = std::getc(file);
+    while (c != EOF && c >= '0' && c <= '9') {
+      digits = true;
+      if (number < (std::int64_t{1} << 40)) number = number * 10 + (c - '0');
+      c = std::getc(file);
+    }
+    if (c == EOF) break;
+    if (letters == "bin" && digits && number > 0) {
+      if (c != ' ') --number;  // the byte after the number was the data's first
+      std::fseek(file, static_cast<long>(number), SEEK_CUR);
+    } else if (c != ' ') {
+      std::ungetc(c, file);  // the delimiter belongs to what follows
+    }
+  }
+  std::fclose(file);
+  return inside;
+}
 
 // Copies the caller's list: names in order until the first empty one, at
 // most 8; the slots after the last name are emptied.
@@ -137,6 +196,10 @@ ZR_EXPORT uint32_t TranslateFile(uint32_t format, const char* input_path, const 
       }
       std::memcpy(block + 4, input_path, in_len);
       std::memcpy(block + 264, output_path, out_len);
+      if (HoldsEndCharacterInside(input_path, MapClipboardFormat(format))) {
+        Context.StatusCode = FullStatus(StatusEndCharacterInside);
+        return StatusEndCharacterInside;
+      }
     }
     return TranslateCall(kModeFile, format, block, nullptr);
   } catch (...) {

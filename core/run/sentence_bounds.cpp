@@ -379,7 +379,7 @@ bool MakeOrdinalReading() {
   if (n >= 5 && token.EndsWith("ste")) {
     suffix = Suffix::Ste;
     cut = 3;
-  } else if (n >= 3 && (token.EndsWith("nd") || token.EndsWith("th") || token.EndsWith("st"))) {
+  } else if (n >= 3 && (token.EndsWith("nd") || token.EndsWith("th") || token.EndsWith("st") || token.EndsWith("rd"))) {
     suffix = Suffix::Two;
     cut = 2;
   } else if (n >= 1 && token.Last() == (Direction == kEnglishToDutch ? 's' : 'e')) {
@@ -399,7 +399,10 @@ bool MakeOrdinalReading() {
   }
   if (!digits) return false;
   Str255 text(number);
-  if (Direction == kDutchToEnglish) {
+  if (Direction == kEnglishToDutch && suffix == Suffix::Two) {
+    // An English ordinal keeps its mark as the Dutch one: "5th" is "5e".
+    text += "e";
+  } else if (Direction == kDutchToEnglish) {
     if (suffix == Suffix::Ste) {
       text += "st";
     } else if (suffix == Suffix::Final) {

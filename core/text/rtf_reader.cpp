@@ -348,6 +348,7 @@ void StartGroupCopy(bool dropping) {
   r.CopyDepth = 1;
   r.CopyEscaped = false;
   r.CopyDropping = dropping;
+  r.CopyBinaryLeft = 0;
   SetScanner(RtfGroupCopier);
 }
 
@@ -356,6 +357,22 @@ std::uint8_t DispatchControlWord(ControlWord w) {
   const bool first = r.GroupStart;
   r.GroupStart = false;
   const std::string_view word = w.Letters;
+
+  // \binN: N bytes of binary data follow (a blank after the number was its
+  // delimiter); they are copied as they stand, never read as text, also
+  // inside hidden text.
+  if (word == "bin" && w.HasNumber && w.Number > 0) {
+    TextIoState& t = TextIo;
+    std::string copied = w.Text();
+    std::int64_t left = w.Number;
+    while (left > 0 && EnsureUnread(1)) {
+      const std::int64_t n = std::min<std::int64_t>(left, Unread());
+      copied.append(reinterpret_cast<const char*>(t.WindowCursor), static_cast<std::size_t>(n));
+      t.WindowCursor += n;
+      left -= n;
+    }
+    return Copy(copied);
+  }
 
   if (r.Hidden) {
     if (((word == "v" && w.HasNumber && w.Number == 0) || word == "plain") && r.HiddenDepth <= 0) r.Hidden = false;
@@ -771,6 +788,7 @@ void FinishDeferred() {
   r.CopyDepth = s.CopyDepth;
   r.CopyEscaped = s.CopyEscaped;
   r.CopyDropping = s.CopyDropping;
+  r.CopyBinaryLeft = s.CopyBinaryLeft;
   t.Ended = s.Ended;
   t.GetChar = s.GetChar;
   t.FormatGetChar = s.FormatGetChar;
@@ -846,21 +864,63 @@ std::uint8_t RtfFollowChar() {
   return t.GetChar();
 }
 
+// "\binN" (N above 0) at p, just after a backslash, wholly in the window:
+// the bytes it takes (the blank after the number included); 0 for anything else.
+std::size_t BinaryWordAt(const std::uint8_t* p, const std::uint8_t* end, std::int64_t& count) {
+  if (end - p < 4 || p[0] != 'b' || p[1] != 'i' || p[2] != 'n' || !IsDigitByte(p[3])) return 0;
+  const std::uint8_t* q = p + 3;
+  std::int64_t n = 0;
+  while (q < end && IsDigitByte(*q)) {
+    if (n < (std::int64_t{1} << 40)) n = n * 10 + (*q - '0');
+    ++q;
+  }
+  if (q == end || n == 0) return 0;
+  if (*q == ' ') ++q;
+  count = n;
+  return static_cast<std::size_t>(q - p);
+}
+
 std::uint8_t RtfGroupCopier() {
   RtfReaderState& r = Rtf;
   TextIoState& t = TextIo;
+  // Enough unread bytes to see a "\binN " whole.
+  constexpr std::ptrdiff_t kBinaryLook = 24;
   for (;;) {
-    if (!EnsureUnread(1) || *t.WindowCursor == 0) {
+    if (!EnsureUnread(1) || (r.CopyBinaryLeft == 0 && *t.WindowCursor == 0)) {
       // The end of the input ends the copy.
       SetScanner(RtfGetChar);
       return EndOfInput();
     }
+    EnsureUnread(kBinaryLook);
     const std::uint8_t* start = t.WindowCursor;
     const std::uint8_t* p = start;
     bool closed = false;
-    while (p < t.WindowEnd && *p != 0) {
+    while (p < t.WindowEnd) {
+      if (r.CopyBinaryLeft > 0) {
+        // Binary data: any byte, braces and backslashes included.
+        const std::int64_t n = std::min<std::int64_t>(r.CopyBinaryLeft, t.WindowEnd - p);
+        p += n;
+        r.CopyBinaryLeft -= n;
+        continue;
+      }
+      if (*p == 0) break;
       const std::uint8_t c = *p++;
       if (c == '\\') {
+        if (!r.CopyEscaped) {
+          std::int64_t count = 0;
+          if (const std::size_t taken = BinaryWordAt(p, t.WindowEnd, count)) {
+            p += taken;
+            r.CopyBinaryLeft = count;
+            continue;
+          }
+          // A control word cut by the window's end is looked at again whole
+          // (a window that does not fill its buffer holds the rest of the
+          // input).
+          if (t.WindowEnd - p < kBinaryLook && p - 1 > start && t.WindowEnd == WindowBufferEnd()) {
+            --p;
+            break;
+          }
+        }
         r.CopyEscaped = !r.CopyEscaped;
         continue;
       }

@@ -81,6 +81,7 @@ struct RtfSavedReader {
   std::int32_t CopyDepth = 0;
   bool CopyEscaped = false;
   bool CopyDropping = false;
+  std::int64_t CopyBinaryLeft = 0;
   TMark* SavedMarks = nullptr;
   // The sentence writer's end of the previous sentence and the writer's
   // last character, which decide the capital of what follows.
@@ -129,10 +130,12 @@ struct RtfReaderState {
 
   // The group copier: depth inside the copied group, whether the byte before
   // ended a run of an odd number of backslashes, and whether the group's
-  // content is dropped rather than copied.
+  // content is dropped rather than copied; the bytes of binary data (\binN)
+  // still to be copied without a look at them.
   std::int32_t CopyDepth = 0;
   bool CopyEscaped = false;
   bool CopyDropping = false;
+  std::int64_t CopyBinaryLeft = 0;
 
   // Tokens waiting for the loop ahead of the input: a text token held back
   // between sentences, then the characters that follow a token (a mark

@@ -57,6 +57,26 @@ bool HasDeviceElement(std::string_view name) {
   return false;
 }
 
+// A name every platform the installation shares its folders with can hold
+// as a file or folder name: no part blank or ending in a blank or a dot, none
+// of the characters those names refuse (the separators between a folder and
+// the name aside).
+bool IsPortableName(std::string_view name) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= name.size(); ++i) {
+    if (i == name.size() || name[i] == '\\' || name[i] == '/') {
+      const std::string_view part = name.substr(start, i - start);
+      if (part.find_first_not_of(' ') == std::string_view::npos || part.back() == ' ' || part.back() == '.') {
+        return false;
+      }
+      start = i + 1;
+    } else if (std::string_view("<>\"|").find(name[i]) != std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Cut at the last occurrence of the tag, compared without letter case.
 std::size_t FindLastNoCase(std::string_view text, std::string_view tail) {
   const std::string lower = ToLowerAscii(text);
@@ -88,7 +108,7 @@ bool IsTechnicalDictionaryCode(std::string_view name) {
 std::string UserDictionaryPath(std::u16string_view name) {
   const std::string ansi = WStringToAnsi(name);
   const std::optional<std::string> base = EngineFolderPath(UserDictionariesSubfolder, ansi, UserDictionaryNameDepth);
-  if (!base || HasDeviceElement(ansi)) throw HResultException(platform::E_INVALIDARG);
+  if (!base || HasDeviceElement(ansi) || !IsPortableName(ansi)) throw HResultException(platform::E_INVALIDARG);
   const std::string path = *base + Suffix();
   if (path.size() > kMaxCorePathLength) throw HResultException(platform::E_INVALIDARG);
   return path;
@@ -211,12 +231,31 @@ std::u16string EngineAdaptor::BuildDictionaryInfo() {
   return list.WriteXml();
 }
 
+// The folder of a user dictionary inside "User Dictionaries" (a name with a
+// folder part), empty for one directly in it.
+std::string OwnFolderOf(const std::string& path) {
+  const std::string top = UserDictionaryFolder();
+  const std::size_t slash = path.rfind('\\');
+  if (slash == std::string::npos || slash + 1 <= top.size()) return {};
+  return path.substr(0, slash);
+}
+
+// Removes a user dictionary's own folder when nothing is left in it.
+void RemoveEmptyOwnFolder(const std::string& path) {
+  const std::string folder = OwnFolderOf(path);
+  if (!folder.empty()) platform::RemoveDirectory(folder);
+}
+
 void EngineAdaptor::CreateUserDictionary(const std::u16string& name) {
   const std::string path = UserDictionaryPath(name);
   MakeFolderTree(path);
-  {
+  try {
     DictionaryEditorLink link;
     link.CreateDictionary(path);
+  } catch (...) {
+    // A dictionary that could not be made leaves no folder behind.
+    RemoveEmptyOwnFolder(path);
+    throw;
   }
   DictInfoCache cache;
   cache.WriteInt(path.c_str(), 0);
@@ -224,9 +263,12 @@ void EngineAdaptor::CreateUserDictionary(const std::u16string& name) {
 
 void EngineAdaptor::DeleteUserDictionary(const std::u16string& name) {
   const std::string path = UserDictionaryPath(name);
-  MakeFolderTree(path);
-  DictionaryEditorLink link;
-  link.DeleteDictionary(path);
+  {
+    DictionaryEditorLink link;
+    link.DeleteDictionary(path);
+  }
+  // Its own folder goes with it when it held nothing else.
+  RemoveEmptyOwnFolder(path);
 }
 
 std::u16string EngineAdaptor::UpdateEntry(const std::u16string& oldEntry, const std::u16string& newEntry) {

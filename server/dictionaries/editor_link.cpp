@@ -1,6 +1,7 @@
 #include "server/dictionaries/editor_link.h"
 
 #include <cstring>
+#include <exception>
 
 #include "server/dictionaries/dictionary_entry.h"
 #include "server/engine/engine_folders.h"
@@ -98,6 +99,9 @@ void DictionaryEditorLink::WriteEntries(const std::string& path, const std::u16s
     countChange += 1;
   }
   SendCommand(kCommandOpen, path);
+  // A write that failed (a full disk, a folder without write access) reaches
+  // the caller; the cached count stays as it was, and the exchange still ends.
+  std::exception_ptr failure;
   try {
     platform::HGLOBAL block = platform::GlobalAlloc(kExchangeBlockFlags, kWriteBlockSize);
     if (block == nullptr) throw HResultException(platform::E_OUTOFMEMORY);
@@ -115,13 +119,23 @@ void DictionaryEditorLink::WriteEntries(const std::string& path, const std::u16s
     STGMEDIUM medium;
     FillTransfer(DataClipboardFormat(), block, format, medium);
     ThrowIfFailed(object_->SetData(&format, &medium, true));
-    DictInfoCache cache;
-    cache.WriteInt(path.c_str(), cache.GetInt(path.c_str(), 0) + countChange);
   } catch (...) {
-    // The entry or its count could not be written; the cached count stays
-    // as it was, and the exchange still ends.
+    failure = std::current_exception();
   }
-  SendCommand(kCommandEnd, path);
+  if (!failure) {
+    try {
+      DictInfoCache cache;
+      cache.WriteInt(path.c_str(), cache.GetInt(path.c_str(), 0) + countChange);
+    } catch (...) {
+      // The entry is written; only the cached count is behind.
+    }
+  }
+  try {
+    SendCommand(kCommandEnd, path);
+  } catch (...) {
+    if (!failure) throw;
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace zr

@@ -41,8 +41,9 @@ class DictionaryEditorLink {
   // Replaces the old entry by the new one (either may be empty: adding,
   // deleting) and moves the cached entry count of the path by the change.
   // A malformed entry or a failed open raises before anything is written;
-  // a failed write of the entries or the count is swallowed; a failed end
-  // of the exchange raises.
+  // a failed write of the entries raises with the editor's code (after the
+  // exchange is ended), and so does a failed end; a failed write of the
+  // cached count is left behind.
   void WriteEntries(const std::string& path, const std::u16string& oldEntry, const std::u16string& newEntry);
 
   IDataObject* Object() const { return object_; }

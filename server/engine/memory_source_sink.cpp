@@ -187,7 +187,8 @@ platform::HRESULT MemoryTranslationSinkT<LibraryId>::Write(platform::BSTR text) 
 }
 
 template <const platform::GUID& LibraryId>
-platform::HRESULT MemoryTranslationSinkT<LibraryId>::Done(std::int32_t /*success*/) {
+platform::HRESULT MemoryTranslationSinkT<LibraryId>::Done(std::int32_t success) {
+  succeeded_.store(success != 0);
   if (doneEventHandle_ == nullptr) return platform::E_INVALIDARG;
   platform::SetEvent(doneEventHandle_);
   return platform::S_OK;

@@ -23,6 +23,8 @@
 // such callers from tearing the block list or the text apart.
 #pragma once
 
+#include <atomic>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -184,7 +186,7 @@ class MemoryTranslationSinkT final : public UndescribedDispatch<ITranslationSink
   // for Done is released, and returns E_FAIL.
   platform::HRESULT Write(platform::BSTR text) override;
   // Slot 8. Sets the caller's event: S_OK, or E_INVALIDARG when there is
-  // none. The text is kept whatever success says.
+  // none. The text is kept whatever success says; success is kept too.
   platform::HRESULT Done(std::int32_t success) override;
   // Slot 9, the sink's own. The text gathered so far, in a new string, and
   // the sink starts again from empty: S_OK. E_FAIL for a null out-pointer or
@@ -192,10 +194,13 @@ class MemoryTranslationSinkT final : public UndescribedDispatch<ITranslationSink
   virtual platform::HRESULT TakeText(platform::BSTR* text);
 
   platform::WaitHandle DoneEventHandle() const { return doneEventHandle_; }
+  // Whether Done was told the request succeeded.
+  bool Succeeded() const { return succeeded_.load(); }
 
  private:
   ~MemoryTranslationSinkT() = default;
 
+  std::atomic<bool> succeeded_{false};
   std::u16string accumulatedText_;
   platform::WaitHandle doneEventHandle_;
 };

@@ -164,6 +164,12 @@ void EngineScanSentencesThread::Run() {
 
 namespace {
 
+// Keeps the failure being handled where the thread's starter can read it.
+template <class Thread>
+void RecordFailure(Thread& thread) {
+  if constexpr (requires { thread.failure; }) thread.failure = FailureResult();
+}
+
 // Runs body inside a new engine scope kept in scope; when the scope cannot
 // be opened the sink hears Done(0) and the failure passes on, as a failure
 // of the loop would.
@@ -179,6 +185,7 @@ void RunInScope(Thread& thread, const OptionSet& options, Body body) {
   try {
     thread.scope = std::make_unique<EngineAdaptorScope>(options);
   } catch (...) {
+    RecordFailure(thread);
     try {
       thread.NotifySinkDone(false);
     } catch (...) {
@@ -188,6 +195,7 @@ void RunInScope(Thread& thread, const OptionSet& options, Body body) {
   try {
     body();
   } catch (...) {
+    RecordFailure(thread);
     thread.scope.reset();
     throw;
   }
@@ -229,14 +237,19 @@ VAZAVOEngineBrowseThread::VAZAVOEngineBrowseThread(platform::BSTR params, platfo
       browsingSink(DictionaryBrowsingSinkReference::Query(sink)),
       options(std::move(requestOptions)) {}
 
+// Each call on the host's sink holds a reference of its own, released when
+// the call returns: a reference kept would keep the host's connection open
+// in the server for good.
 void VAZAVOEngineBrowseThread::NotifySinkDone(bool success) {
-  CheckedInterface(browsingSink)->Done(success ? 1 : 0);
+  const auto sink = DictionaryBrowsingSinkReference::Adopt(CheckedInterface(browsingSink));
+  sink->Done(success ? 1 : 0);
 }
 
 void VAZAVOEngineBrowseThread::Run() {
   RunInScope(*this, options, [this] {
     try {
-      scope->Browse(searchParams, CheckedInterface(browsingSink));
+      const auto sink = DictionaryBrowsingSinkReference::Adopt(CheckedInterface(browsingSink));
+      scope->Browse(searchParams, sink.Get());
       NotifySinkDone(true);
     } catch (...) {
       try {
@@ -309,10 +322,20 @@ class TranslationEngine final : public AutomationDual<IKVTTranslationEngine>,
       InterfaceReference<MemoryTranslationSource> memorySource(new MemoryTranslationSource());
       InterfaceReference<MemoryTranslationSink> memorySink(new MemoryTranslationSink(done.Handle()));
       memorySource->Add(FromBSTR(source));
-      Translate(options, memorySource.Get(), memorySink.Get());
-      // Done has been called by the time Translate returns; the wait only
-      // takes the event's signal.
+      platform::HRESULT failure = platform::S_OK;
+      {
+        auto* thread = new VAZAVOEngineTranslationThread(memorySource.Get(), memorySink.Get(), LoadOptions(options));
+        ThreadReference reference(thread);
+        thread->Start();
+        thread->WaitPumpingMessages();
+        failure = thread->failure;
+      }
+      // Done has been called by the time the request has ended; the wait
+      // only takes the event's signal.
       WaitAlertable(done.Handle(), platform::INFINITE);
+      // A request that failed as a whole (no core, no dictionaries) has no
+      // translation to give: its failure is the answer, not an empty text.
+      if (!memorySink->Succeeded()) return platform::FAILED(failure) ? failure : platform::E_FAIL;
       platform::BSTR text = nullptr;
       ThrowIfFailed(memorySink->TakeText(&text));
       *translation = text;

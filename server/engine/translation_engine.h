@@ -128,6 +128,9 @@ class EngineTranslationThread : public OLECallThread {
 
   TranslationSinkReference translationSink;
   TranslationSourceReference translationSource;
+  // Why the request failed (the engine scope could not be opened, the loop
+  // ended by a failure); S_OK while it has not.
+  platform::HRESULT failure = platform::S_OK;
 };
 
 // The same loop over the accumulated source text; no sentence bounds are

@@ -232,6 +232,7 @@ TEST_F(EngineHostBrowse, BadBrowseCommandsFailWithAMessage) {
       {"alteration without pattern", "--direction nl-en browse --inflect huis --pos noun --alteration x", 2,
        "needs --pattern"},
       {"a search text too long", "browse --exact " + std::string(300, 'a'), 3, "search failed"},
+      {"an unknown dictionary", "browse --exact house --in Nosuch", 3, "no dictionary named \"Nosuch\""},
   };
   for (const Case& c : cases) {
     const HostRun run = Host(c.args);

@@ -2,6 +2,12 @@
 // and output, and every kind of bad input or output ending with a clear
 // message and its exit status, never with a crash or a false success.
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+#include <sys/stat.h>
+#include <signal.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -26,11 +32,12 @@ class EngineHost : public ::testing::Test {
  protected:
   // Runs engine-host with the arguments (already quoted as needed), standard
   // input from stdinFile when given.
-  HostRun Host(const std::string& args, const std::string& stdinFile = "/dev/null") {
+  // With asCommand, args is the whole command to run.
+  HostRun Host(const std::string& args, const std::string& stdinFile = "/dev/null", bool asCommand = false) {
     const std::string out = dir_.Native("stdout");
     const std::string err = dir_.Native("stderr");
-    const std::string command = std::string("'") + ZR_DIST + "/engine-host' " + args + " <'" + stdinFile + "' >'" +
-                                out + "' 2>'" + err + "'";
+    const std::string command = (asCommand ? std::string() : std::string("'") + ZR_DIST + "/engine-host' ") + args +
+                                " <'" + stdinFile + "' >'" + out + "' 2>'" + err + "'";
     HostRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
@@ -174,6 +181,15 @@ TEST_F(EngineHost, BadInputAndOutputFailWithAMessage) {
     EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
   }
+  // A full disk while the core writes is an output error too (1), not a
+  // failed translation: a file size limit stands in for the disk.
+  std::string big = "{\\rtf1 ";
+  while (big.size() < 40000) big += "The dog walks to the station and the house.\\par ";
+  const std::string bigRtf = dir_.Write("big.rtf", big + "}");
+  const HostRun full = Host("sh -c \"trap '' XFSZ; ulimit -f 16; exec '" + std::string(ZR_DIST) + "/engine-host' " +
+                            NoWords() + "'" + bigRtf + "' -o '" + dir_.Native("big-out.rtf") + "'\"", "/dev/null", true);
+  EXPECT_EQ(full.status, 1) << full.err;
+  EXPECT_NE(full.err.find("read or write error"), std::string::npos) << full.err;
   // Standard output that cannot take the translation is an error too.
   const std::string command = std::string("'") + ZR_DIST + "/engine-host' '" + good + "' >/dev/full 2>/dev/null";
   const int raw = std::system(command.c_str());
@@ -208,6 +224,77 @@ TEST_F(EngineHost, TracePrintsTheStagesAndTheRulesThatFired) {
     EXPECT_EQ(traced.out, plain.out);
     EXPECT_EQ(traced.err, Read(std::string(ZR_FIXTURES) + "/" + c.pinned)) << traced.err;
   }
+
+// A NUL inside a document (and in text the old end-of-file mark 0x1A) is
+// refused with a message, never taken for the end of it; with nothing after
+// it, it changes nothing. RTF binary data (\binN) is copied as it stands.
+TEST_F(EngineHost, ControlBytesInsideADocumentAreRefusedNotTheEnd) {
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    const char* file;
+    std::string content;
+    bool direct;
+  } refused[] = {
+      {"NUL in text", "nul.txt", "Hello world.\0 The dog walks.\n"s, false},
+      {"NUL in text, core", "nul2.txt", "Hello world.\0 The dog walks.\n"s, true},
+      {"0x1A in text", "eof.txt", "Hello world.\x1A The dog walks.\n"s, true},
+      {"NUL in HTML", "nul.html", "<html><body><p>Hello\0 world</p><p>The dog</p></body></html>"s, true},
+      {"NUL in RTF", "nul.rtf", "{\\rtf1 Hello\0 world.\\par The dog.\\par}"s, true},
+  };
+  for (const auto& c : refused) {
+    const std::string input = dir_.Write(c.file, c.content);
+    const HostRun run = Host(std::string(c.direct ? "--direct-core " : "") + NoWords() + "'" + input + "'");
+    EXPECT_EQ(run.status, 3) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find("NUL"), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.name;
+  }
+  // Nothing after the mark: translated as the text before it.
+  const HostRun tail = Host("--direct-core " + NoWords() + "'" + dir_.Write("tail.txt", "The dog walks.\n\x1A"s) + "'");
+  EXPECT_EQ(tail.status, 0) << tail.err;
+  EXPECT_NE(tail.out.find("The dog walks."), std::string::npos) << tail.out;
+  // Binary data holding NUL bytes, braces and backslashes is skipped and
+  // kept byte for byte; the text around it is read.
+  const std::string binary = "\0{\\}\x1A\0"s;
+  const std::string rtf = dir_.Write("bin.rtf", "{\\rtf1 Hello {\\*\\blipuid \\bin6 "s + binary + "} world.\\par}"s);
+  const HostRun bin = Host(NoWords() + "'" + rtf + "'");
+  ASSERT_EQ(bin.status, 0) << bin.err;
+  EXPECT_NE(bin.out.find("\\bin6 " + binary + "}"), std::string::npos) << bin.out;
+  EXPECT_NE(bin.out.find("world"), std::string::npos) << bin.out;
+}
+
+// Ctrl-C (or a kill) while engine-host works leaves none of its scratch
+// files behind: here while it still copies standard input.
+TEST_F(EngineHost, AnInterruptedRunLeavesNoScratchFiles) {
+  const fs::path scratch = dir_.path() / "tmp";
+  fs::create_directories(scratch);
+  const std::string fifo = dir_.Native("input.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::setenv("TMPDIR", scratch.c_str(), 1);
+    const int in = ::open(fifo.c_str(), O_RDONLY);
+    ::dup2(in, 0);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    ::execl((std::string(ZR_DIST) + "/engine-host").c_str(), "engine-host", "--direct-core", "-", nullptr);
+    ::_exit(127);
+  }
+  const int writer = ::open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(writer, 0);
+  const std::string text = "The dog walks.\n";
+  ASSERT_EQ(::write(writer, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  // Its copy of the input is there while it waits for more.
+  for (int i = 0; i < 500 && fs::is_empty(scratch); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(fs::is_empty(scratch));
+  ::kill(child, SIGINT);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(writer);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+  EXPECT_TRUE(fs::is_empty(scratch)) << fs::directory_iterator(scratch)->path();
 }
 
 }  // namespace

@@ -88,7 +88,9 @@ TEST_F(Dictionaries, NamesAndFilesOfTheDictionaries) {
 
 TEST_F(Dictionaries, NamesThatLeaveTheUserFolderAreRefused) {
   for (const std::u16string& name : std::initializer_list<std::u16string>{u"..\\DIC\\gen", u"../DIC/gen", u"\\DIC\\gen", u"C:gen", u"a\\b\\c", u"*",
-                                    u"", u"CON", u"Sub\\lpt1", u"nul.txt", std::u16string(250, u'x')}) {
+                                    u"", u"CON", u"Sub\\lpt1", u"nul.txt", std::u16string(250, u'x'),
+                                    // Names a shared folder cannot hold.
+                                    u" ", u"<tag>", u"a|b", u"a\"b", u"Mine.", u"Mine ", u" \\Mine"}) {
     EXPECT_THROW(UserDictionaryPath(name), HResultException) << std::string(name.begin(), name.end());
   }
   EXPECT_EQ(UserDictionaryPath(u"Sub\\Mine"), folder_.Folder() + "\\User Dictionaries\\Sub\\Mine_eh.dic");
@@ -131,6 +133,20 @@ TEST_F(Dictionaries, InformationListsCachedCountsAndTheUserFolders) {
   const std::u16string none = Info(Option(u"UDFolders_0", u"") + Option(u"UDFolders_1", u"Sub"));
   EXPECT_EQ(none.find(u"Mine"), std::u16string::npos);
   EXPECT_EQ(Info(Option(u"UDFolders_0", u"..")).find(u"Top"), std::u16string::npos);
+}
+
+// A dictionary in a folder of its own takes the folder with it when it is
+// deleted, and deleting one that is not there makes no folder.
+TEST_F(Dictionaries, DeletingADictionaryLeavesNoEmptyFolder) {
+  {
+    EngineAdaptorScope scope(Options(u""));
+    scope.CreateUserDictionary(u"Sub\\Mine");
+    scope.DeleteUserDictionary(u"Sub\\Mine");
+    scope.DeleteUserDictionary(u"Other\\Never");
+    scope.Close();
+  }
+  EXPECT_FALSE(fs::exists(User("Sub")));
+  EXPECT_FALSE(fs::exists(User("Other")));
 }
 
 TEST_F(Dictionaries, CreatingWithoutSupportMakesTheFolderAndCachesZero) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "dictionary_test_support.h"
@@ -247,8 +249,15 @@ TEST_F(LinkOnRecorder, WritingEntriesSendsFourRecordsAndMovesTheCachedCount) {
   link.WriteEntries(path, entry, entry);
   EXPECT_EQ(Cached(path), 0);
 
-  recorded_.setDataResult = platform::E_FAIL;
-  link.WriteEntries(path, u"", entry);
+  // A write the editor refuses (a full disk) reaches the caller with its
+  // code, after the exchange has ended; the count stays.
+  recorded_.setDataResult = STG_E_MEDIUMFULL;
+  try {
+    link.WriteEntries(path, u"", entry);
+    ADD_FAILURE() << "a failed write was reported as done";
+  } catch (const HResultException& e) {
+    EXPECT_EQ(e.hresult, STG_E_MEDIUMFULL);
+  }
   EXPECT_EQ(Cached(path), 0) << "a failed write leaves the count";
   EXPECT_EQ(recorded_.commands.back(), (std::pair<std::int32_t, std::string>{2, path}));
 }
@@ -436,6 +445,32 @@ TEST(DictionaryStore, ACorruptRecordIsReportedNotRead) {
   EXPECT_THROW(editor::DecodeRecord(record), editor::DictionaryFileError);
   record = {2, 0, 0, 9};  // the key runs past the record
   EXPECT_THROW(editor::DecodeRecord(record), editor::DictionaryFileError);
+}
+
+// A damaged record (one flipped bit) costs its own entries, not the
+// search: the other entries are still found.
+TEST_F(RealEditor, ADamagedRecordLeavesTheOtherEntriesFound) {
+  const std::string path = UserPath("Mine_eh.dic");
+  DictionaryEditorLink link;
+  link.SendCommand(kCommandCreate, path);
+  link.WriteEntries(path, u"", Noun(u"widget", u"dingetje"));
+  link.WriteEntries(path, u"", Noun(u"wigwam", u"tent"));
+  link.WriteEntries(path, u"", Noun(u"wizard", u"tovenaar"));
+  const std::filesystem::path data = folder_.Scratch().path() / "User Dictionaries" / "Mine_eh.dic";
+  const editor::StoredDictionary stored = editor::ReadDictionary(path);
+  // The record of "wigwam" comes second: a bit of its body flipped.
+  std::size_t offset = 0;
+  for (const auto& [key, bytes] : stored.records) {
+    if (key == "wigwam") break;
+    offset += bytes.size();
+  }
+  std::fstream file(data, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekg(static_cast<std::streamoff>(offset + 10));
+  const char byte = static_cast<char>(file.get());
+  file.seekp(static_cast<std::streamoff>(offset + 10));
+  file.put(static_cast<char>(byte ^ 0x40));
+  file.close();
+  EXPECT_EQ(Search(path, "wi"), (std::vector<std::string>{"widget = dingetje", "wizard = tovenaar"}));
 }
 
 TEST_F(RealEditor, BlocksAreCheckedAsOutsideInput) {

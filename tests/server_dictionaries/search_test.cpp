@@ -197,6 +197,9 @@ TEST_F(DictionarySearch, TheEngineObjectAnswersTheDictionaryCalls) {
   EXPECT_EQ(sink.done, std::vector<std::int32_t>{1});
   ASSERT_EQ(sink.entries.size(), 1u);
   EXPECT_EQ(EntryOf(sink.entries[0]).Translation, u"dingetje");
+  // Every reference the engine took on the host's sink is given back when
+  // the call returns (a kept one holds a host's connection in the server).
+  EXPECT_EQ(sink.references, 0);
 
   platform::BSTR command = Bstr(u"<Command>Inflect</Command><Source>hond</Source><POS>Noun</POS>"
                                 u"<Inflection_Pattern>-en</Inflection_Pattern>");

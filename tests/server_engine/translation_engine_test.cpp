@@ -163,6 +163,11 @@ TEST_F(TranslationEngineTest, ACoreThatCannotOpenItsContextFailsTheRequest) {
   EXPECT_EQ(sink.done, std::vector<std::int32_t>{0});
   EXPECT_EQ(source.next, 0u);
   EXPECT_TRUE(EngineLockIsFree());
+  // TranslateText answers with the failure, not with an empty translation.
+  BSTR translation = nullptr;
+  EXPECT_TRUE(platform::FAILED(engine_->TranslateText(Bstr(u""), Bstr(u"one"), &translation)));
+  EXPECT_EQ(translation, nullptr);
+  EXPECT_TRUE(EngineLockIsFree());
 }
 
 TEST_F(TranslationEngineTest, HostObjectsWithoutTheirInterfacesGetNoCall) {
@@ -307,8 +312,9 @@ TEST(TranslationEngineWithoutCore, CallsFailCleanlyAndLeaveTheLockFree) {
   IKVTTranslationEngine* engine = nullptr;
   ASSERT_EQ(CreateTranslationEngine(IID_IKVTTranslationEngine, reinterpret_cast<void**>(&engine)), platform::S_OK);
   BSTR translation = nullptr;
-  EXPECT_EQ(engine->TranslateText(Bstr(u""), Bstr(u"dog"), &translation), platform::S_OK);
-  EXPECT_EQ(Take(translation), u"");
+  // No translation without a core: a failure, not an empty text.
+  EXPECT_TRUE(platform::FAILED(engine->TranslateText(Bstr(u""), Bstr(u"dog"), &translation)));
+  EXPECT_EQ(translation, nullptr);
   testing::FakeSource source;
   source.blocks = {u"dog"};
   testing::FakeSink sink;

@@ -507,4 +507,196 @@ TEST_F(ServerProcess, EngineHostWithoutARegisteredEngineSaysSo) {
   EXPECT_NE(out.find("NlEnEngine is not registered"), std::string::npos) << out;
 }
 
+// --- A server against hosts that misbehave ----------------------------------------
+
+// The object number a create's reply gives, or empty.
+std::string CreateOnConnection(int fd, const std::string& iid) {
+  const std::string create = Frame(1, 7, iid);
+  ::send(fd, create.data(), create.size(), MSG_NOSIGNAL);
+  char reply[28];
+  if (::recv(fd, reply, sizeof reply, MSG_WAITALL) != 28) return {};
+  return std::string(reply + 20, 8);
+}
+
+std::string IidBytes(const platform::IID& g) {
+  return Bytes(g.Data1) + Bytes(g.Data2) + Bytes(g.Data3) + std::string(reinterpret_cast<const char*>(g.Data4), 8);
+}
+
+// A Translate call whose source and sink are objects 1 and 2 of the host:
+// the server calls back into the host for the source's first block.
+std::string TranslateCall(const std::string& object, std::uint32_t call) {
+  const std::string options = std::string("\2\0", 2) + Bytes(std::uint32_t{0});
+  const std::string source = "\3" + Bytes(std::uint64_t{1}) + IidBytes(zr::IID_ITranslationSource);
+  const std::string sink = "\3" + Bytes(std::uint64_t{2}) + IidBytes(zr::IID_ITranslationSink);
+  return Frame(2, call, object + Bytes(std::uint32_t{2}) + options + source + sink);
+}
+
+std::int64_t ResidentKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stoll(line.substr(6));
+  }
+  return -1;
+}
+
+// Hosts that go away right after asking for an engine: the objects made for
+// their connections are released, so the server still ends with the last
+// object of the host that stays.
+TEST_F(ServerProcess, AnObjectMadeForAConnectionAlreadyGoneIsReleased) {
+  RegisterEnNl();
+  const std::string clsid = zr::RegistrationData(zr::EngineDirection::EnglishToDutch).classId;
+  HRESULT hr = 0;
+  zr::IKVTTranslationEngine* engine = CreateEngine(&hr);
+  ASSERT_EQ(hr, platform::S_OK);
+  const pid_t server = ServerPid(clsid);
+  const std::string create = Frame(1, 7, IidBytes(zr::IID_IKVTTranslationEngine));
+  for (int i = 0; i < 20; ++i) {
+    const int fd = Connect(clsid);
+    ASSERT_GE(fd, 0);
+    ::send(fd, create.data(), create.size(), MSG_NOSIGNAL);
+    ::close(fd);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(TranslateText(engine, u"The dog sleeps.", &hr), u"<Translation>De hond slaapt.</Translation>\n");
+  engine->Release();
+  EXPECT_TRUE(WaitGone(server)) << "an object of a gone connection keeps the server running";
+}
+
+// Headers that announce a large payload which never comes reserve nothing
+// for it: twenty of them leave the server's memory where it was.
+TEST_F(ServerProcess, AHeaderAloneReservesNoMemoryForItsPayload) {
+  RegisterEnNl();
+  const std::string clsid = zr::RegistrationData(zr::EngineDirection::EnglishToDutch).classId;
+  HRESULT hr = 0;
+  zr::IKVTTranslationEngine* engine = CreateEngine(&hr);
+  ASSERT_EQ(hr, platform::S_OK);
+  const pid_t server = ServerPid(clsid);
+  const std::int64_t before = ResidentKiB(server);
+  std::vector<int> open;
+  for (int i = 0; i < 20; ++i) {
+    const int fd = Connect(clsid);
+    ASSERT_GE(fd, 0);
+    const std::string header = Frame(2, 1, "0123456789", platform::kRemoteMaxPayload - 1);
+    ::send(fd, header.data(), header.size(), MSG_NOSIGNAL);
+    open.push_back(fd);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const std::int64_t after = ResidentKiB(server);
+  EXPECT_LT(after - before, 100 * 1024) << before << " KiB before, " << after << " KiB after";
+  for (const int fd : open) ::close(fd);
+  EXPECT_EQ(TranslateText(engine, u"The dog sleeps.", &hr), u"<Translation>De hond slaapt.</Translation>\n");
+  engine->Release();
+  EXPECT_TRUE(WaitGone(server));
+}
+
+// A host that stops answering the calls back into it (a suspended one) is
+// dropped after the time limit, and the server goes on serving the others.
+TEST_F(ServerProcess, AHostThatStopsAnsweringIsDroppedAfterTheTimeLimit) {
+  ::setenv("ZR_COM_PEER_TIMEOUT", "1", 1);
+  RegisterEnNl();
+  const std::string clsid = zr::RegistrationData(zr::EngineDirection::EnglishToDutch).classId;
+  HRESULT hr = 0;
+  zr::IKVTTranslationEngine* engine = CreateEngine(&hr);
+  ::unsetenv("ZR_COM_PEER_TIMEOUT");
+  ASSERT_EQ(hr, platform::S_OK);
+  const int fd = Connect(clsid);
+  ASSERT_GE(fd, 0);
+  const std::string object = CreateOnConnection(fd, IidBytes(zr::IID_IKVTTranslationEngine));
+  ASSERT_EQ(object.size(), 8u);
+  const std::string call = TranslateCall(object, 9);
+  ::send(fd, call.data(), call.size(), MSG_NOSIGNAL);
+  // The other host is served meanwhile or right after the limit.
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(TranslateText(engine, u"The dog sleeps.", &hr), u"<Translation>De hond slaapt.</Translation>\n");
+  // The stopped host's connection ends: what it is sent runs out.
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) {
+  }
+  EXPECT_EQ(n, 0) << "the connection was not ended";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ::close(fd);
+  engine->Release();
+}
+
+// More calls at once than the server runs are refused (the caller may try
+// again) rather than given threads the system may not have; the server
+// stays up.
+TEST_F(ServerProcess, CallsBeyondTheBoundAreRefusedNotAborted) {
+  ::setenv("ZR_COM_PEER_TIMEOUT", "4", 1);
+  RegisterEnNl();
+  const std::string clsid = zr::RegistrationData(zr::EngineDirection::EnglishToDutch).classId;
+  HRESULT hr = 0;
+  zr::IKVTTranslationEngine* engine = CreateEngine(&hr);
+  ::unsetenv("ZR_COM_PEER_TIMEOUT");
+  ASSERT_EQ(hr, platform::S_OK);
+  const pid_t server = ServerPid(clsid);
+  const int fd = Connect(clsid);
+  ASSERT_GE(fd, 0);
+  const std::string object = CreateOnConnection(fd, IidBytes(zr::IID_IKVTTranslationEngine));
+  ASSERT_EQ(object.size(), 8u);
+  std::string calls;
+  for (std::uint32_t i = 0; i < 300; ++i) calls += TranslateCall(object, 100 + i);
+  ::send(fd, calls.data(), calls.size(), MSG_NOSIGNAL);
+  // Frames come back: calls into this host (never answered) and replies.
+  int refused = 0;
+  for (;;) {
+    char header[16];
+    if (::recv(fd, header, sizeof header, MSG_WAITALL) != 16) break;
+    std::uint32_t length = 0;
+    std::memcpy(&length, header + 12, 4);
+    std::string payload(length, '\0');
+    if (length > 0 && ::recv(fd, payload.data(), length, MSG_WAITALL) != static_cast<ssize_t>(length)) break;
+    HRESULT answer = 0;
+    if (header[5] == 5 && length >= 4) std::memcpy(&answer, payload.data(), 4);
+    if (header[5] == 5 && answer == platform::RPC_E_SERVERCALL_RETRYLATER) ++refused;
+  }
+  ::close(fd);
+  EXPECT_GT(refused, 0);
+  EXPECT_FALSE(Gone(server));
+  // Once the calls it runs have ended, the server takes calls again.
+  std::u16string translation;
+  for (int attempt = 0; attempt < 600; ++attempt) {
+    translation = TranslateText(engine, u"The dog sleeps.", &hr);
+    if (hr != platform::RPC_E_SERVERCALL_RETRYLATER) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(translation, u"<Translation>De hond slaapt.</Translation>\n");
+  engine->Release();
+}
+
+// A socket folder that is not the user's own is named in the message.
+TEST_F(ServerProcess, ASocketFolderNotOursIsNamedInTheMessage) {
+  RegisterEnNl();
+  const std::string sample = std::string(ZR_SOURCE_DIR) + "/data/samples/english.txt";
+  const std::string open = folder_ + "/open";
+  fs::create_directories(open);
+  fs::permissions(open, fs::perms::all);
+  ::setenv("ZR_COM_DIR", open.c_str(), 1);
+  const std::string shared = HostOutput(sample);
+  const std::string other = folder_ + "/other";
+  fs::create_directories(other);
+  fs::permissions(other, fs::perms::owner_all);
+  const bool chowned = ::chown(other.c_str(), 65534, 65534) == 0;
+  ::setenv("ZR_COM_DIR", other.c_str(), 1);
+  const std::string foreign = HostOutput(sample);
+  ::setenv("ZR_COM_DIR", folder_.c_str(), 1);
+  EXPECT_NE(shared.find("the socket folder " + open + " is open to other users (mode 0777)"), std::string::npos)
+      << shared;
+  if (chowned) {
+    EXPECT_NE(foreign.find("the socket folder " + other + " belongs to another user"), std::string::npos) << foreign;
+  }
+}
+
+// A control character the engine sends as a character reference comes back
+// as the character, not as the reference's text.
+TEST_F(ServerProcess, ControlCharactersComeBackThroughTheServerAsThemselves) {
+  RegisterEnNl();
+  const std::string input = folder_ + "/control.txt";
+  std::ofstream(input, std::ios::binary) << "The dog walks.\x0c" << "The cat sleeps.\n";
+  const std::string out = HostOutput("'" + input + "'");
+  EXPECT_EQ(out.find("&#"), std::string::npos) << out;
+  EXPECT_NE(out.find('\x0c'), std::string::npos) << out;
+}
+
 }  // namespace

@@ -18,6 +18,7 @@ inline constexpr platform::HRESULT DV_E_TYMED = static_cast<platform::HRESULT>(0
 inline constexpr platform::HRESULT STG_E_FILENOTFOUND = static_cast<platform::HRESULT>(0x80030002u);
 inline constexpr platform::HRESULT STG_E_ACCESSDENIED = static_cast<platform::HRESULT>(0x80030005u);
 inline constexpr platform::HRESULT STG_E_WRITEFAULT = static_cast<platform::HRESULT>(0x8003001Du);
+inline constexpr platform::HRESULT STG_E_MEDIUMFULL = static_cast<platform::HRESULT>(0x80030070u);
 
 struct FORMATETC {
   std::uint16_t cfFormat = 0;

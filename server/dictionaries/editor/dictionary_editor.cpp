@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -80,6 +81,26 @@ bool ReadRecord(const std::uint8_t* at, editor::ExchangeRecord& record) {
   return record[3] <= 8;
 }
 
+// What a dictionary that cannot be read or written answers: a full disk and
+// a folder without write access by their own codes, a damaged file as a
+// failure.
+HRESULT FileErrorResult(const editor::DictionaryFileError& error) {
+  switch (error.Error()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return STG_E_MEDIUMFULL;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return STG_E_ACCESSDENIED;
+    case 0:
+      return platform::E_FAIL;
+    default:
+      return STG_E_WRITEFAULT;
+  }
+}
+
 // A global block of the given size, filled by the caller; null when memory
 // is short.
 platform::HGLOBAL NewBlock(std::size_t size) { return platform::GlobalAlloc(kExchangeBlockFlags, size); }
@@ -110,8 +131,8 @@ class DictionaryEditor final : public IDataObject {
     try {
       if (format->cfFormat == ParamsClipboardFormat()) return CountBlock(*medium);
       if (format->cfFormat == DataClipboardFormat()) return SearchBatch(*medium);
-    } catch (const editor::DictionaryFileError&) {
-      return platform::E_FAIL;
+    } catch (const editor::DictionaryFileError& error) {
+      return FileErrorResult(error);
     } catch (...) {
       return platform::E_OUTOFMEMORY;
     }
@@ -139,8 +160,8 @@ class DictionaryEditor final : public IDataObject {
       } else {
         try {
           result = format->cfFormat == ParamsClipboardFormat() ? Command(bytes, size) : WriteEntries(bytes, size);
-        } catch (const editor::DictionaryFileError&) {
-          result = platform::E_FAIL;
+        } catch (const editor::DictionaryFileError& error) {
+          result = FileErrorResult(error);
         } catch (...) {
           result = platform::E_OUTOFMEMORY;
         }

@@ -357,26 +357,11 @@ void WriteDictionary(std::string_view dataPath, const StoredDictionary& dictiona
   Bytes sortIndex(kIndexPage, 0);
   sortIndex[6] = 0xFF;
   sortIndex[7] = 0xFF;
-  // New files first, then renamed into place; the index last, so that a
-  // reader never finds an index whose records are not in the data file yet.
-  const std::pair<std::string, const Bytes*> files[] = {{std::string(dataPath), &data},
-                                                       {SortIndexPathOf(dataPath), &sortIndex},
-                                                       {IndexPathOf(dataPath), &index.bytes}};
-  for (const auto& [path, bytes] : files) {
-    const std::string native = Native(path);
-    const std::string temporary = native + ".new";
-    {
-      std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-      if (!out.flush()) {
-        std::remove(temporary.c_str());
-        throw DictionaryFileError("a dictionary file cannot be written");
-      }
-    }
-    if (std::rename(temporary.c_str(), native.c_str()) != 0) {
-      std::remove(temporary.c_str());
-      throw DictionaryFileError("a dictionary file cannot be replaced");
-    }
+  const platform::FileContent files[] = {{Native(dataPath), data},
+                                         {Native(SortIndexPathOf(dataPath)), sortIndex},
+                                         {Native(IndexPathOf(dataPath)), index.bytes}};
+  if (const int error = platform::ReplaceFileSet(files)) {
+    throw DictionaryFileError("the dictionary cannot be written", error);
   }
 }
 
@@ -471,7 +456,13 @@ std::vector<RecordPair> FindEntries(const StoredDictionary& dictionary, std::str
   std::vector<RecordPair> found;
   for (const auto& [key, bytes] : dictionary.records) {
     if (key.compare(0, prefix.size(), prefix) != 0) continue;
-    const KeyRecord record = DecodeRecord(bytes);
+    // A damaged record is left out; the others are still found.
+    KeyRecord record;
+    try {
+      record = DecodeRecord(bytes);
+    } catch (const DictionaryFileError&) {
+      continue;
+    }
     for (const Reading& reading : record.readings) {
       for (const Article& t : reading.translations) found.push_back(PairOf(record.key, reading, nullptr, t));
       for (const Expression& x : reading.expressions) {
@@ -482,26 +473,13 @@ std::vector<RecordPair> FindEntries(const StoredDictionary& dictionary, std::str
   return found;
 }
 
-DictionaryLock::DictionaryLock(std::string_view dataPath) {
+DictionaryLock::DictionaryLock(std::string_view dataPath)
+    : lock_(Native(dataPath), platform::FolderLock::kWriting) {
   // The lock is held on the dictionary's folder, which the writers never
   // replace (they replace the files), so every writer of the folder's
-  // dictionaries, in this process or another, waits for the one before.
-  const std::string native = Native(dataPath);
-  const std::size_t slash = native.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
-  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0) throw DictionaryFileError("the dictionary's folder cannot be opened");
-  while (::flock(fd_, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      ::close(fd_);
-      fd_ = -1;
-      throw DictionaryFileError("the dictionary cannot be locked");
-    }
-  }
-}
-
-DictionaryLock::~DictionaryLock() {
-  if (fd_ >= 0) ::close(fd_);
+  // dictionaries, in this process or another, waits for the one before, and
+  // the core's readers wait for the writer.
+  if (!lock_.Locked()) throw DictionaryFileError("the dictionary's folder cannot be locked", lock_.Error());
 }
 
 void CreateDictionaryFiles(std::string_view dataPath) {
@@ -515,10 +493,20 @@ void CreateDictionaryFiles(std::string_view dataPath) {
 }
 
 bool DeleteDictionaryFiles(std::string_view dataPath) {
+  // A dictionary whose folder is not there is not there either.
+  const std::string native = Native(dataPath);
+  const std::size_t slash = native.rfind('/');
+  struct stat folder {};
+  if (slash != std::string::npos && slash > 0 && ::stat(native.substr(0, slash).c_str(), &folder) != 0) return false;
   DictionaryLock lock(dataPath);
-  const bool existed = ::unlink(Native(dataPath).c_str()) == 0;
-  ::unlink(Native(IndexPathOf(dataPath)).c_str());
-  ::unlink(Native(SortIndexPathOf(dataPath)).c_str());
+  const std::string data = Native(dataPath);
+  const bool existed = ::unlink(data.c_str()) == 0;
+  if (!existed && errno != ENOENT) throw DictionaryFileError("the dictionary cannot be deleted", errno);
+  for (const std::string& path : {Native(IndexPathOf(dataPath)), Native(SortIndexPathOf(dataPath))}) {
+    ::unlink(path.c_str());
+    ::unlink((path + ".new").c_str());
+  }
+  ::unlink((data + ".new").c_str());
   return existed;
 }
 

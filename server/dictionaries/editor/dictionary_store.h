@@ -10,10 +10,11 @@
 // translation words with their codes form the article.
 //
 // Every change is a read-modify-write of the whole dictionary under an
-// exclusive lock on the dictionary's folder, written to new files that replace the
-// old ones, so two writers never lose each other's entries and a reader
-// never sees a half-written file. Records the editor does not change are
-// copied byte for byte.
+// exclusive lock on the dictionary's folder, written to new files that
+// replace the old ones as one set (platform/file_sets.h), so two writers
+// never lose each other's entries and a reader never sees a half-written
+// file or a data file with another version's index, even after a writer was
+// killed. Records the editor does not change are copied byte for byte.
 #pragma once
 
 #include <array>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "lib/dictwriter/source.h"
+#include "platform/file_sets.h"
 
 namespace zr::editor {
 
@@ -38,10 +40,15 @@ struct RecordPair {
   ExchangeRecord translation{};
 };
 
-// A dictionary file that cannot be read as one.
+// A dictionary file that cannot be read as one, or a write that failed (with
+// the system's error number: no space, no access, ...).
 class DictionaryFileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit DictionaryFileError(const std::string& what, int error = 0) : std::runtime_error(what), error_(error) {}
+  int Error() const { return error_; }
+
+ private:
+  int error_;
 };
 
 // The direction of a data file from its name ("_eh.dic": English keys;
@@ -65,7 +72,9 @@ dictbuild::KeyRecord DecodeRecord(const std::vector<std::uint8_t>& record);
 // Reads the live records of the data file (a deleted record reads as
 // absent; of two records with one key the later counts).
 StoredDictionary ReadDictionary(std::string_view dataPath);
-// Replaces the three files with the dictionary.
+// Replaces the three files with the dictionary, as one; the caller holds the
+// dictionary's lock. DictionaryFileError (with the error number) when they
+// cannot be written, the old files left as they were.
 void WriteDictionary(std::string_view dataPath, const StoredDictionary& dictionary);
 
 // The number of entries (translation articles) in the dictionary.
@@ -76,7 +85,7 @@ bool ReplaceEntry(StoredDictionary& dictionary, const std::optional<RecordPair>&
                   const std::optional<RecordPair>& newEntry);
 // The entries whose first source word begins with the text (code page
 // 1252, compared after lowering both), all of them for an empty text, in
-// key order.
+// key order; a record that does not decode is left out.
 std::vector<RecordPair> FindEntries(const StoredDictionary& dictionary, std::string_view text);
 
 // Holds an exclusive lock on a dictionary for a read-modify-write: waits
@@ -85,12 +94,9 @@ std::vector<RecordPair> FindEntries(const StoredDictionary& dictionary, std::str
 class DictionaryLock {
  public:
   explicit DictionaryLock(std::string_view dataPath);
-  ~DictionaryLock();
-  DictionaryLock(const DictionaryLock&) = delete;
-  DictionaryLock& operator=(const DictionaryLock&) = delete;
 
  private:
-  int fd_ = -1;
+  platform::FolderLock lock_;
 };
 
 // Creates an empty dictionary (the three files) unless its data file
