@@ -224,6 +224,7 @@ TEST_F(EngineHost, TracePrintsTheStagesAndTheRulesThatFired) {
     EXPECT_EQ(traced.out, plain.out);
     EXPECT_EQ(traced.err, Read(std::string(ZR_FIXTURES) + "/" + c.pinned)) << traced.err;
   }
+}
 
 // A NUL inside a document (and in text the old end-of-file mark 0x1A) is
 // refused with a message, never taken for the end of it; with nothing after
