@@ -73,6 +73,19 @@ void HoldMarks(TMark* marks, MarkHolder holder) {
 
 std::uint8_t ReadCharFrom(MarkHolder holder, TMark** target) {
   if (!Loop.PushBack.empty()) {
+    if (Loop.DeferredMarks != nullptr) {
+      if (Loop.DeferredAt == 0) {
+        TMark* marks = Loop.DeferredMarks;
+        Loop.DeferredMarks = nullptr;
+        if (target != nullptr) {
+          AppendMark(*target, marks);
+        } else {
+          HoldMarks(marks, holder);
+        }
+      } else {
+        --Loop.DeferredAt;
+      }
+    }
     const std::uint8_t c = Loop.PushBack.Byte(1);
     Loop.PushBack.Delete(1, 1);
     return c;
@@ -206,6 +219,7 @@ std::uint8_t DecorationOfShape(char shape) {
 // sentence) are still written.
 void ReleaseLoop(bool writeLeftovers) {
   if (writeLeftovers && CurrentRun.Writer != nullptr) {
+    WriteOutMarks(Loop.DeferredMarks);
     WriteOutMarks(Loop.MarksBeforeFirstWord);
     WriteOutMarks(Loop.MarksAfterStop);
     for (TMark*& list : Loop.TokenMarks) WriteOutMarks(list);
@@ -229,11 +243,67 @@ void FlushRemainder() {
   if (WordCount > 0) TranslateSentence();
 }
 
+// Characters that end a run looked at for a token kept as typed.
+bool EndsRun(std::uint8_t c) {
+  if (c < 32 || c == kEscapeLead || c == 133 || c == 160) return true;
+  switch (c) {
+    case ' ': case '"': case '\'': case '<': case '>': case '(': case ')': case '[': case ']': case '{': case '}':
+    case '|':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// At the start of a token: the characters up to the next blank are looked
+// at, and when they are a path, a URL, an e-mail address, an option or a
+// file name (IsVerbatimRun, punctuation after it left out) they become one
+// token kept as typed. Everything read is put back; marks met on the way
+// are held where they stood.
+void LookAtRun() {
+  const std::size_t room = Str255::Capacity() - Loop.PushBack.Length();
+  if (room < 8) return;
+  const std::size_t limit = std::min<std::size_t>(200, room - 2);
+  std::string run(1, static_cast<char>(Loop.CurrentChar));
+  TMark* marks = nullptr;
+  std::uint8_t stop = 0;
+  bool full = false;
+  for (;;) {
+    stop = ReadCharFrom(MarkHolder::Reading, &marks);
+    if (marks != nullptr || EndsRun(stop)) break;
+    if (run.size() == limit) {
+      full = true;
+      break;
+    }
+    run += static_cast<char>(stop);
+  }
+  std::size_t length = run.size();
+  while (length > 1 && std::string_view(".,;:!?").find(run[length - 1]) != std::string_view::npos) --length;
+  if (!full && IsVerbatimRun(std::string_view(run).substr(0, length))) Loop.VerbatimLeft = static_cast<std::uint16_t>(length);
+  std::string back = run.substr(1);
+  back += static_cast<char>(stop);
+  PushBackFront(back);
+  if (marks != nullptr) {
+    Loop.DeferredMarks = marks;
+    Loop.DeferredAt = run.size() - 1;
+  }
+}
+
 // One character of the main loop; true when the loop must stop (the
 // progress hook asked to, or the input is exhausted after a sentence).
 bool ProcessNextCharacter() {
   // 1
   Loop.CurrentChar = NextChar();
+  if (!Loop.TokenInProgress && Loop.VerbatimLeft == 0 && Loop.DeferredMarks == nullptr &&
+      !EndsRun(Loop.CurrentChar)) {
+    LookAtRun();
+  }
+  if (Loop.VerbatimLeft > 0) {
+    --Loop.VerbatimLeft;
+    AppendTokenChar(Loop.CurrentChar);
+    Loop.TokenVerbatim[NextTokenPosition()] = true;
+    return false;
+  }
   // 2
   bool stopBelongs = false;
   if (Loop.CurrentChar == '.') stopBelongs = FullStopBelongsToToken();
@@ -264,7 +334,8 @@ bool ProcessNextCharacter() {
   // 6
   bool ownWord = false;
   if (Loop.TokenCount > 0) {
-    ownWord = MakeSpecialTokenReading();
+    ownWord = MakeVerbatimReading();
+    if (!ownWord) ownWord = MakeSpecialTokenReading();
     if (!ownWord) ownWord = MakeNumberWord();
     if (!ownWord && (Loop.CurrentChar == '.' || Loop.CurrentChar == ')')) {
       ownWord = AbbreviationTest();
@@ -319,7 +390,10 @@ bool ProcessNextCharacter() {
 
 std::uint8_t NextChar() { return ReadCharFrom(MarkHolder::Reading, nullptr); }
 
-void PushBackFront(std::string_view chars) { Loop.PushBack.Insert(chars, 1); }
+void PushBackFront(std::string_view chars) {
+  Loop.PushBack.Insert(chars, 1);
+  if (Loop.DeferredMarks != nullptr) Loop.DeferredAt += chars.size();
+}
 
 bool TokenIsFull(std::uint8_t c) {
   if (!Loop.TokenInProgress || Loop.EscapeDigitsLeft > 0) return false;
@@ -338,6 +412,7 @@ void AppendTokenChar(std::uint8_t c) {
     Loop.TokenShape = '0';
     Loop.EscapeDigitsLeft = 0;
     Loop.TypedText.Clear();
+    Loop.TokenVerbatim[NextTokenPosition()] = false;
     Loop.SpacingInProgress = SourceSpacing{++Loop.LastSequence, Loop.BlankSeen};
     if (Loop.NextTokenRewritten) Loop.SpacingInProgress = SourceSpacing{};
     Loop.NextTokenRewritten = false;
@@ -434,14 +509,15 @@ void FinishToken() {
     text.SetLength(blank - 1);
     typed.SetLength(blank - 1);
   }
-  // Contractions and clitics rewrite the token.
-  if (Direction == kEnglishToDutch) {
+  // Contractions and clitics rewrite the token (not one kept as typed).
+  if (Loop.TokenVerbatim[k]) {
+  } else if (Direction == kEnglishToDutch) {
     if (ApplyContraction(text)) typedValid = false;
   } else {
     if (ApplyDutchClitic(text, decoration)) typedValid = false;
   }
   // 5
-  if (text.Length() == 1 && decoration == 1 && Loop.CurrentChar == ' ') {
+  if (text.Length() == 1 && decoration == 1 && Loop.CurrentChar == ' ' && !Loop.TokenVerbatim[k]) {
     Loop.TokenCount = static_cast<std::int16_t>(k);  // marks read meanwhile go with this token
     JoinSpacedCapitals(text, typed, decoration);
     Loop.TokenCount = static_cast<std::int16_t>(k - 1);
@@ -468,6 +544,7 @@ void FinishToken() {
 }
 
 void ResetLoop() {
+  FreeMarks(Loop.DeferredMarks);
   FreeMarks(Loop.MarksBeforeFirstWord);
   FreeMarks(Loop.MarksAfterStop);
   for (TMark*& list : Loop.TokenMarks) FreeMarks(list);

@@ -89,6 +89,18 @@ struct LoopState {
   // put back to be read: it stood nowhere in the source.
   bool NextTokenRewritten = false;
 
+  // Each pending token is a run kept as typed (a path, a URL, an e-mail
+  // address, an option, a file name): it is not translated.
+  CheckedArray<bool, 1, kMaxTokens> TokenVerbatim;
+  // Characters of the token in progress still to come as one run kept as
+  // typed (break characters included).
+  std::uint16_t VerbatimLeft = 0;
+  // Marks met while looking ahead at a run: they stood before the character
+  // that is DeferredAt characters into PushBack, and are held when the
+  // reading reaches it.
+  TMark* DeferredMarks = nullptr;
+  std::size_t DeferredAt = 0;
+
   TMark* MarksBeforeFirstWord = nullptr;
   TMark* MarksAfterStop = nullptr;
   bool EndOfInput = false;

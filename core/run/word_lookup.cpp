@@ -229,6 +229,7 @@ void ConsumeTokens(int consumed) {
       Loop.TokenMarks[j] = nullptr;
       Loop.WholeTokens[i] = Loop.WholeTokens[j];
       Loop.TokenSpacing[i] = Loop.TokenSpacing[j];
+      Loop.TokenVerbatim[i] = Loop.TokenVerbatim[j];
       WordAnalysis.WordForms[i] = WordAnalysis.WordForms[j];
       WordAnalysis.WordFormCount[i] = WordAnalysis.WordFormCount[j];
       WordAnalysis.ChosenForm[i] = WordAnalysis.ChosenForm[j];
@@ -241,6 +242,7 @@ void ConsumeTokens(int consumed) {
       Loop.TokenMarks[i] = nullptr;
       Loop.WholeTokens[i].Clear();
       Loop.TokenSpacing[i] = SourceSpacing{};
+      Loop.TokenVerbatim[i] = false;
       WordAnalysis.WordFormCount[i] = 0;
       WordAnalysis.ChosenForm[i] = 0;
       WordAnalysis.TypedForm[i] = 0;
