@@ -73,19 +73,6 @@ void HoldMarks(TMark* marks, MarkHolder holder) {
 
 std::uint8_t ReadCharFrom(MarkHolder holder, TMark** target) {
   if (!Loop.PushBack.empty()) {
-    if (Loop.DeferredMarks != nullptr) {
-      if (Loop.DeferredAt == 0) {
-        TMark* marks = Loop.DeferredMarks;
-        Loop.DeferredMarks = nullptr;
-        if (target != nullptr) {
-          AppendMark(*target, marks);
-        } else {
-          HoldMarks(marks, holder);
-        }
-      } else {
-        --Loop.DeferredAt;
-      }
-    }
     const std::uint8_t c = Loop.PushBack.Byte(1);
     Loop.PushBack.Delete(1, 1);
     return c;
@@ -219,7 +206,6 @@ std::uint8_t DecorationOfShape(char shape) {
 // sentence) are still written.
 void ReleaseLoop(bool writeLeftovers) {
   if (writeLeftovers && CurrentRun.Writer != nullptr) {
-    WriteOutMarks(Loop.DeferredMarks);
     WriteOutMarks(Loop.MarksBeforeFirstWord);
     WriteOutMarks(Loop.MarksAfterStop);
     for (TMark*& list : Loop.TokenMarks) WriteOutMarks(list);
@@ -258,35 +244,39 @@ bool EndsRun(std::uint8_t c) {
 // At the start of a token: the characters up to the next blank are looked
 // at, and when they are a path, a URL, an e-mail address, an option or a
 // file name (IsVerbatimRun, punctuation after it left out) they become one
-// token kept as typed. Everything read is put back; marks met on the way
-// are held where they stood.
+// token kept as typed. Everything read is put back. The look stops before
+// marks: they stay with the reader, which signals them again when the
+// characters put back are taken.
 void LookAtRun() {
   const std::size_t room = Str255::Capacity() - Loop.PushBack.Length();
   if (room < 8) return;
   const std::size_t limit = std::min<std::size_t>(200, room - 2);
   std::string run(1, static_cast<char>(Loop.CurrentChar));
-  TMark* marks = nullptr;
-  std::uint8_t stop = 0;
   bool full = false;
   for (;;) {
-    stop = ReadCharFrom(MarkHolder::Reading, &marks);
-    if (marks != nullptr || EndsRun(stop)) break;
-    if (run.size() == limit) {
-      full = true;
+    std::uint8_t c;
+    if (!Loop.PushBack.empty()) {
+      c = Loop.PushBack.Byte(1);
+      Loop.PushBack.Delete(1, 1);
+    } else {
+      c = TextIo.GetChar();
+      if (c == kMarkSignal) {
+        TextIo.GetChar = DeliverPendingMarks;
+        break;
+      }
+    }
+    if (EndsRun(c) || run.size() == limit) {
+      full = !EndsRun(c);
+      PushBackFront(std::string(1, static_cast<char>(c)));
       break;
     }
-    run += static_cast<char>(stop);
+    run += static_cast<char>(c);
   }
+  PushBackFront(std::string_view(run).substr(1));
+  if (full) return;
   std::size_t length = run.size();
   while (length > 1 && std::string_view(".,;:!?").find(run[length - 1]) != std::string_view::npos) --length;
-  if (!full && IsVerbatimRun(std::string_view(run).substr(0, length))) Loop.VerbatimLeft = static_cast<std::uint16_t>(length);
-  std::string back = run.substr(1);
-  back += static_cast<char>(stop);
-  PushBackFront(back);
-  if (marks != nullptr) {
-    Loop.DeferredMarks = marks;
-    Loop.DeferredAt = run.size() - 1;
-  }
+  if (IsVerbatimRun(std::string_view(run).substr(0, length))) Loop.VerbatimLeft = static_cast<std::uint16_t>(length);
 }
 
 // One character of the main loop; true when the loop must stop (the
@@ -294,8 +284,7 @@ void LookAtRun() {
 bool ProcessNextCharacter() {
   // 1
   Loop.CurrentChar = NextChar();
-  if (!Loop.TokenInProgress && Loop.VerbatimLeft == 0 && Loop.DeferredMarks == nullptr &&
-      !EndsRun(Loop.CurrentChar)) {
+  if (!Loop.TokenInProgress && Loop.VerbatimLeft == 0 && !EndsRun(Loop.CurrentChar)) {
     LookAtRun();
   }
   if (Loop.VerbatimLeft > 0) {
@@ -390,10 +379,7 @@ bool ProcessNextCharacter() {
 
 std::uint8_t NextChar() { return ReadCharFrom(MarkHolder::Reading, nullptr); }
 
-void PushBackFront(std::string_view chars) {
-  Loop.PushBack.Insert(chars, 1);
-  if (Loop.DeferredMarks != nullptr) Loop.DeferredAt += chars.size();
-}
+void PushBackFront(std::string_view chars) { Loop.PushBack.Insert(chars, 1); }
 
 bool TokenIsFull(std::uint8_t c) {
   if (!Loop.TokenInProgress || Loop.EscapeDigitsLeft > 0) return false;
@@ -544,7 +530,6 @@ void FinishToken() {
 }
 
 void ResetLoop() {
-  FreeMarks(Loop.DeferredMarks);
   FreeMarks(Loop.MarksBeforeFirstWord);
   FreeMarks(Loop.MarksAfterStop);
   for (TMark*& list : Loop.TokenMarks) FreeMarks(list);

@@ -95,11 +95,6 @@ struct LoopState {
   // Characters of the token in progress still to come as one run kept as
   // typed (break characters included).
   std::uint16_t VerbatimLeft = 0;
-  // Marks met while looking ahead at a run: they stood before the character
-  // that is DeferredAt characters into PushBack, and are held when the
-  // reading reaches it.
-  TMark* DeferredMarks = nullptr;
-  std::size_t DeferredAt = 0;
 
   TMark* MarksBeforeFirstWord = nullptr;
   TMark* MarksAfterStop = nullptr;

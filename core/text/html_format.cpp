@@ -1608,9 +1608,13 @@ std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
       open.pop_back();
     }
   };
+  // Where the last opening tag moved back went, while only closing tags
+  // followed it.
+  std::size_t lastMoved = kNone;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (moved[i]) continue;
     HtmlPiece& piece = pieces[i];
+    if (piece.kind == HtmlPiece::kWord || piece.kind == HtmlPiece::kOpen) lastMoved = kNone;
     switch (piece.kind) {
       case HtmlPiece::kWord:
         lastWord = out.size();
@@ -1658,12 +1662,18 @@ std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
         const std::size_t later = ahead.front();
         ahead.pop_front();
         moved[later] = true;
-        std::size_t at = lastWord == kNone ? out.size() : lastWord;
+        // Of closing tags in a row ("</b></i>") the later one's element
+        // opens first ("<i><b>").
+        std::size_t at = lastMoved != kNone ? lastMoved : lastWord == kNone ? out.size() : lastWord;
         if (!open.empty() && open.back().piece >= at) at = out.size();
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), std::move(pieces[later]));
         if (lastWord != kNone && lastWord >= at) ++lastWord;
+        for (OpenElement& element : open) {
+          if (element.piece >= at) ++element.piece;
+        }
+        lastMoved = at;
         out.push_back(std::move(piece));
-        break;
+        continue;
       }
     }
   }
