@@ -160,10 +160,11 @@ void WriteWord(std::int16_t w) {
           if (r == 1 && written.size() == 1 && spacing.Sequence != 0 && LastWrittenSequence != 0 &&
               spacing.Sequence == LastWrittenSequence + 1) {
             flags |= spacing.BlankBefore ? kWriteSourceBlank : kWriteJoined;
-          } else if (r == 1 && spacing.BlankBefore && IsVerbatim(first)) {
-            // A path or an option keeps the blank before it wherever it
-            // went ("--help" is not joined to the word before it).
-            flags |= kWriteSourceBlank;
+          } else if (r == 1 && spacing.Sequence != 0 && IsVerbatim(first)) {
+            // A path, a URL or an option keeps the blank before it, or its
+            // lack, wherever it went ("--help" is not joined to the word
+            // before it, a link's URL not parted from its markup).
+            flags |= spacing.BlankBefore ? kWriteSourceBlank : kWriteJoined;
           }
           if (r == 2) {
             flags |= kWriteOpensGroup;

@@ -73,11 +73,13 @@ void HoldMarks(TMark* marks, MarkHolder holder) {
 
 std::uint8_t ReadCharFrom(MarkHolder holder, TMark** target) {
   if (!Loop.PushBack.empty()) {
+    Loop.MarksBeforeChar = false;
     const std::uint8_t c = Loop.PushBack.Byte(1);
     Loop.PushBack.Delete(1, 1);
     return c;
   }
   std::uint8_t c = TextIo.GetChar();
+  Loop.MarksBeforeChar = c == kMarkSignal;
   while (c == kMarkSignal) {
     TMark* marks = TakePendingMarks();
     if (target != nullptr) {
@@ -284,8 +286,22 @@ void LookAtRun() {
 bool ProcessNextCharacter() {
   // 1
   Loop.CurrentChar = NextChar();
-  if (!Loop.TokenInProgress && Loop.VerbatimLeft == 0 && !EndsRun(Loop.CurrentChar)) {
-    LookAtRun();
+  bool endsTokenBeforeRun = false;
+  if (Loop.VerbatimLeft == 0 && !EndsRun(Loop.CurrentChar)) {
+    if (!Loop.TokenInProgress) {
+      LookAtRun();
+    } else if (Loop.MarksBeforeChar) {
+      // Markup inside a word ("op<a href=...>http://...") may start a run
+      // kept as typed: the word before the markup ends there, as before a
+      // blank that the output does not get.
+      LookAtRun();
+      if (Loop.VerbatimLeft > 0) {
+        Loop.VerbatimLeft = 0;
+        PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
+        Loop.CurrentChar = ' ';
+        endsTokenBeforeRun = true;
+      }
+    }
   }
   if (Loop.VerbatimLeft > 0) {
     --Loop.VerbatimLeft;
@@ -319,6 +335,7 @@ bool ProcessNextCharacter() {
   // 5
   FinishToken();
   NoteBreakSpacing(Loop.CurrentChar);
+  if (endsTokenBeforeRun) Loop.BlankSeen = false;
   if (Loop.CurrentChar == ' ' && Loop.PushBack.empty()) SkipBlanks();
   // 6
   bool ownWord = false;

@@ -95,6 +95,8 @@ struct LoopState {
   // Characters of the token in progress still to come as one run kept as
   // typed (break characters included).
   std::uint16_t VerbatimLeft = 0;
+  // The character just read came right after marks.
+  bool MarksBeforeChar = false;
 
   TMark* MarksBeforeFirstWord = nullptr;
   TMark* MarksAfterStop = nullptr;

@@ -1591,10 +1591,21 @@ std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
     bool closeWaits = false;
     std::string closeBytes;
   };
-  // The opening tags of each element not yet reached, in order.
+  // The opening tags that no closing tag after them closes in the sentence,
+  // by element, in order: a closing tag without its opening tag before it
+  // belongs to one of these.
   std::map<std::string, std::deque<std::size_t>> opensAhead;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (pieces[i].kind == HtmlPiece::kOpen) opensAhead[pieces[i].name].push_back(i);
+  {
+    std::map<std::string, std::vector<std::size_t>> unclosed;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces[i].kind == HtmlPiece::kOpen) {
+        unclosed[pieces[i].name].push_back(i);
+      } else if (pieces[i].kind == HtmlPiece::kClose) {
+        auto& opens = unclosed[pieces[i].name];
+        if (!opens.empty()) opens.pop_back();
+      }
+    }
+    for (auto& [name, opens] : unclosed) opensAhead[name].assign(opens.begin(), opens.end());
   }
   std::vector<bool> moved(pieces.size(), false);
   std::vector<HtmlPiece> out;
@@ -1624,7 +1635,7 @@ std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
         out.push_back(std::move(piece));
         break;
       case HtmlPiece::kOpen:
-        opensAhead[piece.name].pop_front();
+        if (auto& ahead = opensAhead[piece.name]; !ahead.empty() && ahead.front() == i) ahead.pop_front();
         open.push_back(OpenElement{out.size(), false, {}});
         out.push_back(std::move(piece));
         break;
@@ -1650,6 +1661,7 @@ std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
           break;
         }
         auto& ahead = opensAhead[piece.name];
+        while (!ahead.empty() && ahead.front() < i) ahead.pop_front();
         if (int& before = openBefore[piece.name]; before > 0 || ahead.empty()) {
           if (before > 0) --before;
           // The element was opened before the sentence (or never).
