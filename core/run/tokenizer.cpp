@@ -250,6 +250,9 @@ bool EndsRun(std::uint8_t c) {
 // marks: they stay with the reader, which signals them again when the
 // characters put back are taken.
 void LookAtRun() {
+  // Word positions are noted as the reader takes characters: a look past a
+  // word's end would move them. Runs are not looked at in that mode.
+  if (TextIo.OpenVariant != NoWordSpan) return;
   const std::size_t room = Str255::Capacity() - Loop.PushBack.Length();
   if (room < 8) return;
   const std::size_t limit = std::min<std::size_t>(200, room - 2);
