@@ -174,7 +174,10 @@ bool IsDutchMonthOrDay(std::string_view form) {
 // After a colon, a quotation mark, a bracket or a dash a capital may start
 // a sentence of its own, and "I", "U", "Uw" are pronouns.
 bool IsUnlistedName(int decoration) {
-  if (decoration != kDecorationCaseCapitalised || WordCount < 1 || Frame.Prefix != ' ') return false;
+  // (The loop's own words, an abbreviation such as "Jan.", are no names.)
+  if (decoration != kDecorationCaseCapitalised || WordCount < 1 || Frame.Prefix != ' ' || Loop.ReadingsMade) {
+    return false;
+  }
   if (CandidateReadings->Source != 1 || Loop.PendingTokens[1].Length() < 3 || Loop.PendingTokens[1] == "uw") {
     return false;
   }

@@ -857,7 +857,11 @@ void ReadTag() {
       if (b < 0) break;
       tag += static_cast<char>(b);
     }
-    QueueMark(RawMarkOfText(tag));
+    TMark* mark = RawMarkOfText(tag);
+    TMark* withBlanks = TakeBlanksAfter(mark);
+    const bool blanksFollow = withBlanks != mark;
+    QueueMark(withBlanks);
+    if (blanksFollow) Queue(THtmlCharQueue::kStandInBlank);
     return;
   }
   if (TagEndsSentence(number)) Queue(kEndOfText);

@@ -162,7 +162,7 @@ TEST_F(RealText, WordsAfterANoBreakSpaceAreTranslated) {
 // A word typed with a capital inside a sentence is kept as a name unless the
 // dictionary holds it with its capital (a language, a place).
 TEST_F(RealText, CapitalisedWordsInsideASentenceAreNames) {
-  const std::string en = Translated("The dog walks to Windows and Office in English.\n", "en-nl");
+  const std::string en = Translated("He speaks English with Windows and Office.\n", "en-nl");
   EXPECT_NE(en.find("Windows en Office"), std::string::npos) << en;
   EXPECT_NE(en.find("Engels"), std::string::npos) << en;
   // At the start of a sentence the capital says nothing.
