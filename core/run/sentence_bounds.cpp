@@ -330,14 +330,6 @@ bool IsFileName(std::string_view run) {
   });
 }
 
-// Words after which a number is a version or a reference, never an amount.
-bool IsReferenceWord(std::string_view word) {
-  return InList(word, {"version", "versions", "release", "releases", "section", "sections", "chapter", "chapters",
-                       "paragraph", "figure", "table", "appendix", "step", "part", "versie", "versies", "uitgave",
-                       "sectie", "secties", "paragraaf", "paragrafen", "hoofdstuk", "hoofdstukken", "figuur",
-                       "tabel", "bijlage", "stap", "deel"});
-}
-
 // Whether the number token just finished is an amount whose decimal
 // separator the target language writes its own way.
 bool IsDecimalAmount(std::string_view token, int k) {
@@ -359,6 +351,13 @@ bool IsDecimalAmount(std::string_view token, int k) {
 }
 
 }  // namespace
+
+bool IsReferenceWord(std::string_view word) {
+  return InList(word, {"version", "versions", "release", "releases", "section", "sections", "chapter", "chapters",
+                       "paragraph", "figure", "table", "appendix", "step", "part", "versie", "versies", "uitgave",
+                       "sectie", "secties", "paragraaf", "paragrafen", "hoofdstuk", "hoofdstukken", "figuur",
+                       "tabel", "bijlage", "stap", "deel"});
+}
 
 bool IsVerbatimRun(std::string_view run) {
   if (run.size() < 2) return false;

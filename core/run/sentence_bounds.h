@@ -49,6 +49,10 @@ bool MakeSpecialTokenReading();
 // "~/.config", "./run", "C:\\x"), an option ("-l", "--help") or a file name
 // ("sources.list", ".bashrc"; not an abbreviation such as "e.g" nor a number).
 bool IsVerbatimRun(std::string_view run);
+// Words after which a number is a version or a reference, never an amount
+// ("version", "section", "hoofdstuk"; lower case). Typed with a capital
+// they are still words, not names ("See Chapter 2").
+bool IsReferenceWord(std::string_view word);
 // After a finished token kept as typed: it becomes a word of its own ("d")
 // written back as typed, with the blanks the source had around it.
 bool MakeVerbatimReading();

@@ -178,7 +178,8 @@ bool IsUnlistedName(int decoration) {
   if (decoration != kDecorationCaseCapitalised || WordCount < 1 || Frame.Prefix != ' ' || Loop.ReadingsMade) {
     return false;
   }
-  if (CandidateReadings->Source != 1 || Loop.PendingTokens[1].Length() < 3 || Loop.PendingTokens[1] == "uw") {
+  if (CandidateReadings->Source != 1 || Loop.PendingTokens[1].Length() < 3 || Loop.PendingTokens[1] == "uw" ||
+      IsReferenceWord(Loop.PendingTokens[1].view())) {
     return false;
   }
   const TReading& previous = ReadingAt(WordCount);
