@@ -1,5 +1,6 @@
 // HTML (the registered "HTML Format", read from memory, not the clipboard):
-// no crash, and every word of the text outside the tags survives. A document
+// no crash, every word of the text outside the tags survives, and code elements
+// and URLs come back byte for byte. A document
 // that declares a charset may be converted, so only crashes are checked then.
 #include <cstdint>
 #include <cstring>
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   if (status != 0 || lower.find("charset") != std::string::npos) return 0;
   zr_fuzz::CheckSurvival(zr_fuzz::HtmlText(in), out, "HTML");
+  zr_fuzz::CheckKeptAsTyped(in, out, true, "HTML");
   // As a file the same bytes are one document: one that goes on after a
   // NUL is refused, not cut short.
   const std::string_view whole(reinterpret_cast<const char*>(data), size);

@@ -1,4 +1,5 @@
-// ANSI text (format 1) in a memory block: no crash, and every word survives.
+// ANSI text (format 1) in a memory block: no crash, every word survives, and
+// URLs come back byte for byte.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string in(reinterpret_cast<const char*>(data), size);
   in = in.substr(0, in.find_first_of(std::string("\0\x1a", 2)));
   zr_fuzz::CheckSurvival(in, out, "ANSI text");
+  zr_fuzz::CheckKeptAsTyped(in, out, false, "ANSI text");
   // As a file the same bytes are one document: one that goes on after the
   // end character is refused, not cut short.
   const std::string_view whole(reinterpret_cast<const char*>(data), size);

@@ -181,6 +181,49 @@ void CheckEndCharacterRefused(const std::uint8_t* data, std::size_t size, std::u
   }
 }
 
+namespace {
+
+bool IsUrlChar(char c) {
+  return IsLetter(c) || (c >= '0' && c <= '9') || c == '/' || c == '.' || c == '_' || c == '-';
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+[[noreturn]] void ReportChanged(const char* what, const char* kind, std::string_view kept, std::string_view output) {
+  std::fprintf(stderr, "%s: the %s \"%.*s\" did not come back as typed\n", what, kind, static_cast<int>(kept.size()),
+               kept.data());
+  std::fprintf(stderr, "output: \"%.*s\"\n", static_cast<int>(std::min<std::size_t>(output.size(), 2000)),
+               output.data());
+  std::abort();
+}
+
+}  // namespace
+
+void CheckKeptAsTyped(std::string_view input, std::string_view output, bool html, const char* what) {
+  if (std::any_of(input.begin(), input.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return;
+  const std::string text = html ? HtmlText(input) : std::string(input);
+  for (std::string_view scheme : {"http://", "https://"}) {
+    for (std::size_t at = text.find(scheme); at != std::string::npos; at = text.find(scheme, at + 1)) {
+      if (at > 0 && !IsBlank(text[at - 1])) continue;
+      std::size_t end = at + scheme.size();
+      while (end < text.size() && IsUrlChar(text[end])) ++end;
+      const std::size_t length = end - at;
+      if (length == scheme.size() || length > 150 || (end < text.size() && !IsBlank(text[end]))) continue;
+      const char last = text[end - 1];
+      if (last == '.' || last == '-') continue;
+      const std::string_view url = std::string_view(input).substr(at, length);
+      if (output.find(url) == std::string_view::npos) ReportChanged(what, "URL", url, output);
+    }
+  }
+  if (!html || input.find_first_of("\"'") != std::string_view::npos) return;
+  for (std::size_t at = input.find("<code>"); at != std::string_view::npos; at = input.find("<code>", at + 1)) {
+    const std::size_t end = input.find("</code>", at);
+    if (end == std::string_view::npos) break;
+    const std::string_view element = input.substr(at, end + 7 - at);
+    if (output.find(element) == std::string_view::npos) ReportChanged(what, "code element", element, output);
+  }
+}
+
 void* BlockOf(const std::uint8_t* data, std::size_t size) {
   platform::HGLOBAL block = platform::GlobalAlloc(platform::GMEM_MOVEABLE, size);
   if (block == nullptr) std::abort();

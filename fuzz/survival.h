@@ -37,6 +37,14 @@ bool HasEndCharacterInside(std::string_view input, bool text, std::size_t unit);
 // short there.
 void CheckEndCharacterRefused(const std::uint8_t* data, std::size_t size, std::uint32_t format, const char* what);
 
+// Aborts when text that is no prose does not come back byte for byte: a
+// URL typed between blanks ("http://x.org/a", "https://...") in text and
+// HTML, and in HTML each <code>...</code> element. Only the cases whose
+// bytes no reader changes are checked: ASCII, no quotation marks in an HTML
+// document (a value of a translated attribute may hold anything), a URL
+// that no punctuation or hyphen ends.
+void CheckKeptAsTyped(std::string_view input, std::string_view output, bool html, const char* what);
+
 // A memory block holding the bytes.
 void* BlockOf(const std::uint8_t* data, std::size_t size);
 // The bytes of a block up to its first NUL (or its end).

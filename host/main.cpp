@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core_library.h"
@@ -635,6 +636,16 @@ int Browse(const Options& options) {
   return status;
 }
 
+// Whether the file starts as every RTF document does, with "{\rtf".
+bool StartsAsRtf(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  char head[5] = {};
+  const std::size_t n = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  return n == sizeof head && std::string_view(head, sizeof head) == "{\\rtf";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -662,6 +673,11 @@ int main(int argc, char** argv) {
     return Fail(error, kExitFiles);
   }
   if (options.output != "-" && !host::CheckWritable(options.output, error)) return Fail(error, kExitFiles);
+  // A document named .rtf that is something else (a word processor's zip
+  // file, plain text) would come back as a few bytes of nothing.
+  if (format == "rtf" && !StartsAsRtf(input)) {
+    return Fail(options.input + " is not RTF: it does not start with {\\rtf", kExitFiles);
+  }
   if (!options.listUnknown.empty() && options.listUnknown != "-" && !host::CheckWritable(options.listUnknown, error)) {
     return Fail(error, kExitFiles);
   }

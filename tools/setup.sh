@@ -10,10 +10,11 @@ set -euo pipefail
 # Hunspell's Dutch word list; the aptitude manual in English and Dutch is the
 # text pair tools/coverage.py measures the dictionaries on. pandoc, a
 # LibreOffice Writer without its windows and chromium make and open the
-# documents of the round-trip tests (tests/roundtrip).
+# documents of the round-trip tests (tests/roundtrip), whose translated XHTML
+# pages xmllint parses.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3
           dict-freedict-eng-nld dict-freedict-nld-eng wordnet-base apertium-afr-nld lttoolbox hunspell-nl
-          aptitude-doc-en aptitude-doc-nl pandoc libreoffice-writer-nogui chromium)
+          aptitude-doc-en aptitude-doc-nl pandoc libreoffice-writer-nogui chromium libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

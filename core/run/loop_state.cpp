@@ -54,11 +54,13 @@ void HoldMarks(TMark* marks, MarkHolder holder) {
 
 std::uint8_t ReadLoopChar(MarkHolder holder, TMark** target) {
   if (!Loop.PushBack.empty()) {
+    Loop.MarksBeforeChar = false;
     const std::uint8_t c = Loop.PushBack.Byte(1);
     Loop.PushBack.Delete(1, 1);
     return c;
   }
   std::uint8_t c = TextIo.GetChar();
+  Loop.MarksBeforeChar = c == kMarkSignal;
   while (c == kMarkSignal) {
     TMark* marks = TakePendingMarks();
     if (target != nullptr) {
@@ -92,6 +94,7 @@ void AppendTokenChar(std::uint8_t c) {
     Loop.TokenShape = '0';
     Loop.EscapeDigitsLeft = 0;
     Loop.TypedText.Clear();
+    Loop.TokenVerbatim[NextTokenPosition()] = false;
     Loop.SpacingInProgress = SourceSpacing{++Loop.LastSequence, Loop.BlankSeen};
     if (Loop.NextTokenRewritten) Loop.SpacingInProgress = SourceSpacing{};
     Loop.NextTokenRewritten = false;

@@ -73,6 +73,15 @@ struct LoopState {
   // put back to be read: it stood nowhere in the source.
   bool NextTokenRewritten = false;
 
+  // Each pending token is a run kept as typed (a path, a URL, an e-mail
+  // address, an option, a file name): it is not translated.
+  CheckedArray<bool, 1, kMaxTokens> TokenVerbatim;
+  // Characters of the token in progress still to come as one run kept as
+  // typed (break characters included).
+  std::uint16_t VerbatimLeft = 0;
+  // The character just read came right after marks.
+  bool MarksBeforeChar = false;
+
   TMark* MarksBeforeFirstWord = nullptr;
   TMark* MarksAfterStop = nullptr;
   bool EndOfInput = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/base/chars.h"
 #include "core/run/context.h"
@@ -230,11 +231,158 @@ bool MakeSpecialTokenReading() {
   return false;
 }
 
+namespace {
+
+bool IsAsciiLetterOrDigit(char c) { return IsAsciiUpper(static_cast<std::uint8_t>(c)) || IsAsciiLower(static_cast<std::uint8_t>(c)) || IsDigit(static_cast<std::uint8_t>(c)); }
+
+bool AllOf(std::string_view s, bool (*test)(char)) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), test);
+}
+
+bool IsFileNameChar(char c) { return IsAsciiLetterOrDigit(c) || c == '_' || c == '-' || c == '+' || c == '~'; }
+bool IsHostChar(char c) { return IsAsciiLetterOrDigit(c) || c == '-'; }
+bool IsLowerWordChar(char c) { return IsAsciiLower(static_cast<std::uint8_t>(c)); }
+
+bool IsEmailAddress(std::string_view run) {
+  const std::size_t at = run.find('@');
+  if (at == 0 || at == std::string_view::npos || run.find('@', at + 1) != std::string_view::npos) return false;
+  const std::string_view local = run.substr(0, at);
+  const std::string_view domain = run.substr(at + 1);
+  if (!std::all_of(local.begin(), local.end(), [](char c) { return IsFileNameChar(c) || c == '.' || c == '%'; })) {
+    return false;
+  }
+  const std::size_t dot = domain.find('.');
+  if (dot == 0 || dot == std::string_view::npos || domain.back() == '.') return false;
+  return std::all_of(domain.begin(), domain.end(), [](char c) { return IsHostChar(c) || c == '.'; });
+}
+
+bool IsUrl(std::string_view run) {
+  const std::size_t scheme = run.find("://");
+  if (scheme != std::string_view::npos && scheme > 0 && run.size() > scheme + 3) {
+    return IsAsciiUpper(static_cast<std::uint8_t>(run[0])) || IsAsciiLower(static_cast<std::uint8_t>(run[0]))
+               ? std::all_of(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(scheme),
+                             [](char c) { return IsAsciiLetterOrDigit(c) || c == '+' || c == '-' || c == '.'; })
+               : false;
+  }
+  if (run.starts_with("mailto:")) return IsEmailAddress(run.substr(7));
+  if (run.size() > 4 && (run.starts_with("www.") || run.starts_with("WWW."))) {
+    return run.find('.', 4) != std::string_view::npos;
+  }
+  return false;
+}
+
+bool IsPath(std::string_view run) {
+  std::string_view rest;
+  if (run.starts_with("/")) {
+    rest = run.substr(1);
+  } else if (run.starts_with("~/") || run.starts_with("./")) {
+    rest = run.substr(2);
+  } else if (run.starts_with("../")) {
+    rest = run.substr(3);
+  } else if (run.size() > 3 && IsAsciiLetterOrDigit(run[0]) && !IsDigit(static_cast<std::uint8_t>(run[0])) &&
+             run[1] == ':' && run[2] == '\\') {
+    rest = run.substr(3);
+  } else {
+    return false;
+  }
+  // At least one letter: "/" alone, or "/2", is no path.
+  return std::any_of(rest.begin(), rest.end(), [](char c) {
+    return IsAsciiUpper(static_cast<std::uint8_t>(c)) || IsAsciiLower(static_cast<std::uint8_t>(c));
+  });
+}
+
+bool IsOption(std::string_view run) {
+  std::string_view name = run.starts_with("--") ? run.substr(2) : run.starts_with("-") ? run.substr(1) : std::string_view();
+  if (name.empty() || !(IsAsciiUpper(static_cast<std::uint8_t>(name[0])) || IsAsciiLower(static_cast<std::uint8_t>(name[0])))) {
+    return false;
+  }
+  const std::size_t equals = name.find('=');
+  const std::string_view head = name.substr(0, equals);
+  return std::all_of(head.begin(), head.end(), [](char c) { return IsAsciiLetterOrDigit(c) || c == '-' || c == '_'; });
+}
+
+bool IsFileName(std::string_view run) {
+  const bool hidden = run.starts_with(".");
+  std::string_view rest = hidden ? run.substr(1) : run;
+  std::vector<std::string_view> segments;
+  for (std::size_t from = 0;;) {
+    const std::size_t dot = rest.find('.', from);
+    segments.push_back(rest.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from));
+    if (dot == std::string_view::npos) break;
+    from = dot + 1;
+  }
+  for (std::string_view segment : segments) {
+    if (!AllOf(segment, IsFileNameChar)) return false;
+  }
+  if (hidden) return segments.front().size() >= 2 && std::any_of(rest.begin(), rest.end(), IsLowerWordChar);
+  if (segments.size() < 2) return false;
+  // A number ("2.6", "1.1") and an abbreviation of single letters ("e.g")
+  // are no file names; neither are two words a missing blank joins ("end.The").
+  if (AllOf(segments.front(), [](char c) { return IsDigit(static_cast<std::uint8_t>(c)); })) return false;
+  if (segments.front().size() < 2 || segments.back().size() < 2) return false;
+  const std::string_view last = segments.back();
+  if (segments.size() == 2 && AllOf(segments.front(), IsLowerWordChar) && IsAsciiUpper(static_cast<std::uint8_t>(last[0])) &&
+      AllOf(last.substr(1), IsLowerWordChar)) {
+    return false;
+  }
+  return std::any_of(last.begin(), last.end(), [](char c) {
+    return IsAsciiUpper(static_cast<std::uint8_t>(c)) || IsAsciiLower(static_cast<std::uint8_t>(c));
+  });
+}
+
+// Whether the number token just finished is an amount whose decimal
+// separator the target language writes its own way.
+bool IsDecimalAmount(std::string_view token, int k) {
+  const char separator = DecimalSeparator(Direction);
+  if (std::count(token.begin(), token.end(), separator) > 1) return false;
+  std::string_view before;
+  if (k > 1) {
+    before = Loop.PendingTokens[k - 1].view();
+  } else if (WordCount >= 1) {
+    before = ReadingAt(WordCount).Form.view();
+  }
+  if (!before.empty()) {
+    Str255 lower(before);
+    LowerLatin1(lower);
+    if (IsReferenceWord(lower.view())) return false;
+  }
+  const bool opensSentence = k == 1 && WordCount == 0;
+  return !(opensSentence && Loop.CurrentChar == '.');
+}
+
+}  // namespace
+
+bool IsReferenceWord(std::string_view word) {
+  return InList(word, {"version", "versions", "release", "releases", "section", "sections", "chapter", "chapters",
+                       "paragraph", "figure", "table", "appendix", "step", "part", "versie", "versies", "uitgave",
+                       "sectie", "secties", "paragraaf", "paragrafen", "hoofdstuk", "hoofdstukken", "figuur",
+                       "tabel", "bijlage", "stap", "deel"});
+}
+
+bool IsVerbatimRun(std::string_view run) {
+  if (run.size() < 2) return false;
+  return IsUrl(run) || IsEmailAddress(run) || IsPath(run) || IsOption(run) || IsFileName(run);
+}
+
+bool MakeVerbatimReading() {
+  const int k = Loop.TokenCount;
+  if (!Loop.TokenVerbatim[k]) return false;
+  const Str255& whole = Loop.WholeTokens[k];
+  const Str255 typed = whole.empty() ? Str255(Loop.PendingTokens[k].view()) : whole;
+  TReading* reading = MakeOwnReading(Loop.PendingTokens[k].view(), typed.view().substr(0, kPartTextCapacity), "d");
+  KeepSourceSpacing(reading, Loop.TokenSpacing[k]);
+  KeepWholeText(reading, typed.view());
+  KeepVerbatim(reading);
+  SetOwnReading(reading);
+  return true;
+}
+
 bool MakeNumberWord() {
   const int k = Loop.TokenCount;
   const TokenText80 token = Loop.PendingTokens[k];
   if (!IsNumberWord(token, Direction)) return false;
-  const bool decimalForm = token.Pos(std::string(1, DecimalSeparator(Direction))) != 0;
+  const bool decimalForm =
+      token.Pos(std::string(1, DecimalSeparator(Direction))) != 0 && IsDecimalAmount(token.view(), k);
   const Str255 text = decimalForm ? SwapSeparators(token) : Str255(token);
   TReading* reading = MakeOwnReading(token, text, "01");
   KeepSourceSpacing(reading, Loop.TokenSpacing[k]);

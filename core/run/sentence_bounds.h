@@ -43,7 +43,25 @@ bool ContinueNumber();
 // After a finished token (the last pending one): "-" (and "'" for
 // English-to-Dutch) gets a reading of its own; true when it did.
 bool MakeSpecialTokenReading();
+// Whether a run of characters between blanks (punctuation after it left
+// out) is no prose but a token kept as typed: a URL ("https://...",
+// "www.x.org", "mailto:..."), an e-mail address, a path ("/usr/share",
+// "~/.config", "./run", "C:\\x"), an option ("-l", "--help") or a file name
+// ("sources.list", ".bashrc"; not an abbreviation such as "e.g" nor a number).
+bool IsVerbatimRun(std::string_view run);
+// Words after which a number is a version or a reference, never an amount
+// ("version", "section", "hoofdstuk"; lower case). Typed with a capital
+// they are still words, not names ("See Chapter 2").
+bool IsReferenceWord(std::string_view word);
+// After a finished token kept as typed: it becomes a word of its own ("d")
+// written back as typed, with the blanks the source had around it.
+bool MakeVerbatimReading();
+
 // After a finished token: a number token becomes a word of its own ("01").
+// Its decimal separator is changed only where it is a decimal amount: a
+// number with more than one separator, after a word such as "version" or
+// "section", or one that opens its sentence and is ended by a full stop
+// (a heading's "1.1.") stays as typed.
 bool MakeNumberWord();
 // When the last token is not a number and the break is '.' or ')':
 // abbreviations, initials and list letters become words of their own and

@@ -1,5 +1,6 @@
 #include "core/run/sentence_writer.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,11 @@ namespace {
 std::vector<std::pair<const TReading*, Str255>>& WholeTexts() {
   static std::vector<std::pair<const TReading*, Str255>> texts;
   return texts;
+}
+
+std::vector<const TReading*>& VerbatimReadings() {
+  static std::vector<const TReading*> readings;
+  return readings;
 }
 
 std::vector<std::pair<const TReading*, SourceSpacing>>& SpacedReadings() {
@@ -176,6 +182,11 @@ void WriteWord(std::int16_t w) {
           if (r == 1 && written.size() == 1 && spacing.Sequence != 0 && LastWrittenSequence != 0 &&
               spacing.Sequence == LastWrittenSequence + 1) {
             flags |= spacing.BlankBefore ? kWriteSourceBlank : kWriteJoined;
+          } else if (r == 1 && spacing.Sequence != 0 && IsVerbatim(first)) {
+            // A path, a URL or an option keeps the blank before it, or its
+            // lack, wherever it went ("--help" is not joined to the word
+            // before it, a link's URL not parted from its markup).
+            flags |= spacing.BlankBefore ? kWriteSourceBlank : kWriteJoined;
           }
           if (r == 2) {
             flags |= kWriteOpensGroup;
@@ -217,7 +228,20 @@ void WriteWord(std::int16_t w) {
 
 }  // namespace
 
+namespace {
+void WriteSentenceParts();
+}  // namespace
+
 void WriteSentence() {
+  // The format sees the whole sentence, the marks before its first word too.
+  if (CurrentRun.Writer != nullptr) CurrentRun.Writer->BeginSentence();
+  WriteSentenceParts();
+  if (CurrentRun.Writer != nullptr) CurrentRun.Writer->EndSentence();
+}
+
+namespace {
+
+void WriteSentenceParts() {
   // 1
   WriteOutMarks(Loop.MarksBeforeFirstWord);
   if (WordCount < 1) return;
@@ -231,7 +255,7 @@ void WriteSentence() {
   const ShortString<1>& before = SentenceWriter.PreviousSentenceEnd;
   const bool sentenceBegins = before.empty() || before == "." || before == "!" || before == "?" ||
                               before.Byte(1) == 133;
-  if (sentenceBegins) {
+  if (sentenceBegins && !IsVerbatim(FirstReadingOf(f))) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
     if (Direction == kEnglishToDutch && text == "'s" && ReadingAt(f).PartsAllocated >= 2) {
@@ -264,6 +288,8 @@ void WriteSentence() {
   // 4
   for (std::int16_t w = 1; w <= WordCount; ++w) WriteWord(w);
 }
+
+}  // namespace
 
 void RemoveDuplicateTranslations(std::int16_t a) {
   for (TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
@@ -331,6 +357,16 @@ const Str255* WholeTextOf(const TReading& reading) {
 void ForgetWholeTexts() {
   WholeTexts().clear();
   SpacedReadings().clear();
+  VerbatimReadings().clear();
+}
+
+void KeepVerbatim(const TReading* reading) {
+  if (!IsVerbatim(reading)) VerbatimReadings().push_back(reading);
+}
+
+bool IsVerbatim(const TReading* reading) {
+  return reading != nullptr && std::find(VerbatimReadings().begin(), VerbatimReadings().end(), reading) !=
+                                   VerbatimReadings().end();
 }
 
 // A freed reading's node is handed out again, often within the same
@@ -340,6 +376,7 @@ void ForgetWholeTexts() {
 void ForgetReading(const TReading* reading) {
   std::erase_if(WholeTexts(), [reading](const auto& kept) { return kept.first == reading; });
   std::erase_if(SpacedReadings(), [reading](const auto& kept) { return kept.first == reading; });
+  std::erase(VerbatimReadings(), reading);
 }
 
 namespace {

@@ -69,6 +69,10 @@ bool PartBeginsWholeText(const TReading& reading, std::string_view whole);
 // When two such words follow each other in the output as they did in the
 // source, the second is written with the source's spacing.
 void KeepSourceSpacing(const TReading* reading, const SourceSpacing& spacing);
+// A reading written exactly as typed (a path, a URL, an option): not even
+// the capital at the start of a sentence changes it.
+void KeepVerbatim(const TReading* reading);
+bool IsVerbatim(const TReading* reading);
 // At the start of a call: no word was written yet.
 void ForgetWrittenSpacing();
 

@@ -163,11 +163,87 @@ void FlushRemainder() {
   if (WordCount > 0) TranslateSentence();
 }
 
+// Characters that end a run looked at for a token kept as typed.
+bool EndsRun(std::uint8_t c) {
+  if (c < 32 || c == kEscapeLead || c == 133 || c == 160) return true;
+  switch (c) {
+    case ' ': case '"': case '\'': case '<': case '>': case '(': case ')': case '[': case ']': case '{': case '}':
+    case '|':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// At the start of a token: the characters up to the next blank are looked
+// at, and when they are a path, a URL, an e-mail address, an option or a
+// file name (IsVerbatimRun, punctuation after it left out) they become one
+// token kept as typed. Everything read is put back. The look stops before
+// marks: they stay with the reader, which signals them again when the
+// characters put back are taken.
+void LookAtRun() {
+  // Word positions are noted as the reader takes characters: a look past a
+  // word's end would move them. Runs are not looked at in that mode.
+  if (TextIo.OpenVariant != NoWordSpan) return;
+  const std::size_t room = Str255::Capacity() - Loop.PushBack.Length();
+  if (room < 8) return;
+  const std::size_t limit = std::min<std::size_t>(200, room - 2);
+  std::string run(1, static_cast<char>(Loop.CurrentChar));
+  bool full = false;
+  for (;;) {
+    std::uint8_t c;
+    if (!Loop.PushBack.empty()) {
+      c = Loop.PushBack.Byte(1);
+      Loop.PushBack.Delete(1, 1);
+    } else {
+      c = TextIo.GetChar();
+      if (c == kMarkSignal) {
+        TextIo.GetChar = DeliverPendingMarks;
+        break;
+      }
+    }
+    if (EndsRun(c) || run.size() == limit) {
+      full = !EndsRun(c);
+      PushBackFront(std::string(1, static_cast<char>(c)));
+      break;
+    }
+    run += static_cast<char>(c);
+  }
+  PushBackFront(std::string_view(run).substr(1));
+  if (full) return;
+  std::size_t length = run.size();
+  while (length > 1 && std::string_view(".,;:!?").find(run[length - 1]) != std::string_view::npos) --length;
+  if (IsVerbatimRun(std::string_view(run).substr(0, length))) Loop.VerbatimLeft = static_cast<std::uint16_t>(length);
+}
+
 // One character of the main loop; true when the loop must stop (the
 // progress hook asked to, or the input is exhausted after a sentence).
 bool ProcessNextCharacter() {
   // 1
   Loop.CurrentChar = NextChar();
+  bool endsTokenBeforeRun = false;
+  if (Loop.VerbatimLeft == 0 && !EndsRun(Loop.CurrentChar)) {
+    if (!Loop.TokenInProgress) {
+      LookAtRun();
+    } else if (Loop.MarksBeforeChar) {
+      // Markup inside a word ("op<a href=...>http://...") may start a run
+      // kept as typed: the word before the markup ends there, as before a
+      // blank that the output does not get.
+      LookAtRun();
+      if (Loop.VerbatimLeft > 0) {
+        Loop.VerbatimLeft = 0;
+        PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
+        Loop.CurrentChar = ' ';
+        endsTokenBeforeRun = true;
+      }
+    }
+  }
+  if (Loop.VerbatimLeft > 0) {
+    --Loop.VerbatimLeft;
+    AppendTokenChar(Loop.CurrentChar);
+    Loop.TokenVerbatim[NextTokenPosition()] = true;
+    return false;
+  }
   // 2
   bool stopBelongs = false;
   if (Loop.CurrentChar == '.') stopBelongs = FullStopBelongsToToken();
@@ -194,11 +270,13 @@ bool ProcessNextCharacter() {
   // 5
   FinishToken();
   NoteBreakSpacing(Loop.CurrentChar);
+  if (endsTokenBeforeRun) Loop.BlankSeen = false;
   if (Loop.CurrentChar == ' ' && Loop.PushBack.empty()) SkipBlanks();
   // 6
   bool ownWord = false;
   if (Loop.TokenCount > 0) {
-    ownWord = MakeSpecialTokenReading();
+    ownWord = MakeVerbatimReading();
+    if (!ownWord) ownWord = MakeSpecialTokenReading();
     if (!ownWord) ownWord = MakeNumberWord();
     if (!ownWord && (Loop.CurrentChar == '.' || Loop.CurrentChar == ')')) {
       ownWord = AbbreviationTest();
@@ -297,14 +375,15 @@ void FinishToken() {
     text.SetLength(blank - 1);
     typed.SetLength(blank - 1);
   }
-  // Contractions and clitics rewrite the token.
-  if (Direction == kEnglishToDutch) {
+  // Contractions and clitics rewrite the token (not one kept as typed).
+  if (Loop.TokenVerbatim[k]) {
+  } else if (Direction == kEnglishToDutch) {
     if (ApplyContraction(text)) typedValid = false;
   } else {
     if (ApplyDutchClitic(text, decoration)) typedValid = false;
   }
   // 5
-  if (text.Length() == 1 && decoration == 1 && Loop.CurrentChar == ' ') {
+  if (text.Length() == 1 && decoration == 1 && Loop.CurrentChar == ' ' && !Loop.TokenVerbatim[k]) {
     Loop.TokenCount = static_cast<std::int16_t>(k);  // marks read meanwhile go with this token
     JoinSpacedCapitals(text, typed, decoration);
     Loop.TokenCount = static_cast<std::int16_t>(k - 1);

@@ -169,6 +169,35 @@ bool IsDutchMonthOrDay(std::string_view form) {
   return std::find(kNames.begin(), kNames.end(), form) != kNames.end();
 }
 
+// A word typed with a capital inside a sentence ("Windows and Office")
+// is a name, kept as typed, unless the dictionary holds it as a word
+// written with a capital: a name, a place, a nationality, a day or month.
+// After a colon, a quotation mark, a bracket or a dash a capital may start
+// a sentence of its own, and "I", "U", "Uw" are pronouns.
+bool IsUnlistedName(int decoration) {
+  // (The loop's own words, an abbreviation such as "Jan.", are no names.)
+  if (decoration != kDecorationCaseCapitalised || WordCount < 1 || Frame.Prefix != ' ' || Loop.ReadingsMade) {
+    return false;
+  }
+  if (CandidateReadings->Source != 1 || Loop.PendingTokens[1].Length() < 3 || Loop.PendingTokens[1] == "uw" ||
+      IsReferenceWord(Loop.PendingTokens[1].view())) {
+    return false;
+  }
+  const TReading& previous = ReadingAt(WordCount);
+  const std::string_view before = previous.Form.view();
+  if (before.empty() || before == ":" || before == "'" || before == "\"" || before == "(" || before == "-" ||
+      before == "." || before == "!" || before == "?" || before == ";") {
+    return false;
+  }
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (IsNameMarked(*r) || r->Mark == "t" || IsDutchMonthOrDay(r->Form.view()) || IsDutchWeekday(r->Form) ||
+        IsEnglishWeekday(r->Parts[1].Text.view())) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Dutch-to-English: the typed capitals and quote marks, and the capitals
 // English writes where Dutch does not (names, "ik", weekdays, months).
 void DecorateEnglishReading(TReading& r, bool firstReading, int d) {
@@ -230,6 +259,7 @@ void ConsumeTokens(int consumed) {
       Loop.TokenMarks[j] = nullptr;
       Loop.WholeTokens[i] = Loop.WholeTokens[j];
       Loop.TokenSpacing[i] = Loop.TokenSpacing[j];
+      Loop.TokenVerbatim[i] = Loop.TokenVerbatim[j];
       WordAnalysis.WordForms[i] = WordAnalysis.WordForms[j];
       WordAnalysis.WordFormCount[i] = WordAnalysis.WordFormCount[j];
       WordAnalysis.ChosenForm[i] = WordAnalysis.ChosenForm[j];
@@ -242,6 +272,7 @@ void ConsumeTokens(int consumed) {
       Loop.TokenMarks[i] = nullptr;
       Loop.WholeTokens[i].Clear();
       Loop.TokenSpacing[i] = SourceSpacing{};
+      Loop.TokenVerbatim[i] = false;
       WordAnalysis.WordFormCount[i] = 0;
       WordAnalysis.ChosenForm[i] = 0;
       WordAnalysis.TypedForm[i] = 0;
@@ -499,6 +530,11 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (partKind == kFirstCompoundPiece && d >= 6 && d <= 11) d = Frame.Prefix == ' ' ? d - 6 : 0;
   if (partKind == kWholeGroup && d >= 9 && d <= 11 && Frame.Prefix == '-') d -= 3;
   std::int16_t readingCount = 1;
+  if (Found() && IsUnlistedName(d)) {
+    FreeReadingChain(CandidateReadings);
+    CandidateReadings = MakeReading(nullptr);
+    ExpressionText = Loop.PendingTokens[1];
+  }
   if (!Found()) {
     // 5
     MakeUnknownWordReading(d);

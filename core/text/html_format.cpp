@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <initializer_list>
 #include <memory>
 #include <new>
@@ -54,6 +56,7 @@ constexpr int kTagComment = TagNumberOf("!--");
 constexpr int kTagApplet = TagNumberOf("APPLET");
 constexpr int kTagArea = TagNumberOf("AREA");
 constexpr int kTagBody = TagNumberOf("BODY");
+constexpr int kTagHtml = TagNumberOf("HTML");
 constexpr int kTagButton = TagNumberOf("BUTTON");
 constexpr int kTagHead = TagNumberOf("HEAD");
 constexpr int kTagImg = TagNumberOf("IMG");
@@ -70,8 +73,9 @@ constexpr std::array<std::string_view, 42> kInlineTags = {
     "SUB",   "SUP",    "TEXTAREA", "TT",    "U",      "VAR",  "WBR",   "XML",    "XMP"};
 
 // Tags whose content is no text: it is copied up to the matching closing tag.
-constexpr std::array<std::string_view, 10> kRawContentTags = {"CODE",      "IFRAME", "KBD",  "LISTING", "PLAINTEXT",
-                                                               "PRE",       "SAMP",   "SCRIPT", "SERVER", "STYLE"};
+// (Code elements are read as elements kept as typed, which may nest.)
+constexpr std::array<std::string_view, 7> kRawContentTags = {"IFRAME", "LISTING", "PLAINTEXT", "PRE",
+                                                              "SCRIPT", "SERVER",  "STYLE"};
 
 template <std::size_t N>
 constexpr bool NumberIn(const std::array<std::string_view, N>& names, int number) {
@@ -202,6 +206,9 @@ std::string OutputBytes(std::string_view raw) {
 
 THtmlWriter* Writer() { return dynamic_cast<THtmlWriter*>(CurrentRun.Writer); }
 
+// The UTF-8 declaration in the document's own syntax.
+std::string_view Utf8Meta() { return HtmlFormat.Xhtml ? kUtf8MetaXhtml : kUtf8Meta; }
+
 // ---- Reading bytes ------------------------------------------------------------------
 
 // The next byte of the current source (the input, or the value of a
@@ -289,6 +296,9 @@ void QueueQuote(std::string_view written) {
   Queue(kMarkSignal);
 }
 
+void QueueMark(TMark* mark);
+TMark* TakeBlanksAfter(TMark* mark);
+
 // A text character for the loop. Characters without a single-byte form, and
 // the bytes that mean something else to the loop (3 announces marks, 26
 // ends the text, 127 starts an escape), travel as escapes.
@@ -311,6 +321,19 @@ void QueueTextChar(int c) {
   }
   if (b == kMarkSignal || b == kEndOfText || b == kHtmlEscapeLead) {
     QueueEscape(b);
+    return;
+  }
+  // A no-break space separates words like a blank and is written back as
+  // the character it was, as "&nbsp;" is.
+  if (b == kNbspValue && !HtmlFormat.InAttribute) {
+    std::string written;
+    if (HtmlFormat.HtmlCharset == kCharsetUtf8) {
+      AppendUtf8(written, static_cast<std::uint32_t>(c));
+    } else {
+      written = OutputBytes(std::string(1, static_cast<char>(c)));
+    }
+    Queue(THtmlCharQueue::kStandInBlank);
+    QueueMark(TakeBlanksAfter(NewRawMark(static_cast<std::uint8_t>(written[0]), std::string_view(written).substr(1))));
     return;
   }
   if (b == '"' && !HtmlFormat.InAttribute) {
@@ -430,37 +453,6 @@ void ReadEntity() {
   if (semicolon) text += ';';
   Queue(THtmlCharQueue::kStandInBlank);
   QueueMark(TakeBlanksAfter(NewRawMark('&', std::string_view(text).substr(1))));
-}
-
-// After ':'. A colon followed by "//" starts a URL, which is kept as a raw
-// mark up to the first byte that cannot belong to it.
-void ReadColon() {
-  const int first = ReadRawByte();
-  if (first != '/') {
-    HoldByte(first);
-    Queue(':');
-    return;
-  }
-  const int second = ReadRawByte();
-  if (second != '/') {
-    HoldByte(second);
-    Queue(':');
-    Queue('/');
-    return;
-  }
-  std::string url = "://";
-  for (;;) {
-    const int b = ReadRawByte();
-    if (b < 0) break;
-    const bool ends = b <= 32 || b == 127 || b == '"' || b == '#' || b == '%' || b == '<' || b == '>' || b == '[' ||
-                      b == '\\' || b == ']' || b == '^' || b == '`' || b == '{' || b == '|' || b == '}';
-    if (ends) {
-      HoldByte(b);
-      break;
-    }
-    url += static_cast<char>(b);
-  }
-  QueueMark(RawMarkOfText(url));
 }
 
 // ---- Tags ---------------------------------------------------------------------------
@@ -611,6 +603,93 @@ void ReadRawContent(std::string& tag, std::string_view upperName, bool script) {
   }
 }
 
+// Classes that documentation generators give to code, commands, file names
+// and what the user types: their text is not prose and is not translated.
+constexpr std::array<std::string_view, 9> kCodeClasses = {"command",  "computeroutput", "filename",
+                                                          "literal",  "notranslate",    "option",
+                                                          "replaceable", "systemitem",  "userinput"};
+
+// Elements whose text is code or kept as typed whatever their attributes.
+constexpr std::array<std::string_view, 6> kCodeTags = {"CODE", "KBD", "SAMP", "TT", "VAR", "XMP"};
+
+// Whether the opening tag keeps its element's content untranslated: a code
+// element, translate="no", or a class of code.
+bool KeepsContentAsTyped(int number, const std::string& tag, std::size_t attributesFrom) {
+  if (number > 0 && NumberIn(kCodeTags, number)) return true;
+  const auto attributes = ParseAttributes(tag, attributesFrom);
+  if (const Attribute* translate = FindAttribute(attributes, "translate");
+      translate != nullptr && translate->hasValue && EqualsIgnoringCase(ValueOf(tag, *translate), "no")) {
+    return true;
+  }
+  const Attribute* cls = FindAttribute(attributes, "class");
+  if (cls == nullptr || !cls->hasValue) return false;
+  const std::string_view classes = ValueOf(tag, *cls);
+  for (std::size_t i = 0; i < classes.size();) {
+    while (i < classes.size() && IsTagSpace(static_cast<std::uint8_t>(classes[i]))) ++i;
+    std::size_t end = i;
+    while (end < classes.size() && !IsTagSpace(static_cast<std::uint8_t>(classes[end]))) ++end;
+    const std::string_view one = classes.substr(i, end - i);
+    for (std::string_view code : kCodeClasses) {
+      if (EqualsIgnoringCase(one, code)) return true;
+    }
+    i = end;
+  }
+  return false;
+}
+
+// The content of an element kept as typed, through its closing tag: elements
+// of the same name inside it open and close levels of their own, comments
+// and CDATA sections are read past whole.
+void ReadElementAsTyped(std::string& tag, std::string_view upperName) {
+  int depth = 1;
+  for (;;) {
+    const int b = ReadRawByte();
+    if (b < 0) return;
+    tag += static_cast<char>(b);
+    if (b != '<') continue;
+    std::string name;
+    bool complete = false;
+    for (;;) {
+      const int c = ReadRawByte();
+      if (c < 0) return;
+      tag += static_cast<char>(c);
+      if (c == '>') {
+        complete = true;
+        break;
+      }
+      if (IsTagSpace(c) || c == '<' || (c == '/' && !name.empty())) break;
+      name += static_cast<char>(UpperAscii(static_cast<std::uint8_t>(c)));
+      if (name == "!--" || name == "![CDATA[") break;
+    }
+    if (name == "!--" || name == "![CDATA[") {
+      const std::string_view end = name == "!--" ? "-->" : "]]>";
+      const std::size_t from = tag.size();
+      while (tag.size() < from + end.size() || !std::string_view(tag).substr(tag.size() - end.size()).starts_with(end)) {
+        const int c = ReadRawByte();
+        if (c < 0) return;
+        tag += static_cast<char>(c);
+      }
+      continue;
+    }
+    if (tag.back() == '<') {
+      HoldByte('<');
+      tag.pop_back();
+      continue;
+    }
+    const bool closing = name.starts_with("/");
+    if ((closing ? std::string_view(name).substr(1) : std::string_view(name)) != upperName) {
+      if (!complete && tag.back() != '>' && !ReadRestOfTag(tag)) return;
+      continue;
+    }
+    if (!complete && !ReadRestOfTag(tag)) return;
+    if (closing) {
+      if (--depth == 0) return;
+    } else if (!tag.ends_with("/>")) {
+      ++depth;
+    }
+  }
+}
+
 // The rest of the document is not read: what is queued goes out, then the
 // input ends.
 void RefuseCharset() {
@@ -683,7 +762,7 @@ void HandleMeta(const std::string& tag, std::size_t attributesFrom) {
     }
   }
   if (!s.MetaWritten) {
-    QueueMark(RawMarkOfText(kUtf8Meta));
+    QueueMark(RawMarkOfText(Utf8Meta()));
     s.MetaWritten = true;
   }
 }
@@ -752,6 +831,22 @@ void ReadTag() {
     QueueMark(RawMarkOfText(tag));
     return;
   }
+  // A CDATA section (XHTML) is copied whole: a '>' inside it ends nothing,
+  // and its "]]>" must not come back as text.
+  if (StartsIgnoringCase(name, "![CDATA[")) {
+    if (terminator >= 0) tag += static_cast<char>(terminator);
+    while (!tag.ends_with("]]>")) {
+      const int b = ReadRawByte();
+      if (b < 0) break;
+      tag += static_cast<char>(b);
+    }
+    TMark* mark = RawMarkOfText(tag);
+    TMark* withBlanks = TakeBlanksAfter(mark);
+    const bool blanksFollow = withBlanks != mark;
+    QueueMark(withBlanks);
+    if (blanksFollow) Queue(THtmlCharQueue::kStandInBlank);
+    return;
+  }
   if (TagEndsSentence(number)) Queue(kEndOfText);
   bool complete = terminator == '>';
   if (terminator >= 0) {
@@ -770,15 +865,27 @@ void ReadTag() {
                    number == kTagInput)) {
     if (StartAttributeValue(number, tag, attributesFrom)) return;
   }
+  // An XML declaration or an HTML element in the XHTML namespace: the
+  // declaration the output gets must be well-formed XML.
+  if (StartsIgnoringCase(name, "?xml") ||
+      (number == kTagHtml && FindIgnoringCase(tag, "http://www.w3.org/1999/xhtml") != std::string::npos)) {
+    s.Xhtml = true;
+  }
+  const bool selfClosed = tag.ends_with("/>");
   if (complete && number > 0 && NumberIn(kRawContentTags, number)) {
     ReadRawContent(tag, kTagNames[static_cast<std::size_t>(number - 1)], number == kTagScript);
+  } else if (complete && number >= 0 && !selfClosed && !name.empty() && IsAsciiLetter(name[0]) &&
+             KeepsContentAsTyped(number, tag, attributesFrom)) {
+    std::string upper;
+    for (char c : name) upper += static_cast<char>(UpperAscii(static_cast<std::uint8_t>(c)));
+    ReadElementAsTyped(tag, upper);
   }
   if (number == kTagHead) {
-    tag += kUtf8Meta;
+    tag += Utf8Meta();
     s.MetaWritten = true;
   } else if (number == kTagBody && !s.MetaWritten) {
     CarryBlankBefore();
-    AppendMark(TextIo.PendingMarks, RawMarkOfText(kUtf8Meta));
+    AppendMark(TextIo.PendingMarks, RawMarkOfText(Utf8Meta()));
     s.MetaWritten = true;
   }
   // Blanks after the tag go out with it, and the loop sees one stand-in
@@ -1152,7 +1259,6 @@ std::uint8_t HtmlGetChar() {
     if (c < 0) return Deliver(kEndOfText);
     switch (c) {
       case '&': ReadEntity(); break;
-      case ':': ReadColon(); break;
       case '<': ReadTag(); break;
       default: QueueTextChar(c); break;
     }
@@ -1411,6 +1517,235 @@ std::string WithQuotes(std::string_view text, const TMark* marks, std::uint8_t a
 
 }  // namespace
 
+namespace {
+
+// Inline elements with content whose tags the balancing keeps in order.
+constexpr std::array<std::string_view, 25> kBalancedTags = {
+    "A",    "ABBR", "ACRONYM", "B",     "BDO",    "BIG",  "BLINK", "CITE", "DEL", "DFN", "EM",  "FONT", "I",
+    "INS",  "LABEL", "NOBR",   "Q",     "S",      "SMALL", "SPAN", "STRIKE", "STRONG", "SUB", "SUP", "U"};
+
+// The bytes go out; in clipboard mode the offsets the header reports are
+// taken where the document's own markers stand.
+void PutBytes(THtmlWriter& w, std::string_view bytes) {
+  HtmlFormatState& s = HtmlFormat;
+  if (s.ClipboardMode && StartsIgnoringCase(bytes, "<!--EndFragment-->")) s.EndFragment = OutputPosition(w);
+  WriteRaw(w, bytes);
+  if (s.ClipboardMode) {
+    if (StartsIgnoringCase(bytes, "</html>")) s.EndHTML = OutputPosition(w);
+    if (StartsIgnoringCase(bytes, "<!--StartFragment-->")) s.StartFragment = OutputPosition(w);
+  }
+}
+
+// The element name of a tag as written ("b" of "<b class=x>").
+std::string_view TagName(std::string_view tag) {
+  std::size_t i = tag.size() > 1 && tag[1] == '/' ? 2 : 1;
+  const std::size_t from = i;
+  while (i < tag.size() && (IsAsciiLetter(static_cast<std::uint8_t>(tag[i])) || IsDecimal(tag[i]))) ++i;
+  return tag.substr(from, i - from);
+}
+
+}  // namespace
+
+HtmlPiece ClassifyHtmlMark(std::string_view bytes) {
+  HtmlPiece piece;
+  piece.bytes = bytes;
+  std::string_view tag = bytes;
+  while (!tag.empty() && IsLayoutBlank(static_cast<std::uint8_t>(tag.back()))) tag.remove_suffix(1);
+  // One tag only: an element kept as typed is a whole element in one mark.
+  if (tag.size() < 3 || tag[0] != '<' || tag.back() != '>' || tag.find('<', 1) != std::string_view::npos) return piece;
+  const bool closing = tag[1] == '/';
+  const std::string_view name = TagName(tag);
+  if (name.empty()) return piece;
+  const std::size_t after = (closing ? 2 : 1) + name.size();
+  const auto next = static_cast<std::uint8_t>(tag[after]);
+  if (next != '>' && next != '/' && !IsTagSpace(next)) return piece;
+  if (!closing && tag.ends_with("/>")) return piece;
+  std::string upper;
+  for (char c : name) upper += static_cast<char>(UpperAscii(static_cast<std::uint8_t>(c)));
+  if (std::find(kBalancedTags.begin(), kBalancedTags.end(), upper) == kBalancedTags.end()) return piece;
+  piece.kind = closing ? HtmlPiece::kClose : HtmlPiece::kOpen;
+  piece.name = std::move(upper);
+  return piece;
+}
+
+std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
+                                             std::map<std::string, int> openBefore) {
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // How deep a closing tag looks for its element among those still open.
+  constexpr std::size_t kSearchDepth = 64;
+  struct OpenElement {
+    std::size_t piece;  // the opening tag's place in out
+    bool closeWaits = false;
+    std::string closeBytes;
+  };
+  // The opening tags that no closing tag after them closes in the sentence,
+  // by element, in order: a closing tag without its opening tag before it
+  // belongs to one of these.
+  std::map<std::string, std::deque<std::size_t>> opensAhead;
+  {
+    std::map<std::string, std::vector<std::size_t>> unclosed;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces[i].kind == HtmlPiece::kOpen) {
+        unclosed[pieces[i].name].push_back(i);
+      } else if (pieces[i].kind == HtmlPiece::kClose) {
+        auto& opens = unclosed[pieces[i].name];
+        if (!opens.empty()) opens.pop_back();
+      }
+    }
+    for (auto& [name, opens] : unclosed) opensAhead[name].assign(opens.begin(), opens.end());
+  }
+  std::vector<bool> moved(pieces.size(), false);
+  std::vector<HtmlPiece> out;
+  out.reserve(pieces.size());
+  std::vector<OpenElement> open;
+  std::size_t lastWord = kNone;
+  auto closeWaiting = [&] {
+    while (!open.empty() && open.back().closeWaits) {
+      const std::string name = out[open.back().piece].name;
+      out.push_back(HtmlPiece{HtmlPiece::kClose, name, std::move(open.back().closeBytes)});
+      open.pop_back();
+    }
+  };
+  // Where the last opening tag moved back went, while only closing tags
+  // followed it.
+  std::size_t lastMoved = kNone;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (moved[i]) continue;
+    HtmlPiece& piece = pieces[i];
+    if (piece.kind == HtmlPiece::kWord || piece.kind == HtmlPiece::kOpen) lastMoved = kNone;
+    switch (piece.kind) {
+      case HtmlPiece::kWord:
+        lastWord = out.size();
+        out.push_back(std::move(piece));
+        break;
+      case HtmlPiece::kOther:
+        out.push_back(std::move(piece));
+        break;
+      case HtmlPiece::kOpen:
+        if (auto& ahead = opensAhead[piece.name]; !ahead.empty() && ahead.front() == i) ahead.pop_front();
+        open.push_back(OpenElement{out.size(), false, {}});
+        out.push_back(std::move(piece));
+        break;
+      case HtmlPiece::kClose: {
+        std::size_t found = kNone;
+        for (std::size_t k = open.size(); k-- > 0 && open.size() - k <= kSearchDepth;) {
+          if (!open[k].closeWaits && out[open[k].piece].name == piece.name) {
+            found = k;
+            break;
+          }
+        }
+        if (found != kNone && found + 1 == open.size()) {
+          out.push_back(std::move(piece));
+          open.pop_back();
+          closeWaiting();
+          break;
+        }
+        if (found != kNone) {
+          // An element opened inside this one is still open: this one
+          // closes right after it.
+          open[found].closeWaits = true;
+          open[found].closeBytes = std::move(piece.bytes);
+          break;
+        }
+        auto& ahead = opensAhead[piece.name];
+        while (!ahead.empty() && ahead.front() < i) ahead.pop_front();
+        if (int& before = openBefore[piece.name]; before > 0 || ahead.empty()) {
+          if (before > 0) --before;
+          // The element was opened before the sentence (or never).
+          out.push_back(std::move(piece));
+          break;
+        }
+        // The words moved: the opening tag comes later. It goes before the
+        // word this tag closes, unless an element opened after that word is
+        // still open (the tags would cross): then the element stays empty.
+        const std::size_t later = ahead.front();
+        ahead.pop_front();
+        moved[later] = true;
+        // Of closing tags in a row ("</b></i>") the later one's element
+        // opens first ("<i><b>").
+        std::size_t at = lastMoved != kNone ? lastMoved : lastWord == kNone ? out.size() : lastWord;
+        if (!open.empty() && open.back().piece >= at) at = out.size();
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), std::move(pieces[later]));
+        if (lastWord != kNone && lastWord >= at) ++lastWord;
+        for (OpenElement& element : open) {
+          if (element.piece >= at) ++element.piece;
+        }
+        lastMoved = at;
+        out.push_back(std::move(piece));
+        continue;
+      }
+    }
+  }
+  // Elements whose closing tag waited for one that did not close in the
+  // sentence are closed at its end; those opened inside them, which the
+  // document closes later, are opened again.
+  std::size_t lowest = kNone;
+  for (std::size_t k = 0; k < open.size(); ++k) {
+    if (open[k].closeWaits) {
+      lowest = k;
+      break;
+    }
+  }
+  if (lowest != kNone) {
+    std::vector<HtmlPiece> reopen;
+    for (std::size_t k = open.size(); k-- > lowest;) {
+      const HtmlPiece& opening = out[open[k].piece];
+      std::string closeBytes = open[k].closeWaits ? std::move(open[k].closeBytes)
+                                                  : "</" + std::string(TagName(opening.bytes)) + ">";
+      if (!open[k].closeWaits) reopen.push_back(opening);
+      out.push_back(HtmlPiece{HtmlPiece::kClose, opening.name, std::move(closeBytes)});
+    }
+    for (auto it = reopen.rbegin(); it != reopen.rend(); ++it) out.push_back(std::move(*it));
+  }
+  return out;
+}
+
+void THtmlWriter::Written(const HtmlPiece& piece) {
+  if (piece.kind == HtmlPiece::kOpen) {
+    ++openElements_[piece.name];
+  } else if (piece.kind == HtmlPiece::kClose) {
+    if (auto it = openElements_.find(piece.name); it != openElements_.end() && it->second > 0) --it->second;
+  }
+}
+
+void THtmlWriter::Emit(std::string_view bytes, bool word) {
+  if (!holding_) {
+    if (!word) Written(ClassifyHtmlMark(bytes));
+    PutBytes(*this, bytes);
+    return;
+  }
+  if (word) {
+    held_.push_back(HtmlPiece{HtmlPiece::kWord, {}, std::string(bytes)});
+  } else {
+    held_.push_back(ClassifyHtmlMark(bytes));
+  }
+}
+
+void THtmlWriter::Release() {
+  holding_ = false;
+  std::vector<HtmlPiece> pieces = BalanceInlineElements(std::move(held_), openElements_);
+  held_.clear();
+  if (HtmlFormat.CopiedThrough) return;
+  for (const HtmlPiece& piece : pieces) {
+    Written(piece);
+    PutBytes(*this, piece.bytes);
+  }
+}
+
+void THtmlWriter::BeginSentence() {
+  if (holding_) Release();
+  holding_ = true;
+}
+
+void THtmlWriter::EndSentence() {
+  if (holding_) Release();
+}
+
+void THtmlWriter::Done(bool aborted) {
+  if (holding_) Release();
+  TTextWriter::Done(aborted);
+}
+
 void THtmlWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flags) {
   HtmlFormatState& s = HtmlFormat;
   if (s.CopiedThrough) {
@@ -1424,25 +1759,25 @@ void THtmlWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flag
   // 2.
   if ((flags & 2) != 0) {
     State = 1;
-    WriteRaw(*this, "<variants:");
+    Emit("<variants:");
   } else if (State == 1 && (flags & 4) != 0) {
-    WriteRaw(*this, "|");
+    Emit("|");
   } else if (!placeholder) {
     // The source's spacing, where the sentence writer passes it, wins over
     // the rules for punctuation; a blank that a tag carried is not doubled
     // (NoBlankAfter 1).
     const bool byRules = !IsNoBlankBefore(text) && NoBlankAfter == 0 && !(text.Length() >= 2 && text[1] == '-');
     const bool sourceBlank = (flags & kWriteBlankInSource) != 0 && NoBlankAfter != 1;
-    if ((byRules && (flags & kWriteJoinedText) == 0) || sourceBlank) WriteRaw(*this, " ");
+    if ((byRules && (flags & kWriteJoinedText) == 0) || sourceBlank) Emit(" ");
   }
   // 3, 4.
   if (!placeholder) {
     NoBlankAfter = IsNoBlankAfter(text) ? 2 : 0;
-    WriteRaw(*this, WithQuotes(text.view(), marks, AttributeQuote));
+    Emit(WithQuotes(text.view(), marks, AttributeQuote), true);
   }
   // 5.
   if ((flags & 8) != 0) {
-    WriteRaw(*this, ">");
+    Emit(">");
     State = 0;
   }
   // 6.
@@ -1459,22 +1794,17 @@ void THtmlWriter::WriteMarks(TMark* marks) {
 }
 
 void THtmlWriter::WriteMark(const TMark& mark) {
-  HtmlFormatState& s = HtmlFormat;
   // A quotation mark's form was written with its word.
   if (mark.Class() == kMarkClassQuote) return;
   const std::string_view bytes(reinterpret_cast<const char*>(mark.Bytes()), mark.Size);
-  if (s.ClipboardMode && StartsIgnoringCase(bytes, "<!--EndFragment-->")) s.EndFragment = OutputPosition(*this);
-  WriteRaw(*this, bytes);
-  if (s.ClipboardMode) {
-    if (StartsIgnoringCase(bytes, "</html>")) s.EndHTML = OutputPosition(*this);
-    if (StartsIgnoringCase(bytes, "<!--StartFragment-->")) s.StartFragment = OutputPosition(*this);
-  }
+  Emit(bytes);
   // Marks that stand for a word separator carry the layout themselves; the
   // text of a translated attribute value starts right after its quotation
   // mark and may not contain that mark unescaped.
   const std::uint8_t cls = mark.Class();
   const auto last = static_cast<std::uint8_t>(bytes.empty() ? 0 : bytes.back());
-  if (IsLayoutBlank(cls) || cls == '&' || IsLayoutBlank(last)) {
+  // (A no-break space stands for a word separator too.)
+  if (IsLayoutBlank(cls) || cls == '&' || IsLayoutBlank(last) || bytes.starts_with("\xC2\xA0")) {
     NoBlankAfter = 1;
   } else if (cls == '"' || cls == '\'') {
     NoBlankAfter = 1;

@@ -5,8 +5,8 @@
 // A raw mark's class byte is the first character of the text it stands for
 // and its payload the rest, so the writer copies class and payload as they
 // are. Marks are made for tags with their attributes, comments, the content
-// of script-like elements (copied up to their closing tag), a URL after "://",
-// entities that have no single-byte value, and the text around a translated
+// of script-like elements and of elements kept as typed (code, commands,
+// file names, translate="no": copied up to their closing tag), entities that have no single-byte value, and the text around a translated
 // ALT or VALUE attribute, whose value itself is handed to the loop as text.
 //
 // The output is always UTF-8 and the document is made to declare it: the
@@ -25,7 +25,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <map>
 #include <string_view>
+#include <vector>
 
 #include "core/text/marks.h"
 #include "core/base/short_string.h"
@@ -48,6 +50,9 @@ constexpr std::uint8_t kHtmlEscapeLead = 127;
 
 // The declaration that the output is UTF-8.
 inline constexpr std::string_view kUtf8Meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+// The same in an XHTML document, which must stay well-formed XML.
+inline constexpr std::string_view kUtf8MetaXhtml =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />";
 // The text shown, in bold, where a document declares a character set the
 // core cannot read; nothing after it is read.
 inline constexpr std::string_view kRefusalText = "<B>Unacceptable character set</B>";
@@ -81,6 +86,9 @@ struct HtmlFormatState {
   bool ClipboardMode = false;
   std::uint8_t HtmlCharset = kCharsetBytes;
   bool MetaWritten = false;
+  // The document is XHTML (an XML declaration or the XHTML namespace came
+  // before the declaration is written).
+  bool Xhtml = false;
   // The input was converted to UTF-8 from the charset it declares: later
   // declarations are read as declaring UTF-8.
   bool CharsetConverted = false;
@@ -165,6 +173,30 @@ TMark* AppendToRawMark(TMark* mark, std::string_view text);
 // quotation mark (attrQuote, 0 outside) is written as an entity too.
 std::string HtmlTextBytes(std::string_view text, std::uint8_t attrQuote);
 
+// A piece of a sentence's output: the text of a word, an inline element's
+// opening or closing tag (with the layout after it), or other bytes.
+struct HtmlPiece {
+  enum Kind : std::uint8_t { kOther, kWord, kOpen, kClose };
+  Kind kind = kOther;
+  std::string name;  // upper case, for kOpen and kClose
+  std::string bytes;
+};
+
+// The inline element a tag opens or closes (kOpen, kClose, with its name),
+// or kOther: a tag of another element, a self-closed or unfinished one.
+HtmlPiece ClassifyHtmlMark(std::string_view bytes);
+
+// The pieces of one sentence in an order that opens and closes every inline
+// element validly. A closing tag that comes before its element's opening
+// tag (the words moved) takes the opening tag to the word before it; one
+// that would close an element opened inside it waits until that element
+// closes; elements the sentence leaves open because of that are closed at
+// its end. Each element is opened and closed as often as before.
+// openBefore: how many elements of each name the document has open before
+// the sentence; a closing tag closes one of those first.
+std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
+                                             std::map<std::string, int> openBefore = {});
+
 class THtmlWriter : public TTextWriter {
  public:
   explicit THtmlWriter(TStream* output) : TTextWriter(output) {}
@@ -173,6 +205,11 @@ class THtmlWriter : public TTextWriter {
   // Writes each mark's class byte and payload as they are, tracks the
   // header offsets in clipboard mode, and frees the marks.
   void WriteMarks(TMark* marks) override;
+  // A sentence is held from BeginSentence to EndSentence and then written
+  // with its inline elements in a valid order (BalanceInlineElements).
+  void BeginSentence() override;
+  void EndSentence() override;
+  void Done(bool aborted) override;
 
   // 1 at creation, so the first word gets no blank.
   // No blank before the next text: 1 a tag or entity carried the separator,
@@ -183,6 +220,16 @@ class THtmlWriter : public TTextWriter {
 
  private:
   void WriteMark(const TMark& mark);
+  // Writes the bytes, or holds them while a sentence is held.
+  void Emit(std::string_view bytes, bool word = false);
+  void Release();
+
+  // Counts the inline elements the written output leaves open.
+  void Written(const HtmlPiece& piece);
+
+  bool holding_ = false;
+  std::vector<HtmlPiece> held_;
+  std::map<std::string, int> openElements_;
 };
 
 }  // namespace zr

@@ -242,6 +242,12 @@ std::uint8_t NextChar() {
       SetMarkWord(*RaiseMark(kMarkClassQuote), c);
       return '\'';
     }
+    // A no-break space separates words like a blank; its mark has the
+    // writer write it back as it was.
+    if (c == kNoBreakSpace) {
+      RaiseMark(kMarkClassNoBreak);
+      return static_cast<std::uint8_t>(kBlank);
+    }
     return static_cast<std::uint8_t>(c);
   }
 }

@@ -115,6 +115,11 @@ class TTextWriter {
   virtual void MergeMarks(TMark*& a, TMark*& b);
   // The base: FlushWriter.
   virtual void Flush();
+  // Around the writing of one translated sentence (the base does nothing): a
+  // format whose markup must stay balanced whatever the word order holds the
+  // sentence until it ends.
+  virtual void BeginSentence() {}
+  virtual void EndSentence() {}
 
   std::uint8_t* BufferPos = nullptr;
   std::uint8_t* BufferStart = nullptr;

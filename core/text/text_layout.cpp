@@ -334,7 +334,9 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
     // doubled (NoBlankAfter 1).
     const bool joined = (flags & kWriteJoinedText) != 0 && !GroupOpen();
     const bool sourceBlank = (flags & kWriteBlankInSource) != 0 && !GroupOpen() && NoBlankAfter != 1;
-    if (punctuation && sourceBlank && Column > 0) WriteChars(kBlank, 1);
+    const std::uint16_t blank = NoBreakNext ? kNoBreakSpace : kBlank;
+    NoBreakNext = false;
+    if (punctuation && sourceBlank && Column > 0) WriteChars(blank, 1);
     if (!punctuation) {
       int blanks = joined ? 0 : 1;
       if (GroupOpen() && (flags & 4) != 0 && AltOpened == 1) {
@@ -345,7 +347,7 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
       // A word that would end beyond the line width starts a new line; a
       // leading hyphen stays at the end of the line it joins. A line holding
       // nothing yet is never broken: the word is longer than any line.
-      if (WrapsLines && !joined && Column > 0 && Column + blanks + out.Length() > LineWidth) {
+      if (WrapsLines && !joined && blank == kBlank && Column > 0 && Column + blanks + out.Length() > LineWidth) {
         if (out[1] == '-') {
           if (blanks == 1 && NoBlankAfter == 0) WriteChars(kBlank, 1);
           WriteChars('-', 1);
@@ -366,7 +368,7 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
       } else if (Column == 0) {
         WriteIndentation();
       } else if (blanks == 1 && (NoBlankAfter == 0 || sourceBlank)) {
-        WriteChars(kBlank, 1);
+        WriteChars(blank, 1);
       }
     }
 
@@ -426,6 +428,8 @@ void TLayoutWriter::WriteMarks(TMark* marks) {
       }
     } else if (m->Class() == kMarkClassLineIndent) {
       LineIndent = std::min(MarkWord(*m), kMaxIndentWidth);
+    } else if (m->Class() == kMarkClassNoBreak) {
+      NoBreakNext = true;
     }
     FreeMark(m);
     m = next;

@@ -33,6 +33,10 @@ class TStream;
 constexpr std::uint8_t kMarkClassParagraph = 1;
 // The indentation of a paragraph's second line, where it differs.
 constexpr std::uint8_t kMarkClassLineIndent = 3;
+// A no-break space stood after the word: the blank written after it is one.
+constexpr std::uint8_t kMarkClassNoBreak = 6;
+// The no-break space of the code page (and U+00A0).
+constexpr std::uint8_t kNoBreakSpace = 0xA0;
 
 // The payload of a paragraph mark, four 16-bit little-endian values.
 struct ParagraphLayout {
@@ -174,6 +178,9 @@ class TLayoutWriter : public TTextWriter {
   // No blank before the next text: 1 formatting wrote the separator, 2 the
   // last text takes none after it.
   std::uint8_t NoBlankAfter = 0;
+  // The blank before the next text is a no-break space (a kMarkClassNoBreak
+  // mark came after the text before it).
+  bool NoBreakNext = false;
   std::int32_t SpanId = -1;
   std::int32_t AltStart = -1;
   std::uint8_t MarkedAlternatives = 0;

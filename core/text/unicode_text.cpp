@@ -139,6 +139,11 @@ std::uint8_t NextChar() {
       SetMarkWord(*RaiseMark(kMarkClassQuote), '"');
       return '\'';
     }
+    // A no-break space separates words like a blank, and is written back.
+    if (unit == kNoBreakSpace) {
+      RaiseMark(kMarkClassNoBreak);
+      return static_cast<std::uint8_t>(kBlank);
+    }
     if (c == '-') {
       const int joined = JoinHyphen(kUnicodeReader, u.LastChar == kBlank || u.LastChar == kTab);
       if (joined != kHyphenJoined) return static_cast<std::uint8_t>(joined);

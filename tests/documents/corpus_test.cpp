@@ -134,3 +134,54 @@ TEST_F(Corpus, RtfDocumentsKeepEveryWord) {
 }
 
 }  // namespace
+
+namespace {
+
+class RealText : public Corpus {
+ protected:
+  // The translation of a text with the general dictionaries, as UTF-8.
+  std::string Translated(const std::string& text, const char* direction, const char* extension = ".txt") {
+    const std::string input = dir_.Native(std::string("in") + extension);
+    std::ofstream(input, std::ios::binary) << text;
+    const std::string output = dir_.Native(std::string("out") + extension);
+    EXPECT_EQ(Host(std::string("--direct-core --direction ") + direction + " '" + input + "' -o '" + output + "'"), 0);
+    return Read(output);
+  }
+};
+
+// Words after a no-break space are translated, and the no-break space comes
+// back, in text and in HTML, both directions.
+TEST_F(RealText, WordsAfterANoBreakSpaceAreTranslated) {
+  const std::string nbsp = "\xC2\xA0";
+  EXPECT_EQ(Translated("The dog" + nbsp + "walks.\n", "en-nl"), "De hond" + nbsp + "loopt.\n");
+  EXPECT_EQ(Translated("<p>1.1." + nbsp + "The dog" + nbsp + "walks.</p>", "en-nl", ".html"),
+            "<p>1.1." + nbsp + "De hond" + nbsp + "loopt.</p>");
+  EXPECT_EQ(Translated("<p>De hond" + nbsp + "loopt.</p>", "nl-en", ".html"), "<p>The dog" + nbsp + "walks.</p>");
+}
+
+// A word typed with a capital inside a sentence is kept as a name unless the
+// dictionary holds it with its capital (a language, a place).
+TEST_F(RealText, CapitalisedWordsInsideASentenceAreNames) {
+  const std::string en = Translated("He speaks English with Windows and Office.\n", "en-nl");
+  EXPECT_NE(en.find("Windows en Office"), std::string::npos) << en;
+  EXPECT_NE(en.find("Engels"), std::string::npos) << en;
+  // A reference word is a word ("Section 2" is "Sectie 2").
+  const std::string section = Translated("The dog is in Section 2.\n", "en-nl");
+  EXPECT_NE(section.find("ectie 2"), std::string::npos) << section;
+  // At the start of a sentence the capital says nothing.
+  const std::string start = Translated("Windows are open.\n", "en-nl");
+  EXPECT_EQ(start.find("Windows"), std::string::npos) << start;
+}
+
+// A document named .rtf that is no RTF (a zip file, plain text) is refused
+// as bad input, not translated into a few bytes of nothing.
+TEST_F(RealText, AFileNamedRtfThatIsNoRtfIsRefused) {
+  for (const std::string& bytes : {std::string("PK\x03\x04\x14\0\0\0word/document.xml", 24), std::string("Plain text.\n")}) {
+    const std::string input = dir_.Native("fake.rtf");
+    std::ofstream(input, std::ios::binary) << bytes;
+    EXPECT_EQ(Host("'" + input + "' -o '" + dir_.Native("out.rtf") + "'"), 1);
+    EXPECT_FALSE(fs::exists(dir_.Native("out.rtf")));
+  }
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 # Whole documents through the real libzeroruv.so and engine-host, over
 # dictionaries without a single entry (nothing may change) in both directions.
-add_dependencies(${target} zeroruv engine-host zr_gen_eh_dictionary)
+add_dependencies(${target} zeroruv engine-host zr_gen_eh_dictionary zr_gen_he_dictionary)
 zr_add_dictionary(TARGET ${target}_no_words_eh
   SOURCE ${ZR_FIXTURES}/loop/no_words_EH.src BASE ${ZR_TEST_OUTPUT}/documents_dict/no_words_ DIRECTION EH)
 zr_add_dictionary(TARGET ${target}_no_words_he

@@ -72,6 +72,10 @@ TEST_P(UntouchedText, ComesBackAsItWas) {
   EXPECT_EQ(Translate(d), d.out.empty() ? d.in : d.out);
 }
 
+constexpr const char* kNoProse =
+    "Edit /etc/apt/sources.list (or ~/.aptitude/config) and see https://www.debian.org/ports/#x, "
+    "www.debian.org or mail me@example.org; run -v and --show-summary=first-package on aptitude.conf.";
+
 std::string Words(int count) {
   std::string text;
   for (int i = 1; i <= count; ++i) text += (i > 1 ? " w" : "w") + std::to_string(i);
@@ -114,6 +118,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1\\ansicpg1252\\uc1 {\\*\\userprops}The dog walks.\\par}"},
         Document{"RtfUnicodeQuotes", "rtf", 0, "{\\rtf1\\ansi He said \\u8220\\'93yes\\u8221\\'94.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 He said \\'93yes\\'94.\\par}"},
+        // What is no prose comes back byte for byte, with the blanks around
+        // it, in every format and both directions.
+        Document{"PathsUrlsOptionsAndNamesStay", "text", 0, kNoProse, ""},
+        Document{"DutchPathsUrlsOptionsAndNamesStay", "text", 1, kNoProse, ""},
+        Document{"HtmlPathsUrlsOptionsAndNamesStay", "html", 0, "<p>" + std::string(kNoProse) + "</p>", ""},
+        Document{"RtfPathsUrlsOptionsAndNamesStay", "rtf", 1, "{\\rtf1\\ansi " + std::string(kNoProse) + "\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 " + std::string(kNoProse) + "\\par}"},
+        Document{"HtmlLinkTextUrlStays", "html", 1,
+                 "<p>Zie op<a href=\"http://x.org/a\">http://x.org/a</a>. En <a href=\"#b\">https://x.org/#b</a></p>", ""},
+        Document{"HtmlCodeElementsStay", "html", 0,
+                 "<p>Run <span class=\"command\"><strong>aptitude</strong></span> with <code class=\"option\">-v</code>, "
+                 "<tt>ls  -l</tt> and <kbd>q</kbd>; see <em class=\"replaceable\"><code>pkg</code></em> and "
+                 "<span translate=\"no\">Hello  World</span>.</p>",
+                 ""},
+        // A no-break space separates words and comes back as it was.
+        Document{"NoBreakSpacesStayInText", "text", 0, "Read section\xC2\xA0" "12.1 and the dog\xC2\xA0walks.", ""},
+        Document{"HtmlNoBreakSpacesStay", "html", 0, "<p>1.1.\xC2\xA0What is it? Section\xC2\xA0" "12.1 and 10&nbsp;km.</p>", ""},
+        // Numbers: only an amount changes its decimal separator.
+        Document{"VersionSectionAndHeadingNumbersStay", "text", 0,
+                 "1.1. Version 2.6, section 12.1 and 1.2.3 cost 3.50 euro.",
+                 "1.1. Version 2.6, section 12.1 and 1.2.3 cost 3,50 euro."},
+        Document{"DutchVersionAndParagraphNumbersStay", "text", 1, "1.1. Versie 2.6 en paragraaf 12.1 kosten 3,50 euro.",
+                 "1.1. Versie 2.6 en paragraaf 12.1 kosten 3.50 euro."},
+        // XHTML stays well-formed: the declaration is self-closed, a CDATA
+        // section keeps its end.
+        Document{"XhtmlDeclarationAndCdata", "html", 0,
+                 "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>T</title></head>"
+                 "<body><script><![CDATA[ if (a > b) x(); ]]></script><p>A <![CDATA[ b > c ]]> d.</p></body></html>",
+                 "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+                 "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /><title>T</title></head>"
+                 "<body><script><![CDATA[ if (a > b) x(); ]]></script><p>A <![CDATA[ b > c ]]> d.</p></body></html>"},
         // Blanks around punctuation come back as they were typed.
         Document{"SpacingAroundPunctuationStays", "text", 0, kSpacing, ""},
         Document{"HtmlSpacingAroundPunctuationStays", "html", 0, "<p>" + std::string(kSpacing) + "</p>", ""},

@@ -46,10 +46,30 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"WideWithoutByteKept", "5&#8364; each", "5~{&#8364; }each"},
         TraceCase{"ControlByteKept", "a&#3;b", "a~{&#3;}b"},
         TraceCase{"OutOfRangeKept", "&#99999;", "~{&#99999;}"},
-        // URLs.
-        TraceCase{"Url", "see http://x.org/a?b=1&c=2 now", "see http{://x.org/a?b=1&c=2} now"},
-        TraceCase{"UrlEndsAtAQuote", "x:/\"", "x:/'{\x04\"}"},
+        // URLs are text: the sentence loop keeps them as typed.
+        TraceCase{"Url", "see http://x.org/a?b=1&c=2 now", "see http://x.org/a?b=1&c=2 now"},
         TraceCase{"ColonWithoutSlashes", "Note:<b>x", "Note:{<b>}x"},
+        // Text that is no prose: code elements, code classes, translate="no"
+        // and class notranslate come as one mark, through the closing tag of
+        // the same element (elements of its name inside it nest).
+        TraceCase{"CodeNests", "a <code>x<code>y</code>z</code> b", "a { }{<code>x<code>y</code>z</code> }~b"},
+        TraceCase{"TtAndVar", "<tt>ls</tt><var>n</var>", "{<tt>ls</tt>}{<var>n</var>}"},
+        TraceCase{"CommandClass",
+                  "run <span class=\"command\"><strong>aptitude</strong> <span>-v</span></span>.",
+                  "run { }{<span class=\"command\"><strong>aptitude</strong> <span>-v</span></span>}."},
+        TraceCase{"OneOfSeveralClasses", "<em class=\"x replaceable\">pkg</em>", "{<em class=\"x replaceable\">pkg</em>}"},
+        TraceCase{"TranslateNo", "<p translate=\"no\">Keep <b>this</b></p>x",
+                  "|{<p translate=\"no\">Keep <b>this</b></p>}x"},
+        TraceCase{"Notranslate", "<span class='notranslate'>a > b</span>", "{<span class='notranslate'>a > b</span>}"},
+        TraceCase{"ProseClassIsTranslated", "<span class=\"quote\">x</span>", "{<span class=\"quote\">}x{</span>}"},
+        TraceCase{"SelfClosedCodeHasNoContent", "<code class=\"literal\"/>x", "{<code class=\"literal\"/>}x"},
+        TraceCase{"CommentInsideCode", "<code><!-- </code> --></code>x", "{<code><!-- </code> --></code>}x"},
+        TraceCase{"CodeToTheEnd", "<kbd>x <kbd", "{<kbd>x <kbd}"},
+        // A CDATA section is copied whole, its "]]>" too.
+        TraceCase{"Cdata", "<![CDATA[ a > b ]]>x", "{<![CDATA[ a > b ]]>}x"},
+        // A no-break space typed as the character is a stand-in blank too.
+        TraceCase{"NbspCharacter", "1.1.\xC2\xA0What", "1.1.~{\xC2\xA0}What"},
+        TraceCase{"NbspByte", "10\xA0km", "10~{\xC2\xA0}km"},
         // Tags.
         TraceCase{"BlockTagsEndTheText", "<p>Hi</p>", "|{<p>}Hi|{</p>}"},
         TraceCase{"InlineTagsDoNot", "<B>Hi</b>", "{<B>}Hi{</b>}"},
@@ -62,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"Style", "<style>p > a { x: 1 }</style>y", "|{<style>p > a { x: 1 }</style>}y"},
         TraceCase{"PreIsNotTranslated", "<pre>a<b>c</pre >d", "|{<pre>a<b>c</pre >}d"},
         TraceCase{"RawContentToTheEnd", "<code>x < y", "{<code>x < y}"},
+        TraceCase{"PreToTheEnd", "<pre>x < y", "|{<pre>x < y}"},
         TraceCase{"TagToTheEnd", "a <span", "a { }{<span}"},
         // A blank the loop took before a mark goes into the output with it.
         TraceCase{"BlankBeforeATag", "a <b>b</b> c <p>", "a { }{<b>}b{</b> }~c |{ }{<p>}"},
@@ -70,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "|{<html>}|{<head>" + std::string(kUtf8Meta) + "}|{<title>}T|{</title>}"},
         TraceCase{"BeforeBody", "<body>x", "|" + kMeta + "{<body>}x"},
         TraceCase{"OnlyOnce", "<head><body>", "|{<head>" + std::string(kUtf8Meta) + "}|{<body>}"},
+        // XHTML gets a declaration that is well-formed XML.
+        TraceCase{"XhtmlNamespace", "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>",
+                  "|{<html xmlns=\"http://www.w3.org/1999/xhtml\">}|{<head>" + std::string(kUtf8MetaXhtml) + "}"},
+        TraceCase{"XmlDeclaration", "<?xml version=\"1.0\"?><body>",
+                  "|{<?xml version=\"1.0\"?>}|{" + std::string(kUtf8MetaXhtml) + "}{<body>}"},
         TraceCase{"NoneWithoutHeadOrBody", "<div>x</div>", "|{<div>}x|{</div>}"},
         TraceCase{"ReplacesTheDocumentsOwn", "<meta http-equiv=\"content-type\" content=\"text/html\">x", kMeta + "x"},
         TraceCase{"AfterHeadTheOwnIsDropped",
@@ -93,7 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"EndsInAQuotedValue", "<a title=\"x>y", "{<a title=\"x>y}"},
         TraceCase{"EndsAfterALessThan", "x<", "x|{<}"},
         TraceCase{"EndsInAnEntity", "&#x", "&#x"},
-        TraceCase{"EndsInAUrl", "a:/", "a:/"},
         TraceCase{"EndsInAnAltTag", "<img alt=\"x", "{<img alt=\"x}"}),
     [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
 

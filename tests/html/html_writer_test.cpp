@@ -3,7 +3,9 @@
 // attributes and the offsets of the clipboard header.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/text/html_format.h"
 #include "core/text/streams_memory.h"
@@ -132,6 +134,90 @@ TEST_F(HtmlWriterTest, NothingIsWrittenAfterTheInputWasCopiedThrough) {
   Text("b");
   Mark("<p>");
   EXPECT_EQ(Output(), "a");
+}
+
+}  // namespace
+}  // namespace zr::test
+
+namespace zr::test {
+namespace {
+
+// A sentence's pieces in a short notation: "w" a word, "<b>" and "</b>"
+// tags (spaces separate pieces); the result in the same notation.
+std::vector<HtmlPiece> Pieces(const std::string& notation) {
+  std::vector<HtmlPiece> pieces;
+  std::string piece;
+  int depth = 0;  // blanks inside a tag belong to it
+  for (std::size_t i = 0; i <= notation.size(); ++i) {
+    const char c = i < notation.size() ? notation[i] : ' ';
+    if (c == ' ' && depth == 0) {
+      if (!piece.empty()) pieces.push_back(piece[0] == '<' ? ClassifyHtmlMark(piece) : HtmlPiece{HtmlPiece::kWord, {}, piece});
+      piece.clear();
+      continue;
+    }
+    if (c == '<') ++depth;
+    if (c == '>' && depth > 0) --depth;
+    piece += c;
+  }
+  return pieces;
+}
+
+std::string Notation(const std::vector<HtmlPiece>& pieces) {
+  std::string text;
+  for (const HtmlPiece& piece : pieces) text += (text.empty() ? "" : " ") + piece.bytes;
+  return text;
+}
+
+struct BalanceCase {
+  const char* name;
+  std::string in;
+  std::string out;  // empty: the same
+  std::map<std::string, int> openBefore = {};
+};
+
+class Balance : public ::testing::TestWithParam<BalanceCase> {};
+
+TEST_P(Balance, OpensEveryElementBeforeItCloses) {
+  const BalanceCase& c = GetParam();
+  EXPECT_EQ(Notation(BalanceInlineElements(Pieces(c.in), c.openBefore)), c.out.empty() ? c.in : c.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Html, Balance,
+    ::testing::Values(
+        BalanceCase{"InOrderStays", "a <b> b </b> c <i> d <u> e </u> </i>", ""},
+        // The word moved before the word its opening tag followed: the tag
+        // goes with the word it closes.
+        BalanceCase{"MovedWordTakesItsOpeningTag", "x q </b> p <b> y", "x <b> q </b> p y"},
+        // Closing tags in a row: the elements open in reverse order.
+        BalanceCase{"ClosingTagsInARow", "q </strong> </span> p <span class=k> <strong> .",
+                    "<span class=k> <strong> q </strong> </span> p ."},
+        // Of several elements of a name, the one the sentence leaves unclosed.
+        BalanceCase{"TheUnclosedOneOfItsName", "u </span> > <span class=b> v </span> w <span class=a> .",
+                    "<span class=a> u </span> > <span class=b> v </span> w ."},
+        // An element opened before the sentence is closed where it was.
+        BalanceCase{"OpenedBefore", "a </b> c <b> d </b>", "", {{"B", 1}}},
+        BalanceCase{"StrayClosingTagStays", "a </b> c", ""},
+        // Crossing tags: the outer element closes after the inner one.
+        BalanceCase{"CrossingTagsNest", "<b> a <i> b </b> c </i> d", "<b> a <i> b c </i> </b> d"},
+        // An element the document closes in a later sentence stays open,
+        // and is opened again after one the sentence must close.
+        BalanceCase{"WaitingCloseAtTheEnd", "<b> a <i> b </b> c", "<b> a <i> b c </i> </b> <i>"},
+        // Tags of void elements, self-closed tags and whole elements kept
+        // as typed are no tags to balance.
+        BalanceCase{"OtherMarksAreLeftAlone", "<br> </p> <b/> <code>x</code> a", ""}),
+    [](const ::testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });
+
+// The writer holds a sentence and writes it balanced.
+TEST_F(HtmlWriterTest, HoldsASentenceAndWritesItBalanced) {
+  writer_.BeginSentence();
+  Text("Hond");
+  Mark("</b>");
+  Text("blaft");
+  Mark("<b>");
+  Text(".");
+  writer_.EndSentence();
+  EXPECT_EQ(Output(), "<b>Hond</b> blaft.");
 }
 
 }  // namespace

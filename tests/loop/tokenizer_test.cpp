@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/run/context.h"
+#include "core/run/sentence_bounds.h"
 #include "core/base/range_error.h"
 #include "core/text/text_io.h"
 #include "core/run/tokenizer.h"
@@ -36,6 +37,17 @@ TEST_P(SentenceLoopTable, CutsTextIntoWordsAndSentences) {
 }
 
 const LoopCase kLoopCases[] = {
+    // Paths, URLs, e-mail addresses, options and file names are one word
+    // each, kept as typed; punctuation after them is not theirs.
+    {"PathIsOneWord", 0, "Edit /etc/apt/sources.list, then go.", "Edit /etc/apt/sources.list , then go ."},
+    {"UrlIsOneWord", 0, "See https://www.debian.org/ports/#x now.", "See https://www.debian.org/ports/#x now ."},
+    {"OptionsAndMail", 1, "Met --help of -v aan me@x.org.", "Met --help of -v aan me@x.org ."},
+    {"FileNameAtTheStart", 0, "sources.list is read.", "sources.list is read ."},
+    // Numbers change their decimal separator only as amounts.
+    {"VersionAndSectionStay", 0, "Version 2.6 and section 12.1 and 1.2.3 cost 3.50 euro.",
+     "Version 2.6 and section 12.1 and 1.2.3 cost 3,50 euro ."},
+    {"HeadingNumberStays", 0, "1.1. What", "1.1 . / What"},
+    {"DutchAmountAndVersion", 1, "Versie 2.6 kost 3,50 euro.", "Versie 2.6 kost 3.50 euro ."},
     // Full stops that end a sentence and full stops that belong to a token.
     {"StopAndBlankEndsSentence", 0, "Go. Now", "Go . / Now"},
     {"TitleWithStopGoesOn", 0, "I saw Mr. Smith. He left.", "I saw Mr. Smith . / He left ."},
@@ -218,6 +230,21 @@ TEST(TokenGroup, FlushCharacterConsumesTheWholeGroup) {
   LookupTokenGroups();
   EXPECT_EQ(WordCount, 9);  // eight words and the comma
   EXPECT_EQ(Loop.TokenCount, 0);
+}
+
+// What is no prose, as the loop tells it from a run of characters between
+// blanks.
+TEST(VerbatimRuns, PathsUrlsAddressesOptionsAndFileNames) {
+  for (const char* run : {"/usr/share/doc", "/etc", "~/.aptitude/config", "./configure", "../x", "C:\\Windows",
+                          "http://x.org", "https://www.debian.org/ports/", "ftp://a.b/c", "www.debian.org",
+                          "mailto:me@x.org", "me@example.org", "-l", "--help", "--show-summary=first-package",
+                          "sources.list", "aptitude.conf", ".bashrc", "README.Debian", "index.html"}) {
+    EXPECT_TRUE(IsVerbatimRun(run)) << run;
+  }
+  for (const char* run : {"word", "and/or", "TCP/IP", "/", "/2", "2.6", "1.1", "3.50", "e.g", "i.e", "U.S.A",
+                          "o.a", "end.The", "-", "--", "-5", "a@b", "@x.org", "x:", "http://", "Ph.D"}) {
+    EXPECT_FALSE(IsVerbatimRun(run)) << run;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Documents as the programs people use make and open them: RTF written by
-// LibreOffice and by pandoc, HTML pages read by a browser. Translated over a
+// LibreOffice and by pandoc, HTML pages read by a browser, the pages of a
+// real manual in both languages. Translated over a
 // dictionary without entries, LibreOffice reads the same text back and the
 // browser the same words, entities and characters; translated over the
 // general dictionaries, both still open them.
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -271,3 +273,139 @@ TEST_F(RoundTrip, TranslatedDocumentsOpenInLibreOfficeAndTheBrowser) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tags of a page in order: (name in lower case, closing).
+std::vector<std::pair<std::string, bool>> Tags(const std::string& html) {
+  std::vector<std::pair<std::string, bool>> tags;
+  const std::regex tag("<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*?(/?)>");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator(); ++it) {
+    if ((*it)[3].length() > 0) continue;  // self-closed
+    std::string name = (*it)[2];
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    tags.emplace_back(name, (*it)[1].length() > 0);
+  }
+  return tags;
+}
+
+// How often each element is opened.
+std::map<std::string, int> ElementCounts(const std::string& html) {
+  std::map<std::string, int> count;
+  for (const auto& [name, closing] : Tags(html)) {
+    if (!closing) ++count[name];
+  }
+  return count;
+}
+
+// Closing tags of inline elements that come before their opening tag, or
+// close an element while one opened inside it is still open.
+int TagsOutOfOrder(const std::string& html) {
+  static const std::vector<std::string> kInline = {"a",  "abbr", "b",    "cite", "code",  "em",     "i",   "kbd",
+                                                   "q",  "s",    "samp", "small", "span", "strong", "sub", "sup",
+                                                   "tt", "u",    "var"};
+  std::vector<std::string> open;
+  int faults = 0;
+  for (const auto& [name, closing] : Tags(html)) {
+    if (std::find(kInline.begin(), kInline.end(), name) == kInline.end()) continue;
+    if (!closing) {
+      open.push_back(name);
+      continue;
+    }
+    const auto it = std::find(open.rbegin(), open.rend(), name);
+    if (it == open.rend()) {
+      ++faults;
+      continue;
+    }
+    if (it != open.rbegin()) ++faults;
+    open.erase(std::next(it).base(), open.end());
+  }
+  return faults;
+}
+
+// Every element kept as typed, whole: code elements and the classes
+// DocBook gives commands, options, file names and what the user types.
+std::multiset<std::string> CodeElements(const std::string& html) {
+  std::multiset<std::string> found;
+  const std::regex opening(
+      "<(code|kbd|samp|tt|var|[a-z]+(?= [^>]*class=\"(?:command|computeroutput|filename|literal|option|replaceable|"
+      "systemitem|userinput)\"))\\b[^>]*>");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), opening); it != std::sregex_iterator(); ++it) {
+    const std::string name = (*it)[1];
+    const std::regex same("<(/?)" + name + "\\b[^>]*>");
+    int depth = 0;
+    const auto start = html.begin() + it->position();
+    for (auto t = std::sregex_iterator(start, html.end(), same); t != std::sregex_iterator(); ++t) {
+      depth += (*t)[1].length() > 0 ? -1 : 1;
+      if (depth == 0) {
+        found.insert(std::string(start, start + t->position() + t->length()));
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+// The texts of links that are URLs or e-mail addresses.
+std::multiset<std::string> UrlLinkTexts(const std::string& html) {
+  std::multiset<std::string> found;
+  const std::regex link("<a [^>]*>((?:https?|ftp)://[^<]*|www\\.[^<]*|[^< ]+@[^< ]+\\.[a-z]+)</a>");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
+    found.insert((*it)[1]);
+  }
+  return found;
+}
+
+// Text the browser put outside the body's elements: after the body, or
+// between the head and the body.
+std::string TextOutsideTheBody(const std::string& dom) {
+  std::string outside;
+  const std::size_t headEnd = dom.find("</head>");
+  const std::size_t bodyStart = dom.find("<body");
+  if (headEnd != std::string::npos && bodyStart != std::string::npos && bodyStart > headEnd) {
+    outside += dom.substr(headEnd + 7, bodyStart - headEnd - 7);
+  }
+  const std::size_t bodyEnd = dom.rfind("</body>");
+  if (bodyEnd != std::string::npos) outside += std::regex_replace(dom.substr(bodyEnd + 7), std::regex("<[^>]*>"), "");
+  return std::regex_replace(outside, std::regex("\\s+"), "");
+}
+
+}  // namespace
+
+// Pages of Debian's aptitude manual in both languages, translated with the
+// general dictionaries, come back as the same page in the browser: every
+// element as often, inline elements opened before they close, code elements
+// and URLs unchanged, no text outside the body, and (XHTML as they are)
+// well-formed XML.
+TEST_F(RoundTrip, ManualPagesKeepTheirMarkupCodeAndUrls) {
+  REQUIRE_PROGRAM("chromium", "chromium");
+  REQUIRE_PROGRAM("xmllint", "libxml2-utils");
+  const std::string manual = "/usr/share/doc/aptitude/html";
+  ASSERT_TRUE(fs::is_directory(manual + "/en") && fs::is_directory(manual + "/nl"))
+      << "the aptitude manual is not installed (Debian packages aptitude-doc-en, aptitude-doc-nl)";
+  // Pages with moved words around inline markup, keys, menus, a URL as a
+  // link's text, commands and file names.
+  const std::vector<std::string> pages = {"index.html", "ch01s01s01.html", "ch01s01s04.html", "ch01s01s05.html",
+                                          "ch02s02s03.html", "pr01s04s02.html"};
+  for (const auto& [language, direction] : {std::pair{"en", "en-nl"}, std::pair{"nl", "nl-en"}}) {
+    for (const std::string& page : pages) {
+      const std::string input = manual + "/" + language + "/" + page;
+      SCOPED_TRACE(input);
+      const std::string output = dir_.Native(std::string("translated-") + language + "-" + page);
+      ASSERT_EQ(Translate(input, output, "", direction), 0) << Read(dir_.Native("host.log"));
+      const std::string in = Read(input);
+      const std::string out = Read(output);
+      EXPECT_NE(out, in) << "nothing was translated";
+      EXPECT_EQ(TagsOutOfOrder(out), 0);
+      EXPECT_EQ(Shell("xmllint --noout --nonet " + Quoted(output) + " 2>" + Quoted(dir_.Native("xml.log"))), 0)
+          << Read(dir_.Native("xml.log"));
+      const std::string before = Dom(input);
+      const std::string after = Dom(output);
+      EXPECT_EQ(ElementCounts(after), ElementCounts(before));
+      EXPECT_EQ(CodeElements(after), CodeElements(before));
+      EXPECT_EQ(UrlLinkTexts(after), UrlLinkTexts(before));
+      EXPECT_FALSE(UrlLinkTexts(in).empty() && page == "pr01s04s02.html");
+      EXPECT_EQ(TextOutsideTheBody(after), "");
+    }
+  }
+}
