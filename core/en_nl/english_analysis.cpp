@@ -94,7 +94,9 @@ bool TryCandidateForms() {
       if (s.Rest == r) return true;
     }
   }
-  return w.Length() >= 5 && w.EndsWith("ed");
+  // "used" is read as "us" + "ed" first: four letters are enough for a past
+  // in "-ed" to try its base too.
+  return w.Length() >= 4 && w.EndsWith("ed");
 }
 
 // The candidate base forms of token 1, each looked up as a whole key.
@@ -250,7 +252,11 @@ void GenerateWordForms(int p) {
     } else if (t.ends_with("ly")) {
       add(cut(2));
       addTyped();
-    } else if (len >= 5 && (t.ends_with("ed") || t.ends_with("er") || t.ends_with("est"))) {
+    } else if ((len >= 5 && (t.ends_with("ed") || t.ends_with("er") || t.ends_with("est"))) ||
+               (len == 4 && t.ends_with("ed"))) {
+      // Four letters are enough for the past of a three-letter verb in
+      // "-e": "used", "owed", "aged".
+
       // "est" is read as a two-character ending on the token without its
       // last character: S2 is the token without the ending, S3 one shorter.
       const std::size_t base = t.ends_with("est") ? len - 1 : len;

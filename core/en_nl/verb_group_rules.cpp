@@ -183,7 +183,9 @@ void AuxiliaryKindFilters(std::int16_t w, std::int16_t k) {
     } else if (Form(w) == "was") {
       SetText(w, "was");
     } else if (Form(w) == "were") {
-      SetText(w, "waren");
+      SetText(w, IsPoliteYouBeside(w) ? "was" : "waren");
+    } else if (Form(w) == "are" && IsPoliteYouBeside(w)) {
+      SetText(w, "bent");
     } else if (Form(w) == "am") {
       SetText(w, "ben");  // only "I" takes it: "ik ben"
     }
@@ -341,6 +343,8 @@ bool BeFormsRule() {
   if (n >= 2) MovePartToFront(r, n);
   if (english == "am") {
     SetPartText(w, 1, r, "ben");
+  } else if (english == "are" && IsPoliteYouBeside(w)) {
+    SetPartText(w, 1, r, "bent");
   } else if (english == "are" || english == "be") {
     SetPartText(w, 1, r, "zijn");
   } else if (english == "is") {
@@ -348,7 +352,7 @@ bool BeFormsRule() {
   } else if (english == "was") {
     SetPartText(w, 1, r, "was");
   } else if (english == "were") {
-    SetPartText(w, 1, r, "waren");
+    SetPartText(w, 1, r, IsPoliteYouBeside(w) ? "was" : "waren");
   }
   WouldRule(1);
   return true;
@@ -818,6 +822,7 @@ void StartVerbChain(std::int16_t w, std::int16_t k) {
   Run.ChainPart = k;
   Run.ChainStatus = kStepMoved;
   Run.SingularFlag = false;
+  VerbGroupState.PoliteSubject = false;
   ChainBack();
   SaveChain();
 }
@@ -877,6 +882,11 @@ void AgreementCodeForMode(int mode) {
   }
 
   char cls = FirstChar(PartAt(sw, sp).ClassCode);
+  // The reader addressed as "u" takes the singular: "u werkt", "u kunt".
+  if (cls == '7') {
+    VerbGroupState.PoliteSubject = true;
+    cls = '1';
+  }
   if ((cls == '1' || cls == '5') && JoinedByAnd(sw)) cls = '2';
   int n = ClassNumber(cls);
   if (n < 0) {
@@ -922,6 +932,7 @@ void AgreementCodeFromSubject(std::string_view code, char kind) {
     return;
   }
   int n = ClassNumber(FirstChar(PartAt(sw, sp).ClassCode));
+  if (n == 7) VerbGroupState.PoliteSubject = true;
   if (n == 5 || n == 7) n = 1;
   if (n == 6 || n == 8) n = 2;
   if (n == 1 || n == 3 || n == 4) {

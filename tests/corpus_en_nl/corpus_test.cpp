@@ -215,9 +215,9 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"The man's dog sleeps.", "De hond van de man slaapt."},
       // "want" takes the bare infinitive.
       {"He wants to sleep.", "Hij wil slapen."},
-      {"Do you want to come?", "Willen jullie komen?"},
+      {"Do you want to come?", "Wilt u komen?"},
       // A question's "do" is not written, and its opening quote stays.
-      {"\"Do you want to come with me?\" he asked.", "\"Willen jullie"},
+      {"\"Do you want to come with me?\" he asked.", "\"Wilt u"},
       // "know" is "kennen" before a noun phrase or a personal pronoun,
       // "weten" before a clause, "it" or nothing.
       {"They know us.", "Zij kennen ons."},
@@ -242,7 +242,7 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"Did she come?", "Kwam zij?"},
       {"Did the man work?", "Werkte de man?"},
       {"Where did she go?", "Waar ging zij?"},
-      {"Do you want to come?", "Willen jullie komen?"},
+      {"Do you want to come?", "Wilt u komen?"},
       {"He does his work.", "Hij doet zijn werk."},
       // "did not" keeps the past on its verb.
       {"They did not work.", "Zij werkten niet."},
