@@ -552,17 +552,84 @@ void ParticleVerbRule(std::int16_t s) {
   }
 }
 
-// S9: the verb of a relative clause with "which" goes to its end.
+// A verb that is written (not emptied).
+bool IsWrittenVerb(std::int16_t x) { return IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty(); }
+
+// The English "will" of a future or a passive, written as the Dutch "zal",
+// "zullen" while its code no longer says verb: it is the finite verb.
+bool IsWrittenFutureAuxiliary(std::int16_t x) {
+  return IsOneOf(Form(x), {"will", "will not", "shall", "shall not"}) && Text(x) != "*" && !Text(x).Empty();
+}
+
+// The end of a relative clause whose verb is word v: a comma, a
+// coordinating or subordinating conjunction, or the finite verb of the main
+// clause, whichever comes first (0 when it runs to the sentence end). The
+// verb's own infinitive or participle, tied to it, stays in the clause.
+std::int16_t RelativeClauseEnd(std::int16_t v) {
+  for (std::int16_t x = W(v + 1); x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
+    if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v) return x;
+    if (IsWrittenFutureAuxiliary(x)) return x;
+    // An auxiliary written as the Dutch one ("are shown": "worden getoond").
+    if (IsOneOf(Lemma(x), {"be", "have"}) && Text(x) != "*" && !Text(x).Empty()) return x;
+  }
+  return 0;
+}
+
+// The relative pronoun after a noun agrees with it: "dat" after a neuter
+// singular noun ("het pakket dat"), "die" after any other ("de regels die",
+// "de man die"). "that" is the relative pronoun when a verb follows it.
+void RelativePronounRule(std::int16_t s) {
+  if (s < 2 || s >= WordCount - 1 || LastGC(s - 1) != "n") return;
+  const bool relative = (IsOneOf(Form(s), {"which", "who"}) && (GC(s) == "r" || Text(s) == "die")) ||
+                        (Form(s) == "that" && GC(s + 1) == "v");
+  if (!relative || Text(s) == "*" || Text(s).Empty()) return;
+  KeepFirst(s);
+  SetText(s, LastClass(s - 1) == "4" && Form(s) != "who" ? "dat" : "die");
+  SetGC(s, "r");
+}
+
+// S9: the verb of a relative clause opened by its subject, "which", "who"
+// or "that", goes to the clause's end, with a fixed preposition left before
+// its object: "het pakket dat ... vereist", "De vrouw die de brief schrijft,
+// is mijn tante". A main clause verb right after the clause is set off by a
+// comma.
 bool RelativeWhichRule(std::int16_t s) {
-  if (Form(s) != "which" || s >= WordCount - 2 || GC(s + 1) != "v" || Role(s + 1) == "+") return false;
-  if (!NoVerbFollows(W(s + 1), 1)) return false;
-  First(s + 1).Role = "+";
-  MoveWordBefore(WordCount, W(s + 1));
+  if (!IsOneOf(Form(s), {"which", "who", "that"}) || s < 2 || s >= WordCount - 2 || GC(s + 1) != "v" ||
+      Role(s + 1) == "+") {
+    return false;
+  }
+  const std::int16_t v = W(s + 1);
+  if (Form(s) != "which" && !(GC(s) == "r" || IsOneOf(Text(s), {"die", "dat"}))) return false;
+  if (LastGC(s - 1) != "n" && Form(s) != "which") return false;
+  if (Form(s) == "which" && NoVerbFollows(v, 1)) {
+    First(v).Role = "+";
+    MoveWordBefore(WordCount, v);
+    return true;
+  }
+  std::int16_t end = RelativeClauseEnd(v);
+  if (end == 0) {
+    if (!NoVerbFollows(v, 1)) return false;
+    end = WordCount;
+  }
+  if (end <= v + 1) return false;
+  First(v).Role = "+";
+  const std::int16_t before = WordCount;
+  KeepPrepositionBeforeObject(v);
+  end = static_cast<std::int16_t>(end + (WordCount - before));
+  const bool mainVerbFollows = end < WordCount && Form(end) != "," && !IsOneOf(GC(end), {"2", "6", "c"}) &&
+                               !IsOneOf(Form(end), {";", ":", "(", ")"});
+  MoveWordBefore(end, v);
+  if (mainVerbFollows && InsertWord(end)) {
+    TTranslationPart& comma = Sentence[end].FirstReading->Parts[1];
+    comma.GrammarCode = "**";
+    comma.OriginalGrammarCode = "**";
+    comma.Text = ",";
+    Sentence[end].FirstReading->Form = ",";
+  }
   return true;
 }
 
-// A verb that is written (not emptied).
-bool IsWrittenVerb(std::int16_t x) { return IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty(); }
 
 // The clause of a subordinate verb ends at a comma that a main clause
 // follows ("Because ..., we went home"), else at the sentence end; 0 when
@@ -593,9 +660,13 @@ void SubordinateClauseRule(std::int16_t s) {
   std::int16_t v = 0;
   std::int16_t q = 0;
   if (!WalkToCode(h + 1, "v", false, v, q)) return;
-  const std::int16_t end = SubordinateClauseEnd(v, q);
+  std::int16_t end = SubordinateClauseEnd(v, q);
   if (end == 0) return;
   First(v).Role = "+";
+  // A fixed preposition stays before the object: "dat zij op de bus wacht".
+  const std::int16_t before = WordCount;
+  if (end > v + 1) KeepPrepositionBeforeObject(v);
+  end = static_cast<std::int16_t>(end + (WordCount - before));
   MoveWordBefore(end, v);
 }
 
@@ -647,6 +718,7 @@ void FixupSecondLoop() {
     WouldBeAdjectiveRule(s);
     NegationRule(s);
     ParticleVerbRule(s);
+    RelativePronounRule(s);
     if (!RelativeWhichRule(s)) SubordinateClauseRule(s);
     IdiomNounBeforeVerbRule(s);
   }
@@ -720,9 +792,50 @@ void FixupClosingRule() {
     std::int16_t k2 = 0;
     if (!HeadAfter(v, h2, k2) || GCAt(h2, k2) != "n" || Case(h2, k2) != '1') return;
     std::int16_t u = 0;
-    if (!WalkToCode(h2 + 1, "v", false, u, q)) return;
+    if (fixup::IsWrittenFutureAuxiliary(W(h2 + 1))) {
+      u = W(h2 + 1);
+    } else if (!WalkToCode(h2 + 1, "v", false, u, q)) {
+      return;
+    }
     MoveWordAfter(v, u);
   }
+}
+
+// An opening phrase without a verb of its own, closed by a comma ("At any
+// time, you can press q", "In general, the program is fast", "By default,
+// aptitude will use su"): the finite verb of the main clause goes second,
+// right after the phrase, and the comma goes, as Dutch writes it ("Op elk
+// moment kunt u q drukken").
+void FixupVerbSecondAfterOpeningPhrase() {
+  if (WordCount < 5 || !IsOneOf(GC(1), {"p", "d"})) return;
+  std::int16_t comma = 0;
+  for (std::int16_t x = 2; x < WordCount - 2; ++x) {
+    if (Form(x) == ",") {
+      comma = x;
+      break;
+    }
+    if (IsOneOf(GC(x), {"v", "w", "2", "6", "c", "!!"}) || Form(x) == "(") return;
+  }
+  if (comma == 0) return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  std::int16_t v = 0;
+  std::int16_t q = 0;
+  if (!HeadAfter(comma, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+  if (fixup::IsWrittenFutureAuxiliary(W(h + 1))) {
+    v = W(h + 1);
+  } else {
+    if (!WalkToCode(h + 1, "v", false, v, q)) return;
+    // Only adverbs stand between the subject and its verb.
+    for (std::int16_t x = W(h + 1); x < v; ++x) {
+      if (!IsOneOf(GC(x), {"d", kNul})) return;
+    }
+    if (Role(v) == "+") return;
+  }
+  fixup::KeepPrepositionBeforeObject(v);
+  MoveWordAfter(comma, v);
+  KeepFirst(comma);
+  WriteText(comma, "*");
 }
 
 void FixupCoordinatedVerbSecond() {
@@ -765,6 +878,7 @@ void DutchFixupPass() {
   FixupSecondLoop();
   FixupAdverbsBeforeVerbs();
   FixupClosingRule();
+  FixupVerbSecondAfterOpeningPhrase();
   FixupCoordinatedVerbSecond();
   FixupSpeechVerbAfterQuote();
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/en_nl/closing_rules.h"
+#include "core/en_nl/dutch_output_passes.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/dictionary/context_state.h"
 #include "core/base/range_error.h"
@@ -802,6 +803,17 @@ bool SubjectAfter(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
   }
 }
 
+// The reader addressed as "u" (class "7") takes the singular, "u werkt",
+// "u kunt", when it stands by the verb or its chain ("you can", "can you",
+// "you later decide"). A "you" found further away belongs to another clause
+// ("solutions that you generate ... will"), and the verb keeps the plural
+// it had before "u" was told apart ("8").
+char PoliteSubjectClass() {
+  if (!IsPoliteYouBeside(Run.VerbWord) && !IsPoliteYouBeside(Run.ChainWord)) return '8';
+  VerbGroupState.PoliteSubject = true;
+  return '1';
+}
+
 // "John and Mary": a singular subject joined to a noun phrase by "and".
 bool JoinedByAnd(std::int16_t s) {
   if (s <= 2 || Form(s - 1) != "and") return false;
@@ -882,11 +894,7 @@ void AgreementCodeForMode(int mode) {
   }
 
   char cls = FirstChar(PartAt(sw, sp).ClassCode);
-  // The reader addressed as "u" takes the singular: "u werkt", "u kunt".
-  if (cls == '7') {
-    VerbGroupState.PoliteSubject = true;
-    cls = '1';
-  }
+  if (cls == '7') cls = PoliteSubjectClass();
   if ((cls == '1' || cls == '5') && JoinedByAnd(sw)) cls = '2';
   int n = ClassNumber(cls);
   if (n < 0) {
@@ -931,8 +939,9 @@ void AgreementCodeFromSubject(std::string_view code, char kind) {
     Run.FormCode = Run.SingularFlag ? 3 : 1;
     return;
   }
-  int n = ClassNumber(FirstChar(PartAt(sw, sp).ClassCode));
-  if (n == 7) VerbGroupState.PoliteSubject = true;
+  char cls = FirstChar(PartAt(sw, sp).ClassCode);
+  if (cls == '7') cls = PoliteSubjectClass();
+  int n = ClassNumber(cls);
   if (n == 5 || n == 7) n = 1;
   if (n == 6 || n == 8) n = 2;
   if (n == 1 || n == 3 || n == 4) {
@@ -1179,6 +1188,11 @@ AfterPart VerbGroup(std::int16_t w, std::int16_t k) {
 
 void PlaceDutchVerb(std::int16_t w) {
   if (!IsWordInSentence(w)) return;
+  // An infinitive or participle with a fixed preposition leaves it before
+  // its object: "U kunt op de knop drukken", not "de knop drukken op".
+  if (w > 1 && w < WordCount - 1 && !IsOneOf(GC(w + 1), {"!!", "**", "()"}) && PartAt(w, 1).ParticleNumber == 0) {
+    fixup::KeepPrepositionBeforeObject(w);
+  }
   const std::int16_t v = FindVerbAfter(w, W(WordCount - 1));
   std::int16_t j = 0;
   for (std::int16_t x = W(w - 1); x >= 1; --x) {
