@@ -281,7 +281,9 @@ void BuildPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::
       auxiliary = withZijn ? "zijn" : "hebben";
     }
   } else if (form == "has" || form == "has been") {
-    if (singular) auxiliary = withZijn ? "is" : "heeft";
+    // "has" names the third person singular itself, whatever code the
+    // agreement found.
+    auxiliary = withZijn ? "is" : "heeft";
   } else if (form == "had" || form == "had been") {
     if (singular) {
       auxiliary = withZijn ? "was" : "had";
