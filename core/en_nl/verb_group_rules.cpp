@@ -169,6 +169,50 @@ bool ParticipleFollows(std::int16_t w) {
   return false;
 }
 
+// A later verb of the sentence is tied to word w as its auxiliary ("has
+// been sent", "has been working"): the walk has built it already.
+bool HasVerbTiedTo(std::int16_t w) {
+  for (std::int16_t x = W(w + 1); x < WordCount; ++x) {
+    const TReading& r = ReadingAt(x);
+    for (int q = 1; q <= r.PartsAllocated && q <= kMaxParts; ++q) {
+      if (r.Parts[q].LinkedWord == w) return true;
+    }
+  }
+  return false;
+}
+
+// "has been ill", "have been there": the perfect of the copula, whose
+// participle "geweest" closes the clause ("Hij is ziek geweest"). True when
+// the rule applied.
+bool HaveBeenCopulaRule(std::int16_t w) {
+  if (Lemma(w) != "have been" || KindAt(w) != 's' || Text(w) == "*" || HasVerbTiedTo(w) || IsModal(w - 1) ||
+      Form(w - 1) == "will" || Form(WordCount) == "?") {
+    return false;
+  }
+  const std::string_view english = FirstWordOf(Form(w));
+  std::string_view dutch;
+  if (english == "has") {
+    dutch = "is";
+  } else if (english == "have") {
+    dutch = HasPronounInClause(1, w) ? "ben" : (IsPoliteYouBeside(w) ? "bent" : "zijn");
+  } else if (english == "had") {
+    dutch = IsOneOf(Form(w - 1), {"we", "they"}) || LastClass(w - 1) == "2" ? "waren" : "was";
+  } else {
+    return false;
+  }
+  std::int16_t end = WordCount;
+  for (std::int16_t x = W(w + 1); x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "("}) || IsOneOf(GC(x), {"2", "6", "c"})) {
+      end = x;
+      break;
+    }
+  }
+  KeepFirst(w);
+  SetPartText(w, 1, First(w), dutch);
+  InsertParticleWord(end, "geweest");
+  return true;
+}
+
 // A word that may be a form of "be" or another verb, "have" or "has" or
 // another verb, "do" or a main verb, is settled by the other readings'
 // kinds: the full verb wins over the auxiliary.
@@ -177,6 +221,7 @@ void AuxiliaryKindFilters(std::int16_t w, std::int16_t k) {
     DropVerbReadingsOfKind(w, 's');
     return;
   }
+  if (HaveBeenCopulaRule(w)) return;
   if (Lemma(w) == "be" && (KindAt(w) == 's' || KindsSplit(w, k, 's', 'w')) && Text(w) != "*") {
     // A finite "be" that stays a verb of its own: its Dutch form is fixed.
     if (Form(w) == "is") {

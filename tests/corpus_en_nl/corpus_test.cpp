@@ -178,8 +178,9 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"She has come to the city.", "Zij is naar de stad gekomen."},
       {"They had left.", "Zij waren vertrokken."},
       {"She has gone.", "Zij is gegaan."},
-      // Before "been" "has" goes by the rules of "be" and keeps its Dutch form.
-      {"He has been ill.", "Hij heeft "},
+      // "has been" before a predicate is the perfect of the copula: "is ...
+      // geweest".
+      {"He has been ill.", "Hij is ziek geweest."},
       // Negation: "geen" for an indefinite or bare object, "niet" after a
       // definite one, before a fixed preposition, or before a separable
       // particle.
