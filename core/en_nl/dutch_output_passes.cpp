@@ -589,6 +589,41 @@ void RelativePronounRule(std::int16_t s) {
   SetGC(s, "r");
 }
 
+bool MoveRelativeVerbToEnd(std::int16_t v);
+
+// "whose" after a noun opens a relative clause whose subject is its noun
+// phrase: "waarvan" and the article of that noun after a thing, "wiens"
+// after a person, the verb at the clause's end ("pakketten waarvan de naam
+// apt bevat").
+void WhoseRule(std::int16_t s) {
+  if (Form(s) != "whose" || s < 2 || s >= WordCount - 2 || LastGC(s - 1) != "n") return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (!HeadAfter(s, h, k) || GCAt(h, k) != "n") return;
+  std::int16_t v = 0;
+  std::int16_t q = 0;
+  if (!WalkToCode(h + 1, "v", false, v, q) || Role(v) == "+") return;
+  for (std::int16_t x = W(h + 1); x < v; ++x) {
+    if (!IsOneOf(GC(x), {"d", kNul})) return;
+  }
+  // After a person "wiens" stays ("de man wiens huis oud is").
+  const bool person = Mark(s - 1) == "o";
+  if (!person) {
+    KeepFirst(s);
+    SetText(s, "waarvan");
+    SetGC(s, "r");
+  }
+  // After "waarvan" the noun takes the article "whose" stood for.
+  if (!person && GC(s + 1) != "t" && InsertWord(W(s + 1))) {
+    TTranslationPart& article = Sentence[s + 1].FirstReading->Parts[1];
+    article.GrammarCode = "d";
+    article.OriginalGrammarCode = "d";
+    article.Text = ClassAt(W(h + 1), k) == "4" ? "het" : "de";
+    ++v;
+  }
+  MoveRelativeVerbToEnd(v);
+}
+
 // S9: the verb of a relative clause opened by its subject, "which", "who"
 // or "that", goes to the clause's end, with a fixed preposition left before
 // its object: "het pakket dat ... vereist", "De vrouw die de brief schrijft,
@@ -607,6 +642,13 @@ bool RelativeWhichRule(std::int16_t s) {
     MoveWordBefore(WordCount, v);
     return true;
   }
+  return MoveRelativeVerbToEnd(v);
+}
+
+// The relative clause's verb v goes to the clause's end; a main clause verb
+// after the clause is set off by a comma. False when the clause's end is
+// not clear (another verb of its own follows).
+bool MoveRelativeVerbToEnd(std::int16_t v) {
   std::int16_t end = RelativeClauseEnd(v);
   if (end == 0) {
     if (!NoVerbFollows(v, 1)) return false;
@@ -719,6 +761,7 @@ void FixupSecondLoop() {
     NegationRule(s);
     ParticleVerbRule(s);
     RelativePronounRule(s);
+    WhoseRule(s);
     if (!RelativeWhichRule(s)) SubordinateClauseRule(s);
     IdiomNounBeforeVerbRule(s);
   }

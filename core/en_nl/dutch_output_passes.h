@@ -88,6 +88,8 @@ void NegationRule(std::int16_t s);             // S7
 void ParticleVerbRule(std::int16_t s);         // S8
 // The relative pronoun "die"/"dat" after a noun agrees with it.
 void RelativePronounRule(std::int16_t s);
+// "whose" + noun phrase + verb: "waarvan de naam apt bevat".
+void WhoseRule(std::int16_t s);
 bool RelativeWhichRule(std::int16_t s);        // S9: true when it fired
 void SubordinateClauseRule(std::int16_t s);    // S10
 // A verb's fixed preposition (its part 2) becomes a word of its own right
