@@ -563,10 +563,13 @@ bool IsWrittenFutureAuxiliary(std::int16_t x) {
 
 // The end of a relative clause whose verb is word v: a comma, a
 // coordinating or subordinating conjunction, or the finite verb of the main
-// clause, whichever comes first (0 when it runs to the sentence end). The
+// clause, whichever comes first (0 when it runs to the sentence end, -1
+// when another relative clause opens before its end). The
 // verb's own infinitive or participle, tied to it, stays in the clause.
 std::int16_t RelativeClauseEnd(std::int16_t v) {
   for (std::int16_t x = W(v + 1); x < WordCount; ++x) {
+    // A relative clause inside this one leaves its end unclear.
+    if (IsOneOf(Form(x), {"that", "which", "who", "whose"})) return -1;
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
     if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v) return x;
     if (IsWrittenFutureAuxiliary(x)) return x;
@@ -606,6 +609,9 @@ void WhoseRule(std::int16_t s) {
   for (std::int16_t x = W(h + 1); x < v; ++x) {
     if (!IsOneOf(GC(x), {"d", kNul})) return;
   }
+  // Only a clause whose end is clear is rewritten.
+  const std::int16_t end = RelativeClauseEnd(v);
+  if (end < 0 || (end == 0 && !NoVerbFollows(v, 1)) || (end > 0 && end <= v + 1)) return;
   // After a person "wiens" stays ("de man wiens huis oud is").
   const bool person = Mark(s - 1) == "o";
   if (!person) {
@@ -650,6 +656,7 @@ bool RelativeWhichRule(std::int16_t s) {
 // not clear (another verb of its own follows).
 bool MoveRelativeVerbToEnd(std::int16_t v) {
   std::int16_t end = RelativeClauseEnd(v);
+  if (end < 0) return false;
   if (end == 0) {
     if (!NoVerbFollows(v, 1)) return false;
     end = WordCount;
