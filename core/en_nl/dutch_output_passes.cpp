@@ -555,6 +555,16 @@ void ParticleVerbRule(std::int16_t s) {
 // A verb that is written (not emptied).
 bool IsWrittenVerb(std::int16_t x) { return IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty(); }
 
+// The English "be" of a passive, written as the Dutch "wordt", "worden",
+// "werd", "is" while its code no longer says verb: the finite verb.
+bool IsWrittenPassiveAuxiliary(std::int16_t x) {
+  if (Lemma(x) != "be" || Text(x) == "*" || Text(x).Empty() || GC(x) == "v") return false;
+  for (std::int16_t y = W(x + 1); y < WordCount; ++y) {
+    if (GC(y) == "w" && PartAt(y, 1).LinkedWord == x) return true;
+  }
+  return false;
+}
+
 // The English "will" of a future or a passive, written as the Dutch "zal",
 // "zullen" while its code no longer says verb: it is the finite verb.
 bool IsWrittenFutureAuxiliary(std::int16_t x) {
@@ -832,17 +842,29 @@ void FixupClosingRule() {
     MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
     if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
-    if (!WalkToCode(h + 1, "v", false, v, q)) return;
-    // The verb's own participle or infinitive may close the clause before
-    // the comma: "Omdat zij heeft gewerkt, slaapt zij".
-    const std::int16_t finite = v;
-    while (v < WordCount - 1 && fixup::IsWrittenVerb(W(v + 1)) && PartAt(v + 1, 1).LinkedWord == finite) ++v;
-    if (Form(v + 1) == ",") ++v;
+    // The clause's comma, when no other clause opens before it.
+    std::int16_t comma = 0;
+    for (std::int16_t x = W(h + 1); x < WordCount && comma == 0; ++x) {
+      if (Form(x) == ",") comma = x;
+      if (IsOneOf(GC(x), {"2", "6"}) || Form(x) == "(") break;
+    }
+    if (!WalkToCode(h + 1, "v", false, v, q) || (comma != 0 && v > comma)) {
+      // A passive clause ("Als het pakket wordt geinstalleerd,") has no
+      // "v" of its own: it ends at its comma.
+      if (comma == 0) return;
+      v = comma;
+    } else {
+      // The verb's own participle or infinitive may close the clause before
+      // the comma: "Omdat zij heeft gewerkt, slaapt zij".
+      const std::int16_t finite = v;
+      while (v < WordCount - 1 && fixup::IsWrittenVerb(W(v + 1)) && PartAt(v + 1, 1).LinkedWord == finite) ++v;
+      if (Form(v + 1) == ",") ++v;
+    }
     std::int16_t h2 = 0;
     std::int16_t k2 = 0;
     if (!HeadAfter(v, h2, k2) || GCAt(h2, k2) != "n" || Case(h2, k2) != '1') return;
     std::int16_t u = 0;
-    if (fixup::IsWrittenFutureAuxiliary(W(h2 + 1))) {
+    if (fixup::IsWrittenFutureAuxiliary(W(h2 + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h2 + 1))) {
       u = W(h2 + 1);
     } else if (!WalkToCode(h2 + 1, "v", false, u, q)) {
       return;
@@ -872,7 +894,7 @@ void FixupVerbSecondAfterOpeningPhrase() {
   std::int16_t v = 0;
   std::int16_t q = 0;
   if (!HeadAfter(comma, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
-  if (fixup::IsWrittenFutureAuxiliary(W(h + 1))) {
+  if (fixup::IsWrittenFutureAuxiliary(W(h + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h + 1))) {
     v = W(h + 1);
   } else {
     if (!WalkToCode(h + 1, "v", false, v, q)) return;
