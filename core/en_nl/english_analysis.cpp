@@ -94,9 +94,11 @@ bool TryCandidateForms() {
       if (s.Rest == r) return true;
     }
   }
-  // "used" is read as "us" + "ed" first: four letters are enough for a past
-  // in "-ed" to try its base too.
-  return w.Length() >= 4 && w.EndsWith("ed");
+  // A four-letter past ("used") may have been read as a two-letter word
+  // ("us") with the ending.
+  const bool shortPast = w.Length() == 4 && w.EndsWith("ed") && IsPlainVowel(static_cast<char>(w.Byte(1))) &&
+                         !IsPlainVowel(static_cast<char>(w.Byte(2)));
+  return (w.Length() >= 5 && w.EndsWith("ed")) || shortPast;
 }
 
 // The candidate base forms of token 1, each looked up as a whole key.
@@ -252,11 +254,13 @@ void GenerateWordForms(int p) {
     } else if (t.ends_with("ly")) {
       add(cut(2));
       addTyped();
-    } else if ((len >= 5 && (t.ends_with("ed") || t.ends_with("er") || t.ends_with("est"))) ||
-               (len == 4 && t.ends_with("ed"))) {
-      // Four letters are enough for the past of a three-letter verb in
-      // "-e": "used", "owed", "aged".
-
+    } else if (len == 4 && t.ends_with("ed") && IsPlainVowel(t[0]) && !IsPlainVowel(t[1])) {
+      // Four letters are a past only after a vowel and a consonant ("used",
+      // "owed", "aged": "need" and "shed" are words of their own), and
+      // only of a verb in "-e": the two letters alone ("us") are no verb.
+      add(cut(2), "e");
+      addTyped();
+    } else if (len >= 5 && (t.ends_with("ed") || t.ends_with("er") || t.ends_with("est"))) {
       // "est" is read as a two-character ending on the token without its
       // last character: S2 is the token without the ending, S3 one shorter.
       const std::size_t base = t.ends_with("est") ? len - 1 : len;
