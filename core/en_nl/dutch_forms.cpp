@@ -119,12 +119,13 @@ void BuildNounOrPronounForm(TReading& reading, std::int16_t word, std::int16_t p
   const Str255 e = GetPlainForm(word);
 
   // English object pronouns take their Dutch object form. "you" as the
-  // subject of the clause (case 1) is taken as plural "jullie"; in any other
-  // case the dictionary's text stays.
+  // subject of the clause (case 1) is "u" (class "7", the reader) or
+  // "jullie" (class "8", several people); in any other case the text the
+  // rules gave it stays.
   std::string_view dutch;
   if (e == "you") {
     if (number != 1) return;
-    dutch = "jullie";
+    dutch = classChar == '7' ? "u" : "jullie";
   } else if (e == "me") {
     dutch = "mij";
   } else if (e == "him") {

@@ -45,6 +45,11 @@ using PendingEndingText = ShortString<20>;
 // builder only ever sets it to 1, and the rules move the verb when it is 1.
 struct VerbGroupShared {
   std::uint8_t VerbGroupBuilt = 0;
+  // The subject the verb group agrees with is the reader addressed as "u":
+  // the present takes the forms of "u" where they differ from the third
+  // person ("u bent", "u hebt", "u kunt", "u zult", "u wilt"). Set by the
+  // verb-group rules with the form code, read by the verbal modes.
+  bool PoliteSubject = false;
 };
 extern VerbGroupShared VerbGroupState;
 inline std::uint8_t& VerbGroupBuilt = VerbGroupState.VerbGroupBuilt;

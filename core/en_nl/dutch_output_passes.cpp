@@ -553,17 +553,143 @@ void ParticleVerbRule(std::int16_t s) {
   }
 }
 
-// S9: the verb of a relative clause with "which" goes to its end.
+// A verb that is written (not emptied).
+bool IsWrittenVerb(std::int16_t x) { return IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty(); }
+
+// The English "be" of a passive, written as the Dutch "wordt", "worden",
+// "werd", "is" while its code no longer says verb: the finite verb.
+bool IsWrittenPassiveAuxiliary(std::int16_t x) {
+  if (Lemma(x) != "be" || Text(x) == "*" || Text(x).Empty() || GC(x) == "v") return false;
+  for (std::int16_t y = W(x + 1); y < WordCount; ++y) {
+    if (GC(y) == "w" && PartAt(y, 1).LinkedWord == x) return true;
+  }
+  return false;
+}
+
+// The English "will" of a future or a passive, written as the Dutch "zal",
+// "zullen" while its code no longer says verb: it is the finite verb.
+bool IsWrittenFutureAuxiliary(std::int16_t x) {
+  return IsOneOf(Form(x), {"will", "will not", "shall", "shall not"}) && Text(x) != "*" && !Text(x).Empty();
+}
+
+// The end of a relative clause whose verb is word v: a comma, a
+// coordinating or subordinating conjunction, or the finite verb of the main
+// clause, whichever comes first (0 when it runs to the sentence end, -1
+// when another relative clause opens before its end). The
+// verb's own infinitive or participle, tied to it, stays in the clause.
+std::int16_t RelativeClauseEnd(std::int16_t v) {
+  for (std::int16_t x = W(v + 1); x < WordCount; ++x) {
+    // A relative clause inside this one leaves its end unclear.
+    if (IsOneOf(Form(x), {"that", "which", "who", "whose"})) return -1;
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
+    if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v) return x;
+    if (IsWrittenFutureAuxiliary(x)) return x;
+    // An auxiliary written as the Dutch one ("are shown": "worden getoond").
+    if (IsOneOf(Lemma(x), {"be", "have"}) && Text(x) != "*" && !Text(x).Empty()) return x;
+  }
+  return 0;
+}
+
+// The relative pronoun after a noun agrees with it: "dat" after a neuter
+// singular noun ("het pakket dat"), "die" after any other ("de regels die",
+// "de man die"). "that" is the relative pronoun when a verb follows it.
+void RelativePronounRule(std::int16_t s) {
+  if (s < 2 || s >= WordCount - 1 || LastGC(s - 1) != "n") return;
+  const bool relative = (IsOneOf(Form(s), {"which", "who"}) && (GC(s) == "r" || Text(s) == "die")) ||
+                        (Form(s) == "that" && GC(s + 1) == "v");
+  if (!relative || Text(s) == "*" || Text(s).Empty()) return;
+  KeepFirst(s);
+  SetText(s, LastClass(s - 1) == "4" && Form(s) != "who" ? "dat" : "die");
+  SetGC(s, "r");
+}
+
+bool MoveRelativeVerbToEnd(std::int16_t v);
+
+// "whose" after a noun opens a relative clause whose subject is its noun
+// phrase: "waarvan" and the article of that noun after a thing, "wiens"
+// after a person, the verb at the clause's end ("pakketten waarvan de naam
+// apt bevat").
+void WhoseRule(std::int16_t s) {
+  if (Form(s) != "whose" || s < 2 || s >= WordCount - 2 || LastGC(s - 1) != "n") return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (!HeadAfter(s, h, k) || GCAt(h, k) != "n") return;
+  std::int16_t v = 0;
+  std::int16_t q = 0;
+  if (!WalkToCode(h + 1, "v", false, v, q) || Role(v) == "+") return;
+  for (std::int16_t x = W(h + 1); x < v; ++x) {
+    if (!IsOneOf(GC(x), {"d", kNul})) return;
+  }
+  // Only a clause whose end is clear is rewritten.
+  const std::int16_t end = RelativeClauseEnd(v);
+  if (end < 0 || (end == 0 && !NoVerbFollows(v, 1)) || (end > 0 && end <= v + 1)) return;
+  // After a person "wiens" stays ("de man wiens huis oud is").
+  const bool person = Mark(s - 1) == "o";
+  if (!person) {
+    KeepFirst(s);
+    SetText(s, "waarvan");
+    SetGC(s, "r");
+  }
+  // After "waarvan" the noun takes the article "whose" stood for.
+  if (!person && GC(s + 1) != "t" && InsertWord(W(s + 1))) {
+    TTranslationPart& article = Sentence[s + 1].FirstReading->Parts[1];
+    article.GrammarCode = "d";
+    article.OriginalGrammarCode = "d";
+    article.Text = ClassAt(W(h + 1), k) == "4" ? "het" : "de";
+    ++v;
+  }
+  MoveRelativeVerbToEnd(v);
+}
+
+// S9: the verb of a relative clause opened by its subject, "which", "who"
+// or "that", goes to the clause's end, with a fixed preposition left before
+// its object: "het pakket dat ... vereist", "De vrouw die de brief schrijft,
+// is mijn tante". A main clause verb right after the clause is set off by a
+// comma.
 bool RelativeWhichRule(std::int16_t s) {
-  if (Form(s) != "which" || s >= WordCount - 2 || GC(s + 1) != "v" || Role(s + 1) == "+") return false;
-  if (!NoVerbFollows(W(s + 1), 1)) return false;
-  First(s + 1).Role = "+";
-  MoveWordBefore(WordCount, W(s + 1));
+  if (!IsOneOf(Form(s), {"which", "who", "that"}) || s < 2 || s >= WordCount - 2 || GC(s + 1) != "v" ||
+      Role(s + 1) == "+") {
+    return false;
+  }
+  const std::int16_t v = W(s + 1);
+  if (Form(s) != "which" && !(GC(s) == "r" || IsOneOf(Text(s), {"die", "dat"}))) return false;
+  if (LastGC(s - 1) != "n" && Form(s) != "which") return false;
+  if (Form(s) == "which" && NoVerbFollows(v, 1)) {
+    First(v).Role = "+";
+    MoveWordBefore(WordCount, v);
+    return true;
+  }
+  return MoveRelativeVerbToEnd(v);
+}
+
+// The relative clause's verb v goes to the clause's end; a main clause verb
+// after the clause is set off by a comma. False when the clause's end is
+// not clear (another verb of its own follows).
+bool MoveRelativeVerbToEnd(std::int16_t v) {
+  std::int16_t end = RelativeClauseEnd(v);
+  if (end < 0) return false;
+  if (end == 0) {
+    if (!NoVerbFollows(v, 1)) return false;
+    end = WordCount;
+  }
+  if (end <= v + 1) return false;
+  First(v).Role = "+";
+  const std::int16_t before = WordCount;
+  KeepPrepositionBeforeObject(v);
+  end = static_cast<std::int16_t>(end + (WordCount - before));
+  const bool mainVerbFollows = end < WordCount && Form(end) != "," && !IsOneOf(GC(end), {"2", "6", "c"}) &&
+                               !IsOneOf(Form(end), {";", ":", "(", ")"});
+  MoveWordBefore(end, v);
+  if (mainVerbFollows && InsertWord(end)) {
+    TTranslationPart& comma = Sentence[end].FirstReading->Parts[1];
+    comma.GrammarCode = "**";
+    comma.OriginalGrammarCode = "**";
+    comma.Text = ",";
+    Sentence[end].FirstReading->Form = ",";
+  }
   return true;
 }
 
-// A verb that is written (not emptied).
-bool IsWrittenVerb(std::int16_t x) { return IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty(); }
 
 // The clause of a subordinate verb ends at a comma that a main clause
 // follows ("Because ..., we went home"), else at the sentence end; 0 when
@@ -594,9 +720,13 @@ void SubordinateClauseRule(std::int16_t s) {
   std::int16_t v = 0;
   std::int16_t q = 0;
   if (!WalkToCode(h + 1, "v", false, v, q)) return;
-  const std::int16_t end = SubordinateClauseEnd(v, q);
+  std::int16_t end = SubordinateClauseEnd(v, q);
   if (end == 0) return;
   First(v).Role = "+";
+  // A fixed preposition stays before the object: "dat zij op de bus wacht".
+  const std::int16_t before = WordCount;
+  if (end > v + 1) KeepPrepositionBeforeObject(v);
+  end = static_cast<std::int16_t>(end + (WordCount - before));
   MoveWordBefore(end, v);
 }
 
@@ -648,6 +778,8 @@ void FixupSecondLoop() {
     WouldBeAdjectiveRule(s);
     NegationRule(s);
     ParticleVerbRule(s);
+    RelativePronounRule(s);
+    WhoseRule(s);
     if (!RelativeWhichRule(s)) SubordinateClauseRule(s);
     IdiomNounBeforeVerbRule(s);
   }
@@ -711,19 +843,72 @@ void FixupClosingRule() {
     MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
     if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
-    if (!WalkToCode(h + 1, "v", false, v, q)) return;
-    // The verb's own participle or infinitive may close the clause before
-    // the comma: "Omdat zij heeft gewerkt, slaapt zij".
-    const std::int16_t finite = v;
-    while (v < WordCount - 1 && fixup::IsWrittenVerb(W(v + 1)) && PartAt(v + 1, 1).LinkedWord == finite) ++v;
-    if (Form(v + 1) == ",") ++v;
+    // The clause's comma, when no other clause opens before it.
+    std::int16_t comma = 0;
+    for (std::int16_t x = W(h + 1); x < WordCount && comma == 0; ++x) {
+      if (Form(x) == ",") comma = x;
+      if (IsOneOf(GC(x), {"2", "6"}) || Form(x) == "(") break;
+    }
+    if (!WalkToCode(h + 1, "v", false, v, q) || (comma != 0 && v > comma)) {
+      // A passive clause ("Als het pakket wordt geinstalleerd,") has no
+      // "v" of its own: it ends at its comma.
+      if (comma == 0) return;
+      v = comma;
+    } else {
+      // The verb's own participle or infinitive may close the clause before
+      // the comma: "Omdat zij heeft gewerkt, slaapt zij".
+      const std::int16_t finite = v;
+      while (v < WordCount - 1 && fixup::IsWrittenVerb(W(v + 1)) && PartAt(v + 1, 1).LinkedWord == finite) ++v;
+      if (Form(v + 1) == ",") ++v;
+    }
     std::int16_t h2 = 0;
     std::int16_t k2 = 0;
     if (!HeadAfter(v, h2, k2) || GCAt(h2, k2) != "n" || Case(h2, k2) != '1') return;
     std::int16_t u = 0;
-    if (!WalkToCode(h2 + 1, "v", false, u, q)) return;
+    if (fixup::IsWrittenFutureAuxiliary(W(h2 + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h2 + 1))) {
+      u = W(h2 + 1);
+    } else if (!WalkToCode(h2 + 1, "v", false, u, q)) {
+      return;
+    }
     MoveWordAfter(v, u);
   }
+}
+
+// An opening phrase without a verb of its own, closed by a comma ("At any
+// time, you can press q", "In general, the program is fast", "By default,
+// aptitude will use su"): the finite verb of the main clause goes second,
+// right after the phrase, and the comma goes, as Dutch writes it ("Op elk
+// moment kunt u q drukken").
+void FixupVerbSecondAfterOpeningPhrase() {
+  if (WordCount < 5 || !IsOneOf(GC(1), {"p", "d"})) return;
+  std::int16_t comma = 0;
+  for (std::int16_t x = 2; x < WordCount - 2; ++x) {
+    if (Form(x) == ",") {
+      comma = x;
+      break;
+    }
+    if (IsOneOf(GC(x), {"v", "w", "2", "6", "c", "!!"}) || Form(x) == "(") return;
+  }
+  if (comma == 0) return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  std::int16_t v = 0;
+  std::int16_t q = 0;
+  if (!HeadAfter(comma, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+  if (fixup::IsWrittenFutureAuxiliary(W(h + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h + 1))) {
+    v = W(h + 1);
+  } else {
+    if (!WalkToCode(h + 1, "v", false, v, q)) return;
+    // Only adverbs stand between the subject and its verb.
+    for (std::int16_t x = W(h + 1); x < v; ++x) {
+      if (!IsOneOf(GC(x), {"d", kNul})) return;
+    }
+    if (Role(v) == "+") return;
+  }
+  fixup::KeepPrepositionBeforeObject(v);
+  MoveWordAfter(comma, v);
+  KeepFirst(comma);
+  WriteText(comma, "*");
 }
 
 void FixupCoordinatedVerbSecond() {
@@ -766,6 +951,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
   ZR_RULE("dutch-fixup/closing", FixupClosingRule());
+  ZR_RULE("dutch-fixup/verb-second-after-opening-phrase", FixupVerbSecondAfterOpeningPhrase());
   ZR_RULE("dutch-fixup/coordinated-verb-second", FixupCoordinatedVerbSecond());
   ZR_RULE("dutch-fixup/speech-verb-after-quote", FixupSpeechVerbAfterQuote());
 }

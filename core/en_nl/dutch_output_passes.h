@@ -54,6 +54,9 @@ void FixupSecondLoop();
 // The finite verb of a main clause before an adverb that follows the subject.
 void FixupAdverbsBeforeVerbs();
 void FixupClosingRule();
+// An opening phrase closed by a comma ("At any time, you can ...") puts the
+// verb second and loses its comma: "Op elk moment kunt u ...".
+void FixupVerbSecondAfterOpeningPhrase();
 // A main clause joined by "and"/"but" and opened by an adverb puts its verb
 // second too: "en dan wacht zij".
 void FixupCoordinatedVerbSecond();
@@ -83,8 +86,16 @@ void NotBeforeAdjectiveRule(std::int16_t s);   // S5
 void WouldBeAdjectiveRule(std::int16_t s);     // S6
 void NegationRule(std::int16_t s);             // S7
 void ParticleVerbRule(std::int16_t s);         // S8
+// The relative pronoun "die"/"dat" after a noun agrees with it.
+void RelativePronounRule(std::int16_t s);
+// "whose" + noun phrase + verb: "waarvan de naam apt bevat".
+void WhoseRule(std::int16_t s);
 bool RelativeWhichRule(std::int16_t s);        // S9: true when it fired
 void SubordinateClauseRule(std::int16_t s);    // S10
+// A verb's fixed preposition (its part 2) becomes a word of its own right
+// after the verb, so that it stays before the object when the verb moves:
+// "kunt op de knop drukken", "Houdt zij van de kat?".
+void KeepPrepositionBeforeObject(std::int16_t s);
 // A verb with its bare noun in one word ("heeft honger") that closes its
 // clause puts the noun first: "dat zij honger heeft", "zal honger hebben".
 void IdiomNounBeforeVerbRule(std::int16_t s);

@@ -50,6 +50,24 @@ bool IsModalAt(long x) {
   return IsWordInSentence(x) && IsCode(GrammarCodeAt(x, 1), 'v') && PartAt(x, 1).AuxiliaryKind() == 'm';
 }
 
+// The present form of "u" where it differs from the third person: "u
+// bent", "u hebt", "u kunt", "u zult", "u wilt"; any other form as it is.
+std::string_view PoliteForm(std::string_view third) {
+  if (!VerbGroupState.PoliteSubject) return third;
+  if (third == "is") return "bent";
+  if (third == "heeft") return "hebt";
+  if (third == "kan") return "kunt";
+  if (third == "zal") return "zult";
+  if (third == "wil") return "wilt";
+  return third;
+}
+
+void MakePolite(std::int16_t word, std::int16_t part, TReading& reading) {
+  const Str255 t = GetPartText(word, reading.Parts[part]);
+  const std::string_view polite = PoliteForm(t.view());
+  if (polite != t.view()) SetPartText(word, part, reading, polite);
+}
+
 Str255 Joined(std::initializer_list<std::string_view> pieces) {
   Str255 s;
   for (std::string_view piece : pieces) s += piece;
@@ -182,7 +200,7 @@ void BuildFuture(TReading& reading, std::int16_t word, std::int16_t part, std::i
   const ShortString<40>& form = FormAt(a);
   if (IsOneOf(form, {"will", "will not", "shall", "shall not", "will be", "will not be", "will have",
                      "will not have", "will have been", "will not have been"})) {
-    FirstReadingOf(a)->Parts[1].Text = code == 3 || code == 8 ? "zal" : "zullen";
+    FirstReadingOf(a)->Parts[1].Text = code == 3 || code == 8 ? PoliteForm("zal") : "zullen";
   }
   if (form.Pos("not") != 0) {
     TTranslationPart& first = reading.Parts[1];
@@ -218,12 +236,13 @@ void BuildPresentTense(TReading& reading, std::int16_t word, std::int16_t part, 
     SetPartText(word, part, reading, StemChange(t.view(), p, 1));
   } else if (code == 3) {
     if (t == "zijn") {
-      SetPartText(word, part, reading, "is");
+      SetPartText(word, part, reading, PoliteForm("is"));
     } else if (t == "hebb") {
-      SetPartText(word, part, reading, PerfectTakesZijn(word) ? "is" : "heeft");
+      SetPartText(word, part, reading, PoliteForm(PerfectTakesZijn(word) ? "is" : "heeft"));
     } else {
       SetPartText(word, part, reading, StemChange(t.view(), p, 2));
       ending = PresentThirdEnding(EndingField(p));
+      if (ending.Empty()) MakePolite(word, part, reading);
     }
   } else if (t == "zou") {
     ending = "den";
@@ -256,11 +275,15 @@ void BuildPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::
   if (form == "have" || form == "have been") {
     if (singular && HasPronounInClause(1, word)) {
       auxiliary = withZijn ? "ben" : "heb";
+    } else if (VerbGroupState.PoliteSubject || IsPoliteYouBeside(a)) {
+      auxiliary = withZijn ? "bent" : "hebt";
     } else {
       auxiliary = withZijn ? "zijn" : "hebben";
     }
   } else if (form == "has" || form == "has been") {
-    if (singular) auxiliary = withZijn ? "is" : "heeft";
+    // "has" names the third person singular itself, whatever code the
+    // agreement found.
+    auxiliary = withZijn ? "is" : "heeft";
   } else if (form == "had" || form == "had been") {
     if (singular) {
       auxiliary = withZijn ? "was" : "had";
@@ -360,7 +383,7 @@ void AppendReflexivePronoun(std::int16_t word, PendingEndingText& ending) {
 void WillToZullen(std::int16_t will, std::int16_t a, std::int16_t code) {
   KeepFirstReading(will);
   KeepFirstReading(a);
-  FirstReadingOf(will)->Parts[1].Text = code == 3 || code == 5 || code == 8 ? "zal" : "zullen";
+  FirstReadingOf(will)->Parts[1].Text = code == 3 || code == 5 || code == 8 ? PoliteForm("zal") : "zullen";
 }
 
 }  // namespace
@@ -406,6 +429,16 @@ Str255 PastParticiple(std::int16_t word, std::int16_t part, const TReading& read
   Str255 result;
   BuildDutchParticiple(part, reading, stem.view(), result);
   return result;
+}
+
+bool IsPoliteYouBeside(std::int16_t word) {
+  const auto isPoliteYou = [](long x) {
+    return IsWordInSentence(x) && FormAt(static_cast<std::int16_t>(x)) == "you" &&
+           IsCode(PartAt(static_cast<std::int16_t>(x), 1).ClassCode, '7');
+  };
+  long before = word - 1;
+  while (before > 1 && IsCode(GrammarCodeAt(static_cast<std::int16_t>(before), 1), 'd')) --before;
+  return isPoliteYou(before) || isPoliteYou(word + 1);
 }
 
 bool HasPronounInClause(int p, std::int16_t word) {
@@ -537,7 +570,11 @@ void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part,
     case 5:
       // 2. Singular subjects: "kan", "kon".
       if (stemChange) SetPartText(word, part, reading, StemChange(t.view(), p, past ? 3 : 1));
-      if (past) ending = PastSingularEnding(EndingField(p));
+      if (past) {
+        ending = PastSingularEnding(EndingField(p));
+      } else {
+        MakePolite(word, part, reading);
+      }
       break;
     default:
       break;
@@ -589,9 +626,9 @@ void BuildPassiveForm(TReading& reading, std::int16_t word, std::int16_t part, s
   } else if (form == "is") {
     auxiliary = "wordt";
   } else if (form == "has been") {
-    auxiliary = "is";
+    auxiliary = PoliteForm("is");
   } else if (form == "are") {
-    auxiliary = "worden";
+    auxiliary = IsPoliteYouBeside(a) ? "wordt" : "worden";
   } else if (form == "have been") {
     if (afterWill) {
       WillToZullen(static_cast<std::int16_t>(a - 1), a, code);
@@ -608,7 +645,7 @@ void BuildPassiveForm(TReading& reading, std::int16_t word, std::int16_t part, s
   } else if (form == "was") {
     auxiliary = "werd";
   } else if (form == "were") {
-    auxiliary = "werden";
+    auxiliary = IsPoliteYouBeside(a) ? "werd" : "werden";
   } else if (form == "had been") {
     auxiliary = singularPast ? "was" : "waren";
   }

@@ -69,6 +69,11 @@ Str255 PastParticiple(std::int16_t word, std::int16_t part, const TReading& read
 // word, and, when it is not found there, ahead the same way?
 bool HasPronounInClause(int p, std::int16_t word);
 
+// Does the English "you" read as the polite "u" (class "7") stand right
+// before the finite verb word (adverbs passed over) or right after it ("Are
+// you ...?")? Its verb then takes the form of "u": "u bent", "bent u".
+bool IsPoliteYouBeside(std::int16_t word);
+
 // Places the separable particle of the verb in part `part` of the reading
 // (of word `word`) in or around text: "te" for an infinitive after "to",
 // the particle in front of the verb, or the particle as a word of its own

@@ -79,13 +79,31 @@ void ThatBeforeSubjectRule(long i) {
 
 // ---- Group B (each returns whether its entry condition held) ---------------
 
-// "you" is always the plural "jullie": the polite or singular forms cannot be
-// told apart from the English.
+// "you" addressing several people: "you all", "you both", "you two",
+// "all of you", "each of you".
+bool AddressesSeveral(long i) {
+  if (IsOneOf(Form(i + 1), {"all", "both", "two", "three", "four", "guys", "people", "folks", "everyone",
+                            "everybody"})) {
+    return true;
+  }
+  return i > 2 && Form(i - 1) == "of" &&
+         IsOneOf(Form(i - 2), {"all", "both", "each", "some", "many", "most", "none", "one", "two", "three", "few",
+                               "several", "any", "either", "neither", "which", "who"});
+}
+
+// "you" is the reader, addressed as "u" (class "7"), as documentation and
+// instructions address one reader; where the text addresses several people
+// it is the plural "jullie" (class "8").
 bool YouRule(long i) {
   if (Form(i) != "you") return false;
   KeepFirst(i);
-  SetText(i, "jullie");
-  SetClass(i, "8");
+  if (AddressesSeveral(i)) {
+    SetText(i, "jullie");
+    SetClass(i, "8");
+  } else {
+    SetText(i, "u");
+    SetClass(i, "7");
+  }
   return true;
 }
 
@@ -170,6 +188,34 @@ void WillRule(long i) {
   } else if (Lemma(i + 1) == "be") {
     Keep(i, 'n');
   }
+}
+
+// Words that stand between a modal and its verb: "will not", "can also",
+// "will then attempt", "can always abort".
+bool IsWordBetweenModalAndVerb(long x) {
+  return IsOneOf(Form(x), {"not", "also", "only", "always", "never", "then", "still", "now", "often", "usually",
+                           "just", "actually", "easily", "first", "even", "probably", "certainly", "really",
+                           "simply", "automatically", "safely", "therefore", "thus", "all", "both"}) ||
+         (Count(x) == 1 && GC(x) == "d");
+}
+
+// A modal with a noun reading ("can" blik, "will" wil, "must" most, "may"
+// mei) before a verb is the modal: "the program can read", "this script
+// will fail", "you can always press". After an article or a possessive the
+// word stays a noun ("the will to live", "a can of beer"), and so does one
+// that no verb follows.
+void ModalBeforeVerbRule(long i) {
+  if (!(IsOneOf(Form(i), {"can", "will", "must", "may", "shall", "should", "could", "would", "might"}) &&
+        Count(i) >= 2 && Has(i, "n") && Has(i, "v"))) {
+    return;
+  }
+  if (i > 1 && (GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"the", "a", "an", "my", "your", "his", "her", "its", "our",
+                                                            "their", "this", "every", "free", "own", "good"}))) {
+    return;
+  }
+  long j = i + 1;
+  while (j < WC() && IsWordBetweenModalAndVerb(j)) ++j;
+  if (j < WC() && Has(j, "v")) Drop(i, 'n');
 }
 
 // Looks for a word of one of the forms along the walk, the start excluded.
@@ -639,6 +685,7 @@ bool PreSelectionGroupB(std::int16_t i) {
 void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/last-word-adverb", LastWordAdverbRule(i));
   ZR_RULE("pre-selection/will", WillRule(i));
+  ZR_RULE("pre-selection/modal-before-verb", ModalBeforeVerbRule(i));
   ZR_RULE("pre-selection/does-in-question", DoesInQuestionRule(i));
   ZR_RULE("pre-selection/sure", SureRule(i));
   ZR_RULE("pre-selection/what-noun", WhatNounRule(i));

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/en_nl/closing_rules.h"
+#include "core/en_nl/dutch_output_passes.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/dictionary/context_state.h"
 #include "core/base/range_error.h"
@@ -168,6 +169,50 @@ bool ParticipleFollows(std::int16_t w) {
   return false;
 }
 
+// A later verb of the sentence is tied to word w as its auxiliary ("has
+// been sent", "has been working"): the walk has built it already.
+bool HasVerbTiedTo(std::int16_t w) {
+  for (std::int16_t x = W(w + 1); x < WordCount; ++x) {
+    const TReading& r = ReadingAt(x);
+    for (int q = 1; q <= r.PartsAllocated && q <= kMaxParts; ++q) {
+      if (r.Parts[q].LinkedWord == w) return true;
+    }
+  }
+  return false;
+}
+
+// "has been ill", "have been there": the perfect of the copula, whose
+// participle "geweest" closes the clause ("Hij is ziek geweest"). True when
+// the rule applied.
+bool HaveBeenCopulaRule(std::int16_t w) {
+  if (Lemma(w) != "have been" || KindAt(w) != 's' || Text(w) == "*" || HasVerbTiedTo(w) || IsModal(w - 1) ||
+      Form(w - 1) == "will" || Form(WordCount) == "?") {
+    return false;
+  }
+  const std::string_view english = FirstWordOf(Form(w));
+  std::string_view dutch;
+  if (english == "has") {
+    dutch = "is";
+  } else if (english == "have") {
+    dutch = HasPronounInClause(1, w) ? "ben" : (IsPoliteYouBeside(w) ? "bent" : "zijn");
+  } else if (english == "had") {
+    dutch = IsOneOf(Form(w - 1), {"we", "they"}) || LastClass(w - 1) == "2" ? "waren" : "was";
+  } else {
+    return false;
+  }
+  std::int16_t end = WordCount;
+  for (std::int16_t x = W(w + 1); x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "("}) || IsOneOf(GC(x), {"2", "6", "c"})) {
+      end = x;
+      break;
+    }
+  }
+  KeepFirst(w);
+  SetPartText(w, 1, First(w), dutch);
+  InsertParticleWord(end, "geweest");
+  return true;
+}
+
 // A word that may be a form of "be" or another verb, "have" or "has" or
 // another verb, "do" or a main verb, is settled by the other readings'
 // kinds: the full verb wins over the auxiliary.
@@ -176,6 +221,7 @@ void AuxiliaryKindFilters(std::int16_t w, std::int16_t k) {
     DropVerbReadingsOfKind(w, 's');
     return;
   }
+  if (HaveBeenCopulaRule(w)) return;
   if (Lemma(w) == "be" && (KindAt(w) == 's' || KindsSplit(w, k, 's', 'w')) && Text(w) != "*") {
     // A finite "be" that stays a verb of its own: its Dutch form is fixed.
     if (Form(w) == "is") {
@@ -183,7 +229,9 @@ void AuxiliaryKindFilters(std::int16_t w, std::int16_t k) {
     } else if (Form(w) == "was") {
       SetText(w, "was");
     } else if (Form(w) == "were") {
-      SetText(w, "waren");
+      SetText(w, IsPoliteYouBeside(w) ? "was" : "waren");
+    } else if (Form(w) == "are" && IsPoliteYouBeside(w)) {
+      SetText(w, "bent");
     } else if (Form(w) == "am") {
       SetText(w, "ben");  // only "I" takes it: "ik ben"
     }
@@ -341,6 +389,8 @@ bool BeFormsRule() {
   if (n >= 2) MovePartToFront(r, n);
   if (english == "am") {
     SetPartText(w, 1, r, "ben");
+  } else if (english == "are" && IsPoliteYouBeside(w)) {
+    SetPartText(w, 1, r, "bent");
   } else if (english == "are" || english == "be") {
     SetPartText(w, 1, r, "zijn");
   } else if (english == "is") {
@@ -348,7 +398,7 @@ bool BeFormsRule() {
   } else if (english == "was") {
     SetPartText(w, 1, r, "was");
   } else if (english == "were") {
-    SetPartText(w, 1, r, "waren");
+    SetPartText(w, 1, r, IsPoliteYouBeside(w) ? "was" : "waren");
   }
   WouldRule(1);
   return true;
@@ -798,6 +848,17 @@ bool SubjectAfter(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
   }
 }
 
+// The reader addressed as "u" (class "7") takes the singular, "u werkt",
+// "u kunt", when it stands by the verb or its chain ("you can", "can you",
+// "you later decide"). A "you" found further away belongs to another clause
+// ("solutions that you generate ... will"), and the verb keeps the plural
+// it had before "u" was told apart ("8").
+char PoliteSubjectClass() {
+  if (!IsPoliteYouBeside(Run.VerbWord) && !IsPoliteYouBeside(Run.ChainWord)) return '8';
+  VerbGroupState.PoliteSubject = true;
+  return '1';
+}
+
 // "John and Mary": a singular subject joined to a noun phrase by "and".
 bool JoinedByAnd(std::int16_t s) {
   if (s <= 2 || Form(s - 1) != "and") return false;
@@ -818,6 +879,7 @@ void StartVerbChain(std::int16_t w, std::int16_t k) {
   Run.ChainPart = k;
   Run.ChainStatus = kStepMoved;
   Run.SingularFlag = false;
+  VerbGroupState.PoliteSubject = false;
   ChainBack();
   SaveChain();
 }
@@ -877,6 +939,7 @@ void AgreementCodeForMode(int mode) {
   }
 
   char cls = FirstChar(PartAt(sw, sp).ClassCode);
+  if (cls == '7') cls = PoliteSubjectClass();
   if ((cls == '1' || cls == '5') && JoinedByAnd(sw)) cls = '2';
   int n = ClassNumber(cls);
   if (n < 0) {
@@ -921,7 +984,9 @@ void AgreementCodeFromSubject(std::string_view code, char kind) {
     Run.FormCode = Run.SingularFlag ? 3 : 1;
     return;
   }
-  int n = ClassNumber(FirstChar(PartAt(sw, sp).ClassCode));
+  char cls = FirstChar(PartAt(sw, sp).ClassCode);
+  if (cls == '7') cls = PoliteSubjectClass();
+  int n = ClassNumber(cls);
   if (n == 5 || n == 7) n = 1;
   if (n == 6 || n == 8) n = 2;
   if (n == 1 || n == 3 || n == 4) {
@@ -1168,6 +1233,11 @@ AfterPart VerbGroup(std::int16_t w, std::int16_t k) {
 
 void PlaceDutchVerb(std::int16_t w) {
   if (!IsWordInSentence(w)) return;
+  // An infinitive or participle with a fixed preposition leaves it before
+  // its object: "U kunt op de knop drukken", not "de knop drukken op".
+  if (w > 1 && w < WordCount - 1 && !IsOneOf(GC(w + 1), {"!!", "**", "()"}) && PartAt(w, 1).ParticleNumber == 0) {
+    fixup::KeepPrepositionBeforeObject(w);
+  }
   const std::int16_t v = FindVerbAfter(w, W(WordCount - 1));
   std::int16_t j = 0;
   for (std::int16_t x = W(w - 1); x >= 1; --x) {

@@ -213,8 +213,10 @@ void BuildDutchParticiple(std::int16_t k, const TReading& reading, std::string_v
   result.Append(ending.view());
 
   if (part.FeatureChars[3] == 'g') {
-    // "ge" before a vowel e is written with a diaeresis: geëindigd.
+    // "ge" before a vowel e or i is written with a diaeresis: geëindigd,
+    // geïnstalleerd (but "ij" stays: geijkt).
     if (result.StartsWith("e")) result[1] = '\xEB';
+    if (result.StartsWith("i") && !result.StartsWith("ij")) result[1] = '\xEF';
     if (result.StartsWith("-")) {
       result.Insert("ge", 2);
     } else {

@@ -178,8 +178,9 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"She has come to the city.", "Zij is naar de stad gekomen."},
       {"They had left.", "Zij waren vertrokken."},
       {"She has gone.", "Zij is gegaan."},
-      // Before "been" "has" goes by the rules of "be" and keeps its Dutch form.
-      {"He has been ill.", "Hij heeft "},
+      // "has been" before a predicate is the perfect of the copula: "is ...
+      // geweest".
+      {"He has been ill.", "Hij is ziek geweest."},
       // Negation: "geen" for an indefinite or bare object, "niet" after a
       // definite one, before a fixed preposition, or before a separable
       // particle.
@@ -215,9 +216,9 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"The man's dog sleeps.", "De hond van de man slaapt."},
       // "want" takes the bare infinitive.
       {"He wants to sleep.", "Hij wil slapen."},
-      {"Do you want to come?", "Willen jullie komen?"},
+      {"Do you want to come?", "Wilt u komen?"},
       // A question's "do" is not written, and its opening quote stays.
-      {"\"Do you want to come with me?\" he asked.", "\"Willen jullie"},
+      {"\"Do you want to come with me?\" he asked.", "\"Wilt u"},
       // "know" is "kennen" before a noun phrase or a personal pronoun,
       // "weten" before a clause, "it" or nothing.
       {"They know us.", "Zij kennen ons."},
@@ -242,7 +243,7 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"Did she come?", "Kwam zij?"},
       {"Did the man work?", "Werkte de man?"},
       {"Where did she go?", "Waar ging zij?"},
-      {"Do you want to come?", "Willen jullie komen?"},
+      {"Do you want to come?", "Wilt u komen?"},
       {"He does his work.", "Hij doet zijn werk."},
       // "did not" keeps the past on its verb.
       {"They did not work.", "Zij werkten niet."},

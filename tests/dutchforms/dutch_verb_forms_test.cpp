@@ -428,8 +428,10 @@ TEST_F(DutchVerbForms, Perfect) {
        "hij | heeft | gewerkt | ."},
       {"he : hij/n/1 | has : hebb/v/1 f2=h | stayed : blijv/v/2 f2=S f3=g f4=\\x49 " E2_BLIJV " link=2 | . : ./!!",
        4, "hij | is | gebleven | ."},
+      // "has" is singular whatever the code: the auxiliary is never lost
+      // ("Zij heeft gewerkt", not "Zij gewerkt").
       {"he : hij/n/1 | has : hebb/v/1 f2=h | worked : werk/v/2 f2=H f3=g f4=\\x77 link=2 | . : ./!!", 5,
-       "hij |  | gewerkt | ."},
+       "hij | heeft | gewerkt | ."},
       // "have": "ben" / "heb" with "ik" in the clause, else "zijn" / "hebben".
       {"i : ik/n/5 | have : hebb/v/0 f2=h | gone : ga/v/2 f2=S f3=g f4=\\x09 " E2_GA " link=2 | . : ./!!", 4,
        "ik | ben | gegaan | ."},
@@ -481,7 +483,8 @@ TEST_F(DutchVerbForms, PerfectOnALaterPartAndTheGroupMove) {
   }
   {
     // No Dutch auxiliary for the form: the participle alone, no blank.
-    ScopedSentence s("they : zij/n/2 | has : hebb/v/1 f2=h | worked : nu/d + werk/v/2 f2=H f3=g f4=\\x77 link=2 | . : ./!!");
+    // ("has" names the singular itself and is always "heeft".)
+    ScopedSentence s("they : zij/n/2 | is : hebb/v/1 f2=h | worked : nu/d + werk/v/2 f2=H f3=g f4=\\x77 link=2 | . : ./!!");
     Build(3, 2, "4 ", '0', 5);
     EXPECT_EQ(Texts(), "zij | * | nu + gewerkt | .");
   }

@@ -71,8 +71,12 @@ TEST(PreSelectionGroupA, ThatBeforeASubjectPronounIsTheSubordinator) {
 TEST(PreSelectionGroupB, FixedWords) {
   RunRuleCases(
       {
-          // "you" is always "jullie", in the word's case.
-          {"dec=1 you : je/n/7 ; u/n/7 | come : komen/v/0 | . : ./!!", 1, "Jullie | komen | ."},
+          // "you" is the reader, "u", in the word's case; "jullie" where
+          // several people are addressed.
+          {"dec=1 you : je/n/7 ; u/n/7 | come : komen/v/0 | . : ./!!", 1, "U | komen | ."},
+          {"dec=1 you : je/n/7 | all : alle/a | come : komen/v/0 | . : ./!!", 1, "Jullie | alle | komen | ."},
+          {"each : elk/a | of : van/p/2 | you : je/n/7 | comes : komt/v/0 | . : ./!!", 3,
+           "elk | van | jullie | komt | ."},
           {"laughs : lachen/n/2 ; lacht/v/0 | . : ./!!", 1, "lacht | ."},
           {"its : zijn/a/\\x01 ; het/n/4 | roof : dak/n/4 | . : ./!!", 1, "zijn | dak | ."},
           // After "the" and before a plain noun: the adjective.
@@ -86,8 +90,11 @@ TEST(PreSelectionGroupB, FixedWords) {
       GroupB);
 }
 
-TEST(PreSelectionGroupB, YouGetsThePluralPersonClass) {
+TEST(PreSelectionGroupB, YouGetsTheSingularOrThePluralPersonClass) {
   ScopedSentence s("you : je/n/7 | . : ./!!");
+  EXPECT_TRUE(PreSelectionGroupB(1));
+  EXPECT_EQ(DescribeWord(1), "you : u/n/7 dt=je");
+  ScopedSentence both("you : je/n/7 | both : beide/a | . : ./!!");
   EXPECT_TRUE(PreSelectionGroupB(1));
   EXPECT_EQ(DescribeWord(1), "you : jullie/n c=8 oc=7 dt=je");
 }
@@ -159,7 +166,7 @@ TEST(PreSelectionGroupC, Will) {
           {"the : de/t | will : zull/v/0 f2=m ; wil/n/1 | is lemma=be : is/v/1 | . : ./!!", 2,
            "de | wil | is | ."},
           {"he : hij/n/1 | will : zull/v/0 f2=m ; wil/n/1 | go : ga/v/0 | . : ./!!", 2,
-           "hij | zull ; wil | ga | ."},
+           "hij | zull | ga | ."},
       },
       PreSelectionGroupC);
 }

@@ -409,7 +409,7 @@ TEST(EnglishPreSelectionRules, Sentences) {
           {"the : de/t | light : licht/a ; lamp/n/4 | rain : regen/n/1 | falls : valt/v/0 | . : ./!!", 0,
            "de | licht | regen | valt | ."},
           // "you" and "let" ... "us": both, word by word.
-          {"you : je/n/7 | let : lat/v/0 | us : ons/n/6 | . : ./!!", 0, "jullie | laten | wij | ."},
+          {"you : je/n/7 | let : lat/v/0 | us : ons/n/6 | . : ./!!", 0, "u | laten | wij | ."},
           {"in : in/p/4 | may : mag/v/0 f2=m ; mei/n/1 | , : ,/** | they : zij/n/2 | march : maart/n/1 ;"
            " marcheren/v/0 | . : ./!!",
            0, "in | mei | , | zij | marcheren | ."},

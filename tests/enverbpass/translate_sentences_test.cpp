@@ -98,7 +98,7 @@ TEST_F(TranslateSentences, StatesPassiveQuestionsAndPoliteImperatives) {
       {"I am hungry.", "Ik heb honger."},
       {"The children were thirsty.", "De kinderen hadden dorst."},
       {"She is not hungry.", "Zij heeft geen honger."},
-      {"Are you hungry?", "Hebben jullie honger?"},
+      {"Are you hungry?", "Hebt u honger?"},
       {"I know that she is hungry.", "Ik weet dat zij honger heeft."},
       {"She will be hungry.", "Zij zal honger hebben."},
       // A past passive question opens with "werd"; the participle closes it.
@@ -152,7 +152,7 @@ TEST_F(TranslateSentences, MeasuresClockTimesAndVerbSecondAfterAnAdverb) {
       // After a quotation the verb of saying comes before its subject.
       {"\"Yes,\" she said.", "\"Ja,\" zei zij."},
       {"\"Come here!\" Anna shouted.", "\"Kom hier!\" riep Anna."},
-      {"\"Do you want to come?\" he asked.", "\"Willen jullie komen?\" vroeg hij."},
+      {"\"Do you want to come?\" he asked.", "\"Wilt u komen?\" vroeg hij."},
       {"He asked.", "Hij vroeg."},
   };
   for (const Case& c : cases) {
@@ -196,7 +196,7 @@ TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
                             "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!",
                             "een kopje koffie, en dan wacht zij op de trein", "Om 7:30 kwam haar broer",
                             "maar zij vindt het niet erg", "Ik moet in Amsterdam voor tien uur zijn.",
-                            "\"Willen jullie met mij komen?\" vroeg hij."}) {
+                            "\"Wilt u met mij komen?\" vroeg hij."}) {
     EXPECT_NE(dutch.find(built), std::string::npos) << built << " in:\n" << dutch;
   }
 }

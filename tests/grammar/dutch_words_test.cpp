@@ -236,6 +236,8 @@ TEST_F(DutchParticiple, BuildsFromStemEndingGeAndParticle) {
       {"x : work/v f3=g f4=\\x60", "werk", "gewerkt"},
       {"x : work/v f3=g f4=\\x60 pn=115", "werk", "opgewerkt"},
       {"x : end/v f3=g f4=\\x20", "eindig", "ge\xEBindigd"},
+      {"x : install/v f3=g f4=\\x20", "installeer", "ge\xEFnstalleerd"},
+      {"x : calibrate/v f3=g f4=\\x60", "ijk", "geijkt"},  // "ij" is one letter
       {"x : work/v f4=\\x60 pn=115", "werk", "opwerkt"},   // no "ge"
       {"x : work/v f3=G f4=\\x60", "werk", "werkt"},        // only "g" takes "ge" here
       // The stem change of record 103 at position 3, form 5: blijv -> blev.

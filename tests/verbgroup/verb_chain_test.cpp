@@ -40,9 +40,12 @@ TEST_F(VerbChain, AgreementCodeForModeWithSubject) {
       {"he : hij/n/1 tp=11 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!", 1, false, 4},
       {"i : ik/n/5 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!", 1, false, 4},
       {"they : zij/n/2 tp=11 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!", 1, false, 5},
-      {"you : jij/n/7 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!", 1, false, 0},
+      // The reader addressed as "u" (class 7) agrees as the third person
+      // singular.
+      {"you : u/n/7 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!", 1, false, 4},
       // Modes 2 and 4: the class itself.
-      {"you : jij/n/7 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!", 2, false, 7},
+      {"you : u/n/7 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!", 2, false, 1},
+      {"you : jullie/n/8 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!", 2, false, 8},
       {"we : wij/n/6 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!", 4, false, 6},
       // Mode 5: first and second persons count as third.
       {"i : ik/n/5 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!", 5, false, 4},
