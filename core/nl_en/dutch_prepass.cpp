@@ -135,6 +135,7 @@ void DutchPrePass() {
     PrePassThirdPassGroups(i, f0);
     PrePassThirdPassGroupsLater(i);
   }
+  for (std::int16_t i = 1; i <= WordCount - 1; ++i) PrePassFunctionWords(i);
   DutchPhraseRules();
 }
 
