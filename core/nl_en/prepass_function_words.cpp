@@ -13,6 +13,8 @@
 //  - "dan" after a comparative is "than" ("groter dan", "niet meer dan");
 //  - "door" in a clause with a form of "worden" names the agent of the
 //    passive: "by", not "through";
+//  - "dit" that opens a clause right before its verb is the pronoun
+//    ("Dit is een pakket": This is a package), not the determiner;
 //  - "ze" after a preposition, before "te" or after a verb whose subject
 //    stands before it is the object "them".
 #include <initializer_list>
@@ -179,10 +181,17 @@ void ZeObject(long i) {
   if (C(i) == "2") SetText(i, "them");
 }
 
+void DitBeforeVerb(long i) {
+  if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
+  if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
+  Keep(i, 'n');
+}
+
 }  // namespace
 
 void PrePassFunctionWords(std::int16_t i) {
   Voor(i);
+  DitBeforeVerb(i);
   Of(i);
   Als(i);
   Dan(i);
