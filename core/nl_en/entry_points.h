@@ -7,4 +7,9 @@ namespace zr {
 
 void DutchTransferPass();
 
+// The last stage, after the English clean-up: moves an adverb of frequency
+// or focus ("never", "also", "currently") to its English place before the
+// main verb or after the first auxiliary.
+void AdverbPlacementPass();
+
 }  // namespace zr

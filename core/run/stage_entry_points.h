@@ -6,8 +6,8 @@
 // English-to-Dutch: AnalyzeEnglishWord for every token group; at each
 // sentence end of two or more words EnglishHomographPass, EnglishVerbGroupPass,
 // NegatedAuxiliaryPass and DutchFixupPass, in that order.
-// Dutch-to-English: AnalyzeDutchWord; then DutchTransferPass and
-// EnglishFixupPass.
+// Dutch-to-English: AnalyzeDutchWord; then DutchTransferPass,
+// EnglishFixupPass and AdverbPlacementPass.
 //
 // What the loop relies on from an analyser, called once per dictionary with
 // LookupDictionary = 1, 2, ... and SourceNumber set to 0:

@@ -631,6 +631,7 @@ void TranslateSentence() {
       DutchTransferPass();
       PassCheckpoint();
       EnglishFixupPass();
+      AdverbPlacementPass();
     } else {
       PassCheckpoint();
       EnglishHomographPass();

@@ -1,0 +1,107 @@
+// English places an adverb of frequency or of focus ("never", "always",
+// "often", "also", "currently") before a main verb and after the first
+// auxiliary or a form of "be": "Mijn oom drinkt nooit thee" is "My uncle
+// never drinks tea", "Het pakket is momenteel geinstalleerd" "The package
+// is currently installed", "Hij heeft nooit gewerkt" "He has never worked".
+// Dutch keeps such an adverb after the finite verb and its object, where the
+// clause transfer and the English clean-up leave it; this last stage of a
+// Dutch sentence moves it back to its English place, inside its own clause,
+// and only when the clause shows its subject before its verb (a fronted
+// "Soms werkt hij" keeps the adverb in front).
+#include <initializer_list>
+#include <string_view>
+
+#include "core/model/word_edits.h"
+#include "core/model/word_table.h"
+#include "core/nl_en/entry_points.h"
+
+namespace zr {
+
+namespace {
+
+bool In(std::string_view s, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words) {
+    if (s == w) return true;
+  }
+  return false;
+}
+
+std::string_view Code(long w) { return IsWordInSentence(w) ? PartAt(w, 1).GrammarCode.view() : std::string_view(); }
+std::string_view Dictionary(long w) {
+  return IsWordInSentence(w) ? PartAt(w, 1).DictionaryText.view() : std::string_view();
+}
+std::string_view Text(long w) { return IsWordInSentence(w) ? PartAt(w, 1).Text.view() : std::string_view(); }
+
+bool IsMovableAdverb(long w) {
+  return Code(w) == "d" &&
+         In(Dictionary(w), {"never", "always", "often", "sometimes", "usually", "seldom", "rarely", "also",
+                            "currently", "already", "really", "automatically"});
+}
+
+// A word that ends the clause the adverb belongs to.
+bool IsClauseEdge(long w) {
+  const std::string_view f = FormAt(w).view();
+  return In(f, {",", ";", ":", "(", ")", ".", "!", "?", "--"}) || Code(w) == "2" || Code(w) == "c";
+}
+
+// The English finite verb: a verb part or an inserted "do".
+bool IsVerbWord(long w) { return Code(w) == "v" || (Code(w) == "d" && In(Text(w), {"do", "does", "did"})); }
+
+// A verb after which the adverb stands: "be", "have" as an auxiliary, the
+// modals and "do".
+bool TakesAdverbAfter(long w) {
+  std::string_view t = Text(w);
+  const auto blank = t.find(' ');
+  if (blank != std::string_view::npos) t = t.substr(0, blank);
+  if (In(t, {"is", "are", "am", "was", "were", "will", "would", "can", "could", "must", "may", "might", "should",
+             "shall", "do", "does", "did"})) {
+    return true;
+  }
+  // "has", "have", "had" only before a participle or another verb.
+  if (In(t, {"has", "have", "had"})) return IsWordInSentence(w + 1) && Code(w + 1) == "v";
+  return false;
+}
+
+bool IsSubjectWord(long w) {
+  const std::string_view c = Code(w);
+  return c == "n" || c == "t" || (c.empty() && !IsClauseEdge(w));
+}
+
+// Places the adverb at word a; true when it moved.
+bool PlaceAdverb(long a) {
+  long start = a;
+  while (start > 1 && !IsClauseEdge(start - 1)) --start;
+  long verb = 0;
+  for (long w = start; w < a; ++w) {
+    if (IsVerbWord(w)) {
+      verb = w;
+      break;
+    }
+  }
+  if (verb == 0) return false;
+  bool subjectBefore = false;
+  for (long w = start; w < verb; ++w) {
+    if (IsSubjectWord(w)) subjectBefore = true;
+    if (Code(w) == "d" || Code(w) == "p") subjectBefore = false;  // a fronted adverbial: inverted order
+  }
+  if (!subjectBefore) return false;
+  // Past a negation that already stands after the verb: "does not ... ever".
+  const long anchor = TakesAdverbAfter(verb) ? verb : verb - 1;
+  if (anchor >= a - 1) return false;
+  MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(a));
+  return true;
+}
+
+}  // namespace
+
+void AdverbPlacementPass() {
+  for (long a = 2; a < WordCount; ++a) {
+    if (IsMovableAdverb(a) && PlaceAdverb(a)) {
+      // The word now at a is the one that stood before the adverb; go on
+      // from there.
+      continue;
+    }
+  }
+}
+
+}  // namespace zr
