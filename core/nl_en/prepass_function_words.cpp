@@ -13,6 +13,9 @@
 //  - "dan" after a comparative is "than" ("groter dan", "niet meer dan");
 //  - "door" in a clause with a form of "worden" names the agent of the
 //    passive: "by", not "through";
+//  - "om" ... "te" + infinitive is the English "to" + infinitive before the
+//    words between: the group takes its English order here, before the
+//    clause scan reads the infinitive as a verb that closes the clause;
 //  - "dit" that opens a clause right before its verb is the pronoun
 //    ("Dit is een pakket": This is a package), not the determiner;
 //  - "ze" after a preposition, before "te" or after a verb whose subject
@@ -21,6 +24,7 @@
 #include <string_view>
 
 #include "core/model/part_text.h"
+#include "core/model/te_groups.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/dutch_prepass.h"
 #include "core/nl_en/prepass_notation.h"
@@ -181,6 +185,11 @@ void ZeObject(long i) {
   if (C(i) == "2") SetText(i, "them");
 }
 
+void OmTe(long i) {
+  if (!(F(i) == "om" && i > 1 && F(i + 1) != "te")) return;
+  SettleTeInfinitive(static_cast<std::int16_t>(i - 1));
+}
+
 void DitBeforeVerb(long i) {
   if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
   if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
@@ -191,6 +200,7 @@ void DitBeforeVerb(long i) {
 
 void PrePassFunctionWords(std::int16_t i) {
   Voor(i);
+  OmTe(i);
   DitBeforeVerb(i);
   Of(i);
   Als(i);
