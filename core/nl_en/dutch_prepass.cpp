@@ -128,6 +128,7 @@ void PrePassFirstPassGroups(std::int16_t i) {
 }
 
 void DutchPrePass() {
+  for (std::int16_t i = 1; i <= WordCount; ++i) PrePassStemKeys(i);
   for (std::int16_t i = 1; i <= WordCount - 1; ++i) PrePassFirstPassGroups(i);
   for (std::int16_t i = static_cast<std::int16_t>(WordCount - 1); i >= 1; --i) PrePassMultiWordReadings(i);
   for (std::int16_t i = 1; i <= WordCount - 1; ++i) {

@@ -12,6 +12,7 @@
 // with the Dutch phrase rules.
 //
 // Order of work:
+//  0. the lemmas of changed-stem keys, every word;
 //  1. first pass, words 1 .. WordCount - 1 (the limit read again before
 //     every word): groups 1.1 to 1.9;
 //  2. second pass, words WordCount - 1 down to 1: the multi-word readings;
@@ -44,6 +45,11 @@ void PrePassMultiWordReadings(std::int16_t i);
 // is the form of word i's first reading as copied before group 3.1.
 void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0);
 void PrePassThirdPassGroupsLater(std::int16_t i);
+
+// A verb found through a key of a changed stem that begins with the
+// dictionary stem ("gaa" for "gaat") takes the stem as its lemma; run on
+// every word before the first pass.
+void PrePassStemKeys(std::int16_t i);
 
 // The function words that only their neighbours settle ("voor", "of",
 // "als", "dan", "door", "ze"), for word i, after the third pass.

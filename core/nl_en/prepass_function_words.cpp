@@ -198,6 +198,23 @@ void DitBeforeVerb(long i) {
 
 }  // namespace
 
+void PrePassStemKeys(std::int16_t i) {
+  // "gaat" is found through the key "gaa", which the present forms of
+  // "gaan" begin with; the rules know the verb by its stem "ga", which
+  // makes "gaan" with a bare infinitive the near future (gaat werken: is
+  // going to work). Before "om" or "te" it stays the verb of motion.
+  if (L(i) != "gaa") return;
+  bool infinitive = false;
+  for (long k = i + 1; k < WordCount && !IsBreak(k) && !OpensClause(k); ++k) {
+    if (F(k) == "om" || F(k) == "te") return;
+    if (Has(k, "v") && F(k).view().ends_with("en")) infinitive = true;
+  }
+  if (!infinitive) return;
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (r->Lemma == "gaa" && r->Parts[1].GrammarCode == "v") r->Lemma = "ga";
+  }
+}
+
 void PrePassFunctionWords(std::int16_t i) {
   Voor(i);
   OmTe(i);
