@@ -7,9 +7,11 @@ namespace zr {
 
 void DutchTransferPass();
 
-// The last stage, after the English clean-up: moves an adverb of frequency
-// or focus ("never", "also", "currently") to its English place before the
-// main verb or after the first auxiliary.
-void AdverbPlacementPass();
+// The last stage, after the English clean-up: a fronted object goes behind
+// the verbs and its subject pronoun to the front ("Dat huis heb ik gekocht":
+// I have bought that house), and an adverb of frequency or focus ("never",
+// "also", "currently") to its English place before the main verb or after
+// the first auxiliary.
+void EnglishWordOrderPass();
 
 }  // namespace zr

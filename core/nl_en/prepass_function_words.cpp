@@ -190,6 +190,17 @@ void OmTe(long i) {
   SettleTeInfinitive(static_cast<std::int16_t>(i - 1));
 }
 
+// "Dat huis heb ik gekocht": "dat" or "die" before a noun, at the start of
+// a clause, is the demonstrative determiner, not the conjunction or the
+// relative pronoun.
+void DemonstrativeBeforeNoun(long i) {
+  if (!(i == 1 && (F(i) == "dat" || F(i) == "die") && N(i) > 1 && Has(i, "a"))) return;
+  long k = i + 1;
+  while (k < WordCount && G(k) == "a" && !Has(k, "n")) ++k;
+  if (!(G(k) == "n" && Sure(k) && !IsSubjectPronounForm(k) && Has(k + 1, "v"))) return;
+  Keep(i, 'a');
+}
+
 void DitBeforeVerb(long i) {
   if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
   if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
@@ -219,6 +230,7 @@ void PrePassFunctionWords(std::int16_t i) {
   Voor(i);
   OmTe(i);
   DitBeforeVerb(i);
+  DemonstrativeBeforeNoun(i);
   Of(i);
   Als(i);
   Dan(i);

@@ -7,7 +7,7 @@
 // sentence end of two or more words EnglishHomographPass, EnglishVerbGroupPass,
 // NegatedAuxiliaryPass and DutchFixupPass, in that order.
 // Dutch-to-English: AnalyzeDutchWord; then DutchTransferPass,
-// EnglishFixupPass and AdverbPlacementPass.
+// EnglishFixupPass and EnglishWordOrderPass.
 //
 // What the loop relies on from an analyser, called once per dictionary with
 // LookupDictionary = 1, 2, ... and SourceNumber set to 0:

@@ -631,7 +631,7 @@ void TranslateSentence() {
       DutchTransferPass();
       PassCheckpoint();
       EnglishFixupPass();
-      AdverbPlacementPass();
+      EnglishWordOrderPass();
     } else {
       PassCheckpoint();
       EnglishHomographPass();

@@ -1,4 +1,20 @@
-// English places an adverb of frequency or of focus ("never", "always",
+// The last stage of a Dutch sentence, after the English clean-up: two
+// points of English word order that the clause transfer leaves in Dutch
+// order.
+//
+// A fronted object. Dutch may open a main clause with its object and put
+// the subject after the finite verb ("Dat huis heb ik gekocht", "Het boek
+// leest hij"); English keeps the subject first and the object after the
+// verbs: "I have bought that house", "He reads the book". The rule takes a
+// sentence that opens with a noun phrase, then its verbs, then a subject
+// pronoun, and moves the pronoun to the front and the noun phrase behind the
+// verbs.
+//
+// A definite past time. Dutch tells a finished event at a stated past time
+// in the perfect ("Ik heb het gisteren gekocht"); English uses the simple
+// past there: "I bought it yesterday", never "I have bought it yesterday".
+//
+// Adverb placement. English places an adverb of frequency or of focus ("never", "always",
 // "often", "also", "currently") before a main verb and after the first
 // auxiliary or a form of "be": "Mijn oom drinkt nooit thee" is "My uncle
 // never drinks tea", "Het pakket is momenteel geinstalleerd" "The package
@@ -11,8 +27,10 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/model/part_text.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
+#include "core/nl_analysis/english_verb_inflection.h"
 #include "core/nl_en/entry_points.h"
 
 namespace zr {
@@ -62,6 +80,62 @@ bool TakesAdverbAfter(long w) {
   return false;
 }
 
+bool IsSubjectPronoun(long w) {
+  return Code(w) == "n" && In(FormAt(w).view(), {"ik", "hij", "zij", "ze", "wij", "we", "jij", "je", "u"});
+}
+
+bool IsNounPhraseWord(long w) { return In(Code(w), {"t", "a", "n"}) && !IsSubjectPronoun(w); }
+
+void FrontedObject() {
+  if (WordCount < 4 || FormAt(WordCount) == "?") return;
+  long k = 0;
+  while (k + 1 < WordCount && k < 6 && IsNounPhraseWord(k + 1)) ++k;
+  if (k == 0 || Code(k + 1) != "v") return;
+  long s = k + 2;
+  while (s < WordCount && Code(s) == "v") ++s;
+  if (!IsSubjectPronoun(s)) return;
+  // The pronoun to the front; the noun phrase now stands at 2 .. k + 1 and
+  // the verbs at k + 2 .. s: each step sends the phrase's first word behind
+  // the last verb.
+  MoveWordAfter(0, static_cast<std::int16_t>(s));
+  for (long j = 0; j < k; ++j) MoveWordBefore(static_cast<std::int16_t>(s + 1), 2);
+}
+
+// A word that names a finished past time: "gisteren", "eergisteren",
+// "vorige week", "vorig jaar", "... geleden".
+bool IsDefinitePastTime(long w) {
+  const std::string_view f = FormAt(w).view();
+  return In(f, {"gisteren", "eergisteren", "geleden"}) || f.starts_with("vorige ") || f.starts_with("vorig ") ||
+         ((f == "vorige" || f == "vorig") && IsWordInSentence(w + 1));
+}
+
+void PerfectWithPastTime() {
+  long have = 0;
+  for (long w = 1; w < WordCount; ++w) {
+    if (FormAt(w) == "?" ) return;
+    if (have == 0 && Code(w) == "v" && In(Text(w), {"have", "has", "Have", "Has"}) && Code(w + 1) == "v") have = w;
+  }
+  if (have == 0) return;
+  bool past = false;
+  for (long w = have + 2; w < WordCount && !IsClauseEdge(w); ++w) {
+    if (IsDefinitePastTime(w)) past = true;
+  }
+  if (!past) return;
+  TReading* participle = FirstReadingOf(have + 1);
+  TReading* auxiliary = FirstReadingOf(have);
+  if (participle == nullptr || auxiliary == nullptr || participle->PartsAllocated < 1) return;
+  TTranslationPart& part = participle->Parts[1];
+  if (part.DictionaryText.Empty()) return;
+  SetPartText(static_cast<std::int16_t>(have + 1), 1, *participle, part.DictionaryText.view());
+  part.TensePairs[1].Set('0', '1');
+  if (part.TensePairCount == 0) part.TensePairCount = 1;
+  InflectEnglishVerb(static_cast<std::int16_t>(have + 1), 2, participle, 1);
+  // The capital of a sentence-initial "Have" stays with the sentence.
+  KeepFirstReading(static_cast<std::int16_t>(have));
+  auxiliary = FirstReadingOf(have);
+  if (auxiliary != nullptr) auxiliary->Parts[1].Text = "*";
+}
+
 bool IsSubjectWord(long w) {
   const std::string_view c = Code(w);
   return c == "n" || c == "t" || (c.empty() && !IsClauseEdge(w));
@@ -94,7 +168,9 @@ bool PlaceAdverb(long a) {
 
 }  // namespace
 
-void AdverbPlacementPass() {
+void EnglishWordOrderPass() {
+  FrontedObject();
+  PerfectWithPastTime();
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on
