@@ -10,6 +10,13 @@
 // pronoun, and moves the pronoun to the front and the noun phrase behind the
 // verbs.
 //
+// A relative clause on the subject. "De bloemen die zij kocht, waren mooi":
+// Dutch closes the relative clause with a comma before the main verb, and
+// the main verb agrees with the noun that opens the sentence. English sets
+// no comma between a subject and its verb ("The flowers that she bought
+// were beautiful"), and the form of "be" or "have" follows the Dutch form,
+// which agrees with that noun, not with the relative clause's subject.
+//
 // A definite past time. Dutch tells a finished event at a stated past time
 // in the perfect ("Ik heb het gisteren gekocht"); English uses the simple
 // past there: "I bought it yesterday", never "I have bought it yesterday".
@@ -109,6 +116,52 @@ bool IsDefinitePastTime(long w) {
          ((f == "vorige" || f == "vorig") && IsWordInSentence(w + 1));
 }
 
+// The English form of a Dutch finite "zijn" or "hebben", by its Dutch form.
+std::string_view BeOrHaveByDutchForm(std::string_view f) {
+  if (f == "is") return "is";
+  if (f == "zijn") return "are";
+  if (f == "was") return "was";
+  if (f == "waren") return "were";
+  if (f == "heeft") return "has";
+  if (f == "hebben") return "have";
+  if (f == "had" || f == "hadden") return "had";
+  return {};
+}
+
+void RelativeClauseOnSubject() {
+  long k = 0;
+  while (k + 1 < WordCount && k < 6 && IsNounPhraseWord(k + 1) && !In(FormAt(k + 1).view(), {"die", "dat"})) ++k;
+  if (k == 0 || !In(FormAt(k + 1).view(), {"die", "dat"})) return;
+  long comma = 0;
+  for (long w = k + 2; w < WordCount; ++w) {
+    if (FormAt(w) == ",") {
+      comma = w;
+      break;
+    }
+    if (In(FormAt(w).view(), {";", ":", "(", ")"}) || Code(w) == "2" || Code(w) == "c") return;
+  }
+  if (comma == 0 || comma < k + 3 || Code(comma + 1) != "v") return;
+  // The relative clause has its verb; a second comma after the main verb
+  // would make the first one part of an inserted clause.
+  bool relativeVerb = false;
+  for (long w = k + 2; w < comma; ++w) {
+    if (Code(w) == "v") relativeVerb = true;
+  }
+  if (!relativeVerb) return;
+  for (long w = comma + 2; w < WordCount; ++w) {
+    if (FormAt(w) == ",") return;
+  }
+  if (TReading* r = FirstReadingOf(comma)) {
+    KeepFirstReading(static_cast<std::int16_t>(comma));
+    r = FirstReadingOf(comma);
+    r->Parts[1].Text = "*";
+  }
+  const std::string_view form = BeOrHaveByDutchForm(FormAt(comma + 1).view());
+  if (!form.empty() && Code(comma + 2) != "v") {
+    if (TReading* r = FirstReadingOf(comma + 1)) SetPartText(static_cast<std::int16_t>(comma + 1), 1, *r, form);
+  }
+}
+
 void PerfectWithPastTime() {
   long have = 0;
   for (long w = 1; w < WordCount; ++w) {
@@ -170,6 +223,7 @@ bool PlaceAdverb(long a) {
 
 void EnglishWordOrderPass() {
   FrontedObject();
+  RelativeClauseOnSubject();
   PerfectWithPastTime();
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
