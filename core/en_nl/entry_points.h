@@ -1,7 +1,7 @@
-// The English-to-Dutch entry points the sentence loop calls (see
-// core/en_nl/entry_points.h for what the loop relies on): the word
-// analyser for every token group, then at each sentence end of two or more
-// words the stages, in this order.
+// The English-to-Dutch word analyser the sentence loop calls for every
+// token group (see core/run/stage_entry_points.h for what the loop relies
+// on). The sentence stages of this direction are listed, in order, in the
+// stage table of the sentence loop (core/run/sentence_pipeline.cpp).
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,5 @@
 namespace zr {
 
 void AnalyzeEnglishWord(std::int16_t tokenCount, const TokenGroup& tokens);
-void EnglishHomographPass();
-void EnglishVerbGroupPass();
-void NegatedAuxiliaryPass();
-void DutchFixupPass();
 
 }  // namespace zr

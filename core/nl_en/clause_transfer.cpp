@@ -13,9 +13,9 @@
 #include "core/model/reading_filters.h"
 #include "core/model/subject_tests.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/auxiliary_groups.h"
-#include "core/nl_analysis/english_verb_inflection.h"
-#include "core/nl_analysis/subject_verb_agreement.h"
+#include "core/nl_en/auxiliary_groups.h"
+#include "core/nl_en/english_verb_inflection.h"
+#include "core/nl_en/subject_verb_agreement.h"
 #include "core/nl_en/clause_words.h"
 #include "core/nl_en/transfer_stages.h"
 

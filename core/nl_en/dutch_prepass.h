@@ -24,8 +24,7 @@
 // the current word; the rules look at it only as a neighbour. No group ends
 // a pass early: after each group the next one runs for the same word.
 //
-// DutchPrePass itself is declared with the other transfer stages
-// (transfer_stages.h); the steps below are exposed for the tests.
+// The steps below DutchPrePass are exposed for the tests.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +32,10 @@
 #include "core/base/short_string.h"
 
 namespace zr {
+
+// The first stage of the Dutch-to-English sentence: merges separated
+// particles and detached phrase words and ends with the Dutch phrase rules.
+void DutchPrePass();
 
 // Groups 1.1 to 1.9 for word i.
 void PrePassFirstPassGroups(std::int16_t i);

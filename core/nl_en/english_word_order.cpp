@@ -31,14 +31,15 @@
 // Dutch sentence moves it back to its English place, inside its own clause,
 // and only when the clause shows its subject before its verb (a fronted
 // "Soms werkt hij" keeps the adverb in front).
+#include "core/nl_en/english_word_order.h"
+
 #include <initializer_list>
 #include <string_view>
 
 #include "core/model/part_text.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/english_verb_inflection.h"
-#include "core/nl_en/entry_points.h"
+#include "core/nl_en/english_verb_inflection.h"
 
 namespace zr {
 

@@ -16,7 +16,7 @@
 #include "core/model/subject_tests.h"
 #include "core/model/te_groups.h"
 #include "core/model/word_edits.h"
-#include "core/nl_analysis/english_verb_inflection.h"
+#include "core/nl_en/english_verb_inflection.h"
 #include "core/nl_en/phrase_rules_2.h"
 
 namespace zr {

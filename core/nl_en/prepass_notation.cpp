@@ -8,7 +8,7 @@
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
 #include "core/model/semantic_numbers.h"
-#include "core/nl_analysis/english_fixup_pass.h"
+#include "core/nl_en/english_fixup_pass.h"
 
 namespace zr::prepass {
 

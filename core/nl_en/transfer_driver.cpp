@@ -1,6 +1,5 @@
 #include "core/nl_en/transfer_driver.h"
 
-#include "core/model/reading_compare.h"
 #include "core/model/reflexives.h"
 #include "core/model/word_table.h"
 
@@ -8,29 +7,22 @@ namespace zr {
 
 const TransferStages& StandardTransferStages() {
   static const TransferStages stages{
-      &DutchPrePass,        &NounPhraseCasePass,  &ScanAdjectiveNounRuns, &CodePairPass,
-      &IdiomPass,           &ClauseScanPass,      &ClauseTransferPass,    &TranslateReflexives,
-      &VerbComplementRules, &ClauseVerbFormRules, &ClauseFinishingRules,  &NegationPass,
+      &ClauseScanPass,      &ClauseTransferPass,  &TranslateReflexives,
+      &VerbComplementRules, &ClauseVerbFormRules, &ClauseFinishingRules,
   };
   return stages;
 }
 
-void DutchTransferPass() {
+void DutchClauseTransfer() {
   SentenceTransfer transfer;
-  transfer.DutchTransferPass();
+  transfer.TransferClauses();
 }
 
-// ---- DutchTransferPass ------------------------------------------------------
+// ---- TransferClauses --------------------------------------------------------
 
-void SentenceTransfer::DutchTransferPass() {
+void SentenceTransfer::TransferClauses() {
   cells_ = ClauseCells{};
-  // 1 .. 5: the whole-sentence passes, each on what the one before left.
-  stages_.DutchPrePass();
-  stages_.NounPhraseCasePass();
-  stages_.ScanAdjectiveNounRuns();
-  stages_.CodePairPass();
-  stages_.IdiomPass();
-  // 6. A pass that finds no verb group leaves these cells as they were, so
+  // A pass that finds no verb group leaves these cells as they were, so
   // they start from nothing once per sentence and carry over from the scan
   // walk into the transfer walk.
   cells_.VerbPart = 0;
@@ -40,8 +32,6 @@ void SentenceTransfer::DutchTransferPass() {
   } else {
     RunWholeSentenceFallback();
   }
-  // 7
-  stages_.NegationPass();
 }
 
 // ---- RunClauseScan ----------------------------------------------------------

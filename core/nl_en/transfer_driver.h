@@ -1,10 +1,10 @@
-// The Dutch sentence transfer driver: DutchTransferPass, the first
-// Dutch-to-English stage of every sentence of two or more words.
+// The Dutch sentence transfer driver: DutchClauseTransfer, the stage of the
+// Dutch-to-English sentence that comes after the whole-sentence passes
+// (pre-pass, noun-phrase cases, adjective/noun runs, code pairs, idioms) and
+// before the negation pass (the stage table, core/run/sentence_pipeline.cpp).
 //
-// It runs the whole-sentence passes (pre-pass, noun-phrase cases,
-// adjective/noun runs, code pairs, idioms), then decides whether the
-// sentence is transferred clause by clause or as a whole, and ends with the
-// negation pass. The decision is a first walk over the clauses with the
+// It decides whether the sentence is transferred clause by clause or as a
+// whole. The decision is a first walk over the clauses with the
 // clause scan pass, which reads the sentence without moving words and raises
 // a flag when the sentence needs clause-by-clause transfer. The
 // clause-by-clause transfer is a second walk with the clause transfer pass,
@@ -22,7 +22,6 @@
 
 #include <cstdint>
 
-#include "core/nl_en/entry_points.h"
 #include "core/nl_en/transfer_stages.h"
 
 namespace zr {
@@ -47,11 +46,6 @@ struct ClauseCells {
 // and arguments with stages of its own. StandardTransferStages() holds the
 // system's own.
 struct TransferStages {
-  void (*DutchPrePass)();
-  void (*NounPhraseCasePass)();
-  void (*ScanAdjectiveNounRuns)();
-  void (*CodePairPass)();
-  void (*IdiomPass)();
   std::uint8_t (*ClauseScanPass)(std::uint8_t start, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
                                  std::int16_t& verbWord, std::int16_t& verbPart, std::int16_t& finalVerbWord,
                                  std::uint8_t& nextStart, std::uint8_t previousCode, std::uint8_t& skip,
@@ -67,18 +61,22 @@ struct TransferStages {
   void (*ClauseFinishingRules)(std::uint8_t code, std::uint8_t previousCode, std::uint8_t clauseStart,
                                std::uint8_t subjectWord, std::uint8_t subjectStart, std::int16_t verbWord,
                                std::int16_t verbPart, std::int16_t finalVerbWord, std::uint8_t& nextStart);
-  void (*NegationPass)();
 };
 
 const TransferStages& StandardTransferStages();
+
+// The clause transfer of the sentence in the word table with the system's
+// own routines: a stage of the Dutch-to-English stage table.
+void DutchClauseTransfer();
 
 // One sentence's transfer: the driver with its clause cells.
 class SentenceTransfer {
  public:
   explicit SentenceTransfer(const TransferStages& stages = StandardTransferStages()) : stages_(stages) {}
 
-  // The whole transfer of the sentence in the word table.
-  void DutchTransferPass();
+  // The clause transfer of the sentence in the word table: the scan walk,
+  // then the clause walk or the whole-sentence fallback.
+  void TransferClauses();
 
   // The scan walk: true when the sentence is to be transferred clause by
   // clause. Sets TransferFlag and PreviousCode itself; VerbPart and

@@ -1,8 +1,10 @@
-// The stages that the Dutch sentence transfer driver (transfer_driver.h)
-// runs on a sentence: the whole-sentence passes before the clause walks, the
-// two clause passes, the per-clause rules and the closing negation pass.
-// Each works on the sentence word table (Sentence[1..WordCount]) and leaves
-// at least one reading in every slot.
+// The routines of the Dutch clause walks (transfer_driver.h): the two
+// clause passes and the per-clause rules. The clause rules that have a
+// header of their own (verb_complements.h) are included, never declared
+// twice. The order of all the sentence stages is the stage table of the
+// sentence loop (core/run/sentence_pipeline.cpp). Each works on the
+// sentence word table (Sentence[1..WordCount]) and leaves at least one
+// reading in every slot.
 //
 // The clause passes take the driver's clause cells by reference, in the
 // order ClauseStart, SubjectWord, SubjectStart, VerbWord, VerbPart,
@@ -19,6 +21,8 @@
 
 #include <cstdint>
 
+#include "core/nl_en/verb_complements.h"
+
 namespace zr {
 
 // Clause codes returned by the clause passes.
@@ -26,22 +30,6 @@ constexpr std::uint8_t kNoClauseType = 0;
 constexpr std::uint8_t kMainClause = 1;
 constexpr std::uint8_t kInvertedClause = 4;
 constexpr std::uint8_t kSubordinateClause = 5;
-
-// ---- Whole-sentence passes, in the order the driver runs them --------------
-
-// Merges separated particles and detached phrase words and ends with the
-// Dutch phrase rules.
-void DutchPrePass();
-
-// Settles noun phrases and gives their parts (case, class) code pairs; case
-// 1 marks the clause subject.
-void NounPhraseCasePass();
-
-// Chooses between the codes '1' and '4' of the code pairs.
-void CodePairPass();
-
-// Replaces Dutch idioms by their English wording.
-void IdiomPass();
 
 // ---- Clause passes ----------------------------------------------------------
 
@@ -62,15 +50,7 @@ std::uint8_t ClauseTransferPass(std::uint8_t start, std::uint8_t& subjectWord, s
 
 // ---- Per-clause rules ---------------------------------------------------------
 
-// Verb complements over the words start .. limit - 1; clauseCode and
-// previousCode are not read.
-void VerbComplementRules(std::int16_t clauseCode, std::int16_t previousCode, std::int16_t start,
-                         std::int16_t limit);
-
-// Clause verb forms over the words limit - 1 down to start; clauseCode and
-// previousCode are not read.
-void ClauseVerbFormRules(std::int16_t clauseCode, std::int16_t previousCode, std::int16_t start,
-                         std::int16_t limit);
+// VerbComplementRules and ClauseVerbFormRules: verb_complements.h.
 
 // The finishing rules of one transferred clause. Each word they insert
 // raises nextStart by one when it is not 0, so that it keeps pointing at the
@@ -78,10 +58,5 @@ void ClauseVerbFormRules(std::int16_t clauseCode, std::int16_t previousCode, std
 void ClauseFinishingRules(std::uint8_t code, std::uint8_t previousCode, std::uint8_t clauseStart,
                           std::uint8_t subjectWord, std::uint8_t subjectStart, std::int16_t verbWord,
                           std::int16_t verbPart, std::int16_t finalVerbWord, std::uint8_t& nextStart);
-
-// ---- Closing pass ---------------------------------------------------------------
-
-// Places and translates the Dutch negation words.
-void NegationPass();
 
 }  // namespace zr

@@ -17,7 +17,7 @@
 #include "core/model/subject_tests.h"
 #include "core/model/te_groups.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/english_verb_inflection.h"
+#include "core/nl_en/english_verb_inflection.h"
 #include "core/nl_en/clause_transfer.h"
 #include "core/nl_en/clause_words.h"
 #include "core/nl_en/transfer_stages.h"

@@ -8,7 +8,7 @@
 #include "core/run/context.h"
 #include "core/run/sentence_writer.h"
 #include "core/text/text_io.h"
-#include "core/run/tokenizer.h"
+#include "core/run/loop_state.h"
 #include "core/run/word_lookup.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_compare.h"

@@ -7,7 +7,7 @@
 #include "core/base/chars.h"
 #include "core/run/context.h"
 #include "core/text/text_io.h"
-#include "core/run/tokenizer.h"
+#include "core/run/loop_state.h"
 #include "core/run/translation_run.h"
 
 namespace zr {

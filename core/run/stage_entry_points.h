@@ -1,13 +1,8 @@
-// The entry points through which the sentence loop reaches the two
-// translation directions: the word analysers, which turn a token group into
-// the candidate readings of one word, and the stages, which rework a whole
-// sentence in place before it is written.
-//
-// English-to-Dutch: AnalyzeEnglishWord for every token group; at each
-// sentence end of two or more words EnglishHomographPass, EnglishVerbGroupPass,
-// NegatedAuxiliaryPass and DutchFixupPass, in that order.
-// Dutch-to-English: AnalyzeDutchWord; then DutchTransferPass,
-// EnglishFixupPass and EnglishWordOrderPass.
+// The word analysers through which the sentence loop reaches the two
+// translation directions: each turns a token group into the candidate
+// readings of one word (AnalyzeEnglishWord, AnalyzeDutchWord). The stages,
+// which rework a whole sentence in place before it is written, are listed
+// in the stage tables of sentence_pipeline.h.
 //
 // What the loop relies on from an analyser, called once per dictionary with
 // LookupDictionary = 1, 2, ... and SourceNumber set to 0:
@@ -18,10 +13,7 @@
 //    found covers (1..8), or 0 when nothing was found; its Role "D" ends the
 //    search through further dictionaries;
 //  - every reading it adds has PartsAllocated parts.
-// A stage works on Sentence[1..WordCount] and leaves at least one reading in
-// every slot.
 #pragma once
 
 #include "core/en_nl/entry_points.h"
-#include "core/nl_analysis/entry_points.h"
-#include "core/nl_en/entry_points.h"
+#include "core/nl_words/entry_points.h"

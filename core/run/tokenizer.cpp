@@ -15,22 +15,6 @@
 
 namespace zr {
 
-LoopState Loop;
-
-namespace {
-
-// Marks the loop still holds from before a text end without words (layout
-// after the last sentence); the RTF reader writes them before its own layout.
-TMark* TakeLeftoverMarksOfLoop() {
-  TMark* marks = nullptr;
-  if (WordCount == 0 && Loop.TokenCount == 0 && !Loop.TokenInProgress) std::swap(marks, Loop.MarksBeforeFirstWord);
-  return marks;
-}
-
-[[maybe_unused]] const bool kLeftoversInstalled = (TakeLoopLeftoverMarks = TakeLeftoverMarksOfLoop, true);
-
-}  // namespace
-
 namespace {
 
 // Whether characters put back after the last read (a full stop's look-ahead)
@@ -41,56 +25,6 @@ bool HasPutBackText() {
   }
   return false;
 }
-
-bool IsQuoteChar(char c) { return c == '\'' || c == '"'; }
-
-// The position of the token in progress in the token arrays. A group is
-// looked up as soon as it holds 8 tokens, so a token in progress always has
-// a position; the bound only keeps a damaged state from writing outside.
-int NextTokenPosition() { return Loop.TokenCount < kMaxTokens ? Loop.TokenCount + 1 : kMaxTokens; }
-
-// Where marks that arrive while the loop reads are held.
-enum class MarkHolder {
-  Reading,         // an ordinary read
-  SkippingBlanks,  // blanks after a token: they go with the last word's first list
-};
-
-void HoldMarks(TMark* marks, MarkHolder holder) {
-  if (marks == nullptr) return;
-  const bool noPendingToken = Loop.TokenCount == 0;
-  if (noPendingToken && !Loop.TokenInProgress && WordCount == 0) {
-    AppendMark(Loop.MarksBeforeFirstWord, marks);
-  } else if (Loop.TokenInProgress && holder == MarkHolder::Reading) {
-    AppendMark(Loop.TokenMarks[NextTokenPosition()], marks);
-  } else if (noPendingToken && WordCount >= 1) {
-    AppendMark(Sentence[WordCount].Marks[holder == MarkHolder::Reading ? 8 : 1], marks);
-  } else if (!noPendingToken) {
-    AppendMark(Loop.TokenMarks[Loop.TokenCount], marks);
-  } else {
-    AppendMark(Loop.MarksBeforeFirstWord, marks);
-  }
-}
-
-std::uint8_t ReadCharFrom(MarkHolder holder, TMark** target) {
-  if (!Loop.PushBack.empty()) {
-    const std::uint8_t c = Loop.PushBack.Byte(1);
-    Loop.PushBack.Delete(1, 1);
-    return c;
-  }
-  std::uint8_t c = TextIo.GetChar();
-  while (c == kMarkSignal) {
-    TMark* marks = TakePendingMarks();
-    if (target != nullptr) {
-      AppendMark(*target, marks);
-    } else {
-      HoldMarks(marks, holder);
-    }
-    c = TextIo.GetChar();
-  }
-  return c;
-}
-
-std::uint8_t LowerForToken(std::uint8_t c) { return Direction == kDutchToEnglish ? LoCaseChar(c) : LoCaseAscii(c); }
 
 Str255 LowerToken(const Str255& typed) {
   Str255 lower = typed;
@@ -122,7 +56,7 @@ bool IsStopBreak(std::uint8_t c) {
 // "e.g", a number "3.5", capitals joined by full stops "U.S.A"). The
 // character looked at is read again next.
 bool FullStopBelongsToToken() {
-  const std::uint8_t look = ReadCharFrom(MarkHolder::Reading, &Loop.MarksAfterStop);
+  const std::uint8_t look = ReadLoopChar(MarkHolder::Reading, &Loop.MarksAfterStop);
   bool breaks = IsStopBreak(look);
   if (!breaks && IsAsciiUpper(look)) {
     breaks = !Loop.TokenInProgress ||
@@ -154,8 +88,8 @@ void NoteBreakSpacing(std::uint8_t c) {
 
 // Blanks (and the marks among them) after a token are read past.
 void SkipBlanks() {
-  std::uint8_t c = ReadCharFrom(MarkHolder::SkippingBlanks, nullptr);
-  while (c == ' ') c = ReadCharFrom(MarkHolder::SkippingBlanks, nullptr);
+  std::uint8_t c = ReadLoopChar(MarkHolder::SkippingBlanks, nullptr);
+  while (c == ' ') c = ReadLoopChar(MarkHolder::SkippingBlanks, nullptr);
   PushBackFront(std::string(1, static_cast<char>(c)));
 }
 
@@ -317,77 +251,6 @@ bool ProcessNextCharacter() {
 
 }  // namespace
 
-std::uint8_t NextChar() { return ReadCharFrom(MarkHolder::Reading, nullptr); }
-
-void PushBackFront(std::string_view chars) { Loop.PushBack.Insert(chars, 1); }
-
-bool TokenIsFull(std::uint8_t c) {
-  if (!Loop.TokenInProgress || Loop.EscapeDigitsLeft > 0) return false;
-  const std::size_t needed = c == kEscapeLead ? 5 : 1;
-  return Loop.TypedText.Length() + needed > Str255::Capacity();
-}
-
-void AppendTokenChar(std::uint8_t c) {
-  // 1
-  if (!Loop.TokenInProgress) {
-    Loop.TokenInProgress = true;
-    Loop.TokenLength = 1;
-    Loop.TokenText.Assign(std::string(81, ' '));
-    Loop.CharUpper = true;
-    Loop.FirstLetters = true;
-    Loop.TokenShape = '0';
-    Loop.EscapeDigitsLeft = 0;
-    Loop.TypedText.Clear();
-    Loop.SpacingInProgress = SourceSpacing{++Loop.LastSequence, Loop.BlankSeen};
-    if (Loop.NextTokenRewritten) Loop.SpacingInProgress = SourceSpacing{};
-    Loop.NextTokenRewritten = false;
-    Loop.BlankSeen = false;
-    if (Loop.PushBack.empty() || Loop.PushBack.Byte(Loop.PushBack.Length()) != kEndOfText) {
-      TextIo.OpenVariant(Loop.TokenMarks[NextTokenPosition()]);
-    }
-  }
-  if (Loop.EscapeDigitsLeft > 0 || c == kEscapeLead) {
-    Loop.EscapeDigitsLeft = c == kEscapeLead ? 4 : Loop.EscapeDigitsLeft - 1;
-    if (Loop.TypedText.Length() < Str255::Capacity()) Loop.TypedText += static_cast<char>(c);
-    if (Loop.TokenLength > kTokenCapacity) return;
-    Loop.TokenText[Loop.TokenLength] = static_cast<char>(LowerForToken(c));
-    ++Loop.TokenLength;
-    return;
-  }
-  // 2
-  if (c != '.') Loop.CharUpper = Direction == kDutchToEnglish ? IsUpperLetter(c) : IsAsciiUpper(c);
-  const int pos = Loop.TokenLength;
-  const bool quote = pos > 1 && IsQuoteChar(Loop.TokenText[1]);
-  // 3
-  if (Loop.CharUpper && Loop.FirstLetters) {
-    if (pos == 1 || (pos == 2 && quote)) {
-      Loop.TokenShape = '1';
-    } else if ((pos == 2 && !quote) || (pos == 3 && quote)) {
-      Loop.TokenShape = '2';
-      Loop.FirstLetters = false;
-    }
-  }
-  // 4
-  const char shape = Loop.TokenShape;
-  if (Loop.CharUpper && shape != '*' && pos >= 2) {
-    const bool lowerSoFar = shape == '0' || shape == '1';
-    const bool mixed = quote ? (pos >= 4 && lowerSoFar) || (pos >= 3 && shape == '0')
-                             : (pos >= 3 && lowerSoFar) || shape == '0';
-    if (mixed) Loop.TokenShape = '*';
-  }
-  // The token as typed goes on beyond the fixed 80 characters.
-  if (Loop.TypedText.Length() < Str255::Capacity()) Loop.TypedText += static_cast<char>(c);
-  // 5
-  if (pos > kTokenCapacity) return;
-  Loop.TokenText[pos] = static_cast<char>(LowerForToken(c));
-  if (c == '-') {
-    // The part after a hyphen starts a new shape.
-    Loop.CharUpper = true;
-    Loop.FirstLetters = false;
-  }
-  ++Loop.TokenLength;
-}
-
 void FinishToken() {
   // 1
   if (!Loop.TokenInProgress) {
@@ -465,15 +328,6 @@ void FinishToken() {
   WordAnalysis.FormsReady[k] = 0;
   // 7
   TextIo.CloseVariant();
-}
-
-void ResetLoop() {
-  FreeMarks(Loop.MarksBeforeFirstWord);
-  FreeMarks(Loop.MarksAfterStop);
-  for (TMark*& list : Loop.TokenMarks) FreeMarks(list);
-  Loop = LoopState{};
-  for (auto& ready : WordAnalysis.FormsReady) ready = 0;
-  for (auto& decoration : WordAnalysis.TokenDecoration) decoration = 0;
 }
 
 void RunSentenceLoop() {

@@ -10,10 +10,11 @@
 #include "core/run/context.h"
 #include "core/dictionary/dictionary_set.h"
 #include "core/run/sentence_bounds.h"
+#include "core/run/sentence_pipeline.h"
 #include "core/run/sentence_writer.h"
 #include "core/run/stage_entry_points.h"
 #include "core/text/text_io.h"
-#include "core/run/tokenizer.h"
+#include "core/run/loop_state.h"
 #include "core/dictionary/user_dictionary.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
@@ -335,19 +336,14 @@ void RunWordAnalyser(std::int16_t count) {
   if (CandidateReadings == nullptr) CandidateReadings = MakeReading(nullptr);
 }
 
-void PassCheckpoint() {}
-
 void LookupTokenGroups(bool finalFlush) {
-  PassCheckpoint();
   if (Loop.TokenCount >= 1 && !Loop.ReadingsMade) AnalyseTokens(Loop.TokenCount);
-  PassCheckpoint();
   if (finalFlush || Loop.TokenHeldBack || TextIo.FlushChars[Loop.CurrentChar]) {
     while (Loop.TokenCount >= 1) {
       LookupTokenGroup(Direction, kMaxTokens);
-      PassCheckpoint();
+      PassCheckpoint("word-lookup");
       if (Loop.TokenCount >= 1) AnalyseTokens(Loop.TokenCount);
     }
-    PassCheckpoint();
     if (!Loop.TokenHeldBack && !finalFlush) AddPunctuationWord();
   } else if (Loop.TokenCount >= 1) {
     LookupTokenGroup(Direction, kMaxTokens);
@@ -625,24 +621,8 @@ void StoreWord(std::int16_t readingCount, int partKind) {
 
 void TranslateSentence() {
   // 1
-  if (WordCount > 1) {
-    if (Direction == kDutchToEnglish) {
-      PassCheckpoint();
-      DutchTransferPass();
-      PassCheckpoint();
-      EnglishFixupPass();
-      EnglishWordOrderPass();
-    } else {
-      PassCheckpoint();
-      EnglishHomographPass();
-      PassCheckpoint();
-      EnglishVerbGroupPass();
-      NegatedAuxiliaryPass();
-      DutchFixupPass();
-    }
-  }
+  if (WordCount > 1) RunSentenceStages();
   // 2
-  PassCheckpoint();
   WriteSentence();
   // 3
   ClearSentence();

@@ -46,8 +46,6 @@ void StoreWord(std::int16_t readingCount, int partKind);
 
 // Stages, writing and clean-up of one sentence.
 void TranslateSentence();
-// A hook point between the steps of a sentence; it has no effect.
-void PassCheckpoint();
 
 // The memory reserve held while a translate call runs: five blocks of 939
 // bytes. ForceSentenceEnd releases one, TranslateSentence takes it again.

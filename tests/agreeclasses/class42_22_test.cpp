@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/model/word_table.h"
-#include "core/nl_analysis/agreement_class42_22.h"
-#include "core/nl_analysis/agreement_classes.h"
+#include "core/nl_en/agreement_class42_22.h"
+#include "core/nl_en/agreement_classes.h"
 #include "tests/agreeclasses/rule_set_fixture.h"
 #include "tests/agreement/agreement_fixture.h"
 #include "tests/support/sentence_builder.h"

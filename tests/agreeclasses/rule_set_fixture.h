@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "core/nl_analysis/subject_verb_agreement.h"
+#include "core/nl_en/subject_verb_agreement.h"
 #include "tests/agreement/agreement_fixture.h"
 #include "tests/support/sentence_builder.h"
 

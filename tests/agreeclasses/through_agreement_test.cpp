@@ -9,7 +9,7 @@
 
 #include "core/model/cursor.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/subject_verb_agreement.h"
+#include "core/nl_en/subject_verb_agreement.h"
 #include "tests/agreement/agreement_fixture.h"
 #include "tests/support/sentence_builder.h"
 

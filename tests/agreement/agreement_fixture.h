@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/model/word_table.h"
-#include "core/nl_analysis/subject_verb_agreement.h"
+#include "core/nl_en/subject_verb_agreement.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/verbinfl/verbinfl_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "core/base/range_error.h"
 #include "core/model/cursor.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/pronoun_subject_rules.h"
+#include "core/nl_en/pronoun_subject_rules.h"
 #include "tests/agreement/agreement_fixture.h"
 #include "tests/support/sentence_builder.h"
 

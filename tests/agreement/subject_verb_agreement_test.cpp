@@ -10,7 +10,7 @@
 #include "core/dictionary/analysis_buffers.h"
 #include "core/base/range_error.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/subject_verb_agreement.h"
+#include "core/nl_en/subject_verb_agreement.h"
 #include "tests/agreement/agreement_fixture.h"
 #include "tests/support/sentence_builder.h"
 

@@ -10,7 +10,7 @@
 #include "core/run/tokenizer.h"
 #include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/dutch_analysis_state.h"
+#include "core/nl_words/dutch_analysis_state.h"
 #include "support/sentence_builder.h"
 
 namespace zr::test {

@@ -9,8 +9,8 @@
 #include "core/dictionary/inflection_tables.h"
 #include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/dutch_analysis_state.h"
-#include "core/nl_analysis/separable_particles.h"
+#include "core/nl_words/dutch_analysis_state.h"
+#include "core/nl_words/separable_particles.h"
 #include "support/sentence_builder.h"
 
 namespace zr::test {

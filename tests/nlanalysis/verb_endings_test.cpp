@@ -8,8 +8,8 @@
 #include "core/dictionary/analysis_buffers.h"
 #include "core/dictionary/inflection_tables.h"
 #include "core/run/word_lookup.h"
-#include "core/nl_analysis/dutch_analysis_state.h"
-#include "core/nl_analysis/dutch_verb_endings.h"
+#include "core/nl_words/dutch_analysis_state.h"
+#include "core/nl_words/dutch_verb_endings.h"
 
 namespace zr::test {
 namespace {

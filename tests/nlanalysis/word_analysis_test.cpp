@@ -9,8 +9,8 @@
 #include "core/run/tokenizer.h"
 #include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/dutch_analysis_state.h"
-#include "core/nl_analysis/dutch_word_analysis.h"
+#include "core/nl_words/dutch_analysis_state.h"
+#include "core/nl_words/dutch_word_analysis.h"
 #include "nlanalysis/analysis_harness.h"
 #include "support/sentence_builder.h"
 

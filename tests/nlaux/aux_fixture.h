@@ -10,7 +10,7 @@
 #include "core/model/cursor.h"
 #include "core/model/reading_tests.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/auxiliary_groups.h"
+#include "core/nl_en/auxiliary_groups.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/verbinfl/verbinfl_fixture.h"
 

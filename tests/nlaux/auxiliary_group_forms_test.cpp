@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/model/word_table.h"
-#include "core/nl_analysis/auxiliary_group_forms.h"
-#include "core/nl_analysis/auxiliary_groups.h"
+#include "core/nl_en/auxiliary_group_forms.h"
+#include "core/nl_en/auxiliary_groups.h"
 #include "tests/nlaux/aux_fixture.h"
 #include "tests/support/sentence_builder.h"
 

@@ -8,7 +8,7 @@
 #include "core/base/range_error.h"
 #include "core/model/cursor.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/auxiliary_groups.h"
+#include "core/nl_en/auxiliary_groups.h"
 #include "tests/nlaux/aux_fixture.h"
 #include "tests/support/sentence_builder.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/model/word_table.h"
-#include "core/nl_analysis/auxiliary_groups.h"
+#include "core/nl_en/auxiliary_groups.h"
 #include "tests/nlaux/aux_fixture.h"
 #include "tests/support/sentence_builder.h"
 

@@ -8,9 +8,9 @@
 #include "core/base/range_error.h"
 #include "core/run/word_lookup.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/dutch_analysis_state.h"
-#include "core/nl_analysis/dutch_derivations.h"
-#include "core/nl_analysis/english_degree_forms.h"
+#include "core/nl_words/dutch_analysis_state.h"
+#include "core/nl_words/dutch_derivations.h"
+#include "core/nl_words/english_degree_forms.h"
 #include "nlderiv/nlderiv_fixture.h"
 #include "support/sentence_builder.h"
 

@@ -18,7 +18,7 @@
 
 #include "core/dictionary/article_coding.h"
 #include "core/run/stage_entry_points.h"
-#include "core/nl_analysis/dutch_analysis_state.h"
+#include "core/nl_words/dutch_analysis_state.h"
 
 namespace zr::test {
 

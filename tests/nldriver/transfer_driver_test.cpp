@@ -15,6 +15,7 @@
 #include "core/model/word_table.h"
 #include "core/nl_en/transfer_driver.h"
 #include "tests/support/sentence_builder.h"
+#include "tests/support/stage_runner.h"
 
 namespace zr {
 namespace {
@@ -120,21 +121,13 @@ void FakeFinishing(std::uint8_t code, std::uint8_t previousCode, std::uint8_t cl
 }
 
 const TransferStages kRecordingStages{
-    [] { rec.log.push_back("prepass"); },
-    [] { rec.log.push_back("nounphrases"); },
-    [] { rec.log.push_back("adjnounruns"); },
-    [] { rec.log.push_back("codepairs"); },
-    [] { rec.log.push_back("idioms"); },
     &FakeScan,
     &FakeTransfer,
     &FakeReflexives,
     &FakeComplements,
     &FakeVerbForms,
     &FakeFinishing,
-    [] { rec.log.push_back("negation"); },
 };
-
-const std::vector<std::string> kSentencePasses{"prepass", "nounphrases", "adjnounruns", "codepairs", "idioms"};
 
 // A sentence of the given forms, one reading each.
 std::string SentenceOf(const std::vector<std::string>& forms) {
@@ -161,19 +154,10 @@ std::vector<std::string> Drive(std::deque<ClauseScript> scan, std::deque<ClauseS
   rec.transfer = std::move(transfer);
   rec.finishingInserts = std::move(inserts);
   SentenceTransfer driver(kRecordingStages);
-  driver.DutchTransferPass();
+  driver.TransferClauses();
   return rec.log;
 }
 
-// The log without the five sentence passes and the closing negation pass,
-// after checking that they stand where they belong.
-std::vector<std::string> Walks(std::vector<std::string> log) {
-  EXPECT_GE(log.size(), kSentencePasses.size() + 1);
-  if (log.size() < kSentencePasses.size() + 1) return log;
-  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5), kSentencePasses);
-  EXPECT_EQ(log.back(), "negation");
-  return std::vector<std::string>(log.begin() + 5, log.end() - 1);
-}
 
 // The starts of the clauses the pass of that name was called on.
 std::vector<int> StartsOf(const std::vector<std::string>& log, const std::string& pass) {
@@ -212,26 +196,24 @@ TEST(HasTwoDashes, CountsWholeDashFormsOfTheFirstReadingBeforeTheLastWord) {
   }
 }
 
-// ---- DutchTransferPass: fallback or clause walk ---------------------------------------
+// ---- TransferClauses: fallback or clause walk ---------------------------------------
 
-TEST(DutchTransferPass, WithoutTheTransferFlagTheRulesRunOnceOverTheWholeSentence) {
+TEST(TransferClauses, WithoutTheTransferFlagTheRulesRunOnceOverTheWholeSentence) {
   // "hij zegt dat hij komt ." scanned as two clauses; the scan never asks for
   // clause-by-clause transfer, so no transfer pass, reflexive or finishing
   // rule runs, and the rules take the codes 0 and 0 over words 1..6.
   ScopedSentence s(SentenceOf({"hij", "zegt", "dat", "hij", "komt", "."}), 1);
   const auto log = Drive({{.code = 1, .nextStart = 3, .verbPart = 1, .finalVerbWord = 2}, {.code = 5}});
   const std::vector<std::string> expected{
-      "prepass",        "nounphrases",   "adjnounruns",   "codepairs",  "idioms",
       "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0",
       "scan 3 prev=1 skip=0 flag=0 vp=1 fv=2",
       "complements 0 0 1 6",
       "verbforms 0 0 1 6",
-      "negation",
   };
   EXPECT_EQ(log, expected);
 }
 
-TEST(DutchTransferPass, ExactlyTwoDashesTakeTheFallbackWithoutAScan) {
+TEST(TransferClauses, ExactlyTwoDashesTakeTheFallbackWithoutAScan) {
   struct Case {
     std::vector<std::string> forms;
     bool scanned;
@@ -247,7 +229,7 @@ TEST(DutchTransferPass, ExactlyTwoDashesTakeTheFallbackWithoutAScan) {
     ScopedSentence s(SentenceOf(c.forms), 1);
     const std::string n = std::to_string(c.forms.size());
     // The scan would ask for clause-by-clause transfer.
-    const auto walks = Walks(Drive({{.code = 1, .transferFlag = 1}}, {{.code = 1}}));
+    const auto walks = Drive({{.code = 1, .transferFlag = 1}}, {{.code = 1}});
     if (c.scanned) {
       const std::vector<std::string> expected{
           "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0",
@@ -263,12 +245,12 @@ TEST(DutchTransferPass, ExactlyTwoDashesTakeTheFallbackWithoutAScan) {
   }
 }
 
-TEST(DutchTransferPass, TheTransferFlagSendsEveryClauseThroughTheClauseRules) {
+TEST(TransferClauses, TheTransferFlagSendsEveryClauseThroughTheClauseRules) {
   // "toen hij kwam , waste hij zich en zij zong ." (11 words): the scan asks
   // for the transfer in its second clause; the flag is never cleared.
   ScopedSentence s(
       SentenceOf({"toen", "hij", "kwam", ",", "waste", "hij", "zich", "en", "zij", "zong", "."}), 1);
-  const auto walks = Walks(Drive(
+  const auto walks = Drive(
       // Scan walk.
       {{.code = 5, .nextStart = 4, .verbPart = 1, .finalVerbWord = 3},
        {.code = 4, .nextStart = 8, .transferFlag = 1},
@@ -283,7 +265,7 @@ TEST(DutchTransferPass, TheTransferFlagSendsEveryClauseThroughTheClauseRules) {
        {.code = 4, .nextStart = 8, .subjectWord = 6, .subjectStart = 6, .verbWord = 5, .verbPart = 1,
         .finalVerbWord = 5},
        // The last clause: no subject found, the limit is WordCount.
-       {.code = 1, .verbWord = 10, .verbPart = 2}}));
+       {.code = 1, .verbWord = 10, .verbPart = 2}});
   const std::vector<std::string> expected{
       "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0",
       "scan 5 prev=5 skip=0 flag=0 vp=1 fv=3",  // the comma after a subordinate clause is skipped
@@ -355,8 +337,8 @@ TEST(ClauseWalks, ANextStartPastTheSentenceEndsTheWalk) {
     std::vector<std::string> forms = Words(c.words);
     if (c.lastForm) forms.back() = ",";
     ScopedSentence s(SentenceOf(forms), 1);
-    const auto walks = Walks(Drive({{.code = 5, .nextStart = c.nextStart, .transferFlag = 1}},
-                                   {{.code = 5, .nextStart = c.nextStart, .subjectWord = 1}}));
+    const auto walks = Drive({{.code = 5, .nextStart = c.nextStart, .transferFlag = 1}},
+                                   {{.code = 5, .nextStart = c.nextStart, .subjectWord = 1}});
     const std::string n = std::to_string(c.words);
     const std::vector<std::string> expected{
         "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0",
@@ -395,8 +377,8 @@ TEST(ClauseWalks, WordsInsertedByTheFinishingRulesMoveTheNextClauseOn) {
   // finishing rules of the first clause insert two words at its start, so
   // "dat" is now word 5; in the last clause NextStart 0 stays 0.
   ScopedSentence s(SentenceOf({"hij", "zei", "dat", "hij", "kwam", "."}), 1);
-  const auto walks = Walks(Drive({{.code = 1, .nextStart = 3, .transferFlag = 1}, {.code = 5}},
-                                 {{.code = 1, .nextStart = 3}, {.code = 5}}, {2, 1}));
+  const auto walks = Drive({{.code = 1, .nextStart = 3, .transferFlag = 1}, {.code = 5}},
+                                 {{.code = 1, .nextStart = 3}, {.code = 5}}, {2, 1});
   const std::vector<std::string> expected{
       "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0",
       "scan 3 prev=1 skip=0 flag=1 vp=0 fv=0",
@@ -420,10 +402,10 @@ TEST(ClauseWalks, SkipIsClearedBeforeEveryPassAndTheScanResultsStayForTheTransfe
   // and FinalVerbWord written by the scan reach the transfer walk, where a
   // clause without a verb group leaves them for the finishing rules.
   ScopedSentence s(SentenceOf(Words(6)), 1);
-  const auto walks = Walks(Drive(
+  const auto walks = Drive(
       {{.code = 1, .nextStart = 3, .verbPart = 2, .finalVerbWord = 4, .skip = 1, .transferFlag = 1},
        {.code = 1, .skip = 1}},
-      {{.code = 1, .nextStart = 3, .skip = 1}, {.code = 1, .skip = 1}}));
+      {{.code = 1, .nextStart = 3, .skip = 1}, {.code = 1, .skip = 1}});
   const std::vector<std::string> expected{
       "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0",
       "scan 3 prev=1 skip=0 flag=1 vp=2 fv=4",
@@ -435,17 +417,17 @@ TEST(ClauseWalks, SkipIsClearedBeforeEveryPassAndTheScanResultsStayForTheTransfe
   EXPECT_EQ(walks, expected);
 }
 
-TEST(DutchTransferPass, EveryTransferStartsWithClearedVerbCells) {
+TEST(TransferClauses, EveryTransferStartsWithClearedVerbCells) {
   // A driver used for a second sentence starts from nothing again.
   ScopedSentence s(SentenceOf(Words(4)), 1);
   rec = Recorder{};
   rec.scan = {{.code = 1, .verbPart = 3, .finalVerbWord = 3}, {.code = 1}};
   SentenceTransfer driver(kRecordingStages);
-  driver.DutchTransferPass();
-  driver.DutchTransferPass();
+  driver.TransferClauses();
+  driver.TransferClauses();
   EXPECT_EQ(StartsOf(rec.log, "scan"), (std::vector<int>{1, 1}));
-  EXPECT_EQ(rec.log[5], "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0");
-  EXPECT_EQ(rec.log[5 + 9], "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0");
+  EXPECT_EQ(rec.log[0], "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0");
+  EXPECT_EQ(rec.log[3], "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0");
 }
 
 // ---- The system's own stages ------------------------------------------------------
@@ -461,7 +443,7 @@ std::uint8_t CountedClauseTransfer(std::uint8_t start, std::uint8_t& subjectWord
                             previousCode, skip);
 }
 
-TEST(DutchTransferPass, TheBuiltScanChoosesTheClauseWalkForAClauseWithSubjectAndVerb) {
+TEST(TransferClauses, TheBuiltScanChoosesTheClauseWalkForAClauseWithSubjectAndVerb) {
   TransferStages stages = StandardTransferStages();
   stages.ClauseTransferPass = &CountedClauseTransfer;
   struct Case {
@@ -482,12 +464,12 @@ TEST(DutchTransferPass, TheBuiltScanChoosesTheClauseWalkForAClauseWithSubjectAnd
     g_clauseTransfers = 0;
     SentenceTransfer driver(stages);
     EXPECT_EQ(driver.RunClauseScan(), c.clauseWalk);
-    driver.DutchTransferPass();
+    driver.TransferClauses();
     EXPECT_EQ(g_clauseTransfers > 0, c.clauseWalk);
   }
 }
 
-TEST(DutchTransferPass, TheBuiltStagesLeaveEveryWordWithAReading) {
+TEST(TransferClauses, TheBuiltStagesLeaveEveryWordWithAReading) {
   // What the sentence loop relies on after the transfer: every slot up to
   // WordCount holds a reading, whatever the sentence looks like.
   const char* const sentences[] = {
@@ -500,14 +482,14 @@ TEST(DutchTransferPass, TheBuiltStagesLeaveEveryWordWithAReading) {
     SCOPED_TRACE(literal);
     ScopedSentence s(literal, 1);
     const std::int16_t before = WordCount;
-    DutchTransferPass();
+    test::RunDutchTransfer();
     EXPECT_GE(WordCount, before);
     EXPECT_LE(WordCount, kMaxWords);
     for (std::int16_t i = 1; i <= WordCount; ++i) EXPECT_NE(FirstReadingOf(i), nullptr) << "word " << i;
   }
   // A full table.
   ScopedSentence s(SentenceOf(Words(kMaxWords)), 1);
-  DutchTransferPass();
+  test::RunDutchTransfer();
   EXPECT_EQ(WordCount, kMaxWords);
   for (std::int16_t i = 1; i <= WordCount; ++i) EXPECT_NE(FirstReadingOf(i), nullptr) << "word " << i;
 }

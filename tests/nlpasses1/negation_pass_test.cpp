@@ -1,7 +1,7 @@
 // The negation pass on hand-built Dutch-to-English sentences: where "niet",
 // "geen" and "nog niet" go and what English words they become, and the
 // reading choices of the pass's other rules.
-#include "core/nl_analysis/negation_pass.h"
+#include "core/nl_en/negation_pass.h"
 
 #include <gtest/gtest.h>
 

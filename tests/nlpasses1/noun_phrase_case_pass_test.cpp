@@ -1,7 +1,7 @@
 // The noun-phrase case pass on hand-built sentences: the case digit each
 // noun and its modifiers get, and the noun/verb and adjective/noun choices
 // it makes on the way.
-#include "core/nl_analysis/noun_phrase_case_pass.h"
+#include "core/nl_en/noun_phrase_case_pass.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "core/nl_en/transfer_driver.h"
 #include "tests/nlpasses1/pass_helpers.h"
 #include "tests/support/sentence_builder.h"
+#include "tests/support/stage_runner.h"
 
 namespace zr {
 namespace {
@@ -26,7 +27,7 @@ TEST(TransferStages, TheDriverRunsThePassesEndToEnd) {
     SCOPED_TRACE(literal);
     ScopedSentence s(literal, 1);
     const std::int16_t before = WordCount;
-    DutchTransferPass();
+    test::RunDutchTransfer();
     EXPECT_GE(WordCount, before);
     for (std::int16_t i = 1; i <= WordCount; ++i) EXPECT_NE(FirstReadingOf(i), nullptr) << "word " << i;
   }
@@ -34,7 +35,7 @@ TEST(TransferStages, TheDriverRunsThePassesEndToEnd) {
 
 TEST(TransferStages, TheNegationEndsTheTransfer) {
   ScopedSentence s(R"(hij : he/n/1 | komt lemma=kom : comes/v tp=31 dt=come | niet : not/d | . : ./!!)", 1);
-  DutchTransferPass();
+  test::RunDutchTransfer();
   // Whatever the clause stages did, the negation word has been placed.
   bool placed = false;
   for (std::int16_t i = 1; i <= WordCount; ++i) {

@@ -1,7 +1,7 @@
 // The idiom pass on hand-built Dutch-to-English sentences: each idiom's
 // English wording, the readings it settles, and the sentences it must leave
 // alone.
-#include "core/nl_analysis/idiom_pass.h"
+#include "core/nl_en/idiom_pass.h"
 
 #include <gtest/gtest.h>
 

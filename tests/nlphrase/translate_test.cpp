@@ -15,6 +15,7 @@
 #include "support/scratch_folder.h"
 #include "tests/nlphrase/phrase_test_helpers.h"
 #include "tests/support/sentence_builder.h"
+#include "tests/support/stage_runner.h"
 
 namespace zr {
 namespace {
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 TEST(IdiomStage, TheTransferDriverRunsTheIdiomPass) {
   test::ScopedSentence s(R"(dec=1 de : the/t | meesten : most/a | werken : work/v | . : ./!!)", 1);
-  DutchTransferPass();
+  test::RunDutchTransfer();
   EXPECT_EQ(test::Texts(), "* | most | work | .");
 }
 

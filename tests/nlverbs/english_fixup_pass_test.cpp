@@ -2,7 +2,7 @@
 // words already stand in English order: each rule of both loops, the
 // reading choices, the words it silences, moves and inserts, and the
 // first-person test the pre-pass uses.
-#include "core/nl_analysis/english_fixup_pass.h"
+#include "core/nl_en/english_fixup_pass.h"
 
 #include <gtest/gtest.h>
 

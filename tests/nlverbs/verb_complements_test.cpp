@@ -2,7 +2,7 @@
 // sentences: the om ... te and posture-verb infinitives, the place of a verb
 // whose subject follows a comma, the passives with worden, werden and zijn,
 // "zij" after the verb, and the fallback to the auxiliary group.
-#include "core/nl_analysis/verb_complements.h"
+#include "core/nl_en/verb_complements.h"
 
 #include <gtest/gtest.h>
 

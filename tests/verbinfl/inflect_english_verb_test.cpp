@@ -8,7 +8,7 @@
 
 #include "core/base/range_error.h"
 #include "core/model/word_table.h"
-#include "core/nl_analysis/english_verb_inflection.h"
+#include "core/nl_en/english_verb_inflection.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/verbinfl/verbinfl_fixture.h"
 

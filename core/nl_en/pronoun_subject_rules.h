@@ -1,0 +1,18 @@
+// The pronoun subject rules: the person and number of a verb from a subject
+// the caller already knows, a Dutch subject pronoun ("hij", "je", "jij",
+// "u", "ik", "zij", "ze", "het", "wij", "we", "jullie") or a subject noun.
+//
+// They run inside an AgreeVerbWithSubject call, on its AgreementContext,
+// write one tense pair into the verb part and set SubjectFound when they
+// did; for the ambiguous "zij" and "ze" they decide between "she" and
+// "they" from the verb form. The subject noun phrase is settled in every
+// case (SettleSubjectNounPhrase).
+#pragma once
+
+#include "core/nl_en/subject_verb_agreement.h"
+
+namespace zr {
+
+void PronounSubjectRules(AgreementContext& c);
+
+}  // namespace zr

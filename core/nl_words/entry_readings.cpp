@@ -1,0 +1,400 @@
+#include "core/nl_words/entry_readings.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/dictionary_set.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/dictionary/analysis_buffers.h"
+#include "core/model/english_morphology.h"
+#include "core/nl_words/dutch_analysis_state.h"
+#include "core/nl_words/dutch_derivations.h"
+#include "core/nl_words/dutch_verb_endings.h"
+#include "core/nl_words/english_degree_forms.h"
+#include "core/nl_words/separable_particles.h"
+
+namespace zr {
+
+namespace {
+
+// The particle table's slot of "terug": after it was stripped from the
+// word, every translation of the verb is read ("terugbellen": call back).
+constexpr std::uint8_t kTerugParticleSlot = 162;
+
+bool IsVerb(const TArticleEntry& entry) { return entry.GrammarChar == 'v'; }
+bool IsPhraseMark(std::uint8_t code) { return code == '*' || code == '&'; }
+
+int EntryCountOf(const TArticle& article) { return std::min<int>(article.EntryCount, kMaxArticleEntries); }
+
+// The forms of token position p, none beyond the token group: the tables
+// of a position the group does not reach hold what an earlier group left.
+int AlternativesAt(int p) {
+  if (p < 2 || p > DutchAnalysis.TokenCount) return 0;
+  return WordAnalysis.WordFormCount[p];
+}
+
+// The next entry group of the head record into HeadArticle, prepared by the
+// separable-particle rules; PhraseStop when none is left. The variant
+// counter starts again for the new group, so that every key variant of it
+// is compared.
+void NextPhraseGroup() {
+  DutchPhraseState& ph = DutchPhrase;
+  if (NextEntryGroup(*Dictionaries, HeadArticle) != 0) {
+    ph.PhraseStop = true;
+    return;
+  }
+  SeparableParticleRules();
+  ph.VariantCounter = 1;
+}
+
+// Builds the readings of every group entry of the current group with the
+// reading builder in mode n, HeadArticle restored from SavedHeadArticle
+// before each (the builder changes it); clearMark: the group's marker byte
+// is cleared, the words stood together in the token group.
+void BuildGroupReadings(std::uint8_t n, bool clearMark) {
+  while (NextGroupEntry(*Dictionaries, MemberArticle) == 0) {
+    HeadArticle = SavedHeadArticle;
+    if (clearMark) HeadArticle.HeaderCodes[3] = 0;
+    EnglishDegreeForms(n);
+  }
+  HeadArticle = SavedHeadArticle;
+}
+
+// The current group is marked "*" or "&": by its own marker byte, or by the
+// marker character of its group entries. The first group entry is looked at
+// without being taken, so that the readings still get every entry.
+bool CurrentGroupMarked() {
+  if (IsPhraseMark(HeadArticle.HeaderCodes[3])) return true;
+  TDictionarySet& set = *Dictionaries;
+  const std::uint8_t entriesLeft = set.EntriesLeft;
+  const std::size_t readPosition = set.ReadPosition;
+  TArticle entry;
+  const bool marked = NextGroupEntry(set, entry) == 0 && IsPhraseMark(entry.HeaderCodes[2]);
+  set.EntriesLeft = entriesLeft;
+  set.ReadPosition = readPosition;
+  return marked;
+}
+
+// What follows the first blank of a key variant.
+std::string_view AfterFirstBlank(std::string_view text) {
+  const std::size_t blank = text.find(' ');
+  return blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+}
+
+// The form of token 2 that is the second word of the marked phrase: one of
+// its stem variants or the entry's own text. 0 when none is.
+int MatchingFormOfToken2() {
+  const DutchPhraseState& ph = DutchPhrase;
+  const WordAnalysisState& wa = WordAnalysis;
+  const bool variants = HasVariantEntries() && ph.KeyVariantCount > 1;
+  for (int j = 1; j <= AlternativesAt(2); ++j) {
+    const std::string_view form = wa.WordForms[2][j].view();
+    if (variants) {
+      for (int v = 2; v <= ph.KeyVariantCount; ++v) {
+        if (form == AfterFirstBlank(ph.KeyVariants[v].view())) return j;
+      }
+    }
+    if (HeadArticle.EntryCount >= 2 && form == HeadArticle.Entries[2].Text.view()) return j;
+  }
+  return 0;
+}
+
+// The participle character of part k of an idiom reading.
+char IdiomParticipleChar(IdiomReadingKind kind, const TReading& r, const TArticleEntry& entry, int k) {
+  if (GePrefixAt(k) != 0) return 'g';
+  if (entry.FeatureChars[4] < 128) return '\0';
+  const std::int16_t code = EndingCodeAt(k);
+  const bool participle =
+      kind == IdiomReadingKind::Idiom
+          ? r.Form.EndsWith("t") || r.Lemma.EndsWith("t") || IsParticipleFormCode(code) || r.Form.EndsWith("en")
+          : r.Form.EndsWith("t") || IsParticipleFormCode(code) || code == 43 || r.Form.EndsWith("en");
+  return participle ? 'G' : '\0';
+}
+
+void FillIdiomReading(IdiomReadingKind kind, TReading& r) {
+  const TArticle& h = HeadArticle;
+  const TArticle& m = MemberArticle;
+  const bool plural = DutchPhrase.IdiomPlural;
+  // A reading holds 8 parts; a ninth entry (the head word before eight
+  // phrase words) has no part to go to.
+  const int entries = std::min<int>(h.EntryCount, kMaxParts);
+  const int targets = std::min<int>(m.EntryCount, kMaxParts);
+  const int n = std::clamp(std::max(entries, targets), 1, kMaxParts);
+  AllocateParts(r, n);
+  r.Source = 1;
+  r.PartsUsed = static_cast<std::uint8_t>(entries);
+  r.PartsFound = static_cast<std::uint8_t>(targets);
+  Str255 form;
+  for (int k = 1; k <= EntryCountOf(h); ++k) {
+    if (k > 1) form += ' ';
+    form += h.Entries[k].Text;
+  }
+  r.Form = form;
+  r.Lemma = DutchAnalysis.TypedToken(1);
+  r.Mark = "^";
+  r.NounMark = " ";
+  for (long f = 1; f <= kInflectionFormCount; ++f) r.FormCodes[f] = InflectionForms[f];
+  for (int k = 1; k <= n; ++k) {
+    TTranslationPart& part = r.Parts[k];
+    part.TensePairCount = 0;
+    part.MatrixRow = 0;
+    part.MatrixColumn = 0;
+    part.LinkedWord = 0;
+    part.AgreementMark.Clear();
+    for (TTensePair& pair : part.TensePairs) pair.SetBlank();
+    if (k <= entries) {
+      const TArticleEntry& entry = h.Entries[k];
+      part.GrammarCode = static_cast<char>(entry.GrammarChar);
+      part.SemanticNumber = k == 1 ? EndingCodes[1] : 0;
+      part.ClassCode = static_cast<char>(entry.ParticleNumber);
+      part.ParticleNumber = entry.ParticleNumber;
+      part.FeatureChars[1] = static_cast<char>(entry.FeatureChars[1]);
+      part.FeatureChars[2] = static_cast<char>(entry.FeatureChars[2]);
+      part.FeatureChars[3] = IdiomParticipleChar(kind, r, entry, k);
+    } else {
+      part.GrammarCode.Clear();
+      part.OriginalGrammarCode.Clear();
+      part.ClassCode.Clear();
+    }
+    if (k <= targets) {
+      const TArticleEntry& target = m.Entries[k];
+      const bool pluralNoun = plural && target.GrammarChar == 'n';
+      part.OriginalGrammarCode = static_cast<char>(target.GrammarChar);
+      part.OriginalClassCode =
+          pluralNoun ? ShortString<1>("2") : ShortString<1>(static_cast<char>(target.ParticleNumber));
+      part.EntryCode1 = pluralNoun ? target.EntryCode2 : target.EntryCode1;
+      part.EntryCode2 = target.EntryCode2;
+      part.DictionaryText = target.Text;
+      if (kind == IdiomReadingKind::DetachedVerb && pluralNoun) {
+        part.Text = MakeSForm(target.Text.view());
+      } else {
+        part.Text = target.Text;
+      }
+    } else {
+      part.OriginalGrammarCode.Clear();
+      part.OriginalClassCode.Clear();
+      part.EntryCode1.Clear();
+      part.EntryCode2.Clear();
+      part.Text.Clear();
+      part.DictionaryText.Clear();
+    }
+  }
+}
+
+}  // namespace
+
+bool HasVariantField(const TArticleEntry& entry) {
+  const ShortString<2>& field = entry.EntryCode2;
+  return !field.empty() && !(field.Length() == 1 && field[1] == '\0');
+}
+
+bool IsErZijnPhrase() {
+  return HeadArticle.EntryCount == 2 && HeadArticle.Entries[1].Text == "er" && HeadArticle.Entries[2].Text == "zijn";
+}
+
+TReading& HeadCandidate() {
+  if (CandidateReadings == nullptr) CandidateReadings = MakeReading(nullptr);
+  return *CandidateReadings;
+}
+
+void CountReading() {
+  if (ReadingsBuilt < std::numeric_limits<std::uint16_t>::max()) ++ReadingsBuilt;
+}
+
+bool IdiomWordsMatch(int n, bool verbBeforePreposition) {
+  TArticle& article = HeadArticle;
+  for (int k = 1; k <= n - 1; ++k) {
+    TArticleEntry& entry = article.Entries[k];
+    const std::uint8_t g = entry.GrammarChar;
+    const std::string_view token = DutchAnalysis.Token(k).view();
+    bool matched = false;
+    if (g == 0 || std::string_view("dnatp1").find(static_cast<char>(g)) != std::string_view::npos) {
+      if (entry.Text.view() == token) {
+        matched = true;
+      } else if (token.ends_with("en") && entry.Text.view() == token.substr(0, token.size() - 2) &&
+                 !(g == 'a' && article.Entries[n].Text == "zijn")) {
+        matched = true;
+        if (g == 'n') {
+          // A noun typed in the plural ("in de gaten houden"): its English
+          // word is plural too.
+          entry.ParticleNumber = '2';
+          DutchPhrase.IdiomPlural = true;
+        }
+      }
+    }
+    if (matched) continue;
+    if (verbBeforePreposition && k == n - 1 && IsVerb(entry) && article.Entries[n].GrammarChar == 'p') continue;
+    return false;
+  }
+  return true;
+}
+
+void AppendIdiomReading(IdiomReadingKind kind) {
+  if (ReadingsBuilt > kMaxReadingsPerWord) return;
+  CurrentReading = &HeadCandidate();
+  while (CurrentReading->Next != nullptr) CurrentReading = CurrentReading->Next;
+  if (!CurrentReading->Form.empty()) {
+    TReading* added = MakeReading(CurrentReading);
+    CurrentReading->Next = added;
+    CurrentReading = added;
+  }
+  AddParticlePlaceholderEntry();
+  FillIdiomReading(kind, *CurrentReading);
+}
+
+void ReduceFurtherTokens() {
+  for (int a = 2; a <= DutchAnalysis.TokenCount; ++a) {
+    if (WordAnalysis.FormsReady[a] != 0) continue;
+    DutchVerbEndings(a);
+    WordAnalysis.FormsReady[a] = 1;
+  }
+}
+
+bool HasVariantEntries() {
+  const TArticle& article = HeadArticle;
+  const int n = EntryCountOf(article);
+  if (n < 2) return false;
+  for (int k = 2; k <= n; ++k) {
+    if (HasVariantField(article.Entries[k])) return true;
+  }
+  return false;
+}
+
+void AllAlternativesTried(int n) {
+  const WordAnalysisState& wa = WordAnalysis;
+  for (int p = 2; p <= n; ++p) {
+    if (wa.ChosenForm[p] != wa.WordFormCount[p]) return;
+  }
+  DutchPhrase.PhraseFinished = true;
+}
+
+void MatchMarkedGroups() {
+  DutchPhraseState& ph = DutchPhrase;
+  while (!ph.PhraseStop && CurrentGroupMarked()) {
+    const int form = MatchingFormOfToken2();
+    if (form != 0) WordAnalysis.ChosenForm[2] = static_cast<std::uint8_t>(form);
+    const std::uint8_t mode = form != 0 ? 2 : 1;
+    SavedHeadArticle = HeadArticle;
+    if (!ph.DerivationCheck || DutchDerivations(mode)) BuildGroupReadings(mode, form != 0);
+    NextPhraseGroup();
+  }
+}
+
+void MatchPhraseEntry(const Str255& phrase, int n) {
+  DutchAnalysisState& s = DutchAnalysis;
+  DutchPhraseState& ph = DutchPhrase;
+  const WordAnalysisState& wa = WordAnalysis;
+  ExpressionText = ph.KeyVariants[1];
+  ph.VariantCounter = 1;
+  ph.DerivationCheck = n >= 2 && n <= DutchAnalysis.TokenCount && wa.FormsDerived[n] != 0 &&
+                       wa.ChosenForm[n] != wa.TypedForm[n];
+  MatchMarkedGroups();
+  auto variantsLeft = [&ph] { return HasVariantEntries() && ph.VariantCounter <= ph.KeyVariantCount; };
+  while (!ph.PhraseStop && (ExpressionText <= phrase || variantsLeft())) {
+    if (ExpressionText == phrase) {
+      s.PhraseAccepted = true;
+      SavedHeadArticle = HeadArticle;
+      if (!ph.DerivationCheck || DutchDerivations(static_cast<std::int16_t>(n))) {
+        BuildGroupReadings(static_cast<std::uint8_t>(n), false);
+      }
+    }
+    if (variantsLeft()) {
+      const bool wasLast = ph.VariantCounter == ph.KeyVariantCount;
+      ++ph.VariantCounter;
+      if (!wasLast) ExpressionText = ph.KeyVariants[ph.VariantCounter];
+    } else if (ExpressionText <= phrase) {
+      NextPhraseGroup();
+    }
+  }
+}
+
+void LookupPhraseAlternatives(int position, const Str255& phrase, bool forced) {
+  DutchPhraseState& ph = DutchPhrase;
+  WordAnalysisState& wa = WordAnalysis;
+  if (position == DutchAnalysis.TokenCount + 1 || forced) {
+    const int n = forced ? position - 2 : position - 1;
+    MatchPhraseEntry(phrase, n);
+    if (ph.PhraseStop) {
+      ph.PhraseFinished = true;
+    } else if (CompareViews(ExpressionText.view().substr(0, phrase.Length()), phrase.view()) > 0) {
+      AllAlternativesTried(n);
+    }
+    // Nothing is left to compare: the remaining groups are only prepared,
+    // which gives the readings of phrases whose verb stands apart.
+    while (!ph.PhraseStop && ExpressionText > phrase && ph.PhraseFinished) NextPhraseGroup();
+    return;
+  }
+  for (int j = 1; j <= AlternativesAt(position); ++j) {
+    wa.ChosenForm[position] = static_cast<std::uint8_t>(j);
+    if (j == 1 && position >= 3) {
+      // The empty form: the phrase ends before this token.
+      LookupPhraseAlternatives(position + 1, phrase, true);
+    } else {
+      LookupPhraseAlternatives(position + 1, phrase + ' ' + wa.WordForms[position][j], false);
+    }
+    if (ph.PhraseFinished) break;
+  }
+}
+
+void BuildIdiomReading() {
+  DutchAnalysisState& s = DutchAnalysis;
+  const TArticle& article = HeadArticle;
+  const int n = EntryCountOf(article);
+  if (n < 1) return;
+  const TArticleEntry& first = article.Entries[1];
+  DutchPhrase.IdiomPlural = false;
+  // 1
+  if (!IsVerb(first) && !IdiomWordsMatch(n, false)) return;
+  // 2
+  if (!IsVerb(article.Entries[n]) && !IsVerb(first)) return;
+  if (IsErZijnPhrase()) return;
+  // 3: a verb whose stem variant 4 (the past plural stem) was found takes
+  // its ending in "e"; after a stripped particle only the verb of that
+  // particle is read.
+  if (IsVerb(first)) {
+    if (HasVariantField(first) && InflectionForms[1] == 4 && !s.Ending.StartsWith("e")) return;
+    if (s.PrefixMode() != 0 && first.ParticleNumber != s.PrefixParticle()) return;
+  }
+  // 4
+  while (NextGroupEntry(*Dictionaries, MemberArticle) == 0) {
+    CountReading();
+    AppendIdiomReading(IdiomReadingKind::Idiom);
+  }
+}
+
+void ReadEntryGroups() {
+  DutchAnalysisState& s = DutchAnalysis;
+  DutchPhraseState& ph = DutchPhrase;
+  ph = DutchPhraseState{};
+  // 1.1: the translations of the head word itself
+  while (NextGroupEntry(*Dictionaries, MemberArticle) == 0) {
+    HeadArticle = SavedHeadArticle;
+    if (s.PrefixMode() != 0 && HeadArticle.Entries[1].ParticleNumber != s.PrefixParticle() &&
+        s.PrefixParticle() != kTerugParticleSlot) {
+      continue;
+    }
+    s.HeadAccepted = true;
+    EnglishDegreeForms(1);
+  }
+  HeadArticle = SavedHeadArticle;
+  // A compound element is read as a word of its own.
+  if (s.CompoundMode) return;
+  // 1.2: the phrases that begin with the head word
+  if (s.TokenCount > 1 || IsVerb(HeadArticle.Entries[1])) {
+    ph.PhraseStop = false;
+    if (NextEntryGroup(*Dictionaries, HeadArticle) == 0) {
+      ReduceFurtherTokens();
+      ph.PhraseFinished = false;
+      SeparableParticleRules();
+      LookupPhraseAlternatives(2, Str255(s.Stem), false);
+    } else {
+      ph.PhraseStop = true;
+    }
+  }
+  // 1.3: the idioms in the groups the phrase search left
+  if (ph.PhraseStop) return;
+  while (NextEntryGroup(*Dictionaries, HeadArticle) == 0) BuildIdiomReading();
+}
+
+}  // namespace zr
