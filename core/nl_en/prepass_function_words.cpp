@@ -201,6 +201,18 @@ void DemonstrativeBeforeNoun(long i) {
   Keep(i, 'a');
 }
 
+// "Nu werkt aptitude", "zal aptitude werken": a word no dictionary knew,
+// right after the finite verb of an inverted clause, is the name that is
+// its subject; the clause rules look for a noun there.
+void UnknownNameAfterVerb(long i) {
+  if (!(i > 2 && N(i) == 0 && G(i - 1) == "v" && Sure(i - 1) && CaseOf(i) != 2)) return;
+  if (!(IsBreak(i + 1) || Has(i + 1, "v") || G(i + 1) == "t" || G(i + 1) == "a" || G(i + 1) == "d")) return;
+  TReading* r = FirstReadingOf(i);
+  if (r == nullptr || r->PartsAllocated < 1 || !r->Parts[1].GrammarCode.Empty()) return;
+  r->Parts[1].GrammarCode = "n";
+  r->Parts[1].ClassCode = "4";
+}
+
 void DitBeforeVerb(long i) {
   if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
   if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
@@ -228,6 +240,7 @@ void PrePassStemKeys(std::int16_t i) {
 
 void PrePassFunctionWords(std::int16_t i) {
   Voor(i);
+  UnknownNameAfterVerb(i);
   OmTe(i);
   DitBeforeVerb(i);
   DemonstrativeBeforeNoun(i);
