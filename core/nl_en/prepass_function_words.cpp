@@ -18,6 +18,8 @@
 //    clause scan reads the infinitive as a verb that closes the clause;
 //  - "dit" that opens a clause right before its verb is the pronoun
 //    ("Dit is een pakket": This is a package), not the determiner;
+//  - "anders" that opens a clause is "otherwise", and a sentence-initial
+//    "standaard" before its verb "by default";
 //  - "ze" after a preposition, before "te" or after a verb whose subject
 //    stands before it is the object "them".
 #include <initializer_list>
@@ -190,11 +192,14 @@ void OmTe(long i) {
   SettleTeInfinitive(static_cast<std::int16_t>(i - 1));
 }
 
-// "Dat huis heb ik gekocht": "dat" or "die" before a noun, at the start of
-// a clause, is the demonstrative determiner, not the conjunction or the
+// "Dat huis heb ik gekocht": "dat" or "die" before a noun and its verb, at
+// the start of a clause, is the demonstrative determiner, not the conjunction or the
 // relative pronoun.
 void DemonstrativeBeforeNoun(long i) {
-  if (!(i == 1 && (F(i) == "dat" || F(i) == "die") && N(i) > 1 && Has(i, "a"))) return;
+  if (!((F(i) == "dat" || F(i) == "die") && N(i) > 1 && Has(i, "a"))) return;
+  // At the start of the sentence, or right after the verb of an inverted
+  // clause ("Standaard is die rand vet").
+  if (!(i == 1 || (i == 3 && G(i - 1) == "v" && Sure(i - 1)))) return;
   long k = i + 1;
   while (k < WordCount && G(k) == "a" && !Has(k, "n")) ++k;
   if (!(G(k) == "n" && Sure(k) && !IsSubjectPronounForm(k) && Has(k + 1, "v"))) return;
@@ -206,11 +211,42 @@ void DemonstrativeBeforeNoun(long i) {
 // its subject; the clause rules look for a noun there.
 void UnknownNameAfterVerb(long i) {
   if (!(i > 2 && N(i) == 0 && G(i - 1) == "v" && Sure(i - 1) && CaseOf(i) != 2)) return;
-  if (!(IsBreak(i + 1) || Has(i + 1, "v") || G(i + 1) == "t" || G(i + 1) == "a" || G(i + 1) == "d")) return;
+  if (!(IsBreak(i + 1) || Has(i + 1, "v") || G(i + 1) == "t" || G(i + 1) == "a" || G(i + 1) == "d" || N(i + 1) == 0)) {
+    return;
+  }
   TReading* r = FirstReadingOf(i);
   if (r == nullptr || r->PartsAllocated < 1 || !r->Parts[1].GrammarCode.Empty()) return;
   r->Parts[1].GrammarCode = "n";
   r->Parts[1].ClassCode = "4";
+  // The rest of a hyphenated name ("aptitude-create-state-bundle") goes
+  // with it.
+  for (long k = i + 1; k < WordCount && N(k) == 0 && F(k).view().starts_with("-"); ++k) {
+    TReading* rest = FirstReadingOf(k);
+    if (rest == nullptr || rest->PartsAllocated < 1 || !rest->Parts[1].GrammarCode.Empty()) break;
+    rest->Parts[1].GrammarCode = "n";
+    rest->Parts[1].ClassCode = "4";
+  }
+}
+
+// "Standaard gebruikt aptitude bzip2": the noun "standaard" that opens the
+// sentence before its verb is the adverbial "by default", as in the
+// manuals that say it so.
+void StandaardBeforeVerb(long i) {
+  if (!(i == 1 && F(i) == "standaard" && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
+  Keep(i, 'n');
+  OnlyOne(i);
+  SetG(i, "d");
+  SetText(i, "by default");
+}
+
+// "en anders gzip", "Anders zal het ...": "anders" that opens a clause or
+// follows "en" or a comma is the adverb "otherwise", not "different".
+void AndersOtherwise(long i) {
+  if (!(F(i) == "anders" && (i == 1 || In(F(i - 1).view(), {"en", ",", ";"})))) return;
+  if (G(i + 1) == "n" || G(i + 1) == "t" || F(i + 1) == "dan") return;  // "anders dan", "een andere" stay
+  OnlyOne(i);
+  SetG(i, "d");
+  SetText(i, "otherwise");
 }
 
 void DitBeforeVerb(long i) {
@@ -241,6 +277,8 @@ void PrePassStemKeys(std::int16_t i) {
 void PrePassFunctionWords(std::int16_t i) {
   Voor(i);
   UnknownNameAfterVerb(i);
+  StandaardBeforeVerb(i);
+  AndersOtherwise(i);
   OmTe(i);
   DitBeforeVerb(i);
   DemonstrativeBeforeNoun(i);
