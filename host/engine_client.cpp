@@ -269,7 +269,7 @@ platform::HRESULT EngineDictionaries::Command(const std::u16string& command, std
   return hr;
 }
 
-EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text) {
+EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text, bool markUnknown) {
   zr::RegisterEngineInterfaceMarshallers();
   EngineTranslation outcome;
   zr::IKVTTranslationEngine* engine = nullptr;
@@ -278,7 +278,7 @@ EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16s
   if (platform::FAILED(outcome.result)) return outcome;
   auto* source = new TextSource(text);
   auto* sink = new ResultSink();
-  BSTR options = platform::SysAllocString(u"");
+  BSTR options = platform::SysAllocString(markUnknown ? u"<t:Option Name=\"MarkUnknownWords\">1</t:Option>" : u"");
   outcome.result = engine->Translate(options, source, sink);
   platform::SysFreeString(options);
   engine->Release();

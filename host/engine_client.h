@@ -24,8 +24,9 @@ struct EngineTranslation {
 // English).
 const platform::CLSID& EngineClassId(std::uint8_t direction);
 
-// The caller must be in an apartment.
-EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text);
+// The caller must be in an apartment. With markUnknown the engine marks the
+// words no dictionary knows ("*gizmo").
+EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text, bool markUnknown = false);
 
 // The translation and error texts of one result document.
 void ReadResultDocument(const std::u16string& document, std::u16string& text, std::u16string& errors);

@@ -23,6 +23,7 @@
 #include "host/engine_client.h"
 #include "host/host_files.h"
 #include "host/text_encoding.h"
+#include "host/unknown_words.h"
 #include "platform/clipboard.h"
 #include "platform/com_remote.h"
 
@@ -30,7 +31,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: engine-host [--direction en-nl|nl-en] [--format text|rtf|html] [--direct-core]\n"
-    "                   [--dictionary BASE]... [-o OUTPUT] [INPUT]\n"
+    "                   [--dictionary BASE]... [--mark-unknown] [--list-unknown FILE]\n"
+    "                   [-o OUTPUT] [INPUT]\n"
     "Translates INPUT (standard input when absent or \"-\") and writes the translation, in\n"
     "the input's format, to OUTPUT or standard output.\n"
     "  --direction    en-nl (the default) or nl-en\n"
@@ -41,6 +43,10 @@ constexpr const char* kUsage =
     "  --dictionary   (with the core in this process) a dictionary base name (path without the direction letters and\n"
     "                 extension); may be given up to 8 times. Default: the general\n"
     "                 dictionary DIC/gen_ beside this program.\n"
+    "  --mark-unknown mark each word the dictionaries do not know with a \"*\" before it\n"
+    "  --list-unknown write the words the dictionaries do not know to FILE, one a line\n"
+    "                 with its count (\"COUNT<TAB>WORD\", the most frequent first);\n"
+    "                 \"-\" writes it to standard output (then -o must name the output)\n"
     "Exit status: 0 translated, 1 an input or output error, 2 a bad command line,\n"
     "3 the translation failed (dictionaries, the document, the core).\n"
     "\n"
@@ -85,6 +91,8 @@ struct Options {
   std::string output = "-";
   std::string format;  // empty: from the input's name
   bool directCore = false;
+  bool markUnknown = false;
+  std::string listUnknown;  // empty: no list
 };
 
 int Fail(const std::string& message, int code) {
@@ -165,6 +173,14 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       options.browsing.dictionaries.push_back(d);
     } else if (arg == "--direct-core") {
       options.directCore = true;
+    } else if (arg == "--mark-unknown") {
+      options.markUnknown = true;
+    } else if (arg == "--list-unknown") {
+      if (!value(options.listUnknown)) return false;
+      if (options.listUnknown.empty()) {
+        error = "the list's name cannot be empty";
+        return false;
+      }
     } else if (arg == "-o") {
       if (!value(options.output)) return false;
       if (options.output.empty()) {
@@ -187,14 +203,20 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       input_seen = true;
     }
   }
+  if (!options.browse && options.listUnknown == "-" && options.output == "-") {
+    error = "--list-unknown - writes to standard output: name the translation's output with -o";
+    return false;
+  }
   if (options.browse) {
     BrowseOptions& b = options.browsing;
     if (b.what.empty()) {
       error = "browse needs one of --metadata, --exact, --prefix and --inflect";
       return false;
     }
-    if (options.directCore || !options.dictionaries.empty() || !options.format.empty() || options.output != "-") {
-      error = "browse asks the engine server: --direct-core, --dictionary, --format and -o do not apply";
+    if (options.directCore || !options.dictionaries.empty() || !options.format.empty() || options.output != "-" ||
+        options.markUnknown || !options.listUnknown.empty()) {
+      error = "browse asks the engine server: --direct-core, --dictionary, --format, --mark-unknown, --list-unknown "
+              "and -o do not apply";
       return false;
     }
     if (!b.pos.empty()) {
@@ -283,9 +305,18 @@ std::string HexResult(platform::HRESULT hr) {
   return text;
 }
 
+// The file a translation writes: beside the output, so that it can be
+// renamed into place, or in the scratch folder for standard output and for
+// a translation that is only read (the marked one behind --list-unknown).
+std::string FinishedFile(const Options& options, bool forOutput, const std::string& tag, host::ScratchFiles& scratch,
+                         std::string& error) {
+  return !forOutput || options.output == "-" ? scratch.Create(tag, error) : scratch.CreateBeside(options.output, error);
+}
+
 // Text through the engine server: the whole input as one UTF-16 text, the
-// translated blocks written as UTF-8 through a scratch file.
-int TranslateThroughServer(const Options& options, const std::string& input, host::ScratchFiles& scratch) {
+// translated blocks written as UTF-8 to the finished file.
+int TranslateThroughServer(const Options& options, const std::string& input, host::ScratchFiles& scratch, bool mark,
+                           bool forOutput, std::string& finished) {
   std::string error;
   const std::string input16 = scratch.Create("in16", error);
   if (input16.empty() || !host::Utf8FileToUtf16(input, input16, error)) return Fail(error, kExitFiles);
@@ -302,7 +333,7 @@ int TranslateThroughServer(const Options& options, const std::string& input, hos
   text = host::ToCrLf(text);
 
   platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
-  const host::EngineTranslation outcome = host::TranslateThroughEngine(options.direction, text);
+  const host::EngineTranslation outcome = host::TranslateThroughEngine(options.direction, text, mark);
   platform::CoUninitialize();
   const char* engine = options.direction == 0 ? "EnNlEngine" : "NlEnEngine";
   if (outcome.result == platform::REGDB_E_CLASSNOTREG) {
@@ -317,7 +348,7 @@ int TranslateThroughServer(const Options& options, const std::string& input, hos
   if (!outcome.errors.empty()) std::cerr << "engine-host: " << host::Utf16ToUtf8(outcome.errors) << "\n";
   if (!outcome.completed) return Fail("the translation failed", kExitTranslation);
 
-  const std::string out = options.output == "-" ? scratch.Create("out8", error) : scratch.CreateBeside(options.output, error);
+  const std::string out = FinishedFile(options, forOutput, "out8", scratch, error);
   if (out.empty()) return Fail(error, kExitFiles);
   {
     const std::string utf8 = host::ToLf(host::Utf16ToUtf8(outcome.text));
@@ -326,7 +357,82 @@ int TranslateThroughServer(const Options& options, const std::string& input, hos
     const bool closed = f != nullptr && std::fclose(f) == 0;
     if (!written || !closed) return Fail("cannot write " + out, kExitFiles);
   }
-  if (!host::Deliver(out, options.output, error)) return Fail(error, kExitFiles);
+  finished = out;
+  return 0;
+}
+
+// Any format through the core in this process, in pieces (file mode).
+int TranslateWithCore(const Options& options, const std::string& input, const std::string& format,
+                      const std::string& folder, host::ScratchFiles& scratch, bool mark, bool forOutput,
+                      std::string& finished) {
+  std::string error;
+  // UTF-8 text travels to the core as UTF-16 (the core's text format for
+  // every character), converted piece by piece.
+  std::string coreInput = input;
+  if (format == "text") {
+    coreInput = scratch.Create("in16", error);
+    if (coreInput.empty() || !host::Utf8FileToUtf16(input, coreInput, error)) return Fail(error, kExitFiles);
+  }
+
+  // The core writes a scratch file beside the output (or in the scratch
+  // folder for standard output); the output appears only when all of it was
+  // written and closed.
+  const std::string coreOutput = FinishedFile(options, forOutput, "out", scratch, error);
+  if (coreOutput.empty()) return Fail(error, kExitFiles);
+
+  host::CoreLibrary core(folder);
+  if (!core.Loaded()) return Fail(core.Error(), kExitTranslation);
+
+  struct stat info {};
+  g_showProgress = isatty(STDERR_FILENO) == 1 && stat(coreInput.c_str(), &info) == 0 && info.st_size >= kProgressFrom;
+  g_lastPercent = -1;
+  const std::string names = NameList(options.dictionaries);
+  std::uint32_t status = core.InitContext()(options.direction, names.c_str(), 0, 0, 0, mark ? ZrOptionMarkUnknown : 0,
+                                            g_showProgress ? ShowProgress : nullptr, 0);
+  if (status != 0) return Fail("cannot open the translation context: " + host::DescribeStatus(status), kExitTranslation);
+
+  std::uint32_t coreFormat = ZrFormatUnicodeText;
+  if (format == "rtf") coreFormat = platform::RegisterClipboardFormat("Rich Text Format");
+  if (format == "html") coreFormat = platform::RegisterClipboardFormat("HTML Format");
+  status = core.TranslateFile()(coreFormat, coreInput.c_str(), coreOutput.c_str());
+  core.CloseContext()();
+  EndProgress();
+  if (status != 0) return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(status), kExitTranslation);
+
+  if (format == "text") {
+    const std::string utf8 = FinishedFile(options, forOutput, "out8", scratch, error);
+    if (utf8.empty() || !host::Utf16FileToUtf8(coreOutput, utf8, error)) return Fail(error, kExitFiles);
+    finished = utf8;
+  } else {
+    finished = coreOutput;
+  }
+  return 0;
+}
+
+// Reads the marked words out of a finished translation and writes their list.
+int WriteUnknownList(const Options& options, const std::string& marked, const std::string& format,
+                     host::ScratchFiles& scratch) {
+  std::string error;
+  std::string output;
+  {
+    std::FILE* f = std::fopen(marked.c_str(), "rb");
+    if (f == nullptr) return Fail("cannot read " + marked, kExitFiles);
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) output.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return Fail("cannot read " + marked, kExitFiles);
+  }
+  const std::string list = host::UnknownWordList(host::MarkedWords(host::VisibleText(output, format)));
+  const std::string file = options.listUnknown == "-" ? scratch.Create("list", error)
+                                                       : scratch.CreateBeside(options.listUnknown, error);
+  if (file.empty()) return Fail(error, kExitFiles);
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  const bool written = f != nullptr && std::fwrite(list.data(), 1, list.size(), f) == list.size();
+  const bool closed = f != nullptr && std::fclose(f) == 0;
+  if (!written || !closed) return Fail("cannot write " + file, kExitFiles);
+  if (!host::Deliver(file, options.listUnknown, error)) return Fail(error, kExitFiles);
   return 0;
 }
 
@@ -473,50 +579,26 @@ int main(int argc, char** argv) {
     return Fail(error, kExitFiles);
   }
   if (options.output != "-" && !host::CheckWritable(options.output, error)) return Fail(error, kExitFiles);
-
-  if (format == "text" && !options.directCore && !ownDictionaries) {
-    return TranslateThroughServer(options, input, scratch);
-  }
-
-  // UTF-8 text travels to the core as UTF-16 (the core's text format for
-  // every character), converted piece by piece.
-  std::string coreInput = input;
-  if (format == "text") {
-    coreInput = scratch.Create("in16", error);
-    if (coreInput.empty() || !host::Utf8FileToUtf16(input, coreInput, error)) return Fail(error, kExitFiles);
-  }
-
-  // The core writes a scratch file beside the output (or in the scratch
-  // folder for standard output); the output appears only when all of it was
-  // written and closed.
-  const std::string coreOutput = options.output == "-" ? scratch.Create("out", error)
-                                                       : scratch.CreateBeside(options.output, error);
-  if (coreOutput.empty()) return Fail(error, kExitFiles);
-
-  host::CoreLibrary core(folder);
-  if (!core.Loaded()) return Fail(core.Error(), kExitTranslation);
-
-  struct stat info {};
-  g_showProgress = isatty(STDERR_FILENO) == 1 && stat(coreInput.c_str(), &info) == 0 && info.st_size >= kProgressFrom;
-  const std::string names = NameList(options.dictionaries);
-  std::uint32_t status =
-      core.InitContext()(options.direction, names.c_str(), 0, 0, 0, 0, g_showProgress ? ShowProgress : nullptr, 0);
-  if (status != 0) return Fail("cannot open the translation context: " + host::DescribeStatus(status), kExitTranslation);
-
-  std::uint32_t coreFormat = ZrFormatUnicodeText;
-  if (format == "rtf") coreFormat = platform::RegisterClipboardFormat("Rich Text Format");
-  if (format == "html") coreFormat = platform::RegisterClipboardFormat("HTML Format");
-  status = core.TranslateFile()(coreFormat, coreInput.c_str(), coreOutput.c_str());
-  core.CloseContext()();
-  EndProgress();
-  if (status != 0) return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(status), kExitTranslation);
-
-  if (format == "text") {
-    const std::string utf8 = options.output == "-" ? scratch.Create("out8", error) : scratch.CreateBeside(options.output, error);
-    if (utf8.empty() || !host::Utf16FileToUtf8(coreOutput, utf8, error)) return Fail(error, kExitFiles);
-    if (!host::Deliver(utf8, options.output, error)) return Fail(error, kExitFiles);
-  } else if (!host::Deliver(coreOutput, options.output, error)) {
+  if (!options.listUnknown.empty() && options.listUnknown != "-" && !host::CheckWritable(options.listUnknown, error)) {
     return Fail(error, kExitFiles);
   }
+
+  const bool throughServer = format == "text" && !options.directCore && !ownDictionaries;
+  auto translate = [&](bool mark, bool forOutput, std::string& finished) {
+    return throughServer ? TranslateThroughServer(options, input, scratch, mark, forOutput, finished)
+                         : TranslateWithCore(options, input, format, folder, scratch, mark, forOutput, finished);
+  };
+  std::string finished;
+  if (const int status = translate(options.markUnknown, true, finished); status != 0) return status;
+  if (!options.listUnknown.empty()) {
+    // The list is read from a marked translation; an output asked for
+    // without marks takes a second one.
+    std::string marked = finished;
+    if (!options.markUnknown) {
+      if (const int status = translate(true, false, marked); status != 0) return status;
+    }
+    if (const int status = WriteUnknownList(options, marked, format, scratch); status != 0) return status;
+  }
+  if (!host::Deliver(finished, options.output, error)) return Fail(error, kExitFiles);
   return 0;
 }

@@ -65,8 +65,12 @@ enum {
  * numbers the platform registers for "Rich Text Format" and "HTML Format". */
 enum { ZrFormatText = 1, ZrFormatUnicodeText = 13 };
 
-/* Option bits of InitContext. */
-enum { ZrOptionWordPositions = 1, ZrOptionAlternatives = 2 };
+/* Option bits of InitContext. The low 16 bits also carry the RTF writer's
+ * settings (alternatives style, how untranslated words are tagged).
+ * ZrOptionMarkUnknown writes every word that no dictionary of the context
+ * knows with a "*" before its first letter, in every format ("*gizmo");
+ * numbers and punctuation are never marked. */
+enum { ZrOptionWordPositions = 1, ZrOptionAlternatives = 2, ZrOptionMarkUnknown = 0x10000 };
 
 /* direction: 0 English-to-Dutch, 1 Dutch-to-English.
  * dictionary_names: base names (no direction letters, no extension), each

@@ -94,7 +94,11 @@ bool TryCandidateForms() {
       if (s.Rest == r) return true;
     }
   }
-  return w.Length() >= 5 && w.EndsWith("ed");
+  // A four-letter past ("used") may have been read as a two-letter word
+  // ("us") with the ending.
+  const bool shortPast = w.Length() == 4 && w.EndsWith("ed") && IsPlainVowel(static_cast<char>(w.Byte(1))) &&
+                         !IsPlainVowel(static_cast<char>(w.Byte(2)));
+  return (w.Length() >= 5 && w.EndsWith("ed")) || shortPast;
 }
 
 // The candidate base forms of token 1, each looked up as a whole key.
@@ -249,6 +253,12 @@ void GenerateWordForms(int p) {
       addTyped();
     } else if (t.ends_with("ly")) {
       add(cut(2));
+      addTyped();
+    } else if (len == 4 && t.ends_with("ed") && IsPlainVowel(t[0]) && !IsPlainVowel(t[1])) {
+      // Four letters are a past only after a vowel and a consonant ("used",
+      // "owed", "aged": "need" and "shed" are words of their own), and
+      // only of a verb in "-e": the two letters alone ("us") are no verb.
+      add(cut(2), "e");
       addTyped();
     } else if (len >= 5 && (t.ends_with("ed") || t.ends_with("er") || t.ends_with("est"))) {
       // "est" is read as a two-character ending on the token without its

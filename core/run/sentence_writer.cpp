@@ -79,6 +79,25 @@ bool HasLetters(const Str255& text) {
   return (text.Length() >= 1 && IsAsciiLetter(text.Byte(1))) || (text.Length() >= 2 && IsAsciiLetter(text.Byte(2)));
 }
 
+// The text of an unknown word with the mark "*" before its first letter
+// (after a quote or bracket the word was typed with). A text that already
+// fills the 255 characters keeps its last character out rather than the mark.
+Str255 MarkedUnknown(const Str255& text) {
+  const std::string_view view = text.view();
+  std::size_t at = 0;
+  while (at < view.size()) {
+    const auto c = static_cast<std::uint8_t>(view[at]);
+    if (IsAsciiLetter(c) || IsUpperLetter(c) || IsLowerLetter(c) || (c >= '0' && c <= '9')) break;
+    ++at;
+  }
+  if (at == view.size()) at = 0;
+  std::string marked(view.substr(0, at));
+  marked += '*';
+  marked += view.substr(at);
+  if (marked.size() > 255) marked.resize(255);
+  return Str255(marked);
+}
+
 std::string TranslationText(const TReading& r) {
   std::string text(r.Parts[1].Text.view());
   for (int p = 2; p <= r.PartsAllocated; ++p) {
@@ -149,7 +168,10 @@ void WriteWord(std::int16_t w) {
         }
         std::uint16_t flags = 0;
         if (p == 1) {
-          if (source == 0 && HasLetters(buffer)) flags |= kWriteUnknownWord;
+          if (source == 0 && HasLetters(buffer)) {
+            flags |= kWriteUnknownWord;
+            if ((Context.OptionBits & ZrOptionMarkUnknown) != 0) buffer = MarkedUnknown(buffer);
+          }
           flags |= kWriteFirstPart;
           if (r == 1 && written.size() == 1 && spacing.Sequence != 0 && LastWrittenSequence != 0 &&
               spacing.Sequence == LastWrittenSequence + 1) {

@@ -76,7 +76,8 @@ std::string BuildDictionaryPrefixList(const std::vector<std::string>& prefixes) 
   return list;
 }
 
-void CoreBinding::CallInitContext(bool alternatives, bool correspondence, const std::vector<std::string>& prefixes) {
+void CoreBinding::CallInitContext(bool alternatives, bool correspondence, const std::vector<std::string>& prefixes,
+                                  bool markUnknown) {
   const ZrInitContextFn initContext = TheCoreBinding.initContext;
   if (initContext == nullptr) throw CoreMissingException();
   const std::string list = BuildDictionaryPrefixList(prefixes);
@@ -85,7 +86,7 @@ void CoreBinding::CallInitContext(bool alternatives, bool correspondence, const 
   // index lock to the core.
   const std::uint32_t result =
       initContext(CoreDirection(BuildDirection()), list.data(), 0, alternatives ? 1 : 0, 0,
-                  CoreContextFlags(alternatives, correspondence), nullptr, 1);
+                  CoreContextFlags(alternatives, correspondence, markUnknown), nullptr, 1);
   if (result != 0) throw HResultException(static_cast<std::int32_t>(result));
 }
 

@@ -45,7 +45,8 @@ struct CoreBinding {
   // in the build's direction. flags: bit 0 word correspondences, bit 1
   // alternative marks. Raises CoreMissingException without InitContext and
   // HResultException carrying the core's status when it fails.
-  static void CallInitContext(bool alternatives, bool correspondence, const std::vector<std::string>& prefixes);
+  static void CallInitContext(bool alternatives, bool correspondence, const std::vector<std::string>& prefixes,
+                              bool markUnknown = false);
   // Closes the core context (the core's answer does not matter); raises
   // CoreMissingException without CloseContext.
   static void CallCloseContext();
@@ -58,9 +59,9 @@ struct CoreBinding {
 // Zero until Load has run.
 extern CoreBinding TheCoreBinding;
 
-// The option bits of InitContext for the two flags.
-constexpr std::uint32_t CoreContextFlags(bool alternatives, bool correspondence) {
-  return (correspondence ? 1u : 0u) | (alternatives ? 2u : 0u);
+// The option bits of InitContext for the three flags.
+constexpr std::uint32_t CoreContextFlags(bool alternatives, bool correspondence, bool markUnknown = false) {
+  return (correspondence ? 1u : 0u) | (alternatives ? 2u : 0u) | (markUnknown ? static_cast<std::uint32_t>(ZrOptionMarkUnknown) : 0u);
 }
 
 // The list InitContext takes: each prefix followed by its NUL, then two more

@@ -59,6 +59,7 @@ void CriticalSectionLock::Unlock() {
 
 EngineAdaptor::EngineAdaptor(const OptionSet& callOptions) : options(callOptions) {
   correspondingWord = IsTrueString(options.GetOption(option_names::CorrespondingWord, u"0"));
+  markUnknownWords = IsTrueString(options.GetOption(option_names::MarkUnknownWords, u"0"));
   uiLanguageNumber = LanguageNumberFromCode(options.uiLanguage);
   ReadDictionarySelection();
   OpenContext(false);
@@ -105,7 +106,7 @@ std::vector<std::string> EngineAdaptor::DictionaryPrefixes() const {
 
 void EngineAdaptor::OpenContext(bool alternatives) {
   CloseCoreContext();
-  CoreBinding::CallInitContext(alternatives, correspondingWord, DictionaryPrefixes());
+  CoreBinding::CallInitContext(alternatives, correspondingWord, DictionaryPrefixes(), markUnknownWords);
   contextOpen = true;
 }
 

@@ -68,7 +68,8 @@ class EngineAdaptor {
   // in the ANSI code page, up to the first empty or missing number.
   void ReadDictionarySelection();
   // (Re)opens the core context on DictionaryPrefixes, with alternative marks
-  // when asked; bit 0 of the context's flags follows correspondingWord.
+  // when asked; bit 0 of the context's flags follows correspondingWord, the
+  // unknown-word mark follows markUnknownWords.
   void OpenContext(bool alternatives);
   // Closes the context this adaptor opened, if it is open; marks it closed
   // before the core is asked, so a failure leaves nothing to close again.
@@ -101,6 +102,8 @@ class EngineAdaptor {
   OptionSet options;
   // The core is to report word correspondences ("CorrespondingWord").
   bool correspondingWord = false;
+  // The core marks the words no dictionary knows ("MarkUnknownWords").
+  bool markUnknownWords = false;
   LanguageNumber uiLanguageNumber = lang::kEnglish;
   std::vector<std::string> technicalDictionaries;
   std::vector<std::string> userDictionaries;

@@ -39,6 +39,8 @@ inline constexpr std::u16string_view UILanguage = u"UILanguage";
 // Read by the engine adaptor, the features document and the dictionary
 // information; the numbered ones as prefix + "0", "1", ...
 inline constexpr std::u16string_view CorrespondingWord = u"CorrespondingWord";
+// A true value marks the words no dictionary knows with a "*" before them.
+inline constexpr std::u16string_view MarkUnknownWords = u"MarkUnknownWords";
 inline constexpr std::u16string_view UserDictionaries = u"UDs_";
 inline constexpr std::u16string_view TechnicalDictionaries = u"TDs_";
 inline constexpr std::u16string_view UserDictionaryFolders = u"UDFolders_";

@@ -3,6 +3,7 @@ themselves: Hunspell's affix and word files, lt-proc's analysis stream,
 WordNet's index and exception files, the inflection table; the codes derived
 from them; the curated senses and the ranking."""
 import collections
+import contextlib
 import io
 import os
 import sys
@@ -262,9 +263,47 @@ class Lexicon(unittest.TestCase):
         self.assertEqual([w.codes for w in lex["weglopen"]], ["v | #203 | t S - #73 | 01 | #2#102"])
         self.assertEqual([w.codes for w in lex["groot"]], ["a | - | #5 | - | #3#35"])
         self.assertEqual([w.codes for w in lex["vaak"]], ["d"])
-        self.assertNotIn("xyz", lex)
-        self.assertGreater(counts["Dutch word unknown to the analyser, without a Hunspell plural"], 0)
-        self.assertGreater(counts["Dutch noun without a plural form"], 0)  # boom: no plural given
+        self.assertNotIn("xyz", lex)  # no plural: neither a source nor a rule gives one
+        self.assertGreater(counts["Dutch noun unknown to the analyser whose plural no source or rule gives"], 0)
+        # "boom": the analysis gives no plural, the regular rule does.
+        self.assertEqual([w.codes for w in lex["boom"]], ["n | 1 | - - D | - | #2#35"])
+
+    def test_words_the_analyser_lacks_by_rule(self):
+        d = tempfile.mkdtemp()
+        records = morphology.read_inflection_records(write(d, "inflection.txt", INFLECTION))
+        particles = morphology.read_particles(write(d, "particles.txt", PARTICLES))
+        stream = "".join(f"^{surface}/{lemma}<n><{g}><{n}>$ " for surface, lemma, g, n in [
+            ("stuk", "stuk", "nt", "sg"), ("stukken", "stuk", "nt", "pl"), ("boek", "boek", "nt", "sg"),
+            ("boeken", "boek", "nt", "pl"), ("hand", "hand", "f", "sg"), ("handen", "hand", "f", "pl"),
+            ("handboek", "handboek", "nt", "sg"), ("handboeken", "handboek", "nt", "pl"),
+            ("hoofd", "hoofd", "nt", "sg"), ("hoofden", "hoofd", "nt", "pl")])
+        analyses = morphology.parse_stream(stream)
+        counts, stats = collections.Counter(), collections.Counter()
+        english = {"hoofdstuk": {"n"}, "stabiel": {"a"}, "momenteel": {"d"}, "landkaart": {"n"}, "snel": {"a"}}
+        lex = morphology.build_dutch_lexicon(analyses, {}, records, particles, set(), set(english), counts, stats,
+                                             english)
+        # A compound takes the gender and plural of its last part ("stuk",
+        # after a first part that is a word): measured on "handboek".
+        self.assertEqual([w.codes for w in lex["hoofdstuk"]], ["n | 4 | - - M"])
+        self.assertIn("gender rule compound's last part: 1 known compounds, de/het error rate 0.0% (used)", stats)
+        # No source for the gender: the most likely one, measured on the
+        # nouns no other rule reaches (here neuter), and the regular plural.
+        self.assertEqual([w.codes for w in lex["landkaart"]], ["n | 4 | - - D"])
+        # Adjectives and adverbs by the class of their English translation.
+        self.assertEqual([w.codes for w in lex["stabiel"]], ["a | - | #5"])
+        self.assertEqual([w.codes for w in lex["momenteel"]], ["d"])
+        self.assertNotIn("snel", lex)  # an ending that does not tell the forms (snelle)
+
+    def test_regular_plurals_and_compound_parts(self):
+        cases = [("tafel", "tafels"), ("ziekte", "ziekten"), ("maan", "manen"), ("been", "benen"),
+                 ("archief", "archieven"), ("bedrijf", "bedrijven"), ("rij", "rijen"), ("auto", "auto's"),
+                 ("aandeel", "aandelen"), ("gelegenheid", "gelegenheden"), ("papier", "papieren"),
+                 ("acteur", "acteurs"), ("kat", None), ("monitor", None)]
+        for word, plural in cases:
+            with self.subTest(word):
+                self.assertEqual(morphology.regular_plural(word), plural)
+        self.assertEqual(morphology.compound_heads("hoofdstuk"), ["fdstuk", "dstuk", "stuk", "tuk"])
+        self.assertEqual(morphology.compound_heads("kat"), [])
 
 
 ENG_NLD = [
@@ -311,7 +350,7 @@ class SensesAndRanking(unittest.TestCase):
         self.assertIn("curated senses: 1, zijn-verbs: 1", report.getvalue())
         self.assertIn("repaired: EH: inflected English key mapped to its lemma: 1", report.getvalue())
         if os.environ.get("DICTBUILD"):
-            self.assertRegex(report.getvalue(), r"dictbuild gen_EH: [0-9.]+ s, data [0-9]+ bytes, index [0-9]+ bytes")
+            self.assertRegex(report.getvalue(), r"dictbuild gen_EH: [0-9]+ keys, [0-9.]+ s, data [0-9]+ bytes, index [0-9]+ bytes")
             self.assertNotIn("failed", report.getvalue())
 
     def test_a_separable_verb_ranked_below_a_plain_one_is_left_out(self):
@@ -334,6 +373,57 @@ class SensesAndRanking(unittest.TestCase):
         self.assertEqual([(c.stem, c.codes) for c in dictgen.fit_classes(coded, {"d"}, counts)],
                          [("automatisch", "d")])
         self.assertEqual(dictgen.fit_classes(coded, {"n"}, counts), [])
+
+    def test_a_sense_outranks_a_curated_key_and_one_without_codes_fails_the_build(self):
+        d = tempfile.mkdtemp()
+        write_dictd(os.path.join(d, "eng-nld"), [("run", "rennen\n"), ("peter", "plasser\n")])
+        write_dictd(os.path.join(d, "nld-eng"), [])
+        write(d, "cur_EH.src", "direction EH\nkey run\n  reading [v]\n    translation ren [v | - | - & - #35 | 18]\n"
+                               "    translation voer [v | #171 | t H - #35 | 01]\n")
+        write(d, "cur_HE.src", "direction HE\n")
+        write(d, "lexicon.txt", "uitvoeren\tvoer\tv | #171 | t H - #35 | 01\nplasser\tplasser\tn | 1 | - - R\n")
+        out_eh, out_he = os.path.join(d, "gen_EH.src"), os.path.join(d, "gen_HE.src")
+
+        def run(senses):
+            write(d, "senses.src", senses)
+            errors = io.StringIO()
+            with redirect_stdout(io.StringIO()), contextlib.redirect_stderr(errors):
+                status = dictgen.main(["--eng-nld", os.path.join(d, "eng-nld"), "--nld-eng", os.path.join(d, "nld-eng"),
+                                       "--curated-eh", os.path.join(d, "cur_EH.src"),
+                                       "--curated-he", os.path.join(d, "cur_HE.src"),
+                                       "--lexicon", os.path.join(d, "lexicon.txt"),
+                                       "--senses", os.path.join(d, "senses.src"), "--out-eh", out_eh, "--out-he", out_he])
+            return status, errors.getvalue()
+
+        self.assertEqual(run("sense run = uitvoeren\n"), (0, ""))
+        with open(out_eh, encoding="utf-8") as f:
+            curated = f.read().split("Generated by tools/dictgen", 1)[0]
+        # The sense moved to the top of the curated reading, not written twice.
+        self.assertEqual([line.split()[1] for line in curated.splitlines() if "translation" in line], ["voer", "ren"])
+        self.assertEqual(run("sense run = uitvoeren\nsense run = uitvoeren\n"), (0, ""))
+        with open(out_eh, encoding="utf-8") as f:
+            self.assertEqual(f.read().count("translation voer"), 1)
+        # A name the lists give a slang sense keeps no generated key.
+        with open(out_eh, encoding="utf-8") as f:
+            self.assertIn("key peter", f.read())
+        self.assertEqual(run("sense run = uitvoeren\nleave peter\n"), (0, ""))
+        with open(out_eh, encoding="utf-8") as f:
+            self.assertNotIn("key peter", f.read())
+        status, errors = run("sense run = uitvoeren\nsense walk = wandelen\n")
+        self.assertEqual(status, 1)
+        self.assertIn("sense walk = wandelen", errors)
+
+    def test_what_a_curated_dutch_key_gains(self):
+        cases = [  # curated readings, generated reading, added
+            (["d"], "v | - | - H - #119 | 21", True),  # "pas": the verb of "passen"
+            (["a | - | #5"], "n | 4 | - - D", False),  # "goed": no noun beside the adjective
+            (["v | - | - H - #73 | 01 | #2#74"], "v | #115 | - H - #73 | 01 | #2#74", True),  # "opgeven" on "gev"
+            (["v | - | - H - #73 | 01 | #2#74"], "v | - | - H - #35 | 01", False),
+            (["v | - | - s - #0 | 01 | #1#165", "a | #1"], "n | 1 | - - D", False),  # "zijn"
+        ]
+        for curated, codes, added in cases:
+            with self.subTest(codes):
+                self.assertEqual(dictgen.adds_to_curated(curated, codes), added)
 
     def test_a_bad_senses_line_is_an_error(self):
         d = tempfile.mkdtemp()

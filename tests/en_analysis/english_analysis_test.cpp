@@ -33,6 +33,11 @@ TEST_F(EnglishWordAnalysis, CandidateFormsOfInflectedWords) {
       {"stopped", "stop stopp stoppe stopped", 4, "stop"},
       {"lying", "lie ly lying", 3, "lie"},
       {"hoping", "hope hoping", 2, "hope"},
+      // A four-letter past of a verb in "-e" after a single vowel; a word
+      // whose own letters end in "ed" keeps itself; the pronoun "us" is no
+      // form of it.
+      {"used", "use used", 2, "use"},
+      {"shed", "shed", 1, ""},
       {"happiest", "happi happie happiest happy", 3, "happy"},
       // The dictionary's wolf is not reached: "wolf" is not among the forms.
       {"wolves", "wolfe wolv wolve wolves", 4, ""},

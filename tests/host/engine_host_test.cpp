@@ -90,6 +90,45 @@ TEST_F(EngineHost, LargeTextComesBackWhole) {
   EXPECT_TRUE(out == expected);
 }
 
+// --mark-unknown marks exactly the words no dictionary knows, in each format
+// and on each route; --list-unknown lists them with their counts, and
+// without --mark-unknown the translation itself stays unmarked.
+TEST_F(EngineHost, MarksAndListsUnknownWords) {
+  const std::string text = dir_.Write("blorf.txt", "The blorf walks. 2 blorfs walk.\n");
+  const std::string rtf = dir_.Write("blorf.rtf", "{\\rtf1\\ansi The blorf walks.\\par}");
+  const std::string html = dir_.Write("blorf.html", "<p>The blorf walks.</p>");
+  struct Case {
+    const char* route;
+    std::string args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"text through the engine", "'" + text + "'", "De *blorf loopt. 2 *blorfs lopen.\n"},
+      {"text through the core", "--direct-core '" + text + "'", "De *blorf loopt. 2 *blorfs lopen.\n"},
+      {"rtf", "'" + rtf + "'", "{\\rtf1\\ansicpg1252\\uc1 De {\\lang1033\\langnp1033 *blorf} loopt.\\par}"},
+      {"html", "'" + html + "'", "<p>De *blorf loopt.</p>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    const HostRun run = Host("--mark-unknown " + c.args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.expected);
+  }
+
+  const std::string list = dir_.Native("unknown.txt");
+  HostRun run = Host("--list-unknown '" + list + "' '" + text + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "De blorf loopt. 2 blorfs lopen.\n");
+  EXPECT_EQ(Read(list), "1\tblorf\n1\tblorfs\n");
+  run = Host("--mark-unknown --list-unknown - -o '" + dir_.Native("out.rtf") + "' '" + rtf + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "1\tblorf\n");
+  // Standard output cannot take both the list and the translation.
+  run = Host("--list-unknown - '" + text + "'");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("-o"), std::string::npos) << run.err;
+}
+
 struct BadCase {
   const char* name;
   std::string args;

@@ -95,6 +95,7 @@ TEST(CoreBindingTest, ThePrefixListEndsWithTwoMoreNuls) {
   EXPECT_EQ(CoreContextFlags(false, true), 1u);
   EXPECT_EQ(CoreContextFlags(true, false), 2u);
   EXPECT_EQ(CoreContextFlags(true, true), 3u);
+  EXPECT_EQ(CoreContextFlags(false, false, true), static_cast<std::uint32_t>(ZrOptionMarkUnknown));
 }
 
 TEST(LibraryLoader, FailuresAreReportedAsTheFacilityReportsThem) {

@@ -18,10 +18,12 @@ there is left out and counted; codes are never guessed.
                --curated-eh gen_EH.src --curated-he gen_HE.src \\
                --out-eh gen_EH.full.src --out-he gen_HE.full.src
 
-Lexicon file: UTF-8, one word a line, blank lines and "# " comments ignored:
-    LEMMA <TAB> STEM <TAB> CODES
+Lexicon file: UTF-8, one word a line, blank lines and "#" comments ignored:
+    LEMMA <TAB> STEM <TAB> CODES [<TAB> KEYS]
 with CODES in dictbuild's notation without brackets ("n | 1 | a - D",
-"v | - | - H - #35 | 01"). The stem is the text stored (verbs by stem).
+"v | - | - H - #35 | 01"). The stem is the text stored (verbs by stem);
+KEYS, separated by commas, are further Dutch keys that find it (a stem's
+other spellings: "kopieer" beside "kopiër").
 
 Python 3 standard library only.
 """
@@ -274,12 +276,25 @@ class Lexicon:
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
                 line = line.rstrip("\n")
-                if not line.strip() or line.lstrip().startswith("# "):
+                if not line.strip() or line.lstrip().startswith("#"):
                     continue
                 parts = line.split("\t")
-                if len(parts) != 3 or not parts[2].strip():
-                    raise ValueError(f"{path}:{number}: expected LEMMA, STEM and CODES separated by tabs")
-                self.add(parts[0].strip(), Coded(parts[1].strip(), parts[2].strip()))
+                if len(parts) not in (3, 4) or not parts[2].strip():
+                    raise ValueError(f"{path}:{number}: expected LEMMA, STEM, CODES and optional KEYS separated by tabs")
+                codes = parts[2].strip()
+                keys = [parts[1].strip()] + ([k.strip() for k in parts[3].split(",") if k.strip()]
+                                             if len(parts) == 4 else [])
+                coded = Coded(parts[1].strip(), codes, keys)
+                if coded.grammar == "v":
+                    # The Dutch-to-English side carries no transitive mark.
+                    fields = [f.strip() for f in codes.split("|")]
+                    if len(fields) > 2:
+                        features = fields[2].split()
+                        if features and features[0] == "t":
+                            features[0] = "-"
+                        fields[2] = " ".join(features)
+                        coded.he_codes = " | ".join(fields)
+                self.add(parts[0].strip(), coded)
 
 
 ENTRY_RE = re.compile(r'^("[^"]*"|[^\s\[]+)\s*(?:\[([^\]]*)\])?\s*')
@@ -314,6 +329,11 @@ def strip_comment(line: str) -> str:
 class Curated:
     keys: set = field(default_factory=set)
     text: str = ""
+    # HE: the codes of the first reading of each key (the function words a
+    # generated phrase may hold: articles, prepositions, pronouns).
+    first_codes: dict = field(default_factory=dict)
+    # HE: the codes of every reading of each key.
+    readings: dict = field(default_factory=dict)
 
 
 def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
@@ -339,6 +359,8 @@ def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
                 m = re.match(r"^\[(.*)\]$", rest)
                 if m:
                     lexicon.add_curated(key, m.group(1))
+                    cur.first_codes.setdefault(dictbuild_key(key), m.group(1))
+                    cur.readings.setdefault(dictbuild_key(key), []).append(m.group(1).strip())
         elif kind == "expression":
             in_expression = True
         elif kind == "translation" and direction == "EH" and not in_expression:
@@ -439,10 +461,12 @@ def rank(p: Pair, frequency=None):
     return ("curated" not in p.directions, len(p.directions - {"curated"}) < 2, p.sense, -freq, p.order)
 
 
-def read_senses(path: str) -> tuple[list, set]:
+def read_senses(path: str, leave: set | None = None) -> tuple[list, set]:
     """The curated senses file: "sense ENGLISH = DUTCH" lines (a frequent
-    sense the word lists get wrong or rank low) and "zijn DUTCH-INFINITIVE"
-    lines (a verb whose perfect takes "zijn")."""
+    sense the word lists get wrong or rank low), "zijn DUTCH-INFINITIVE"
+    lines (a verb whose perfect takes "zijn") and "leave WORD" lines (a word
+    that gets no generated key in either direction: a name the lists give a
+    sense of its own, which must stay a name); LEAVE receives the last."""
     senses, zijn = [], set()
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -459,7 +483,11 @@ def read_senses(path: str) -> tuple[list, set]:
             elif kind == "zijn" and rest.strip():
                 zijn.add(rest.strip())
                 continue
-            raise ValueError(f"{path}:{number}: expected \"sense ENGLISH = DUTCH\" or \"zijn VERB\"")
+            elif kind == "leave" and rest.strip():
+                if leave is not None:
+                    leave.add(dictbuild_key(rest.strip()))
+                continue
+            raise ValueError(f"{path}:{number}: expected \"sense ENGLISH = DUTCH\", \"zijn VERB\" or \"leave WORD\"")
     return senses, zijn
 
 
@@ -523,9 +551,51 @@ def fit_classes(coded: list, classes: set, counts: Counts) -> list:
     return fitting
 
 
-def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None) -> str:
+def phrase_translation(dutch: str, lexicon: Lexicon, function_words: dict):
+    """A Dutch phrase as one translation line, each word with its codes: a
+    content word's from the lexicon (its base form only), a function word's
+    from the curated source. The reading takes the class of the phrase's head:
+    its last noun, else a verb that opens it, else its last adjective or
+    adverb. None when a word has no codes or a verb stands later in it (the
+    Dutch verb rules place a verb by its clause, not by the phrase)."""
+    parts = []
+    for i, word in enumerate(dutch.split(" ")):
+        coded = [c for c in lexicon.lookup(word) if not c.lemma and (c.grammar != "v" or i == 0)]
+        codes = function_words.get(word.lower())
+        if codes is not None and (not coded or word.lower() in ("de", "het", "een")):
+            parts.append((word, codes.split("|")[0].strip(), codes))
+        elif coded:
+            c = coded[0]
+            parts.append((c.stem if c.grammar == "v" else word, c.grammar, c.codes))
+        else:
+            return None
+        if not text_ok(parts[-1][0]):
+            return None
+    grammars = [g for _, g, _ in parts]
+    if "n" in grammars:
+        head = "n"
+    elif grammars[0] == "v":
+        head = "v"
+    elif "a" in grammars or "d" in grammars:
+        head = next(g for g in reversed(grammars) if g in ("a", "d"))
+    else:
+        return None
+    return head, " ".join(f"{quote(text)} [{codes}]" for text, _, codes in parts)
+
+
+def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None,
+                missing_senses=None, function_words=None, left_keys=None) -> str:
+    """MISSING_SENSES, when given, receives each curated sense that did not
+    become a translation, with the reason."""
     keys: dict = collections.OrderedDict()
     sense_classes: dict = {}  # key -> word classes of its curated senses
+    placed = set()
+
+    def leave(p: Pair, reason: str, n: int = 1):
+        counts.left_out[reason] += n
+        if "curated" in p.directions and missing_senses is not None:
+            missing_senses.setdefault((p.english, p.dutch), reason)
+
     for p in sorted(pairs, key=rank):
         words = p.english.split(" ")
         english_inflected = False
@@ -538,35 +608,54 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 english_inflected = True
         key = dictbuild_key(words[0])
         if key in curated.keys:
-            counts.left_out["EH: key held by the curated source"] += 1
+            leave(p, "EH: key held by the curated source")
+            continue
+        if key in (left_keys or ()):
+            leave(p, "EH: key the senses file leaves out")
             continue
         if len(key.encode("cp1252")) > MAX_KEY_BYTES or len(words) - 1 > MAX_EXPRESSION_WORDS:
-            counts.left_out["EH: key or expression too long"] += 1
+            leave(p, "EH: key or expression too long")
             continue
         if " " in p.dutch:
-            counts.left_out["EH: Dutch phrase (codes of its words not derived)"] += 1
+            phrase = phrase_translation(p.dutch, lexicon, function_words or {})
+            if phrase is None:
+                leave(p, "EH: Dutch phrase (codes of its words not derived)")
+                continue
+            grammar, line = phrase
+            classes = english_classes(words[0], wordnet) if len(words) == 1 else None
+            if classes and grammar not in classes:
+                leave(p, "EH: word classes of the pair do not agree (WordNet)")
+                continue
+            readings = keys.setdefault(key, collections.OrderedDict())
+            r = readings.setdefault(grammar, Reading(grammar))
+            target = r.translations if len(words) == 1 else \
+                r.expressions.setdefault(" ".join(dictbuild_key(w) for w in words[1:]), [])
+            if line not in target and len(target) < MAX_TRANSLATIONS:
+                target.append(line)
+                counts.repaired["EH: Dutch phrase coded by its words (the head's class for the reading)"] += 1
+            placed.add((p.english, p.dutch))
             continue
         coded = lexicon.lookup(p.dutch)
         if not coded:
-            counts.left_out["EH: Dutch word without codes in the lexicon"] += 1
+            leave(p, "EH: Dutch word without codes in the lexicon")
             continue
         if not english_inflected:
             # An inflected Dutch form ("ouder", older) is no translation of an
             # English lemma: its lemma ("oud") would lose the inflection.
             base = [c for c in coded if not c.lemma]
             if not base:
-                counts.left_out["EH: inflected Dutch form paired with an English lemma"] += 1
+                leave(p, "EH: inflected Dutch form paired with an English lemma")
                 continue
             coded = base
         classes = english_classes(words[0], wordnet) if len(words) == 1 else None
         if classes:
             fitting = fit_classes(coded, classes, counts)
             if not fitting:
-                counts.left_out["EH: word classes of the pair do not agree (WordNet)"] += 1
+                leave(p, "EH: word classes of the pair do not agree (WordNet)")
                 continue
             coded = fitting
         if not text_ok(coded[0].stem) or not all(text_ok(w) for w in words):
-            counts.left_out["EH: text over 29 bytes"] += 1
+            leave(p, "EH: text over 29 bytes")
             continue
         readings = keys.setdefault(key, collections.OrderedDict())
         if len(words) == 1 and "curated" in p.directions:
@@ -576,11 +665,13 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 r = readings.setdefault(c.grammar, Reading(c.grammar))
                 line = f"{quote(c.stem)} [{c.codes}]"
                 if line in r.translations:
+                    placed.add((p.english, p.dutch))
                     continue
                 if len(r.translations) >= MAX_TRANSLATIONS:
-                    counts.left_out["EH: over four translations for the reading"] += 1
+                    leave(p, "EH: over four translations for the reading")
                     continue
                 r.translations.append(line)
+                placed.add((p.english, p.dutch))
         else:
             c = coded[0]
             expression = " ".join(dictbuild_key(w) for w in words[1:])
@@ -589,9 +680,113 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             line = f"{quote(c.stem)} [{c.codes}]"
             if line not in lines and len(lines) < MAX_TRANSLATIONS:
                 lines.append(line)
+            placed.add((p.english, p.dutch))
+    if missing_senses is not None:
+        for placed_pair in placed:
+            missing_senses.pop(placed_pair, None)
     drop_separable_alternatives(keys, counts)
     keep_curated_sense_classes(keys, sense_classes, counts)
     return write_records(keys, "EH", counts, stats, reading_codes=lambda r: r.codes)
+
+
+def curated_translations(text: str, key: str) -> list:
+    """The translation texts of a key of a curated source, in order (the
+    first word of each translation line)."""
+    out = []
+    inside = False
+    for raw in text.split("\n"):
+        line = strip_comment(raw).strip()
+        kind, _, rest = line.partition(" ")
+        if kind == "key":
+            inside = dictbuild_key(rest.strip().strip('"')) == key
+        elif inside and kind == "translation":
+            _, entries = parse_entries(rest.strip())
+            if entries:
+                out.append(" ".join(e[0] for e in entries))
+    return out
+
+
+def translates_dutch(text: str, dutch: str, stems: set) -> bool:
+    """Whether a translation text stands for the Dutch word: the word, a
+    stem it is stored by, or (a verb's) the stem its infinitive is made from,
+    a separable verb's without its particle."""
+    first = text.split(" ")[0]
+    if text == dutch or first == dutch or first in stems:
+        return True
+    return len(first) >= 2 and ((dutch.startswith(first) and len(dutch) - len(first) <= 3)
+                                or dutch.endswith((first + "en", first + "an", first + first[-1] + "en")))
+
+
+def merge_senses_into_curated(curated: Curated, senses: list, lexicon: Lexicon, counts: Counts):
+    """A curated sense of a one-word key that the curated source holds
+    becomes the first translation of that key's reading of its word class
+    (a reading of the class is added first when the key has none): the
+    senses file outranks both the word lists and the curated entries."""
+    lines = curated.text.split("\n")
+    for english, dutch in senses:
+        if " " in english or " " in dutch:
+            continue
+        key = dictbuild_key(english)
+        if key not in curated.keys:
+            continue
+        coded = [c for c in lexicon.lookup(dutch) if not c.lemma] or lexicon.lookup(dutch)
+        if not coded:
+            continue  # reported by check_senses
+        start = next((i for i, raw in enumerate(lines)
+                      if strip_comment(raw).strip().partition(" ")[0] == "key"
+                      and dictbuild_key(strip_comment(raw).strip().partition(" ")[2].strip().strip('"')) == key), None)
+        if start is None:
+            continue
+        end = next((i for i in range(start + 1, len(lines))
+                    if strip_comment(lines[i]).strip().partition(" ")[0] == "key"), len(lines))
+        readings = [i for i in range(start + 1, end) if strip_comment(lines[i]).strip().startswith("reading")]
+        chosen = None
+        for c in coded:
+            for i in readings:
+                m = re.match(r"^reading\s*\[([^\]|]*)", strip_comment(lines[i]).strip())
+                if m and m.group(1).strip() == c.grammar:
+                    chosen = (i, c)
+                    break
+            if chosen:
+                break
+        if chosen is None:
+            c = coded[0]
+            lines[start + 1:start + 1] = [f"  reading [{c.grammar}]", f"    translation {quote(c.stem)} [{c.codes}]"]
+            counts.repaired["curated sense added to a curated key as a reading of its own"] += 1
+            continue
+        i, c = chosen
+        # The reading's own translations run to its first expression or the
+        # next reading. One that already stands for the Dutch word keeps its
+        # curated codes ("will" of "willen") and only moves to the top.
+        j = i + 1
+        own = None
+        while j < end and strip_comment(lines[j]).strip().startswith("translation"):
+            _, entries = parse_entries(strip_comment(lines[j]).strip()[len("translation"):].strip())
+            if own is None and entries and translates_dutch(" ".join(e[0] for e in entries), dutch, {c.stem}):
+                own = j
+            j += 1
+        if own == i + 1:
+            continue
+        line = lines.pop(own) if own is not None else f"    translation {quote(c.stem)} [{c.codes}]"
+        lines.insert(i + 1, line)
+        counts.repaired["curated sense ranked first in a curated key"] += 1
+    curated.text = "\n".join(lines)
+
+
+def check_senses(missing: dict, curated: Curated, lexicon: Lexicon) -> list:
+    """The curated senses that reached no dictionary: each missing one is
+    still present when its key is curated and the curated entry translates
+    it (by the Dutch word or the stem it is stored by)."""
+    errors = []
+    for (english, dutch), reason in sorted(missing.items()):
+        key = dictbuild_key(english.split(" ")[0])
+        if key in curated.keys:
+            stems = {c.stem for c in lexicon.lookup(dutch)}
+            if any(translates_dutch(t, dutch, stems) for t in curated_translations(curated.text, key)):
+                continue
+            reason = "the curated entry of the key does not translate it"
+        errors.append(f"sense {english} = {dutch}: {reason}")
+    return errors
 
 
 def keep_curated_sense_classes(keys: dict, sense_classes: dict, counts: Counts):
@@ -626,8 +821,10 @@ def drop_separable_alternatives(keys: dict, counts: Counts):
                 r.translations = kept
 
 
-def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None) -> str:
+def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None,
+                left_keys=None) -> str:
     keys: dict = collections.OrderedDict()
+    additions: dict = collections.OrderedDict()  # curated key -> readings added after its own
     frequency = (lambda w: wordnet.senses.get(w.lower(), 0)) if wordnet is not None else None
     for p in sorted(pairs, key=lambda p: rank(p, frequency)):
         if " " in p.dutch:
@@ -637,9 +834,11 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if not coded:
             counts.left_out["HE: Dutch word without codes in the lexicon"] += 1
             continue
-        if " " in p.english:
+        if " " in p.english and (wordnet is None or p.english.lower() not in wordnet.classes):
             counts.left_out["HE: English phrase (word classes of its words not derived)"] += 1
             continue
+        # An English phrase WordNet holds as one word ("source code") is one
+        # translation text with the codes of the Dutch word.
         english = p.english
         english_inflected = False
         if wordnet is not None:
@@ -663,13 +862,23 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             coded = fitting
         for c in coded:
             for key in (dictbuild_key(k) for k in c.keys):
+                target = keys
                 if key in curated.keys:
-                    counts.left_out["HE: key held by the curated source"] += 1
+                    # A curated key keeps its readings, first; a reading of
+                    # another word class, or a separable verb's with a
+                    # particle it lacks, is added after them ("pas" only
+                    # [d] gains the verb of "aanpassen").
+                    if not adds_to_curated(curated.readings.get(key, []), c.he_codes):
+                        counts.left_out["HE: key held by the curated source"] += 1
+                        continue
+                    target = additions
+                if key in (left_keys or ()):
+                    counts.left_out["HE: key the senses file leaves out"] += 1
                     continue
                 if not text_ok(english) or not text_ok(key) or len(key.encode("cp1252")) > MAX_KEY_BYTES:
                     counts.left_out["HE: text over 29 bytes"] += 1
                     continue
-                readings = keys.setdefault(key, collections.OrderedDict())
+                readings = target.setdefault(key, collections.OrderedDict())
                 r = readings.setdefault(c.he_codes, Reading(c.he_codes))
                 line = f"{quote(english)} [{english_codes(c)}]"
                 if line in r.translations:
@@ -678,7 +887,55 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                     counts.left_out["HE: over four translations for the reading"] += 1
                     continue
                 r.translations.append(line)
+    append_to_curated(curated, additions, counts)
     return write_records(keys, "HE", counts, stats, reading_codes=lambda r: r.codes)
+
+
+def adds_to_curated(curated_codes: list, codes: str) -> bool:
+    """Whether a generated Dutch reading adds to a curated key's readings:
+    a verb for a key the curated source holds only as an adjective or adverb
+    ("pas", "druk": the verb's stem is no form of them), or a separable verb
+    (a particle slot) whose codes no curated verb reading of the key has,
+    which the analysis keeps only when the particle stands in the sentence.
+    Every other curated key keeps exactly its own readings: a noun beside an
+    adjective ("goed") or a reading beside a function word ("zijn", "kon")
+    would change how whole sentences are read."""
+    grammar = codes.split("|")[0].strip()
+    classes = {c.split("|")[0].strip() for c in curated_codes}
+    fields = [f.strip() for f in codes.split("|")]
+    if grammar == "v" and "v" in classes:
+        return len(fields) > 1 and fields[1] not in ("-", "") and codes not in curated_codes
+    return grammar == "v" and classes <= {"a", "d"}
+
+
+def append_to_curated(curated: Curated, additions: dict, counts: Counts):
+    """The generated readings for curated keys, written after the key's
+    curated readings (which stay first)."""
+    if not additions:
+        return
+    lines = curated.text.split("\n")
+    out = []
+    key = None
+
+    def flush():
+        for r in additions.get(key, {}).values():
+            if not r.translations:
+                continue
+            out.append(f"  reading [{r.codes}]")
+            out.extend(f"    translation {t}" for t in r.translations)
+            counts.repaired["HE: reading added after a curated key's own"] += 1
+
+    for raw in lines:
+        kind, _, rest = strip_comment(raw).strip().partition(" ")
+        if kind == "key":
+            flush()
+            key = dictbuild_key(rest.strip().strip('"'))
+        out.append(raw)
+    # The last key's block runs to the end of the text (trailing blank lines aside).
+    while out and not out[-1].strip():
+        out.pop()
+    flush()
+    curated.text = "\n".join(out) + "\n"
 
 
 def grammar_name(g: str) -> str:
@@ -716,16 +973,25 @@ GENERATED_BANNER = (
 )
 
 
-def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, counts: Counts, stats):
+def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, counts: Counts, stats, wordnet=None):
     """Codes for the Dutch words of the pairs from Apertium's analyses of
     Hunspell's word forms: every coded word goes into the lexicon after the
     curated ones (which keep their word classes)."""
     wanted = {p.dutch for p in pairs if " " not in p.dutch}
+    # The words of Dutch phrases are coded too: a phrase takes its words' codes.
+    for p in pairs:
+        if " " in p.dutch:
+            wanted.update(w for w in p.dutch.split(" ") if w.isalpha())
+    # Every possible last part of a compound is analysed as well, for the
+    # gender and plural a compound takes from it.
+    heads = set()
+    for word in wanted:
+        heads.update(morphology.compound_heads(word))
     hunspell = {}
     if args.hunspell:
         affixes = morphology.read_hunspell_affixes(args.hunspell + ".aff")
-        hunspell = morphology.read_hunspell_words(args.hunspell + ".dic", affixes, wanted)
-    surfaces = set(wanted)
+        hunspell = morphology.read_hunspell_words(args.hunspell + ".dic", affixes, wanted | heads)
+    surfaces = set(wanted) | heads
     for word in wanted:
         surfaces.update(morphology.candidate_forms(word))
     for stem, forms in hunspell.items():
@@ -736,7 +1002,13 @@ def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, c
     records = morphology.read_inflection_records(args.inflection)
     particles = morphology.read_particles(args.particles)
     left_out = collections.Counter()
-    words = morphology.build_dutch_lexicon(analyses, hunspell, records, particles, zijn_verbs, wanted, left_out, stats)
+    english_classes = collections.defaultdict(set)
+    if wordnet is not None:
+        for p in pairs:
+            if " " not in p.dutch and " " not in p.english:
+                english_classes[p.dutch].update(wordnet.classes.get(wordnet.lemma(p.english), ()))
+    words = morphology.build_dutch_lexicon(analyses, hunspell, records, particles, zijn_verbs, wanted, left_out, stats,
+                                           english_classes)
     for reason, n in left_out.items():
         counts.left_out["Dutch lexicon: " + reason] += n
     for word, coded in words.items():
@@ -762,7 +1034,9 @@ def dictbuild_report(dictbuild: str, eh: str, he: str) -> list:
                 continue
             sizes = ", ".join(f"{name} {os.path.getsize(base + direction + ext)} bytes"
                               for name, ext in (("data", ".dic"), ("index", ".NDI")))
-            lines.append(f"  dictbuild gen_{direction}: {elapsed:.2f} s, {sizes}")
+            built = re.search(r"(\d+) keys", result.stdout + result.stderr)
+            keys = f"{built.group(1)} keys, " if built else ""
+            lines.append(f"  dictbuild gen_{direction}: {keys}{elapsed:.2f} s, {sizes}")
             for w in (result.stdout + result.stderr).splitlines():
                 if "warning" in w:
                     lines.append(f"  dictbuild gen_{direction}: {w.strip()}")
@@ -799,7 +1073,8 @@ def main(argv=None) -> int:
     eng_nld = read_dictd(args.eng_nld)
     nld_eng = read_dictd(args.nld_eng)
     pairs = collect_pairs(eng_nld, nld_eng, counts)
-    senses, zijn_verbs = read_senses(args.senses) if args.senses else ([], set())
+    left_keys: set = set()
+    senses, zijn_verbs = read_senses(args.senses, left_keys) if args.senses else ([], set())
     apply_senses(pairs, senses, counts)
 
     morph_stats = collections.Counter()
@@ -807,12 +1082,22 @@ def main(argv=None) -> int:
     if args.apertium:
         if not (args.inflection and args.particles):
             ap.error("--apertium needs --inflection and --particles")
-        add_dutch_morphology(args, pairs, lexicon, zijn_verbs, counts, morph_stats)
+        add_dutch_morphology(args, pairs, lexicon, zijn_verbs, counts, morph_stats, wordnet)
 
     stats_eh = collections.Counter()
     stats_he = collections.Counter()
-    eh = generate_eh(pairs, lexicon, curated_eh, counts, stats_eh, wordnet)
-    he = generate_he(pairs, lexicon, curated_he, counts, stats_he, wordnet)
+    merge_senses_into_curated(curated_eh, senses, lexicon, counts)
+    missing_senses: dict = {}
+    eh = generate_eh(pairs, lexicon, curated_eh, counts, stats_eh, wordnet, missing_senses, curated_he.first_codes,
+                     left_keys)
+    sense_errors = check_senses(missing_senses, curated_eh, lexicon)
+    if sense_errors:
+        # A curated sense is a promise about the built dictionary: one that
+        # cannot be kept fails the build rather than vanishing.
+        for e in sense_errors:
+            print(f"{args.senses}: {e}", file=sys.stderr)
+        return 1
+    he = generate_he(pairs, lexicon, curated_he, counts, stats_he, wordnet, left_keys)
     for path, curated, generated in ((args.out_eh, curated_eh, eh), (args.out_he, curated_he, he)):
         tmp = path + ".tmp"
         with open(tmp, "w", encoding="utf-8") as f:
@@ -834,7 +1119,7 @@ def main(argv=None) -> int:
     if args.dictbuild:
         lines.extend(dictbuild_report(args.dictbuild, args.out_eh, args.out_he))
     for k, v in sorted(morph_stats.items()):
-        lines.append(f"  morphology: {k}" + ("" if k.startswith("gender suffix") else f": {v}"))
+        lines.append(f"  morphology: {k}" + ("" if k.startswith(("gender suffix", "gender rule", "plural rule")) else f": {v}"))
     for k, v in sorted(counts.repaired.items()):
         lines.append(f"  repaired: {k}: {v}")
     for k, v in sorted(counts.left_out.items()):

@@ -494,12 +494,68 @@ def gender_suffix_rules():
 
 
 MAX_SUFFIX_ERROR = 0.10
+# A compound's last part gives its gender and plural when it errs this
+# rarely on the analyser's own compounds.
+MAX_COMPOUND_ERROR = 0.10
+# The shortest first and last part of a compound the generator splits.
+MIN_COMPOUND_PART = 3
+
+VOWELS = set("aeiouy")
+
+
+def compound_heads(word: str) -> list:
+    """The last parts a compound may have, longest first: every ending of at
+    least MIN_COMPOUND_PART letters after a first part of as many."""
+    if not word.isalpha() or not word.islower():
+        return []
+    return [word[i:] for i in range(MIN_COMPOUND_PART, len(word) - MIN_COMPOUND_PART + 1)]
+
+
+def regular_plural(word: str) -> str | None:
+    """The plural the regular rules give: "-heden" for "-heid"; "-s" after
+    an unstressed ending ("-el", "-em", "-en", "-er" after a consonant, "-e",
+    "-je", "-eur"), "-n" after "-de", "-te", "-ige"; "'s" after another
+    final vowel; else "-en", a long vowel written single before it and "f"
+    and "s" voiced after a long vowel or diphthong. None for a word whose
+    stress the spelling does not tell (a short vowel before a single final
+    consonant: "kat" katten, but "monitor" monitoren)."""
+    if not word.isalpha() or len(word) < 3:
+        return None
+    if word.endswith("heid"):
+        return word[:-4] + "heden"
+    if word.endswith(("de", "te", "ige")):
+        return word + "n"
+    if word.endswith(("je", "eur")) or (word.endswith("e") and word[-2] not in VOWELS):
+        return word + "s"
+    if word.endswith(("el", "em", "en", "er")) and len(word) >= 4 and word[-3] not in VOWELS:
+        return word + "s"
+    if word.endswith(("ij", "ei")):
+        return word + "en"  # rij: rijen
+    if word[-1] in "aiouy" and word[-2] not in VOWELS:
+        return word + "'s"
+    if word[-1] in VOWELS:
+        return None
+    last = word[-1]
+    before = word[:-1]
+    voiced = {"f": "v", "s": "z"}.get(last, last)
+    if len(before) >= 2 and before[-1] == before[-2] and before[-1] in "aeou":
+        # maan: manen, been: benen, boom: bomen
+        return before[:-1] + voiced + "en"
+    if before[-1] in VOWELS and before[-2:-1] not in VOWELS:
+        return None
+    if before[-1] in VOWELS or before.endswith("ij"):
+        return before + voiced + "en"  # archief: archieven, bedrijf: bedrijven
+    return word + "en"
 
 
 def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict, zijn_verbs: set,
-                        wanted: set, counts, stats) -> dict:
+                        wanted: set, counts, stats, english_classes=None) -> dict:
     """lemma -> list of DutchWord for the lemmas of the WANTED words (the
-    Dutch words of the pairs), lemmatised by the analyses."""
+    Dutch words of the pairs), lemmatised by the analyses. ENGLISH_CLASSES
+    (Dutch word -> the word classes WordNet gives its English translations)
+    tells which words the analyser does not know may be coded as nouns,
+    adjectives or adverbs."""
+    english_classes = english_classes or {}
     # Gather every lemma's forms from all analysed surfaces.
     noun_gender: dict = {}
     noun_plural: dict = {}
@@ -554,6 +610,82 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
         if used:
             rules.append((suffix, gender))
 
+    # A compound takes the gender and plural of its last part: measured on
+    # the analyser's own compounds.
+    def noun_plural_of(lemma: str) -> str | None:
+        return noun_plural.get(lemma) or hunspell_plural(lemma, hunspell)
+
+    def is_word(text: str) -> bool:
+        return len(text) >= MIN_COMPOUND_PART and (text in noun_gender or text in hunspell or text in analyses)
+
+    def head_of(word: str) -> str | None:
+        """The last part of a compound: a noun whose plural is known, after
+        a first part that is a word itself (with a linking "s", "e" or "en")."""
+        for head in compound_heads(word):
+            if head not in noun_gender or not noun_plural_of(head):
+                continue
+            first = word[:-len(head)]
+            if is_word(first) or any(first.endswith(link) and is_word(first[:-len(link)]) for link in ("s", "e", "en")):
+                return head
+        return None
+
+    def neuter(gender: str) -> bool:
+        return GENDER_CLASSES.get(gender) == "4"
+
+    def suffix_gender(word: str) -> str | None:
+        return next((g for s, g in rules if word.endswith(s) and len(word) > len(s) + 1), None)
+
+    # The error rates count the article's errors (de or het): masculine and
+    # feminine nouns share "de", and the analyser itself writes many "de"
+    # nouns as either.
+    gender_checks = gender_wrong = plural_checks = plural_wrong = 0
+    for lemma, gender in noun_gender.items():
+        head = head_of(lemma)
+        if head is None or suffix_gender(lemma) is not None:
+            continue
+        gender_checks += 1
+        gender_wrong += neuter(gender) != neuter(noun_gender[head])
+        actual = noun_plural_of(lemma)
+        if actual:
+            plural_checks += 1
+            plural_wrong += actual != lemma[:-len(head)] + noun_plural_of(head)
+    gender_rate = gender_wrong / gender_checks if gender_checks else 1.0
+    plural_rate = plural_wrong / plural_checks if plural_checks else 1.0
+
+    # The regular plural rules, measured on the analyser's nouns.
+    regular_checks = regular_wrong = 0
+    for lemma in noun_gender:
+        actual = noun_plural_of(lemma)
+        derived = regular_plural(lemma)
+        if actual and derived:
+            regular_checks += 1
+            regular_wrong += actual != derived
+
+    regular_rate = regular_wrong / regular_checks if regular_checks else 1.0
+    stats[f"plural rule regular endings: {regular_checks} known nouns, error rate {regular_rate:.1%}"
+          " (used where neither Hunspell nor a compound's last part gives the plural)"] = 1
+
+    # The most likely gender of a noun with no other source for it.
+    classes = collections.Counter(GENDER_CLASSES.get(g) for lemma, g in noun_gender.items()
+                                  if g in GENDER_CLASSES and suffix_gender(lemma) is None and head_of(lemma) is None)
+    total = sum(classes.values())
+    common = classes["1"] + classes["3"]
+    likely_class = "4" if classes["4"] > common else "1" if classes["1"] >= classes["3"] else "3"
+    likely_gender = next(g for g, c in GENDER_CLASSES.items() if c == likely_class)
+    likely_share = (classes["4"] if likely_class == "4" else common) / total if total else 0
+    stats[f"gender rule most likely class \"{likely_class}\": {total} known nouns no other rule reaches, "
+          f"de/het error rate {1 - likely_share:.1%} (used when nothing else gives the gender; "
+          "a Dutch-to-English entry hardly depends on it)"] = 1
+
+    # A compound's last part is used where it errs rarely, or more rarely
+    # than the rule that would otherwise decide.
+    compound_gender_used = gender_rate <= MAX_COMPOUND_ERROR or gender_rate < 1 - likely_share
+    compound_plural_used = plural_rate <= MAX_COMPOUND_ERROR or plural_rate < regular_rate
+    stats[f"gender rule compound's last part: {gender_checks} known compounds, de/het error rate {gender_rate:.1%}"
+          f" ({'used' if compound_gender_used else 'not used'})"] = 1
+    stats[f"plural rule compound's last part: {plural_checks} known compounds, error rate {plural_rate:.1%}"
+          f" ({'used' if compound_plural_used else 'not used'})"] = 1
+
     def lemmas_of(word: str) -> list:
         found = analyses.get(word, [])
         out = []
@@ -582,6 +714,13 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
                 plural = noun_plural.get(lemma)
                 if plural is None:
                     plural = hunspell_plural(lemma, hunspell)
+                if plural is None:
+                    # No source gives the plural: its last part's or the regular one.
+                    head = head_of(lemma)
+                    if head is not None and compound_plural_used:
+                        plural = lemma[:-len(head)] + noun_plural_of(head)
+                    else:
+                        plural = regular_plural(lemma)
                 add(word, noun_codes(lemma, noun_gender[lemma], plural, records, counts), "nouns (apertium gender)", lemma)
             if lemma in verbs:
                 scratch = collections.Counter()
@@ -601,23 +740,82 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
                     "adjectives (apertium forms)", lemma)
             if lemma in adverbs:
                 add(word, DutchWord(lemma, lemma, "d", [lemma]), "adverbs (apertium)", lemma)
-        if not lexicon.get(word) and word not in analyses and word.endswith("en") and word.isalpha():
+        # A word with no entry of its own (the analyser does not know it, or
+        # knows it only as a form of another word: "rij" of "rijden",
+        # "invoer" of "invoeren") is coded by the rules below.
+        has_base = any(d.lemma == word for d in lexicon.get(word, []))
+        english = english_classes.get(word, set())
+        if not has_base and word.endswith("en") and word.isalpha() and (word not in analyses or "v" in english):
             dw = hunspell_verb_entry(word, hunspell, particles, zijn_verbs, records, counts)
             if dw is not None:
                 add(word, dw, "verbs (Hunspell weak forms)", word)
                 continue
-        if not lexicon.get(word) and word not in analyses and word.isalpha() and word.islower():
-            # A noun the analyser does not know: Hunspell's plural, gender by suffix.
+        analysed_noun = any(a.tags and a.tags[0] == "n" for a in analyses.get(word, []))
+        # A frequent verb form ("leest" of "lezen") never becomes a noun of
+        # its own: only a word the analyser reads as a present stem (the
+        # "ik" form: "invoer", "uitvoer") may.
+        verb_form = any(a.tags and a.tags[0] == "vblex"
+                        and tuple(x for x in a.tags[1:] if x not in ("sep", "fs")) != ("pres", "p1", "sg")
+                        for a in analyses.get(word, []))
+        if not has_base and word.isalpha() and word.islower() and (
+                word not in analyses or ("n" in english and not analysed_noun and not verb_form)):
+            adjective_ending = any(word.endswith(e) and len(word) > len(e) + 2 for e in REGULAR_ADJECTIVE_ENDINGS)
+            if english and ("n" not in english or ("a" in english and adjective_ending)):
+                # Not a noun in English, or an adjective by its ending too
+                # ("handmatig", manual): an adjective or adverb by the English
+                # word's class.
+                if "a" in english:
+                    add(word, regular_adjective(word, counts), "adjectives (regular forms, class of the English)", word)
+                elif english == {"d"}:
+                    add(word, DutchWord(word, word, "d", [word]), "adverbs (class of the English)", word)
+                else:
+                    counts["Dutch word unknown to the analyser, no noun, adjective or adverb in English"] += 1
+                continue
+            # A noun the analyser does not know: Hunspell's plural, or its
+            # last part's, or the regular one; the gender of a suffix rule,
+            # of its last part, or the most likely one. A word in "-en" or
+            # "-s" that Hunspell does not list as a singular is taken for a
+            # plural or an infinitive, never for a singular noun.
             plural = hunspell_plural(word, hunspell)
+            if plural is None and (word.endswith("en") or (word.endswith("s") and is_word(word[:-1]))):
+                counts["Dutch word in -en or -s unknown to the analyser (a plural or infinitive)"] += 1
+                continue
+            head = head_of(word)
+            plural_source = "Hunspell plural"
+            if plural is None and head is not None and compound_plural_used:
+                plural = word[:-len(head)] + noun_plural_of(head)
+                plural_source = "plural of the last part"
             if plural is None:
-                counts["Dutch word unknown to the analyser, without a Hunspell plural"] += 1
+                plural = regular_plural(word)
+                plural_source = "regular plural"
+            if plural is None:
+                counts["Dutch noun unknown to the analyser whose plural no source or rule gives"] += 1
                 continue
-            gender = next((g for s, g in rules if word.endswith(s) and len(word) > len(s) + 1), None)
+            gender = suffix_gender(word)
+            gender_source = "gender by suffix"
+            if gender is None and head is not None and compound_gender_used:
+                gender = noun_gender[head]
+                gender_source = "gender of the last part"
             if gender is None:
-                counts["Dutch noun unknown to the analyser whose gender no suffix rule gives"] += 1
-                continue
-            add(word, noun_codes(word, gender, plural, records, counts), "nouns (Hunspell plural, gender by suffix)", word)
+                gender = likely_gender
+                gender_source = "most likely gender"
+            add(word, noun_codes(word, gender, plural, records, counts), f"nouns ({plural_source}, {gender_source})",
+                word)
     return lexicon
+
+
+# Adjective endings whose inflected form is the word + "e" and whose degrees
+# the spelling tells: "-isch" and a present participle take "meer"/"meest".
+REGULAR_ADJECTIVE_ENDINGS = ("ig", "lijk", "isch", "iel", "air", "ant", "ent", "end")
+
+
+def regular_adjective(word: str, counts) -> DutchWord | None:
+    ending = next((e for e in REGULAR_ADJECTIVE_ENDINGS if word.endswith(e) and len(word) > len(e) + 2), None)
+    if ending is None:
+        counts["Dutch adjective unknown to the analyser whose forms its ending does not tell"] += 1
+        return None
+    bits = 2 | 8 if ending in ("isch", "end") else 1 | 4
+    return DutchWord(word, word, codes_text("a", "-", byte(bits)), [word])
 
 
 def hunspell_verb_entry(infinitive: str, hunspell: dict, particles: dict, zijn_verbs: set, records,
@@ -782,7 +980,8 @@ class WordNet:
                              ("ing", "e"), ("er", ""), ("est", ""), ("er", "e"), ("est", "e")):
             if w.endswith(ending) and len(w) > len(ending) + 1:
                 cand = w[:-len(ending)] + repl
-                if cand in self.classes:
+                # "-er" and "-est" make an adjective's degrees, not nouns ("resolver")
+                if cand in self.classes and (ending not in ("er", "est") or "a" in self.classes[cand]):
                     return cand
         return w
 
