@@ -133,9 +133,19 @@ bool HasModifierRole(long w) {
   return IsCode(role, 'd') || IsCode(role, 'D');
 }
 
+// The elements of a Dutch compound ("tuindeur": tuin, deur) are stored as
+// words of their own in the compound's order, modifier first, and each
+// keeps the whole compound as its form. English says a compound of nouns
+// in the same order ("garden door"), so its elements are never a run to
+// turn round.
+bool IsCompoundElement(long w) {
+  return (IsWordInSentence(w - 1) && FormAt(w - 1) == FormAt(w)) ||
+         (IsWordInSentence(w + 1) && FormAt(w + 1) == FormAt(w));
+}
+
 bool IsRunCandidate(long w) {
   const ShortString<2>& code = PartAt(w, 1).OriginalGrammarCode;
-  return (IsCode(code, 'a') || IsCode(code, 'n')) && HasModifierRole(w);
+  return (IsCode(code, 'a') || IsCode(code, 'n')) && HasModifierRole(w) && !IsCompoundElement(w);
 }
 
 // Step 2: an adjective word settles only when its adjective parts lead to a

@@ -172,19 +172,24 @@ bool YesNoQuestion(const ClauseCells& c) {
   return true;
 }
 
-// Rule 2: a question word, then the verb and a one-word subject (Waar werkt
-// hij?).
+// Rule 2: a question word, then the verb and its subject (Waar werkt hij?
+// Waar werkt jouw zus?). English keeps the inverted order for "be", "have"
+// and the modals ("Where is he?", "What can he do?") and puts "do" before
+// the subject of any other verb, whatever the subject's length.
 bool QuestionWordQuestion(const ClauseCells& c) {
   if (!(c.Code == kInvertedClause && IsQuestion() && c.SubjectStart == c.VerbWord + 1 &&
-        c.SubjectStart == c.SubjectWord)) {
+        c.SubjectWord >= c.SubjectStart)) {
     return false;
   }
   const long v = c.VerbWord;
   const long s = c.SubjectStart;
+  const char kind = PartOf(v, c.VerbPart >= 1 && c.VerbPart <= kMaxParts ? c.VerbPart : 1).AuxiliaryKind();
+  if (kind == 's' || kind == 'h' || kind == 'm' || kind == 'w' || Lemma(v) == "zijn") return true;
   const std::string text(PartOf(v, 1).Text.view());
   const auto blank = text.find(' ');
   const std::size_t i = blank == std::string::npos ? 0 : blank + 1;
-  if (Form(v) == "ga" && text.substr(i) == "going to" && ReadingAt(s).PartsAllocated == 1) {  // 2a
+  if (Form(v) == "ga" && text.substr(i) == "going to" && c.SubjectStart == c.SubjectWord &&
+      ReadingAt(s).PartsAllocated == 1) {  // 2a
     KeepFirstReading(ToI16(s));
     std::string joined = text.substr(0, i) + std::string(PartOf(s, 1).Text.view()) + " " + text.substr(i);
     if (i == 0) joined = std::string(PartOf(s, 1).Text.view()) + " " + text;

@@ -129,6 +129,7 @@ void PrePassFirstPassGroups(std::int16_t i) {
 }
 
 void DutchPrePass() {
+  for (std::int16_t i = 1; i <= WordCount; ++i) ZR_RULE("dutch-prepass/stem-keys", PrePassStemKeys(i));
   for (std::int16_t i = 1; i <= WordCount - 1; ++i) ZR_RULE("dutch-prepass/first-pass", PrePassFirstPassGroups(i));
   for (std::int16_t i = static_cast<std::int16_t>(WordCount - 1); i >= 1; --i) {
     ZR_RULE("dutch-prepass/multi-word-readings", PrePassMultiWordReadings(i));
@@ -138,6 +139,7 @@ void DutchPrePass() {
     ZR_RULE("dutch-prepass/third-pass", PrePassThirdPassGroups(i, f0));
     ZR_RULE("dutch-prepass/third-pass-later", PrePassThirdPassGroupsLater(i));
   }
+  for (std::int16_t i = 1; i <= WordCount - 1; ++i) ZR_RULE("dutch-prepass/function-words", PrePassFunctionWords(i));
   ZR_RULE("dutch-prepass/phrase-rules", DutchPhraseRules());
 }
 

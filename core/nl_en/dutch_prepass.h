@@ -12,12 +12,14 @@
 // with the Dutch phrase rules.
 //
 // Order of work:
+//  0. the lemmas of changed-stem keys, every word;
 //  1. first pass, words 1 .. WordCount - 1 (the limit read again before
 //     every word): groups 1.1 to 1.9;
 //  2. second pass, words WordCount - 1 down to 1: the multi-word readings;
 //  3. third pass, words 1 .. WordCount - 1: groups 3.1 to 3.35, after a copy
 //     of the word's form is taken (groups 3.2, 3.4, 3.5 and 3.6 test it);
-//  4. DutchPhraseRules.
+//  4. the function words, words 1 .. WordCount - 1;
+//  5. DutchPhraseRules.
 // The last word of the sentence (its final punctuation, as a rule) is never
 // the current word; the rules look at it only as a neighbour. No group ends
 // a pass early: after each group the next one runs for the same word.
@@ -46,5 +48,14 @@ void PrePassMultiWordReadings(std::int16_t i);
 // is the form of word i's first reading as copied before group 3.1.
 void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0);
 void PrePassThirdPassGroupsLater(std::int16_t i);
+
+// A verb found through a key of a changed stem that begins with the
+// dictionary stem ("gaa" for "gaat") takes the stem as its lemma; run on
+// every word before the first pass.
+void PrePassStemKeys(std::int16_t i);
+
+// The function words that only their neighbours settle ("voor", "of",
+// "als", "dan", "door", "ze"), for word i, after the third pass.
+void PrePassFunctionWords(std::int16_t i);
 
 }  // namespace zr

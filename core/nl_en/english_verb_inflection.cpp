@@ -248,6 +248,11 @@ void InflectEnglishVerb(std::int16_t a, std::int16_t formSelector, TReading* r, 
   if (s == "be" && !(T == '0' && P == '0')) {
     // 2. Forms of "be".
     if (!FormOfBe(*r, formSelector, k, f, T, P, result)) return;
+  } else if (s.StartsWith("be ") && !(T == '0' && P == '0')) {
+    // A group that begins with "be" ("be going to", "be able to") agrees
+    // through its "be": "they are going to", "I am able to".
+    if (!FormOfBe(*r, formSelector, k, f, T, P, result)) return;
+    result += s.view().substr(2);
   } else if (IsThirdPersonSingular(T, P) && !IsCode(verb.GrammarCode, 'w') && TakesThirdPersonS(s.view())) {
     // 3. Third person singular ("have" gives "has").
     result = MakeSForm(s.view());

@@ -196,7 +196,10 @@ void FiniteVerbText(Cascade& c) {
   } else if (IsOneOf(Form(c.F), {"zou", "zouden"})) {
     SetWordText(c.F, "would");
   } else if (Lemma(c.F) == "ga" && FirstStemVariant(c.F) != 3) {
-    SetWordText(c.F, "will");
+    // "gaan" with an infinitive is the near future of a plan: "Zij gaan een
+    // fiets kopen" is "They are going to buy a bicycle"; the finite verb
+    // agrees below as "be" does.
+    SetWordText(c.F, "be going to");
   }
 }
 

@@ -15,6 +15,7 @@
 #include "core/nl_en/code_pair_pass.h"
 #include "core/nl_en/dutch_prepass.h"
 #include "core/nl_en/english_fixup_pass.h"
+#include "core/nl_en/english_word_order.h"
 #include "core/nl_en/idiom_pass.h"
 #include "core/nl_en/negation_pass.h"
 #include "core/nl_en/noun_phrase_case_pass.h"
@@ -49,6 +50,7 @@ constexpr SentenceStage kDutchToEnglishStages[] = {
     {"clause-transfer", &DutchClauseTransfer},
     {"negation", &NegationPass},
     {"english-fixup", &EnglishFixupPass},
+    {"english-word-order", &EnglishWordOrderPass},
 };
 
 }  // namespace

@@ -50,14 +50,15 @@ class ModalCascadeTest : public test::ShippedIrregularFormsTest {};
 
 const char* const kHij = "hij lemma=hij : he/n/1 | ";
 
-TEST_F(ModalCascadeTest, ZouReadsWouldAndGaReadsWillUnlessItsStemVariantIs3) {
+TEST_F(ModalCascadeTest, ZouReadsWouldAndGaReadsBeGoingToUnlessItsStemVariantIs3) {
   struct Case {
     const char* finite;
     const char* text;
   } const cases[] = {
       {"zou lemma=zull : should/v f2=m tp=01", "would"},
       {"zouden lemma=zull : should/v f2=m tp=02", "would"},
-      {"gaat lemma=ga : goes/v tp=31", "will"},
+      // "gaan" with an infinitive is the near future, agreed through "be".
+      {"gaat lemma=ga : goes/v tp=31", "\"is going to\""},
       {"ging lemma=ga fc=3,0,0,0,0 : went/v tp=01", "went"},
   };
   for (const Case& c : cases) {

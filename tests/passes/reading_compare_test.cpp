@@ -192,6 +192,10 @@ TEST(ScanAdjectiveNounRuns, TableOfRuns) {
       {"a role=d : one/n/1 | v : go/v | b role=d : two/n/1 | . : ./!!", "one | go | two | ."},
       {"a role=d : one/n/1 | b : two/n/1 | c role=d : three/n/1 | . : ./!!", "one | two | three | ."},
       {"x : the/t | a role=d : one/n/1 | b role=d : two/n/1 | . : ./!!", "the | two | one | ."},
+      // The elements of a compound (one form) keep the compound's order.
+      {"tuindeur role=d : garden/n/1 | tuindeur role=D : door/n/1 | . : ./!!", "garden | door | ."},
+      {"x role=d : one/n/1 | tuindeur role=d : garden/n/1 | tuindeur role=D : door/n/1 | . : ./!!",
+       "one | garden | door | ."},
       // The last word is never looked at.
       {"a role=d : one/n/1 | b role=d : two/n/1", "one | two"},
       // Candidates are chosen by the original code.

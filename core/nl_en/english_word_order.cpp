@@ -1,0 +1,238 @@
+// The last stage of a Dutch sentence, after the English clean-up: two
+// points of English word order that the clause transfer leaves in Dutch
+// order.
+//
+// A fronted object. Dutch may open a main clause with its object and put
+// the subject after the finite verb ("Dat huis heb ik gekocht", "Het boek
+// leest hij"); English keeps the subject first and the object after the
+// verbs: "I have bought that house", "He reads the book". The rule takes a
+// sentence that opens with a noun phrase, then its verbs, then a subject
+// pronoun, and moves the pronoun to the front and the noun phrase behind the
+// verbs.
+//
+// A relative clause on the subject. "De bloemen die zij kocht, waren mooi":
+// Dutch closes the relative clause with a comma before the main verb, and
+// the main verb agrees with the noun that opens the sentence. English sets
+// no comma between a subject and its verb ("The flowers that she bought
+// were beautiful"), and the form of "be" or "have" follows the Dutch form,
+// which agrees with that noun, not with the relative clause's subject.
+//
+// A definite past time. Dutch tells a finished event at a stated past time
+// in the perfect ("Ik heb het gisteren gekocht"); English uses the simple
+// past there: "I bought it yesterday", never "I have bought it yesterday".
+//
+// Adverb placement. English places an adverb of frequency or of focus ("never", "always",
+// "often", "also", "currently") before a main verb and after the first
+// auxiliary or a form of "be": "Mijn oom drinkt nooit thee" is "My uncle
+// never drinks tea", "Het pakket is momenteel geinstalleerd" "The package
+// is currently installed", "Hij heeft nooit gewerkt" "He has never worked".
+// Dutch keeps such an adverb after the finite verb and its object, where the
+// clause transfer and the English clean-up leave it; this last stage of a
+// Dutch sentence moves it back to its English place, inside its own clause,
+// and only when the clause shows its subject before its verb (a fronted
+// "Soms werkt hij" keeps the adverb in front).
+#include "core/nl_en/english_word_order.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "core/model/part_text.h"
+#include "core/model/word_edits.h"
+#include "core/model/word_table.h"
+#include "core/nl_en/english_verb_inflection.h"
+
+namespace zr {
+
+namespace {
+
+bool In(std::string_view s, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words) {
+    if (s == w) return true;
+  }
+  return false;
+}
+
+std::string_view Code(long w) { return IsWordInSentence(w) ? PartAt(w, 1).GrammarCode.view() : std::string_view(); }
+std::string_view Dictionary(long w) {
+  return IsWordInSentence(w) ? PartAt(w, 1).DictionaryText.view() : std::string_view();
+}
+std::string_view Text(long w) { return IsWordInSentence(w) ? PartAt(w, 1).Text.view() : std::string_view(); }
+
+bool IsMovableAdverb(long w) {
+  return Code(w) == "d" &&
+         In(Dictionary(w), {"never", "always", "often", "sometimes", "usually", "seldom", "rarely", "also",
+                            "currently", "already", "really", "automatically"});
+}
+
+// A word that ends the clause the adverb belongs to.
+bool IsClauseEdge(long w) {
+  const std::string_view f = FormAt(w).view();
+  return In(f, {",", ";", ":", "(", ")", ".", "!", "?", "--"}) || Code(w) == "2" || Code(w) == "c";
+}
+
+// The English finite verb: a verb part or an inserted "do".
+bool IsVerbWord(long w) { return Code(w) == "v" || (Code(w) == "d" && In(Text(w), {"do", "does", "did"})); }
+
+// A verb after which the adverb stands: "be", "have" as an auxiliary, the
+// modals and "do".
+bool TakesAdverbAfter(long w) {
+  std::string_view t = Text(w);
+  const auto blank = t.find(' ');
+  if (blank != std::string_view::npos) t = t.substr(0, blank);
+  if (In(t, {"is", "are", "am", "was", "were", "will", "would", "can", "could", "must", "may", "might", "should",
+             "shall", "do", "does", "did"})) {
+    return true;
+  }
+  // "has", "have", "had" only before a participle or another verb.
+  if (In(t, {"has", "have", "had"})) return IsWordInSentence(w + 1) && Code(w + 1) == "v";
+  return false;
+}
+
+bool IsSubjectPronoun(long w) {
+  return Code(w) == "n" && In(FormAt(w).view(), {"ik", "hij", "zij", "ze", "wij", "we", "jij", "je", "u"});
+}
+
+bool IsNounPhraseWord(long w) { return In(Code(w), {"t", "a", "n"}) && !IsSubjectPronoun(w); }
+
+void FrontedObject() {
+  if (WordCount < 4 || FormAt(WordCount) == "?") return;
+  long k = 0;
+  while (k + 1 < WordCount && k < 6 && IsNounPhraseWord(k + 1)) ++k;
+  if (k == 0 || Code(k + 1) != "v") return;
+  long s = k + 2;
+  while (s < WordCount && Code(s) == "v") ++s;
+  if (!IsSubjectPronoun(s)) return;
+  // The pronoun to the front; the noun phrase now stands at 2 .. k + 1 and
+  // the verbs at k + 2 .. s: each step sends the phrase's first word behind
+  // the last verb.
+  MoveWordAfter(0, static_cast<std::int16_t>(s));
+  for (long j = 0; j < k; ++j) MoveWordBefore(static_cast<std::int16_t>(s + 1), 2);
+}
+
+// A word that names a finished past time: "gisteren", "eergisteren",
+// "vorige week", "vorig jaar", "... geleden".
+bool IsDefinitePastTime(long w) {
+  const std::string_view f = FormAt(w).view();
+  return In(f, {"gisteren", "eergisteren", "geleden"}) || f.starts_with("vorige ") || f.starts_with("vorig ") ||
+         ((f == "vorige" || f == "vorig") && IsWordInSentence(w + 1));
+}
+
+// The English form of a Dutch finite "zijn" or "hebben", by its Dutch form.
+std::string_view BeOrHaveByDutchForm(std::string_view f) {
+  if (f == "is") return "is";
+  if (f == "zijn") return "are";
+  if (f == "was") return "was";
+  if (f == "waren") return "were";
+  if (f == "heeft") return "has";
+  if (f == "hebben") return "have";
+  if (f == "had" || f == "hadden") return "had";
+  return {};
+}
+
+void RelativeClauseOnSubject() {
+  long k = 0;
+  while (k + 1 < WordCount && k < 6 && IsNounPhraseWord(k + 1) && !In(FormAt(k + 1).view(), {"die", "dat"})) ++k;
+  if (k == 0 || !In(FormAt(k + 1).view(), {"die", "dat"})) return;
+  long comma = 0;
+  for (long w = k + 2; w < WordCount; ++w) {
+    if (FormAt(w) == ",") {
+      comma = w;
+      break;
+    }
+    if (In(FormAt(w).view(), {";", ":", "(", ")"}) || Code(w) == "2" || Code(w) == "c") return;
+  }
+  if (comma == 0 || comma < k + 3 || Code(comma + 1) != "v") return;
+  // The relative clause has its verb; a second comma after the main verb
+  // would make the first one part of an inserted clause.
+  bool relativeVerb = false;
+  for (long w = k + 2; w < comma; ++w) {
+    if (Code(w) == "v") relativeVerb = true;
+  }
+  if (!relativeVerb) return;
+  for (long w = comma + 2; w < WordCount; ++w) {
+    if (FormAt(w) == ",") return;
+  }
+  if (TReading* r = FirstReadingOf(comma)) {
+    KeepFirstReading(static_cast<std::int16_t>(comma));
+    r = FirstReadingOf(comma);
+    r->Parts[1].Text = "*";
+  }
+  const std::string_view form = BeOrHaveByDutchForm(FormAt(comma + 1).view());
+  if (!form.empty() && Code(comma + 2) != "v") {
+    if (TReading* r = FirstReadingOf(comma + 1)) SetPartText(static_cast<std::int16_t>(comma + 1), 1, *r, form);
+  }
+}
+
+void PerfectWithPastTime() {
+  long have = 0;
+  for (long w = 1; w < WordCount; ++w) {
+    if (FormAt(w) == "?" ) return;
+    if (have == 0 && Code(w) == "v" && In(Text(w), {"have", "has", "Have", "Has"}) && Code(w + 1) == "v") have = w;
+  }
+  if (have == 0) return;
+  bool past = false;
+  for (long w = have + 2; w < WordCount && !IsClauseEdge(w); ++w) {
+    if (IsDefinitePastTime(w)) past = true;
+  }
+  if (!past) return;
+  TReading* participle = FirstReadingOf(have + 1);
+  TReading* auxiliary = FirstReadingOf(have);
+  if (participle == nullptr || auxiliary == nullptr || participle->PartsAllocated < 1) return;
+  TTranslationPart& part = participle->Parts[1];
+  if (part.DictionaryText.Empty()) return;
+  SetPartText(static_cast<std::int16_t>(have + 1), 1, *participle, part.DictionaryText.view());
+  part.TensePairs[1].Set('0', '1');
+  if (part.TensePairCount == 0) part.TensePairCount = 1;
+  InflectEnglishVerb(static_cast<std::int16_t>(have + 1), 2, participle, 1);
+  // The capital of a sentence-initial "Have" stays with the sentence.
+  KeepFirstReading(static_cast<std::int16_t>(have));
+  auxiliary = FirstReadingOf(have);
+  if (auxiliary != nullptr) auxiliary->Parts[1].Text = "*";
+}
+
+bool IsSubjectWord(long w) {
+  const std::string_view c = Code(w);
+  return c == "n" || c == "t" || (c.empty() && !IsClauseEdge(w));
+}
+
+// Places the adverb at word a; true when it moved.
+bool PlaceAdverb(long a) {
+  long start = a;
+  while (start > 1 && !IsClauseEdge(start - 1)) --start;
+  long verb = 0;
+  for (long w = start; w < a; ++w) {
+    if (IsVerbWord(w)) {
+      verb = w;
+      break;
+    }
+  }
+  if (verb == 0) return false;
+  bool subjectBefore = false;
+  for (long w = start; w < verb; ++w) {
+    if (IsSubjectWord(w)) subjectBefore = true;
+    if (Code(w) == "d" || Code(w) == "p") subjectBefore = false;  // a fronted adverbial: inverted order
+  }
+  if (!subjectBefore) return false;
+  // Past a negation that already stands after the verb: "does not ... ever".
+  const long anchor = TakesAdverbAfter(verb) ? verb : verb - 1;
+  if (anchor >= a - 1) return false;
+  MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(a));
+  return true;
+}
+
+}  // namespace
+
+void EnglishWordOrderPass() {
+  FrontedObject();
+  RelativeClauseOnSubject();
+  PerfectWithPastTime();
+  for (long a = 2; a < WordCount; ++a) {
+    if (IsMovableAdverb(a) && PlaceAdverb(a)) {
+      // The word now at a is the one that stood before the adverb; go on
+      // from there.
+      continue;
+    }
+  }
+}
+
+}  // namespace zr

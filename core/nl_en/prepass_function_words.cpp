@@ -1,0 +1,292 @@
+// The Dutch function words whose word class and English word only their
+// neighbours decide, settled at the end of the pre-pass, before the clause
+// scan reads a subordinating conjunction as the start of a clause:
+//  - "voor" before a noun phrase, a pronoun object or a word no dictionary
+//    knew is the preposition "for"; the conjunction "before" needs a clause
+//    after it, and Dutch says "voordat" for that almost always;
+//  - "of" is "whether" only after a verb of asking, knowing or checking in
+//    its own clause ("vraagt of u root wilt worden"); elsewhere it joins
+//    like parts ("een of meer", "binaire of bronpakketten") and is "or";
+//  - "als" before a noun phrase that no verb follows in its clause is "as"
+//    ("als een argument", "als geheel getal"); before a clause it stays
+//    "if";
+//  - "dan" after a comparative is "than" ("groter dan", "niet meer dan");
+//  - "door" in a clause with a form of "worden" names the agent of the
+//    passive: "by", not "through";
+//  - "om" ... "te" + infinitive is the English "to" + infinitive before the
+//    words between: the group takes its English order here, before the
+//    clause scan reads the infinitive as a verb that closes the clause;
+//  - "dit" that opens a clause right before its verb is the pronoun
+//    ("Dit is een pakket": This is a package), not the determiner;
+//  - "anders" that opens a clause is "otherwise", and a sentence-initial
+//    "standaard" before its verb "by default";
+//  - "ze" after a preposition, before "te" or after a verb whose subject
+//    stands before it is the object "them".
+#include <initializer_list>
+#include <string_view>
+
+#include "core/model/part_text.h"
+#include "core/model/te_groups.h"
+#include "core/model/word_table.h"
+#include "core/nl_en/dutch_prepass.h"
+#include "core/nl_en/prepass_notation.h"
+
+namespace zr {
+
+using namespace prepass;
+
+namespace {
+
+bool In(std::string_view s, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words) {
+    if (s == w) return true;
+  }
+  return false;
+}
+
+// Punctuation that closes a clause or sets off an inserted phrase.
+bool IsBreak(long k) { return In(F(k).view(), {",", ";", ":", "(", ")", ".", "!", "?", "-", "--"}); }
+
+bool IsSubjectPronounForm(long k) { return In(F(k).view(), {"ik", "jij", "hij", "wij", "we", "zij", "ze", "u", "je", "men"}); }
+
+// A word that opens a clause of its own: a subordinating conjunction or a
+// relative word.
+bool OpensClause(long k) { return G(k) == "2" || In(F(k).view(), {"die", "dat", "waarvan", "waarin", "waarbij", "welke"}); }
+
+bool HasVerbFirst(long k) { return G(k) == "v"; }
+
+// The first reading's English word, lower case.
+std::string_view English(long k) {
+  const TReading* r = FirstReadingOf(k);
+  return r == nullptr ? std::string_view() : r->Parts[1].DictionaryText.view();
+}
+
+// The word after k can head or open a noun phrase.
+bool NounPhraseFollows(long k) {
+  const long n = k + 1;
+  if (n >= WordCount || IsBreak(n)) return false;
+  if (N(n) == 0) return true;  // a word no dictionary knew: a name or a noun, as a rule
+  if (In(F(n).view(), {"hem", "haar", "mij", "me", "ons", "hen", "hun", "jou", "u", "ze", "elk", "elke", "ieder",
+                       "iedere", "alle", "meer", "het", "de", "een", "dit", "deze", "die"})) {
+    return true;
+  }
+  if (IsSubjectPronounForm(n)) return false;
+  return G(n) == "t" || G(n) == "a" || G(n) == "n" || G(n) == "01" || Has(n, "n");
+}
+
+// Keeps the readings of class c and, of those, only the first; its text
+// becomes s.
+void Settle(long k, char c, std::string_view s) {
+  Keep(k, c);
+  if (G(k).Length() != 1 || G(k)[1] != c) return;
+  OnlyOne(k);
+  SetText(k, s);
+}
+
+void Voor(long i) {
+  if (!(F(i) == "voor" && N(i) > 1 && Has(i, "p") && NounPhraseFollows(i))) return;
+  Keep(i, 'p');
+}
+
+// Verbs after which "of" opens an indirect question.
+bool AsksOrKnows(long k) {
+  return In(English(k), {"ask", "know", "wonder", "see", "check", "determine", "decide", "doubt", "test", "examine",
+                         "verify", "find out", "investigate", "show", "tell", "look", "inquire", "question"});
+}
+
+void Of(long i) {
+  if (!(F(i) == "of" && N(i) > 1 && Has(i, "c") && Has(i, "2"))) return;
+  bool asked = false;
+  for (long k = i - 1; k >= 1; --k) {
+    if (HasVerbFirst(k) && AsksOrKnows(k)) {
+      asked = true;
+      break;
+    }
+    if (IsBreak(k) && k != i - 1) break;
+    if (OpensClause(k)) break;
+  }
+  if (asked) {
+    Settle(i, '2', "whether");
+    return;
+  }
+  Settle(i, 'c', "or");
+  // "een of meer", "een of twee": the article before "of" is the numeral.
+  if (i > 1 && F(i - 1) == "een" && In(F(i + 1).view(), {"meer", "twee", "drie", "vier", "vijf"})) {
+    OnlyOne(i - 1);
+    SetText(i - 1, "one");
+  }
+}
+
+void Als(long i) {
+  if (!(F(i) == "als" && N(i) > 1 && Has(i, "p") && Has(i, "2") && NounPhraseFollows(i))) return;
+  for (long k = i + 1; k < WordCount && !IsBreak(k); ++k) {
+    if (HasVerbFirst(k) || OpensClause(k) || F(k) == "te") return;
+  }
+  Settle(i, 'p', "as");
+}
+
+bool IsComparative(long k) {
+  const std::string_view f = F(k).view();
+  if (In(f, {"meer", "minder", "eerder", "liever", "anders", "beter", "later"})) return true;
+  return (G(k) == "a" || G(k) == "d") && f.size() > 4 && f.ends_with("er");
+}
+
+void Dan(long i) {
+  if (!(F(i) == "dan" && N(i) > 1 && Has(i, "c"))) return;
+  for (long k = i - 1; k >= 1 && k >= i - 3; --k) {
+    if (IsBreak(k) || HasVerbFirst(k)) return;
+    if (IsComparative(k)) {
+      Settle(i, 'c', "than");
+      return;
+    }
+  }
+}
+
+// A form of "worden" in the clause of word i, on either side of it.
+bool PassiveInClause(long i) {
+  for (long k = i + 1; k < WordCount && !IsBreak(k) && !OpensClause(k); ++k) {
+    if (L(k) == "word" || L(k) == "werd") return true;
+  }
+  for (long k = i - 1; k >= 1 && !IsBreak(k) && !OpensClause(k); --k) {
+    if (L(k) == "word" || L(k) == "werd") return true;
+  }
+  return false;
+}
+
+void Door(long i) {
+  if (!(F(i) == "door" && Has(i, "p") && NounPhraseFollows(i) && PassiveInClause(i))) return;
+  Keep(i, 'p');
+  OnlyOne(i);
+  SetText(i, "by");
+}
+
+// "ze" as an object: after a preposition, right before "te" or its
+// infinitive group, or after a verb with a subject before the verb.
+void ZeObject(long i) {
+  if (!(F(i) == "ze" && i > 1)) return;
+  bool object = G(i - 1) == "p" || In(F(i - 1).view(), {"om", "door", "zonder"}) || F(i + 1) == "te";
+  if (!object && HasVerbFirst(i - 1)) {
+    for (long k = i - 2; k >= 1 && !IsBreak(k); --k) {
+      if (IsSubjectPronounForm(k) || G(k) == "n" || N(k) == 0) {
+        object = true;
+        break;
+      }
+      if (OpensClause(k)) break;
+    }
+  }
+  if (!object) return;
+  // The plural reading, "they", written in its object form.
+  WalkReading = FirstReadingOf(i);
+  while (WalkReading != nullptr) {
+    if (WalkReading->Parts[1].ClassCode != "2" && !IsOnlyReading(WalkReading)) {
+      DeleteReading(static_cast<std::int16_t>(i), WalkReading);
+    } else {
+      WalkReading = WalkReading->Next;
+    }
+  }
+  if (C(i) == "2") SetText(i, "them");
+}
+
+void OmTe(long i) {
+  if (!(F(i) == "om" && i > 1 && F(i + 1) != "te")) return;
+  SettleTeInfinitive(static_cast<std::int16_t>(i - 1));
+}
+
+// "Dat huis heb ik gekocht": "dat" or "die" before a noun and its verb, at
+// the start of a clause, is the demonstrative determiner, not the conjunction or the
+// relative pronoun.
+void DemonstrativeBeforeNoun(long i) {
+  if (!((F(i) == "dat" || F(i) == "die") && N(i) > 1 && Has(i, "a"))) return;
+  // At the start of the sentence, or right after the verb of an inverted
+  // clause ("Standaard is die rand vet").
+  if (!(i == 1 || (i == 3 && G(i - 1) == "v" && Sure(i - 1)))) return;
+  long k = i + 1;
+  while (k < WordCount && G(k) == "a" && !Has(k, "n")) ++k;
+  if (!(G(k) == "n" && Sure(k) && !IsSubjectPronounForm(k) && Has(k + 1, "v"))) return;
+  Keep(i, 'a');
+}
+
+// "Nu werkt aptitude", "zal aptitude werken": a word no dictionary knew,
+// right after the finite verb of an inverted clause, is the name that is
+// its subject; the clause rules look for a noun there.
+void UnknownNameAfterVerb(long i) {
+  if (!(i > 2 && N(i) == 0 && G(i - 1) == "v" && Sure(i - 1) && CaseOf(i) != 2)) return;
+  if (!(IsBreak(i + 1) || Has(i + 1, "v") || G(i + 1) == "t" || G(i + 1) == "a" || G(i + 1) == "d" || N(i + 1) == 0)) {
+    return;
+  }
+  TReading* r = FirstReadingOf(i);
+  if (r == nullptr || r->PartsAllocated < 1 || !r->Parts[1].GrammarCode.Empty()) return;
+  r->Parts[1].GrammarCode = "n";
+  r->Parts[1].ClassCode = "4";
+  // The rest of a hyphenated name ("aptitude-create-state-bundle") goes
+  // with it.
+  for (long k = i + 1; k < WordCount && N(k) == 0 && F(k).view().starts_with("-"); ++k) {
+    TReading* rest = FirstReadingOf(k);
+    if (rest == nullptr || rest->PartsAllocated < 1 || !rest->Parts[1].GrammarCode.Empty()) break;
+    rest->Parts[1].GrammarCode = "n";
+    rest->Parts[1].ClassCode = "4";
+  }
+}
+
+// "Standaard gebruikt aptitude bzip2": the noun "standaard" that opens the
+// sentence before its verb is the adverbial "by default", as in the
+// manuals that say it so.
+void StandaardBeforeVerb(long i) {
+  if (!(i == 1 && F(i) == "standaard" && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
+  Keep(i, 'n');
+  OnlyOne(i);
+  SetG(i, "d");
+  SetText(i, "by default");
+}
+
+// "en anders gzip", "Anders zal het ...": "anders" that opens a clause or
+// follows "en" or a comma is the adverb "otherwise", not "different".
+void AndersOtherwise(long i) {
+  if (!(F(i) == "anders" && (i == 1 || In(F(i - 1).view(), {"en", ",", ";"})))) return;
+  if (G(i + 1) == "n" || G(i + 1) == "t" || F(i + 1) == "dan") return;  // "anders dan", "een andere" stay
+  OnlyOne(i);
+  SetG(i, "d");
+  SetText(i, "otherwise");
+}
+
+void DitBeforeVerb(long i) {
+  if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
+  if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
+  Keep(i, 'n');
+}
+
+}  // namespace
+
+void PrePassStemKeys(std::int16_t i) {
+  // "gaat" is found through the key "gaa", which the present forms of
+  // "gaan" begin with; the rules know the verb by its stem "ga", which
+  // makes "gaan" with a bare infinitive the near future (gaat werken: is
+  // going to work). Before "om" or "te" it stays the verb of motion.
+  if (L(i) != "gaa") return;
+  bool infinitive = false;
+  for (long k = i + 1; k < WordCount && !IsBreak(k) && !OpensClause(k); ++k) {
+    if (F(k) == "om" || F(k) == "te") return;
+    if (Has(k, "v") && F(k).view().ends_with("en")) infinitive = true;
+  }
+  if (!infinitive) return;
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (r->Lemma == "gaa" && r->Parts[1].GrammarCode == "v") r->Lemma = "ga";
+  }
+}
+
+void PrePassFunctionWords(std::int16_t i) {
+  Voor(i);
+  UnknownNameAfterVerb(i);
+  StandaardBeforeVerb(i);
+  AndersOtherwise(i);
+  OmTe(i);
+  DitBeforeVerb(i);
+  DemonstrativeBeforeNoun(i);
+  Of(i);
+  Als(i);
+  Dan(i);
+  Door(i);
+  ZeObject(i);
+}
+
+}  // namespace zr
