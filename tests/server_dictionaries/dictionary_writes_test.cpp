@@ -38,8 +38,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The i-th test word and its translation: letters only, unknown to the core.
-std::string Word(int i) { return std::string("blorp") + char('a' + i / 26 % 26) + char('a' + i % 26); }
-std::string Translation(int i) { return std::string("vlep") + char('a' + i / 26 % 26) + char('a' + i % 26); }
+// Three letters tell 17,576 entries apart: a fast machine adds far more than
+// 26 * 26 in the kill test's twenty runs.
+std::string Letters(int i) {
+  return std::string{char('a' + i / 676 % 26), char('a' + i / 26 % 26), char('a' + i % 26)};
+}
+std::string Word(int i) { return "blorp" + Letters(i); }
+std::string Translation(int i) { return "vlep" + Letters(i); }
 
 std::u16string Noun(const std::string& source, const std::string& translation) {
   const auto wide = [](const std::string& s) { return std::u16string(s.begin(), s.end()); };
