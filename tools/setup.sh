@@ -10,8 +10,9 @@ set -euo pipefail
 # Hunspell's Dutch word list; the aptitude manual in English and Dutch is the
 # text pair tools/coverage.py measures the dictionaries on. pandoc, a
 # LibreOffice Writer without its windows and chromium make and open the
-# documents of the round-trip tests (tests/roundtrip).
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3
+# documents of the round-trip tests (tests/roundtrip); pkgconf compiles the
+# embedder's example against the installation (tests/install).
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3 pkgconf
           dict-freedict-eng-nld dict-freedict-nld-eng wordnet-base apertium-afr-nld lttoolbox hunspell-nl
           aptitude-doc-en aptitude-doc-nl pandoc libreoffice-writer-nogui chromium)
 missing=()
