@@ -17,6 +17,8 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# Whether the registry hive holds the path (stored in Windows form, escaped).
+registered() { grep -qF "$(printf %s "$2" | sed 's|/|%5C|g')" "$1"; }
 expect() { # what, got, expected
   if [ "$2" != "$3" ]; then fail "$1: got $(printf %q "$2"), expected $(printf %q "$3")"; fi
 }
@@ -28,8 +30,8 @@ for f in engine-host EnNlEngine NlEnEngine libzeroruv.so libplatform.so irve0.da
   [ -e "$folder/$f" ] || fail "the installation lacks $f"
 done
 [ -e "$scratch/first/include/zeroruv.h" ] || fail "the installation lacks include/zeroruv.h"
-grep -q "$folder/EnNlEngine" "$folder/registry/HKCR.reg" || fail "EnNlEngine is not registered in the installed place"
-grep -q "$folder/NlEnEngine" "$folder/registry/HKCR.reg" || fail "NlEnEngine is not registered in the installed place"
+registered "$folder/registry/HKCR.reg" "$folder/EnNlEngine" || fail "EnNlEngine is not registered in the installed place"
+registered "$folder/registry/HKCR.reg" "$folder/NlEnEngine" || fail "NlEnEngine is not registered in the installed place"
 
 # The README shows the example as it is.
 while IFS= read -r line; do
@@ -59,14 +61,14 @@ expect "installed engine-host nl-en" \
 # Moved, then copied: each registers its servers in its own registry.
 mv "$scratch/first" "$scratch/moved"
 expect "moved installation" "$(printf 'The dog walks.\n' | "$scratch/moved/bin/engine-host")" "De hond loopt."
-grep -q "$scratch/moved/lib/zeroruv/EnNlEngine" "$scratch/moved/lib/zeroruv/registry/HKCR.reg" ||
+registered "$scratch/moved/lib/zeroruv/registry/HKCR.reg" "$scratch/moved/lib/zeroruv/EnNlEngine" ||
   fail "the moved installation did not register EnNlEngine again"
 cp -a "$scratch/moved" "$scratch/copied"
 expect "copied installation" \
        "$(printf 'De hond loopt.\n' | "$scratch/copied/bin/engine-host" --direction nl-en)" "The dog walks."
-grep -q "$scratch/copied/lib/zeroruv/NlEnEngine" "$scratch/copied/lib/zeroruv/registry/HKCR.reg" ||
+registered "$scratch/copied/lib/zeroruv/registry/HKCR.reg" "$scratch/copied/lib/zeroruv/NlEnEngine" ||
   fail "the copied installation did not register NlEnEngine again"
-grep -q "$scratch/moved/lib/zeroruv/NlEnEngine" "$scratch/moved/lib/zeroruv/registry/HKCR.reg" ||
+! registered "$scratch/moved/lib/zeroruv/registry/HKCR.reg" "$scratch/copied/" ||
   fail "the copy changed the registry of the installation it was copied from"
 
 # A copy whose registry may not be written does not use the original's
