@@ -287,13 +287,20 @@ std::uint8_t PlainLineBreak() {
 
 std::uint8_t PlainFirstChar() {
   PlainTextState& p = PlainText;
-  // The first line end in sight sets the writer's before the first sentence
-  // is written, which may wrap a line before the reader reaches that end.
+  // The first line end of the text in sight sets the writer's before the
+  // first sentence is written, which may wrap a line before the reader
+  // reaches that end.
   if (EnsureUnread(1)) {
     const std::uint8_t* end = TextIo.WindowEnd;
-    const std::uint8_t* at = std::find_if(static_cast<const std::uint8_t*>(TextIo.WindowCursor), end, [](std::uint8_t b) { return b == kCR || b == kLF; });
+    const std::uint8_t* at = std::find_if(static_cast<const std::uint8_t*>(TextIo.WindowCursor), end,
+                                          [](std::uint8_t b) { return b == kCR || b == kLF || b == 0 || b == kEnd; });
     if (at != end && *at == kLF) NoteLineEnd(PlainLineEnd::Lf);
-    if (at != end && *at == kCR && at + 1 != end) NoteLineEnd(at[1] == kLF ? PlainLineEnd::CrLf : PlainLineEnd::Cr);
+    // A CR at the window's end is alone when the input ends there.
+    TStream* input = TextIo.InputStream;
+    const bool inputEnds = input == nullptr || input->GetPos() >= input->GetSize();
+    if (at != end && *at == kCR && (at + 1 != end || inputEnds)) {
+      NoteLineEnd(at + 1 != end && at[1] == kLF ? PlainLineEnd::CrLf : PlainLineEnd::Cr);
+    }
   }
   p.LastIndent = 0;
   p.ContMode = 0;

@@ -42,12 +42,12 @@ namespace zr {
 
 class TStream;
 
-// Reader state of the format (beside TextIo), reset by every set-up: the
-// line layout of LineLayoutState, kept apart from the UTF-16 format's, and
-// what only this format has.
 // How the output's lines end.
 enum class PlainLineEnd : std::uint8_t { Unknown, CrLf, Lf, Cr };
 
+// Reader state of the format (beside TextIo), reset by every set-up: the
+// line layout of LineLayoutState, kept apart from the UTF-16 format's, and
+// what only this format has.
 struct PlainTextState : LineLayoutState {
   // Set by {ContOn}; while it is not 0 a run of full stops is one full stop
   // and every line break starts a paragraph. {ContOff} turns 1 into 255,

@@ -122,6 +122,11 @@ TEST_F(PlainExports, LinesEndAsTheInputEndsThem) {
     EXPECT_EQ(TextOf(Translate(longLine + e + e + "The dog.\r\n\r\nThe dog.\n")),
               "De hond liep. De hond liep. De hond liep. De hond liep. De hond liep." + e + "De hond liep." + e +
                   e + "De hond." + e + e + "De hond." + e);
+    // A question is written before the reader reaches the line end after it.
+    std::string words = "Abcd";
+    for (int i = 0; i < 15; ++i) words += " abcd";
+    EXPECT_EQ(TextOf(Translate(words + "? The dog." + e)),
+              words.substr(0, 69) + e + "abcd abcd? De hond." + e);
   }
 }
 
