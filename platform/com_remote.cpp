@@ -19,12 +19,16 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <spawn.h>
 #include <system_error>
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/module_path.h"
 #include "platform/registry.h"
 #include "platform/threads.h"
+
+extern char** environ;
 
 namespace platform {
 
@@ -707,8 +711,9 @@ int TryConnect(const std::string& path) {
   return fd;
 }
 
-// The executable registered for the class, as a native path; empty when none.
-std::string LocalServerPath(const CLSID& clsid) {
+// The executable registered for the class, as the registry holds it (a
+// native path); empty when none.
+std::string RegisteredServerPath(const CLSID& clsid) {
   const std::string key = "CLSID\\" + GuidText(clsid) + "\\LocalServer32";
   HKEY handle = nullptr;
   if (RegOpenKeyEx(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0) return {};
@@ -721,6 +726,65 @@ std::string LocalServerPath(const CLSID& clsid) {
   if (status != 0 || type != REG_SZ) return {};
   buffer[size] = '\0';
   return ToNativePath(std::string(buffer));
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string RealPath(const std::string& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string real = resolved;
+  std::free(resolved);
+  return real;
+}
+
+// Runs the program with the switch and waits for it; true when it ended
+// with status 0. Its standard input and output are /dev/null: they may be
+// the caller's data.
+bool RunToCompletion(const std::string& program, const char* argument) {
+  posix_spawn_file_actions_t actions;
+  if (::posix_spawn_file_actions_init(&actions) != 0) return false;
+  ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument), nullptr};
+  pid_t pid = 0;
+  const int error = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return false;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The executable that serves the class, as a native path; empty when none.
+//
+// An installation keeps its registry beside its programs, and a copied or
+// moved installation keeps the registrations of the place it was installed
+// in: they name servers of another folder, the old installation's (which
+// would read that installation's data and registry) or none at all. So when
+// this installation's own registry names a server outside it, and the
+// installation holds a program of that name, the program registers itself
+// again here, as the installer did, and that registration counts. When it
+// cannot (a registry it may not write), the class counts as not registered,
+// and the caller's message tells to run the server with /RegServer. A
+// registry elsewhere (ZR_REGISTRY_DIR) is taken as it stands.
+std::string LocalServerPath(const CLSID& clsid) {
+  std::string path = RegisteredServerPath(clsid);
+  if (path.empty()) return path;
+  const std::string installation = FolderOf(ToNativePath(GetModuleFileName(ThisModule())));
+  if (installation.empty() || RealPath(RegistryFolder()) != RealPath(installation + "/registry")) return path;
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos || RealPath(FolderOf(path)) == RealPath(installation)) return path;
+  const std::string here = installation + path.substr(slash);
+  if (::access(here.c_str(), X_OK) != 0) return path;
+  RunToCompletion(here, "/RegServer");
+  path = RegisteredServerPath(clsid);
+  return RealPath(FolderOf(path)) == RealPath(installation) ? path : std::string();
 }
 
 // Starts the server detached from this process (no zombie is left behind,

@@ -11,8 +11,9 @@ set -euo pipefail
 # text pair tools/coverage.py measures the dictionaries on. pandoc, a
 # LibreOffice Writer without its windows and chromium make and open the
 # documents of the round-trip tests (tests/roundtrip), whose translated XHTML
-# pages xmllint parses.
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3
+# pages xmllint parses; pkgconf compiles the embedder's example against the
+# installation (tests/install).
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3 pkgconf
           dict-freedict-eng-nld dict-freedict-nld-eng wordnet-base apertium-afr-nld lttoolbox hunspell-nl
           aptitude-doc-en aptitude-doc-nl pandoc libreoffice-writer-nogui chromium libxml2-utils)
 missing=()

@@ -17,6 +17,7 @@
 #ifndef ZERORUV_API_H
 #define ZERORUV_API_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -25,7 +26,9 @@ extern "C" {
 
 #define ZR_EXPORT __attribute__((visibility("default")))
 
-/* Memory blocks are handles of the platform layer's block allocator. */
+/* Memory blocks are handles of the platform layer's block allocator. A
+ * caller makes TranslateMem's input with ZrAllocBlock and frees both its input
+ * and the output it receives with ZrFreeBlock. */
 typedef void* ZrMemoryHandle;
 
 /* Called after every translated sentence with the percentage done (0..100);
@@ -89,12 +92,33 @@ ZR_EXPORT uint32_t TranslateClipboard(uint32_t format);
  * caller, on success; input stays the caller's. */
 ZR_EXPORT uint32_t TranslateMem(uint32_t format, ZrMemoryHandle input, ZrMemoryHandle* output);
 
+/* A new block of bytes bytes (0 allowed), zero-filled; NULL when memory runs
+ * out or bytes is above 0x7FFFFFFF. */
+ZR_EXPORT ZrMemoryHandle ZrAllocBlock(size_t bytes);
+/* The block's data, and its lock count raised by one; NULL for a handle that
+ * is not a live block. */
+ZR_EXPORT void* ZrLockBlock(ZrMemoryHandle block);
+/* Lowers the lock count; non-zero while the block is still locked. */
+ZR_EXPORT int32_t ZrUnlockBlock(ZrMemoryHandle block);
+/* The block's size in bytes, at least what was asked for (an output block may
+ * be longer than its text, which ends at its first zero byte); 0 for a handle
+ * that is not a live block. */
+ZR_EXPORT size_t ZrBlockSize(ZrMemoryHandle block);
+/* Frees the block whatever its lock count. NULL when it was freed (or was
+ * NULL); the handle itself when it is not a live block. */
+ZR_EXPORT ZrMemoryHandle ZrFreeBlock(ZrMemoryHandle block);
+
 typedef uint32_t (*ZrInitContextFn)(uint8_t, const char*, uint8_t, uint8_t, uint8_t, uint32_t, ZrProgressCallback,
                                     uint8_t);
 typedef uint32_t (*ZrCloseContextFn)(void);
 typedef uint32_t (*ZrTranslateFileFn)(uint32_t, const char*, const char*);
 typedef uint32_t (*ZrTranslateClipboardFn)(uint32_t);
 typedef uint32_t (*ZrTranslateMemFn)(uint32_t, ZrMemoryHandle, ZrMemoryHandle*);
+typedef ZrMemoryHandle (*ZrAllocBlockFn)(size_t);
+typedef void* (*ZrLockBlockFn)(ZrMemoryHandle);
+typedef int32_t (*ZrUnlockBlockFn)(ZrMemoryHandle);
+typedef size_t (*ZrBlockSizeFn)(ZrMemoryHandle);
+typedef ZrMemoryHandle (*ZrFreeBlockFn)(ZrMemoryHandle);
 
 #ifdef __cplusplus
 }

@@ -80,12 +80,12 @@ bool MarkerAhead(std::string_view word) {
   return true;
 }
 
-// A CR right after the marker, and an LF right after that CR.
+// A line end right after the marker: CR LF, LF or CR.
 void SkipLineEndAfterMarker() {
   TextIoState& t = TextIo;
-  if (!EnsureUnread(1) || *t.WindowCursor != kCR) return;
-  ++t.WindowCursor;
-  if (EnsureUnread(1) && *t.WindowCursor == kLF) ++t.WindowCursor;
+  if (!EnsureUnread(1) || (*t.WindowCursor != kCR && *t.WindowCursor != kLF)) return;
+  const std::uint8_t first = *t.WindowCursor++;
+  if (first == kCR && EnsureUnread(1) && *t.WindowCursor == kLF) ++t.WindowCursor;
 }
 
 // After a brace was taken: the marker that follows it is consumed and
@@ -152,6 +152,12 @@ void PutBack(std::uint16_t c) {
     ThrowRangeError("byte put back before the input window", 0, 0, 0);
   }
   --t.WindowCursor;
+  // A line end read from an LF of its own is put back as that LF, to be read
+  // as a line end of its own again (a CR there would pair with an LF after it).
+  if (c == kCR && p.PreviousByte == kLF && *t.WindowCursor == kLF) {
+    p.PreviousByte = 0;
+    return;
+  }
   *t.WindowCursor = static_cast<std::uint8_t>(c);
 }
 
@@ -175,9 +181,16 @@ std::uint16_t FullStopRun() {
   return '.';
 }
 
+// The writer ends its lines as the input's first line end does.
+void NoteLineEnd(PlainLineEnd kind) {
+  if (PlainText.LineEnd == PlainLineEnd::Unknown) PlainText.LineEnd = kind;
+}
+
 // The next byte of the input with the markers taken out, noted for the word
 // positions; 26 at the end of the input, from the first byte 0 or 26 on, and
-// at {TROFF}.
+// at {TROFF}. Every line end comes as a CR: an LF of its own is read as one,
+// and the LF of a CR LF comes after its CR, for the line-start analysis to
+// skip.
 std::uint16_t ReadChar() {
   PlainTextState& p = PlainText;
   TextIoState& t = TextIo;
@@ -199,6 +212,15 @@ std::uint16_t ReadChar() {
     if (c == 0 || c == kEnd) {
       p.InputEnded = true;
       return kEnd;
+    }
+    if (c == kCR) {
+      if (p.LineEnd == PlainLineEnd::Unknown) NoteLineEnd(PeekByte(0) == kLF ? PlainLineEnd::CrLf : PlainLineEnd::Cr);
+      return kCR;
+    }
+    if (c == kLF) {
+      if (before == kCR) return kLF;
+      NoteLineEnd(PlainLineEnd::Lf);
+      return kCR;
     }
     if (c == '.' && p.ContMode != 0) return FullStopRun();
     if (c == '{') {
@@ -271,6 +293,21 @@ std::uint8_t PlainLineBreak() {
 
 std::uint8_t PlainFirstChar() {
   PlainTextState& p = PlainText;
+  // The first line end of the text in sight sets the writer's before the
+  // first sentence is written, which may wrap a line before the reader
+  // reaches that end.
+  if (EnsureUnread(1)) {
+    const std::uint8_t* end = TextIo.WindowEnd;
+    const std::uint8_t* at = std::find_if(static_cast<const std::uint8_t*>(TextIo.WindowCursor), end,
+                                          [](std::uint8_t b) { return b == kCR || b == kLF || b == 0 || b == kEnd; });
+    if (at != end && *at == kLF) NoteLineEnd(PlainLineEnd::Lf);
+    // A CR at the window's end is alone when the input ends there.
+    TStream* input = TextIo.InputStream;
+    const bool inputEnds = input == nullptr || input->GetPos() >= input->GetSize();
+    if (at != end && *at == kCR && (at + 1 != end || inputEnds)) {
+      NoteLineEnd(at + 1 != end && at[1] == kLF ? PlainLineEnd::CrLf : PlainLineEnd::Cr);
+    }
+  }
   p.LastIndent = 0;
   p.ContMode = 0;
   p.LineCount = 1;
@@ -398,7 +435,17 @@ std::size_t TPlainWriter::PutText(const Str255& text) {
 
 void TPlainWriter::PutNewLine() {
   static constexpr std::uint8_t kCrLf[2] = {13, 10};
-  WriteBytes(*this, kCrLf, 2);
+  switch (PlainText.LineEnd) {
+    case PlainLineEnd::Lf:
+      WriteBytes(*this, kCrLf + 1, 1);
+      break;
+    case PlainLineEnd::Cr:
+      WriteBytes(*this, kCrLf, 1);
+      break;
+    default:
+      WriteBytes(*this, kCrLf, 2);
+      break;
+  }
 }
 
 void TPlainWriter::StartCopiedText(bool blankBefore) {

@@ -14,7 +14,9 @@
 //             run of full stops ("Chapter 1 ....... 5") is read as one;
 //   {ContOff} ends the mode at the next list item (until then it goes on),
 //             and the line after it starts a paragraph.
-// A CR LF right after either Cont marker is taken with it. A brace that
+// A line ends at CR LF, LF or CR alike, and the writer ends its lines as the
+// input's first line does (CR LF when the input has no line end).
+// A line end right after either Cont marker is taken with it. A brace that
 // starts no marker is an ordinary character. A byte 0 or 26 ends the text,
 // also inside a copied stretch.
 //
@@ -40,6 +42,9 @@ namespace zr {
 
 class TStream;
 
+// How the output's lines end.
+enum class PlainLineEnd : std::uint8_t { Unknown, CrLf, Lf, Cr };
+
 // Reader state of the format (beside TextIo), reset by every set-up: the
 // line layout of LineLayoutState, kept apart from the UTF-16 format's, and
 // what only this format has.
@@ -62,8 +67,11 @@ struct PlainTextState : LineLayoutState {
   // The last byte taken from the input, and whether a blank or tab stood
   // before the brace of the last {TROFF}: the copied stretch then keeps its
   // distance from the text before it.
+  // An LF is the second byte of a CR LF only when this is a CR.
   std::uint8_t PreviousByte = 0;
   bool BlankBeforeCopy = false;
+  // The kind of the input's first line end, which the writer writes.
+  PlainLineEnd LineEnd = PlainLineEnd::Unknown;
 };
 
 extern PlainTextState PlainText;
@@ -87,7 +95,7 @@ bool PlainAtEnd();
 // input to the writer up to {TRON} (or the end of the text), then answers as
 // PlainAtEnd.
 bool PlainCopyThrough();
-// The line-start analysis, after a CR and once at the start of the input:
+// The line-start analysis, after a line end and once at the start of the input:
 // 26 when a paragraph begins before a break that ends the sentence, else a
 // blank; raises the paragraph mark.
 std::uint8_t PlainLineBreak();

@@ -135,6 +135,44 @@ TEST_F(ExportsTest, MemoryTranslationHandsBackABlockTheCallerFrees) {
   EXPECT_EQ(platform::GlobalFree(input), nullptr);
 }
 
+// The block calls alone make the input and free the output, as a caller in
+// C does; a freed or foreign handle is refused, never followed.
+TEST_F(ExportsTest, TheExportedBlockCallsServeAMemoryTranslation) {
+  ASSERT_EQ(Init(Names({Base("one_")})), StatusOk);
+  const std::u16string text = u"Unknown words stay as they are.";
+  ZrMemoryHandle input = core_.allocBlock(text.size() * 2 + 2);
+  ASSERT_NE(input, nullptr);
+  EXPECT_GE(core_.blockSize(input), text.size() * 2 + 2);
+  auto* data = static_cast<char16_t*>(core_.lockBlock(input));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data[text.size()], u'\0');  // zero-filled
+  std::memcpy(data, text.data(), text.size() * 2);
+  EXPECT_NE(core_.lockBlock(input), nullptr);
+  EXPECT_NE(core_.unlockBlock(input), 0);  // locked twice, unlocked once
+  EXPECT_EQ(core_.unlockBlock(input), 0);
+
+  ZrMemoryHandle output = nullptr;
+  ASSERT_EQ(core_.mem(ZrFormatUnicodeText, input, &output), StatusOk);
+  const auto* translated = static_cast<const char16_t*>(core_.lockBlock(output));
+  ASSERT_NE(translated, nullptr);
+  EXPECT_EQ(std::u16string(translated), u"Unknown words blijven as they are.");
+  core_.unlockBlock(output);
+
+  EXPECT_EQ(core_.freeBlock(output), nullptr);
+  EXPECT_EQ(core_.freeBlock(input), nullptr);
+  EXPECT_EQ(core_.freeBlock(input), input);
+  EXPECT_EQ(core_.lockBlock(input), nullptr);
+  EXPECT_EQ(core_.blockSize(input), 0u);
+  EXPECT_EQ(core_.freeBlock(nullptr), nullptr);
+  int local = 0;
+  EXPECT_EQ(core_.freeBlock(&local), &local);
+
+  ZrMemoryHandle empty = core_.allocBlock(0);
+  EXPECT_NE(empty, nullptr);
+  EXPECT_EQ(core_.freeBlock(empty), nullptr);
+  EXPECT_EQ(core_.allocBlock(std::size_t{0x80000000}), nullptr);
+}
+
 TEST_F(ExportsTest, NullInputBlockIsNoMemoryAndKeepsTheOutputVariable) {
   ASSERT_EQ(Init(Names({Base("one_")})), StatusOk);
   void* marker = reinterpret_cast<void*>(0x1234);

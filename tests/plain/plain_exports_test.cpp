@@ -105,6 +105,31 @@ TEST_F(PlainExports, MemoryTranslationKeepsLayoutQuotesAndUntranslatedStretches)
   }
 }
 
+// Lines end at LF, CR LF or CR, and the translation's lines end as the
+// input's first line does.
+TEST_F(PlainExports, LinesEndAsTheInputEndsThem) {
+  ASSERT_EQ(Init(), StatusOk);
+  for (const std::string lineEnd : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(lineEnd));
+    const std::string& e = lineEnd;
+    std::uint32_t status = 1;
+    EXPECT_EQ(TextOf(Translate("The dog walked." + e + "The dog." + e + e + "  The dog walks." + e, &status)),
+              "De hond liep. De hond." + e + e + "  De hond loopt." + e);
+    EXPECT_EQ(status, StatusOk);
+    // Wrapped lines too, and a text whose later lines end otherwise.
+    std::string longLine = "The dog walked.";
+    for (int i = 0; i < 5; ++i) longLine += " The dog walked.";
+    EXPECT_EQ(TextOf(Translate(longLine + e + e + "The dog.\r\n\r\nThe dog.\n")),
+              "De hond liep. De hond liep. De hond liep. De hond liep. De hond liep." + e + "De hond liep." + e +
+                  e + "De hond." + e + e + "De hond." + e);
+    // A question is written before the reader reaches the line end after it.
+    std::string words = "Abcd";
+    for (int i = 0; i < 15; ++i) words += " abcd";
+    EXPECT_EQ(TextOf(Translate(words + "? The dog." + e)),
+              words.substr(0, 69) + e + "abcd abcd? De hond." + e);
+  }
+}
+
 TEST_F(PlainExports, WordPositionsFollowTheTextInTheBlock) {
   ASSERT_EQ(Init(ZrOptionWordPositions), StatusOk);
   const std::string block = Translate("The dog walked.");

@@ -54,6 +54,42 @@ TEST_F(Reader, DeliversWhatTheLoopNeeds) {
   }
 }
 
+// LF and CR end a line as CR LF does: each text below ('|' stands for the
+// line end) reaches the loop as it does with CR LF. Several of them put a
+// line end back (after a dash, after a run of full stops) or look past it.
+TEST_F(Reader, EveryKindOfLineEndReadsAsCrLf) {
+  const std::string texts[] = {
+      "well-|known",      "end-||Next",         "a|b",           "T|---|x",
+      "x|12) two",        "a||  b|  c",         "|a",            "a - |b",
+      "a -||b",           "{ContOn}|A ... 5|B", "{ContOn}x..|y", "{ContOff}|a|b",
+      "a|{TROFF}raw|{TRON}|b",
+  };
+  auto with = [](std::string text, const std::string& lineEnd) {
+    for (std::size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at + lineEnd.size())) {
+      text.replace(at, 1, lineEnd);
+    }
+    return text;
+  };
+  for (const std::string& text : texts) {
+    Restart();
+    Open(with(text, "\r\n"));
+    const std::string expected = ReadAll();
+    for (const char* lineEnd : {"\n", "\r"}) {
+      SCOPED_TRACE(testing::PrintToString(with(text, lineEnd)));
+      Restart();
+      Open(with(text, lineEnd));
+      EXPECT_EQ(ReadAll(), expected);
+    }
+  }
+  // Two LFs, or an LF after a CR LF, are two line ends: a blank line.
+  for (const char* input : {"a\n\nb", "a\r\n\nb", "a\n\rb"}) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    Restart();
+    Open(input);
+    EXPECT_EQ(ReadAll(), " a#{P b1 i0 r0 c0}b#");
+  }
+}
+
 TEST_F(Reader, ContinuationOffLastsUntilAListItem) {
   Open("{ContOn}a\r\nb\r\n{ContOff}\r\ncx..d\r\n1. e\r\nf");
   std::string got;
@@ -128,6 +164,8 @@ TEST_F(Reader, PutBackAndLookAheadWorkAcrossARefill) {
       {"rule run", "\r\n==== x", 10236, "#{P b0 i0 r4 c3D} x#"},
       {"marker cut by the window's end", "{TRON}x", 10235, "x#"},
       {"brace and blank put back", "- {x", 10235, "- {x#"},
+      {"CR LF cut by the window's end", "\r\nb", 10237, " b#"},
+      {"LF line end put back after a dash", " -\n\nb", 10235, " -#{P b1 i0 r0 c0}b#"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

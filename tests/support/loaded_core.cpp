@@ -22,6 +22,11 @@ LoadedCore& TheLoadedCore() {
     c.mem = reinterpret_cast<ZrTranslateMemFn>(find("TranslateMem"));
     c.file = reinterpret_cast<ZrTranslateFileFn>(find("TranslateFile"));
     c.clip = reinterpret_cast<ZrTranslateClipboardFn>(find("TranslateClipboard"));
+    c.allocBlock = reinterpret_cast<ZrAllocBlockFn>(find("ZrAllocBlock"));
+    c.lockBlock = reinterpret_cast<ZrLockBlockFn>(find("ZrLockBlock"));
+    c.unlockBlock = reinterpret_cast<ZrUnlockBlockFn>(find("ZrUnlockBlock"));
+    c.blockSize = reinterpret_cast<ZrBlockSizeFn>(find("ZrBlockSize"));
+    c.freeBlock = reinterpret_cast<ZrFreeBlockFn>(find("ZrFreeBlock"));
     return c;
   }();
   return core;

@@ -13,6 +13,11 @@ struct LoadedCore {
   ZrTranslateMemFn mem = nullptr;
   ZrTranslateFileFn file = nullptr;
   ZrTranslateClipboardFn clip = nullptr;
+  ZrAllocBlockFn allocBlock = nullptr;
+  ZrLockBlockFn lockBlock = nullptr;
+  ZrUnlockBlockFn unlockBlock = nullptr;
+  ZrBlockSizeFn blockSize = nullptr;
+  ZrFreeBlockFn freeBlock = nullptr;
 };
 
 LoadedCore& TheLoadedCore();
