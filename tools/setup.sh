@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up of the README commands: installs the Debian packages the
-# build needs when they are missing, then configures and builds one tree.
+# build needs when they are missing, then configures and builds one tree
+# (only the targets ZR_BUILD_TARGETS names, when it is set).
 #   tools/setup.sh <build-dir> [cmake options...]
 set -euo pipefail
 
@@ -34,4 +35,6 @@ fi
 build_dir=$1
 shift
 cmake -S "$(dirname "$0")/.." -B "$build_dir" -G Ninja "$@" >/dev/null
-cmake --build "$build_dir"
+targets=()
+for t in ${ZR_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build_dir" "${targets[@]}"

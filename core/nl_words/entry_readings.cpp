@@ -290,7 +290,7 @@ void MatchPhraseEntry(const Str255& phrase, int n) {
   ph.DerivationCheck = n >= 2 && n <= DutchAnalysis.TokenCount && wa.FormsDerived[n] != 0 &&
                        wa.ChosenForm[n] != wa.TypedForm[n];
   MatchMarkedGroups();
-  auto variantsLeft = [&ph] { return HasVariantEntries() && ph.VariantCounter <= ph.KeyVariantCount; };
+  auto variantsLeft = [] { return HasVariantEntries() && DutchPhrase.VariantCounter <= DutchPhrase.KeyVariantCount; };
   while (!ph.PhraseStop && (ExpressionText <= phrase || variantsLeft())) {
     if (ExpressionText == phrase) {
       s.PhraseAccepted = true;
