@@ -25,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string lower = in;
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   if (status != 0 || lower.find("charset") != std::string::npos) return 0;
-  zr_fuzz::CheckSurvival(zr_fuzz::HtmlText(in), out, "HTML");
+  // An inline tag inside a word ("he<a>llo") does not cut it, while the
+  // checker's text puts a blank for every tag: a word is looked for as part
+  // of the output's text, not whole.
+  zr_fuzz::CheckSurvival(zr_fuzz::HtmlText(in), out, "HTML", false);
   zr_fuzz::CheckKeptAsTyped(in, out, true, "HTML");
   // As a file the same bytes are one document: one that goes on after a
   // NUL is refused, not cut short.

@@ -63,9 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status != 0 || in.find("userprops") != std::string::npos) return 0;
   // The writer puts each piece of a long word with characters outside the
   // code page in a group of its own: braces do not cut a word.
+  // Line ends are no text in RTF, in the input or the output: a word broken
+  // by one is one word.
   std::string text = out;
-  std::erase_if(text, [](char c) { return c == '{' || c == '}'; });
-  // Line ends are no text in RTF: a word broken by one is one word.
+  std::erase_if(text, [](char c) { return c == '{' || c == '}' || c == '\r' || c == '\n'; });
   std::string source = WithoutFallbacks(in);
   std::erase_if(source, [](char c) { return c == '\r' || c == '\n'; });
   zr_fuzz::CheckSurvival(source, text, "RTF", false);
