@@ -240,60 +240,6 @@ bool Utf8FileToUtf16(const std::string& from, const std::string& to, std::string
   return true;
 }
 
-bool Utf16FileToUtf8(const std::string& from, const std::string& to, std::string& error) {
-  Fd in(::open(from.c_str(), O_RDONLY));
-  Fd out(::open(to.c_str(), O_WRONLY | O_TRUNC));
-  if (!in.ok() || !out.ok()) {
-    error = "cannot read the translation: " + Why();
-    return false;
-  }
-  std::unique_ptr<char[]> buffer(new char[kPiece]);
-  std::string oddByte;
-  std::u16string carried;  // a high surrogate, or a CR, from the piece before
-  bool first = true;
-  bool ended = false;
-  while (!ended) {
-    const ssize_t n = ReadFull(in.get(), buffer.get(), kPiece);
-    if (n < 0) {
-      error = "cannot read the translation: " + Why();
-      return false;
-    }
-    std::string bytes = oddByte + std::string(buffer.get(), static_cast<std::size_t>(n));
-    oddByte = bytes.size() % 2 != 0 ? bytes.substr(bytes.size() - 1) : std::string();
-    std::u16string units = carried;
-    carried.clear();
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-      const auto u = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                           (static_cast<unsigned char>(bytes[i + 1]) << 8));
-      if (first && u == 0xFEFF) {
-        first = false;
-        continue;
-      }
-      first = false;
-      if (u == 0) {
-        ended = true;
-        break;
-      }
-      units += u;
-    }
-    if (n == 0) ended = true;
-    if (!ended && !units.empty() && (units.back() == u'\r' || (units.back() >= 0xD800 && units.back() < 0xDC00))) {
-      carried = units.substr(units.size() - 1);
-      units.pop_back();
-    }
-    const std::string text = ToLf(Utf16ToUtf8(units));
-    if (!WriteAll(out.get(), text.data(), text.size())) {
-      error = "cannot write the translation: " + Why();
-      return false;
-    }
-  }
-  if (!out.Close()) {
-    error = "cannot write the translation: " + Why();
-    return false;
-  }
-  return true;
-}
-
 bool Deliver(const std::string& file, const std::string& output, std::string& error) {
   if (output == "-") {
     Fd in(::open(file.c_str(), O_RDONLY));

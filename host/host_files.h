@@ -39,8 +39,6 @@ bool CopyToFile(int fd, const std::string& what, const std::string& path, std::s
 // with a byte-order mark and CR LF line ends; an input that is no UTF-8 is
 // an error naming the byte.
 bool Utf8FileToUtf16(const std::string& from, const std::string& to, std::string& error);
-// The reverse: UTF-16LE (a byte-order mark skipped) to UTF-8 with LF line ends.
-bool Utf16FileToUtf8(const std::string& from, const std::string& to, std::string& error);
 
 // The finished file becomes the output: "-" copies it to standard output,
 // anything else replaces the output once the file is safely on disk.

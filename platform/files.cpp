@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -399,6 +400,32 @@ bool UnlockFile(HANDLE file, std::uint64_t offset, std::uint64_t length) {
   struct flock fl = RangeLock(F_UNLCK, offset, length);
   if (::fcntl(f->fd, F_OFD_SETLK, &fl) != 0) return Fail(ERROR_NOT_LOCKED);
   f->locks.erase(held);
+  return Succeed();
+}
+
+const void* MapViewOfFile(HANDLE file, std::size_t size) {
+  FileObject* f = Live(file);
+  if (f == nullptr) return nullptr;
+  if (!(f->access & GENERIC_READ)) {
+    Fail(ERROR_ACCESS_DENIED);
+    return nullptr;
+  }
+  struct stat st;
+  if (size == 0 || ::fstat(f->fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) < size) {
+    Fail(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  void* view = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, f->fd, 0);
+  if (view == MAP_FAILED) {
+    Fail(errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  Succeed();
+  return view;
+}
+
+bool UnmapViewOfFile(const void* view, std::size_t size) {
+  if (view == nullptr || ::munmap(const_cast<void*>(view), size) != 0) return Fail(ERROR_INVALID_PARAMETER);
   return Succeed();
 }
 

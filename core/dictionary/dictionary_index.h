@@ -41,6 +41,7 @@
 
 #include "core/base/checked_array.h"
 #include "core/dictionary/dictionary_file.h"
+#include "core/dictionary/mapped_view.h"
 #include "core/base/short_string.h"
 #include "core/text/streams.h"
 
@@ -114,8 +115,11 @@ struct TPageCache {
 struct TDictionaryHandle {
   TIndexTree Tree;
   DictionaryFile DataFile;
-  // The memory copy of the ".NDI" file, or the file itself when no copy
-  // could be made.
+  // The data file as it was when it was opened; empty when it could not be
+  // mapped.
+  MappedView DataView;
+  // A view of the ".NDI" file; a memory copy of it when no view could be
+  // made, or the file itself when no copy could be made either.
   std::unique_ptr<TStream> IndexStream;
 };
 
@@ -151,16 +155,19 @@ std::string IndexFileName(std::string_view base, std::uint8_t direction);
 // when the root word cannot be read.
 bool InitIndexTree(TIndexTree& tree, TStream* stream, int k = 0);
 
-// Opens the ".NDI" file (mode 320) and copies it into memory, locking it
-// while it is copied unless SkipIndexLock is set. 0 = open; 2 = the file
+// Opens the ".NDI" file (mode 320) and maps it (copies it into memory when it
+// cannot be mapped), locking it meanwhile unless SkipIndexLock is set. 0 = open; 2 = the file
 // cannot be opened, read or copied, or holds no root word; 3 = it cannot be
 // locked. When no memory copy can be had, pages are read from the file,
 // which stays locked (when locking) until the dictionary is closed.
 std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction);
-// Opens the data file and the index: the data file's code (1, 2 or 5) when
-// it fails, else 0 or the index result negated (-2, -3). On failure every
-// file this call opened is closed again.
+// Opens (and maps) the data file and the index: the data file's code (1, 2
+// or 5) when it fails, else 0 or the index result negated (-2, -3). On
+// failure every file this call opened is closed again.
 std::int16_t OpenDictionary(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction);
+// ReadDictionaryRecord on the handle's data file: from its view, or from the
+// file for a record the view does not hold whole.
+bool ReadHandleRecord(TDictionaryHandle& handle, std::int32_t address, std::span<std::uint8_t> buffer);
 void ReleaseIndexLock(TIndexTree& tree);
 void CloseDictionaryIndex(TDictionaryHandle& handle);
 void CloseDictionary(TDictionaryHandle& handle);

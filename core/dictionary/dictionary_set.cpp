@@ -103,7 +103,7 @@ bool DataFileMatchesIndex(TDictionaryHandle& handle, std::uint8_t side) {
   }
   std::vector<std::uint8_t> record(kWorkBlockSize);
   const auto at = static_cast<std::int32_t>(address & 0xFFFFFF);
-  if (!ReadDictionaryRecord(handle.DataFile, at, record)) {
+  if (!ReadHandleRecord(handle, at, record)) {
     // A deleted record (negative length word) reads as absent, as it always
     // has; anything else that cannot be read is damage.
     std::uint8_t word[2] = {0, 0};
@@ -131,6 +131,7 @@ void ResetDictionarySet(TDictionarySet& set) {
   set.Count = 0;
   for (TDictionaryHandle& handle : set.Handles) {
     ClearDictionaryFile(handle.DataFile);
+    handle.DataView.Reset();
     handle.IndexStream.reset();
     handle.Tree = TIndexTree{};
   }
@@ -190,7 +191,7 @@ std::int16_t LoadArticle(TDictionarySet& set, std::uint32_t address, int number)
   ClearWalk(set);
   if (WorkBlock == nullptr) return -1;
   const std::span<std::uint8_t> block(WorkBlock, kWorkBlockSize);
-  if (!ReadDictionaryRecord(handle.DataFile, static_cast<std::int32_t>(address & 0xFFFFFF), block)) return -1;
+  if (!ReadHandleRecord(handle, static_cast<std::int32_t>(address & 0xFFFFFF), block)) return -1;
   const std::size_t end = 2 + static_cast<std::size_t>(RecordLengthWord(block));
   if (!RecordHoldsTogether(std::span<const std::uint8_t>(block).first(end), set.Side)) return -1;
   set.LoadedBlock = WorkBlock;
