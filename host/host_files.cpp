@@ -182,11 +182,10 @@ bool Utf8FileToUtf16(const std::string& from, const std::string& to, std::string
     return false;
   }
   auto write = [&](std::u16string_view units) {
-    std::string bytes;
-    bytes.reserve(units.size() * 2);
-    for (char16_t u : units) {
-      bytes += static_cast<char>(u & 0xFF);
-      bytes += static_cast<char>(u >> 8);
+    std::string bytes(units.size() * 2, '\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      bytes[2 * i] = static_cast<char>(units[i] & 0xFF);
+      bytes[2 * i + 1] = static_cast<char>(units[i] >> 8);
     }
     if (WriteAll(out.get(), bytes.data(), bytes.size())) return true;
     error = "cannot write " + to + ": " + Why();

@@ -105,6 +105,9 @@ bool BlockReader::Fill(std::string& error) {
       return false;
     }
     // Pieces of an even size: an odd last byte is no unit.
+    const std::size_t start = buffer_.size();
+    buffer_.resize(start + n / 2);
+    std::size_t kept = start;
     for (std::size_t i = 0; i + 1 < n; i += 2) {
       const auto u = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
                                            (static_cast<unsigned char>(bytes[i + 1]) << 8));
@@ -121,8 +124,9 @@ bool BlockReader::Fill(std::string& error) {
         ended_ = true;
         break;
       }
-      buffer_ += u;
+      buffer_[kept++] = u;
     }
+    buffer_.resize(kept);
     if (n < kReadBytes) ended_ = true;
   }
   return true;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -403,7 +404,17 @@ bool UnlockFile(HANDLE file, std::uint64_t offset, std::uint64_t length) {
   return Succeed();
 }
 
+namespace {
+std::atomic<bool> refuseViews{false};
+}  // namespace
+
+void RefuseFileViewsForTesting(bool refuse) { refuseViews = refuse; }
+
 const void* MapViewOfFile(HANDLE file, std::size_t size) {
+  if (refuseViews) {
+    Fail(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
   FileObject* f = Live(file);
   if (f == nullptr) return nullptr;
   if (!(f->access & GENERIC_READ)) {

@@ -119,6 +119,9 @@ bool UnlockFile(HANDLE file, std::uint64_t offset, std::uint64_t length);
 const void* MapViewOfFile(HANDLE file, std::size_t size);
 // Releases a view of that size made by MapViewOfFile.
 bool UnmapViewOfFile(const void* view, std::size_t size);
+// For tests: makes every MapViewOfFile fail (ERROR_NOT_ENOUGH_MEMORY), as
+// when the address space runs out; false lifts it.
+void RefuseFileViewsForTesting(bool refuse);
 
 // --- Folders, listings and whole files ---------------------------------------
 // The facilities that look at and change the tree of files and folders. Times

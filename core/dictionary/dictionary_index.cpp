@@ -273,6 +273,7 @@ std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view bas
 
 std::int16_t OpenDictionary(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction) {
   handle.DataView.Reset();
+  ClearLookupCaches(handle);
   const std::uint16_t data = OpenDictionaryFile(handle.DataFile, base, direction, kDictionaryOpenMode);
   if (data != kDictionaryFileOpen) return static_cast<std::int16_t>(data);
   // Without a view (an empty file, no address space) records are read from
@@ -318,9 +319,15 @@ void CloseDictionaryIndex(TDictionaryHandle& handle) {
   handle.Tree = TIndexTree{};
 }
 
+void ClearLookupCaches(TDictionaryHandle& handle) {
+  handle.StemCache = {};
+  handle.RecordChecked = {};
+}
+
 void CloseDictionary(TDictionaryHandle& handle) {
   CloseDictionaryFile(handle.DataFile);
   handle.DataView.Reset();
+  ClearLookupCaches(handle);
   CloseDictionaryIndex(handle);
 }
 

@@ -38,6 +38,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/base/checked_array.h"
 #include "core/dictionary/dictionary_file.h"
@@ -121,7 +123,19 @@ struct TDictionaryHandle {
   // A view of the ".NDI" file; a memory copy of it when no view could be
   // made, or the file itself when no copy could be made either.
   std::unique_ptr<TStream> IndexStream;
+  // What lookups found before, kept while the dictionary is open (its
+  // files, served from views, do not change under it): the hits of each
+  // word looked up (at most kStemCacheWords words; then the cache starts
+  // again), and one bit per byte of the data view for each record found
+  // whole (RecordChecked).
+  std::unordered_map<std::string, std::vector<std::uint32_t>> StemCache;
+  std::vector<std::uint64_t> RecordChecked;
 };
+
+inline constexpr std::size_t kStemCacheWords = 16384;
+
+// Empties the handle's lookup caches.
+void ClearLookupCaches(TDictionaryHandle& handle);
 
 struct IndexGlobals {
   // The page SearchIndex works on (2048 bytes), and the user dictionary's

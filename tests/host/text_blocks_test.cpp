@@ -41,7 +41,7 @@ TEST(TextBlocks, CutsWhereTheWholeTextWouldReadTheSame) {
     const std::size_t length = BlockLength(c.text, false, c.limit);
     EXPECT_EQ(c.text.substr(0, length), c.firstBlock) << c.name;
   }
-  EXPECT_EQ(BlockLength(u"One.\r\n\r\nTwo.", true, 100), 13u);
+  EXPECT_EQ(BlockLength(u"One.\r\n\r\nTwo.", true, 100), 12u);
   EXPECT_EQ(BlockLength(u"", true), 0u);
 }
 
