@@ -73,15 +73,15 @@ double HeapKb() {
   return static_cast<double>(info.uordblks + info.hblkhd) / 1024.0;
 }
 
-// The mappings of the dictionary files (.dic and .NDI): their size and the
-// part of it resident, in kilobytes.
-std::pair<double, double> DictionaryMappingsKb() {
+// The mappings of the dictionary files (.dic and .NDI) of base: their size
+// and the part of it resident, in kilobytes.
+std::pair<double, double> DictionaryMappingsKb(const std::string& base) {
   std::ifstream smaps("/proc/self/smaps");
   double size = 0, resident = 0;
   bool dictionary = false;
   for (std::string line; std::getline(smaps, line);) {
     if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
-      dictionary = line.ends_with(".dic") || line.ends_with(".NDI");
+      dictionary = (line.ends_with(".dic") || line.ends_with(".NDI")) && line.find(base) != std::string::npos;
     } else if (dictionary && line.starts_with("Size:")) {
       size += std::stod(line.substr(5));
     } else if (dictionary && line.starts_with("Rss:")) {
@@ -151,7 +151,7 @@ void BM_ContextMemory(benchmark::State& state) {
     }
     platform::GlobalFree(output);
     heapTranslated = HeapKb() - before;
-    views = DictionaryMappingsKb();
+    views = DictionaryMappingsKb(names.substr(0, names.find('\0')) + (direction == 0 ? "EH." : "HE."));
   }
   core.CloseContext()();
   platform::GlobalFree(input);
