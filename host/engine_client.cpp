@@ -57,29 +57,48 @@ class HostObject : public I {
   std::atomic<std::uint32_t> references_{1};
 };
 
-// Hands out the text as one block, then an empty block (the end).
+// Hands out the host's blocks, then an empty block (the end).
 class TextSource final : public HostObject<zr::ITranslationSource> {
  public:
-  explicit TextSource(std::u16string text) : text_(std::move(text)) {}
+  explicit TextSource(const EngineBlocks& blocks) : blocks_(blocks) {}
   HRESULT Read(BSTR* block) override {
     if (block == nullptr) return platform::E_POINTER;
     std::lock_guard<std::mutex> lock(mutex_);
-    *block = platform::SysAllocStringLen(text_.data(), static_cast<std::uint32_t>(text_.size()));
-    text_.clear();
+    std::u16string text;
+    if (ended_ || !blocks_.next(text)) {
+      ended_ = true;
+      text.clear();
+    }
+    *block = platform::SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
     return *block != nullptr ? platform::S_OK : platform::E_OUTOFMEMORY;
   }
 
  private:
   std::mutex mutex_;
-  std::u16string text_;
+  const EngineBlocks& blocks_;
+  bool ended_ = false;
 };
+
+// The messages of failed blocks kept for the host, at most this many units.
+constexpr std::size_t kErrorUnits = 16 * 1024;
 
 class ResultSink final : public HostObject<zr::ITranslationSink> {
  public:
+  explicit ResultSink(const EngineBlocks& blocks) : blocks_(blocks) {}
   HRESULT Write(BSTR text) override {
     std::lock_guard<std::mutex> lock(mutex_);
-    ReadResultDocument(std::u16string(text == nullptr ? u"" : text, platform::SysStringLen(text)), text_, errors_);
-    return platform::S_OK;
+    std::u16string translation;
+    std::u16string errors;
+    ReadResultDocument(std::u16string(text == nullptr ? u"" : text, platform::SysStringLen(text)), translation, errors);
+    if (!errors.empty() && errors_.size() < kErrorUnits) {
+      if (!errors_.empty()) errors_ += u"\n";
+      errors_ += errors.substr(0, kErrorUnits - errors_.size());
+    }
+    try {
+      return blocks_.translated(translation) ? platform::S_OK : platform::E_FAIL;
+    } catch (...) {
+      return platform::E_FAIL;
+    }
   }
   HRESULT Done(std::int32_t success) override {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -89,14 +108,13 @@ class ResultSink final : public HostObject<zr::ITranslationSink> {
   void Take(EngineTranslation& into) {
     std::lock_guard<std::mutex> lock(mutex_);
     into.completed = completed_;
-    into.text = text_;
     into.errors = errors_;
   }
 
  private:
   std::mutex mutex_;
+  const EngineBlocks& blocks_;
   bool completed_ = false;
-  std::u16string text_;
   std::u16string errors_;
 };
 
@@ -151,40 +169,41 @@ std::u16string Element(const std::u16string& document, std::u16string_view name)
   return document.substr(from, end - from);
 }
 
+// A decimal or hexadecimal character reference at i ("&#n;", "&#xh;", the
+// engines' escape of a control character): its unit and length, or 0.
+std::size_t CharacterReference(const std::u16string& text, std::size_t i, char16_t& unit) {
+  if (text.compare(i, 2, u"&#") != 0) return 0;
+  std::size_t j = i + 2;
+  const bool hex = j < text.size() && (text[j] == u'x' || text[j] == u'X');
+  if (hex) ++j;
+  std::uint32_t value = 0;
+  const std::size_t digits = j;
+  for (; j < text.size() && j - digits < 6; ++j) {
+    const char16_t c = text[j];
+    int digit = -1;
+    if (c >= u'0' && c <= u'9') digit = c - u'0';
+    if (hex && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
+    if (hex && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
+    if (digit < 0) break;
+    value = value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
+  }
+  if (j == digits || j >= text.size() || text[j] != u';' || value > 0xFFFF) return 0;
+  unit = static_cast<char16_t>(value);
+  return j + 1 - i;
+}
+
 std::u16string Unescape(const std::u16string& text) {
   static constexpr std::pair<std::u16string_view, char16_t> kEntities[] = {
       {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&apos;", u'\''}};
   std::u16string out;
+  out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     bool replaced = false;
-    if (text.compare(i, 2, u"&#") == 0) {
-      // A character the engine wrote as a reference (a control character
-      // XML cannot hold as it is): "&#" decimal or "&#x" hexadecimal, ";".
-      const bool hexadecimal = i + 2 < text.size() && (text[i + 2] == u'x' || text[i + 2] == u'X');
-      std::size_t j = i + (hexadecimal ? 3 : 2);
-      std::uint32_t value = 0;
-      std::size_t digits = 0;
-      for (; j < text.size() && digits < 7; ++j, ++digits) {
-        const char16_t c = text[j];
-        int digit = -1;
-        if (c >= u'0' && c <= u'9') digit = c - u'0';
-        if (hexadecimal && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
-        if (hexadecimal && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
-        if (digit < 0) break;
-        value = value * (hexadecimal ? 16 : 10) + static_cast<std::uint32_t>(digit);
-      }
-      if (digits > 0 && digits < 7 && j < text.size() && text[j] == u';' && value != 0 && value <= 0x10FFFF &&
-          (value < 0xD800 || value > 0xDFFF)) {
-        if (value > 0xFFFF) {
-          value -= 0x10000;
-          out += static_cast<char16_t>(0xD800 + (value >> 10));
-          out += static_cast<char16_t>(0xDC00 + (value & 0x3FF));
-        } else {
-          out += static_cast<char16_t>(value);
-        }
-        i = j + 1;
-        continue;
-      }
+    char16_t unit = 0;
+    if (const std::size_t length = text[i] == u'&' ? CharacterReference(text, i, unit) : 0; length != 0) {
+      out += unit;
+      i += length;
+      continue;
     }
     if (text[i] == u'&') {
       for (const auto& [entity, c] : kEntities) {
@@ -314,15 +333,15 @@ platform::HRESULT EngineDictionaries::Command(const std::u16string& command, std
   return hr;
 }
 
-EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text, bool markUnknown) {
+EngineTranslation TranslateThroughEngine(std::uint8_t direction, const EngineBlocks& blocks, bool markUnknown) {
   zr::RegisterEngineInterfaceMarshallers();
   EngineTranslation outcome;
   zr::IKVTTranslationEngine* engine = nullptr;
   outcome.result = platform::CoCreateInstance(EngineClassId(direction), nullptr, platform::CLSCTX_LOCAL_SERVER,
                                               zr::IID_IKVTTranslationEngine, reinterpret_cast<void**>(&engine));
   if (platform::FAILED(outcome.result)) return outcome;
-  auto* source = new TextSource(text);
-  auto* sink = new ResultSink();
+  auto* source = new TextSource(blocks);
+  auto* sink = new ResultSink(blocks);
   BSTR options = platform::SysAllocString(markUnknown ? u"<t:Option Name=\"MarkUnknownWords\">1</t:Option>" : u"");
   outcome.result = engine->Translate(options, source, sink);
   platform::SysFreeString(options);
@@ -330,6 +349,24 @@ EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16s
   sink->Take(outcome);
   source->Release();
   sink->Release();
+  return outcome;
+}
+
+EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text, bool markUnknown) {
+  bool handedOut = false;
+  std::u16string translation;
+  const EngineBlocks blocks{[&](std::u16string& block) {
+                              if (handedOut || text.empty()) return false;
+                              handedOut = true;
+                              block = text;
+                              return true;
+                            },
+                            [&](const std::u16string& part) {
+                              translation += part;
+                              return true;
+                            }};
+  EngineTranslation outcome = TranslateThroughEngine(direction, blocks, markUnknown);
+  outcome.text = std::move(translation);
   return outcome;
 }
 

@@ -24,8 +24,20 @@ struct EngineTranslation {
 // English).
 const platform::CLSID& EngineClassId(std::uint8_t direction);
 
-// The caller must be in an apartment. With markUnknown the engine marks the
-// words no dictionary knows ("*gizmo").
+// A translation through the engine, block by block: next hands out the next
+// block (false when none is left), and each block's translation reaches
+// translated in order, as soon as the engine sends it (false stops the
+// translation). Both are called from other threads, one call at a time.
+struct EngineBlocks {
+  std::function<bool(std::u16string& block)> next;
+  std::function<bool(const std::u16string& translation)> translated;
+};
+
+// The caller must be in an apartment. outcome.text stays empty: the text
+// went to blocks.translated. With markUnknown the engine marks the words no
+// dictionary knows ("*gizmo").
+EngineTranslation TranslateThroughEngine(std::uint8_t direction, const EngineBlocks& blocks, bool markUnknown = false);
+// The text as one block, its translation collected in outcome.text.
 EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text, bool markUnknown = false);
 
 // The translation and error texts of one result document.

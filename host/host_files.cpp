@@ -162,6 +162,35 @@ std::string ScratchFiles::CreateBeside(const std::string& path, std::string& err
   return CreateIn(FolderOf(path), "out", error);
 }
 
+bool EndsOnlyAtItsEnd(const std::string& path, std::string& error) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) {
+    error = "cannot read " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ended = false;
+  bool more = false;
+  char buffer[65536];
+  std::size_t n;
+  while (!more && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool end = buffer[i] == '\0' || buffer[i] == '\x1A';
+      if (ended && !end) {
+        more = true;
+        break;
+      }
+      ended = ended || end;
+    }
+  }
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    error = "cannot read " + path;
+    return false;
+  }
+  return !more;
+}
+
 bool CheckReadable(const std::string& path, std::string& error) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
@@ -232,11 +261,10 @@ bool Utf8FileToUtf16(const std::string& from, const std::string& to, std::string
     return false;
   }
   auto write = [&](std::u16string_view units) {
-    std::string bytes;
-    bytes.reserve(units.size() * 2);
-    for (char16_t u : units) {
-      bytes += static_cast<char>(u & 0xFF);
-      bytes += static_cast<char>(u >> 8);
+    std::string bytes(units.size() * 2, '\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      bytes[2 * i] = static_cast<char>(units[i] & 0xFF);
+      bytes[2 * i + 1] = static_cast<char>(units[i] >> 8);
     }
     if (WriteAll(out.get(), bytes.data(), bytes.size())) return true;
     error = "cannot write " + to + ": " + Why();
@@ -285,60 +313,6 @@ bool Utf8FileToUtf16(const std::string& from, const std::string& to, std::string
   }
   if (!out.Close()) {
     error = "cannot write " + to + ": " + Why();
-    return false;
-  }
-  return true;
-}
-
-bool Utf16FileToUtf8(const std::string& from, const std::string& to, std::string& error) {
-  Fd in(::open(from.c_str(), O_RDONLY));
-  Fd out(::open(to.c_str(), O_WRONLY | O_TRUNC));
-  if (!in.ok() || !out.ok()) {
-    error = "cannot read the translation: " + Why();
-    return false;
-  }
-  std::unique_ptr<char[]> buffer(new char[kPiece]);
-  std::string oddByte;
-  std::u16string carried;  // a high surrogate, or a CR, from the piece before
-  bool first = true;
-  bool ended = false;
-  while (!ended) {
-    const ssize_t n = ReadFull(in.get(), buffer.get(), kPiece);
-    if (n < 0) {
-      error = "cannot read the translation: " + Why();
-      return false;
-    }
-    std::string bytes = oddByte + std::string(buffer.get(), static_cast<std::size_t>(n));
-    oddByte = bytes.size() % 2 != 0 ? bytes.substr(bytes.size() - 1) : std::string();
-    std::u16string units = carried;
-    carried.clear();
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-      const auto u = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                           (static_cast<unsigned char>(bytes[i + 1]) << 8));
-      if (first && u == 0xFEFF) {
-        first = false;
-        continue;
-      }
-      first = false;
-      if (u == 0) {
-        ended = true;
-        break;
-      }
-      units += u;
-    }
-    if (n == 0) ended = true;
-    if (!ended && !units.empty() && (units.back() == u'\r' || (units.back() >= 0xD800 && units.back() < 0xDC00))) {
-      carried = units.substr(units.size() - 1);
-      units.pop_back();
-    }
-    const std::string text = ToLf(Utf16ToUtf8(units));
-    if (!WriteAll(out.get(), text.data(), text.size())) {
-      error = "cannot write the translation: " + Why();
-      return false;
-    }
-  }
-  if (!out.Close()) {
-    error = "cannot write the translation: " + Why();
     return false;
   }
   return true;

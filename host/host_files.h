@@ -29,6 +29,10 @@ class ScratchFiles {
 
 // The input names a readable regular file (not a folder).
 bool CheckReadable(const std::string& path, std::string& error);
+// Whether a NUL or a 0x1A byte (which end a text for the core and the engine)
+// stands in the file only after all of its other bytes. False with an error
+// when the file cannot be read.
+bool EndsOnlyAtItsEnd(const std::string& path, std::string& error);
 // The output can be created: its folder exists and it is no folder itself.
 bool CheckWritable(const std::string& path, std::string& error);
 
@@ -39,8 +43,6 @@ bool CopyToFile(int fd, const std::string& what, const std::string& path, std::s
 // with a byte-order mark and CR LF line ends; an input that is no UTF-8 is
 // an error naming the byte.
 bool Utf8FileToUtf16(const std::string& from, const std::string& to, std::string& error);
-// The reverse: UTF-16LE (a byte-order mark skipped) to UTF-8 with LF line ends.
-bool Utf16FileToUtf8(const std::string& from, const std::string& to, std::string& error);
 
 // The finished file becomes the output: "-" copies it to standard output,
 // anything else replaces the output once the file is safely on disk.

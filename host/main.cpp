@@ -1,10 +1,12 @@
 // engine-host: translates a document from the command line, the way a host
 // application drives the system: UTF-8 text, RTF or HTML, written back in the
 // same format. Text goes through the engine server of the direction, started
-// as a local server, as a host application's would. RTF and HTML (which the
-// engine's text blocks do not carry), text with dictionaries of the caller's
-// choice, and --direct-core go through the core's file mode in this process,
-// so a large input is read and written in pieces and memory stays bounded.
+// as a local server, as a host application's would, block by block; with
+// dictionaries of the caller's choice or --direct-core the same blocks go to
+// the core in this process, so both routes give the same output. RTF and
+// HTML (which the engine's text blocks do not carry) go through the core's
+// file mode in this process. Either way a large input is read and written in
+// pieces and memory stays bounded.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@
 #include "host/core_library.h"
 #include "host/engine_client.h"
 #include "host/host_files.h"
+#include "host/text_blocks.h"
 #include "host/text_encoding.h"
 #include "host/unknown_words.h"
 #include "platform/clipboard.h"
@@ -361,58 +364,118 @@ std::string DescribeEngineResult(const char* engine, platform::HRESULT hr) {
   return what + " (" + HexResult(hr) + ")";
 }
 
-// Text through the engine server: the whole input as one UTF-16 text, the
-// translated blocks written as UTF-8 to the finished file.
-int TranslateThroughServer(const Options& options, const std::string& input, host::ScratchFiles& scratch, bool mark,
-                           bool forOutput, std::string& finished) {
-  std::string error;
-  const std::string input16 = scratch.Create("in16", error);
-  if (input16.empty() || !host::Utf8FileToUtf16(input, input16, error)) return Fail(error, kExitFiles);
-  std::u16string text;
-  {
-    std::FILE* f = std::fopen(input16.c_str(), "rb");
-    if (f == nullptr) return Fail("cannot read " + input16, kExitFiles);
-    char16_t buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, sizeof(char16_t), 4096, f)) > 0) text.append(buffer, n);
-    std::fclose(f);
+// One block through the core in this process: its translation replaces
+// translation. The core's status.
+std::uint32_t TranslateBlock(const host::CoreLibrary& core, const std::u16string& block, std::u16string& translation) {
+  platform::HGLOBAL input = platform::GlobalAlloc(platform::GMEM_MOVEABLE, 2 * block.size() + 2);
+  if (input == nullptr) return ZR_STATUS_FACILITY | StatusNoMemory;
+  auto* units = static_cast<char16_t*>(platform::GlobalLock(input));
+  std::copy(block.begin(), block.end(), units);
+  units[block.size()] = 0;
+  platform::GlobalUnlock(input);
+  platform::HGLOBAL output = nullptr;
+  const std::uint32_t status = core.TranslateMem()(ZrFormatUnicodeText, input, &output);
+  platform::GlobalFree(input);
+  translation.clear();
+  if (output != nullptr) {
+    // The text ends at its NUL, and never past the block.
+    const std::size_t size = platform::GlobalSize(output) / 2;
+    const auto* text = static_cast<const char16_t*>(platform::GlobalLock(output));
+    if (text != nullptr) {
+      std::size_t length = 0;
+      while (length < size && text[length] != 0) ++length;
+      translation.assign(text, length);
+      platform::GlobalUnlock(output);
+    }
+    platform::GlobalFree(output);
   }
-  if (!text.empty() && text.front() == u'\xFEFF') text.erase(0, 1);
-  // The engine would take a NUL (or the old end-of-file mark 0x1A) for the
-  // end of the text: with more text after it, the input is refused, as the
-  // core refuses such a file.
-  if (const std::size_t end = text.find_first_of(std::u16string_view(u"\0\x1A", 2));
-      end != std::u16string::npos && text.find_first_not_of(std::u16string_view(u"\0\x1A", 2), end) != std::u16string::npos) {
+  return status;
+}
+
+// Text, on either route, in blocks: through the engine server of the
+// direction, or with the core in this process (--direct-core, or
+// dictionaries of the caller's choice). The input is converted to UTF-16
+// first (a bad byte fails before anything is translated), then handed out
+// block by block; each block's translation is written out as UTF-8 as soon
+// as it comes, so memory stays bounded whatever the input's size.
+int TranslateText(const Options& options, const std::string& input, const std::string& folder, bool direct,
+                  host::ScratchFiles& scratch, bool mark, bool forOutput, std::string& finished) {
+  std::string error;
+  // The core and the engine would take a NUL (or the old end-of-file mark
+  // 0x1A) for the end of the text: with more text after it, the input is
+  // refused, as the core refuses such a file.
+  if (!host::EndsOnlyAtItsEnd(input, error)) {
+    if (!error.empty()) return Fail(error, kExitFiles);
     return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(StatusEndCharacterInside),
                 kExitTranslation);
   }
-  text = host::ToCrLf(text);
-
-  platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
-  const host::EngineTranslation outcome = host::TranslateThroughEngine(options.direction, text, mark);
-  platform::CoUninitialize();
-  const char* engine = options.direction == 0 ? "EnNlEngine" : "NlEnEngine";
-  if (outcome.result == platform::REGDB_E_CLASSNOTREG) {
-    return Fail(std::string(engine) + " is not registered (run it once with /RegServer)", kExitTranslation);
-  }
-  if (outcome.result == platform::RPC_E_DISCONNECTED) {
-    return Fail(std::string("the connection to ") + engine + " was lost", kExitTranslation);
-  }
-  if (platform::FAILED(outcome.result)) {
-    return Fail(std::string("cannot use ") + engine + ": " + DescribeEngineResult(engine, outcome.result), kExitTranslation);
-  }
-  if (!outcome.errors.empty()) std::cerr << "engine-host: " << host::Utf16ToUtf8(outcome.errors) << "\n";
-  if (!outcome.completed) return Fail("the translation failed", kExitTranslation);
-
+  const std::string input16 = scratch.Create("in16", error);
+  if (input16.empty() || !host::Utf8FileToUtf16(input, input16, error)) return Fail(error, kExitFiles);
+  host::BlockReader reader;
+  if (!reader.Open(input16, error)) return Fail(error, kExitFiles);
+  g_lastPercent = -1;
   const std::string out = FinishedFile(options, forOutput, "out8", scratch, error);
   if (out.empty()) return Fail(error, kExitFiles);
-  {
-    const std::string utf8 = host::ToLf(host::Utf16ToUtf8(outcome.text));
-    std::FILE* f = std::fopen(out.c_str(), "wb");
-    const bool written = f != nullptr && std::fwrite(utf8.data(), 1, utf8.size(), f) == utf8.size();
-    const bool closed = f != nullptr && std::fclose(f) == 0;
-    if (!written || !closed) return Fail("cannot write " + out, kExitFiles);
+  host::Utf8BlockWriter writer;
+  if (!writer.Open(out, error)) return Fail(error, kExitFiles);
+
+  g_showProgress = isatty(STDERR_FILENO) == 1 && 2 * reader.Total() >= kProgressFrom;
+  std::string readError;
+  std::string writeError;
+  auto next = [&](std::u16string& block) { return reader.Next(block, readError); };
+  auto translated = [&](const std::u16string& text) {
+    if (!writer.Write(text, writeError)) return false;
+    const std::int64_t total = std::max<std::int64_t>(reader.Total(), 1);
+    ShowProgress(static_cast<std::int32_t>(std::min<std::int64_t>(100, 100 * reader.Consumed() / total)));
+    return true;
+  };
+
+  if (direct) {
+    // The core reads the setting when it is loaded.
+    if (options.trace) setenv("ZR_TRACE", "1", 1);
+    host::CoreLibrary core(folder);
+    if (!core.Loaded()) return Fail(core.Error(), kExitTranslation);
+    const std::string names = NameList(options.dictionaries);
+    std::uint32_t status =
+        core.InitContext()(options.direction, names.c_str(), 0, 0, 0, mark ? ZrOptionMarkUnknown : 0, nullptr, 0);
+    if (status != 0) return Fail("cannot open the translation context: " + host::DescribeStatus(status), kExitTranslation);
+    std::u16string block;
+    while (status == 0 && next(block)) {
+      status = TranslateBlock(core, host::NormalizeText(block), block);
+      if (status == 0 && !translated(block)) break;
+    }
+    core.CloseContext()();
+    EndProgress();
+    if (status != 0) return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(status), kExitTranslation);
+  } else {
+    platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
+    const host::EngineBlocks blocks{[&](std::u16string& block) {
+                                      if (!next(block)) return false;
+                                      block = host::NormalizeText(block);
+                                      return true;
+                                    },
+                                    translated};
+    const host::EngineTranslation outcome = host::TranslateThroughEngine(options.direction, blocks, mark);
+    platform::CoUninitialize();
+    EndProgress();
+    const char* engine = options.direction == 0 ? "EnNlEngine" : "NlEnEngine";
+    if (outcome.result == platform::REGDB_E_CLASSNOTREG) {
+      return Fail(std::string(engine) + " is not registered (run it once with /RegServer)", kExitTranslation);
+    }
+    if (outcome.result == platform::RPC_E_DISCONNECTED) {
+      return Fail(std::string("the connection to ") + engine + " was lost", kExitTranslation);
+    }
+    if (platform::FAILED(outcome.result)) {
+      return Fail(std::string("cannot use ") + engine + ": " + DescribeEngineResult(engine, outcome.result), kExitTranslation);
+    }
+    if (!outcome.errors.empty()) std::cerr << "engine-host: " << host::Utf16ToUtf8(outcome.errors) << "\n";
+    if (!writeError.empty()) return Fail(writeError, kExitFiles);
+    if (!readError.empty()) return Fail(readError, kExitFiles);
+    if (!outcome.completed) return Fail("the translation failed", kExitTranslation);
   }
+  if (!writeError.empty()) return Fail(writeError, kExitFiles);
+  if (!readError.empty()) return Fail(readError, kExitFiles);
+  if (!writer.Close(error)) return Fail(error, kExitFiles);
   finished = out;
   return 0;
 }
@@ -682,10 +745,12 @@ int main(int argc, char** argv) {
     return Fail(error, kExitFiles);
   }
 
-  const bool throughServer = format == "text" && !options.directCore && !ownDictionaries;
+  // Text goes in blocks, on either route; RTF and HTML through the core's
+  // file mode.
+  const bool direct = options.directCore || ownDictionaries;
   auto translate = [&](bool mark, bool forOutput, std::string& finished) {
-    return throughServer ? TranslateThroughServer(options, input, scratch, mark, forOutput, finished)
-                         : TranslateWithCore(options, input, format, folder, scratch, mark, forOutput, finished);
+    return format == "text" ? TranslateText(options, input, folder, direct, scratch, mark, forOutput, finished)
+                            : TranslateWithCore(options, input, format, folder, scratch, mark, forOutput, finished);
   };
   std::string finished;
   if (const int status = translate(options.markUnknown, true, finished); status != 0) return status;

@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -399,6 +401,106 @@ bool UnlockFile(HANDLE file, std::uint64_t offset, std::uint64_t length) {
   struct flock fl = RangeLock(F_UNLCK, offset, length);
   if (::fcntl(f->fd, F_OFD_SETLK, &fl) != 0) return Fail(ERROR_NOT_LOCKED);
   f->locks.erase(held);
+  return Succeed();
+}
+
+namespace {
+std::atomic<bool> refuseViews{false};
+}  // namespace
+
+void RefuseFileViewsForTesting(bool refuse) { refuseViews = refuse; }
+
+namespace {
+
+// Views of the same file, unchanged, are shared, and the last few that no
+// one uses any more are kept: a context that opens the dictionaries again
+// (an engine opens one for every request) finds them mapped, and unmapping,
+// which costs every processor of the machine a TLB flush, is rare. A file
+// changed or replaced since is another file: its size, time or inode differ.
+struct SharedView {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t fileSize = 0;
+  std::int64_t modified = 0;  // nanoseconds
+  std::size_t size = 0;
+  void* data = nullptr;
+  int users = 0;
+  std::uint64_t lastUse = 0;
+};
+
+struct ViewTable {
+  std::mutex mutex;
+  std::vector<SharedView> views;
+  std::uint64_t clock = 0;
+};
+
+constexpr std::size_t kIdleViews = 8;
+
+ViewTable& Views() {
+  static ViewTable* table = new ViewTable;
+  return *table;
+}
+
+}  // namespace
+
+const void* MapViewOfFile(HANDLE file, std::size_t size) {
+  if (refuseViews) {
+    Fail(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  FileObject* f = Live(file);
+  if (f == nullptr) return nullptr;
+  if (!(f->access & GENERIC_READ)) {
+    Fail(ERROR_ACCESS_DENIED);
+    return nullptr;
+  }
+  struct stat st;
+  if (size == 0 || ::fstat(f->fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) < size) {
+    Fail(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  const std::int64_t modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  ViewTable& table = Views();
+  std::lock_guard<std::mutex> lock(table.mutex);
+  for (SharedView& v : table.views) {
+    if (v.device == st.st_dev && v.inode == st.st_ino && v.fileSize == st.st_size && v.modified == modified &&
+        v.size == size) {
+      ++v.users;
+      Succeed();
+      return v.data;
+    }
+  }
+  void* view = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, f->fd, 0);
+  if (view == MAP_FAILED) {
+    Fail(errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  table.views.push_back({st.st_dev, st.st_ino, st.st_size, modified, size, view, 1, 0});
+  Succeed();
+  return view;
+}
+
+bool UnmapViewOfFile(const void* view, std::size_t size) {
+  if (view == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+  ViewTable& table = Views();
+  std::lock_guard<std::mutex> lock(table.mutex);
+  const auto shared = std::find_if(table.views.begin(), table.views.end(),
+                                   [&](const SharedView& v) { return v.data == view && v.size == size; });
+  if (shared == table.views.end() || shared->users <= 0) return Fail(ERROR_INVALID_PARAMETER);
+  if (--shared->users == 0) shared->lastUse = ++table.clock;
+  // The views no one uses beyond the last few go, the longest unused first.
+  for (;;) {
+    std::size_t idle = 0;
+    auto oldest = table.views.end();
+    for (auto v = table.views.begin(); v != table.views.end(); ++v) {
+      if (v->users != 0) continue;
+      ++idle;
+      if (oldest == table.views.end() || v->lastUse < oldest->lastUse) oldest = v;
+    }
+    if (idle <= kIdleViews) break;
+    ::munmap(oldest->data, oldest->size);
+    table.views.erase(oldest);
+  }
   return Succeed();
 }
 

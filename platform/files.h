@@ -109,6 +109,20 @@ bool LockFile(HANDLE file, std::uint64_t offset, std::uint64_t length);
 // ERROR_NOT_LOCKED otherwise.
 bool UnlockFile(HANDLE file, std::uint64_t offset, std::uint64_t length);
 
+// A read-only view of the file's first size bytes (size > 0, at most the
+// file's size), shared with the file: a page is read when it is first touched,
+// so mapping costs the same whatever the size. The view outlives the handle
+// and shows the file it was made of: a file replaced by renaming another over
+// it leaves the view as it was. Null on failure, with ERROR_INVALID_PARAMETER
+// (a size of 0 or past the file's end), ERROR_ACCESS_DENIED (no read access)
+// or ERROR_NOT_ENOUGH_MEMORY.
+const void* MapViewOfFile(HANDLE file, std::size_t size);
+// Releases a view of that size made by MapViewOfFile.
+bool UnmapViewOfFile(const void* view, std::size_t size);
+// For tests: makes every MapViewOfFile fail (ERROR_NOT_ENOUGH_MEMORY), as
+// when the address space runs out; false lifts it.
+void RefuseFileViewsForTesting(bool refuse);
+
 // --- Folders, listings and whole files ---------------------------------------
 // The facilities that look at and change the tree of files and folders. Times
 // are FILETIMEs (100-nanosecond intervals since 1601), sizes split in two

@@ -1,6 +1,7 @@
 #include "core/dictionary/dictionary_file.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "core/base/chars.h"
@@ -82,6 +83,22 @@ bool ReadDictionaryRecord(DictionaryFile& file, std::int32_t address, std::span<
   buffer[0] = static_cast<std::uint8_t>(length & 0xFF);
   buffer[1] = static_cast<std::uint8_t>((length >> 8) & 0xFF);
   return present;
+}
+
+bool ReadDictionaryRecord(std::span<const std::uint8_t> data, std::int32_t address, std::span<std::uint8_t> buffer) {
+  if (address < 0 || buffer.size() < static_cast<std::size_t>(kRecordFirstRead)) return false;
+  const auto at = static_cast<std::size_t>(address);
+  if (at >= data.size() || data.size() - at < 2) return false;
+  const std::int16_t word = LengthWord(data.subspan(at));
+  const std::int32_t length = AbsoluteLength(word);
+  // Longer than the buffer, or cut off by the file's end: not loaded.
+  if (static_cast<std::size_t>(length) + 2 > buffer.size() || static_cast<std::size_t>(length) + 2 > data.size() - at) {
+    return false;
+  }
+  std::memcpy(buffer.data(), data.data() + at, static_cast<std::size_t>(length) + 2);
+  buffer[0] = static_cast<std::uint8_t>(length & 0xFF);
+  buffer[1] = static_cast<std::uint8_t>((length >> 8) & 0xFF);
+  return word >= 0;
 }
 
 std::int32_t AppendDictionaryRecord(DictionaryFile& file, std::span<const std::uint8_t> record) {

@@ -61,6 +61,8 @@ std::uint16_t OpenDictionaryFile(DictionaryFile& file, std::string_view base, st
 // longer than the buffer, is not loaded (false; nothing is written past the
 // buffer).
 bool ReadDictionaryRecord(DictionaryFile& file, std::int32_t address, std::span<std::uint8_t> buffer);
+// The same from the bytes of a data file in memory.
+bool ReadDictionaryRecord(std::span<const std::uint8_t> data, std::int32_t address, std::span<std::uint8_t> buffer);
 
 // Writes the record (|L| + 2 bytes) at the end of the file and returns its
 // address; -1 when the write failed, when the record does not hold |L| + 2

@@ -7,6 +7,7 @@
 #include <new>
 #include <thread>
 
+#include "core/dictionary/mapped_view.h"
 #include "core/text/streams_memory.h"
 #include "platform/file_sets.h"
 #include "platform/files.h"
@@ -213,24 +214,38 @@ std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view bas
   const bool locking = SkipIndexLock == 0;
   if (locking && !LockForCopy(*file)) return kIndexNotLocked;
 
-  const std::int32_t size = file->GetSize();
-  std::unique_ptr<TGlobalMemoryStream> copy(new (std::nothrow) TGlobalMemoryStream(platform::GMEM_MOVEABLE, size));
-  if (copy && copy->Status == StreamOk) {
-    file->Seek(0);
-    copy->CopyFrom(*file, size);
-    if (file->Status != StreamOk || copy->Status != StreamOk) {
-      file->Reset();
+  // The index is served from a view of the file: mapping it costs the same
+  // whatever its size. Without a view it is copied into memory, and without
+  // the memory for that its pages are read from the file.
+  MappedView view;
+  if (view.Map(*file)) {
+    std::unique_ptr<TViewStream> mapped(new (std::nothrow) TViewStream(std::move(view)));
+    if (mapped) {
       if (locking) file->Unlock();
-      return kIndexNotOpened;
+      file.reset();
+      handle.IndexStream = std::move(mapped);
     }
-    if (locking) file->Unlock();
-    file.reset();
-    handle.IndexStream = std::move(copy);
-  } else {
-    // No memory for the copy: the pages are read from the file, which stays
-    // locked until the dictionary is closed.
-    copy.reset();
-    handle.IndexStream = std::move(file);
+  }
+  if (!handle.IndexStream) {
+    const std::int32_t size = file->GetSize();
+    std::unique_ptr<TGlobalMemoryStream> copy(new (std::nothrow) TGlobalMemoryStream(platform::GMEM_MOVEABLE, size));
+    if (copy && copy->Status == StreamOk) {
+      file->Seek(0);
+      copy->CopyFrom(*file, size);
+      if (file->Status != StreamOk || copy->Status != StreamOk) {
+        file->Reset();
+        if (locking) file->Unlock();
+        return kIndexNotOpened;
+      }
+      if (locking) file->Unlock();
+      file.reset();
+      handle.IndexStream = std::move(copy);
+    } else {
+      // No memory for the copy: the pages are read from the file, which stays
+      // locked until the dictionary is closed.
+      copy.reset();
+      handle.IndexStream = std::move(file);
+    }
   }
   bool sound = InitIndexTree(handle.Tree, handle.IndexStream.get(), 0);
   if (sound) {
@@ -265,14 +280,32 @@ std::int16_t OpenDictionary(TDictionaryHandle& handle, std::string_view base, st
   // on the version it found).
   const platform::FolderLock pair(platform::ToNativePath(DictionaryFileName(base, direction)),
                                   platform::FolderLock::kReading);
+  handle.DataView.Reset();
+  ClearLookupCaches(handle);
   const std::uint16_t data = OpenDictionaryFile(handle.DataFile, base, direction, kDictionaryOpenMode);
   if (data != kDictionaryFileOpen) return static_cast<std::int16_t>(data);
+  // Without a view (an empty file, no address space) records are read from
+  // the file.
+  handle.DataView.Map(*handle.DataFile);
   const std::int16_t index = OpenDictionaryIndex(handle, base, direction);
   if (index != kIndexOpen) {
     CloseDictionaryFile(handle.DataFile);
+    handle.DataView.Reset();
     return static_cast<std::int16_t>(-index);
   }
   return 0;
+}
+
+bool ReadHandleRecord(TDictionaryHandle& handle, std::int32_t address, std::span<std::uint8_t> buffer) {
+  const std::span<const std::uint8_t> view = handle.DataView.Bytes();
+  if (address >= 0 && static_cast<std::size_t>(address) + 2 <= view.size()) {
+    const auto at = static_cast<std::size_t>(address);
+    const auto word = static_cast<std::int16_t>(view[at] | (view[at + 1] << 8));
+    const std::size_t length = static_cast<std::size_t>(word < 0 ? -static_cast<std::int32_t>(word) : word);
+    if (at + 2 + length <= view.size()) return ReadDictionaryRecord(view, address, buffer);
+  }
+  // Past the view: a record added after the file was mapped, or none.
+  return ReadDictionaryRecord(handle.DataFile, address, buffer);
 }
 
 void ReleaseIndexLock(TIndexTree& tree) {
@@ -294,8 +327,15 @@ void CloseDictionaryIndex(TDictionaryHandle& handle) {
   handle.Tree = TIndexTree{};
 }
 
+void ClearLookupCaches(TDictionaryHandle& handle) {
+  handle.StemCache = {};
+  handle.RecordChecked = {};
+}
+
 void CloseDictionary(TDictionaryHandle& handle) {
   CloseDictionaryFile(handle.DataFile);
+  handle.DataView.Reset();
+  ClearLookupCaches(handle);
   CloseDictionaryIndex(handle);
 }
 

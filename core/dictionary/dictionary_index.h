@@ -38,9 +38,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/base/checked_array.h"
 #include "core/dictionary/dictionary_file.h"
+#include "core/dictionary/mapped_view.h"
 #include "core/base/short_string.h"
 #include "core/text/streams.h"
 
@@ -114,10 +117,25 @@ struct TPageCache {
 struct TDictionaryHandle {
   TIndexTree Tree;
   DictionaryFile DataFile;
-  // The memory copy of the ".NDI" file, or the file itself when no copy
-  // could be made.
+  // The data file as it was when it was opened; empty when it could not be
+  // mapped.
+  MappedView DataView;
+  // A view of the ".NDI" file; a memory copy of it when no view could be
+  // made, or the file itself when no copy could be made either.
   std::unique_ptr<TStream> IndexStream;
+  // What lookups found before, kept while the dictionary is open (its
+  // files, served from views, do not change under it): the hits of each
+  // word looked up (at most kStemCacheWords words; then the cache starts
+  // again), and one bit per byte of the data view for each record found
+  // whole (RecordChecked).
+  std::unordered_map<std::string, std::vector<std::uint32_t>> StemCache;
+  std::vector<std::uint64_t> RecordChecked;
 };
+
+inline constexpr std::size_t kStemCacheWords = 16384;
+
+// Empties the handle's lookup caches.
+void ClearLookupCaches(TDictionaryHandle& handle);
 
 struct IndexGlobals {
   // The page SearchIndex works on (2048 bytes), and the user dictionary's
@@ -151,16 +169,19 @@ std::string IndexFileName(std::string_view base, std::uint8_t direction);
 // when the root word cannot be read.
 bool InitIndexTree(TIndexTree& tree, TStream* stream, int k = 0);
 
-// Opens the ".NDI" file (mode 320) and copies it into memory, locking it
-// while it is copied unless SkipIndexLock is set. 0 = open; 2 = the file
+// Opens the ".NDI" file (mode 320) and maps it (copies it into memory when it
+// cannot be mapped), locking it meanwhile unless SkipIndexLock is set. 0 = open; 2 = the file
 // cannot be opened, read or copied, or holds no root word; 3 = it cannot be
 // locked. When no memory copy can be had, pages are read from the file,
 // which stays locked (when locking) until the dictionary is closed.
 std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction);
-// Opens the data file and the index: the data file's code (1, 2 or 5) when
-// it fails, else 0 or the index result negated (-2, -3). On failure every
-// file this call opened is closed again.
+// Opens (and maps) the data file and the index: the data file's code (1, 2
+// or 5) when it fails, else 0 or the index result negated (-2, -3). On
+// failure every file this call opened is closed again.
 std::int16_t OpenDictionary(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction);
+// ReadDictionaryRecord on the handle's data file: from its view, or from the
+// file for a record the view does not hold whole.
+bool ReadHandleRecord(TDictionaryHandle& handle, std::int32_t address, std::span<std::uint8_t> buffer);
 void ReleaseIndexLock(TIndexTree& tree);
 void CloseDictionaryIndex(TDictionaryHandle& handle);
 void CloseDictionary(TDictionaryHandle& handle);

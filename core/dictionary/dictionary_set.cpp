@@ -1,9 +1,11 @@
 #include "core/dictionary/dictionary_set.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/api/zeroruv.h"
+#include "core/dictionary/mapped_view.h"
 
 namespace zr {
 namespace {
@@ -103,7 +105,7 @@ bool DataFileMatchesIndex(TDictionaryHandle& handle, std::uint8_t side) {
   }
   std::vector<std::uint8_t> record(kWorkBlockSize);
   const auto at = static_cast<std::int32_t>(address & 0xFFFFFF);
-  if (!ReadDictionaryRecord(handle.DataFile, at, record)) {
+  if (!ReadHandleRecord(handle, at, record)) {
     // A deleted record (negative length word) reads as absent, as it always
     // has; anything else that cannot be read is damage.
     std::uint8_t word[2] = {0, 0};
@@ -131,6 +133,8 @@ void ResetDictionarySet(TDictionarySet& set) {
   set.Count = 0;
   for (TDictionaryHandle& handle : set.Handles) {
     ClearDictionaryFile(handle.DataFile);
+    handle.DataView.Reset();
+    ClearLookupCaches(handle);
     handle.IndexStream.reset();
     handle.Tree = TIndexTree{};
   }
@@ -182,7 +186,25 @@ std::uint32_t DictionaryOpenStatus(std::int16_t code, std::uint8_t opened) {
 }
 
 std::uint16_t LookupStems(TDictionarySet& set, std::string_view word, int number, std::span<std::uint32_t> results) {
-  return SearchIndex(set.Handles[number].Tree, word, results);
+  TDictionaryHandle& handle = set.Handles[number];
+  // Only an index served from a view is sure not to change while it is open.
+  if (dynamic_cast<TViewStream*>(handle.Tree.Stream) == nullptr) return SearchIndex(handle.Tree, word, results);
+  const std::string key(word.substr(0, std::min<std::size_t>(word.size(), 255)));
+  auto found = handle.StemCache.find(key);
+  if (found == handle.StemCache.end()) {
+    // Every hit the search can give, longest first, as SearchIndex stores
+    // them: a caller's shorter table takes the first ones, as it would.
+    std::array<std::uint32_t, kMaxIndexHits> hits{};
+    const std::uint16_t count = SearchIndex(handle.Tree, key, hits);
+    // An aborted search is not kept: the next one meets the page again.
+    if (IndexLayer.LastAbortCode != 0) return 0;
+    if (handle.StemCache.size() >= kStemCacheWords) handle.StemCache.clear();
+    found = handle.StemCache.emplace(key, std::vector<std::uint32_t>(hits.begin(), hits.begin() + count)).first;
+  }
+  IndexLayer.LastAbortCode = 0;
+  const std::size_t stored = std::min(found->second.size(), results.size());
+  std::copy_n(found->second.begin(), stored, results.begin());
+  return static_cast<std::uint16_t>(stored);
 }
 
 std::int16_t LoadArticle(TDictionarySet& set, std::uint32_t address, int number) {
@@ -190,9 +212,18 @@ std::int16_t LoadArticle(TDictionarySet& set, std::uint32_t address, int number)
   ClearWalk(set);
   if (WorkBlock == nullptr) return -1;
   const std::span<std::uint8_t> block(WorkBlock, kWorkBlockSize);
-  if (!ReadDictionaryRecord(handle.DataFile, static_cast<std::int32_t>(address & 0xFFFFFF), block)) return -1;
+  const std::uint32_t at = address & 0xFFFFFF;
+  if (!ReadHandleRecord(handle, static_cast<std::int32_t>(at), block)) return -1;
   const std::size_t end = 2 + static_cast<std::size_t>(RecordLengthWord(block));
-  if (!RecordHoldsTogether(std::span<const std::uint8_t>(block).first(end), set.Side)) return -1;
+  // A record of the view is checked once: the view does not change.
+  const std::size_t viewSize = handle.DataView.Bytes().size();
+  const bool inView = at + end <= viewSize;
+  if (inView && handle.RecordChecked.empty()) handle.RecordChecked.assign(viewSize / 64 + 1, 0);
+  const auto bit = std::uint64_t{1} << (at % 64);
+  if (!inView || (handle.RecordChecked[at / 64] & bit) == 0) {
+    if (!RecordHoldsTogether(std::span<const std::uint8_t>(block).first(end), set.Side)) return -1;
+    if (inView) handle.RecordChecked[at / 64] |= bit;
+  }
   set.LoadedBlock = WorkBlock;
   set.RecordEnd = end;
   set.NextHeadPosition = FirstHeadPosition(block);

@@ -113,6 +113,8 @@ class TFileStream : public TStream {
   // changes Status.
   bool Lock() override;
   bool Unlock() override;
+  // The open file (null when the open failed), for a view of it.
+  platform::HANDLE Handle() const { return file_; }
 
  private:
   platform::HANDLE file_ = nullptr;

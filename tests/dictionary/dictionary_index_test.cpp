@@ -4,19 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/dictionary/dictionary_index.h"
+#include "core/dictionary/mapped_view.h"
 #include "dictionary/core_dictionary.h"
 #include "dictionary/file_probe.h"
+#include "platform/files.h"
 #include "platform/memory.h"
 #include "tools/dictbuild/build.h"
 #include "lib/dictwriter/index_writer.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using zr::test::MemoryIndex;
 
 struct Hit {
@@ -247,13 +251,45 @@ TEST_F(DictionaryIndex, OpenLocksTheIndexWhileItIsCopied) {
   zr::CloseDictionary(handle);
 }
 
-TEST_F(DictionaryIndex, WithoutMemoryForTheCopyTheFileIsSearchedAndStaysLocked) {
-  const std::string dir = zr::test::FreshFolder("dictionary_index_nocopy");
+// The index and the data file are served from views of the files: no copy,
+// no lock held, and a file renamed over them (as the dictionary editor
+// replaces a dictionary) leaves what the open dictionary reads as it was.
+TEST_F(DictionaryIndex, FilesAreServedFromViewsThatOutliveAReplacement) {
+  const std::string dir = zr::test::FreshFolder("dictionary_index_view");
   zr::test::WriteDictionary(dir + "/d", "key walk\n reading [v]\nkey walking\n reading [n]\n", 0);
+  zr::test::WriteDictionary(dir + "/n", "key house\n reading [n]\n", 0);
   platform::testing::SetGlobalMemoryLimit(1000);  // less than the 4096-byte index
   zr::TDictionaryHandle handle;
   ASSERT_EQ(zr::OpenDictionary(handle, dir + "/d", 0), 0);
   platform::testing::SetGlobalMemoryLimit(0);
+  EXPECT_NE(dynamic_cast<zr::TViewStream*>(handle.IndexStream.get()), nullptr);
+  EXPECT_FALSE(handle.DataView.Empty());
+  zr::TFileStream other(dir + "/dEH.NDI", zr::kDictionaryOpenMode);
+  EXPECT_TRUE(other.Lock());
+  other.Unlock();
+
+  for (const char* extension : {"EH.dic", "EH.NDI"}) {
+    fs::rename(dir + "/n" + extension, dir + "/d" + extension);
+  }
+  std::uint32_t hits[4];
+  ASSERT_EQ(zr::SearchIndex(handle.Tree, "walking", hits), 2);
+  std::vector<std::uint8_t> record(zr::kWorkBlockSize);
+  EXPECT_TRUE(zr::ReadHandleRecord(handle, static_cast<std::int32_t>(zr::HitAddress(hits[0])), record));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data() + 4), record[3]), "walking");
+  zr::CloseDictionary(handle);
+  EXPECT_TRUE(handle.DataView.Empty());
+}
+
+TEST_F(DictionaryIndex, WithoutViewOrMemoryForTheCopyTheFileIsSearchedAndStaysLocked) {
+  const std::string dir = zr::test::FreshFolder("dictionary_index_nocopy");
+  zr::test::WriteDictionary(dir + "/d", "key walk\n reading [v]\nkey walking\n reading [n]\n", 0);
+  platform::RefuseFileViewsForTesting(true);
+  platform::testing::SetGlobalMemoryLimit(1000);  // less than the 4096-byte index
+  zr::TDictionaryHandle handle;
+  ASSERT_EQ(zr::OpenDictionary(handle, dir + "/d", 0), 0);
+  platform::testing::SetGlobalMemoryLimit(0);
+  platform::RefuseFileViewsForTesting(false);
+  EXPECT_TRUE(handle.DataView.Empty());
   EXPECT_NE(dynamic_cast<zr::TFileStream*>(handle.IndexStream.get()), nullptr);
   std::uint32_t hits[4];
   EXPECT_EQ(zr::SearchIndex(handle.Tree, "walking", hits), 2);

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/scratch_folder.h"
 
@@ -134,6 +135,40 @@ TEST_F(EngineHost, MarksAndListsUnknownWords) {
   run = Host("--list-unknown - '" + text + "'");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("-o"), std::string::npos) << run.err;
+}
+
+// Text through the engine server and text with the core in engine-host's
+// own process come back byte for byte the same: every round-trip document
+// and test document read as text (markup, entities, no-break spaces, every
+// character they hold), in both directions, and a text of many blocks with
+// the characters the engine escapes or reads differently.
+TEST_F(EngineHost, BothRoutesGiveTheSameText) {
+  std::vector<fs::path> documents;
+  for (const char* folder : {"/roundtrip", "/documents"}) {
+    for (const auto& entry : fs::directory_iterator(std::string(ZR_FIXTURES) + folder)) documents.push_back(entry.path());
+  }
+  std::string many;
+  while (many.size() < 400 * 1024) {
+    many += "The dog walks\xC2\xA0home\xE2\x80\xA6 Fish & chips <b> \x0C\x03 a\x04b \xF0\x9F\x98\x80.\n\n";
+    many += "aptitude is a program: it installs packages.\nIt is large.\n\n  An indented line.\n";
+  }
+  documents.push_back(dir_.Write("many-blocks.txt", many));
+  ASSERT_GE(documents.size(), 10u);
+  std::size_t translated = 0;
+  for (const fs::path& document : documents) {
+    for (const char* direction : {"en-nl", "nl-en"}) {
+      const std::string args = std::string("--format text --direction ") + direction + " '" + document.string() + "'";
+      const HostRun server = Host(args);
+      const HostRun direct = Host("--direct-core " + args);
+      // A page in a legacy character set is no UTF-8 text: refused alike.
+      EXPECT_EQ(server.status, direct.status) << document << " " << direction << ": " << server.err << direct.err;
+      if (server.status != 0) continue;
+      ++translated;
+      EXPECT_FALSE(server.out.empty()) << document;
+      EXPECT_TRUE(server.out == direct.out) << document << " " << direction;
+    }
+  }
+  EXPECT_GE(translated, 2 * (documents.size() - 4));
 }
 
 struct BadCase {

@@ -107,6 +107,38 @@ TEST(Files, OpenFailuresGiveTheirErrorNumbers) {
   EXPECT_EQ(ok.error(), ERROR_SUCCESS);
 }
 
+// A view reads the file without a system call and keeps showing it after a
+// new file is renamed over it; views of the unchanged file are one view, and
+// the replaced file gets a view of its own.
+TEST(Files, ViewsShowTheFileTheyWereMadeOf) {
+  ScratchFolder dir("files-views");
+  const std::string path = dir.Write("data", "first version");
+  HANDLE a = CreateFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+  ASSERT_NE(a, nullptr);
+  const auto* view = static_cast<const char*>(MapViewOfFile(a, 13));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(MapViewOfFile(a, 0), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(MapViewOfFile(a, 14), nullptr);  // past the end
+  const void* again = MapViewOfFile(a, 13);
+  EXPECT_EQ(again, view);
+  CloseHandle(a);
+
+  dir.Write("data.new", "other version!");
+  std::filesystem::rename(dir.Native("data.new"), path);
+  EXPECT_EQ(std::string(view, 13), "first version");
+  HANDLE b = CreateFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+  const auto* replaced = static_cast<const char*>(MapViewOfFile(b, 14));
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_NE(static_cast<const void*>(replaced), static_cast<const void*>(view));
+  EXPECT_EQ(std::string(replaced, 14), "other version!");
+  CloseHandle(b);
+  EXPECT_TRUE(UnmapViewOfFile(view, 13));
+  EXPECT_TRUE(UnmapViewOfFile(again, 13));
+  EXPECT_FALSE(UnmapViewOfFile(view, 13));  // released twice already
+  EXPECT_TRUE(UnmapViewOfFile(replaced, 14));
+}
+
 TEST(Files, CreateAlwaysEmptiesAnExistingFile) {
   ScratchFolder dir("files-create");
   const std::string path = dir.Write("out.txt", "old content");
