@@ -480,18 +480,12 @@ int TranslateText(const Options& options, const std::string& input, const std::s
   return 0;
 }
 
-// Any format through the core in this process, in pieces (file mode).
+// RTF and HTML through the core in this process, in pieces (file mode).
 int TranslateWithCore(const Options& options, const std::string& input, const std::string& format,
                       const std::string& folder, host::ScratchFiles& scratch, bool mark, bool forOutput,
                       std::string& finished) {
   std::string error;
-  // UTF-8 text travels to the core as UTF-16 (the core's text format for
-  // every character), converted piece by piece.
-  std::string coreInput = input;
-  if (format == "text") {
-    coreInput = scratch.Create("in16", error);
-    if (coreInput.empty() || !host::Utf8FileToUtf16(input, coreInput, error)) return Fail(error, kExitFiles);
-  }
+  const std::string& coreInput = input;
 
   // The core writes a scratch file beside the output (or in the scratch
   // folder for standard output); the output appears only when all of it was
@@ -512,9 +506,7 @@ int TranslateWithCore(const Options& options, const std::string& input, const st
                                             g_showProgress ? ShowProgress : nullptr, 0);
   if (status != 0) return Fail("cannot open the translation context: " + host::DescribeStatus(status), kExitTranslation);
 
-  std::uint32_t coreFormat = ZrFormatUnicodeText;
-  if (format == "rtf") coreFormat = platform::RegisterClipboardFormat("Rich Text Format");
-  if (format == "html") coreFormat = platform::RegisterClipboardFormat("HTML Format");
+  const std::uint32_t coreFormat = platform::RegisterClipboardFormat(format == "rtf" ? "Rich Text Format" : "HTML Format");
   status = core.TranslateFile()(coreFormat, coreInput.c_str(), coreOutput.c_str());
   core.CloseContext()();
   EndProgress();
@@ -525,13 +517,7 @@ int TranslateWithCore(const Options& options, const std::string& input, const st
     return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(status), exit);
   }
 
-  if (format == "text") {
-    const std::string utf8 = FinishedFile(options, forOutput, "out8", scratch, error);
-    if (utf8.empty() || !host::Utf16FileToUtf8(coreOutput, utf8, error)) return Fail(error, kExitFiles);
-    finished = utf8;
-  } else {
-    finished = coreOutput;
-  }
+  finished = coreOutput;
   return 0;
 }
 
