@@ -6,36 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "lib/textcodec/utf8.h"
+#include "lib/textcodec/windows1252.h"
+
 namespace host {
 
 namespace {
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x110000) {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Windows-1252's characters 0x80..0x9F (the core writes RTF in that code page).
-std::uint32_t Cp1252(std::uint8_t b) {
-  static constexpr std::uint16_t kHigh[32] = {
-      0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-  return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b;
-}
+// A byte of the code page the core writes RTF in; its few unused bytes stand
+// for themselves.
+std::uint32_t Cp1252(std::uint8_t b) { return textcodec::Cp1252ToCodePoint(b).value_or(b); }
 
 bool IsAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -61,7 +41,7 @@ std::string RtfText(std::string_view rtf) {
   int skipFallback = 0;
   bool groupStart = false;
   auto emit = [&](std::uint32_t cp) {
-    if (hiddenFrom < 0) AppendUtf8(out, cp);
+    if (hiddenFrom < 0) textcodec::AppendUtf8(out, cp);
   };
   for (std::size_t i = 0; i < rtf.size();) {
     const char c = rtf[i];
@@ -164,7 +144,7 @@ std::string HtmlText(std::string_view html) {
           cp = static_cast<std::uint32_t>(std::strtoul(std::string(name.substr(hex ? 2 : 1)).c_str(), nullptr, hex ? 16 : 10));
         }
         if (cp != 0) {
-          AppendUtf8(out, cp);
+          textcodec::AppendUtf8(out, cp);
           i = semi + 1;
           continue;
         }
