@@ -34,12 +34,9 @@ std::string FindSentenceTableFault() {
         return WordFault(w, "reading " + std::to_string(length) + " uses " + std::to_string(r->PartsUsed) +
                                 " parts, found " + std::to_string(r->PartsFound));
       }
-      for (int p = 1; p <= kMaxParts; ++p) {
-        if (r->Parts[p].TensePairCount > 6) {
-          return WordFault(w, "reading " + std::to_string(length) + " part " + std::to_string(p) + " has " +
-                                  std::to_string(r->Parts[p].TensePairCount) + " tense pairs");
-        }
-      }
+      // A part's tense-pair count is no bound of its pairs: the agreement
+      // rules count on past the six pairs a part stores (saturating at 255)
+      // and every reader clamps it, so it is not checked here.
     }
     if (slot.ReadingCount != length && !(slot.ReadingCount == 0 && length == 1)) {
       return WordFault(w, "counts " + std::to_string(slot.ReadingCount) + " readings in a chain of " +
