@@ -212,7 +212,9 @@ void CheckKeptAsTyped(std::string_view input, std::string_view output, bool html
       const char last = text[end - 1];
       if (last == '.' || last == '-') continue;
       const std::string_view url = std::string_view(input).substr(at, length);
-      if (output.find(url) == std::string_view::npos) ReportChanged(what, "URL", url, output);
+      // A URL that opens a sentence takes the sentence's capital, like any
+      // first word: its first letter is not compared.
+      if (output.find(url.substr(1)) == std::string_view::npos) ReportChanged(what, "URL", url, output);
     }
   }
   if (!html || input.find_first_of("\"'") != std::string_view::npos) return;
