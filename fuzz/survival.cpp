@@ -60,6 +60,20 @@ bool HasPossessive(std::string_view text) {
   return false;
 }
 
+// Whether the word at i opens a line that a hyphen ended: the reader joins
+// a word broken over two lines ("infor-\nmation"), so the word goes on the
+// one before it.
+bool AfterBrokenLine(std::string_view text, std::size_t i) {
+  bool lineEnd = false;
+  while (i > 0 && std::strchr(" \t\r\n", text[i - 1]) != nullptr) {
+    lineEnd = lineEnd || text[i - 1] == '\r' || text[i - 1] == '\n';
+    --i;
+  }
+  if (!lineEnd || i == 0) return false;
+  const auto c = static_cast<unsigned char>(text[i - 1]);
+  return c == '-' || c == 0x96 || c == 0xAD;
+}
+
 }  // namespace
 
 void OpenContext() {
@@ -84,7 +98,7 @@ std::vector<std::string> SurvivingWords(std::string_view text) {
     }
     std::size_t end = i;
     while (end < text.size() && IsLetter(text[end])) ++end;
-    const bool before = i == 0 || IsBoundary(text[i - 1]);
+    const bool before = (i == 0 || IsBoundary(text[i - 1])) && !AfterBrokenLine(text, i);
     const bool after = end == text.size() || IsBoundary(text[end]) || text[end] == '.';
     const std::size_t length = end - i;
     if (before && after && length >= 2 && length <= 200) {
@@ -132,10 +146,8 @@ void CheckSurvival(std::string_view input, std::string_view output, const char* 
     std::vector<bool> taken(lower.size() + 1, false);
     for (const std::string& word : SurvivingWords(input)) {
       if (IsTranslatedWithoutDictionary(word)) continue;
-      // The possessive rule can still join a word to the next one: looked
-      // for as part of the text until that is mended.
-      std::size_t found = FindWord(lower, word, 0, false);
-      while (found != std::string::npos && taken[found]) found = FindWord(lower, word, found + 1, false);
+      std::size_t found = FindWord(lower, word, 0, wholeWords);
+      while (found != std::string::npos && taken[found]) found = FindWord(lower, word, found + 1, wholeWords);
       if (found == std::string::npos) Missing(what, word, output, "in a text with a possessive");
       taken[found] = true;
     }

@@ -13,6 +13,7 @@
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/word_edits.h"
+#include "core/model/whole_texts.h"
 #include "core/model/word_table.h"
 
 namespace zr {
@@ -201,19 +202,22 @@ void PossessiveRule(std::int16_t s) {
     TTranslationPart& p1 = r->Parts[1];
     // A name no dictionary knows ("John's") is a possessor too.
     if (p1.GrammarCode != "n" && !(name && r->Source == 0)) continue;
+    // The word as it is written: a long unknown word is more than its part.
+    const Str255 written = PartOneText(*r);
     if (name) {
       Str255 text("van ");
-      text += p1.Text.view();
+      text += written.view();
       p1.Text = text;
+      if (text.Length() > kPartTextCapacity) KeepWholeText(r, text.view());
     } else if (!determiner.empty()) {
       Str255 text("van ");
       text += determiner.view();
       text += ' ';
-      text += GetPartText(t, p1).view();
+      text += GetPartText(t, written.view()).view();
       SetPartText(t, 1, *r, text.view());
     } else {
       Str255 text(p1.ClassCode == "4" ? "van het " : "van de ");
-      text += GetPartText(t, p1).view();
+      text += GetPartText(t, written.view()).view();
       SetPartText(t, 1, *r, text.view());
     }
   }
@@ -222,13 +226,15 @@ void PossessiveRule(std::int16_t s) {
   // word that then opens the sentence.
   if (name && t == 1 && ReadingAt(1).Source == 0 && Sentence[1].Decoration % 3 == kDecorationCaseCapitalised) {
     Sentence[1].Decoration = static_cast<std::uint8_t>(Sentence[1].Decoration - 1);
-    for (TReading* r = FirstReadingOf(1); r != nullptr; r = r->Next) {
-      Str255 text = r->Parts[1].Text.view();
+    auto raise = [](auto& text) {
       const auto at = text.view().find(' ');
       if (at != std::string_view::npos && at + 2 <= text.Length()) {
         text[at + 2] = static_cast<char>(UpCaseChar(text.Byte(at + 2)));
-        r->Parts[1].Text = text.view();
       }
+    };
+    for (TReading* r = FirstReadingOf(1); r != nullptr; r = r->Next) {
+      if (Str255* whole = KeptWholeTextOf(r); whole != nullptr && WholeTextOf(*r) != nullptr) raise(*whole);
+      raise(r->Parts[1].Text);
     }
   }
   // A name without article or determiner before it ("John's car") leaves
@@ -238,7 +244,7 @@ void PossessiveRule(std::int16_t s) {
       (t == 1 || !(OrigGC(t - 1) == "t" || (OrigGC(t - 1) == "a" && PartAt(t - 1, 1).ClassCode == "\x01")))) {
     TReading& head = First(a);
     Str255 text(ClassAt(a, k) == "4" ? "het " : "de ");
-    text += GetPartText(a, head.Parts[k]).view();
+    text += k == 1 ? GetPartText(a, PartOneText(head).view()).view() : GetPartText(a, head.Parts[k]).view();
     SetPartText(a, k, head, text.view());
   }
   // A compound head ("the man's car key") or a head before its verb takes

@@ -1,6 +1,7 @@
 #include "core/model/part_text.h"
 
 #include "core/base/chars.h"
+#include "core/model/whole_texts.h"
 
 namespace zr {
 
@@ -52,6 +53,11 @@ void SetPartText(std::int16_t a, std::int16_t k, TReading& r, std::string_view t
   }
   if (d >= 6) s += '\'';
   part.Text = s;
+  // Words put before a long word written as typed ("van de ..."): the part
+  // holds their beginning, the whole text all of it. A text that still
+  // begins the word's whole text (its capitals changed, or its form, which
+  // is cut at 40) leaves the whole text as it is.
+  if (k == 1 && s.Length() > kPartTextCapacity && WholeTextOf(r) == nullptr) KeepWholeText(&r, s.view());
 }
 
 Str255 GetPartText(std::int16_t a, std::string_view text) {

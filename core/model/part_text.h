@@ -22,7 +22,8 @@
 
 namespace zr {
 
-// r.Parts[k].Text := text decorated by word a's Decoration, cut at 29.
+// r.Parts[k].Text := text decorated by word a's Decoration, cut at 29; a
+// longer part 1 is kept whole beside it (core/model/whole_texts.h).
 void SetPartText(std::int16_t a, std::int16_t k, TReading& r, std::string_view text);
 
 // The text without word a's quote marks, in lower case (A-Z only).

@@ -16,13 +16,6 @@ namespace zr {
 
 namespace {
 
-// Whole texts of the current sentence. A sentence holds at most 100 words,
-// so a short list searched by pointer is enough.
-std::vector<std::pair<const TReading*, Str255>>& WholeTexts() {
-  static std::vector<std::pair<const TReading*, Str255>> texts;
-  return texts;
-}
-
 std::vector<const TReading*>& VerbatimReadings() {
   static std::vector<const TReading*> readings;
   return readings;
@@ -318,44 +311,8 @@ void CapitaliseWordAt(std::int16_t a, std::size_t p, std::uint8_t direction) {
   }
 }
 
-void KeepWholeText(const TReading* reading, std::string_view text) {
-  for (auto& [r, whole] : WholeTexts()) {
-    if (r == reading) {
-      whole = text;
-      return;
-    }
-  }
-  WholeTexts().emplace_back(reading, Str255(text));
-}
-
-Str255* KeptWholeTextOf(const TReading* reading) {
-  for (auto& [r, whole] : WholeTexts()) {
-    if (r == reading) return &whole;
-  }
-  return nullptr;
-}
-
-bool PartBeginsWholeText(const TReading& reading, std::string_view whole) {
-  const std::string_view part = reading.Parts[1].Text.view();
-  if (part.size() != std::min(whole.size(), kPartTextCapacity)) return false;
-  // A rule that only changed the capitals of part 1 (an unknown word taken
-  // for a noun) did not rewrite the word: its whole text, as typed, is
-  // still written rather than the first 29 characters alone.
-  for (std::size_t i = 0; i < part.size(); ++i) {
-    const auto a = static_cast<std::uint8_t>(part[i]);
-    const auto b = static_cast<std::uint8_t>(whole[i]);
-    if (a != b && LoCaseChar(a) != LoCaseChar(b)) return false;
-  }
-  return true;
-}
-
-const Str255* WholeTextOf(const TReading& reading) {
-  const Str255* whole = KeptWholeTextOf(&reading);
-  return whole != nullptr && PartBeginsWholeText(reading, whole->view()) ? whole : nullptr;
-}
-
 void ForgetWholeTexts() {
-  WholeTexts().clear();
+  ForgetAllWholeTexts();
   SpacedReadings().clear();
   VerbatimReadings().clear();
 }
@@ -374,7 +331,7 @@ bool IsVerbatim(const TReading* reading) {
 // spacing, which would make a word's output depend on which node the pool
 // gave it, and so on the documents translated before.
 void ForgetReading(const TReading* reading) {
-  std::erase_if(WholeTexts(), [reading](const auto& kept) { return kept.first == reading; });
+  ForgetWholeText(reading);
   std::erase_if(SpacedReadings(), [reading](const auto& kept) { return kept.first == reading; });
   std::erase(VerbatimReadings(), reading);
 }

@@ -17,13 +17,12 @@
 #include <string_view>
 
 #include "core/base/short_string.h"
+#include "core/model/whole_texts.h"
 #include "core/model/word_table.h"
 
 namespace zr {
 
 struct SourceSpacing;
-
-constexpr std::size_t kPartTextCapacity = decltype(TTranslationPart::Text)::Capacity();
 
 // Flags of WriteText.
 constexpr std::uint16_t kWriteUnknownWord = 1;    // a word no dictionary knew, with letters
@@ -44,25 +43,13 @@ void RemoveDuplicateTranslations(std::int16_t a);
 // mapping of the output language (English: a-z only).
 void CapitaliseWordAt(std::int16_t a, std::size_t p, std::uint8_t direction);
 
-// ---- Whole texts -------------------------------------------------------------
-// A part text holds 29 characters. The text of a word written as typed (an
-// unknown word, a number) is kept whole beside it for the sentence, keyed by
-// its reading, and written in place of part 1 as long as part 1 still holds
-// the beginning of it (a rule that rewrote the part wins).
-void KeepWholeText(const TReading* reading, std::string_view text);
-// The whole text of the reading, or null when it has none or part 1 no
-// longer matches it.
-const Str255* WholeTextOf(const TReading& reading);
-// The whole text kept for the reading, whatever part 1 holds now (for the
-// code that decorates part 1 and the whole text together), or null.
-Str255* KeptWholeTextOf(const TReading* reading);
+// ---- Whole texts (core/model/whole_texts.h) ----------------------------------
+// Forgets the whole texts, the source spacing and the verbatim words of the
+// sentence.
 void ForgetWholeTexts();
 // Forgets the whole text and the spacing kept for a reading (its node is
 // being freed); installed as the reading pool's ReadingFreedHook.
 void ForgetReading(const TReading* reading);
-// Whether part 1 of the reading holds the beginning of the whole text (its
-// first 29 characters, capitals aside).
-bool PartBeginsWholeText(const TReading& reading, std::string_view whole);
 // ---- Source spacing -----------------------------------------------------------
 // Where the word of a reading written as typed (an unknown word, a
 // punctuation mark) stood in the source; forgotten with the whole texts.

@@ -391,8 +391,12 @@ void FinishToken() {
   // 6
   Loop.TokenCount = static_cast<std::int16_t>(k);
   Loop.PendingTokens[k] = text;
-  // A mixed-case token counts as Capitalised; its quote marks stay.
-  if (decoration >= kDecorationUnchanged) decoration = static_cast<std::uint8_t>(1 + (decoration - kDecorationUnchanged));
+  // A mixed-case token counts as Capitalised; its quote marks stay. One kept
+  // as typed ("myConfig.txt") is written as typed: no capital is added.
+  if (decoration >= kDecorationUnchanged) {
+    const int quotes = decoration - kDecorationUnchanged;
+    decoration = static_cast<std::uint8_t>((Loop.TokenVerbatim[k] ? 0 : 1) + quotes);
+  }
   if (text.Length() == 1 && decoration % 3 == kDecorationCaseCapitalised) {
     const bool besideAllCapitals = k > 1 ? WordAnalysis.TokenDecoration[k - 1] % 3 == kDecorationCaseAllCapitals
                                          : WordCount >= 1 && Sentence[WordCount].Decoration % 3 == kDecorationCaseAllCapitals;

@@ -161,6 +161,18 @@ INSTANTIATE_TEST_SUITE_P(
         // no possessive: the rest of the word stays.
         Document{"LongWordWithAnApostropheSInside", "text", 0,
                  "The " + std::string(78, 'w') + "'s" + std::string(20, 'x') + " walks.", ""},
+        // The possessive rule puts "van" (and the article) before a long
+        // possessor and the article before a long possessed noun: both come
+        // out whole.
+        Document{"LongWordsAroundAPossessiveComeOutWhole", "text", 0,
+                 "Mr. Smith's Car" + std::string(60, 'p') + " costs Q" + std::string(26, 'q') + "'s Dog" +
+                     std::string(30, 'g') + ".",
+                 "Mr. De car" + std::string(60, 'p') + " van Smith costs De dog" + std::string(30, 'g') + " van Q" +
+                     std::string(26, 'q') + "."},
+        // A file name or path kept as typed takes no capital for a capital
+        // inside it.
+        Document{"MixedCaseFileNamesStayAsTyped", "text", 0,
+                 "Copy it to fooBar.conf and x" + std::string(40, 'o') + "Ae.yl now.", ""},
         // A double quote between two letters is no apostrophe: the "s"
         // after it is no possessive and stays.
         Document{"DoubleQuoteBetweenLettersStaysInTheWord", "text", 0,
