@@ -1007,14 +1007,59 @@ def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, c
         for p in pairs:
             if " " not in p.dutch and " " not in p.english:
                 english_classes[p.dutch].update(wordnet.classes.get(wordnet.lemma(p.english), ()))
+    prefix_rules: dict = {}
     words = morphology.build_dutch_lexicon(analyses, hunspell, records, particles, zijn_verbs, wanted, left_out, stats,
-                                           english_classes)
+                                           english_classes, prefix_rules)
     for reason, n in left_out.items():
         counts.left_out["Dutch lexicon: " + reason] += n
     for word, coded in words.items():
         for dw in coded:
             lexicon.add(word, Coded(dw.stem, dw.codes, list(dw.keys), dw.he_codes,
                                     dw.lemma if dw.lemma != word else ""))
+    add_prefixed_verbs(wanted, lexicon, particles, prefix_rules, stats)
+
+
+def add_prefixed_verbs(wanted: set, lexicon: Lexicon, particles: dict, rules: dict, stats):
+    """A Dutch verb no source codes that is a particle or an inseparable
+    prefix before a coded verb takes that verb's codes: "uitzenden" is
+    "zenden" with the particle "uit", "vervangen" is "vangen" with "ver-"
+    and a participle without "ge-". The report gives the rules' measured
+    error rates; a particle the analyser often reads as inseparable is not
+    split off."""
+    def base_verbs(base: str) -> list:
+        return [c for c in lexicon.lookup(base)
+                if c.grammar == "v" and not c.lemma and c.field(1) in ("-", "") and len(base) >= 4]
+
+    for word in sorted(wanted):
+        if not word.isalpha() or not word.endswith("en") or lexicon.lookup(word):
+            continue
+        done = False
+        for p in sorted(rules.get("separable", ()), key=len, reverse=True):
+            if not word.startswith(p):
+                continue
+            for c in base_verbs(word[len(p):]):
+                lexicon.add(word, Coded(c.stem, morphology.separable_from_base(c.codes, particles[p], True),
+                                        list(c.keys), morphology.separable_from_base(c.he_codes, particles[p], False)))
+                stats["Dutch verbs (particle before a coded verb)"] += 1
+                done = True
+                break
+            if done:
+                break
+        if done:
+            continue
+        for prefix in rules.get("inseparable", ()):
+            if not word.startswith(prefix):
+                continue
+            for c in base_verbs(word[len(prefix):]):
+                codes = morphology.inseparable_from_base(c.codes, prefix)
+                he_codes = morphology.inseparable_from_base(c.he_codes, prefix)
+                if codes is None or he_codes is None:
+                    continue
+                lexicon.add(word, Coded(prefix + c.stem, codes, [prefix + k for k in c.keys], he_codes))
+                stats["Dutch verbs (inseparable prefix before a coded verb)"] += 1
+                break
+            if lexicon.lookup(word):
+                break
 
 
 def dictbuild_report(dictbuild: str, eh: str, he: str) -> list:
@@ -1119,7 +1164,7 @@ def main(argv=None) -> int:
     if args.dictbuild:
         lines.extend(dictbuild_report(args.dictbuild, args.out_eh, args.out_he))
     for k, v in sorted(morph_stats.items()):
-        lines.append(f"  morphology: {k}" + ("" if k.startswith(("gender suffix", "gender rule", "plural rule")) else f": {v}"))
+        lines.append(f"  morphology: {k}" + ("" if k.startswith(("gender suffix", "gender rule", "plural rule", "verb rule")) else f": {v}"))
     for k, v in sorted(counts.repaired.items()):
         lines.append(f"  repaired: {k}: {v}")
     for k, v in sorted(counts.left_out.items()):
