@@ -280,6 +280,17 @@ class DutchCodes(unittest.TestCase):
         self.assertIn("verb rule separable particle door-: 1 known verbs, inseparable 100.0% (not used)", stats)
 
 
+    def test_english_noun_phrases(self):
+        wn = morphology.WordNet()
+        for word, classes in {"rear": "an", "wheel": "nv", "labor": "nv", "market": "nv", "time": "nv",
+                              "in": "n", "long": "adv"}.items():
+            wn.classes[word] = set(classes)
+        for phrase, expected in [("rear wheel", True), ("labor market", True), ("rear wheels", False),
+                                 ("in time", False), ("how long", False), ("wheel", False), ("Rear wheel", False)]:
+            with self.subTest(phrase):
+                self.assertEqual(dictgen.english_noun_phrase(phrase, wn), expected)
+
+
 class Lexicon(unittest.TestCase):
     def test_lemmas_of_the_wanted_words_with_their_forms(self):
         d = tempfile.mkdtemp()

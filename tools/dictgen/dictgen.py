@@ -826,7 +826,13 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
     keys: dict = collections.OrderedDict()
     additions: dict = collections.OrderedDict()  # curated key -> readings added after its own
     frequency = (lambda w: wordnet.senses.get(w.lower(), 0)) if wordnet is not None else None
-    for p in sorted(pairs, key=lambda p: rank(p, frequency)):
+    # A noun phrase ranks after every one-word translation: it translates a
+    # Dutch noun the word lists give no single English word for.
+    def phrase_last(p: Pair):
+        return (" " in p.english and english_noun_phrase(p.english, wordnet)
+                and p.english.lower() not in wordnet.classes), rank(p, frequency)
+
+    for p in sorted(pairs, key=phrase_last):
         if " " in p.dutch:
             counts.left_out["HE: Dutch phrase (codes of its words not derived)"] += 1
             continue
@@ -834,9 +840,18 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if not coded:
             counts.left_out["HE: Dutch word without codes in the lexicon"] += 1
             continue
-        if " " in p.english and (wordnet is None or p.english.lower() not in wordnet.classes):
+        noun_phrase = " " in p.english and english_noun_phrase(p.english, wordnet)
+        if " " in p.english and not noun_phrase and (wordnet is None or p.english.lower() not in wordnet.classes):
             counts.left_out["HE: English phrase (word classes of its words not derived)"] += 1
             continue
+        if noun_phrase and p.english.lower() not in wordnet.classes:
+            # A compound noun ("achterwiel": rear wheel) translated by a noun
+            # with its modifiers: one translation text, the Dutch noun's codes.
+            coded = [c for c in coded if c.grammar == "n" and not c.lemma]
+            if not coded:
+                counts.left_out["HE: English noun phrase for a Dutch word that is no noun"] += 1
+                continue
+            counts.repaired["HE: English noun phrase as one translation of a Dutch noun"] += 1
         # An English phrase WordNet holds as one word ("source code") is one
         # translation text with the codes of the Dutch word.
         english = p.english
@@ -889,6 +904,32 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 r.translations.append(line)
     append_to_curated(curated, additions, counts)
     return write_records(keys, "HE", counts, stats, reading_codes=lambda r: r.codes)
+
+
+# Words that make an English phrase no noun phrase: articles, prepositions,
+# pronouns, conjunctions, question words and verbs of being.
+PHRASE_FUNCTION_WORDS = frozenset(
+    "a an the of to in on at for with by from and or not no how what when where who why which that this these "
+    "those as up out off into onto over under about after before one one's some any all each every very too so "
+    "be is are was were been being it its his her their our your my me you him them us do does done get got "
+    "well more most less much many such own here there than then".split())
+
+
+def english_noun_phrase(text: str, wordnet) -> bool:
+    """Whether an English phrase is a noun with its modifiers: two or three
+    lower-case words, the last a singular noun and each one before it a noun
+    or an adjective (WordNet), none of them a function word."""
+    if wordnet is None:
+        return False
+    words = text.split(" ")
+    if not 2 <= len(words) <= 3 or not all(w.isalpha() and w.islower() for w in words):
+        return False
+    if any(w in PHRASE_FUNCTION_WORDS for w in words):
+        return False
+    head = words[-1]
+    if "n" not in wordnet.classes.get(head, ()) or wordnet.lemma(head) != head:
+        return False
+    return all(wordnet.classes.get(w, set()) & {"n", "a"} for w in words[:-1])
 
 
 def adds_to_curated(curated_codes: list, codes: str) -> bool:
