@@ -381,6 +381,7 @@ class Pair:
     sense: int
     order: int
     directions: set = field(default_factory=set)
+    curated_order: int = -1  # the line's place in the senses file
 
 
 def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts) -> list[Pair]:
@@ -453,10 +454,14 @@ def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts) -> list[Pair]:
     return list(pairs.values())
 
 
-def rank(p: Pair, frequency=None):
+def rank(p: Pair, frequency=None, senses_order=False):
     # A curated sense first, then pairs found in both directions, then by
     # sense number, then the more frequent word (WordNet's tagged sense count
-    # of the English word), then as first met.
+    # of the English word), then as first met. With SENSES_ORDER (the English
+    # keys) the curated senses keep the senses file's order: of "correct =
+    # corrigeren" and "correct = correct", the verb's reading comes first.
+    if senses_order and "curated" in p.directions:
+        return (False, False, 0, 0, p.curated_order)
     freq = frequency(p.english) if frequency else 0
     return ("curated" not in p.directions, len(p.directions - {"curated"}) < 2, p.sense, -freq, p.order)
 
@@ -496,7 +501,7 @@ def apply_senses(pairs: list, senses: list, counts: Counts) -> list:
     so that ranking puts them first."""
     by_key = {(p.english, p.dutch): p for p in pairs}
     order = len(pairs)
-    for english, dutch in senses:
+    for number, (english, dutch) in enumerate(senses):
         p = by_key.get((english, dutch))
         if p is None:
             p = Pair(english, dutch, 1, order)
@@ -506,6 +511,8 @@ def apply_senses(pairs: list, senses: list, counts: Counts) -> list:
             counts.repaired["curated sense added"] += 1
         else:
             counts.repaired["curated sense ranked first"] += 1
+        if "curated" not in p.directions:
+            p.curated_order = number
         p.directions.add("curated")
     return pairs
 
@@ -596,7 +603,7 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if "curated" in p.directions and missing_senses is not None:
             missing_senses.setdefault((p.english, p.dutch), reason)
 
-    for p in sorted(pairs, key=rank):
+    for p in sorted(pairs, key=lambda p: rank(p, senses_order=True)):
         words = p.english.split(" ")
         english_inflected = False
         if len(words) == 1 and wordnet is not None:
