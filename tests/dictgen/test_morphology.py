@@ -280,6 +280,18 @@ class DutchCodes(unittest.TestCase):
         self.assertIn("verb rule separable particle door-: 1 known verbs, inseparable 100.0% (not used)", stats)
 
 
+    def test_a_hand_coded_verb_gains_the_keys_of_its_stem_change(self):
+        d = tempfile.mkdtemp()
+        path = write(d, "lexicon.src", "opslaan\tsla\tv | #115 | t H - #73 | 02 | #3#116\n"
+                                       "bestaan\tbesta\tv | - | - H - #137 | 02 | #5#122\tbestaa,bestond\n")
+        records = morphology.read_inflection_records(os.path.join(os.path.dirname(__file__), "..", "..", "data",
+                                                                  "tables", "inflection.txt"))
+        lexicon = dictgen.Lexicon()
+        lexicon.read_file(path, records)
+        self.assertEqual(lexicon.lookup("opslaan")[0].keys, ["sla", "slaa", "sloeg", "slag"])
+        self.assertEqual(lexicon.lookup("bestaan")[0].keys, ["besta", "bestaa", "bestond", "bestaan"])
+        self.assertEqual(morphology.stem_forms("werk", "-", records), [])
+
     def test_english_noun_phrases(self):
         wn = morphology.WordNet()
         for word, classes in {"rear": "an", "wheel": "nv", "labor": "nv", "market": "nv", "time": "nv",

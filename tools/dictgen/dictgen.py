@@ -272,7 +272,10 @@ class Lexicon:
     def lookup(self, word: str) -> list[Coded]:
         return self.by_lemma.get(word) or self.by_lemma.get(word.lower()) or []
 
-    def read_file(self, path: str):
+    def read_file(self, path: str, records=None):
+        """RECORDS (the inflection table's), when given, add the spellings a
+        verb's stem change gives to its keys ("sla": sloeg, slag), as the
+        analysis needs them to find its past forms and participle."""
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
                 line = line.rstrip("\n")
@@ -285,6 +288,10 @@ class Lexicon:
                 keys = [parts[1].strip()] + ([k.strip() for k in parts[3].split(",") if k.strip()]
                                              if len(parts) == 4 else [])
                 coded = Coded(parts[1].strip(), codes, keys)
+                if coded.grammar == "v" and records is not None:
+                    for form in morphology.stem_forms(coded.stem, coded.field(4), records):
+                        if form not in coded.keys:
+                            coded.keys.append(form)
                 if coded.grammar == "v":
                     # The Dutch-to-English side carries no transitive mark.
                     fields = [f.strip() for f in codes.split("|")]
@@ -1160,8 +1167,9 @@ def main(argv=None) -> int:
     # The curated sources come first: their codes are the authority.
     curated_eh = read_curated(args.curated_eh, "EH", lexicon)
     curated_he = read_curated(args.curated_he, "HE", lexicon)
+    records = morphology.read_inflection_records(args.inflection) if args.inflection else None
     for path in args.lexicon:
-        lexicon.read_file(path)
+        lexicon.read_file(path, records)
     started = time.monotonic()
     eng_nld = read_dictd(args.eng_nld)
     nld_eng = read_dictd(args.nld_eng)

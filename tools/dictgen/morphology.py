@@ -214,6 +214,21 @@ def apply_record(stem: str, position: int, record: Record, form: int) -> str | N
 _RECORD_LOOKUP: dict = {}
 
 
+def stem_forms(stem: str, entry_code2: str, records) -> list:
+    """The five stems a stem change (entry code 2 "#POSITION#RECORD") gives,
+    each once, without the stem itself; none without a stem change."""
+    m = re.fullmatch(r"#(\d+)#(\d+)", entry_code2 or "")
+    record = records_by_number(records).get(int(m.group(2))) if m else None
+    if record is None:
+        return []
+    out = []
+    for k in range(1, 6):
+        form = apply_record(stem, int(m.group(1)), record, k)
+        if form and form != stem and form not in out:
+            out.append(form)
+    return out
+
+
 def record_lookup(records) -> dict:
     """(n, five form texts) -> the first record with them."""
     key = id(records)
