@@ -292,11 +292,28 @@ class DutchCodes(unittest.TestCase):
         self.assertEqual(lexicon.lookup("bestaan")[0].keys, ["besta", "bestaa", "bestond", "bestaan"])
         self.assertEqual(morphology.stem_forms("werk", "-", records), [])
 
+    def test_adjective_forms_by_spelling(self):
+        cases = [("groot", "grote"), ("lief", "lieve"), ("wijs", "wijze"), ("ruw", "ruwe"), ("dik", "dikke"),
+                 ("lomp", "lompe"), ("zacht", "zachte"), ("raar", "rare"), ("oranje", None), ("fraai", None),
+                 ("monter", None), ("Groot", None)]
+        for word, attributive in cases:
+            with self.subTest(word):
+                self.assertEqual(morphology.spelled_attributive(word), attributive)
+        counts = collections.Counter()
+        codes = {w: morphology.regular_adjective(w, counts, self.records, spelled=True).codes
+                 for w in ("dik", "lomp", "groot")}
+        self.assertEqual(codes, {"dik": "a | - | #5", "lomp": "a | - | #5", "groot": "a | - | #5 | - | #3#35"})
+        self.assertIsNone(morphology.regular_adjective("lomp", counts, self.records, spelled=False))
+
     def test_english_noun_phrases(self):
         wn = morphology.WordNet()
         for word, classes in {"rear": "an", "wheel": "nv", "labor": "nv", "market": "nv", "time": "nv",
                               "in": "n", "long": "adv"}.items():
             wn.classes[word] = set(classes)
+        wn.classes["check"] = {"n", "v"}
+        wn.classes["stop"] = {"n", "v"}
+        self.assertEqual([dictgen.verb_form(w, wn) for w in ("checked", "checking", "stopped", "wheeled", "rear")],
+                         [True, True, True, False, False])
         for phrase, expected in [("rear wheel", True), ("labor market", True), ("rear wheels", False),
                                  ("in time", False), ("how long", False), ("wheel", False), ("Rear wheel", False)]:
             with self.subTest(phrase):
