@@ -312,7 +312,7 @@ class DutchCodes(unittest.TestCase):
             wn.classes[word] = set(classes)
         wn.classes["check"] = {"n", "v"}
         wn.classes["stop"] = {"n", "v"}
-        self.assertEqual([dictgen.verb_form(w, wn) for w in ("checked", "checking", "stopped", "wheeled", "rear")],
+        self.assertEqual([dictgen.verb_form(w, wn) for w in ("checked", "checking", "stopped", "reared", "rear")],
                          [True, True, True, False, False])
         for phrase, expected in [("rear wheel", True), ("labor market", True), ("rear wheels", False),
                                  ("in time", False), ("how long", False), ("wheel", False), ("Rear wheel", False)]:
