@@ -429,6 +429,15 @@ class SensesAndRanking(unittest.TestCase):
             self.assertRegex(report.getvalue(), r"dictbuild gen_EH: [0-9]+ keys, [0-9.]+ s, data [0-9]+ bytes, index [0-9]+ bytes")
             self.assertNotIn("failed", report.getvalue())
 
+    def test_senses_of_one_english_key_keep_the_files_order_on_the_english_side(self):
+        pairs = dictgen.apply_senses([dictgen.Pair("correct", "correct", 1, 0, {"en-nl", "nl-en"}),
+                                      dictgen.Pair("correct", "juist", 1, 1, {"en-nl", "nl-en"})],
+                                     [("correct", "corrigeren"), ("correct", "correct")], dictgen.Counts())
+        english_side = sorted(pairs, key=lambda p: dictgen.rank(p, senses_order=True))
+        self.assertEqual([p.dutch for p in english_side], ["corrigeren", "correct", "juist"])
+        # The Dutch side ranks the senses first, the pairs of both lists before the others.
+        self.assertEqual([p.dutch for p in sorted(pairs, key=dictgen.rank)], ["correct", "corrigeren", "juist"])
+
     def test_a_separable_verb_ranked_below_a_plain_one_is_left_out(self):
         keys = {"remove": {"v": dictgen.Reading("v", ["verwijder [v | - | - H - #163 | 01]",
                                                       "doek [v | #115 | t H - #119 | 01]",
