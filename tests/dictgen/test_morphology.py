@@ -291,6 +291,10 @@ class DutchCodes(unittest.TestCase):
         self.assertEqual(lexicon.lookup("opslaan")[0].keys, ["sla", "slaa", "sloeg", "slag"])
         self.assertEqual(lexicon.lookup("bestaan")[0].keys, ["besta", "bestaa", "bestond", "bestaan"])
         self.assertEqual(morphology.stem_forms("werk", "-", records), [])
+        # A curated adjective's stem change gives the key its inflected form is found by.
+        lexicon.add_curated("speciaal", "a | - | - | - | #6#33")
+        dictgen.add_stem_change_keys(lexicon, records, dictgen.Counts())
+        self.assertEqual(lexicon.lookup("speciaal")[0].keys, ["speciaal", "special"])
 
     def test_adjective_forms_by_spelling(self):
         cases = [("groot", "grote"), ("lief", "lieve"), ("wijs", "wijze"), ("ruw", "ruwe"), ("dik", "dikke"),
