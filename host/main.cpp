@@ -145,6 +145,8 @@ struct Options {
   bool trace = false;
 };
 
+std::string DirectionName(std::uint8_t direction) { return direction == 0 ? "en-nl" : "nl-en"; }
+
 int Fail(const std::string& message, int code) {
   std::cerr << "engine-host: " << message << "\n";
   return code;
@@ -896,6 +898,75 @@ int Browse(const Options& options) {
   return status;
 }
 
+// --- the input's language -------------------------------------------------------
+
+// The words of a sample of UTF-8 text: runs of two or more letters (any byte
+// of a multi-byte character counts as a letter).
+int CountWords(std::string_view text) {
+  int words = 0;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const auto c = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    if (std::isalpha(c) || c >= 0x80) {
+      ++run;
+    } else {
+      if (run >= 2) ++words;
+      run = 0;
+    }
+  }
+  return words;
+}
+
+// How many words of the sample the direction's dictionaries do not know, or
+// -1 when the core could not tell.
+int UnknownWords(const host::CoreLibrary& core, std::uint8_t direction, const std::string& names,
+                 const std::u16string& sample) {
+  if (core.InitContext()(direction, names.c_str(), 0, 0, 0, ZrOptionMarkUnknown, nullptr, 0) != 0) return -1;
+  std::u16string translation;
+  const std::uint32_t status = TranslateBlock(core, sample, translation);
+  core.CloseContext()();
+  if (status != 0) return -1;
+  int unknown = 0;
+  for (const auto& [word, count] : host::MarkedWords(Utf8(translation))) unknown += count;
+  return unknown;
+}
+
+// A warning on standard error when the input looks like the other language:
+// most words of its first part unknown to the direction's general
+// dictionary, and most of them known to the other direction's.
+void WarnOfOtherLanguage(const Options& options, const std::string& input, const std::string& format,
+                         const std::string& folder) {
+  std::string head(16 * 1024, '\0');
+  {
+    std::FILE* f = std::fopen(input.c_str(), "rb");
+    if (f == nullptr) return;
+    head.resize(std::fread(head.data(), 1, head.size(), f));
+    std::fclose(f);
+  }
+  std::string text = host::VisibleText(head, format);
+  // Whole words only, and never half a character.
+  if (text.size() > 2000) text.resize(2000);
+  const std::size_t blank = text.find_last_of(" \t\r\n");
+  if (blank != std::string::npos && head.size() == 16 * 1024) text.resize(blank);
+  std::u16string sample = host::Utf8ToUtf16(text).value_or(u"");
+  if (sample.empty()) return;
+  sample = host::NormalizeText(host::ToCrLf(sample));
+  const int words = CountWords(text);
+  if (words < 3) return;
+  host::CoreLibrary core(folder);
+  if (!core.Loaded()) return;
+  const std::string general = NameList({folder + "/DIC/gen_"});
+  const int unknown = UnknownWords(core, options.direction, general, sample);
+  if (unknown < 0 || 2 * unknown <= words) return;
+  const std::uint8_t other = options.direction == 0 ? 1 : 0;
+  const int unknownThere = UnknownWords(core, other, general, sample);
+  if (unknownThere < 0 || 4 * unknownThere > words) return;
+  const char* language = options.direction == 0 ? "Dutch" : "English";
+  std::cerr << "engine-host: warning: the input looks like " << language << ": " << unknown << " of its first "
+            << words << " words are unknown to " << DirectionName(options.direction) << " and " << std::max(0, words - unknownThere)
+            << " known to " << DirectionName(other) << " (--direction " << DirectionName(other) << ")\n";
+}
+
 // --- alternatives --------------------------------------------------------------
 
 // Each line of a text through the engine server with its word
@@ -992,8 +1063,6 @@ bool UserDictionaryExists(const std::string& folder, std::uint8_t direction, con
   return PlainDictionaryName(name) && ::stat(UserDictionaryFile(folder, direction, name).c_str(), &info) == 0 &&
          S_ISREG(info.st_mode);
 }
-
-std::string DirectionName(std::uint8_t direction) { return direction == 0 ? "en-nl" : "nl-en"; }
 
 int NoSuchUserDictionary(const Options& options, const std::string& name) {
   return Fail("there is no " + DirectionName(options.direction) + " user dictionary named \"" + name +
@@ -1225,6 +1294,9 @@ int main(int argc, char** argv) {
   if (!options.listUnknown.empty() && options.listUnknown != "-" && !host::CheckWritable(options.listUnknown, error)) {
     return Fail(error, kExitFiles);
   }
+
+  // Another language's input comes back mostly as it was: the user hears why.
+  if (!ownDictionaries && !options.trace) WarnOfOtherLanguage(options, input, format, folder);
 
   if (options.alternatives) {
     if (format != "text") return Fail("--alternatives takes text, not " + format, kExitUsage);
