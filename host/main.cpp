@@ -1047,14 +1047,10 @@ std::string UserDictionaryFile(const std::string& folder, std::uint8_t direction
   return folder + "/User Dictionaries/" + name + (direction == 0 ? "_EH.dic" : "_HE.dic");
 }
 
-// A user dictionary's name stays inside the user folder: no absolute path,
-// no "..", no backslash (the engine's own folder separator).
+// A user dictionary's name names a file directly in the user folder: no
+// folder separator of either kind, not "." or "..".
 bool PlainDictionaryName(const std::string& name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
-  for (const auto& part : std::filesystem::path(name)) {
-    if (part == ".." || part == ".") return false;
-  }
-  return true;
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
 // Whether the direction has a user dictionary of that name.
