@@ -1,7 +1,11 @@
 #include "host/engine_client.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <mutex>
+
+#include "host/text_encoding.h"
 
 #include "server/engine/host_interfaces.h"
 #include "server/engine/interface_marshal.h"
@@ -321,6 +325,40 @@ platform::HRESULT EngineDictionaries::Info(const std::vector<std::u16string>& us
   return hr;
 }
 
+platform::HRESULT EngineDictionaries::CreateUserDictionary(const std::u16string& name) {
+  if (engine_ == nullptr) return result_;
+  BSTR options = NewString(u"");
+  BSTR text = NewString(name);
+  const HRESULT hr = static_cast<zr::IKVTDictionaryBrowsing*>(engine_)->CreateUserDictionary(options, text);
+  platform::SysFreeString(options);
+  platform::SysFreeString(text);
+  return hr;
+}
+
+platform::HRESULT EngineDictionaries::DeleteUserDictionary(const std::u16string& name) {
+  if (engine_ == nullptr) return result_;
+  BSTR options = NewString(u"");
+  BSTR text = NewString(name);
+  const HRESULT hr = static_cast<zr::IKVTDictionaryBrowsing*>(engine_)->DeleteUserDictionary(options, text);
+  platform::SysFreeString(options);
+  platform::SysFreeString(text);
+  return hr;
+}
+
+platform::HRESULT EngineDictionaries::UpdateEntry(const std::u16string& oldEntry, const std::u16string& newEntry) {
+  if (engine_ == nullptr) return result_;
+  BSTR options = NewString(u"");
+  BSTR before = NewString(oldEntry);
+  BSTR after = NewString(newEntry);
+  BSTR result = nullptr;
+  const HRESULT hr = static_cast<zr::IKVTDictionaryBrowsing*>(engine_)->UpdateEntry(options, before, after, &result);
+  platform::SysFreeString(options);
+  platform::SysFreeString(before);
+  platform::SysFreeString(after);
+  platform::SysFreeString(result);
+  return hr;
+}
+
 platform::HRESULT EngineDictionaries::Command(const std::u16string& command, std::u16string& answer) {
   if (engine_ == nullptr) return result_;
   BSTR options = NewString(u"");
@@ -333,7 +371,19 @@ platform::HRESULT EngineDictionaries::Command(const std::u16string& command, std
   return hr;
 }
 
-EngineTranslation TranslateThroughEngine(std::uint8_t direction, const EngineBlocks& blocks, bool markUnknown) {
+std::u16string RequestOptions(const EngineRequest& request) {
+  std::u16string options;
+  if (request.markUnknown) options += u"<t:Option Name=\"MarkUnknownWords\">1</t:Option>";
+  for (std::size_t i = 0; i < request.userDictionaries.size(); ++i) {
+    const std::string number = std::to_string(i);
+    options += u"<t:Option Name=\"UDs_" + std::u16string(number.begin(), number.end()) + u"\">" +
+               Escape(Utf8ToUtf16(request.userDictionaries[i]).value_or(u"")) + u"</t:Option>";
+  }
+  return options;
+}
+
+EngineTranslation TranslateThroughEngine(std::uint8_t direction, const EngineBlocks& blocks,
+                                         const EngineRequest& request) {
   zr::RegisterEngineInterfaceMarshallers();
   EngineTranslation outcome;
   zr::IKVTTranslationEngine* engine = nullptr;
@@ -342,7 +392,7 @@ EngineTranslation TranslateThroughEngine(std::uint8_t direction, const EngineBlo
   if (platform::FAILED(outcome.result)) return outcome;
   auto* source = new TextSource(blocks);
   auto* sink = new ResultSink(blocks);
-  BSTR options = platform::SysAllocString(markUnknown ? u"<t:Option Name=\"MarkUnknownWords\">1</t:Option>" : u"");
+  BSTR options = NewString(RequestOptions(request));
   outcome.result = engine->Translate(options, source, sink);
   platform::SysFreeString(options);
   engine->Release();
@@ -352,7 +402,83 @@ EngineTranslation TranslateThroughEngine(std::uint8_t direction, const EngineBlo
   return outcome;
 }
 
-EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text, bool markUnknown) {
+namespace {
+
+struct Span {
+  std::int32_t start = 0;
+  std::int32_t length = 0;
+  std::int32_t group = 0;
+};
+
+// The spans of one list of the correspondence document ("Source" or "Trans").
+std::vector<Span> Spans(const std::u16string& document, std::u16string_view list) {
+  std::vector<Span> spans;
+  for (const std::u16string& w : ElementTexts(Element(document, list), u"W")) {
+    const std::string numbers = Utf16ToUtf8(w);
+    Span span;
+    if (std::sscanf(numbers.c_str(), "%d %d %d", &span.start, &span.length, &span.group) == 3) spans.push_back(span);
+  }
+  return spans;
+}
+
+std::u16string Cut(const std::u16string& text, const Span& span) {
+  if (span.start < 0 || span.length < 0 || static_cast<std::size_t>(span.start) > text.size()) return {};
+  return text.substr(static_cast<std::size_t>(span.start), static_cast<std::size_t>(span.length));
+}
+
+}  // namespace
+
+EngineAlternatives AlternativesThroughEngine(std::uint8_t direction, const std::u16string& text,
+                                             const EngineRequest& request) {
+  zr::RegisterEngineInterfaceMarshallers();
+  EngineAlternatives outcome;
+  zr::IKVTTranslationEngine* engine = nullptr;
+  outcome.result = platform::CoCreateInstance(EngineClassId(direction), nullptr, platform::CLSCTX_LOCAL_SERVER,
+                                              zr::IID_IKVTTranslationEngine, reinterpret_cast<void**>(&engine));
+  if (platform::FAILED(outcome.result)) return outcome;
+  const std::u16string optionText = RequestOptions(request) + u"<t:Option Name=\"CorrespondingWord\">1</t:Option>";
+  BSTR options = NewString(optionText);
+  BSTR source = NewString(text);
+  BSTR answer = nullptr;
+  outcome.result = engine->TranslateText(options, source, &answer);
+  const std::u16string result = TakeString(answer);
+  if (platform::SUCCEEDED(outcome.result)) {
+    outcome.translation = ElementText(result, u"Translation");
+    const std::vector<Span> sources = Spans(result, u"Source");
+    std::vector<Span> targets = Spans(result, u"Trans");
+    std::stable_sort(targets.begin(), targets.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
+    // The host sends the result back with the source text and the group of
+    // the chosen word, as a host's alternatives menu does.
+    const std::u16string asked = u"<t:sourceText>" + Escape(text) + u"</t:sourceText>\n" + result;
+    for (const Span& target : targets) {
+      WordAlternatives word;
+      for (const Span& s : sources) {
+        if (s.group != target.group) continue;
+        if (!word.source.empty()) word.source += u' ';
+        word.source += Cut(text, s);
+      }
+      const std::string group = std::to_string(target.group);
+      BSTR request = NewString(asked + u"<index>" + std::u16string(group.begin(), group.end()) + u"</index>\n");
+      BSTR words = nullptr;
+      const HRESULT hr = engine->get_AlternateWords(options, request, &words);
+      platform::SysFreeString(request);
+      const std::u16string list = TakeString(words);
+      if (platform::FAILED(hr)) {
+        outcome.result = hr;
+        break;
+      }
+      word.alternatives = ElementTexts(list, u"A");
+      if (!word.alternatives.empty()) outcome.words.push_back(std::move(word));
+    }
+  }
+  platform::SysFreeString(options);
+  platform::SysFreeString(source);
+  engine->Release();
+  return outcome;
+}
+
+EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text,
+                                         const EngineRequest& request) {
   bool handedOut = false;
   std::u16string translation;
   const EngineBlocks blocks{[&](std::u16string& block) {
@@ -365,7 +491,7 @@ EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16s
                               translation += part;
                               return true;
                             }};
-  EngineTranslation outcome = TranslateThroughEngine(direction, blocks, markUnknown);
+  EngineTranslation outcome = TranslateThroughEngine(direction, blocks, request);
   outcome.text = std::move(translation);
   return outcome;
 }

@@ -33,12 +33,43 @@ struct EngineBlocks {
   std::function<bool(const std::u16string& translation)> translated;
 };
 
+// What a translation request asks of the engine besides its text.
+struct EngineRequest {
+  // Mark the words no dictionary knows ("*gizmo").
+  bool markUnknown = false;
+  // User dictionaries (names in the engine's "User Dictionaries" folder),
+  // looked in before the general dictionary, in this order.
+  std::vector<std::string> userDictionaries;
+};
+
+// The request's options document.
+std::u16string RequestOptions(const EngineRequest& request);
+
 // The caller must be in an apartment. outcome.text stays empty: the text
-// went to blocks.translated. With markUnknown the engine marks the words no
-// dictionary knows ("*gizmo").
-EngineTranslation TranslateThroughEngine(std::uint8_t direction, const EngineBlocks& blocks, bool markUnknown = false);
+// went to blocks.translated.
+EngineTranslation TranslateThroughEngine(std::uint8_t direction, const EngineBlocks& blocks,
+                                         const EngineRequest& request = {});
 // The text as one block, its translation collected in outcome.text.
-EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text, bool markUnknown = false);
+EngineTranslation TranslateThroughEngine(std::uint8_t direction, const std::u16string& text,
+                                         const EngineRequest& request = {});
+
+// One translated word and what the engine offers for it: the word as the
+// translation shows it first, then its other translations.
+struct WordAlternatives {
+  std::u16string source;                     // the source word(s) of its group
+  std::vector<std::u16string> alternatives;  // chosen word first
+};
+
+// A text translated with its word correspondences, then the alternatives
+// the engine gives for each translated word, in the translation's order.
+// The caller must be in an apartment.
+struct EngineAlternatives {
+  platform::HRESULT result = platform::S_OK;
+  std::u16string translation;
+  std::vector<WordAlternatives> words;
+};
+EngineAlternatives AlternativesThroughEngine(std::uint8_t direction, const std::u16string& text,
+                                             const EngineRequest& request = {});
 
 // The translation and error texts of one result document.
 void ReadResultDocument(const std::u16string& document, std::u16string& text, std::u16string& errors);
@@ -65,6 +96,11 @@ class EngineDictionaries {
   // The dictionaries the engine knows (its DictionaryInfo document), the
   // user dictionaries of the folders named (" " the user folder itself).
   platform::HRESULT Info(const std::vector<std::u16string>& userFolders, std::u16string& document);
+  // The user dictionary calls.
+  platform::HRESULT CreateUserDictionary(const std::u16string& name);
+  platform::HRESULT DeleteUserDictionary(const std::u16string& name);
+  // oldEntry empty adds newEntry; newEntry empty removes oldEntry.
+  platform::HRESULT UpdateEntry(const std::u16string& oldEntry, const std::u16string& newEntry);
 
  private:
   void* engine_ = nullptr;

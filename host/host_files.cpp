@@ -119,6 +119,99 @@ std::string FolderOf(const std::string& path) {
   return parent.empty() ? "." : parent.string();
 }
 
+// Where an output is written: its path with every symbolic link followed (a
+// link to a file not there yet names the file to create), and whether it is
+// written into directly rather than replaced by a finished file: a device, a
+// pipe or a socket, anything under /dev or /proc (such as /dev/stdout, which
+// names whatever standard output is), and a file with more than one name,
+// whose other names must keep seeing its text.
+struct OutputPlace {
+  std::string path;
+  bool direct = false;
+  bool exists = false;
+  struct stat info {};
+};
+
+// The open descriptor a name stands for: /dev/stdout, /dev/stderr,
+// /dev/fd/N, /proc/self/fd/N; -1 for any other name.
+int DescriptorOf(const std::string& output) {
+  if (output == "/dev/stdout") return STDOUT_FILENO;
+  if (output == "/dev/stderr") return STDERR_FILENO;
+  for (const char* folder : {"/dev/fd/", "/proc/self/fd/"}) {
+    const std::string_view prefix(folder);
+    if (!output.starts_with(prefix) || output.size() == prefix.size() || output.size() > prefix.size() + 6) continue;
+    int fd = 0;
+    for (std::size_t i = prefix.size(); i < output.size(); ++i) {
+      if (output[i] < '0' || output[i] > '9') return -1;
+      fd = fd * 10 + (output[i] - '0');
+    }
+    return fd;
+  }
+  return -1;
+}
+
+OutputPlace PlaceOf(const std::string& output) {
+  OutputPlace place;
+  place.path = output;
+  if (output.starts_with("/dev/") || output.starts_with("/proc/")) {
+    place.direct = true;
+    place.exists = ::stat(output.c_str(), &place.info) == 0;
+    return place;
+  }
+  // At most 40 links, as the system follows them.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat link {};
+    if (::lstat(place.path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+    std::error_code failed;
+    const std::filesystem::path target = std::filesystem::read_symlink(place.path, failed);
+    if (failed) break;
+    place.path = target.is_absolute() ? target.string() : (std::filesystem::path(FolderOf(place.path)) / target).string();
+  }
+  place.exists = ::stat(place.path.c_str(), &place.info) == 0;
+  place.direct = place.exists && (!S_ISREG(place.info.st_mode) || place.info.st_nlink > 1);
+  return place;
+}
+
+// Copies the file into fd from its start; the caller closes fd.
+bool CopyInto(const std::string& file, int fd, const std::string& output, std::string& error) {
+  Fd in(::open(file.c_str(), O_RDONLY));
+  if (!in.ok()) {
+    error = "cannot read the translation: " + Why();
+    return false;
+  }
+  std::unique_ptr<char[]> buffer(new char[kPiece]);
+  for (;;) {
+    const ssize_t n = ReadFull(in.get(), buffer.get(), kPiece);
+    if (n < 0) {
+      error = "cannot read the translation: " + Why();
+      return false;
+    }
+    if (n == 0) break;
+    if (!WriteAll(fd, buffer.get(), static_cast<std::size_t>(n))) {
+      error = "cannot write " + output + ": " + Why();
+      return false;
+    }
+  }
+  return true;
+}
+
+// Writes the finished file into the output itself, which keeps its
+// identity: its inode, names, mode and owner.
+bool WriteInPlace(const std::string& file, const OutputPlace& place, const std::string& output, std::string& error) {
+  const bool regular = !place.exists || S_ISREG(place.info.st_mode);
+  Fd out(::open(place.path.c_str(), O_WRONLY | O_CLOEXEC | (regular ? O_TRUNC | O_CREAT : 0), 0666));
+  if (!out.ok()) {
+    error = "cannot write " + output + ": " + Why();
+    return false;
+  }
+  if (!CopyInto(file, out.get(), output, error)) return false;
+  if ((regular && ::fsync(out.get()) != 0 && errno != EINVAL) || !out.Close()) {
+    error = "cannot write " + output + ": " + Why();
+    return false;
+  }
+  return true;
+}
+
 // How many bytes at the end of the piece begin a UTF-8 sequence that the
 // next piece completes.
 std::size_t IncompleteTail(std::string_view bytes) {
@@ -159,7 +252,11 @@ std::string ScratchFiles::Create(const std::string& tag, std::string& error) {
 }
 
 std::string ScratchFiles::CreateBeside(const std::string& path, std::string& error) {
-  return CreateIn(FolderOf(path), "out", error);
+  // Beside what a link names, so that it can be renamed there; an output
+  // written into directly takes its text from the temporary folder.
+  const OutputPlace place = PlaceOf(path);
+  if (place.direct) return Create("out", error);
+  return CreateIn(FolderOf(place.path), "out", error);
 }
 
 bool EndsOnlyAtItsEnd(const std::string& path, std::string& error) {
@@ -209,19 +306,39 @@ bool CheckReadable(const std::string& path, std::string& error) {
   return true;
 }
 
-bool CheckWritable(const std::string& path, std::string& error) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    error = "cannot write " + path + ": it is a folder";
+bool CheckWritable(const std::string& output, std::string& error) {
+  const OutputPlace place = PlaceOf(output);
+  const std::string& path = place.path;
+  if (place.exists && S_ISDIR(place.info.st_mode)) {
+    error = "cannot write " + output + ": it is a folder";
     return false;
   }
+  if (const int fd = DescriptorOf(output); fd >= 0) {
+    if (::fcntl(fd, F_GETFL) < 0 || (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+      error = "cannot write " + output + ": it is not open for writing";
+      return false;
+    }
+    return true;
+  }
+  if (place.direct) {
+    if (!place.exists) {
+      error = "cannot write " + output + ": " + std::strerror(ENOENT);
+      return false;
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+      error = "cannot write " + output + ": " + Why();
+      return false;
+    }
+    return true;
+  }
+  struct stat info {};
   const std::string folder = FolderOf(path);
   if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    error = "cannot write " + path + ": the folder " + folder + " does not exist";
+    error = "cannot write " + output + ": the folder " + folder + " does not exist";
     return false;
   }
   if (::access(folder.c_str(), W_OK) != 0) {
-    error = "cannot write " + path + ": " + Why();
+    error = "cannot write " + output + ": " + Why();
     return false;
   }
   return true;
@@ -319,72 +436,50 @@ bool Utf8FileToUtf16(const std::string& from, const std::string& to, std::string
 }
 
 bool Deliver(const std::string& file, const std::string& output, std::string& error) {
-  if (output == "-") {
-    Fd in(::open(file.c_str(), O_RDONLY));
-    if (!in.ok()) {
-      error = "cannot read the translation: " + Why();
+  // Standard output, also by a name of its descriptor: written where it
+  // points (a file it appends to is appended to), never reopened.
+  const int descriptor = output == "-" ? STDOUT_FILENO : DescriptorOf(output);
+  if (descriptor >= 0) {
+    const std::string what = output == "-" ? "standard output" : output;
+    if (!CopyInto(file, descriptor, what, error)) {
+      if (error.starts_with("cannot write")) error = "cannot write the translation to " + what + ": " + Why();
       return false;
     }
-    std::unique_ptr<char[]> buffer(new char[kPiece]);
-    for (;;) {
-      const ssize_t n = ReadFull(in.get(), buffer.get(), kPiece);
-      if (n < 0) {
-        error = "cannot read the translation: " + Why();
-        return false;
-      }
-      if (n == 0) break;
-      if (!WriteAll(STDOUT_FILENO, buffer.get(), static_cast<std::size_t>(n))) {
-        error = "cannot write the translation to standard output: " + Why();
-        return false;
-      }
-    }
-    if (::close(STDOUT_FILENO) != 0 && errno != EINVAL) {
-      error = "cannot write the translation to standard output: " + Why();
+    if (::close(descriptor) != 0 && errno != EINVAL) {
+      error = "cannot write the translation to " + what + ": " + Why();
       return false;
     }
     return true;
   }
-  struct stat info {};
-  if (::stat(output.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    // A device or a pipe is written into, never replaced.
-    Fd in(::open(file.c_str(), O_RDONLY));
-    if (!in.ok()) {
-      error = "cannot read the translation: " + Why();
-      return false;
-    }
-    Fd out(::open(output.c_str(), O_WRONLY));
-    if (!out.ok()) {
-      error = "cannot write " + output + ": " + Why();
-      return false;
-    }
-    std::unique_ptr<char[]> buffer(new char[kPiece]);
-    for (;;) {
-      const ssize_t n = ReadFull(in.get(), buffer.get(), kPiece);
-      if (n < 0) {
-        error = "cannot read the translation: " + Why();
-        return false;
-      }
-      if (n == 0) break;
-      if (!WriteAll(out.get(), buffer.get(), static_cast<std::size_t>(n))) {
-        error = "cannot write " + output + ": " + Why();
-        return false;
-      }
-    }
-    if (!out.Close()) {
-      error = "cannot write " + output + ": " + Why();
-      return false;
-    }
-    return true;
-  }
+  const OutputPlace place = PlaceOf(output);
+  if (place.direct) return WriteInPlace(file, place, output, error);
   // The finished file is made durable before it replaces the output: a disk
-  // that fills up shows here, not after success was reported.
+  // that fills up shows here, not after success was reported. It takes the
+  // mode and owner of the file it replaces (a new file those a new file
+  // gets); where the owner cannot be kept, the text is written into the file
+  // itself instead.
   Fd sync(::open(file.c_str(), O_RDONLY));
-  if (!sync.ok() || ::fsync(sync.get()) != 0 || !sync.Close()) {
+  if (!sync.ok() || ::fsync(sync.get()) != 0) {
     error = "cannot write " + output + ": " + Why();
     return false;
   }
-  ::chmod(file.c_str(), 0644 & ~[] { const mode_t m = ::umask(0); ::umask(m); return m; }());
-  if (::rename(file.c_str(), output.c_str()) != 0) {
+  if (place.exists) {
+    if ((place.info.st_uid != ::geteuid() || place.info.st_gid != ::getegid()) &&
+        ::fchown(sync.get(), place.info.st_uid, place.info.st_gid) != 0) {
+      sync.Close();
+      return WriteInPlace(file, place, output, error);
+    }
+    ::fchmod(sync.get(), place.info.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(sync.get(), 0666 & ~mask);
+  }
+  if (!sync.Close()) {
+    error = "cannot write " + output + ": " + Why();
+    return false;
+  }
+  if (::rename(file.c_str(), place.path.c_str()) != 0) {
     error = "cannot write " + output + ": " + Why();
     return false;
   }

@@ -31,13 +31,14 @@
 #include "host/unknown_words.h"
 #include "platform/clipboard.h"
 #include "platform/com_remote.h"
+#include "server/engine/translation_engine.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: engine-host [--direction en-nl|nl-en] [--format text|rtf|html] [--direct-core]\n"
-    "                   [--trace] [--dictionary BASE]... [--mark-unknown] [--list-unknown FILE]\n"
-    "                   [-o OUTPUT] [INPUT]\n"
+    "                   [--trace] [--dictionary BASE]... [--user-dictionary NAME]...\n"
+    "                   [--mark-unknown] [--list-unknown FILE] [--alternatives] [-o OUTPUT] [INPUT]\n"
     "Translates INPUT (standard input when absent or \"-\") and writes the translation, in\n"
     "the input's format, to OUTPUT or standard output.\n"
     "  --direction    en-nl (the default) or nl-en\n"
@@ -50,10 +51,18 @@ constexpr const char* kUsage =
     "  --dictionary   (with the core in this process) a dictionary base name (path without the direction letters and\n"
     "                 extension); may be given up to 8 times. Default: the general\n"
     "                 dictionary DIC/gen_ beside this program.\n"
+    "  --user-dictionary  a user dictionary (made with \"engine-host dict\") looked in before\n"
+    "                 the general dictionary; may be repeated\n"
     "  --mark-unknown mark each word the dictionaries do not know with a \"*\" before it\n"
     "  --list-unknown write the words the dictionaries do not know to FILE, one a line\n"
     "                 with its count (\"COUNT<TAB>WORD\", the most frequent first);\n"
     "                 \"-\" writes it to standard output (then -o must name the output)\n"
+    "  --alternatives (text, through the engine server) write each line's translation and\n"
+    "                 under it, per translated word with more than one translation,\n"
+    "                 \"  SOURCE: CHOSEN | OTHER | ...\" as the engine gives them\n"
+    "  --version      print the version and end\n"
+    "Options take their value as the next argument or after \"=\" (--direction=nl-en);\n"
+    "\"--\" ends the options (an INPUT that starts with \"-\").\n"
     "Exit status: 0 translated, 1 an input or output error, 2 a bad command line,\n"
     "3 the translation failed (dictionaries, the document, the core).\n"
     "\n"
@@ -69,7 +78,29 @@ constexpr const char* kUsage =
     "  --pos POS         (searches) only entries of that part of speech (noun, verb, adjective...)\n"
     "  --in NAME         (searches) the dictionary to search: System (the default), a user\n"
     "                    dictionary's name or a technical dictionary's code; may be repeated\n"
+    "Exit status: 0 done, 1 the answer could not be written, 2 a bad command line, 3 the engine failed.\n"
+    "\n"
+    "usage: engine-host [--direction en-nl|nl-en] dict COMMAND\n"
+    "Keeps user dictionaries (one per direction) through the engine server of the direction.\n"
+    "COMMAND is one of:\n"
+    "  create NAME                      a new, empty user dictionary\n"
+    "  add NAME WORD TRANSLATION POS    an entry (POS: noun, verb, adjective, adverb, ...);\n"
+    "       [--gender de|het] [--plural PATTERN]   a Dutch noun's gender and plural pattern\n"
+    "                                   (by default those of the general dictionary's word,\n"
+    "                                   else het and -s for a diminutive, de and -en otherwise)\n"
+    "  remove NAME WORD [TRANSLATION]   the entries of WORD (with that translation)\n"
+    "  list [NAME]                      the user dictionaries with their entry counts, or\n"
+    "                                   the entries of one as \"source -> translation (POS)\"\n"
+    "  delete NAME                      the user dictionary and its entries\n"
     "Exit status: 0 done, 1 the answer could not be written, 2 a bad command line, 3 the engine failed.\n";
+
+// What a usage error prints after its message.
+constexpr const char* kShortUsage =
+    "usage: engine-host [OPTION]... [INPUT] | browse WHAT | dict COMMAND (engine-host --help tells more)\n";
+
+#ifndef ZR_VERSION
+#define ZR_VERSION "0"
+#endif
 
 constexpr int kExitFiles = 1;
 constexpr int kExitUsage = 2;
@@ -89,38 +120,99 @@ struct BrowseOptions {
   std::vector<std::string> dictionaries;
 };
 
+struct DictOptions {
+  std::string command;                // "create", "add", "remove", "list" or "delete"
+  std::vector<std::string> operands;  // NAME, WORD, TRANSLATION, POS as the command takes them
+  std::string gender;                 // "Masculine" or "Neuter"; empty: derived
+  std::string plural;                 // an inflection pattern; empty: derived
+};
+
 struct Options {
   bool browse = false;
   BrowseOptions browsing;
+  bool dict = false;
+  DictOptions dictionary;
   std::uint8_t direction = 0;
   std::vector<std::string> dictionaries;
+  std::vector<std::string> userDictionaries;
   std::string input = "-";
   std::string output = "-";
   std::string format;  // empty: from the input's name
   bool directCore = false;
   bool markUnknown = false;
+  bool alternatives = false;
   std::string listUnknown;  // empty: no list
   bool trace = false;
 };
+
+std::string DirectionName(std::uint8_t direction) { return direction == 0 ? "en-nl" : "nl-en"; }
 
 int Fail(const std::string& message, int code) {
   std::cerr << "engine-host: " << message << "\n";
   return code;
 }
 
-bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
-  bool input_seen = false;
+// One argument as the parser sees it: "--name=value" comes as the name and
+// then its value, marked as attached; after "--" every argument is an
+// operand.
+struct Argument {
+  std::string text;
+  bool operand = false;
+  bool attached = false;
+};
+
+std::vector<Argument> SplitArguments(int argc, char** argv) {
+  std::vector<Argument> arguments;
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (optionsEnded) {
+      arguments.push_back({arg, true, false});
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg.starts_with("--") && arg.find('=') != std::string::npos) {
+      const std::size_t equals = arg.find('=');
+      arguments.push_back({arg.substr(0, equals), false, false});
+      arguments.push_back({arg.substr(equals + 1), true, true});
+    } else {
+      arguments.push_back({arg, false, false});
+    }
+  }
+  return arguments;
+}
+
+// A part-of-speech name of the dictionary fields, whatever case was typed;
+// empty when there is none of that name.
+std::string PartOfSpeech(const std::string& typed) {
+  static constexpr const char* kParts[] = {"Noun",         "Verb",        "Adjective",   "Adverb", "Preposition",
+                                           "Conjunction",  "Article",     "Interjection", "Participle", "Special"};
+  for (const char* part : kParts) {
+    if (strcasecmp(part, typed.c_str()) == 0) return part;
+  }
+  return {};
+}
+
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+  bool input_seen = false;
+  const std::vector<Argument> arguments = SplitArguments(argc, argv);
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i].text;
+    // A value after "=" that the option before it did not take.
+    if (arguments[i].attached) {
+      error = arguments[i - 1].text + " takes no value";
+      return false;
+    }
     auto value = [&](std::string& into) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= arguments.size()) {
         error = arg + " needs a value";
         return false;
       }
-      into = argv[++i];
+      into = arguments[++i].text;
       return true;
     };
-    if (arg == "--direction") {
+    if (arguments[i].operand) {
+      // An operand, also one that starts with "-".
+    } else if (arg == "--direction") {
       std::string d;
       if (!value(d)) return false;
       if (d == "en-nl") {
@@ -131,12 +223,14 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         error = "unknown direction \"" + d + "\" (en-nl or nl-en)";
         return false;
       }
+      continue;
     } else if (arg == "--format") {
       if (!value(options.format)) return false;
       if (options.format != "text" && options.format != "rtf" && options.format != "html") {
         error = "unknown format \"" + options.format + "\" (text, rtf or html)";
         return false;
       }
+      continue;
     } else if (arg == "--dictionary") {
       std::string d;
       if (!value(d)) return false;
@@ -149,6 +243,16 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
       }
       options.dictionaries.push_back(d);
+      continue;
+    } else if (arg == "--user-dictionary") {
+      std::string d;
+      if (!value(d)) return false;
+      if (d.empty() || !host::Utf8ToUtf16(d)) {
+        error = "a user dictionary's name must be UTF-8 text and not empty";
+        return false;
+      }
+      options.userDictionaries.push_back(d);
+      continue;
     } else if (options.browse && (arg == "--metadata" || arg == "--exact" || arg == "--prefix" || arg == "--inflect")) {
       BrowseOptions& b = options.browsing;
       if (!b.what.empty()) {
@@ -163,14 +267,18 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
           return false;
         }
       }
+      continue;
     } else if (options.browse && arg == "--pos") {
       if (!value(options.browsing.pos)) return false;
+      continue;
     } else if (options.browse && arg == "--pattern") {
       if (!value(options.browsing.pattern)) return false;
       options.browsing.patternGiven = true;
+      continue;
     } else if (options.browse && arg == "--alteration") {
       if (!value(options.browsing.alteration)) return false;
       options.browsing.alterationGiven = true;
+      continue;
     } else if (options.browse && arg == "--in") {
       std::string d;
       if (!value(d)) return false;
@@ -179,40 +287,143 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
       }
       options.browsing.dictionaries.push_back(d);
-    } else if (arg == "--direct-core") {
-      options.directCore = true;
-    } else if (arg == "--mark-unknown") {
-      options.markUnknown = true;
-    } else if (arg == "--list-unknown") {
-      if (!value(options.listUnknown)) return false;
-      if (options.listUnknown.empty()) {
-        error = "the list's name cannot be empty";
+      continue;
+    } else if (options.dict && arg == "--gender") {
+      std::string g;
+      if (!value(g)) return false;
+      if (g == "de" || g == "common") {
+        options.dictionary.gender = "Masculine";
+      } else if (g == "het" || g == "neuter") {
+        options.dictionary.gender = "Neuter";
+      } else {
+        error = "unknown gender \"" + g + "\" (de or het)";
         return false;
       }
-    } else if (arg == "--trace") {
-      // The trace is the core's own: it runs in this process.
-      options.trace = true;
-      options.directCore = true;
+      continue;
+    } else if (options.dict && arg == "--plural") {
+      if (!value(options.dictionary.plural)) return false;
+      if (options.dictionary.plural.empty() || !host::Utf8ToUtf16(options.dictionary.plural)) {
+        error = "--plural needs a pattern such as -en or -s";
+        return false;
+      }
+      continue;
     } else if (arg == "-o") {
       if (!value(options.output)) return false;
       if (options.output.empty()) {
         error = "the output name cannot be empty";
         return false;
       }
-    } else if (arg == "-h" || arg == "--help") {
-      std::cout << kUsage;
-      std::exit(0);
+      continue;
+    } else if (arg == "--list-unknown") {
+      if (!value(options.listUnknown)) return false;
+      if (options.listUnknown.empty()) {
+        error = "the list's name cannot be empty";
+        return false;
+      }
+      continue;
+    } else if (arg == "--direct-core" || arg == "--mark-unknown" || arg == "--trace" || arg == "--alternatives" ||
+               arg == "--help" || arg == "-h" || arg == "--version") {
+      if (i + 1 < arguments.size() && arguments[i + 1].attached) {
+        error = arg + " takes no value";
+        return false;
+      }
+      if (arg == "--direct-core") options.directCore = true;
+      if (arg == "--mark-unknown") options.markUnknown = true;
+      if (arg == "--alternatives") options.alternatives = true;
+      if (arg == "--trace") {
+        // The trace is the core's own: it runs in this process.
+        options.trace = true;
+        options.directCore = true;
+      }
+      if (arg == "-h" || arg == "--help") {
+        std::cout << kUsage;
+        std::exit(0);
+      }
+      if (arg == "--version") {
+        std::cout << "engine-host (zeroruv) " << ZR_VERSION << "\n";
+        std::exit(0);
+      }
+      continue;
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return false;
-    } else if (arg == "browse" && !input_seen && !options.browse) {
+    }
+    // An operand: the command, its operands or the input.
+    if (!arguments[i].operand && arg == "browse" && !input_seen && !options.browse && !options.dict) {
       options.browse = true;
+    } else if (!arguments[i].operand && arg == "dict" && !input_seen && !options.browse && !options.dict) {
+      options.dict = true;
+    } else if (options.dict) {
+      if (options.dictionary.command.empty()) {
+        options.dictionary.command = arg;
+      } else {
+        options.dictionary.operands.push_back(arg);
+      }
     } else if (input_seen || options.browse) {
       error = options.browse ? "browse takes no input file" : "only one input file can be given";
       return false;
     } else {
       options.input = arg;
       input_seen = true;
+    }
+  }
+  if (options.dict) {
+    DictOptions& d = options.dictionary;
+    struct Command {
+      const char* name;
+      std::size_t least;
+      std::size_t most;
+      const char* operands;
+    };
+    static constexpr Command kCommands[] = {{"create", 1, 1, "NAME"},
+                                            {"add", 4, 4, "NAME WORD TRANSLATION POS"},
+                                            {"remove", 2, 3, "NAME WORD [TRANSLATION]"},
+                                            {"list", 0, 1, "[NAME]"},
+                                            {"delete", 1, 1, "NAME"}};
+    const Command* command = nullptr;
+    for (const Command& c : kCommands) {
+      if (d.command == c.name) command = &c;
+    }
+    if (command == nullptr) {
+      error = d.command.empty() ? "dict needs a command: create, add, remove, list or delete"
+                                : "unknown dict command \"" + d.command + "\" (create, add, remove, list or delete)";
+      return false;
+    }
+    if (d.operands.size() < command->least || d.operands.size() > command->most) {
+      error = std::string("dict ") + command->name + " takes " + command->operands;
+      return false;
+    }
+    for (const std::string& operand : d.operands) {
+      if (operand.empty() || !host::Utf8ToUtf16(operand)) {
+        error = "dict " + d.command + ": \"" + operand + "\" must be UTF-8 text and not empty";
+        return false;
+      }
+    }
+    if (d.command == "add") {
+      const std::string pos = PartOfSpeech(d.operands[3]);
+      if (pos.empty()) {
+        error = "unknown part of speech \"" + d.operands[3] + "\"";
+        return false;
+      }
+      d.operands[3] = pos;
+    }
+    if ((!d.gender.empty() || !d.plural.empty()) && (d.command != "add" || d.operands[3] != "Noun")) {
+      error = "--gender and --plural go with dict add of a noun";
+      return false;
+    }
+    if (options.directCore || !options.dictionaries.empty() || !options.userDictionaries.empty() ||
+        !options.format.empty() || options.output != "-" || options.markUnknown || options.alternatives ||
+        !options.listUnknown.empty()) {
+      error = "dict asks the engine server: only --direction applies";
+      return false;
+    }
+    return true;
+  }
+  if (options.alternatives) {
+    if (options.directCore || !options.dictionaries.empty() || options.markUnknown || !options.listUnknown.empty()) {
+      error = "--alternatives asks the engine server: --direct-core, --trace, --dictionary, --mark-unknown and "
+              "--list-unknown do not apply";
+      return false;
     }
   }
   if (!options.browse && options.listUnknown == "-" && options.output == "-") {
@@ -226,19 +437,14 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       return false;
     }
     if (options.directCore || !options.dictionaries.empty() || !options.format.empty() || options.output != "-" ||
-        options.markUnknown || !options.listUnknown.empty()) {
-      error = "browse asks the engine server: --direct-core, --trace, --dictionary, --format, --mark-unknown, "
-              "--list-unknown and -o do not apply";
+        options.markUnknown || !options.listUnknown.empty() || options.alternatives ||
+        !options.userDictionaries.empty()) {
+      error = "browse asks the engine server: --direct-core, --trace, --dictionary, --user-dictionary, --format, "
+              "--mark-unknown, --list-unknown, --alternatives and -o do not apply";
       return false;
     }
     if (!b.pos.empty()) {
-      // The part-of-speech names of the dictionary fields, whatever case was typed.
-      static constexpr const char* kParts[] = {"Noun",         "Verb",        "Adjective",   "Adverb", "Preposition",
-                                               "Conjunction",  "Article",     "Interjection", "Participle", "Special"};
-      std::string found;
-      for (const char* part : kParts) {
-        if (strcasecmp(part, b.pos.c_str()) == 0) found = part;
-      }
+      const std::string found = PartOfSpeech(b.pos);
       if (found.empty()) {
         error = "unknown part of speech \"" + b.pos + "\"";
         return false;
@@ -357,6 +563,10 @@ std::string DescribeEngineResult(const char* engine, platform::HRESULT hr) {
     case static_cast<std::uint32_t>(platform::E_INVALIDARG):
       what = "an argument was refused";
       break;
+    case static_cast<std::uint32_t>(zr::kUserDictionariesNotSupported):
+      what = "this installation keeps no user dictionaries (its registry setting \"SupportsUserDictionaries\" "
+             "or \"SupportsCreatingUserDictionaries\" is 0)";
+      break;
     default:
       what = "error";
       break;
@@ -455,7 +665,10 @@ int TranslateText(const Options& options, const std::string& input, const std::s
                                       return true;
                                     },
                                     translated};
-    const host::EngineTranslation outcome = host::TranslateThroughEngine(options.direction, blocks, mark);
+    host::EngineRequest request;
+    request.markUnknown = mark;
+    request.userDictionaries = options.userDictionaries;
+    const host::EngineTranslation outcome = host::TranslateThroughEngine(options.direction, blocks, request);
     platform::CoUninitialize();
     EndProgress();
     const char* engine = options.direction == 0 ? "EnNlEngine" : "NlEnEngine";
@@ -685,6 +898,343 @@ int Browse(const Options& options) {
   return status;
 }
 
+// --- the input's language -------------------------------------------------------
+
+// The words of a sample of UTF-8 text: runs of two or more letters (any byte
+// of a multi-byte character counts as a letter).
+int CountWords(std::string_view text) {
+  int words = 0;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const auto c = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    if (std::isalpha(c) || c >= 0x80) {
+      ++run;
+    } else {
+      if (run >= 2) ++words;
+      run = 0;
+    }
+  }
+  return words;
+}
+
+// How many words of the sample the direction's dictionaries do not know, or
+// -1 when the core could not tell.
+int UnknownWords(const host::CoreLibrary& core, std::uint8_t direction, const std::string& names,
+                 const std::u16string& sample) {
+  if (core.InitContext()(direction, names.c_str(), 0, 0, 0, ZrOptionMarkUnknown, nullptr, 0) != 0) return -1;
+  std::u16string translation;
+  const std::uint32_t status = TranslateBlock(core, sample, translation);
+  core.CloseContext()();
+  if (status != 0) return -1;
+  int unknown = 0;
+  for (const auto& [word, count] : host::MarkedWords(Utf8(translation))) unknown += count;
+  return unknown;
+}
+
+// A warning on standard error when the input looks like the other language:
+// most words of its first part unknown to the direction's general
+// dictionary, and most of them known to the other direction's.
+void WarnOfOtherLanguage(const Options& options, const std::string& input, const std::string& format,
+                         const std::string& folder) {
+  std::string head(16 * 1024, '\0');
+  {
+    std::FILE* f = std::fopen(input.c_str(), "rb");
+    if (f == nullptr) return;
+    head.resize(std::fread(head.data(), 1, head.size(), f));
+    std::fclose(f);
+  }
+  std::string text = host::VisibleText(head, format);
+  // Whole words only, and never half a character.
+  if (text.size() > 2000) text.resize(2000);
+  const std::size_t blank = text.find_last_of(" \t\r\n");
+  if (blank != std::string::npos && head.size() == 16 * 1024) text.resize(blank);
+  std::u16string sample = host::Utf8ToUtf16(text).value_or(u"");
+  if (sample.empty()) return;
+  sample = host::NormalizeText(host::ToCrLf(sample));
+  const int words = CountWords(text);
+  if (words < 3) return;
+  host::CoreLibrary core(folder);
+  if (!core.Loaded()) return;
+  const std::string general = NameList({folder + "/DIC/gen_"});
+  const int unknown = UnknownWords(core, options.direction, general, sample);
+  if (unknown < 0 || 2 * unknown <= words) return;
+  const std::uint8_t other = options.direction == 0 ? 1 : 0;
+  const int unknownThere = UnknownWords(core, other, general, sample);
+  if (unknownThere < 0 || 4 * unknownThere > words) return;
+  const char* language = options.direction == 0 ? "Dutch" : "English";
+  std::cerr << "engine-host: warning: the input looks like " << language << ": " << unknown << " of its first "
+            << words << " words are unknown to " << DirectionName(options.direction) << " and " << std::max(0, words - unknownThere)
+            << " known to " << DirectionName(other) << " (--direction " << DirectionName(other) << ")\n";
+}
+
+// --- alternatives --------------------------------------------------------------
+
+// Each line of a text through the engine server with its word
+// correspondences: the line's translation, then under it, for each translated
+// word the engine offers more than one translation for, "  SOURCE: CHOSEN |
+// OTHER | ..." in the engine's order. The engine translates a line again for
+// each word it is asked about, so this is meant for sentences, not books.
+int WriteAlternatives(const Options& options, const std::string& input, host::ScratchFiles& scratch,
+                      std::string& finished) {
+  std::string error;
+  std::string text;
+  {
+    std::FILE* f = std::fopen(input.c_str(), "rb");
+    if (f == nullptr) return Fail("cannot read " + options.input + ": " + std::strerror(errno), kExitFiles);
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return Fail("cannot read " + options.input, kExitFiles);
+  }
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  std::size_t bad = 0;
+  const auto wide = host::Utf8ToUtf16(text, &bad);
+  if (!wide) return Fail(options.input + " is not UTF-8 text (byte " + std::to_string(bad) + ")", kExitFiles);
+  if (wide->find_first_of(u"\u0000\u001A") != std::u16string::npos) {
+    return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(StatusEndCharacterInside),
+                kExitTranslation);
+  }
+  host::EngineRequest request;
+  request.userDictionaries = options.userDictionaries;
+  std::string out;
+  platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
+  platform::HRESULT failure = platform::S_OK;
+  std::size_t from = 0;
+  while (from < wide->size()) {
+    std::size_t end = wide->find(u'\n', from);
+    if (end == std::u16string::npos) end = wide->size();
+    std::u16string line = wide->substr(from, end - from);
+    from = end + 1;
+    if (!line.empty() && line.back() == u'\r') line.pop_back();
+    if (line.find_first_not_of(u" \t") == std::u16string::npos) {
+      out += Utf8(line) + "\n";
+      continue;
+    }
+    const host::EngineAlternatives answer =
+        host::AlternativesThroughEngine(options.direction, host::NormalizeText(line), request);
+    if (platform::FAILED(answer.result)) {
+      failure = answer.result;
+      break;
+    }
+    out += Utf8(answer.translation) + "\n";
+    for (const host::WordAlternatives& word : answer.words) {
+      if (word.alternatives.size() < 2) continue;
+      std::string listed;
+      for (const std::u16string& alternative : word.alternatives) {
+        listed += (listed.empty() ? "" : " | ") + Utf8(alternative);
+      }
+      out += "  " + Utf8(word.source) + ": " + listed + "\n";
+    }
+  }
+  platform::CoUninitialize();
+  if (platform::FAILED(failure)) return EngineFailure(options, failure, "the translation");
+  finished = FinishedFile(options, true, "alt", scratch, error);
+  if (finished.empty()) return Fail(error, kExitFiles);
+  std::FILE* f = std::fopen(finished.c_str(), "wb");
+  const bool written = f != nullptr && std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  const bool closed = f != nullptr && std::fclose(f) == 0;
+  if (!written || !closed) return Fail("cannot write " + finished, kExitFiles);
+  return 0;
+}
+
+// --- dict --------------------------------------------------------------------
+
+// The file of a user dictionary of the direction in the installation's folder,
+// named as the engine names it.
+std::string UserDictionaryFile(const std::string& folder, std::uint8_t direction, const std::string& name) {
+  return folder + "/User Dictionaries/" + name + (direction == 0 ? "_EH.dic" : "_HE.dic");
+}
+
+// A user dictionary's name names a file directly in the user folder: no
+// folder separator of either kind, not "." or "..".
+bool PlainDictionaryName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+// Whether the direction has a user dictionary of that name.
+bool UserDictionaryExists(const std::string& folder, std::uint8_t direction, const std::string& name) {
+  struct stat info {};
+  return PlainDictionaryName(name) && ::stat(UserDictionaryFile(folder, direction, name).c_str(), &info) == 0 &&
+         S_ISREG(info.st_mode);
+}
+
+int NoSuchUserDictionary(const Options& options, const std::string& name) {
+  return Fail("there is no " + DirectionName(options.direction) + " user dictionary named \"" + name +
+                  "\" (engine-host" + (options.direction == 0 ? "" : " --direction nl-en") + " dict create " + name +
+                  " makes one)",
+              kExitTranslation);
+}
+
+// The entries of one user dictionary whose source is word (every entry for
+// an empty word), as the engine streams them.
+platform::HRESULT UserEntries(host::EngineDictionaries& engine, const std::string& name, const std::string& word,
+                              std::vector<std::u16string>& entries, bool& completed) {
+  const std::u16string params = u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>" +
+                                std::u16string(word.empty() ? u"All" : u"Exact") + u"</SearchType><POS>*</POS><Text>" +
+                                host::Escape(Utf16(word)) + u"</Text><Dictionary><D>" + host::Escape(Utf16(name)) +
+                                u"</D></Dictionary></SearchParams>";
+  return engine.Browse(params, [&](const std::u16string& entry) { entries.push_back(entry); }, completed);
+}
+
+// A Dutch noun's gender and plural pattern: those of the general
+// dictionary's entry for the word when it has one; otherwise a diminutive is
+// "het" with "-s", any other noun "de" with "-en".
+void DutchNounCodes(const std::string& word, std::u16string& gender, std::u16string& plural) {
+  host::EngineDictionaries dutch(1);
+  std::vector<std::u16string> entries;
+  bool completed = false;
+  if (platform::SUCCEEDED(dutch.Result())) {
+    const std::u16string params = u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>Exact</SearchType>"
+                                  u"<POS>Noun</POS><Text>" + host::Escape(Utf16(word)) +
+                                  u"</Text><Dictionary><D>System</D></Dictionary></SearchParams>";
+    dutch.Browse(params, [&](const std::u16string& entry) { entries.push_back(entry); }, completed);
+  }
+  for (const std::u16string& entry : entries) {
+    const std::u16string foundGender = host::ElementText(entry, u"Gender");
+    if (foundGender.empty()) continue;
+    if (gender.empty()) gender = foundGender;
+    if (plural.empty()) plural = host::ElementText(entry, u"Inflection_Pattern");
+    return;
+  }
+  const bool diminutive = word.size() > 2 && word.ends_with("je");
+  if (gender.empty()) gender = diminutive ? u"Neuter" : u"Masculine";
+  if (plural.empty()) plural = diminutive ? u"-s" : u"-en";
+}
+
+int DictCreate(const Options& options, host::EngineDictionaries& engine, const std::string& folder) {
+  const std::string& name = options.dictionary.operands[0];
+  if (!PlainDictionaryName(name)) return Fail("\"" + name + "\" cannot be a user dictionary's name", kExitUsage);
+  if (UserDictionaryExists(folder, options.direction, name)) {
+    return Fail("a " + DirectionName(options.direction) + " user dictionary named \"" + name + "\" exists already",
+                kExitTranslation);
+  }
+  const platform::HRESULT hr = engine.CreateUserDictionary(Utf16(name));
+  if (platform::FAILED(hr)) return EngineFailure(options, hr, "creating the user dictionary");
+  // The engine reports success only when the editor made the files.
+  if (!UserDictionaryExists(folder, options.direction, name)) {
+    return Fail("the engine made no user dictionary \"" + name + "\"", kExitTranslation);
+  }
+  return 0;
+}
+
+int DictAdd(const Options& options, host::EngineDictionaries& engine, const std::string& folder) {
+  const DictOptions& d = options.dictionary;
+  const std::string& name = d.operands[0];
+  if (!UserDictionaryExists(folder, options.direction, name)) return NoSuchUserDictionary(options, name);
+  std::u16string entry = u"<Dictionary>" + host::Escape(Utf16(name)) + u"</Dictionary><Source>" +
+                         host::Escape(Utf16(d.operands[1])) + u"</Source><Translation>" +
+                         host::Escape(Utf16(d.operands[2])) + u"</Translation><POS>" + Utf16(d.operands[3]) + u"</POS>";
+  if (d.operands[3] == "Noun") {
+    // The Dutch word carries the gender and plural: the translation of an
+    // English word, the source of a Dutch one.
+    std::u16string gender = Utf16(d.gender);
+    std::u16string plural = Utf16(d.plural);
+    DutchNounCodes(options.direction == 0 ? d.operands[2] : d.operands[1], gender, plural);
+    entry += u"<Gender>" + host::Escape(gender) + u"</Gender><Inflection_Pattern>" + host::Escape(plural) +
+             u"</Inflection_Pattern>";
+  }
+  const platform::HRESULT hr = engine.UpdateEntry(u"", entry);
+  if (platform::FAILED(hr)) return EngineFailure(options, hr, "adding the entry");
+  return 0;
+}
+
+int DictRemove(const Options& options, host::EngineDictionaries& engine, const std::string& folder) {
+  const DictOptions& d = options.dictionary;
+  const std::string& name = d.operands[0];
+  if (!UserDictionaryExists(folder, options.direction, name)) return NoSuchUserDictionary(options, name);
+  std::vector<std::u16string> entries;
+  bool completed = false;
+  platform::HRESULT hr = UserEntries(engine, name, d.operands[1], entries, completed);
+  if (platform::FAILED(hr)) return EngineFailure(options, hr, "the search");
+  if (!completed) return Fail("the search failed (a word of at most 255 characters?)", kExitTranslation);
+  std::size_t removed = 0;
+  for (const std::u16string& entry : entries) {
+    if (d.operands.size() == 3 && host::ElementText(entry, u"Translation") != Utf16(d.operands[2])) continue;
+    // The entry goes as the engine described it, as a host's editor sends it back.
+    hr = engine.UpdateEntry(entry, u"");
+    if (platform::FAILED(hr)) return EngineFailure(options, hr, "removing the entry");
+    ++removed;
+  }
+  if (removed == 0) {
+    return Fail("\"" + name + "\" holds no entry \"" + d.operands[1] +
+                    (d.operands.size() == 3 ? " -> " + d.operands[2] : std::string()) + "\"",
+                kExitTranslation);
+  }
+  return 0;
+}
+
+int DictList(const Options& options, host::EngineDictionaries& engine, const std::string& folder) {
+  std::string out;
+  if (options.dictionary.operands.empty()) {
+    std::u16string info;
+    const platform::HRESULT hr = engine.Info({u" "}, info);
+    if (platform::FAILED(hr)) return EngineFailure(options, hr, "the dictionary list");
+    for (const std::u16string& item : host::ElementTexts(info, u"DI")) {
+      const std::string name = Utf8(host::ElementText(item, u"Name"));
+      if (!UserDictionaryExists(folder, options.direction, name)) continue;
+      out += name + "\t" + Utf8(host::ElementText(item, u"Size")) + "\n";
+    }
+  } else {
+    const std::string& name = options.dictionary.operands[0];
+    if (!UserDictionaryExists(folder, options.direction, name)) return NoSuchUserDictionary(options, name);
+    std::vector<std::u16string> entries;
+    bool completed = false;
+    const platform::HRESULT hr = UserEntries(engine, name, "", entries, completed);
+    if (platform::FAILED(hr)) return EngineFailure(options, hr, "the search");
+    for (const std::u16string& entry : entries) {
+      std::string line = Utf8(host::ElementText(entry, u"Source")) + " -> " +
+                         Utf8(host::ElementText(entry, u"Translation"));
+      const std::string pos = Utf8(host::ElementText(entry, u"POS"));
+      if (!pos.empty()) line += " (" + pos + ")";
+      for (char& c : line) {
+        if (c == '\n' || c == '\r') c = ' ';
+      }
+      out += line + "\n";
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
+
+int DictDelete(const Options& options, host::EngineDictionaries& engine, const std::string& folder) {
+  const std::string& name = options.dictionary.operands[0];
+  if (!UserDictionaryExists(folder, options.direction, name)) return NoSuchUserDictionary(options, name);
+  const platform::HRESULT hr = engine.DeleteUserDictionary(Utf16(name));
+  if (platform::FAILED(hr)) return EngineFailure(options, hr, "deleting the user dictionary");
+  if (UserDictionaryExists(folder, options.direction, name)) {
+    return Fail("the engine left the user dictionary \"" + name + "\" in place", kExitTranslation);
+  }
+  return 0;
+}
+
+int Dict(const Options& options) {
+  const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+  platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
+  int status = 0;
+  {
+    host::EngineDictionaries engine(options.direction);
+    const std::string& command = options.dictionary.command;
+    if (platform::FAILED(engine.Result())) {
+      status = EngineFailure(options, engine.Result(), "starting the engine");
+    } else if (command == "create") {
+      status = DictCreate(options, engine, folder);
+    } else if (command == "add") {
+      status = DictAdd(options, engine, folder);
+    } else if (command == "remove") {
+      status = DictRemove(options, engine, folder);
+    } else if (command == "list") {
+      status = DictList(options, engine, folder);
+    } else {
+      status = DictDelete(options, engine, folder);
+    }
+  }
+  platform::CoUninitialize();
+  if (status == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout))) return Fail("cannot write the answer", kExitFiles);
+  return status;
+}
+
 // Whether the file starts as every RTF document does, with "{\rtf".
 bool StartsAsRtf(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -700,13 +1250,23 @@ bool StartsAsRtf(const std::string& path) {
 int main(int argc, char** argv) {
   Options options;
   std::string error;
-  if (!ParseOptions(argc, argv, options, error)) return Fail(error + "\n" + kUsage, kExitUsage);
+  if (!ParseOptions(argc, argv, options, error)) {
+    std::cerr << "engine-host: " << error << "\n" << kShortUsage;
+    return kExitUsage;
+  }
   if (options.browse) return Browse(options);
+  if (options.dict) return Dict(options);
 
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
   const std::string folder = self.parent_path().string();
   const bool ownDictionaries = !options.dictionaries.empty();
   if (options.dictionaries.empty()) options.dictionaries.push_back(folder + "/DIC/gen_");
+  // User dictionaries come first, on the core's route as the engine puts them.
+  for (auto name = options.userDictionaries.rbegin(); name != options.userDictionaries.rend(); ++name) {
+    if (!UserDictionaryExists(folder, options.direction, *name)) return NoSuchUserDictionary(options, *name);
+    options.dictionaries.insert(options.dictionaries.begin(), folder + "/User Dictionaries/" + *name + "_");
+  }
+  if (options.dictionaries.size() > 8) return Fail("at most 8 dictionaries can be used", kExitUsage);
   const std::string format = FormatOf(options);
 
   // The input as a file the core can read: a named file is read in place,
@@ -729,6 +1289,17 @@ int main(int argc, char** argv) {
   }
   if (!options.listUnknown.empty() && options.listUnknown != "-" && !host::CheckWritable(options.listUnknown, error)) {
     return Fail(error, kExitFiles);
+  }
+
+  // Another language's input comes back mostly as it was: the user hears why.
+  if (!ownDictionaries && !options.trace) WarnOfOtherLanguage(options, input, format, folder);
+
+  if (options.alternatives) {
+    if (format != "text") return Fail("--alternatives takes text, not " + format, kExitUsage);
+    std::string finished;
+    if (const int status = WriteAlternatives(options, input, scratch, finished); status != 0) return status;
+    if (!host::Deliver(finished, options.output, error)) return Fail(error, kExitFiles);
+    return 0;
   }
 
   // Text goes in blocks, on either route; RTF and HTML through the core's

@@ -12,6 +12,7 @@
 #include "server/engine/engine_folders.h"
 #include "server/engine/features.h"
 #include "server/engine/options.h"
+#include "server/engine/translation_engine.h"
 #include "server/support/file_utils.h"
 #include "server/support/markup.h"
 #include "server/support/server_settings.h"
@@ -248,6 +249,9 @@ void RemoveEmptyOwnFolder(const std::string& path) {
 
 void EngineAdaptor::CreateUserDictionary(const std::u16string& name) {
   const std::string path = UserDictionaryPath(name);
+  // Where the installation keeps no user dictionaries the editor would make
+  // nothing: the caller hears so instead of a success.
+  if (!UserDictionaryCreationSupported()) throw HResultException(kUserDictionariesNotSupported);
   MakeFolderTree(path);
   try {
     DictionaryEditorLink link;
@@ -263,6 +267,7 @@ void EngineAdaptor::CreateUserDictionary(const std::u16string& name) {
 
 void EngineAdaptor::DeleteUserDictionary(const std::u16string& name) {
   const std::string path = UserDictionaryPath(name);
+  if (!UserDictionaryCreationSupported()) throw HResultException(kUserDictionariesNotSupported);
   {
     DictionaryEditorLink link;
     link.DeleteDictionary(path);

@@ -4,12 +4,16 @@
 // entries into them. The engine adaptor's operations for these calls are
 // defined in dictionary_list.cpp.
 //
-// Files, below the executable's folder ("_eh.dic" stands for the build's
-// tag, "_he.dic" in the Dutch-to-English build):
-//   "System"                 \DIC\gen_eh.dic
-//   technical code ("mil")   \Technical Dictionaries\mil_eh.dic
-//   user dictionary name     \User Dictionaries\<name>_eh.dic, the name
+// Files, below the executable's folder ("_EH.dic" stands for the build's
+// tag, "_HE.dic" in the Dutch-to-English build: the core's direction
+// letters; files named in lower case are found as well):
+//   "System"                 \DIC\gen_EH.dic
+//   technical code ("mil")   \Technical Dictionaries\mil_EH.dic
+//   user dictionary name     \User Dictionaries\<name>_EH.dic, the name
 //                            possibly with one sub-folder in front
+//
+// Creating or deleting a user dictionary where the installation's settings
+// keep none fails with kUserDictionariesNotSupported and touches nothing.
 //
 // A user dictionary's name comes from the host and is checked before any
 // path is made of it: a name that would lead out of "User Dictionaries"

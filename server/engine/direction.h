@@ -26,14 +26,18 @@ EngineDirection BuildDirection();
 constexpr std::uint8_t CoreDirection(EngineDirection direction) { return static_cast<std::uint8_t>(direction); }
 
 // The tag of the build's dictionary files: a dictionary's path prefix plus
-// "eh.dic" (English keys) or "he.dic" (Dutch keys) names its data file.
+// "EH.dic" (English keys) or "HE.dic" (Dutch keys) names its data file. The
+// letters are the core's own (it appends them to the base names it is
+// given), so a dictionary the engine writes opens under the same name by a
+// path in any form; files of either case are found, since the engine's
+// paths and listings ignore letter case.
 constexpr std::string_view DictionaryTag(EngineDirection direction) {
-  return direction == EngineDirection::EnglishToDutch ? std::string_view("_eh") : std::string_view("_he");
+  return direction == EngineDirection::EnglishToDutch ? std::string_view("_EH") : std::string_view("_HE");
 }
 
 // What follows a dictionary's name in its data file's name.
 constexpr std::string_view DictionarySuffix(EngineDirection direction) {
-  return direction == EngineDirection::EnglishToDutch ? std::string_view("_eh.dic") : std::string_view("_he.dic");
+  return direction == EngineDirection::EnglishToDutch ? std::string_view("_EH.dic") : std::string_view("_HE.dic");
 }
 
 }  // namespace zr

@@ -77,6 +77,26 @@ std::string EngineKey(const EngineRegistrationData& d) {
 std::string ClassKey(const EngineRegistrationData& d) { return std::string("CLSID\\") + d.classId; }
 std::string TypeLibraryKey(const EngineRegistrationData& d) { return std::string("TypeLib\\") + d.libraryId; }
 
+// An installation keeps user dictionaries: registering switches them on,
+// unless the machine's setting already says otherwise, so that a fresh
+// installation's engines create, fill and translate with them.
+void EnableUserDictionaries() {
+  platform::HKEY key = nullptr;
+  if (platform::RegCreateKeyEx(platform::HKEY_LOCAL_MACHINE, kServerSettingsKey, 0, nullptr,
+                               platform::REG_OPTION_NON_VOLATILE, platform::KEY_ALL_ACCESS, nullptr, &key,
+                               nullptr) != 0) {
+    return;
+  }
+  std::uint32_t type = 0;
+  std::uint32_t size = 0;
+  if (platform::RegQueryValueEx(key, "SupportsUserDictionaries", nullptr, &type, nullptr, &size) != 0) {
+    const std::uint32_t one = 1;
+    platform::RegSetValueEx(key, "SupportsUserDictionaries", 0, platform::REG_DWORD,
+                            reinterpret_cast<const std::uint8_t*>(&one), sizeof one);
+  }
+  platform::RegCloseKey(key);
+}
+
 // Keeps the first failure of a sequence.
 struct FirstFailure {
   platform::LSTATUS status = 0;
@@ -164,6 +184,7 @@ platform::HRESULT RegisterEngineServer(EngineDirection direction, const std::str
   result(WriteKey(cr, library + "\\HELPDIR", {{nullptr, ModuleDirectoryShortPath(modulePath)}}));
   const platform::HRESULT hr = FromError(result.status);
   RegisterLegacyClassKeys(modulePath);
+  EnableUserDictionaries();
   return hr;
 }
 

@@ -4,9 +4,11 @@
 // Registering writes the class, program-identifier, application and engine
 // keys of the build's direction (the engine key under "Translation Engines"
 // is how a host finds the installed engines), the type library's key, and
-// the two legacy class keys that older hosts look for. Unregistering removes
-// exactly what registering wrote and keeps the parent keys that other
-// programs share.
+// the two legacy class keys that older hosts look for, and switches user
+// dictionaries on ("SupportsUserDictionaries" = 1) where the machine has no
+// such setting yet. Unregistering removes exactly those keys (the setting
+// stays, as the machine's own) and keeps the parent keys that other programs
+// share.
 #pragma once
 
 #include <string>
@@ -34,6 +36,7 @@ struct EngineRegistrationData {
 const EngineRegistrationData& RegistrationData(EngineDirection direction);
 
 // The key under HKEY_LOCAL_MACHINE that holds one key per installed engine.
+inline constexpr const char* kServerSettingsKey = "Software\\Miravon\\TranslateNexlo Server";
 inline constexpr const char* kTranslationEnginesKey = "Software\\Miravon\\TranslateNexlo Server\\Translation Engines";
 
 inline constexpr const char* kLegacyEngineClassKey = "CLSID\\{F4892722-E30D-4741-8FE0-B04A5C18BBB7}";

@@ -33,6 +33,12 @@
 
 namespace zr {
 
+// What CreateUserDictionary and DeleteUserDictionary return when this
+// installation keeps no user dictionaries (its "SupportsUserDictionaries" or
+// "SupportsCreatingUserDictionaries" setting is off): the operation is not
+// supported, rather than a success that made nothing.
+inline constexpr platform::HRESULT kUserDictionariesNotSupported = static_cast<platform::HRESULT>(0x80070032u);
+
 inline constexpr platform::IID IID_IKVTTranslationEngine = {
     0x9956D882, 0x6181, 0x4238, {0x98, 0xE2, 0x70, 0xAF, 0x0C, 0x14, 0x12, 0x40}};
 inline constexpr platform::IID IID_IKVTDictionaryBrowsing = {

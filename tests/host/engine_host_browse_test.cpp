@@ -1,9 +1,10 @@
 // engine-host's browse command, end to end: the engine server of the
 // direction answers for its dictionaries (schema, exact and prefix searches,
 // the Dutch inflection commands, a user entry added through the engine's
-// dictionary calls). The tests run a private copy of the installation with
-// its own registry and server folder, so that user dictionaries can be
-// switched on and written without touching the shared installation.
+// dictionary calls) and the dict commands that keep user dictionaries. The
+// tests run a private copy of the installation with its own registry and
+// server folder, registered as an installation is, so that user
+// dictionaries can be written without touching the shared installation.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "platform/com.h"
-#include "platform/registry.h"
 #include "server/engine/interface_marshal.h"
 #include "server/engine/translation_engine.h"
 #include "support/scratch_folder.h"
@@ -80,16 +80,6 @@ class EngineHostBrowse : public ::testing::Test {
       const std::string command = "'" + (install / engine).string() + "' /RegServer >/dev/null 2>&1";
       ASSERT_EQ(std::system(command.c_str()), 0) << engine;
     }
-    // This installation lets its users keep dictionaries of their own.
-    platform::HKEY key = nullptr;
-    ASSERT_EQ(platform::RegCreateKeyEx(platform::HKEY_LOCAL_MACHINE, "Software\\Miravon\\TranslateNexlo Server", 0,
-                                       nullptr, 0, platform::KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              platform::ERROR_SUCCESS);
-    const std::uint32_t one = 1;
-    ASSERT_EQ(platform::RegSetValueEx(key, "SupportsUserDictionaries", 0, platform::REG_DWORD,
-                                      reinterpret_cast<const std::uint8_t*>(&one), sizeof one),
-              platform::ERROR_SUCCESS);
-    platform::RegCloseKey(key);
     install_ = install.string();
   }
 
@@ -98,11 +88,12 @@ class EngineHostBrowse : public ::testing::Test {
     if (!servers_.empty()) fs::remove_all(servers_, ignored);
   }
 
-  HostRun Host(const std::string& args) {
+  // Runs the installation's engine-host; env (NAME=value ... ) before it.
+  HostRun Host(const std::string& args, const std::string& env = "") {
     const std::string out = dir_.Native("stdout");
     const std::string err = dir_.Native("stderr");
     const std::string command =
-        "'" + install_ + "/engine-host' " + args + " </dev/null >'" + out + "' 2>'" + err + "'";
+        env + "'" + install_ + "/engine-host' " + args + " </dev/null >'" + out + "' 2>'" + err + "'";
     HostRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
@@ -240,6 +231,111 @@ TEST_F(EngineHostBrowse, BadBrowseCommandsFailWithAMessage) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
     EXPECT_EQ(run.out, "") << c.name;
   }
+}
+
+// Own words from the command line, as the README's quick start shows them:
+// a user dictionary of a fresh installation, made, filled, used on every
+// route (the engine server, the core in this process for text, RTF and
+// HTML), listed, emptied and deleted.
+TEST_F(EngineHostBrowse, AUserDictionaryFromTheCommandLine) {
+  ASSERT_EQ(Host("dict create Eigen").status, 0);
+  HostRun run = Host("dict add Eigen gizmo dingetje noun");
+  ASSERT_EQ(run.status, 0) << run.err;
+  // One file-name case wherever the dictionary is named.
+  EXPECT_TRUE(fs::exists(fs::path(install_) / "User Dictionaries" / "Eigen_EH.dic"));
+  EXPECT_TRUE(fs::exists(fs::path(install_) / "User Dictionaries" / "Eigen_EH.NDI"));
+  const std::string sentence = dir_.Write("in.txt", "The gizmo is red.\n");
+  const std::string rtf = dir_.Write("in.rtf", "{\\rtf1\\ansi The gizmo is red.\\par}");
+  const std::string html = dir_.Write("in.html", "<p>The gizmo is red.</p>");
+  const std::string own = "--dictionary '" + install_ + "/User Dictionaries/Eigen_' --dictionary '" + install_ +
+                          "/DIC/gen_' ";
+  const struct {
+    std::string args;
+    std::string expected;
+  } routes[] = {
+      {"--user-dictionary Eigen '" + sentence + "'", "Het dingetje is rood.\n"},
+      {"--direct-core --user-dictionary Eigen '" + sentence + "'", "Het dingetje is rood.\n"},
+      {own + "'" + sentence + "'", "Het dingetje is rood.\n"},
+      {"--user-dictionary=Eigen '" + rtf + "'", "{\\rtf1\\ansicpg1252\\uc1 Het dingetje is rood.\\par}"},
+      {"--user-dictionary Eigen '" + html + "'", "<p>Het dingetje is rood.</p>"},
+      {"'" + sentence + "'", "De gizmo is rood.\n"},
+  };
+  for (const auto& r : routes) {
+    run = Host(r.args);
+    EXPECT_EQ(run.status, 0) << r.args << ": " << run.err;
+    EXPECT_EQ(run.out, r.expected) << r.args;
+  }
+  // A noun's gender and plural come from the general dictionary's Dutch word.
+  ASSERT_EQ(Host("dict add Eigen shed huis noun").status, 0);
+  EXPECT_EQ(Host("--user-dictionary Eigen '" + dir_.Write("shed.txt", "The shed is old.\n") + "'").out,
+            "Het huis is oud.\n");
+  run = Host("dict list");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(Lines(run.out), "Eigen\t2")) << run.out;
+  run = Host("dict list Eigen");
+  EXPECT_EQ(run.out, "gizmo -> dingetje (Noun)\nshed -> huis (Noun)\n");
+  ASSERT_EQ(Host("dict remove Eigen shed").status, 0);
+  EXPECT_EQ(Host("dict list Eigen").out, "gizmo -> dingetje (Noun)\n");
+  // Each dictionary belongs to one direction.
+  EXPECT_EQ(Host("--direction nl-en dict list Eigen").status, 3);
+  ASSERT_EQ(Host("dict delete Eigen").status, 0);
+  EXPECT_FALSE(fs::exists(fs::path(install_) / "User Dictionaries" / "Eigen_EH.dic"));
+  EXPECT_FALSE(Has(Lines(Host("dict list").out), "Eigen\t1"));
+  run = Host("--user-dictionary Eigen '" + sentence + "'");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.err.find("no en-nl user dictionary named \"Eigen\""), std::string::npos) << run.err;
+}
+
+TEST_F(EngineHostBrowse, BadDictCommandsFailWithAMessage) {
+  ASSERT_EQ(Host("dict create Twice").status, 0);
+  struct Case {
+    const char* name;
+    std::string args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"made twice", "dict create Twice", 3, "exists already"},
+      {"add to none", "dict add Nosuch a b noun", 3, "no en-nl user dictionary named \"Nosuch\""},
+      {"unknown part of speech", "dict add Twice a b thing", 2, "unknown part of speech"},
+      {"gender of a verb", "dict add Twice a b verb --gender het", 2, "go with dict add of a noun"},
+      {"remove what is not there", "dict remove Twice nothing", 3, "holds no entry"},
+      {"a name out of the folder", "dict create ../Out", 2, "cannot be a user dictionary's name"},
+      {"delete none", "dict delete Nosuch", 3, "no en-nl user dictionary"},
+      {"an input file", "dict list Twice extra", 2, "dict list takes [NAME]"},
+  };
+  for (const Case& c : cases) {
+    const HostRun run = Host(c.args);
+    EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+  }
+  EXPECT_FALSE(fs::exists(fs::path(install_) / "Out_EH.dic"));
+  EXPECT_EQ(Host("dict delete Twice").status, 0);
+}
+
+// Registration switches user dictionaries on only where the machine has no
+// setting: an installation whose setting is 0 refuses to create one, in
+// words, and makes no file.
+TEST_F(EngineHostBrowse, UserDictionariesSwitchedOffAreRefused) {
+  const fs::path off = root_->path() / "off";
+  fs::create_directories(off / "registry");
+  std::ofstream(off / "registry" / "HKLM.reg", std::ios::binary)
+      << "REGISTRY HIVE 1\r\n\r\n[SOFTWARE\\Miravon\\TranslateNexlo Server]\r\n"
+         "\"SupportsUserDictionaries\"=dword:00000000\r\n";
+  char servers[] = "/tmp/zr-dict-off-XXXXXX";
+  ASSERT_NE(::mkdtemp(servers), nullptr);
+  const std::string env = "ZR_REGISTRY_DIR='" + (off / "registry").string() + "' ZR_COM_DIR='" + servers + "' ";
+  ASSERT_EQ(std::system((env + "'" + install_ + "/EnNlEngine' /RegServer >/dev/null 2>&1").c_str()), 0);
+  const HostRun run = Host("dict create Never", env);
+  std::error_code ignored;
+  fs::remove_all(servers, ignored);
+  EXPECT_EQ(run.status, 3) << run.err;
+  EXPECT_NE(run.err.find("keeps no user dictionaries"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(fs::path(install_) / "User Dictionaries" / "Never_EH.dic"));
+  std::ifstream hive(off / "registry" / "HKLM.reg");
+  std::stringstream text;
+  text << hive.rdbuf();
+  EXPECT_NE(text.str().find("\"SupportsUserDictionaries\"=dword:00000000"), std::string::npos);
 }
 
 }  // namespace

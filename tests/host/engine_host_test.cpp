@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -331,6 +332,161 @@ TEST_F(EngineHost, AnInterruptedRunLeavesNoScratchFiles) {
   ::close(writer);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
   EXPECT_TRUE(fs::is_empty(scratch)) << fs::directory_iterator(scratch)->path();
+}
+
+// -o writes into what it names: a symbolic link's target (the link stays),
+// an existing file keeping its mode, owner and other names, a pipe, a device,
+// standard output by its names (appended to when the shell appends); every
+// output that could not be written is a failure.
+TEST_F(EngineHost, OutputGoesIntoWhatItNames) {
+  const std::string input = dir_.Write("in.txt", "The dog walks.\n");
+  const std::string translated = "De hond loopt.\n";
+  const std::string host = std::string("'") + ZR_DIST + "/engine-host' '" + input + "' ";
+
+  // A link, also one whose target is not there yet.
+  dir_.Write("real.txt", "old\n");
+  fs::create_symlink("real.txt", dir_.path() / "link.txt");
+  fs::create_symlink("new.txt", dir_.path() / "dangling.txt");
+  for (const char* link : {"link.txt", "dangling.txt"}) {
+    const HostRun run = Host("'" + input + "' -o '" + dir_.Native(link) + "'");
+    ASSERT_EQ(run.status, 0) << link << ": " << run.err;
+    EXPECT_TRUE(fs::is_symlink(dir_.path() / link)) << link;
+  }
+  EXPECT_EQ(Read(dir_.Native("real.txt")), translated);
+  EXPECT_EQ(Read(dir_.Native("new.txt")), translated);
+
+  // A private file stays private; a file with two names keeps both; a file
+  // of another owner keeps its owner (only root can give files away).
+  const std::string secret = dir_.Write("secret.txt", "old\n");
+  ::chmod(secret.c_str(), 0600);
+  const std::string first = dir_.Write("first.txt", "old\n");
+  fs::create_hard_link(first, dir_.path() / "second.txt");
+  const std::string owned = dir_.Write("owned.txt", "old\n");
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(owned.c_str(), 65534, 65534), 0);
+  }
+  for (const std::string& file : {secret, first, owned}) {
+    const HostRun run = Host("'" + input + "' -o '" + file + "'");
+    ASSERT_EQ(run.status, 0) << file << ": " << run.err;
+    EXPECT_EQ(Read(file), translated) << file;
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(secret.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(Read(dir_.Native("second.txt")), translated);
+  ASSERT_EQ(::stat(first.c_str(), &info), 0);
+  EXPECT_EQ(info.st_nlink, 2u);
+  if (root) {
+    ASSERT_EQ(::stat(owned.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+  }
+
+  // Standard output by its names: into a pipe, into a file, appended.
+  const std::string piped = dir_.Native("piped.txt");
+  EXPECT_EQ(std::system((host + "-o /dev/stdout | cat >'" + piped + "'").c_str()), 0);
+  EXPECT_EQ(Read(piped), translated);
+  const std::string appended = dir_.Write("appended.txt", "before\n");
+  EXPECT_EQ(std::system((host + "-o /dev/fd/1 >>'" + appended + "'").c_str()), 0);
+  EXPECT_EQ(Read(appended), "before\n" + translated);
+  EXPECT_TRUE(fs::is_symlink("/dev/stdout") || !fs::exists("/dev/stdout"));
+
+  // A named pipe is written into, not replaced.
+  const std::string fifo = dir_.Native("out.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string fromFifo = dir_.Native("from-fifo.txt");
+  EXPECT_EQ(std::system(("cat '" + fifo + "' >'" + fromFifo + "' & " + host + "-o '" + fifo + "'; wait").c_str()), 0);
+  EXPECT_EQ(Read(fromFifo), translated);
+  EXPECT_FALSE(fs::is_regular_file(fifo));
+
+  // Nowhere to go: each a failure with its message.
+  const BadCase failures[] = {
+      {"a full device", "'" + input + "' -o /dev/full", 1, "No space left"},
+      {"a descriptor not open", "'" + input + "' -o /dev/fd/9", 1, "not open for writing"},
+      {"a link into a missing folder", "'" + input + "' -o '" + dir_.Native("astray.txt") + "'", 1, "does not exist"},
+  };
+  fs::create_symlink("none/x.txt", dir_.path() / "astray.txt");
+  for (const BadCase& c : failures) {
+    const HostRun run = Host(c.args);
+    EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+  }
+}
+
+// The command line's conventions: --version, "--name=value", "--" before an
+// input that starts with "-", and a usage error that ends with one short
+// usage line, not the whole usage.
+TEST_F(EngineHost, CommandLineConventions) {
+  HostRun run = Host("--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("engine-host (zeroruv) ", 0), 0u) << run.out;
+
+  const std::string dutch = dir_.Write("-dutch.txt", "De hond loopt.\n");
+  run = Host("--direction=nl-en -- '" + dutch + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "The dog walks.\n");
+  run = Host("--direction=nl-en --format=text -o='" + dir_.Native("out.txt") + "' -- -", dutch);
+  EXPECT_EQ(run.status, 2);  // -o takes no "=": it is a short option
+  run = Host("--direction=nl-en -- -", dutch);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "The dog walks.\n");
+
+  const struct {
+    const char* args;
+    const char* message;
+  } errors[] = {
+      {"--mark-unknown=1", "--mark-unknown takes no value"},
+      {"--direction=xx-yy", "unknown direction"},
+      {"--frobnicate", "unknown option --frobnicate"},
+      {"--direction", "--direction needs a value"},
+      {"dict frob", "unknown dict command"},
+      {"dict add Mijn gizmo", "dict add takes NAME WORD TRANSLATION POS"},
+      {"--alternatives --direct-core", "--alternatives asks the engine server"},
+  };
+  for (const auto& e : errors) {
+    run = Host(e.args);
+    EXPECT_EQ(run.status, 2) << e.args;
+    EXPECT_EQ(run.err.rfind(std::string("engine-host: ") + e.message, 0), 0u) << e.args << ": " << run.err;
+    // The message and one usage line.
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << e.args << ": " << run.err;
+    EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+  }
+}
+
+// Input in the other direction's language is translated as asked, with a
+// warning; input in the right language, or of words no dictionary knows,
+// gets none.
+TEST_F(EngineHost, WarnsWhenTheInputLooksLikeTheOtherLanguage) {
+  const std::string dutch = dir_.Write("nl.txt", "De hond loopt naar het station. Ik lees de handleiding.\n");
+  const std::string english = dir_.Write("en.html", "<p>The dog walks to the station. I read the manual.</p>");
+  HostRun run = Host("'" + dutch + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("warning: the input looks like Dutch"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--direction nl-en"), std::string::npos) << run.err;
+  run = Host("--direction nl-en '" + english + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("warning: the input looks like English"), std::string::npos) << run.err;
+  for (const std::string& args : {"--direction nl-en '" + dutch + "'", "'" + english + "'",
+                                  "'" + dir_.Write("names.txt", "Xyzzy frobnicates the blorf quux.\n") + "'"}) {
+    run = Host(args);
+    EXPECT_EQ(run.status, 0) << args;
+    EXPECT_EQ(run.err, "") << args;
+  }
+}
+
+// --alternatives writes each line's translation and, under it, the
+// translations the engine offers for each word that has more than one,
+// every one the dictionaries hold ("file" has four nouns).
+TEST_F(EngineHost, AlternativesAsTheEngineGivesThem) {
+  const HostRun run = Host("--alternatives", dir_.Write("in.txt", "Open the file.\n\nThe dog walks.\n"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Open het bestand.\n  file: bestand | archief | beurt | boekentas\n\nDe hond loopt.\n");
+  const HostRun dutch = Host("--direction nl-en --alternatives", dir_.Write("nl.txt", "Het bestand is groot.\n"));
+  ASSERT_EQ(dutch.status, 0) << dutch.err;
+  EXPECT_NE(dutch.out.find("\n  bestand: file | "), std::string::npos) << dutch.out;
+  const HostRun rtf = Host("--alternatives '" + dir_.Write("in.rtf", "{\\rtf1 The dog.\\par}") + "'");
+  EXPECT_EQ(rtf.status, 2);
+  EXPECT_NE(rtf.err.find("takes text"), std::string::npos) << rtf.err;
 }
 
 }  // namespace

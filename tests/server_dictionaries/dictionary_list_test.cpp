@@ -14,6 +14,7 @@
 #include "server/engine/engine_adaptor.h"
 #include "server/engine/engine_folders.h"
 #include "server/engine/features.h"
+#include "server/engine/translation_engine.h"
 #include "server/support/exceptions.h"
 #include "server/support/registry.h"
 #include "server/support/server_settings.h"
@@ -79,9 +80,9 @@ TEST_F(Dictionaries, NamesAndFilesOfTheDictionaries) {
   testing::ForgetTechnicalDictionaries();
   EXPECT_EQ(TechnicalDictionaryCodes(), std::vector<std::string>{"mil"});
   EXPECT_TRUE(DictionaryFiles(u"law").empty());
-  EXPECT_EQ(DictionaryFiles(u"System"), std::vector<std::string>{base + "\\DIC\\gen_eh.dic"});
-  EXPECT_EQ(DictionaryFiles(u"mil"), std::vector<std::string>{base + "\\Technical Dictionaries\\mil_eh.dic"});
-  EXPECT_EQ(DictionaryFiles(u"Mine"), std::vector<std::string>{base + "\\User Dictionaries\\Mine_eh.dic"});
+  EXPECT_EQ(DictionaryFiles(u"System"), std::vector<std::string>{base + "\\DIC\\gen_EH.dic"});
+  EXPECT_EQ(DictionaryFiles(u"mil"), std::vector<std::string>{base + "\\Technical Dictionaries\\mil_EH.dic"});
+  EXPECT_EQ(DictionaryFiles(u"Mine"), std::vector<std::string>{base + "\\User Dictionaries\\Mine_EH.dic"});
   EXPECT_TRUE(DictionaryFiles(u"None").empty());
   EXPECT_TRUE(DictionaryFiles(u"..\\DIC\\gen").empty());
 }
@@ -93,8 +94,8 @@ TEST_F(Dictionaries, NamesThatLeaveTheUserFolderAreRefused) {
                                     u" ", u"<tag>", u"a|b", u"a\"b", u"Mine.", u"Mine ", u" \\Mine"}) {
     EXPECT_THROW(UserDictionaryPath(name), HResultException) << std::string(name.begin(), name.end());
   }
-  EXPECT_EQ(UserDictionaryPath(u"Sub\\Mine"), folder_.Folder() + "\\User Dictionaries\\Sub\\Mine_eh.dic");
-  EXPECT_EQ(UserDictionaryPath(u"Console"), folder_.Folder() + "\\User Dictionaries\\Console_eh.dic");
+  EXPECT_EQ(UserDictionaryPath(u"Sub\\Mine"), folder_.Folder() + "\\User Dictionaries\\Sub\\Mine_EH.dic");
+  EXPECT_EQ(UserDictionaryPath(u"Console"), folder_.Folder() + "\\User Dictionaries\\Console_EH.dic");
 
   const auto general = fs::file_size(folder_.Scratch().path() / "DIC" / "gen_EH.dic");
   EngineAdaptorScope scope(Options(u""));
@@ -149,14 +150,23 @@ TEST_F(Dictionaries, DeletingADictionaryLeavesNoEmptyFolder) {
   EXPECT_FALSE(fs::exists(User("Other")));
 }
 
-TEST_F(Dictionaries, CreatingWithoutSupportMakesTheFolderAndCachesZero) {
+// Where the installation keeps no user dictionaries, creating or deleting
+// one fails with its own code rather than succeeding without a file.
+TEST_F(Dictionaries, CreatingWithoutSupportFailsAndMakesNothing) {
   SetSwitch("SupportsCreatingUserDictionaries", 0);
   EngineAdaptorScope scope(Options(u""));
-  scope.CreateUserDictionary(u"Sub\\Mine");
+  for (const auto& call : {+[](EngineAdaptorScope& s) { s.CreateUserDictionary(u"Sub\\Mine"); },
+                           +[](EngineAdaptorScope& s) { s.DeleteUserDictionary(u"Sub\\Mine"); }}) {
+    try {
+      call(scope);
+      ADD_FAILURE() << "no failure";
+    } catch (const HResultException& e) {
+      EXPECT_EQ(static_cast<std::uint32_t>(e.hresult), static_cast<std::uint32_t>(kUserDictionariesNotSupported));
+    }
+  }
   scope.Close();
-  EXPECT_TRUE(fs::is_directory(User("Sub")));
-  EXPECT_FALSE(fs::exists(User("Sub/Mine_eh.dic")));
-  EXPECT_EQ(DictInfoCache().GetInt((folder_.Folder() + "\\User Dictionaries\\Sub\\Mine_eh.dic").c_str(), -9), 0);
+  EXPECT_FALSE(fs::exists(User("Sub")));
+  EXPECT_EQ(DictInfoCache().GetInt((folder_.Folder() + "\\User Dictionaries\\Sub\\Mine_EH.dic").c_str(), -9), -9);
 }
 
 TEST_F(Dictionaries, UpdateTakesTheDictionaryOfTheNewEntry) {
@@ -210,7 +220,7 @@ TEST_F(Dictionaries, AUsersWordIsTranslatedWhileItsDictionaryIsSelected) {
     scope.DeleteUserDictionary(u"Mijn");
     scope.Close();
   }
-  for (const char* file : {"Mijn_eh.dic", "Mijn_eh.NDI", "Mijn_eh.NDX"}) EXPECT_FALSE(fs::exists(User(file)));
+  for (const char* file : {"Mijn_EH.dic", "Mijn_EH.NDI", "Mijn_EH.NDX"}) EXPECT_FALSE(fs::exists(User(file)));
   EXPECT_EQ(fs::file_size(folder_.Scratch().path() / "DIC" / "gen_EH.dic"), general);
   EXPECT_EQ(Info(Option(u"UDFolders_0", u" ")).find(u"Mijn"), std::u16string::npos);
   EXPECT_EQ(translate(mine), without);

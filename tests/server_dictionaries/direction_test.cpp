@@ -23,7 +23,7 @@ constexpr bool kEnNl = ZR_EXPECTED_ENGINE_DIRECTION == 0;
 TEST(BuildDirection, TagsAndTheDutchSide) {
   dictionary_test::EngineFolder folder("direction", true);
   ASSERT_EQ(BuildDirection(), kEnNl ? EngineDirection::EnglishToDutch : EngineDirection::DutchToEnglish);
-  const std::string tag = kEnNl ? "_eh.dic" : "_he.dic";
+  const std::string tag = kEnNl ? "_EH.dic" : "_HE.dic";
   EXPECT_EQ(UserDictionaryPath(u"Mijn"), folder.Folder() + "\\User Dictionaries\\Mijn" + tag);
   EXPECT_EQ(DictionaryFiles(u"System"), std::vector<std::string>{folder.Folder() + "\\DIC\\gen" + tag});
   EXPECT_EQ(DictionaryDisplayName(folder.Folder() + "\\User Dictionaries\\Mijn" + tag), u"Mijn");

@@ -13,7 +13,7 @@ TEST(EngineDirection, TheLibraryCarriesTheDirectionItWasBuiltFor) {
       ZR_EXPECTED_ENGINE_DIRECTION == 0 ? EngineDirection::EnglishToDutch : EngineDirection::DutchToEnglish;
   EXPECT_EQ(BuildDirection(), expected);
   EXPECT_EQ(CoreDirection(BuildDirection()), ZR_EXPECTED_ENGINE_DIRECTION);
-  EXPECT_EQ(DictionarySuffix(BuildDirection()), ZR_EXPECTED_ENGINE_DIRECTION == 0 ? "_eh.dic" : "_he.dic");
+  EXPECT_EQ(DictionarySuffix(BuildDirection()), ZR_EXPECTED_ENGINE_DIRECTION == 0 ? "_EH.dic" : "_HE.dic");
 }
 
 TEST(EngineDirection, EachDirectionHasItsCoreByteAndFileTag) {
@@ -23,8 +23,8 @@ TEST(EngineDirection, EachDirectionHasItsCoreByteAndFileTag) {
     const char* tag;
     const char* suffix;
   };
-  for (const Case& c : {Case{EngineDirection::EnglishToDutch, 0, "_eh", "_eh.dic"},
-                        Case{EngineDirection::DutchToEnglish, 1, "_he", "_he.dic"}}) {
+  for (const Case& c : {Case{EngineDirection::EnglishToDutch, 0, "_EH", "_EH.dic"},
+                        Case{EngineDirection::DutchToEnglish, 1, "_HE", "_HE.dic"}}) {
     EXPECT_EQ(CoreDirection(c.direction), c.core);
     EXPECT_EQ(DictionaryTag(c.direction), c.tag);
     EXPECT_EQ(DictionarySuffix(c.direction), c.suffix);

@@ -281,8 +281,11 @@ TEST_F(ServerProcess, RegistrationWritesTheServersEntriesAndUnregistrationRemove
                                                    engineKey + " :Version=2.0.0.0"}));
   }
   for (const char* name : {"EnNlEngine", "NlEnEngine"}) ASSERT_EQ(RunProgram({Executable(name), "-UnregServer"}), 0);
-  // What stays are the parent keys that registration never removes.
+  // What stays are the parent keys that registration never removes, and the
+  // machine's setting that lets its users keep dictionaries of their own.
   std::set<std::string> expected = before;
+  expected.insert(std::string("HKLM\\SOFTWARE\\Miravon\\TranslateNexlo Server :SupportsUserDictionaries=") +
+                  std::string("\x01\0\0", 3));
   for (const char* kept : {"HKLM\\SOFTWARE\\Miravon", "HKLM\\SOFTWARE\\Miravon\\TranslateNexlo Server",
                            "HKLM\\SOFTWARE\\Miravon\\TranslateNexlo Server\\Translation Engines",
                            "HKCR\\TypeLib"}) {
