@@ -1001,6 +1001,8 @@ void CoStopLocalServer() {
   s.running = false;
 }
 
+int LocalServerCallsRunning() { return callThreads.load(); }
+
 std::uint32_t CoAddRefServerProcess() { return ++Server().locks; }
 
 std::uint32_t CoReleaseServerProcess() {
