@@ -265,9 +265,8 @@ void PossessiveRule(std::int16_t s) {
   }
   // A name without article or determiner before it ("John's car") leaves
   // its noun without one: the Dutch noun takes the article ("de auto van
-  // John").
-  // The article opens the noun phrase, before its adjectives and adverbs
-  // ("John's very old car": "de erg oude auto van John").
+  // John"), written where the noun phrase opens, before its adjectives and
+  // adverbs ("John's very old car": "de erg oude auto van John").
   if (name && GCAt(a, k) == "n" &&
       (t == 1 || !(OrigGC(t - 1) == "t" || (OrigGC(t - 1) == "a" && PartAt(t - 1, 1).ClassCode == "\x01")))) {
     const std::string_view article = ClassAt(a, k) == "4" ? "het " : "de ";
