@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -214,29 +215,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "the server does not take connections\n");
     std::abort();
   }
-  timeval limit{5, 0};
+  // Everything the host says, then its side of the connection closes while
+  // the server's answers are read until the server ends the connection too:
+  // only then has it seen the end, and only then must the connection's
+  // objects go. The signals of the fuzzer's own timer interrupt a call here
+  // and there; such a call is made again rather than taken for the end.
+  timeval limit{10, 0};
   ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-  // Everything the host says, then its side of the connection closes while
-  // the server's answers are read to their end.
   std::size_t sent = 0;
   while (sent < size) {
     const ssize_t n = ::send(fd, data + sent, size - sent, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     sent += static_cast<std::size_t>(n);
   }
   ::shutdown(fd, SHUT_WR);
   char buffer[4096];
-  while (::recv(fd, buffer, sizeof buffer, 0) > 0) {
+  ssize_t n = 0;
+  while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0 || (n < 0 && errno == EINTR)) {
   }
+  const bool ended = n == 0 || (n < 0 && errno == ECONNRESET);
   ::close(fd);
-  // The connection's objects go with it (and the calls it started end).
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (liveObjects.load() != 0 && std::chrono::steady_clock::now() < deadline) {
+  if (!ended) {
+    std::fprintf(stderr, "the server did not end a connection its host had ended\n");
+    std::abort();
+  }
+  // The connection's objects go with it, and the calls it started end (a
+  // call back into the host waits ZR_COM_PEER_TIMEOUT at most): nothing of
+  // it is left running when the fuzzer looks for leaked memory.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while ((liveObjects.load() != 0 || platform::LocalServerCallsRunning() != 0) &&
+         std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   if (liveObjects.load() != 0) {
     std::fprintf(stderr, "%d objects of an ended connection were not released\n", liveObjects.load());
+    std::abort();
+  }
+  if (platform::LocalServerCallsRunning() != 0) {
+    std::fprintf(stderr, "%d calls of an ended connection still run\n", platform::LocalServerCallsRunning());
     std::abort();
   }
   return 0;

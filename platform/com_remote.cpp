@@ -952,6 +952,13 @@ HRESULT CoStartLocalServer(const CLSID& clsid) {
       const int peer = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
       if (peer < 0) {
         if (errno == EINTR || errno == ECONNABORTED) continue;
+        // Out of descriptors or memory for a moment (many hosts at once):
+        // connections that end free some, so the server tries again a
+        // little later instead of never taking a connection again.
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          continue;
+        }
         return;
       }
       // Only the user who runs the server may use it.
@@ -1000,6 +1007,8 @@ void CoStopLocalServer() {
   s.listenFd = -1;
   s.running = false;
 }
+
+int LocalServerCallsRunning() { return callThreads.load(); }
 
 std::uint32_t CoAddRefServerProcess() { return ++Server().locks; }
 

@@ -139,6 +139,10 @@ std::string GuidText(const GUID& guid);
 HRESULT CoStartLocalServer(const CLSID& clsid);
 void CoStopLocalServer();
 
+// How many calls the local servers of this process are running now, on all
+// their connections (a test waits for them to end).
+int LocalServerCallsRunning();
+
 // The lock that keeps a server process alive: objects take one each. When
 // it falls back to 0 while a local server runs, WM_QUIT goes to the thread
 // that started it.

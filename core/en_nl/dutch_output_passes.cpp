@@ -178,13 +178,35 @@ bool CompassPointRule(std::int16_t s) {
   return true;
 }
 
+// A possessor no dictionary knows, with no noun after it that the rule can
+// move it behind ("John's.", "John's gizmo" with "gizmo" unknown): it keeps
+// its "'s" as typed, so that the possession is not lost with it.
+void KeepPossessiveAsTyped(std::int16_t s) {
+  for (TReading* r = FirstReadingOf(s); r != nullptr; r = r->Next) {
+    if (r->Source != 0 || !(r->Role == "s")) continue;
+    Str255 text = PartOneText(*r);
+    if (text.empty() || text.EndsWith("'s") || text.Length() + 2 > Str255::Capacity()) continue;
+    text += "'s";
+    r->Parts[1].Text = text;
+    if (text.Length() > kPartTextCapacity) KeepWholeText(r, text.view());
+  }
+}
+
 // F3: the possessor of "'s" follows the possessed noun with "van": "the
 // man's dog" reads "de hond van de man", "John's car" "de auto van John".
 void PossessiveRule(std::int16_t s) {
   std::int16_t a = 0;
   std::int16_t k = 0;
-  if (!HeadAfter(s, a, k)) return;
-  const bool twoWordName = s > 1 && GC(s - 1) == "n" && DecorationAt(s - 1) == 1 && Mark(s - 1) != kPlaceMark;
+  if (!HeadAfter(s, a, k)) {
+    KeepPossessiveAsTyped(s);
+    return;
+  }
+  // A title before a name goes with it: "Mr. Smith's car" reads "de auto
+  // van Mr. Smith".
+  const bool title = s > 1 && DecorationAt(s) == 1 && DecorationAt(s - 1) == 1 &&
+                     IsOneOf(Form(s - 1), {"mr.", "mrs.", "ms.", "dr.", "prof.", "mr", "mrs", "ms", "dr", "prof"});
+  const bool twoWordName =
+      title || (s > 1 && GC(s - 1) == "n" && DecorationAt(s - 1) == 1 && Mark(s - 1) != kPlaceMark);
   const std::int16_t t = twoWordName ? W(s - 1) : s;
   const bool name = DecorationAt(t) == 1;
   // "my sister's bike": the possessive word goes with its possessor ("van
@@ -197,11 +219,14 @@ void PossessiveRule(std::int16_t s) {
     KeepFirst(s - 1);
     SetText(s - 1, ClassAt(a, k) == "4" ? "het" : "de");
   }
+  // The possessive is done: the possessor is not taken for one again where
+  // it lands.
+  for (TReading* r = FirstReadingOf(s); r != nullptr; r = r->Next) r->Role.Clear();
   for (TReading* r = FirstReadingOf(t); r != nullptr; r = r->Next) {
     r->Role.Clear();
     TTranslationPart& p1 = r->Parts[1];
     // A name no dictionary knows ("John's") is a possessor too.
-    if (p1.GrammarCode != "n" && !(name && r->Source == 0)) continue;
+    if (p1.GrammarCode != "n" && !(name && r->Source == 0) && !title) continue;
     // The word as it is written: a long unknown word is more than its part.
     const Str255 written = PartOneText(*r);
     if (name) {
@@ -224,7 +249,8 @@ void PossessiveRule(std::int16_t s) {
   // An unknown name opening the sentence ("John's car is red") keeps its
   // capital as its own where it moves: the sentence's capital goes to the
   // word that then opens the sentence.
-  if (name && t == 1 && ReadingAt(1).Source == 0 && Sentence[1].Decoration % 3 == kDecorationCaseCapitalised) {
+  if (name && t == 1 && (ReadingAt(1).Source == 0 || title) &&
+      Sentence[1].Decoration % 3 == kDecorationCaseCapitalised) {
     Sentence[1].Decoration = static_cast<std::uint8_t>(Sentence[1].Decoration - 1);
     auto raise = [](auto& text) {
       const auto at = text.view().find(' ');
@@ -239,13 +265,18 @@ void PossessiveRule(std::int16_t s) {
   }
   // A name without article or determiner before it ("John's car") leaves
   // its noun without one: the Dutch noun takes the article ("de auto van
-  // John").
+  // John"), written where the noun phrase opens, before its adjectives and
+  // adverbs ("John's very old car": "de erg oude auto van John").
   if (name && GCAt(a, k) == "n" &&
       (t == 1 || !(OrigGC(t - 1) == "t" || (OrigGC(t - 1) == "a" && PartAt(t - 1, 1).ClassCode == "\x01")))) {
-    TReading& head = First(a);
-    Str255 text(ClassAt(a, k) == "4" ? "het " : "de ");
-    text += k == 1 ? GetPartText(a, PartOneText(head).view()).view() : GetPartText(a, head.Parts[k]).view();
-    SetPartText(a, k, head, text.view());
+    const std::string_view article = ClassAt(a, k) == "4" ? "het " : "de ";
+    const std::int16_t opener = a > s + 1 ? W(s + 1) : a;
+    const std::int16_t part = opener == a ? k : 1;
+    TReading& first = First(opener);
+    Str255 text(article);
+    text += part == 1 ? GetPartText(opener, PartOneText(first).view()).view()
+                      : GetPartText(opener, first.Parts[part]).view();
+    SetPartText(opener, part, first, text.view());
   }
   // A compound head ("the man's car key") or a head before its verb takes
   // the possessor after its last noun.
@@ -256,8 +287,11 @@ void PossessiveRule(std::int16_t s) {
   if (t == s) {
     MoveWordBefore(W(a + 1), s);
   } else {
-    MoveWordBefore(W(a + 1), W(s - 1));
-    MoveWordBefore(W(a + 1), W(s - 1));
+    // The last word first, then the first before it: a name's own capital
+    // is never taken for the sentence's, as it would be if the second word
+    // moved from the sentence's first place.
+    MoveWordBefore(W(a + 1), s);
+    MoveWordBefore(a, W(s - 1));
   }
 }
 

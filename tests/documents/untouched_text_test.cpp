@@ -167,8 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
         Document{"LongWordsAroundAPossessiveComeOutWhole", "text", 0,
                  "Mr. Smith's Car" + std::string(60, 'p') + " costs Q" + std::string(26, 'q') + "'s Dog" +
                      std::string(30, 'g') + ".",
-                 "Mr. De car" + std::string(60, 'p') + " van Smith costs De dog" + std::string(30, 'g') + " van Q" +
+                 "De car" + std::string(60, 'p') + " van Mr. Smith costs De dog" + std::string(30, 'g') + " van Q" +
                      std::string(26, 'q') + "."},
+        // A possessor with no noun after it that the rule can move it behind
+        // (an unknown word in lower case, or none) keeps its "'s": no word
+        // and no possession is lost.
+        Document{"UnknownPossessiveKeepsItsApostropheS", "text", 0,
+                 "Mr. Smith's carpppp costs ten euros. I saw John's. The " + std::string(40, 'x') + "'s big one.",
+                 ""},
         // A file name or path kept as typed takes no capital for a capital
         // inside it.
         Document{"MixedCaseFileNamesStayAsTyped", "text", 0,

@@ -141,6 +141,20 @@ TEST_F(DutchOutput, PossessivesFollowTheirNoun) {
        "hij | ziet | de | auto | sleutel | van de man | ."},
       // No noun phrase after it: the word stays.
       {"it : het/n/4 | is : is/v | the : de/t | man role=s : man/n/1 | . : ./!!", "het | is | de | man | ."},
+      // An unknown possessor with no noun after it that the rule knows keeps
+      // its "'s", also where the word is longer than a part holds.
+      {"i : ik/n/1 | saw : zag/v | dec=1 john role=s src=0 : John/n/1 | . : ./!!", "ik | zag | John's | ."},
+      {"dec=1 john role=s src=0 : John/n/1 | gizmo src=0 : gizmo | is : is/v | . : ./!!",
+       "John's | gizmo | is | ."},
+      // The article of a name's noun opens the noun phrase, before its
+      // adjectives and adverbs.
+      {"he : hij/n/1 | sees : ziet/v/\\  | dec=1 john role=s : John/n/1 | very : erg/d | old : oude/a | "
+       "car : auto/n/1 | . : ./!!",
+       "hij | ziet | de erg | oude | auto | van John | ."},
+      // A title goes with its name, and the name keeps its capital when the
+      // title opened the sentence.
+      {"dec=1 mr. : Mr. | dec=1 smith role=s : Smith/n/1 | car : auto/n/1 | is : is/v | . : ./!!",
+       "de auto | van Mr. | Smith | is | ."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);

@@ -3,6 +3,7 @@
 // of a server, and a server that faces malformed messages.
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -588,6 +589,43 @@ TEST_F(ServerProcess, AHeaderAloneReservesNoMemoryForItsPayload) {
   EXPECT_LT(after - before, 100 * 1024) << before << " KiB before, " << after << " KiB after";
   for (const int fd : open) ::close(fd);
   EXPECT_EQ(TranslateText(engine, u"The dog sleeps.", &hr), u"<Translation>De hond slaapt.</Translation>\n");
+  engine->Release();
+  EXPECT_TRUE(WaitGone(server));
+}
+
+// A server that runs out of descriptors while hosts connect takes
+// connections again once it has some: it does not stop accepting for good.
+TEST_F(ServerProcess, AServerOutOfDescriptorsTakesConnectionsAgainLater) {
+  RegisterEnNl();
+  const std::string clsid = zr::RegistrationData(zr::EngineDirection::EnglishToDutch).classId;
+  HRESULT hr = 0;
+  zr::IKVTTranslationEngine* engine = CreateEngine(&hr);
+  ASSERT_EQ(hr, platform::S_OK);
+  const pid_t server = ServerPid(clsid);
+  ASSERT_GT(server, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  rlim_t open = 0;
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(server) + "/fd")) {
+    ++open;
+  }
+  rlimit old{};
+  ASSERT_EQ(::prlimit(server, RLIMIT_NOFILE, nullptr, &old), 0);
+  const rlimit low{open, old.rlim_max};
+  ASSERT_EQ(::prlimit(server, RLIMIT_NOFILE, &low, nullptr), 0);
+  std::vector<int> waiting;
+  for (int i = 0; i < 4; ++i) {
+    const int fd = Connect(clsid);
+    if (fd >= 0) waiting.push_back(fd);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  for (const int fd : waiting) ::close(fd);
+  ASSERT_EQ(::prlimit(server, RLIMIT_NOFILE, &old, nullptr), 0);
+  const int fd = Connect(clsid);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(CreateOnConnection(fd, IidBytes(zr::IID_IKVTTranslationEngine)).size(), 8u)
+      << "the server no longer takes connections";
+  ::close(fd);
   engine->Release();
   EXPECT_TRUE(WaitGone(server));
 }
