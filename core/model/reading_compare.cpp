@@ -8,6 +8,7 @@
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_tests.h"
+#include "core/model/rule_trace.h"
 
 namespace zr {
 
@@ -264,7 +265,9 @@ void SettleWord(RunState& run, std::int16_t w, std::int16_t part) {
     EndRun(run);
     return;
   }
-  if (run.InRun && run.SettledCount > 1) MoveGroupInFrontOfRun(run.Start, run.GroupStart, w);
+  if (run.InRun && run.SettledCount > 1) {
+    ZR_RULE("adjective-noun-runs/last-group-first", MoveGroupInFrontOfRun(run.Start, run.GroupStart, w));
+  }
 }
 
 }  // namespace

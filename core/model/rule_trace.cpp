@@ -65,7 +65,9 @@ std::uint64_t WordPrint(std::int16_t w) {
       h.Add(part.ParticleNumber);
       h.Add(part.LinkedWord);
       h.Add(part.TensePairCount);
-      const int pairs = std::min<int>(part.TensePairCount, 6);
+      // Pair 1 counts even where no pair is counted: the case passes write
+      // a word's case there without raising the count.
+      const int pairs = std::clamp<int>(part.TensePairCount, 1, kMaxTensePairs);
       for (int t = 1; t <= pairs; ++t) {
         h.Byte(static_cast<std::uint8_t>(part.TensePairs[t].Tense));
         h.Byte(static_cast<std::uint8_t>(part.TensePairs[t].Person));

@@ -10,6 +10,7 @@
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_compare.h"
 #include "core/model/reflexives.h"
+#include "core/model/rule_trace.h"
 #include "core/model/tense_pairs.h"
 #include "core/model/word_table.h"
 
@@ -181,11 +182,11 @@ void PrepositionBeforeNoun(CodePairState& s) {
 void StopRule(CodePairState& s) {
   const ShortString<2>& code = GrammarCodeAt(s.W, s.P);
   if (IsCode(code, 'n')) {
-    NounBeforeNoun(s);
+    ZR_RULE("code-pairs/noun-before-noun", NounBeforeNoun(s));
   } else if (VerbTakesObject(s)) {
-    VerbBeforeNoun(s);
+    ZR_RULE("code-pairs/verb-takes-object", VerbBeforeNoun(s));
   } else if (IsCode(code, 'p')) {
-    PrepositionBeforeNoun(s);
+    ZR_RULE("code-pairs/preposition-before-noun", PrepositionBeforeNoun(s));
   }
 }
 
@@ -263,8 +264,8 @@ void ResolveByClosingVerb(const CodePairState& s) {
 void Resolve(const CodePairState& s) {
   const bool ambiguous = PairCount(s.i, s.k) > 1 || ReadingCountAt(s.i) > 1;
   if (!ambiguous || s.Left != "0" || s.i <= 1 || !HasTwoTensePairs(s.i, s.k, '1', '4')) return;
-  if (ResolveByAgreeingNoun(s)) return;
-  ResolveByClosingVerb(s);
+  if (ZR_RULE("code-pairs/subject-further-left", ResolveByAgreeingNoun(s))) return;
+  ZR_RULE("code-pairs/closing-verb-particle", ResolveByClosingVerb(s));
 }
 
 // ---- One noun position ----------------------------------------------------------------
@@ -288,7 +289,8 @@ void HandleNounPosition(std::int16_t i, std::int16_t k) {
     if (CodeIs(s.W, s.P, 'a')) {
       // The adjective's number settles the noun's, once per noun.
       if (s.Number == 1) {
-        KeepReadingsByNumber(i, k, PartAt(s.W, s.P).TensePairs[1].Person == '2' ? '2' : '1');
+        ZR_RULE("code-pairs/adjective-number",
+                KeepReadingsByNumber(i, k, PartAt(s.W, s.P).TensePairs[1].Person == '2' ? '2' : '1'));
         s.Number = 0;
       }
     } else if (CodeIs(s.W, s.P, 'r') && !ParticipleAgrees(s)) {

@@ -10,6 +10,7 @@
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
+#include "core/model/rule_trace.h"
 #include "core/model/sentence_passes.h"
 #include "core/model/tense_pairs.h"
 #include "core/model/word_table.h"
@@ -180,19 +181,19 @@ bool NounPhraseCaseWalk::GenitivePreposition() {
 
 void NounPhraseCaseWalk::ApplyPartRules() {
   if (SubjectCaseModifier()) return;
-  if (AdjectiveOrParticiple()) return;
+  if (ZR_RULE("noun-phrase-case/adjective-or-adjective-noun", AdjectiveOrParticiple())) return;
   if (GenitivePreposition()) return;
   if (!IsCode(P().GrammarCode, 'n')) return;  // 3.4
   NounRules();
 }
 
 void NounPhraseCaseWalk::NounRules() {
-  NounOrVerb();
+  ZR_RULE("noun-phrase-case/noun-or-verb", NounOrVerb());
   // The noun/verb test may have left the word a verb: a verb part takes no
   // case (its pair is its tense and person).
   if (!IsCode(P().GrammarCode, 'n')) return;
-  CaseOfNoun();
-  Modifiers();
+  ZR_RULE("noun-phrase-case/case-of-noun", CaseOfNoun());
+  ZR_RULE("noun-phrase-case/modifiers-agree", Modifiers());
   Coordination();
 }
 
@@ -345,13 +346,13 @@ void NounPhraseCaseWalk::PhraseEnd(bool stoppedByScanning) {
   if (W > 1 && NounCount == 1 &&
       (ReadingsCoverCodes(2, static_cast<std::int16_t>(W - 1), 1, "a", "n", "") ||
        ReadingsCoverCodes(2, static_cast<std::int16_t>(W - 1), 1, "r", "n", ""))) {
-    DropAdjectiveReadings(W);
+    ZR_RULE("noun-phrase-case/boundary-after-lone-noun", DropAdjectiveReadings(W));
   }
   if (!stoppedByScanning) Advance();
 }
 
 void NounPhraseCaseWalk::Run() {
-  MergeEquivalentReadingsPass();
+  ZR_RULE("noun-phrase-case/merge-equivalent-readings", MergeEquivalentReadingsPass());
   W = 1;
   K = 1;
   CurrentCase = 1;
