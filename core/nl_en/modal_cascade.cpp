@@ -211,7 +211,7 @@ void ClosingVerbAfterTe(Cascade& c) {
   c.AfterTe = 1;
   if (Form(L) == "kunnen") {                                                                   // 1
     SetWordText(L, "be able to");
-  } else if (Lemma(c.F) == "will") {
+  } else if (IsWillenLemma(Lemma(c.F))) {
     PrefixTo(L);
   } else if (Form(L) == "gaan") {
     SetFirstPartCode(L, "d");

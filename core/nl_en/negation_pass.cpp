@@ -7,6 +7,7 @@
 #include "core/base/short_string.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
+#include "core/model/dutch_words.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
@@ -213,7 +214,7 @@ bool IsAuxiliaryForNegation(std::int16_t c, std::int16_t ck) {
   const ShortString<40>& lemma = LemmaAt(c);
   const ShortString<40>& form = FormAt(c);
   if (lemma == "zijn" || form.StartsWith("zijn ") || lemma == "zull") return true;
-  if (AuxiliaryKindAt(c, ck) == 'm' && lemma != "will") return true;
+  if (AuxiliaryKindAt(c, ck) == 'm' && !IsWillenLemma(lemma.view())) return true;
   return form == "er is" || lemma == "er zijn" || lemma == "word" || form == "zou" || form == "zouden";
 }
 
@@ -400,7 +401,7 @@ void NegateForward(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck) 
   // 5
   const char kind = part.AuxiliaryKind();
   const bool mainVerbKind = kind == 'H' || kind == 'S' || kind == '&' || kind == '\0';
-  const bool wantsWill = kind == 'm' && LemmaAt(c) == "will" && verb.Parts[1].DictionaryText == "want";
+  const bool wantsWill = kind == 'm' && IsWillenLemma(LemmaAt(c).view()) && verb.Parts[1].DictionaryText == "want";
   if (mainVerbKind || wantsWill) {
     DoSupportForward(w, n, c, ck);
     return;
