@@ -293,6 +293,7 @@ void NegateMainVerb(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck)
       InsertNotAt(c, w);
     } else {
       SetText(w, 1, "not");
+      if (n == Negation::NogNiet && ReadingAt(w).PartsAllocated == 2) SetText(w, 2, "yet");
       MoveWordAfter(static_cast<std::int16_t>(c - 1), w);
     }
     return;
@@ -310,6 +311,8 @@ void NegateMainVerb(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck)
       InsertNotAt(static_cast<std::int16_t>(c + 1), w);
     } else {
       SetText(w, 1, "not");
+      // "heeft het nog niet gelezen": has not yet read it
+      if (n == Negation::NogNiet && ReadingAt(w).PartsAllocated == 2) SetText(w, 2, "yet");
       MoveWordAfter(c, w);
     }
     return;
