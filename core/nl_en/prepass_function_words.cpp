@@ -321,7 +321,32 @@ void PrePassStemKeys(std::int16_t i) {
   }
 }
 
+// A capitalised word no dictionary knew, joined by "en" to a noun phrase
+// before a verb, is a name and part of the subject ("Peter en Anna hebben
+// twee kinderen"); the clause rules look for nouns there.
+bool IsUnknownCapitalised(long k) {
+  if (!(IsWordInSentence(k) && N(k) == 0 && CaseOf(k) == 1)) return false;
+  const TReading* r = FirstReadingOf(k);
+  return r != nullptr && r->PartsAllocated >= 1 && r->Parts[1].GrammarCode.Empty();
+}
+
+void NameJoinedByEn(long i) {
+  if (!IsUnknownCapitalised(i)) return;
+  const bool before = i + 2 < WordCount && F(i + 1) == "en" &&
+                      (IsUnknownCapitalised(i + 2) || G(i + 2) == "t" || G(i + 2) == "n");
+  const bool after = i > 2 && F(i - 1) == "en" && (IsUnknownCapitalised(i - 2) || G(i - 2) == "n");
+  if (!(before || after)) return;
+  // The phrase is a subject when a verb follows it.
+  long k = i + 1;
+  while (k < WordCount && (F(k) == "en" || IsUnknownCapitalised(k) || G(k) == "t" || G(k) == "a" || G(k) == "n")) ++k;
+  if (!Has(k, "v")) return;
+  TReading* r = FirstReadingOf(i);
+  r->Parts[1].GrammarCode = "n";
+  r->Parts[1].ClassCode = "1";
+}
+
 void PrePassFunctionWords(std::int16_t i) {
+  NameJoinedByEn(i);
   Voor(i);
   UnknownNameAfterVerb(i);
   StandaardBeforeVerb(i);
