@@ -214,6 +214,21 @@ def apply_record(stem: str, position: int, record: Record, form: int) -> str | N
 _RECORD_LOOKUP: dict = {}
 
 
+def stem_forms(stem: str, entry_code2: str, records) -> list:
+    """The five stems a stem change (entry code 2 "#POSITION#RECORD") gives,
+    each once, without the stem itself; none without a stem change."""
+    m = re.fullmatch(r"#(\d+)#(\d+)", entry_code2 or "")
+    record = records_by_number(records).get(int(m.group(2))) if m else None
+    if record is None:
+        return []
+    out = []
+    for k in range(1, 6):
+        form = apply_record(stem, int(m.group(1)), record, k)
+        if form and form != stem and form not in out:
+            out.append(form)
+    return out
+
+
 def record_lookup(records) -> dict:
     """(n, five form texts) -> the first record with them."""
     key = id(records)
@@ -301,6 +316,9 @@ class DutchWord:
     codes: str  # for the English-to-Dutch side
     keys: list = field(default_factory=list)
     he_codes: str = ""  # for the Dutch-to-English side, when it differs
+    # Coded by the spelling rules alone: an English key's translations the
+    # other sources code come first ("obvious": duidelijk before apert).
+    by_spelling: bool = False
 
     @property
     def grammar(self) -> str:
@@ -494,6 +512,9 @@ def gender_suffix_rules():
 
 
 MAX_SUFFIX_ERROR = 0.10
+# The spelling rules give an adjective's inflected form when they err this
+# rarely on the analyser's adjectives.
+MAX_SPELLED_ERROR = 0.10
 # A compound's last part gives its gender and plural when it errs this
 # rarely on the analyser's own compounds.
 MAX_COMPOUND_ERROR = 0.10
@@ -549,7 +570,7 @@ def regular_plural(word: str) -> str | None:
 
 
 def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict, zijn_verbs: set,
-                        wanted: set, counts, stats, english_classes=None) -> dict:
+                        wanted: set, counts, stats, english_classes=None, prefix_rules=None) -> dict:
     """lemma -> list of DutchWord for the lemmas of the WANTED words (the
     Dutch words of the pairs), lemmatised by the analyses. ENGLISH_CLASSES
     (Dutch word -> the word classes WordNet gives its English translations)
@@ -594,6 +615,9 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
                     adjectives[a.lemma].setdefault("base", surface)
             elif t[0] == "adv" and surface == a.lemma:
                 adverbs.add(a.lemma)
+
+    if prefix_rules is not None:
+        prefix_rules.update(measure_prefix_rules(verbs, particles, zijn_verbs, records, stats))
 
     # Suffix rules for the gender of nouns the analyser lacks, kept when their
     # error rate on the analyser's nouns is low.
@@ -686,6 +710,19 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
     stats[f"plural rule compound's last part: {plural_checks} known compounds, error rate {plural_rate:.1%}"
           f" ({'used' if compound_plural_used else 'not used'})"] = 1
 
+    # The spelling rules of an adjective's inflected form, measured on the
+    # analyser's adjectives.
+    spelled_checks = spelled_wrong = 0
+    for lemma, forms in adjectives.items():
+        attributive = spelled_attributive(lemma)
+        if "attr" in forms and attributive is not None and "base" in forms:
+            spelled_checks += 1
+            spelled_wrong += attributive != forms["attr"]
+    spelled_rate = spelled_wrong / spelled_checks if spelled_checks else 1.0
+    spelled_used = spelled_rate <= MAX_SPELLED_ERROR
+    stats[f"adjective rule inflected form by spelling: {spelled_checks} known adjectives, error rate "
+          f"{spelled_rate:.1%} ({'used' if spelled_used else 'not used'})"] = 1
+
     def lemmas_of(word: str) -> list:
         found = analyses.get(word, [])
         out = []
@@ -765,7 +802,8 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
                 # ("handmatig", manual): an adjective or adverb by the English
                 # word's class.
                 if "a" in english:
-                    add(word, regular_adjective(word, counts), "adjectives (regular forms, class of the English)", word)
+                    add(word, regular_adjective(word, counts, records, spelled_used),
+                        "adjectives (regular forms, class of the English)", word)
                 elif english == {"d"}:
                     add(word, DutchWord(word, word, "d", [word]), "adverbs (class of the English)", word)
                 else:
@@ -804,13 +842,160 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
     return lexicon
 
 
+# ---------------------------------------------------------------------------
+# Verbs made of a prefix and a coded verb
+
+
+# A separable particle whose verbs the analyser reads as inseparable at
+# least this often is not split off ("doorzien", "overtreden").
+MAX_SEPARABLE_ERROR = 0.10
+# A particle is split off only when the analyser shows it before this many
+# verbs: "mis-", "achter-" and "weer-" begin inseparable verbs too.
+MIN_SEPARABLE_CHECKS = 3
+
+
+def set_field(codes: str, i: int, value: str) -> str:
+    fields = [f.strip() for f in codes.split("|")]
+    while len(fields) <= i:
+        fields.append("-")
+    fields[i] = value
+    return " | ".join(fields)
+
+
+def codes_field(codes: str, i: int) -> str:
+    fields = [f.strip() for f in codes.split("|")]
+    return fields[i] if i < len(fields) else "-"
+
+
+def separable_from_base(codes: str, slot: int, transitive_mark: bool) -> str:
+    """A separable verb's codes from its base verb's: the particle's slot as
+    byte 1 and, on the English-to-Dutch side, the particle mark "t" as f1."""
+    features = codes_field(codes, 2).split()
+    if features:
+        features[0] = "t" if transitive_mark else "-"
+    return set_field(set_field(codes, 1, byte(slot)), 2, " ".join(features))
+
+
+def inseparable_from_base(codes: str, prefix: str) -> str | None:
+    """An inseparable verb's codes from its base verb's (vangen: vervangen,
+    talen: betalen): the participle loses "ge-" (f4 bit 7) and a stem change
+    moves by the prefix's length."""
+    features = codes_field(codes, 2).split()
+    if len(features) != 4 or not features[3].startswith("#"):
+        return None
+    f4 = int(features[3][1:]) | 128
+    features[3] = byte(f4)
+    out = set_field(codes, 2, " ".join(features))
+    ec2 = codes_field(codes, 4)
+    if ec2 not in ("-", ""):
+        m = re.fullmatch(r"#(\d+)#(\d+)", ec2)
+        if not m:
+            return None
+        out = set_field(out, 4, f"#{int(m.group(1)) + len(prefix)}#{m.group(2)}")
+    return out
+
+
+def measure_prefix_rules(verbs: dict, particles: dict, zijn_verbs: set, records, stats) -> dict:
+    """Measures on the analyser's own verbs how well a verb's codes follow
+    from its base verb's: per particle, the share of its verbs the analyser
+    reads as inseparable; for the inseparable prefixes, the share whose codes
+    differ from the base's with the participle's "ge-" taken off. Returns
+    {"separable": particles to split off, "inseparable": prefixes to use}."""
+    scratch = collections.Counter()
+    coded: dict = {}
+
+    def code(lemma):
+        if lemma not in coded:
+            coded[lemma] = verb_entry(lemma, verbs, particles, zijn_verbs, records, scratch) if lemma in verbs else None
+        return coded[lemma]
+
+    per_particle = collections.defaultdict(lambda: [0, 0])
+    for lemma, v in verbs.items():
+        for p in particles:
+            base = lemma[len(p):]
+            if lemma.startswith(p) and base in verbs and not verbs[base].get("sep") and len(base) >= 4:
+                per_particle[p][0] += 1
+                per_particle[p][1] += not v.get("sep")
+    separable = set()
+    for p in particles:
+        checks, wrong = per_particle.get(p, (0, 0))
+        rate = wrong / checks if checks else 0.0
+        used = rate <= MAX_SEPARABLE_ERROR and checks >= MIN_SEPARABLE_CHECKS
+        if checks:
+            stats[f"verb rule separable particle {p}-: {checks} known verbs, inseparable {rate:.1%}"
+                  f" ({'used' if used else 'not used'})"] = 1
+        if used:
+            separable.add(p)
+    checks = wrong = 0
+    for lemma in verbs:
+        for prefix in INSEPARABLE_PREFIXES:
+            base = lemma[len(prefix):]
+            if not lemma.startswith(prefix) or base not in verbs or len(base) < 4 or verbs[lemma].get("sep"):
+                continue
+            mine, theirs = code(lemma), code(base)
+            if mine is None or theirs is None or verbs[base].get("sep"):
+                continue
+            checks += 1
+            derived = inseparable_from_base(theirs.codes, prefix)
+            wrong += derived != mine.codes or prefix + theirs.stem != mine.stem
+    rate = wrong / checks if checks else 1.0
+    used = rate <= MAX_SEPARABLE_ERROR
+    stats[f"verb rule inseparable prefix + base verb: {checks} known verbs, error rate {rate:.1%}"
+          f" ({'used' if used else 'not used'})"] = 1
+    return {"separable": separable, "inseparable": INSEPARABLE_PREFIXES if used else ()}
+
+
 # Adjective endings whose inflected form is the word + "e" and whose degrees
 # the spelling tells: "-isch" and a present participle take "meer"/"meest".
 REGULAR_ADJECTIVE_ENDINGS = ("ig", "lijk", "isch", "iel", "air", "ant", "ent", "end")
 
 
-def regular_adjective(word: str, counts) -> DutchWord | None:
+DIPHTHONGS = ("ie", "ij", "ei", "ou", "au", "ui", "eu", "oe", "uw")
+
+
+def spelled_attributive(word: str) -> str | None:
+    """The inflected form ("-e") of a Dutch adjective by the spelling rules:
+    a long vowel written double before the last consonant is written single
+    (groot: grote), "f" and "s" after a long vowel or a diphthong are voiced
+    (lief: lieve, wijs: wijze), the consonant after the short vowel of a
+    word of one syllable is doubled (dik: dikke). None where the spelling
+    does not tell: a vowel at the end, or a short vowel before one consonant
+    in a longer word, whose stress decides."""
+    if not word.isalpha() or not word.islower() or len(word) < 2 or word[-1] in VOWELS:
+        return None
+    last = word[-1]
+    voiced = {"f": "v", "s": "z"}.get(last, last)
+    m = re.match(r"^(.*?)(aa|ee|oo|uu)([^aeiouy])$", word)
+    if m and not m.group(1).endswith(("a", "e", "o", "u", "i")):
+        return m.group(1) + m.group(2)[0] + voiced + "e"
+    if word[:-1].endswith(DIPHTHONGS) or word.endswith(DIPHTHONGS):
+        return word[:-1] + voiced + "e"
+    if word[-2] in VOWELS:
+        syllables = len(re.findall(r"[aeiouy]+", word))
+        if syllables == 1 and last not in "wx":
+            return word + last + "e"
+        return None
+    return word + "e"
+
+
+def regular_adjective(word: str, counts, records=None, spelled: bool = False) -> DutchWord | None:
+    """An adjective the analyser does not know: by an ending that tells its
+    forms, or (SPELLED, when the spelling rules are measured good enough) by
+    the spelling rules, with "-er" and "-st" for its degrees."""
     ending = next((e for e in REGULAR_ADJECTIVE_ENDINGS if word.endswith(e) and len(word) > len(e) + 2), None)
+    if ending is None and spelled and records is not None:
+        attributive = spelled_attributive(word)
+        if attributive is not None and attributive == word + word[-1] + "e":
+            # The inflection doubles the consonant after a short vowel by itself (dik: dikke, dikker).
+            return DutchWord(word, word, codes_text("a", "-", byte(1 | 4)), [word], by_spelling=True)
+        if attributive is not None:
+            stem = attributive[:-1]
+            comparative = word + "der" if word.endswith("r") else stem + "er"
+            superlative = word + ("t" if word.endswith("s") else "st")
+            dw = adjective_codes(word, attributive, comparative, superlative, records, collections.Counter())
+            if dw is not None:
+                dw.by_spelling = True
+                return dw
     if ending is None:
         counts["Dutch adjective unknown to the analyser whose forms its ending does not tell"] += 1
         return None
@@ -864,6 +1049,9 @@ def weak_stem_candidates(infinitive: str) -> list:
     m = re.match(r"^(.*[^aeiou])([aeou])([^aeiouy])$", base)
     if m:
         out.append(m.group(1) + m.group(2) * 2 + m.group(3))
+    m = re.match(r"^(.*i)ë([^aeiouy])$", base)
+    if m:
+        out.append(m.group(1) + "ee" + m.group(2))  # definiëren: definieer
     more = []
     for c in out:
         if c.endswith("v"):
