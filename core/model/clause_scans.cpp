@@ -281,9 +281,9 @@ class ClauseEndScan {
         !(Modal1() || CompletesGroup(V, K))) {
       return true;
     }
-    if (IsOneOf(s.Form(), {"hoeveel", "dat", "wat", "hoe"})) return true;
+    if (IsOneOf(s.Form(), {"hoeveel", "dat", "wat", "hoe"}) && !IsSettledDemonstrative(s.w)) return true;
     // A relative pronoun after a preposition belongs to its phrase.
-    if (IsOneOf(s.Form(), {"die", "wie"})) return !(s.w > 1 && WordCodeIs(s.w - 1, 'p'));
+    if (IsOneOf(s.Form(), {"die", "wie"})) return !(s.w > 1 && WordCodeIs(s.w - 1, 'p')) && !IsSettledDemonstrative(s.w);
     return false;
   }
 

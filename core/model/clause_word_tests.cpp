@@ -127,6 +127,13 @@ bool AnyReadingMarked(std::int16_t a, const ShortString<1>& mark) {
   return AnyReading(a, [&mark](const TReading& r) { return r.Mark.view() == mark.view(); });
 }
 
+bool IsSettledDemonstrative(std::int16_t a) {
+  if (!IsWordInSentence(a)) return false;
+  const TReading* r = ReadingsOf(a);
+  if (r == nullptr || r->Next != nullptr || !(r->Form == "dat" || r->Form == "die")) return false;
+  return IsCode(r->Parts[1].GrammarCode, 'a');
+}
+
 bool IsPluralClassCode(std::int16_t a, std::int16_t k) {
   CheckPartNumber(k);
   const TReading* first = ReadingsOf(a);

@@ -55,6 +55,10 @@ bool AnyReadingMarked(std::int16_t a, const ShortString<1>& mark);
 // from part k of the first reading: "2" where the first reading's is not
 // "2", anything else where it is.
 bool IsPluralClassCode(std::int16_t a, std::int16_t k);
+// "dat" or "die" that the pre-pass settled as the demonstrative before a
+// noun (one reading, of class "a": "kan dat element accentueren"); it opens
+// no clause.
+bool IsSettledDemonstrative(std::int16_t a);
 // One of A, E, I, O, U, a, e, i, o, u; "y" and accented letters are not.
 bool IsVowelLetter(char c);
 

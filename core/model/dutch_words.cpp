@@ -46,6 +46,8 @@ bool IsBareInfinitiveVerb(std::int16_t a) {
   return IsOneOf(LemmaAt(a).view(), {"blijv", "ga", "lat", "ler", "do", "help", "kom"});
 }
 
+bool IsWillenLemma(std::string_view lemma) { return lemma == "will" || lemma == "wil"; }
+
 bool IsPerceptionVerb(std::int16_t a) { return IsOneOf(LemmaAt(a).view(), {"hor", "zi", "voel"}); }
 
 bool IsPostureVerb(std::int16_t a) {

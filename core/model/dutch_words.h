@@ -35,6 +35,9 @@ bool IsTeInfinitiveVerb(std::int16_t a);
 bool IsModalLikeVerb(std::int16_t a, std::int16_t k);
 // Some reading's part k is a verb whose lemma is "zull", "ga" or "behoev".
 bool IsZullenGaanBehoeven(std::int16_t a, std::int16_t k);
+// The lemma is willen's: "will", or "wil", the key of its own that finds the
+// singular "wil" as typed (the stem change of "willen" gives no "wil").
+bool IsWillenLemma(std::string_view lemma);
 
 // ---- Numbers and dates ---------------------------------------------------
 

@@ -3,6 +3,7 @@
 // word after its verb group). On the way they settle "dat" (subordinator or
 // "that") and the verb after "wat er".
 #include "core/model/clause_scans.h"
+#include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
@@ -27,7 +28,7 @@ bool HasClauseType(long a) { return IsWordInSentence(a) && ClauseTypeAfter(stati
 bool StartingWordIsBoundary(std::int16_t a, std::int16_t code) {
   if (Code(a) == "c") return true;
   if (GetPartText(a, PartOf(a, 1)) == "or") return true;
-  if (IsOneOf(Form(a), {"dat", "wat", "met wie"})) return true;
+  if (IsOneOf(Form(a), {"dat", "wat", "met wie"}) && !IsSettledDemonstrative(a)) return true;
   if (a < WordCount - 1 && Form(a) == "van" && Form(a + 1) == "wie") return true;
   return code == kSubordinateClause && Code(a) == "v";
 }
@@ -54,7 +55,7 @@ bool IsCandidate(std::int16_t a) {
   const bool conjunction = (Code(a) == "c" || form == "of" || form == ",") && !IsSubjectCandidate(a) &&
                            !PrecededByOmTe(a);
   if (conjunction && !(form == "en" && VerbsJoinedByEn(a))) return true;
-  return IsOneOf(form, {"hoeveel", "dat", "die", "wie", "wier", "hoe"});
+  return IsOneOf(form, {"hoeveel", "dat", "die", "wie", "wier", "hoe"}) && !IsSettledDemonstrative(a);
 }
 
 // 2. Returns the boundary word; status 2 when the walk met the end.
@@ -75,7 +76,7 @@ std::int16_t WalkToBoundary(std::int16_t word, std::int16_t part, std::int16_t c
 
 // 3.1 "dat": a subordinator, or the pronoun "that".
 void SettleDat(std::int16_t b) {
-  if (Form(b) != "dat") return;
+  if (Form(b) != "dat" || IsSettledDemonstrative(b)) return;
   if (NextVerbBeforeNoun(b)) return;
   if (ReadingCountAt(b) == 1 && Code(b) == "n" && TenseChar(b) == '1') return;
   if (HasPartOfClass(b, "2")) {

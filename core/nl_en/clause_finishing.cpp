@@ -105,13 +105,25 @@ bool VerbFollows(long a) {
   return false;
 }
 
+// The present "do" or "does" of a do-supported "wil": that form serves the
+// first and the third person singular alike (ik wil, hij wil), so its
+// subject tells them apart. Empty for any other verb form.
+std::string_view DoOfWil(long verb, long subjectStart, long subjectWord) {
+  if (Form(verb) != "wil") return {};
+  if (subjectStart == subjectWord && IsOneOf(Form(subjectStart), {"ik", "je", "jij", "u"})) return "do";
+  return "does";
+}
+
 // Rule 1: yes/no question with the verb first (Woon jij hier?).
 bool YesNoQuestion(const ClauseCells& c) {
   if (!IsQuestion() || c.ClauseStart != 1 || Code(1) != "v") return false;
   if (Lemma(1) == "zijn" && Form(2) == "er" && !VerbFollows(2)) return ExistentialQuestion();
   const char kind = PartOf(1, 1).AuxiliaryKind();
-  if (kind == 's' || kind == 'h') return false;
-  if (kind == 'm' && Lemma(1) != "will") return false;
+  if (kind == 's') return false;
+  // "hebben" without a participle is the main verb "have", which English
+  // asks with "do" (Heb je een hond? Do you have a dog?).
+  if (kind == 'h' && VerbFollows(1)) return false;
+  if (kind == 'm' && !IsWillenLemma(Lemma(1))) return false;
   if (Lemma(1) == "zull" || Lemma(1) == "have") return false;
   const TTensePair pair = PartOf(1, 1).TensePairs[1];
   if (Lemma(1) == "zijn" && ReadingCountAt(1) > 1) {  // 1a
@@ -149,6 +161,7 @@ bool YesNoQuestion(const ClauseCells& c) {
   } else if (pair.Is('3', '1')) {
     d = "does";
   }
+  if (const std::string_view wil = DoOfWil(1, c.SubjectStart, c.SubjectWord); !wil.empty()) d = wil;
   long negation = 0;
   if (Form(c.SubjectWord + 1) == "niet") {
     negation = c.SubjectWord + 1;
@@ -184,7 +197,12 @@ bool QuestionWordQuestion(const ClauseCells& c) {
   const long v = c.VerbWord;
   const long s = c.SubjectStart;
   const char kind = PartOf(v, c.VerbPart >= 1 && c.VerbPart <= kMaxParts ? c.VerbPart : 1).AuxiliaryKind();
-  if (kind == 's' || kind == 'h' || kind == 'm' || kind == 'w' || Lemma(v) == "zijn") return true;
+  // "willen" is the main verb "want" in English, and "hebben" without a
+  // participle the main verb "have": both take "do".
+  if (kind == 's' || (kind == 'h' && VerbFollows(v)) || (kind == 'm' && !IsWillenLemma(Lemma(v))) || kind == 'w' ||
+      Lemma(v) == "zijn") {
+    return true;
+  }
   const std::string text(PartOf(v, 1).Text.view());
   const auto blank = text.find(' ');
   const std::size_t i = blank == std::string::npos ? 0 : blank + 1;
@@ -198,7 +216,9 @@ bool QuestionWordQuestion(const ClauseCells& c) {
     WriteTextDirectly(s, "*");
     return true;
   }
-  if (c.FinalVerbWord != 0) return true;  // 2b
+  // 2b: a verb group keeps its order, but "want" is a main verb with an
+  // infinitive (What does he want to do?).
+  if (c.FinalVerbWord != 0 && !IsWillenLemma(Lemma(v))) return true;
   // 2c: do-support after the question word, without contraction.
   const TTensePair pair = PartOf(v, c.VerbPart).TensePairs[1];
   std::string d = "do";
@@ -207,6 +227,7 @@ bool QuestionWordQuestion(const ClauseCells& c) {
   } else if (pair.Is('3', '1')) {
     d = "does";
   }
+  if (const std::string_view wil = DoOfWil(v, c.SubjectStart, c.SubjectWord); !wil.empty()) d = wil;
   VerbReadingsToDictionaryText(v, c.VerbPart);
   if (!InsertAuxiliary(v, "d", d, c.NextStart)) return true;
   // "do" now stands at v and the verb at v + 1: the subject goes between.

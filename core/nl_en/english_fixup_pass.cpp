@@ -518,7 +518,7 @@ bool FixupWalk::QualifiesForTo() const {
 
 // 17, step 3: the verb before the infinitive takes "to" in English.
 bool FixupWalk::TakesToAfter(std::int16_t verb, std::int16_t infinitive) {
-  if ((A(verb) == 'm' && L(verb) == "will") || FollowsToInfinitiveVerb(infinitive)) return true;
+  if ((A(verb) == 'm' && IsWillenLemma(L(verb).view())) || FollowsToInfinitiveVerb(infinitive)) return true;
   if (!IsBareInfinitiveVerb(verb)) return false;
   if (L(verb) == "lat" && D(verb) == "let") return false;
   if (L(verb) == "blijv") return false;
@@ -530,7 +530,9 @@ bool FixupWalk::TakesToAfter(std::int16_t verb, std::int16_t infinitive) {
 // to go".
 void FixupWalk::InfinitiveTo() {
   if (!(i > 1 && QualifiesForTo())) return;
-  const auto before = static_cast<std::int16_t>(i - 1);
+  // A "niet" written as nothing (Doesn't he want to come?) stands between.
+  auto before = static_cast<std::int16_t>(i - 1);
+  while (before > 1 && F(before) == "*") --before;
   if (!(C(before) == "v" && ReadingsMatchFirst(before))) return;
   if (T(i).Pos(" ") != 0 && P(i).StartsWith("to")) return;
   if (!TakesToAfter(before, i)) return;

@@ -99,9 +99,11 @@ void FrontedObject() {
   long k = 0;
   while (k + 1 < WordCount && k < 6 && IsNounPhraseWord(k + 1)) ++k;
   if (k == 0 || Code(k + 1) != "v") return;
+  // The verbs may hold a negation or an adverb the clause transfer put
+  // between them ("Dat boek heb ik nog niet gelezen": have not read I).
   long s = k + 2;
-  while (s < WordCount && Code(s) == "v") ++s;
-  if (!IsSubjectPronoun(s)) return;
+  while (s < WordCount && (Code(s) == "v" || Code(s) == "d")) ++s;
+  if (!IsSubjectPronoun(s) || Code(s - 1) != "v") return;
   // The pronoun to the front; the noun phrase now stands at 2 .. k + 1 and
   // the verbs at k + 2 .. s: each step sends the phrase's first word behind
   // the last verb.

@@ -53,6 +53,9 @@ struct Cascade {
   std::int16_t OrigClosing = 0;
   // Status of stage 1's last step-over walk.
   std::int16_t StepStatus = 0;
+  // The subject word's first reading before the cluster moved: it tells
+  // where the subject stands afterwards.
+  const TReading* SubjectReading = nullptr;
 
   bool Question() const { return Form(WordCount) == "?"; }
 };
@@ -211,7 +214,7 @@ void ClosingVerbAfterTe(Cascade& c) {
   c.AfterTe = 1;
   if (Form(L) == "kunnen") {                                                                   // 1
     SetWordText(L, "be able to");
-  } else if (Lemma(c.F) == "will") {
+  } else if (IsWillenLemma(Lemma(c.F))) {
     PrefixTo(L);
   } else if (Form(L) == "gaan") {
     SetFirstPartCode(L, "d");
@@ -650,6 +653,18 @@ void SubjectCells(Cascade& c) {
   } else if (c.BeGroup != 0 || Code(c.L + 1) == "v") {
     grow = 2;
   }
+  // The cluster may have gone behind the subject rather than before it
+  // ("Dan zal hij gestuurd worden": zal hij worden gestuurd); the cells then
+  // follow the subject word to where it stands.
+  if (c.SubjectReading != nullptr) {
+    for (long w = 1; w <= WordCount; ++w) {
+      if (FirstReadingOf(w) == c.SubjectReading) {
+        grow = static_cast<int>(w - c.SubjectWord);
+        break;
+      }
+    }
+  }
+  if (c.SubjectStart + grow < 1 || c.SubjectWord + grow < 1) return;
   c.SubjectWord = static_cast<std::uint8_t>(c.SubjectWord + grow);
   c.SubjectStart = static_cast<std::uint8_t>(c.SubjectStart + grow);
 }
@@ -674,6 +689,7 @@ void AuxiliaryVerbRules(ClauseWork& work, std::uint8_t clauseCode, std::uint8_t&
                         std::int16_t& closingPart) {
   Cascade c{work, clauseCode, subjectWord, subjectStart, subjectPart, finiteWord, finitePart, context,
             closingWord, closingPart};
+  if (IsWordInSentence(subjectWord)) c.SubjectReading = FirstReadingOf(subjectWord);
   FindAnchor(c);                                                                               // 1
   OmTeWithClosingModal(c);                                                                     // 2
   FiniteVerbText(c);                                                                           // 3

@@ -7,6 +7,7 @@
 #include "core/base/short_string.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
+#include "core/model/dutch_words.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
@@ -213,7 +214,7 @@ bool IsAuxiliaryForNegation(std::int16_t c, std::int16_t ck) {
   const ShortString<40>& lemma = LemmaAt(c);
   const ShortString<40>& form = FormAt(c);
   if (lemma == "zijn" || form.StartsWith("zijn ") || lemma == "zull") return true;
-  if (AuxiliaryKindAt(c, ck) == 'm' && lemma != "will") return true;
+  if (AuxiliaryKindAt(c, ck) == 'm' && !IsWillenLemma(lemma.view())) return true;
   return form == "er is" || lemma == "er zijn" || lemma == "word" || form == "zou" || form == "zouden";
 }
 
@@ -292,6 +293,7 @@ void NegateMainVerb(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck)
       InsertNotAt(c, w);
     } else {
       SetText(w, 1, "not");
+      if (n == Negation::NogNiet && ReadingAt(w).PartsAllocated == 2) SetText(w, 2, "yet");
       MoveWordAfter(static_cast<std::int16_t>(c - 1), w);
     }
     return;
@@ -309,6 +311,8 @@ void NegateMainVerb(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck)
       InsertNotAt(static_cast<std::int16_t>(c + 1), w);
     } else {
       SetText(w, 1, "not");
+      // "heeft het nog niet gelezen": has not yet read it
+      if (n == Negation::NogNiet && ReadingAt(w).PartsAllocated == 2) SetText(w, 2, "yet");
       MoveWordAfter(c, w);
     }
     return;
@@ -400,7 +404,7 @@ void NegateForward(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck) 
   // 5
   const char kind = part.AuxiliaryKind();
   const bool mainVerbKind = kind == 'H' || kind == 'S' || kind == '&' || kind == '\0';
-  const bool wantsWill = kind == 'm' && LemmaAt(c) == "will" && verb.Parts[1].DictionaryText == "want";
+  const bool wantsWill = kind == 'm' && IsWillenLemma(LemmaAt(c).view()) && verb.Parts[1].DictionaryText == "want";
   if (mainVerbKind || wantsWill) {
     DoSupportForward(w, n, c, ck);
     return;

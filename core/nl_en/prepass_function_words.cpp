@@ -192,14 +192,61 @@ void OmTe(long i) {
   SettleTeInfinitive(static_cast<std::int16_t>(i - 1));
 }
 
-// "Dat huis heb ik gekocht": "dat" or "die" before a noun and its verb, at
-// the start of a clause, is the demonstrative determiner, not the conjunction or the
-// relative pronoun.
+// A finite verb that takes an infinitive or a participle after its object:
+// a modal ("kan", "wil"), "zullen" or the auxiliary "hebben". A word that
+// is also a noun ("kan": jug) counts as the verb unless an article stands
+// before it.
+bool GovernsClosingVerb(long k) {
+  if (k > 1 && In(F(k - 1).view(), {"de", "het", "een"})) return false;
+  for (const TReading* r = FirstReadingOf(k); r != nullptr; r = r->Next) {
+    const TTranslationPart& part = r->Parts[1];
+    if (!(part.GrammarCode == "v")) continue;
+    const char kind = AuxKind(part);
+    if (kind == 'm' || kind == 'h' || r->Lemma == "zull") return true;
+  }
+  return false;
+}
+
+// The clause after word k ends in an infinitive or a participle: its last
+// word before a break or a new clause is a verb in "-en" or in "ge-"
+// (lezen, gelezen, gekocht), not a finite verb (komt).
+bool ClauseClosesWithInfinitive(long k) {
+  long last = 0;
+  for (long n = k + 1; n < WordCount && !IsBreak(n) && !OpensClause(n) && !(F(n) == "en"); ++n) last = n;
+  if (last == 0 || !Has(last, "v")) return false;
+  const std::string_view f = F(last).view();
+  return EndsWith(f, "en") || (f.starts_with("ge") && f.size() > 4);
+}
+
+// "Dat huis heb ik gekocht", "U kunt dat element accentueren": "dat" or
+// "die" before a noun and its verb, at the start of a clause or as the
+// object of a modal or an auxiliary, is the demonstrative determiner, not
+// the conjunction or the relative pronoun.
 void DemonstrativeBeforeNoun(long i) {
   if (!((F(i) == "dat" || F(i) == "die") && N(i) > 1 && Has(i, "a"))) return;
+  // Right after a modal or an auxiliary whose infinitive or participle
+  // closes the clause, "die" before a noun and "dat" before a singular one
+  // ("dat" before a plural noun or a clause with a finite verb opens a
+  // clause: "wil dat mensen komen", "wil dat Jan komt").
+  if (i > 1 && GovernsClosingVerb(i - 1) && i + 1 < WordCount) {
+    long n = i + 1;
+    while (n < WordCount && G(n) == "a" && !Has(n, "n")) ++n;
+    if (G(n) == "n" && Sure(n) && !IsSubjectPronounForm(n) && (F(i) == "die" || C(n) != "2") &&
+        ClauseClosesWithInfinitive(n)) {
+      Keep(i, 'a');
+      // "die pakketten": those packages
+      if (C(n) == "2" && G(i) == "a") {
+        OnlyOne(i);
+        SetText(i, "those");
+      }
+      return;
+    }
+  }
   // At the start of the sentence, or right after the verb of an inverted
-  // clause ("Standaard is die rand vet").
-  if (!(i == 1 || (i == 3 && G(i - 1) == "v" && Sure(i - 1)))) return;
+  // clause ("Standaard is die rand vet"), whose first word is no subject
+  // ("Hij wil dat Jan komt": there "dat" opens a clause).
+  const bool inverted = i == 3 && G(i - 1) == "v" && Sure(i - 1) && G(1) != "n" && !IsSubjectPronounForm(1);
+  if (!(i == 1 || inverted)) return;
   long k = i + 1;
   while (k < WordCount && G(k) == "a" && !Has(k, "n")) ++k;
   if (!(G(k) == "n" && Sure(k) && !IsSubjectPronounForm(k) && Has(k + 1, "v"))) return;
@@ -274,7 +321,32 @@ void PrePassStemKeys(std::int16_t i) {
   }
 }
 
+// A capitalised word no dictionary knew, joined by "en" to a noun phrase
+// before a verb, is a name and part of the subject ("Peter en Anna hebben
+// twee kinderen"); the clause rules look for nouns there.
+bool IsUnknownCapitalised(long k) {
+  if (!(IsWordInSentence(k) && N(k) == 0 && CaseOf(k) == 1)) return false;
+  const TReading* r = FirstReadingOf(k);
+  return r != nullptr && r->PartsAllocated >= 1 && r->Parts[1].GrammarCode.Empty();
+}
+
+void NameJoinedByEn(long i) {
+  if (!IsUnknownCapitalised(i)) return;
+  const bool before = i + 2 < WordCount && F(i + 1) == "en" &&
+                      (IsUnknownCapitalised(i + 2) || G(i + 2) == "t" || G(i + 2) == "n");
+  const bool after = i > 2 && F(i - 1) == "en" && (IsUnknownCapitalised(i - 2) || G(i - 2) == "n");
+  if (!(before || after)) return;
+  // The phrase is a subject when a verb follows it.
+  long k = i + 1;
+  while (k < WordCount && (F(k) == "en" || IsUnknownCapitalised(k) || G(k) == "t" || G(k) == "a" || G(k) == "n")) ++k;
+  if (!Has(k, "v")) return;
+  TReading* r = FirstReadingOf(i);
+  r->Parts[1].GrammarCode = "n";
+  r->Parts[1].ClassCode = "1";
+}
+
 void PrePassFunctionWords(std::int16_t i) {
+  NameJoinedByEn(i);
   Voor(i);
   UnknownNameAfterVerb(i);
   StandaardBeforeVerb(i);

@@ -142,6 +142,12 @@ void Group3_21WordBefore(std::int16_t i) {
 // 3.21z: adjective or noun.
 void Group3_21zAdjectiveOrNoun(std::int16_t i) {
   if (!(N(i) > 1 && Covers(i, "a", "n"))) return;
+  // "je" or "jullie" right after the verb that opens a question is its
+  // subject, not the possessive of the noun after it (Drink je koffie?).
+  if (i == 2 && F(WordCount) == "?" && (F(i) == "je" || F(i) == "jullie") && G(1) == "v" && Sure(1)) {
+    KeepOrMarked(i, 'n');
+    return;
+  }
   if (F(i + 1) == "wier") {
     KeepOrMarked(i, 'n');
     return;

@@ -3,6 +3,7 @@
 // boundary words (a relative "die" or "dat" after a noun becomes "who" or
 // "that") and report where the next clause starts.
 #include "core/model/clause_scans.h"
+#include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
@@ -37,7 +38,9 @@ void SetRelativeText(long a, std::string_view text) {
 bool BoundaryAtOnce(const ScanWork& w, long x) {
   if (Code(x) == "c") return true;
   if (GetPartText(static_cast<std::int16_t>(x), PartOf(x, 1)).view() == "or") return true;
-  if (IsOneOf(Form(x), {"of", "dat", "wat", "met wie"})) return true;
+  if (IsOneOf(Form(x), {"of", "dat", "wat", "met wie"}) && !IsSettledDemonstrative(static_cast<std::int16_t>(x))) {
+    return true;
+  }
   if (x < WordCount - 1 && (Form(x) == "van" || Code(x) == "p") && Form(x + 1) == "wie") return true;
   return w.ClauseCode == kSubordinateClause && Code(x) == "v";
 }
@@ -64,7 +67,7 @@ Row WalkRow(const ScanWork& w, long x) {
       !(form == "en" && VerbsJoinedByEn(a))) {
     return Row::Clause;
   }
-  if (IsOneOf(form, {"hoeveel", "dat", "die", "wie", "wier", "hoe"})) return Row::Clause;
+  if (IsOneOf(form, {"hoeveel", "dat", "die", "wie", "wier", "hoe"}) && !IsSettledDemonstrative(a)) return Row::Clause;
   return Row::Step;
 }
 

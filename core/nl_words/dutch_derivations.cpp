@@ -214,8 +214,8 @@ Outcome VerbBareStemTest(const Position& p) {
   DegreeEndingFromCode(p.F4, degree);
   enum Step { Step7, Step8, Step9 };
   Step step = Step9;
-  // 1, 2
-  if (p.TextIs("kan") && p.T0 == "kunt") return Outcome::Next;
+  // 2 ("kunt", which the analysis reads as "kan", is that entry's second
+  // person: "U kunt ..." is "You can ...", so it is not refused here)
   if (!p.HasEc2 && p.Gp == 1 && !p.ParticipleWithoutGe() && !p.E->Text.EndsWith("t") && !p.E->Text.EndsWith("d")) {
     return Outcome::Next;
   }

@@ -190,8 +190,9 @@ TEST_F(DerivationTest, StemChangeVerbs) {
       {kBlijv, "bleef", "bleef", "bleef", 0, false, 0, "de : the/t"},
       // the third person: form 2 found
       {kBlijv, "blijft", "blijft", "blijf", 3, true, 38},
-      // "kunt" is read as "kan", but "kan" is not the form of "kunt"
-      {"kan [v | - | - - - - | 01]", "kunt", "kan", "kan", 0, false, 0},
+      // "kunt" is read as "kan", the second person of the same verb
+      {"kan [v | - | - - - - | 01]", "kunt", "kan", "kan", 0, true, 0},
+      {"kan [v | - | - - - - | 01]", "kunt", "kan", "kan", 0, false, 0, "de : the/t"},
       {"kan [v | - | - - - - | 01]", "kan", "kan", "kan", 0, true, 0},
   };
   for (const Case& c : cases) Check(c);
