@@ -173,6 +173,12 @@ TEST_F(RealText, CapitalisedWordsInsideASentenceAreNames) {
   // At the start of a sentence the capital says nothing.
   const std::string start = Translated("Windows are open.\n", "en-nl");
   EXPECT_EQ(start.find("Windows"), std::string::npos) << start;
+  // Nor after a heading's number, and a caption's word is a word.
+  const std::string heading = Translated("2.3 Installing packages\n\nExample 2.1 shows the dog.\n", "en-nl");
+  EXPECT_EQ(heading.rfind("2.3 ", 0), 0u) << heading;
+  EXPECT_EQ(heading.find("Installing"), std::string::npos) << heading;
+  EXPECT_NE(heading.find("Voorbeeld 2.1"), std::string::npos) << heading;
+  EXPECT_EQ(Translated("2,3 Pakketten\n\nZie Voorbeeld 2,1.\n", "nl-en"), "2,3 Packages\n\nSee Example 2,1.\n");
 }
 
 // A document named .rtf that is no RTF (a zip file, plain text) is refused
