@@ -611,8 +611,7 @@ void AddPunctuationWord() {
     AppendMark(Sentence[a].Marks[1], marks);
     // A closing quote or a second full stop stays with the full stop.
     if (!Loop.PushBack.empty() && (Loop.PushBack[1] == '\'' || Loop.PushBack[1] == '.')) {
-      text += Loop.PushBack[1];
-      Loop.PushBack.Delete(1, 1);
+      text += static_cast<char>(TakePushedBack());
       TakeMarksOfLastRead(Sentence[a].Marks[1]);
     }
   }

@@ -74,6 +74,7 @@ void PutBack(std::uint16_t unit) {
   t.WindowCursor -= 2;
   t.WindowCursor[0] = static_cast<std::uint8_t>(unit & 0xFF);
   t.WindowCursor[1] = static_cast<std::uint8_t>(unit >> 8);
+  NoteCharPutBack();
 }
 
 // The unit at offset units after the cursor without reading it, or -1.
