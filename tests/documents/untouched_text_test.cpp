@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         // A no-break space separates words and comes back as it was.
         Document{"NoBreakSpacesStayInText", "text", 0, "Read section\xC2\xA0" "12.1 and the dog\xC2\xA0walks.", ""},
+        Document{"FigureAndNarrowNoBreakSpacesStayInText", "text", 1,
+                 "Lees sectie\xE2\x80\x87" "12,1 en de hond\xE2\x80\xAFloopt\xC2\x85 Nu.", ""},
         Document{"HtmlNoBreakSpacesStay", "html", 0, "<p>1.1.\xC2\xA0What is it? Section\xC2\xA0" "12.1 and 10&nbsp;km.</p>", ""},
         // Numbers: only an amount changes its decimal separator.
         Document{"VersionSectionAndHeadingNumbersStay", "text", 0,
