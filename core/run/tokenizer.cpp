@@ -194,7 +194,8 @@ void LookAtRun() {
   if (room < 8) return;
   const std::size_t limit = std::min<std::size_t>(200, room - 2);
   const WordBoundaryTracker atStart = TextIo.Tracker;
-  std::array<WordBoundaryTracker, Str255::Capacity() + 1> notes;
+  // (The loop's state is process-wide, and so is this scratch list.)
+  static std::array<WordBoundaryTracker, Str255::Capacity() + 1> notes;
   std::size_t noted = 0;
   std::string run(1, static_cast<char>(Loop.CurrentChar));
   bool full = false;
@@ -203,14 +204,14 @@ void LookAtRun() {
     if (!Loop.PushBack.empty()) {
       const bool replayed = Loop.ReplayCount > 0 && Loop.PushBack.Length() <= Loop.ReplayCount;
       c = TakePushedBack();
-      if (replayed) notes[noted++] = TextIo.Tracker;
+      if (positions && replayed) notes[noted++] = TextIo.Tracker;
     } else {
       c = TextIo.GetChar();
       if (c == kMarkSignal) {
         TextIo.GetChar = DeliverPendingMarks;
         break;
       }
-      notes[noted++] = TextIo.Tracker;
+      if (positions) notes[noted++] = TextIo.Tracker;
       if (c == kEndOfText) Loop.EndReadByLook = true;
     }
     if (EndsRun(c) || run.size() == limit) {
