@@ -63,18 +63,27 @@ std::size_t BlockLength(std::u16string_view text, bool atEnd, std::size_t limit)
 }
 
 std::u16string NormalizeText(std::u16string_view text) {
-  std::u16string normalized;
-  normalized.reserve(text.size());
-  for (const char16_t c : text) {
+  std::u16string normalized(text);
+  for (char16_t& c : normalized) {
     if (c == u'\u00A0') {
-      normalized += u' ';
+      c = u'\u2007';
     } else if (c == u'\u2026') {
-      normalized += u"...";
-    } else {
-      normalized += c;
+      c = u'\u0085';
     }
   }
   return normalized;
+}
+
+std::u16string RestoreText(std::u16string_view text) {
+  std::u16string restored(text);
+  for (char16_t& c : restored) {
+    if (c == u'\u2007') {
+      c = u'\u00A0';
+    } else if (c == u'\u0085') {
+      c = u'\u2026';
+    }
+  }
+  return restored;
 }
 
 // --- BlockReader ---------------------------------------------------------------
@@ -173,7 +182,7 @@ bool Utf8BlockWriter::Write(std::u16string_view text, std::string& error) {
     carried_ = units.back();
     units.pop_back();
   }
-  const std::string bytes = ToLf(Utf16ToUtf8(units));
+  const std::string bytes = ToLf(Utf16ToUtf8(RestoreText(units)));
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
     error = "cannot write " + path_ + ": " + Why();
     return false;
@@ -186,7 +195,7 @@ bool Utf8BlockWriter::Close(std::string& error) {
     error = "cannot write " + path_;
     return false;
   }
-  const std::string rest = Utf16ToUtf8(carried_);
+  const std::string rest = Utf16ToUtf8(RestoreText(carried_));
   carried_.clear();
   const bool written = std::fwrite(rest.data(), 1, rest.size(), file_) == rest.size();
   const bool closed = std::fclose(file_) == 0;

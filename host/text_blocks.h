@@ -30,10 +30,16 @@ inline constexpr std::size_t kBlockSearchFrom = 1 << 14;
 // surrogate pair.
 std::size_t BlockLength(std::u16string_view text, bool atEnd, std::size_t limit = kBlockUnits);
 
-// The engines' reading of a text: a no-break space becomes a blank and a
-// horizontal ellipsis three full stops. Both routes apply it, so that the
-// core sees the same text whichever route it came by.
+// The text as engine-host hands it to the core, on both routes alike. The
+// engines read a no-break space as a blank and an ellipsis as three full
+// stops; to keep them, a no-break space goes as a figure space (U+2007),
+// which the core also reads as a no-break space and writes back, and an
+// ellipsis as U+0085, the core's own ellipsis character. RestoreText, which
+// Utf8BlockWriter applies to the translation, turns them back (a figure
+// space or a U+0085 the text itself held comes back as a no-break space or
+// an ellipsis).
 std::u16string NormalizeText(std::u16string_view text);
+std::u16string RestoreText(std::u16string_view text);
 
 // Reads a UTF-16LE file (its byte-order mark skipped) block by block.
 class BlockReader {
@@ -65,7 +71,7 @@ class BlockReader {
 };
 
 // Writes the translated blocks (UTF-16, CR LF) to a file as UTF-8 with LF
-// line ends.
+// line ends, through RestoreText.
 class Utf8BlockWriter {
  public:
   Utf8BlockWriter() = default;

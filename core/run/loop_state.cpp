@@ -1,5 +1,6 @@
 #include "core/run/loop_state.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/base/chars.h"
@@ -55,9 +56,7 @@ void HoldMarks(TMark* marks, MarkHolder holder) {
 std::uint8_t ReadLoopChar(MarkHolder holder, TMark** target) {
   if (!Loop.PushBack.empty()) {
     Loop.MarksBeforeChar = false;
-    const std::uint8_t c = Loop.PushBack.Byte(1);
-    Loop.PushBack.Delete(1, 1);
-    return c;
+    return TakePushedBack();
   }
   std::uint8_t c = TextIo.GetChar();
   Loop.MarksBeforeChar = c == kMarkSignal;
@@ -76,6 +75,20 @@ std::uint8_t ReadLoopChar(MarkHolder holder, TMark** target) {
 std::uint8_t NextChar() { return ReadLoopChar(MarkHolder::Reading, nullptr); }
 
 void PushBackFront(std::string_view chars) { Loop.PushBack.Insert(chars, 1); }
+
+std::uint8_t TakePushedBack() {
+  // Characters that did not fit in front of the noted ones cut them off.
+  Loop.ReplayCount = static_cast<std::uint16_t>(std::min<std::size_t>(Loop.ReplayCount, Loop.PushBack.Length()));
+  if (Loop.ReplayCount > 0 && Loop.PushBack.Length() == Loop.ReplayCount) {
+    TextIo.Tracker = Loop.ReplayNotes[Loop.ReplayFirst];
+    ++Loop.ReplayFirst;
+    --Loop.ReplayCount;
+  }
+  const std::uint8_t c = Loop.PushBack.Byte(1);
+  Loop.PushBack.Delete(1, 1);
+  if (Loop.PushBack.empty()) Loop.EndReadByLook = false;
+  return c;
+}
 
 bool TokenIsFull(std::uint8_t c) {
   if (!Loop.TokenInProgress || Loop.EscapeDigitsLeft > 0) return false;
@@ -99,7 +112,7 @@ void AppendTokenChar(std::uint8_t c) {
     if (Loop.NextTokenRewritten) Loop.SpacingInProgress = SourceSpacing{};
     Loop.NextTokenRewritten = false;
     Loop.BlankSeen = false;
-    if (Loop.PushBack.empty() || Loop.PushBack.Byte(Loop.PushBack.Length()) != kEndOfText) {
+    if (Loop.PushBack.empty() || Loop.PushBack.Byte(Loop.PushBack.Length()) != kEndOfText || Loop.EndReadByLook) {
       TextIo.OpenVariant(Loop.TokenMarks[NextTokenPosition()]);
     }
   }

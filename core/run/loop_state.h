@@ -7,6 +7,7 @@
 // share the process-wide LoopState below.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "core/base/short_string.h"
 #include "core/dictionary/analysis_buffers.h"
 #include "core/text/marks.h"
+#include "core/text/text_io.h"
 
 namespace zr {
 
@@ -35,6 +37,17 @@ struct LoopState {
   std::uint8_t CurrentChar = ' ';
   // Characters to be read again before the input goes on, front first.
   Str255 PushBack;
+  // Word positions: a look ahead (LookAtRun) reads characters the reader
+  // notes at once and puts them back. The word-position tracker's state after
+  // each was read is kept for the last ReplayCount characters of PushBack
+  // (from ReplayFirst on) and set again as each is taken, so that words keep
+  // the positions the reader found them at.
+  std::array<WordBoundaryTracker, Str255::Capacity() + 1> ReplayNotes{};
+  std::uint16_t ReplayFirst = 0;
+  std::uint16_t ReplayCount = 0;
+  // The end of the text (26) that ends PushBack was read by a look ahead at
+  // the characters of a token, which still begins a word.
+  bool EndReadByLook = false;
 
   bool TokenInProgress = false;
   // The position the next character takes in the token (1..81).
@@ -79,6 +92,8 @@ struct LoopState {
   // Characters of the token in progress still to come as one run kept as
   // typed (break characters included).
   std::uint16_t VerbatimLeft = 0;
+  // Word positions: where the run kept as typed in progress ends.
+  std::int32_t VerbatimEnd = 0;
   // The character just read came right after marks.
   bool MarksBeforeChar = false;
 
@@ -104,6 +119,9 @@ extern LoopState Loop;
 std::uint8_t NextChar();
 // Puts characters back in front of what PushBack holds.
 void PushBackFront(std::string_view chars);
+// Takes the first character of PushBack (which may not be empty), noting
+// its word position again when a look ahead read it.
+std::uint8_t TakePushedBack();
 
 // Whether c no longer fits in the token in progress as typed (255
 // characters); a non-Latin character's escape (a lead and four digits) is

@@ -336,18 +336,29 @@ bool IsDecimalAmount(std::string_view token, int k) {
   const char separator = DecimalSeparator(Direction);
   if (std::count(token.begin(), token.end(), separator) > 1) return false;
   std::string_view before;
+  int beforeDecoration = 0;
   if (k > 1) {
     before = Loop.PendingTokens[k - 1].view();
+    beforeDecoration = WordAnalysis.TokenDecoration[k - 1];
   } else if (WordCount >= 1) {
     before = ReadingAt(WordCount).Form.view();
+    beforeDecoration = Sentence[WordCount].Decoration;
   }
   if (!before.empty()) {
     Str255 lower(before);
     LowerLatin1(lower);
     if (IsReferenceWord(lower.view())) return false;
+    // "Example 2.1" names a caption; "for example 3.50 euro" is an amount.
+    if (beforeDecoration % 3 == kDecorationCaseCapitalised && IsCaptionWord(lower.view())) return false;
   }
-  const bool opensSentence = k == 1 && WordCount == 0;
-  return !(opensSentence && Loop.CurrentChar == '.');
+  // A heading's number: "1.1." and "1.1 Intro" open their sentence (or a
+  // title quoted or in brackets); an amount is followed by a word typed small
+  // ("2.5 km").
+  const bool opensSentence = k == 1 && (WordCount == 0 || before == "(" || before == "'" || before == "\"");
+  if (!opensSentence) return true;
+  if (Loop.CurrentChar == '.') return false;
+  const bool capitalFollows = Loop.CurrentChar == ' ' && !Loop.PushBack.empty() && IsUpperLetter(Loop.PushBack.Byte(1));
+  return !capitalFollows;
 }
 
 }  // namespace
@@ -356,8 +367,10 @@ bool IsReferenceWord(std::string_view word) {
   return InList(word, {"version", "versions", "release", "releases", "section", "sections", "chapter", "chapters",
                        "paragraph", "figure", "table", "appendix", "step", "part", "versie", "versies", "uitgave",
                        "sectie", "secties", "paragraaf", "paragrafen", "hoofdstuk", "hoofdstukken", "figuur",
-                       "tabel", "bijlage", "stap", "deel"});
+                       "afbeelding", "tabel", "bijlage", "stap", "deel"});
 }
+
+bool IsCaptionWord(std::string_view word) { return InList(word, {"example", "voorbeeld"}); }
 
 bool IsVerbatimRun(std::string_view run) {
   if (run.size() < 2) return false;
@@ -598,8 +611,7 @@ void AddPunctuationWord() {
     AppendMark(Sentence[a].Marks[1], marks);
     // A closing quote or a second full stop stays with the full stop.
     if (!Loop.PushBack.empty() && (Loop.PushBack[1] == '\'' || Loop.PushBack[1] == '.')) {
-      text += Loop.PushBack[1];
-      Loop.PushBack.Delete(1, 1);
+      text += static_cast<char>(TakePushedBack());
       TakeMarksOfLastRead(Sentence[a].Marks[1]);
     }
   }

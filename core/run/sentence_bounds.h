@@ -53,6 +53,10 @@ bool IsVerbatimRun(std::string_view run);
 // ("version", "section", "hoofdstuk"; lower case). Typed with a capital
 // they are still words, not names ("See Chapter 2").
 bool IsReferenceWord(std::string_view word);
+// Words that, typed with a capital, name a caption before its number
+// ("Example 2.1", "Voorbeeld 2.1"): the number is no amount and the word no
+// name. Typed small they are ordinary words ("for example 3.50 euro").
+bool IsCaptionWord(std::string_view word);
 // After a finished token kept as typed: it becomes a word of its own ("d")
 // written back as typed, with the blanks the source had around it.
 bool MakeVerbatimReading();
@@ -60,8 +64,9 @@ bool MakeVerbatimReading();
 // After a finished token: a number token becomes a word of its own ("01").
 // Its decimal separator is changed only where it is a decimal amount: a
 // number with more than one separator, after a word such as "version" or
-// "section", or one that opens its sentence and is ended by a full stop
-// (a heading's "1.1.") stays as typed.
+// "section", or a heading's number (one that opens its sentence and is
+// ended by a full stop, "1.1.", or followed by a word typed with a capital,
+// "1.1 Intro") stays as typed.
 bool MakeNumberWord();
 // When the last token is not a number and the break is '.' or ')':
 // abbreviations, initials and list letters become words of their own and

@@ -1,6 +1,7 @@
 #include "core/run/tokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/text/unicode_text.h"
@@ -180,27 +181,38 @@ bool EndsRun(std::uint8_t c) {
 // file name (IsVerbatimRun, punctuation after it left out) they become one
 // token kept as typed. Everything read is put back. The look stops before
 // marks: they stay with the reader, which signals them again when the
-// characters put back are taken.
+// characters put back are taken. While word positions are recorded, the
+// reader's notes of the characters read are undone and made again as the
+// loop takes them (Loop.ReplayNotes).
 void LookAtRun() {
-  // Word positions are noted as the reader takes characters: a look past a
-  // word's end would move them. Runs are not looked at in that mode.
-  if (TextIo.OpenVariant != NoWordSpan) return;
+  // RTF's reader holds footnotes, hidden text and other groups back while a
+  // sentence is read, and a look ahead there puts them out of place: RTF is
+  // not looked at (its paths and URLs are read as words).
+  const bool positions = TextIo.OpenVariant == OpenVariantSpan;
+  if (!positions && TextIo.OpenVariant != NoWordSpan) return;
   const std::size_t room = Str255::Capacity() - Loop.PushBack.Length();
   if (room < 8) return;
   const std::size_t limit = std::min<std::size_t>(200, room - 2);
+  const WordBoundaryTracker atStart = TextIo.Tracker;
+  // (The loop's state is process-wide, and so is this scratch list.)
+  static std::array<WordBoundaryTracker, Str255::Capacity() + 1> notes;
+  std::size_t noted = 0;
   std::string run(1, static_cast<char>(Loop.CurrentChar));
   bool full = false;
   for (;;) {
     std::uint8_t c;
     if (!Loop.PushBack.empty()) {
-      c = Loop.PushBack.Byte(1);
-      Loop.PushBack.Delete(1, 1);
+      const bool replayed = Loop.ReplayCount > 0 && Loop.PushBack.Length() <= Loop.ReplayCount;
+      c = TakePushedBack();
+      if (positions && replayed) notes[noted++] = TextIo.Tracker;
     } else {
       c = TextIo.GetChar();
       if (c == kMarkSignal) {
         TextIo.GetChar = DeliverPendingMarks;
         break;
       }
+      if (positions) notes[noted++] = TextIo.Tracker;
+      if (c == kEndOfText) Loop.EndReadByLook = true;
     }
     if (EndsRun(c) || run.size() == limit) {
       full = !EndsRun(c);
@@ -210,6 +222,20 @@ void LookAtRun() {
     run += static_cast<char>(c);
   }
   PushBackFront(std::string_view(run).substr(1));
+  if (positions && noted > 0) {
+    // What the reader noted after the last character read (the marks that
+    // ended the look) is noted with that character.
+    notes[noted - 1] = TextIo.Tracker;
+    TextIo.Tracker = atStart;
+    // The characters read carry their notes in front of the noted ones
+    // still waiting in PushBack.
+    for (std::size_t i = 0; i < Loop.ReplayCount && noted < notes.size(); ++i) {
+      notes[noted++] = Loop.ReplayNotes[Loop.ReplayFirst + i];
+    }
+    std::copy_n(notes.begin(), noted, Loop.ReplayNotes.begin());
+    Loop.ReplayFirst = 0;
+    Loop.ReplayCount = static_cast<std::uint16_t>(std::min<std::size_t>(noted, Loop.PushBack.Length()));
+  }
   if (full) return;
   std::size_t length = run.size();
   while (length > 1 && std::string_view(".,;:!?").find(run[length - 1]) != std::string_view::npos) --length;
@@ -239,8 +265,12 @@ bool ProcessNextCharacter() {
     }
   }
   if (Loop.VerbatimLeft > 0) {
+    // Word positions: the run is one word from its first character (which
+    // may be a separator, as in "/usr") to its last.
+    if (!Loop.TokenInProgress) TextIo.Tracker.WordStart = TextIo.Tracker.Last;
     --Loop.VerbatimLeft;
     AppendTokenChar(Loop.CurrentChar);
+    Loop.VerbatimEnd = TextIo.Tracker.Last + 1;
     Loop.TokenVerbatim[NextTokenPosition()] = true;
     return false;
   }
@@ -410,6 +440,7 @@ void FinishToken() {
   Loop.TokenSpacing[k] = Loop.SpacingInProgress;
   WordAnalysis.FormsReady[k] = 0;
   // 7
+  if (Loop.TokenVerbatim[k]) TextIo.Tracker.WordEnd = Loop.VerbatimEnd;
   TextIo.CloseVariant();
 }
 

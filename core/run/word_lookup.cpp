@@ -180,7 +180,7 @@ bool IsUnlistedName(int decoration) {
     return false;
   }
   if (CandidateReadings->Source != 1 || Loop.PendingTokens[1].Length() < 3 || Loop.PendingTokens[1] == "uw" ||
-      IsReferenceWord(Loop.PendingTokens[1].view())) {
+      IsReferenceWord(Loop.PendingTokens[1].view()) || IsCaptionWord(Loop.PendingTokens[1].view())) {
     return false;
   }
   const TReading& previous = ReadingAt(WordCount);
@@ -188,6 +188,11 @@ bool IsUnlistedName(int decoration) {
   if (before.empty() || before == ":" || before == "'" || before == "\"" || before == "(" || before == "-" ||
       before == "." || before == "!" || before == "?" || before == ";") {
     return false;
+  }
+  // A heading's first word after its number ("2.3 Installing aptitude").
+  if (before[0] >= '0' && before[0] <= '9') {
+    const std::string_view opening = WordCount >= 2 ? ReadingAt(WordCount - 1).Form.view() : std::string_view();
+    if (WordCount == 1 || opening == "(" || opening == "'" || opening == "\"") return false;
   }
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
     if (IsNameMarked(*r) || r->Mark == "t" || IsDutchMonthOrDay(r->Form.view()) || IsDutchWeekday(r->Form) ||

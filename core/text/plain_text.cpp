@@ -152,6 +152,7 @@ void PutBack(std::uint16_t c) {
     ThrowRangeError("byte put back before the input window", 0, 0, 0);
   }
   --t.WindowCursor;
+  NoteCharPutBack();
   // A line end read from an LF of its own is put back as that LF, to be read
   // as a line end of its own again (a CR there would pair with an LF after it).
   if (c == kCR && p.PreviousByte == kLF && *t.WindowCursor == kLF) {

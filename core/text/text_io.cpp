@@ -113,11 +113,18 @@ void NoteChar(std::uint8_t kind) {
   WordBoundaryTracker& w = TextIo.Tracker;
   const std::int32_t divisor = w.Divisor == 0 ? 1 : w.Divisor;
   const std::int32_t here = StreamInputPosition() / divisor;
+  w.Last = here;
   if (kind == 1) {
     if (w.WordEnd >= w.WordStart) w.WordStart = std::max(w.WordStart, here);
   } else {
     if (w.WordStart >= w.WordEnd) w.WordEnd = std::max(w.WordEnd, here);
   }
+}
+
+void NoteCharPutBack() {
+  WordBoundaryTracker& w = TextIo.Tracker;
+  const std::int32_t divisor = w.Divisor == 0 ? 1 : w.Divisor;
+  w.Last = StreamInputPosition() / divisor - 1;
 }
 
 void OpenVariantSpan(TMark*& marks) {

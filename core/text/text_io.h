@@ -172,6 +172,7 @@ struct WordBoundaryTracker {
   std::uint16_t Divisor = 1;  // bytes per character of the input
   std::int32_t WordEnd = 0;   // the first separator after the latest word
   std::int32_t WordStart = 0; // the first character of the latest word
+  std::int32_t Last = 0;      // the character noted last
 };
 
 std::uint8_t EndOfTextChar();
@@ -248,6 +249,9 @@ void InitTracker(std::uint16_t divisor);
 // kind 0: a character that separates words; 1: one inside a word. Called for
 // every character taken from the window, before moving past it.
 void NoteChar(std::uint8_t kind);
+// After a character was put back in front of the cursor: the character noted
+// last is the one before it (it is noted again when read again).
+void NoteCharPutBack();
 // The OpenVariant and CloseVariant of formats that record word positions: a
 // new word-span mark (appended to marks) whose id is the new source row's,
 // and the closing of that row.

@@ -71,7 +71,8 @@ void InstallTextCharSets() {
 bool IsNoBlankBefore(const Str255& text) {
   // The tokenizer keeps a closing quote or a second full stop with a full
   // stop (".'", "..", "..."), so closing punctuation comes in runs too.
-  static constexpr std::string_view kClosing = "!%')+,./:;=?\\]}\"";
+  // The ellipsis (133) closes like the full stops it stands for.
+  static constexpr std::string_view kClosing = "!%')+,./:;=?\\]}\"\x85";
   if (text.empty()) return false;
   for (std::size_t i = 1; i <= text.Length(); ++i) {
     if (kClosing.find(text[i]) == std::string_view::npos) return false;
@@ -334,8 +335,8 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
     // doubled (NoBlankAfter 1).
     const bool joined = (flags & kWriteJoinedText) != 0 && !GroupOpen();
     const bool sourceBlank = (flags & kWriteBlankInSource) != 0 && !GroupOpen() && NoBlankAfter != 1;
-    const std::uint16_t blank = NoBreakNext ? kNoBreakSpace : kBlank;
-    NoBreakNext = false;
+    const std::uint16_t blank = NoBreakNext != 0 ? NoBreakNext : kBlank;
+    NoBreakNext = 0;
     if (punctuation && sourceBlank && Column > 0) WriteChars(blank, 1);
     if (!punctuation) {
       int blanks = joined ? 0 : 1;
@@ -429,7 +430,9 @@ void TLayoutWriter::WriteMarks(TMark* marks) {
     } else if (m->Class() == kMarkClassLineIndent) {
       LineIndent = std::min(MarkWord(*m), kMaxIndentWidth);
     } else if (m->Class() == kMarkClassNoBreak) {
-      NoBreakNext = true;
+      // The mark holds the character when it was another than U+00A0.
+      const std::uint16_t unit = MarkWord(*m);
+      NoBreakNext = unit != 0 ? unit : kNoBreakSpace;
     }
     FreeMark(m);
     m = next;

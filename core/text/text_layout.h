@@ -37,6 +37,8 @@ constexpr std::uint8_t kMarkClassLineIndent = 3;
 constexpr std::uint8_t kMarkClassNoBreak = 6;
 // The no-break space of the code page (and U+00A0).
 constexpr std::uint8_t kNoBreakSpace = 0xA0;
+constexpr std::uint16_t kFigureSpace = 0x2007;
+constexpr std::uint16_t kNarrowNoBreakSpace = 0x202F;
 
 // The payload of a paragraph mark, four 16-bit little-endian values.
 struct ParagraphLayout {
@@ -178,9 +180,9 @@ class TLayoutWriter : public TTextWriter {
   // No blank before the next text: 1 formatting wrote the separator, 2 the
   // last text takes none after it.
   std::uint8_t NoBlankAfter = 0;
-  // The blank before the next text is a no-break space (a kMarkClassNoBreak
-  // mark came after the text before it).
-  bool NoBreakNext = false;
+  // The blank before the next text is this no-break space (a
+  // kMarkClassNoBreak mark came after the text before it); 0 for a blank.
+  std::uint16_t NoBreakNext = 0;
   std::int32_t SpanId = -1;
   std::int32_t AltStart = -1;
   std::uint8_t MarkedAlternatives = 0;

@@ -74,6 +74,7 @@ void PutBack(std::uint16_t unit) {
   t.WindowCursor -= 2;
   t.WindowCursor[0] = static_cast<std::uint8_t>(unit & 0xFF);
   t.WindowCursor[1] = static_cast<std::uint8_t>(unit >> 8);
+  NoteCharPutBack();
 }
 
 // The unit at offset units after the cursor without reading it, or -1.
@@ -139,9 +140,11 @@ std::uint8_t NextChar() {
       SetMarkWord(*RaiseMark(kMarkClassQuote), '"');
       return '\'';
     }
-    // A no-break space separates words like a blank, and is written back.
-    if (unit == kNoBreakSpace) {
-      RaiseMark(kMarkClassNoBreak);
+    // A no-break space (also a figure space or a narrow one) separates
+    // words like a blank, and is written back as it was.
+    if (unit == kNoBreakSpace || unit == kFigureSpace || unit == kNarrowNoBreakSpace) {
+      TMark* mark = RaiseMark(kMarkClassNoBreak);
+      if (unit != kNoBreakSpace) SetMarkWord(*mark, unit);
       return static_cast<std::uint8_t>(kBlank);
     }
     if (c == '-') {

@@ -140,11 +140,13 @@ namespace {
 class RealText : public Corpus {
  protected:
   // The translation of a text with the general dictionaries, as UTF-8.
-  std::string Translated(const std::string& text, const char* direction, const char* extension = ".txt") {
+  // route: "--direct-core " (the core in engine-host), or "" (the engine server).
+  std::string Translated(const std::string& text, const char* direction, const char* extension = ".txt",
+                         const char* route = "--direct-core ") {
     const std::string input = dir_.Native(std::string("in") + extension);
     std::ofstream(input, std::ios::binary) << text;
     const std::string output = dir_.Native(std::string("out") + extension);
-    EXPECT_EQ(Host(std::string("--direct-core --direction ") + direction + " '" + input + "' -o '" + output + "'"), 0);
+    EXPECT_EQ(Host(std::string(route) + "--direction " + direction + " '" + input + "' -o '" + output + "'"), 0);
     return Read(output);
   }
 };
@@ -153,9 +155,17 @@ class RealText : public Corpus {
 // back, in text and in HTML, both directions.
 TEST_F(RealText, WordsAfterANoBreakSpaceAreTranslated) {
   const std::string nbsp = "\xC2\xA0";
-  // UTF-8 text reaches the core as the engine hands it over, a no-break space
-  // as a blank, on both routes alike.
-  EXPECT_EQ(Translated("The dog" + nbsp + "walks.\n", "en-nl"), "De hond loopt.\n");
+  // UTF-8 text keeps them, and an ellipsis, on both routes (through the
+  // engine server too, which reads them as a blank and full stops).
+  const std::string ellipsis = "\xE2\x80\xA6";
+  for (const char* route : {"--direct-core ", ""}) {
+    EXPECT_EQ(Translated("The dog" + nbsp + "walks home" + ellipsis + " The dog walks.\n", "en-nl", ".txt", route),
+              "De hond" + nbsp + "loopt naar huis" + ellipsis + " De hond loopt.\n")
+        << route;
+    EXPECT_EQ(Translated("Het huis" + nbsp + "is groot" + ellipsis + "\n", "nl-en", ".txt", route),
+              "The house" + nbsp + "is big" + ellipsis + "\n")
+        << route;
+  }
   EXPECT_EQ(Translated("<p>1.1." + nbsp + "The dog" + nbsp + "walks.</p>", "en-nl", ".html"),
             "<p>1.1." + nbsp + "De hond" + nbsp + "loopt.</p>");
   EXPECT_EQ(Translated("<p>De hond" + nbsp + "loopt.</p>", "nl-en", ".html"), "<p>The dog" + nbsp + "walks.</p>");
@@ -173,6 +183,12 @@ TEST_F(RealText, CapitalisedWordsInsideASentenceAreNames) {
   // At the start of a sentence the capital says nothing.
   const std::string start = Translated("Windows are open.\n", "en-nl");
   EXPECT_EQ(start.find("Windows"), std::string::npos) << start;
+  // Nor after a heading's number, and a caption's word is a word.
+  const std::string heading = Translated("2.3 Installing packages\n\nExample 2.1 shows the dog.\n", "en-nl");
+  EXPECT_EQ(heading.rfind("2.3 ", 0), 0u) << heading;
+  EXPECT_EQ(heading.find("Installing"), std::string::npos) << heading;
+  EXPECT_NE(heading.find("Voorbeeld 2.1"), std::string::npos) << heading;
+  EXPECT_EQ(Translated("2,3 Pakketten\n\nZie Voorbeeld 2,1.\n", "nl-en"), "2,3 Packages\n\nSee Example 2,1.\n");
 }
 
 // A document named .rtf that is no RTF (a zip file, plain text) is refused

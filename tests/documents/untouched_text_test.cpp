@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         // A no-break space separates words and comes back as it was.
         Document{"NoBreakSpacesStayInText", "text", 0, "Read section\xC2\xA0" "12.1 and the dog\xC2\xA0walks.", ""},
+        Document{"FigureAndNarrowNoBreakSpacesStayInText", "text", 1,
+                 "Lees sectie\xE2\x80\x87" "12,1 en de hond\xE2\x80\xAFloopt\xC2\x85 Nu.", ""},
         Document{"HtmlNoBreakSpacesStay", "html", 0, "<p>1.1.\xC2\xA0What is it? Section\xC2\xA0" "12.1 and 10&nbsp;km.</p>", ""},
         // Numbers: only an amount changes its decimal separator.
         Document{"VersionSectionAndHeadingNumbersStay", "text", 0,
@@ -141,6 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "1.1. Version 2.6, section 12.1 and 1.2.3 cost 3,50 euro."},
         Document{"DutchVersionAndParagraphNumbersStay", "text", 1, "1.1. Versie 2.6 en paragraaf 12.1 kosten 3,50 euro.",
                  "1.1. Versie 2.6 en paragraaf 12.1 kosten 3.50 euro."},
+        // A heading's number followed by its title, a caption's number and
+        // a numbered title quoted in brackets stay; an amount changes.
+        Document{"HeadingAndCaptionNumbersStay", "text", 0,
+                 "2.3 Installing aptitude\n\nSee Example 2.1 (\"11.1 Architecture strings\"), for example 3.50 euro.\n",
+                 "2.3 Installing aptitude\n\nSee Example 2.1 (\"11.1 Architecture strings\"), for example 3,50 euro.\n"},
+        Document{"HtmlHeadingNumbersStay", "html", 0, "<h2>1.1 Intro</h2><p>2.5 km and Figure&nbsp;2.9.</p>",
+                 "<h2>1.1 Intro</h2><p>2,5 km and Figure&nbsp;2.9.</p>"},
+        Document{"DutchHeadingAndCaptionNumbersStay", "text", 1,
+                 "2,3 Aptitude installeren\n\nZie Voorbeeld 2,1 en Afbeelding 2,9, bijvoorbeeld 3,50 euro.\n",
+                 "2,3 Aptitude installeren\n\nZie Voorbeeld 2,1 en Afbeelding 2,9, bijvoorbeeld 3.50 euro.\n"},
         // XHTML stays well-formed: the declaration is self-closed, a CDATA
         // section keeps its end.
         Document{"XhtmlDeclarationAndCdata", "html", 0,

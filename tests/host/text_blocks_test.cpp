@@ -45,8 +45,14 @@ TEST(TextBlocks, CutsWhereTheWholeTextWouldReadTheSame) {
   EXPECT_EQ(BlockLength(u"", true), 0u);
 }
 
-TEST(TextBlocks, NormalizesAsTheEnginesRead) {
-  EXPECT_EQ(NormalizeText(u"a\u00A0b\u2026c\u2019"), u"a b...c\u2019");
+// A no-break space and an ellipsis travel as characters the engines leave
+// alone (and the core keeps), and come back as they were.
+TEST(TextBlocks, NoBreakSpacesAndEllipsesTravelAndComeBack) {
+  const std::u16string text = u"a\u00A0b\u2026c\u2019 d";
+  const std::u16string sent = NormalizeText(text);
+  EXPECT_EQ(sent.find_first_of(u"\u00A0\u2026"), std::u16string::npos);
+  EXPECT_EQ(sent.size(), text.size());
+  EXPECT_EQ(RestoreText(sent), text);
 }
 
 std::string Utf16File(const std::u16string& text) {

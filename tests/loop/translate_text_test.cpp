@@ -170,6 +170,30 @@ TEST_F(TranslateText, WordPositionsPairEachWordWithItsTranslation) {
   }));
 }
 
+// With word positions recorded, a path, a URL, a file name or an option is
+// one word at the place it was typed, paired with itself, and the words
+// around it (and the parts of a run that is none, "and/or") keep theirs.
+TEST_F(TranslateText, WordPositionsKeepPathsAndUrlsWhole) {
+  const std::string text =
+      "Edit /etc/apt/sources.list, see http://www.example.com/page and/or run it --help on my.conf now.\r\n";
+  for (std::uint8_t direction : {0, 1}) {
+    ASSERT_EQ(Open(direction, ZrOptionWordPositions), 0u);
+    const Output out = Translate(Widen(text), true);
+    ASSERT_EQ(Narrow(out.text), text);
+    for (const std::string word : {"Edit", "/etc/apt/sources.list", "see", "http://www.example.com/page", "and", "or",
+                                   "run", "--help", "my.conf", "now"}) {
+      const auto at = static_cast<std::int32_t>(text.find(word));
+      const auto length = static_cast<std::int32_t>(word.size());
+      const auto source = std::find_if(out.sourceRows.begin(), out.sourceRows.end(),
+                                       [&](const Row& r) { return r.position == at && r.length == length; });
+      ASSERT_NE(source, out.sourceRows.end()) << word << ", direction " << int(direction);
+      EXPECT_TRUE(std::any_of(out.targetRows.begin(), out.targetRows.end(), [&](const Row& r) {
+        return r.position == at && r.length == length && r.id == source->id;
+      })) << word << ", direction " << int(direction);
+    }
+  }
+}
+
 // Quotation marks and runs of full stops: a closing quote or a second full
 // stop after a full stop is written with it, without a blank, and a closing
 // double quotation mark there comes back as one. A sentence that begins
