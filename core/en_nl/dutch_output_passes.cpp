@@ -390,6 +390,8 @@ void ArticleTheRule(std::int16_t s) {
 void ArticleAfterPrepositionRule(std::int16_t s) {
   if (!(s < WordCount - 1 && ReadingAt(s).PartsAllocated == 1 && GC(s) == "p" && GC(s + 1) == "n")) return;
   if (IsOneOf(Mark(s + 1), {kPlaceMark, "t", "o"})) return;
+  // A personal pronoun takes none: "zonder het te lezen".
+  if (IsOneOf(Form(s + 1), {"it", "them", "him", "her", "me", "us", "you"})) return;
   // A capitalised word no dictionary knows is a name: "van Peter".
   if (ReadingAt(s + 1).Source == 0 && DecorationAt(s + 1) % 3 != 0) return;
   const std::size_t blank = Form(s).Pos(" ");
@@ -886,14 +888,18 @@ void FixupClosingRule() {
 // right after the phrase, and the comma goes, as Dutch writes it ("Op elk
 // moment kunt u q drukken").
 void FixupVerbSecondAfterOpeningPhrase() {
-  if (WordCount < 5 || !IsOneOf(GC(1), {"p", "d"})) return;
+  if (WordCount < 5 || !(IsOneOf(GC(1), {"p", "d"}) || (Form(1) == "to" && Mark(1) == "m"))) return;
   std::int16_t comma = 0;
   for (std::int16_t x = 2; x < WordCount - 2; ++x) {
     if (Form(x) == ",") {
       comma = x;
       break;
     }
-    if (IsOneOf(GC(x), {"v", "w", "2", "6", "c", "!!"}) || Form(x) == "(") return;
+    // The phrase may hold an infinitive with "te" of its own ("Door op q
+    // te drukken, ...", "Om tijd te sparen, ...").
+    const std::string_view text = Text(x).view();
+    const bool teInfinitive = GC(x) == "v" && (text.starts_with("te ") || text.find(" te ") != std::string_view::npos);
+    if ((IsOneOf(GC(x), {"v", "w", "2", "6", "c", "!!"}) && !teInfinitive) || Form(x) == "(") return;
   }
   if (comma == 0) return;
   std::int16_t h = 0;

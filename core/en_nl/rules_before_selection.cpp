@@ -52,11 +52,22 @@ bool IsBeOrHaveBeen(long x) { return IsOneOf(Form(x), {"be", "have been"}); }
 
 // ---- Group A ----------------------------------------------------------------
 
+// After "by", "without" and "instead of" an -ing word with a verb reading
+// is the verb of a gerund clause, never an adjective or a noun: "by
+// pressing q" is "door op q te drukken", not "door brandende q".
+bool IsGerundAfterPreposition(long i) {
+  return i > 1 && Form(i).EndsWith("ing") && IsOneOf(Form(i - 1), {"by", "without", "instead of"}) && Has(i, "v");
+}
+
+void GerundAfterPrepositionRule(long i) {
+  if (Count(i) >= 2 && IsGerundAfterPreposition(i)) Keep(i, 'v');
+}
+
 // An adjective/participle/verb word before a plain noun, at the start of a
 // phrase (sentence start, after a subordinator or article, or after a
 // preposition), is the adjective: "because open doors ...".
 void AdjectiveBeforeNounRule(long i) {
-  if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "r", "v") &&
+  if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "r", "v") && !IsGerundAfterPreposition(i) &&
       (i == 1 || IsOneOf(GC(i - 1), {"2", "t"}) || LastGC(i - 1) == "p") && GC(i + 1) == "n" && MatchesFirst(i + 1)) {
     KeepOrMarked(i, 'a');
   }
@@ -669,6 +680,7 @@ void ThanksForRule(long i) {
 // ---- The groups ----------------------------------------------------------------
 
 void PreSelectionGroupA(std::int16_t i) {
+  ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
 }

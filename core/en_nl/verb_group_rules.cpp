@@ -1238,7 +1238,30 @@ void PlaceDutchVerb(std::int16_t w) {
   if (w > 1 && w < WordCount - 1 && !IsOneOf(GC(w + 1), {"!!", "**", "()"}) && PartAt(w, 1).ParticleNumber == 0) {
     fixup::KeepPrepositionBeforeObject(w);
   }
-  const std::int16_t v = FindVerbAfter(w, W(WordCount - 1));
+  if (IsGerundClauseVerb(w) && w < WordCount - 1) {
+    // A gerund clause ends at the next comma, conjunction, verb or bracket:
+    // "door de waarden te combineren".
+    std::int16_t e = w;
+    while (e < WordCount - 1 && !IsOneOf(GC(e + 1), {"!!", "**", "()", "1", "2", "c", "6", "v", "w"}) &&
+           !Text(e + 1).Empty()) {
+      ++e;
+    }
+    MoveWordTo(w, e);
+    First(e).Role = "+";
+    return;
+  }
+  std::int16_t v = FindVerbAfter(w, W(WordCount - 1));
+  // A gerund clause placed already ("door op q te drukken") opens no
+  // subordinate clause: the verb goes to the end of the main clause, before
+  // the gerund clause's preposition ("U kunt het programma stoppen door
+  // ...").
+  std::int16_t gerundStart = 0;
+  if (v != 0 && Role(v) == "+" && GC(v) == "v") {
+    for (std::int16_t x = W(v - 1); x > w && gerundStart == 0; --x) {
+      if (IsOneOf(Form(x), {"by", "without", "instead of"})) gerundStart = x;
+    }
+    if (gerundStart != 0) v = 0;
+  }
   std::int16_t j = 0;
   for (std::int16_t x = W(w - 1); x >= 1; --x) {
     if (!Form(x).Empty()) {
@@ -1254,7 +1277,7 @@ void PlaceDutchVerb(std::int16_t w) {
     // Main clause: the verb goes to the end, before a subordinate clause.
     std::int16_t e = W(WordCount - 1);
     for (std::int16_t x = W(w + 1); x <= WordCount - 2; ++x) {
-      if (GC(x) == "2") {
+      if (GC(x) == "2" || x == gerundStart) {
         e = W(x - 1);
         break;
       }
