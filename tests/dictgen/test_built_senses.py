@@ -48,7 +48,11 @@ def read_entries(path):
 
 def translates(text, dutch):
     """The translation stands for the Dutch word: the word itself, or the
-    stem a verb is stored by (a separable verb's without its particle)."""
+    stem a verb is stored by (a separable verb's without its particle); a
+    phrase ("resulter in" for "resulteren in") word by word."""
+    if " " in dutch:
+        words, texts = dutch.split(" "), text.split(" ")
+        return len(words) == len(texts) and translates(texts[0], words[0]) and texts[1:] == words[1:]
     first = text.split(" ")[0]
     if text == dutch or first == dutch:
         return True

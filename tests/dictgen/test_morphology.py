@@ -9,6 +9,7 @@ import os
 import sys
 import tempfile
 import unittest
+import unittest.mock
 from contextlib import redirect_stdout
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "dictgen"))
@@ -242,6 +243,52 @@ class DutchCodes(unittest.TestCase):
         w = morphology.hunspell_verb_entry("opwaarderen", words, particles, set(), self.records, self.counts)
         self.assertEqual((w.stem, w.codes), ("waarder", "v | #115 | t H - #35 | 01 | #6#183"))
         self.assertIsNone(morphology.hunspell_weak_verb("lopen", words))
+
+
+    def test_verbs_made_of_a_prefix_and_a_coded_verb(self):
+        # A particle before a coded verb: its slot and the particle mark; an
+        # inseparable prefix: no "ge-" (f4 bit 7) and the stem change moved.
+        lexicon = dictgen.Lexicon()
+        lexicon.add("lopen", dictgen.Coded("lop", "v | - | - S - #73 | 01 | #2#102", ["lop", "loop", "liep"]))
+        lexicon.add("werken", dictgen.Coded("werk", "v | - | t H - #119 | 01", ["werk"], "v | - | - H - #119 | 01"))
+        stats = collections.Counter()
+        wanted = {"weglopen", "bewerken", "doorlopen", "verlopen", "oplopen", "opwerken"}
+        dictgen.add_prefixed_verbs(wanted, lexicon, {"weg": 203, "door": 40, "op": 115},
+                                   {"separable": {"weg", "op"}, "inseparable": ("be", "ver")}, stats)
+        got = {w: [(c.stem, c.codes, c.he_codes, c.keys) for c in lexicon.lookup(w)] for w in sorted(wanted)}
+        self.assertEqual(got, {
+            "bewerken": [("bewerk", "v | - | t H - #247 | 01", "v | - | - H - #247 | 01", ["bewerk"])],
+            "doorlopen": [],  # a particle the measurements do not let split off
+            "oplopen": [("lop", "v | #115 | t S - #73 | 01 | #2#102", "v | #115 | - S - #73 | 01 | #2#102",
+                         ["lop", "loop", "liep"])],
+            "opwerken": [("werk", "v | #115 | t H - #119 | 01", "v | #115 | - H - #119 | 01", ["werk"])],
+            "verlopen": [("verlop", "v | - | - S - #201 | 01 | #5#102", "v | - | - S - #201 | 01 | #5#102",
+                          ["verlop", "verloop", "verliep"])],
+            "weglopen": [("lop", "v | #203 | t S - #73 | 01 | #2#102", "v | #203 | - S - #73 | 01 | #2#102",
+                          ["lop", "loop", "liep"])]})
+        self.assertEqual(stats["Dutch verbs (particle before a coded verb)"], 3)
+
+    def test_prefix_rules_measured_on_the_analysers_verbs(self):
+        verbs = {"lopen": {"sep": False}, "weglopen": {"sep": True}, "doorlopen": {"sep": False},
+                 "werken": {"sep": False}, "bewerken": {"sep": False}}
+        for v in verbs.values():
+            v.update(present1="x", present3="xt", past_singular="y", past_plural="yen", participle="gex")
+        stats = collections.Counter()
+        with unittest.mock.patch.object(morphology, "MIN_SEPARABLE_CHECKS", 1):
+            rules = morphology.measure_prefix_rules(verbs, {"weg": 203, "door": 40}, set(), self.records, stats)
+        self.assertEqual(rules["separable"], {"weg"})
+        self.assertIn("verb rule separable particle door-: 1 known verbs, inseparable 100.0% (not used)", stats)
+
+
+    def test_english_noun_phrases(self):
+        wn = morphology.WordNet()
+        for word, classes in {"rear": "an", "wheel": "nv", "labor": "nv", "market": "nv", "time": "nv",
+                              "in": "n", "long": "adv"}.items():
+            wn.classes[word] = set(classes)
+        for phrase, expected in [("rear wheel", True), ("labor market", True), ("rear wheels", False),
+                                 ("in time", False), ("how long", False), ("wheel", False), ("Rear wheel", False)]:
+            with self.subTest(phrase):
+                self.assertEqual(dictgen.english_noun_phrase(phrase, wn), expected)
 
 
 class Lexicon(unittest.TestCase):

@@ -381,6 +381,7 @@ class Pair:
     sense: int
     order: int
     directions: set = field(default_factory=set)
+    curated_order: int = -1  # the line's place in the senses file
 
 
 def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts) -> list[Pair]:
@@ -453,10 +454,14 @@ def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts) -> list[Pair]:
     return list(pairs.values())
 
 
-def rank(p: Pair, frequency=None):
+def rank(p: Pair, frequency=None, senses_order=False):
     # A curated sense first, then pairs found in both directions, then by
     # sense number, then the more frequent word (WordNet's tagged sense count
-    # of the English word), then as first met.
+    # of the English word), then as first met. With SENSES_ORDER (the English
+    # keys) the curated senses keep the senses file's order: of "correct =
+    # corrigeren" and "correct = correct", the verb's reading comes first.
+    if senses_order and "curated" in p.directions:
+        return (False, False, 0, 0, p.curated_order)
     freq = frequency(p.english) if frequency else 0
     return ("curated" not in p.directions, len(p.directions - {"curated"}) < 2, p.sense, -freq, p.order)
 
@@ -496,7 +501,7 @@ def apply_senses(pairs: list, senses: list, counts: Counts) -> list:
     so that ranking puts them first."""
     by_key = {(p.english, p.dutch): p for p in pairs}
     order = len(pairs)
-    for english, dutch in senses:
+    for number, (english, dutch) in enumerate(senses):
         p = by_key.get((english, dutch))
         if p is None:
             p = Pair(english, dutch, 1, order)
@@ -506,6 +511,8 @@ def apply_senses(pairs: list, senses: list, counts: Counts) -> list:
             counts.repaired["curated sense added"] += 1
         else:
             counts.repaired["curated sense ranked first"] += 1
+        if "curated" not in p.directions:
+            p.curated_order = number
         p.directions.add("curated")
     return pairs
 
@@ -596,7 +603,7 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if "curated" in p.directions and missing_senses is not None:
             missing_senses.setdefault((p.english, p.dutch), reason)
 
-    for p in sorted(pairs, key=rank):
+    for p in sorted(pairs, key=lambda p: rank(p, senses_order=True)):
         words = p.english.split(" ")
         english_inflected = False
         if len(words) == 1 and wordnet is not None:
@@ -826,7 +833,13 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
     keys: dict = collections.OrderedDict()
     additions: dict = collections.OrderedDict()  # curated key -> readings added after its own
     frequency = (lambda w: wordnet.senses.get(w.lower(), 0)) if wordnet is not None else None
-    for p in sorted(pairs, key=lambda p: rank(p, frequency)):
+    # A noun phrase ranks after every one-word translation: it translates a
+    # Dutch noun the word lists give no single English word for.
+    def phrase_last(p: Pair):
+        return (" " in p.english and english_noun_phrase(p.english, wordnet)
+                and p.english.lower() not in wordnet.classes), rank(p, frequency)
+
+    for p in sorted(pairs, key=phrase_last):
         if " " in p.dutch:
             counts.left_out["HE: Dutch phrase (codes of its words not derived)"] += 1
             continue
@@ -834,9 +847,18 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if not coded:
             counts.left_out["HE: Dutch word without codes in the lexicon"] += 1
             continue
-        if " " in p.english and (wordnet is None or p.english.lower() not in wordnet.classes):
+        noun_phrase = " " in p.english and english_noun_phrase(p.english, wordnet)
+        if " " in p.english and not noun_phrase and (wordnet is None or p.english.lower() not in wordnet.classes):
             counts.left_out["HE: English phrase (word classes of its words not derived)"] += 1
             continue
+        if noun_phrase and p.english.lower() not in wordnet.classes:
+            # A compound noun ("achterwiel": rear wheel) translated by a noun
+            # with its modifiers: one translation text, the Dutch noun's codes.
+            coded = [c for c in coded if c.grammar == "n" and not c.lemma]
+            if not coded:
+                counts.left_out["HE: English noun phrase for a Dutch word that is no noun"] += 1
+                continue
+            counts.repaired["HE: English noun phrase as one translation of a Dutch noun"] += 1
         # An English phrase WordNet holds as one word ("source code") is one
         # translation text with the codes of the Dutch word.
         english = p.english
@@ -889,6 +911,32 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 r.translations.append(line)
     append_to_curated(curated, additions, counts)
     return write_records(keys, "HE", counts, stats, reading_codes=lambda r: r.codes)
+
+
+# Words that make an English phrase no noun phrase: articles, prepositions,
+# pronouns, conjunctions, question words and verbs of being.
+PHRASE_FUNCTION_WORDS = frozenset(
+    "a an the of to in on at for with by from and or not no how what when where who why which that this these "
+    "those as up out off into onto over under about after before one one's some any all each every very too so "
+    "be is are was were been being it its his her their our your my me you him them us do does done get got "
+    "well more most less much many such own here there than then".split())
+
+
+def english_noun_phrase(text: str, wordnet) -> bool:
+    """Whether an English phrase is a noun with its modifiers: two or three
+    lower-case words, the last a singular noun and each one before it a noun
+    or an adjective (WordNet), none of them a function word."""
+    if wordnet is None:
+        return False
+    words = text.split(" ")
+    if not 2 <= len(words) <= 3 or not all(w.isalpha() and w.islower() for w in words):
+        return False
+    if any(w in PHRASE_FUNCTION_WORDS for w in words):
+        return False
+    head = words[-1]
+    if "n" not in wordnet.classes.get(head, ()) or wordnet.lemma(head) != head:
+        return False
+    return all(wordnet.classes.get(w, set()) & {"n", "a"} for w in words[:-1])
 
 
 def adds_to_curated(curated_codes: list, codes: str) -> bool:
@@ -1007,14 +1055,59 @@ def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, c
         for p in pairs:
             if " " not in p.dutch and " " not in p.english:
                 english_classes[p.dutch].update(wordnet.classes.get(wordnet.lemma(p.english), ()))
+    prefix_rules: dict = {}
     words = morphology.build_dutch_lexicon(analyses, hunspell, records, particles, zijn_verbs, wanted, left_out, stats,
-                                           english_classes)
+                                           english_classes, prefix_rules)
     for reason, n in left_out.items():
         counts.left_out["Dutch lexicon: " + reason] += n
     for word, coded in words.items():
         for dw in coded:
             lexicon.add(word, Coded(dw.stem, dw.codes, list(dw.keys), dw.he_codes,
                                     dw.lemma if dw.lemma != word else ""))
+    add_prefixed_verbs(wanted, lexicon, particles, prefix_rules, stats)
+
+
+def add_prefixed_verbs(wanted: set, lexicon: Lexicon, particles: dict, rules: dict, stats):
+    """A Dutch verb no source codes that is a particle or an inseparable
+    prefix before a coded verb takes that verb's codes: "uitzenden" is
+    "zenden" with the particle "uit", "vervangen" is "vangen" with "ver-"
+    and a participle without "ge-". The report gives the rules' measured
+    error rates; a particle the analyser often reads as inseparable is not
+    split off."""
+    def base_verbs(base: str) -> list:
+        return [c for c in lexicon.lookup(base)
+                if c.grammar == "v" and not c.lemma and c.field(1) in ("-", "") and len(base) >= 4]
+
+    for word in sorted(wanted):
+        if not word.isalpha() or not word.endswith("en") or lexicon.lookup(word):
+            continue
+        done = False
+        for p in sorted(rules.get("separable", ()), key=len, reverse=True):
+            if not word.startswith(p):
+                continue
+            for c in base_verbs(word[len(p):]):
+                lexicon.add(word, Coded(c.stem, morphology.separable_from_base(c.codes, particles[p], True),
+                                        list(c.keys), morphology.separable_from_base(c.he_codes, particles[p], False)))
+                stats["Dutch verbs (particle before a coded verb)"] += 1
+                done = True
+                break
+            if done:
+                break
+        if done:
+            continue
+        for prefix in rules.get("inseparable", ()):
+            if not word.startswith(prefix):
+                continue
+            for c in base_verbs(word[len(prefix):]):
+                codes = morphology.inseparable_from_base(c.codes, prefix)
+                he_codes = morphology.inseparable_from_base(c.he_codes, prefix)
+                if codes is None or he_codes is None:
+                    continue
+                lexicon.add(word, Coded(prefix + c.stem, codes, [prefix + k for k in c.keys], he_codes))
+                stats["Dutch verbs (inseparable prefix before a coded verb)"] += 1
+                break
+            if lexicon.lookup(word):
+                break
 
 
 def dictbuild_report(dictbuild: str, eh: str, he: str) -> list:
@@ -1119,7 +1212,7 @@ def main(argv=None) -> int:
     if args.dictbuild:
         lines.extend(dictbuild_report(args.dictbuild, args.out_eh, args.out_he))
     for k, v in sorted(morph_stats.items()):
-        lines.append(f"  morphology: {k}" + ("" if k.startswith(("gender suffix", "gender rule", "plural rule")) else f": {v}"))
+        lines.append(f"  morphology: {k}" + ("" if k.startswith(("gender suffix", "gender rule", "plural rule", "verb rule")) else f": {v}"))
     for k, v in sorted(counts.repaired.items()):
         lines.append(f"  repaired: {k}: {v}")
     for k, v in sorted(counts.left_out.items()):

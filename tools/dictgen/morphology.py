@@ -549,7 +549,7 @@ def regular_plural(word: str) -> str | None:
 
 
 def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict, zijn_verbs: set,
-                        wanted: set, counts, stats, english_classes=None) -> dict:
+                        wanted: set, counts, stats, english_classes=None, prefix_rules=None) -> dict:
     """lemma -> list of DutchWord for the lemmas of the WANTED words (the
     Dutch words of the pairs), lemmatised by the analyses. ENGLISH_CLASSES
     (Dutch word -> the word classes WordNet gives its English translations)
@@ -594,6 +594,9 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
                     adjectives[a.lemma].setdefault("base", surface)
             elif t[0] == "adv" and surface == a.lemma:
                 adverbs.add(a.lemma)
+
+    if prefix_rules is not None:
+        prefix_rules.update(measure_prefix_rules(verbs, particles, zijn_verbs, records, stats))
 
     # Suffix rules for the gender of nouns the analyser lacks, kept when their
     # error rate on the analyser's nouns is low.
@@ -804,6 +807,109 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
     return lexicon
 
 
+# ---------------------------------------------------------------------------
+# Verbs made of a prefix and a coded verb
+
+
+# A separable particle whose verbs the analyser reads as inseparable at
+# least this often is not split off ("doorzien", "overtreden").
+MAX_SEPARABLE_ERROR = 0.10
+# A particle is split off only when the analyser shows it before this many
+# verbs: "mis-", "achter-" and "weer-" begin inseparable verbs too.
+MIN_SEPARABLE_CHECKS = 3
+
+
+def set_field(codes: str, i: int, value: str) -> str:
+    fields = [f.strip() for f in codes.split("|")]
+    while len(fields) <= i:
+        fields.append("-")
+    fields[i] = value
+    return " | ".join(fields)
+
+
+def codes_field(codes: str, i: int) -> str:
+    fields = [f.strip() for f in codes.split("|")]
+    return fields[i] if i < len(fields) else "-"
+
+
+def separable_from_base(codes: str, slot: int, transitive_mark: bool) -> str:
+    """A separable verb's codes from its base verb's: the particle's slot as
+    byte 1 and, on the English-to-Dutch side, the particle mark "t" as f1."""
+    features = codes_field(codes, 2).split()
+    if features:
+        features[0] = "t" if transitive_mark else "-"
+    return set_field(set_field(codes, 1, byte(slot)), 2, " ".join(features))
+
+
+def inseparable_from_base(codes: str, prefix: str) -> str | None:
+    """An inseparable verb's codes from its base verb's (vangen: vervangen,
+    talen: betalen): the participle loses "ge-" (f4 bit 7) and a stem change
+    moves by the prefix's length."""
+    features = codes_field(codes, 2).split()
+    if len(features) != 4 or not features[3].startswith("#"):
+        return None
+    f4 = int(features[3][1:]) | 128
+    features[3] = byte(f4)
+    out = set_field(codes, 2, " ".join(features))
+    ec2 = codes_field(codes, 4)
+    if ec2 not in ("-", ""):
+        m = re.fullmatch(r"#(\d+)#(\d+)", ec2)
+        if not m:
+            return None
+        out = set_field(out, 4, f"#{int(m.group(1)) + len(prefix)}#{m.group(2)}")
+    return out
+
+
+def measure_prefix_rules(verbs: dict, particles: dict, zijn_verbs: set, records, stats) -> dict:
+    """Measures on the analyser's own verbs how well a verb's codes follow
+    from its base verb's: per particle, the share of its verbs the analyser
+    reads as inseparable; for the inseparable prefixes, the share whose codes
+    differ from the base's with the participle's "ge-" taken off. Returns
+    {"separable": particles to split off, "inseparable": prefixes to use}."""
+    scratch = collections.Counter()
+    coded: dict = {}
+
+    def code(lemma):
+        if lemma not in coded:
+            coded[lemma] = verb_entry(lemma, verbs, particles, zijn_verbs, records, scratch) if lemma in verbs else None
+        return coded[lemma]
+
+    per_particle = collections.defaultdict(lambda: [0, 0])
+    for lemma, v in verbs.items():
+        for p in particles:
+            base = lemma[len(p):]
+            if lemma.startswith(p) and base in verbs and not verbs[base].get("sep") and len(base) >= 4:
+                per_particle[p][0] += 1
+                per_particle[p][1] += not v.get("sep")
+    separable = set()
+    for p in particles:
+        checks, wrong = per_particle.get(p, (0, 0))
+        rate = wrong / checks if checks else 0.0
+        used = rate <= MAX_SEPARABLE_ERROR and checks >= MIN_SEPARABLE_CHECKS
+        if checks:
+            stats[f"verb rule separable particle {p}-: {checks} known verbs, inseparable {rate:.1%}"
+                  f" ({'used' if used else 'not used'})"] = 1
+        if used:
+            separable.add(p)
+    checks = wrong = 0
+    for lemma in verbs:
+        for prefix in INSEPARABLE_PREFIXES:
+            base = lemma[len(prefix):]
+            if not lemma.startswith(prefix) or base not in verbs or len(base) < 4 or verbs[lemma].get("sep"):
+                continue
+            mine, theirs = code(lemma), code(base)
+            if mine is None or theirs is None or verbs[base].get("sep"):
+                continue
+            checks += 1
+            derived = inseparable_from_base(theirs.codes, prefix)
+            wrong += derived != mine.codes or prefix + theirs.stem != mine.stem
+    rate = wrong / checks if checks else 1.0
+    used = rate <= MAX_SEPARABLE_ERROR
+    stats[f"verb rule inseparable prefix + base verb: {checks} known verbs, error rate {rate:.1%}"
+          f" ({'used' if used else 'not used'})"] = 1
+    return {"separable": separable, "inseparable": INSEPARABLE_PREFIXES if used else ()}
+
+
 # Adjective endings whose inflected form is the word + "e" and whose degrees
 # the spelling tells: "-isch" and a present participle take "meer"/"meest".
 REGULAR_ADJECTIVE_ENDINGS = ("ig", "lijk", "isch", "iel", "air", "ant", "ent", "end")
@@ -864,6 +970,9 @@ def weak_stem_candidates(infinitive: str) -> list:
     m = re.match(r"^(.*[^aeiou])([aeou])([^aeiouy])$", base)
     if m:
         out.append(m.group(1) + m.group(2) * 2 + m.group(3))
+    m = re.match(r"^(.*i)ë([^aeiouy])$", base)
+    if m:
+        out.append(m.group(1) + "ee" + m.group(2))  # definiëren: definieer
     more = []
     for c in out:
         if c.endswith("v"):
