@@ -397,6 +397,15 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   const std::size_t blank = Form(s).Pos(" ");
   if (blank != 0 && Form(s).view().substr(blank) == "a") return;
   const auto next = W(s + 1);
+  // A language keeps its capital; its article is a word of its own, written
+  // in lower case: "in het Engels".
+  if (Mark(s + 1) == "l" && ReadingAt(s + 1).PartsAllocated == 1 && GC(s + 1) == "n" && InsertWord(next)) {
+    TTranslationPart& article = Sentence[next].FirstReading->Parts[1];
+    article.GrammarCode = "d";
+    article.OriginalGrammarCode = "d";
+    article.Text = ClassAt(W(next + 1), 1) == "4" ? "het" : "de";
+    return;
+  }
   for (TReading* r = FirstReadingOf(next); r != nullptr; r = r->Next) {
     TTranslationPart& p1 = r->Parts[1];
     if (p1.GrammarCode != "n") continue;
@@ -835,6 +844,16 @@ void FixupClosingRule() {
       opening = 2;  // "Om 7:30 kwam haar broer"
     } else if (GC(1) == "p" && WordCount > 3 && GC(2) == "n" && Mark(2) == "t") {
       opening = 2;  // a preposition before a time noun: "Op maandag werken wij"
+    } else if (GC(1) == "p") {
+      // A phrase without a comma ends where a subject pronoun follows its
+      // noun: "Bij het station wacht zij".
+      for (std::int16_t x = 3; x < WordCount - 1; ++x) {
+        if (IsOneOf(GC(x), {"v", "w", "2", "6", "c", "**", "()", "!!"})) break;
+        if (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && LastGC(x - 1) == "n") {
+          opening = W(x - 1);
+          break;
+        }
+      }
     }
   }
   if (GC(1) == kNul || GC(1) == "d" || opening > 1) {
