@@ -452,7 +452,10 @@ void ClassRules() {
     // not "Wachten niet").
     const bool negatedOpening = w >= 2 && IsOneOf(Form(w - 1), {"do not", "don't"}) &&
                                 (w == 2 || (w == 3 && Form(1) == "please"));
-    Run.FormCode = negatedOpening ? 8 : 1;
+    // So does one after the comma of an opening phrase ("Om tijd te
+    // sparen, gebruik de toets").
+    const bool afterOpeningComma = w >= 4 && Form(w - 1) == ",";
+    Run.FormCode = negatedOpening || afterOpeningComma ? 8 : 1;
     return;
   }
   Run.SingularFlag = false;
