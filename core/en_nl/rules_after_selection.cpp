@@ -507,9 +507,11 @@ void KeepReadingsOfText(long x, std::string_view text) {
 // "verlaten" with one ("Zij verliet het huis").
 void VerbWithObjectRule(std::int16_t i) {
   // "weten" takes "het" where English leaves the known fact unsaid: "I
-  // don't know." is "Ik weet het niet.", "I know." "Ik weet het."
+  // don't know." is "Ik weet het niet.", "I know." "Ik weet het."; not
+  // after "zoals", whose clause refers to the sentence ("Zoals u weet, ...").
+  const bool asClause = (i > 2 && Form(i - 2) == "as") || (i > 3 && Form(i - 3) == "as" && GC(i - 1) == "v");
   if (Lemma(i) == "know" && i < WC() && IsOneOf(Form(i + 1), {".", "!", ","}) && !HasPartText(W(i), "het") &&
-      InsertWord(W(i + 1))) {
+      !asClause && InsertWord(W(i + 1))) {
     TReading& r = First(i + 1);
     r.Form = "it";
     r.Lemma = "it";

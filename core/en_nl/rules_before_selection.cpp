@@ -59,6 +59,24 @@ bool IsGerundAfterPreposition(long i) {
   return i > 1 && Form(i).EndsWith("ing") && IsOneOf(Form(i - 1), {"by", "without", "instead of"}) && Has(i, "v");
 }
 
+// "as" before a clause of seeing or saying, or before such a participle,
+// compares the manner: "zoals u kunt zien", "zoals beschreven in".
+void AsMannerRule(long i) {
+  if (!(Form(i) == "as" && Count(i) >= 2 && Has(i, "2") && i < WC() - 2)) return;
+  const auto said = [](long x) {
+    return IsOneOf(Form(x), {"shown", "described", "mentioned", "explained", "noted", "seen", "expected", "discussed",
+                             "listed", "stated", "specified", "defined", "illustrated", "indicated", "documented"});
+  };
+  bool manner = said(i + 1);
+  if (!manner && IsOneOf(Form(i + 1), {"you", "we", "i", "they"})) {
+    long v = i + 2;
+    if (v < WC() - 1 && IsOneOf(Form(v), {"can", "could", "may", "might", "will", "would"})) ++v;
+    manner = IsOneOf(Form(v), {"see", "know", "expect", "imagine", "guess", "notice", "read", "say", "tell"}) ||
+             (IsOneOf(Form(v), {"have", "has"}) && said(v + 1));
+  }
+  if (manner) Keep(i, '2');
+}
+
 void GerundAfterPrepositionRule(long i) {
   if (Count(i) >= 2 && IsGerundAfterPreposition(i)) Keep(i, 'v');
 }
@@ -681,6 +699,7 @@ void ThanksForRule(long i) {
 
 void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
+  ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
 }
