@@ -280,11 +280,40 @@ class DutchCodes(unittest.TestCase):
         self.assertIn("verb rule separable particle door-: 1 known verbs, inseparable 100.0% (not used)", stats)
 
 
+    def test_a_hand_coded_verb_gains_the_keys_of_its_stem_change(self):
+        d = tempfile.mkdtemp()
+        path = write(d, "lexicon.src", "opslaan\tsla\tv | #115 | t H - #73 | 02 | #3#116\n"
+                                       "bestaan\tbesta\tv | - | - H - #137 | 02 | #5#122\tbestaa,bestond\n")
+        records = morphology.read_inflection_records(os.path.join(os.path.dirname(__file__), "..", "..", "data",
+                                                                  "tables", "inflection.txt"))
+        lexicon = dictgen.Lexicon()
+        lexicon.read_file(path, records)
+        self.assertEqual(lexicon.lookup("opslaan")[0].keys, ["sla", "slaa", "sloeg", "slag"])
+        self.assertEqual(lexicon.lookup("bestaan")[0].keys, ["besta", "bestaa", "bestond", "bestaan"])
+        self.assertEqual(morphology.stem_forms("werk", "-", records), [])
+
+    def test_adjective_forms_by_spelling(self):
+        cases = [("groot", "grote"), ("lief", "lieve"), ("wijs", "wijze"), ("ruw", "ruwe"), ("dik", "dikke"),
+                 ("lomp", "lompe"), ("zacht", "zachte"), ("raar", "rare"), ("oranje", None), ("fraai", None),
+                 ("monter", None), ("Groot", None)]
+        for word, attributive in cases:
+            with self.subTest(word):
+                self.assertEqual(morphology.spelled_attributive(word), attributive)
+        counts = collections.Counter()
+        codes = {w: morphology.regular_adjective(w, counts, self.records, spelled=True).codes
+                 for w in ("dik", "lomp", "groot")}
+        self.assertEqual(codes, {"dik": "a | - | #5", "lomp": "a | - | #5", "groot": "a | - | #5 | - | #3#35"})
+        self.assertIsNone(morphology.regular_adjective("lomp", counts, self.records, spelled=False))
+
     def test_english_noun_phrases(self):
         wn = morphology.WordNet()
         for word, classes in {"rear": "an", "wheel": "nv", "labor": "nv", "market": "nv", "time": "nv",
                               "in": "n", "long": "adv"}.items():
             wn.classes[word] = set(classes)
+        wn.classes["check"] = {"n", "v"}
+        wn.classes["stop"] = {"n", "v"}
+        self.assertEqual([dictgen.verb_form(w, wn) for w in ("checked", "checking", "stopped", "reared", "rear")],
+                         [True, True, True, False, False])
         for phrase, expected in [("rear wheel", True), ("labor market", True), ("rear wheels", False),
                                  ("in time", False), ("how long", False), ("wheel", False), ("Rear wheel", False)]:
             with self.subTest(phrase):

@@ -208,6 +208,7 @@ class Coded:
     keys: list = field(default_factory=list)  # Dutch keys that find it (the stem first)
     he_codes: str = ""  # the codes on the Dutch-to-English side, when they differ
     lemma: str = ""  # the Dutch lemma, when the word it was looked up by is an inflected form of it
+    by_spelling: bool = False  # coded by the spelling rules alone: ranked after the other translations
 
     def __post_init__(self):
         if not self.keys:
@@ -272,7 +273,10 @@ class Lexicon:
     def lookup(self, word: str) -> list[Coded]:
         return self.by_lemma.get(word) or self.by_lemma.get(word.lower()) or []
 
-    def read_file(self, path: str):
+    def read_file(self, path: str, records=None):
+        """RECORDS (the inflection table's), when given, add the spellings a
+        verb's stem change gives to its keys ("sla": sloeg, slag), as the
+        analysis needs them to find its past forms and participle."""
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
                 line = line.rstrip("\n")
@@ -285,6 +289,10 @@ class Lexicon:
                 keys = [parts[1].strip()] + ([k.strip() for k in parts[3].split(",") if k.strip()]
                                              if len(parts) == 4 else [])
                 coded = Coded(parts[1].strip(), codes, keys)
+                if coded.grammar == "v" and records is not None:
+                    for form in morphology.stem_forms(coded.stem, coded.field(4), records):
+                        if form not in coded.keys:
+                            coded.keys.append(form)
                 if coded.grammar == "v":
                     # The Dutch-to-English side carries no transitive mark.
                     fields = [f.strip() for f in codes.split("|")]
@@ -603,7 +611,11 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if "curated" in p.directions and missing_senses is not None:
             missing_senses.setdefault((p.english, p.dutch), reason)
 
-    for p in sorted(pairs, key=lambda p: rank(p, senses_order=True)):
+    def by_spelling_last(p: Pair):
+        coded = lexicon.lookup(p.dutch) if " " not in p.dutch else []
+        return bool(coded) and all(c.by_spelling for c in coded), rank(p, senses_order=True)
+
+    for p in sorted(pairs, key=by_spelling_last):
         words = p.english.split(" ")
         english_inflected = False
         if len(words) == 1 and wordnet is not None:
@@ -616,6 +628,11 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         key = dictbuild_key(words[0])
         if key in curated.keys:
             leave(p, "EH: key held by the curated source")
+            continue
+        if len(words) == 1 and by_spelling_last(p)[0] and key not in keys and verb_form(key, wordnet):
+            # "checked": a key of its own would hide the verb the analysis
+            # reads it by, for a Dutch adjective only the spelling rules code.
+            leave(p, "EH: -ed or -ing form of an English verb for a Dutch word coded by spelling alone")
             continue
         if key in (left_keys or ()):
             leave(p, "EH: key the senses file leaves out")
@@ -694,6 +711,16 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
     drop_separable_alternatives(keys, counts)
     keep_curated_sense_classes(keys, sense_classes, counts)
     return write_records(keys, "EH", counts, stats, reading_codes=lambda r: r.codes)
+
+
+def verb_form(word: str, wordnet) -> bool:
+    """Whether an English word is the -ed or -ing form of a WordNet verb."""
+    if wordnet is None or not word.endswith(("ed", "ing")):
+        return False
+    stem = word[:-2] if word.endswith("ed") else word[:-3]
+    candidates = {stem, stem + "e", stem[:-1] if len(stem) > 2 and stem[-1] == stem[-2] else stem,
+                  stem[:-1] + "y" if stem.endswith("i") else stem, wordnet.exceptions.get(word, stem)}
+    return any("v" in wordnet.classes.get(c, ()) for c in candidates)
 
 
 def curated_translations(text: str, key: str) -> list:
@@ -1063,7 +1090,7 @@ def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, c
     for word, coded in words.items():
         for dw in coded:
             lexicon.add(word, Coded(dw.stem, dw.codes, list(dw.keys), dw.he_codes,
-                                    dw.lemma if dw.lemma != word else ""))
+                                    dw.lemma if dw.lemma != word else "", dw.by_spelling))
     add_prefixed_verbs(wanted, lexicon, particles, prefix_rules, stats)
 
 
@@ -1160,8 +1187,9 @@ def main(argv=None) -> int:
     # The curated sources come first: their codes are the authority.
     curated_eh = read_curated(args.curated_eh, "EH", lexicon)
     curated_he = read_curated(args.curated_he, "HE", lexicon)
+    records = morphology.read_inflection_records(args.inflection) if args.inflection else None
     for path in args.lexicon:
-        lexicon.read_file(path)
+        lexicon.read_file(path, records)
     started = time.monotonic()
     eng_nld = read_dictd(args.eng_nld)
     nld_eng = read_dictd(args.nld_eng)
@@ -1212,7 +1240,7 @@ def main(argv=None) -> int:
     if args.dictbuild:
         lines.extend(dictbuild_report(args.dictbuild, args.out_eh, args.out_he))
     for k, v in sorted(morph_stats.items()):
-        lines.append(f"  morphology: {k}" + ("" if k.startswith(("gender suffix", "gender rule", "plural rule", "verb rule")) else f": {v}"))
+        lines.append(f"  morphology: {k}" + ("" if k.startswith(("gender suffix", "gender rule", "plural rule", "verb rule", "adjective rule")) else f": {v}"))
     for k, v in sorted(counts.repaired.items()):
         lines.append(f"  repaired: {k}: {v}")
     for k, v in sorted(counts.left_out.items()):

@@ -214,6 +214,21 @@ def apply_record(stem: str, position: int, record: Record, form: int) -> str | N
 _RECORD_LOOKUP: dict = {}
 
 
+def stem_forms(stem: str, entry_code2: str, records) -> list:
+    """The five stems a stem change (entry code 2 "#POSITION#RECORD") gives,
+    each once, without the stem itself; none without a stem change."""
+    m = re.fullmatch(r"#(\d+)#(\d+)", entry_code2 or "")
+    record = records_by_number(records).get(int(m.group(2))) if m else None
+    if record is None:
+        return []
+    out = []
+    for k in range(1, 6):
+        form = apply_record(stem, int(m.group(1)), record, k)
+        if form and form != stem and form not in out:
+            out.append(form)
+    return out
+
+
 def record_lookup(records) -> dict:
     """(n, five form texts) -> the first record with them."""
     key = id(records)
@@ -301,6 +316,9 @@ class DutchWord:
     codes: str  # for the English-to-Dutch side
     keys: list = field(default_factory=list)
     he_codes: str = ""  # for the Dutch-to-English side, when it differs
+    # Coded by the spelling rules alone: an English key's translations the
+    # other sources code come first ("obvious": duidelijk before apert).
+    by_spelling: bool = False
 
     @property
     def grammar(self) -> str:
@@ -494,6 +512,9 @@ def gender_suffix_rules():
 
 
 MAX_SUFFIX_ERROR = 0.10
+# The spelling rules give an adjective's inflected form when they err this
+# rarely on the analyser's adjectives.
+MAX_SPELLED_ERROR = 0.10
 # A compound's last part gives its gender and plural when it errs this
 # rarely on the analyser's own compounds.
 MAX_COMPOUND_ERROR = 0.10
@@ -689,6 +710,19 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
     stats[f"plural rule compound's last part: {plural_checks} known compounds, error rate {plural_rate:.1%}"
           f" ({'used' if compound_plural_used else 'not used'})"] = 1
 
+    # The spelling rules of an adjective's inflected form, measured on the
+    # analyser's adjectives.
+    spelled_checks = spelled_wrong = 0
+    for lemma, forms in adjectives.items():
+        attributive = spelled_attributive(lemma)
+        if "attr" in forms and attributive is not None and "base" in forms:
+            spelled_checks += 1
+            spelled_wrong += attributive != forms["attr"]
+    spelled_rate = spelled_wrong / spelled_checks if spelled_checks else 1.0
+    spelled_used = spelled_rate <= MAX_SPELLED_ERROR
+    stats[f"adjective rule inflected form by spelling: {spelled_checks} known adjectives, error rate "
+          f"{spelled_rate:.1%} ({'used' if spelled_used else 'not used'})"] = 1
+
     def lemmas_of(word: str) -> list:
         found = analyses.get(word, [])
         out = []
@@ -768,7 +802,8 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
                 # ("handmatig", manual): an adjective or adverb by the English
                 # word's class.
                 if "a" in english:
-                    add(word, regular_adjective(word, counts), "adjectives (regular forms, class of the English)", word)
+                    add(word, regular_adjective(word, counts, records, spelled_used),
+                        "adjectives (regular forms, class of the English)", word)
                 elif english == {"d"}:
                     add(word, DutchWord(word, word, "d", [word]), "adverbs (class of the English)", word)
                 else:
@@ -915,8 +950,52 @@ def measure_prefix_rules(verbs: dict, particles: dict, zijn_verbs: set, records,
 REGULAR_ADJECTIVE_ENDINGS = ("ig", "lijk", "isch", "iel", "air", "ant", "ent", "end")
 
 
-def regular_adjective(word: str, counts) -> DutchWord | None:
+DIPHTHONGS = ("ie", "ij", "ei", "ou", "au", "ui", "eu", "oe", "uw")
+
+
+def spelled_attributive(word: str) -> str | None:
+    """The inflected form ("-e") of a Dutch adjective by the spelling rules:
+    a long vowel written double before the last consonant is written single
+    (groot: grote), "f" and "s" after a long vowel or a diphthong are voiced
+    (lief: lieve, wijs: wijze), the consonant after the short vowel of a
+    word of one syllable is doubled (dik: dikke). None where the spelling
+    does not tell: a vowel at the end, or a short vowel before one consonant
+    in a longer word, whose stress decides."""
+    if not word.isalpha() or not word.islower() or len(word) < 2 or word[-1] in VOWELS:
+        return None
+    last = word[-1]
+    voiced = {"f": "v", "s": "z"}.get(last, last)
+    m = re.match(r"^(.*?)(aa|ee|oo|uu)([^aeiouy])$", word)
+    if m and not m.group(1).endswith(("a", "e", "o", "u", "i")):
+        return m.group(1) + m.group(2)[0] + voiced + "e"
+    if word[:-1].endswith(DIPHTHONGS) or word.endswith(DIPHTHONGS):
+        return word[:-1] + voiced + "e"
+    if word[-2] in VOWELS:
+        syllables = len(re.findall(r"[aeiouy]+", word))
+        if syllables == 1 and last not in "wx":
+            return word + last + "e"
+        return None
+    return word + "e"
+
+
+def regular_adjective(word: str, counts, records=None, spelled: bool = False) -> DutchWord | None:
+    """An adjective the analyser does not know: by an ending that tells its
+    forms, or (SPELLED, when the spelling rules are measured good enough) by
+    the spelling rules, with "-er" and "-st" for its degrees."""
     ending = next((e for e in REGULAR_ADJECTIVE_ENDINGS if word.endswith(e) and len(word) > len(e) + 2), None)
+    if ending is None and spelled and records is not None:
+        attributive = spelled_attributive(word)
+        if attributive is not None and attributive == word + word[-1] + "e":
+            # The inflection doubles the consonant after a short vowel by itself (dik: dikke, dikker).
+            return DutchWord(word, word, codes_text("a", "-", byte(1 | 4)), [word], by_spelling=True)
+        if attributive is not None:
+            stem = attributive[:-1]
+            comparative = word + "der" if word.endswith("r") else stem + "er"
+            superlative = word + ("t" if word.endswith("s") else "st")
+            dw = adjective_codes(word, attributive, comparative, superlative, records, collections.Counter())
+            if dw is not None:
+                dw.by_spelling = True
+                return dw
     if ending is None:
         counts["Dutch adjective unknown to the analyser whose forms its ending does not tell"] += 1
         return None
