@@ -887,6 +887,9 @@ void FixupClosingRule() {
       const std::int16_t finite = v;
       while (v < WordCount - 1 && fixup::IsWrittenVerb(W(v + 1)) && PartAt(v + 1, 1).LinkedWord == finite) ++v;
       if (Form(v + 1) == ",") ++v;
+      // A clause whose verbs do not close it at its comma was left in its
+      // English order: where its main clause begins is not known.
+      if (comma != 0 && v != comma) return;
     }
     std::int16_t h2 = 0;
     std::int16_t k2 = 0;
