@@ -247,6 +247,21 @@ void ModalBeforeVerbRule(long i) {
   if (j < WC() && Has(j, "v")) Drop(i, 'n');
 }
 
+// After its subject a modal's next word that may be a verb is the verb, and
+// "will" is the future, not "willen": "aptitude will first process exim" is
+// "aptitude zal eerst exim verwerken", not "wil eerst proces".
+void VerbAfterModalRule(long i) {
+  if (!(i > 1 && IsOneOf(Form(i), {"can", "will", "must", "may", "shall", "should", "could", "would", "might"}) &&
+        LastGC(i - 1) == "n" && Form(WC()) != "?")) {
+    return;
+  }
+  long j = i + 1;
+  while (j < WC() && IsWordBetweenModalAndVerb(j)) ++j;
+  if (!(j < WC() && Has(j, "v"))) return;
+  if (Count(j) >= 2) Keep(j, 'v');
+  if (Count(i) >= 2 && Has(i, "v")) KeepVerbReadingsOfKind(W(i), 'm');
+}
+
 // Looks for a word of one of the forms along the walk, the start excluded.
 bool FindFormAlong(long i, bool forward, std::initializer_list<std::string_view> forms) {
   Walk w(i, 1);
@@ -717,6 +732,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/last-word-adverb", LastWordAdverbRule(i));
   ZR_RULE("pre-selection/will", WillRule(i));
   ZR_RULE("pre-selection/modal-before-verb", ModalBeforeVerbRule(i));
+  ZR_RULE("pre-selection/verb-after-modal", VerbAfterModalRule(i));
   ZR_RULE("pre-selection/does-in-question", DoesInQuestionRule(i));
   ZR_RULE("pre-selection/sure", SureRule(i));
   ZR_RULE("pre-selection/what-noun", WhatNounRule(i));
