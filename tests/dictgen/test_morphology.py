@@ -291,6 +291,10 @@ class DutchCodes(unittest.TestCase):
         self.assertEqual(lexicon.lookup("opslaan")[0].keys, ["sla", "slaa", "sloeg", "slag"])
         self.assertEqual(lexicon.lookup("bestaan")[0].keys, ["besta", "bestaa", "bestond", "bestaan"])
         self.assertEqual(morphology.stem_forms("werk", "-", records), [])
+        # A curated adjective's stem change gives the key its inflected form is found by.
+        lexicon.add_curated("speciaal", "a | - | - | - | #6#33")
+        dictgen.add_stem_change_keys(lexicon, records, dictgen.Counts())
+        self.assertEqual(lexicon.lookup("speciaal")[0].keys, ["speciaal", "special"])
 
     def test_adjective_forms_by_spelling(self):
         cases = [("groot", "grote"), ("lief", "lieve"), ("wijs", "wijze"), ("ruw", "ruwe"), ("dik", "dikke"),
@@ -428,6 +432,15 @@ class SensesAndRanking(unittest.TestCase):
         if os.environ.get("DICTBUILD"):
             self.assertRegex(report.getvalue(), r"dictbuild gen_EH: [0-9]+ keys, [0-9.]+ s, data [0-9]+ bytes, index [0-9]+ bytes")
             self.assertNotIn("failed", report.getvalue())
+
+    def test_senses_of_one_english_key_keep_the_files_order_on_the_english_side(self):
+        pairs = dictgen.apply_senses([dictgen.Pair("correct", "correct", 1, 0, {"en-nl", "nl-en"}),
+                                      dictgen.Pair("correct", "juist", 1, 1, {"en-nl", "nl-en"})],
+                                     [("correct", "corrigeren"), ("correct", "correct")], dictgen.Counts())
+        english_side = sorted(pairs, key=lambda p: dictgen.rank(p, senses_order=True))
+        self.assertEqual([p.dutch for p in english_side], ["corrigeren", "correct", "juist"])
+        # The Dutch side ranks the senses first, the pairs of both lists before the others.
+        self.assertEqual([p.dutch for p in sorted(pairs, key=dictgen.rank)], ["correct", "corrigeren", "juist"])
 
     def test_a_separable_verb_ranked_below_a_plain_one_is_left_out(self):
         keys = {"remove": {"v": dictgen.Reading("v", ["verwijder [v | - | - H - #163 | 01]",

@@ -305,6 +305,18 @@ class Lexicon:
                 self.add(parts[0].strip(), coded)
 
 
+def add_stem_change_keys(lexicon: Lexicon, records, counts: Counts):
+    """A coded word's stem change gives the further keys the Dutch analysis
+    finds its forms by: "speciaal" (aa -> a) is also found as "special" in
+    "speciale", as the curated sources code it without that key."""
+    for coded in lexicon.by_lemma.values():
+        for c in coded:
+            for form in morphology.stem_forms(c.stem, c.field(4), records):
+                if form not in c.keys:
+                    c.keys.append(form)
+                    counts.repaired["key added for a coded word's stem change"] += 1
+
+
 ENTRY_RE = re.compile(r'^("[^"]*"|[^\s\[]+)\s*(?:\[([^\]]*)\])?\s*')
 
 
@@ -1190,6 +1202,8 @@ def main(argv=None) -> int:
     records = morphology.read_inflection_records(args.inflection) if args.inflection else None
     for path in args.lexicon:
         lexicon.read_file(path, records)
+    if records is not None:
+        add_stem_change_keys(lexicon, records, counts)
     started = time.monotonic()
     eng_nld = read_dictd(args.eng_nld)
     nld_eng = read_dictd(args.nld_eng)
