@@ -716,7 +716,10 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
 std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     if (Form(x) == ",") return x;
-    if (!IsWrittenVerb(x)) continue;
+    // An "om ... te" group closes the clause after its verb: "als u niet
+    // wenst om ... op te slaan".
+    if (Form(x) == "to" && Mark(x) == "m") return x;
+    if (!IsWrittenVerb(x) || IsOneOf(Form(x), {"do not", "does not", "did not"})) continue;
     if (PartAt(x, 1).LinkedWord != v) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
@@ -729,11 +732,21 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
 
 // S10: the verb of a subordinate clause goes to its end. "that" read as the
 // conjunction ("6") opens such a clause as well as "2" does.
+// A word no dictionary knows, right after a subordinator and before a verb,
+// is the clause's subject: a name ("als exim niet beschikbaar is"). Once
+// the clause's verb has gone to its end, the word alone tells it.
+bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows) {
+  if (s >= WordCount - 2 || ReadingAt(s + 1).Source != 0 || !GC(s + 1).Empty()) return false;
+  if (verbFollows && !IsOneOf(GC(s + 2), {"v", "w"})) return false;
+  h = W(s + 1);
+  return true;
+}
+
 void SubordinateClauseRule(std::int16_t s) {
   if (GC(s) != "2" && GC(s) != "6") return;
   std::int16_t h = 0;
   std::int16_t k = 0;
-  if (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+  if (!UnknownSubjectAfter(s, h, true) && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return;
   std::int16_t v = 0;
   std::int16_t q = 0;
   if (!WalkToCode(h + 1, "v", false, v, q)) return;
@@ -869,7 +882,7 @@ void FixupClosingRule() {
     fixup::KeepPrepositionBeforeObject(v);
     MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
-    if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+    if (!fixup::UnknownSubjectAfter(1, h, false) && (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return;
     // The clause's comma, when no other clause opens before it.
     std::int16_t comma = 0;
     for (std::int16_t x = W(h + 1); x < WordCount && comma == 0; ++x) {
@@ -887,6 +900,8 @@ void FixupClosingRule() {
       const std::int16_t finite = v;
       while (v < WordCount - 1 && fixup::IsWrittenVerb(W(v + 1)) && PartAt(v + 1, 1).LinkedWord == finite) ++v;
       if (Form(v + 1) == ",") ++v;
+      // An "om ... te" group after the verb belongs to the clause.
+      if (comma != 0 && Form(v + 1) == "to" && Mark(v + 1) == "m") v = comma;
       // A clause whose verbs do not close it at its comma was left in its
       // English order: where its main clause begins is not known.
       if (comma != 0 && v != comma) return;

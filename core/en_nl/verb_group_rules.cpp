@@ -7,6 +7,7 @@
 #include "core/en_nl/closing_rules.h"
 #include "core/en_nl/dutch_output_passes.h"
 #include "core/en_nl/rule_notation.h"
+#include "core/en_nl/rules_after_selection.h"
 #include "core/dictionary/context_state.h"
 #include "core/base/range_error.h"
 #include "core/model/cursor.h"
@@ -446,16 +447,21 @@ void ClassRules() {
     Run.FormCode = 3;
     return;
   }
+  const char kind = KindAt(w, k);
+  const bool mainVerbKind = kind == '\0' || std::string_view("fHS&").find(kind) != std::string_view::npos;
+  if ((cls == '0' || cls == '3') && mainVerbKind && w >= 4 && Form(w - 1) == "," && OpensMainClauseAfterComma(w)) {
+    // An instruction after an opening phrase ("Om tijd te sparen, gebruik
+    // de toets") takes the imperative, as an opening verb does.
+    Run.FormCode = 8;
+    return;
+  }
   if (KindAt(w, k) == 'i') {
     // A negated imperative that opens the sentence takes the Dutch
     // imperative, as an opening verb does ("Do not wait" is "Wacht niet",
     // not "Wachten niet").
     const bool negatedOpening = w >= 2 && IsOneOf(Form(w - 1), {"do not", "don't"}) &&
                                 (w == 2 || (w == 3 && Form(1) == "please"));
-    // So does one after the comma of an opening phrase ("Om tijd te
-    // sparen, gebruik de toets").
-    const bool afterOpeningComma = w >= 4 && Form(w - 1) == ",";
-    Run.FormCode = negatedOpening || afterOpeningComma ? 8 : 1;
+    Run.FormCode = negatedOpening ? 8 : 1;
     return;
   }
   Run.SingularFlag = false;
