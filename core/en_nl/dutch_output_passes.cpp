@@ -552,6 +552,9 @@ void NegationRule(std::int16_t s) {
 // S8: a particle verb follows its object ("pick the book up").
 void ParticleVerbRule(std::int16_t s) {
   if (s <= 1 || Role(s) == "+" || GC(s) != "v") return;
+  // An instruction after an opening comma stands first, as one opening the
+  // sentence does.
+  if (Form(s - 1) == "," && AuxKind(s) == 'i') return;
   if (ReadingAt(s).PartsAllocated != 2 || GCAt(s, 2) != "p" || ClassAt(s, 2) != "4") return;
   // Only a separable particle goes behind the object; the fixed preposition
   // of a prepositional object stays before it ("kijken naar het huis").
@@ -938,7 +941,8 @@ void FixupVerbSecondAfterOpeningPhrase() {
     const bool teInfinitive = GC(x) == "v" && (text.starts_with("te ") || text.find(" te ") != std::string_view::npos);
     if ((IsOneOf(GC(x), {"v", "w", "2", "6", "c", "!!"}) && !teInfinitive) || Form(x) == "(") return;
   }
-  if (comma == 0) return;
+  // An instruction after the comma has no subject to pass over.
+  if (comma == 0 || IsOneOf(GC(comma + 1), {"v", "w"})) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   std::int16_t v = 0;

@@ -109,6 +109,16 @@ bool HasBaseFormVerbReading(long x) {
   return false;
 }
 
+// A verb right after the comma of an opening phrase or subordinate clause
+// ("To save time, use the key", "If you want, run aptitude") has no subject
+// before it: it opens an instruction, as a sentence's first verb does.
+bool OpensMainClauseAfterComma(std::int16_t i) {
+  if (i < 4 || Form(i - 1) != "," || !(IsOneOf(GC(1), {"p", "2", "1"}) || Form(1) == "to")) return false;
+  for (std::int16_t x = 2; x < i - 1; ++x) {
+    if (Form(x) == "," || IsOneOf(GC(x), {"c", "!!", "**"})) return false;
+  }
+  return true;
+}
 
 void ParticipleOrVerbWithoutOtherVerb(long i) {
   if (i == 1 || (OpensMainClauseAfterComma(static_cast<std::int16_t>(i)) && HasBaseFormVerbReading(i))) {
@@ -398,14 +408,6 @@ void ParticleBeforeArticleRule(std::int16_t i) {
 
 // ---- P13 to P15 -------------------------------------------------------------------------
 
-bool OpensMainClauseAfterComma(std::int16_t i) {
-  if (i < 4 || Form(i - 1) != "," || !(IsOneOf(GC(1), {"p", "2", "1"}) || Form(1) == "to")) return false;
-  for (std::int16_t x = 2; x < i - 1; ++x) {
-    if (Form(x) == "," || IsOneOf(GC(x), {"c", "!!", "**"})) return false;
-  }
-  return true;
-}
-
 void ImperativeRule(std::int16_t& i) {
   if (Form(WC()) == "?") return;
   const bool opening =
@@ -414,7 +416,6 @@ void ImperativeRule(std::int16_t& i) {
       (OpensMainClauseAfterComma(i) && IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'}));
   if (!(Form(i) == "please" || opening)) return;
   // "Please, ..." and "Do not ..." lead the imperative in.
-  const bool pleaseLed = Form(i) == "please";
   const bool pleaseFirst = i == 1 && Form(i) == "please" && Form(i + 1) != ",";
   if (Form(i) == "please") {
     ++i;
@@ -441,9 +442,6 @@ void ImperativeRule(std::int16_t& i) {
     if (3 < WC() && IsOneOf(Form(3), {"me", "him", "us", "them", "it"})) MoveWordBefore(4, 2);
     return;
   }
-  // After an opening comma the verb group tells the instruction by its
-  // place; the kind "i" would also read as "be going to" there.
-  if (!pleaseLed && i > 1 && Form(i - 1) == ",") return;
   SetKindOfVerbReadings(i, 'i');
   // The verbs that follow it in the same group are imperatives too ("Come
   // and see").

@@ -36,11 +36,6 @@ namespace zr {
 // ClosingPostSelectionRules.
 void EnglishPostSelectionRules();
 
-// A verb at i right after the comma of an opening phrase or subordinate
-// clause, with no subject before it: an instruction ("To save time, use
-// the key", "If you want, run aptitude").
-bool OpensMainClauseAfterComma(std::int16_t i);
-
 // Rules for word i; each may be run alone on a hand-built sentence. Those
 // that are one of two alternatives return whether their entry condition
 // held (the other is then not tried).

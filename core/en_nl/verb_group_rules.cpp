@@ -7,7 +7,6 @@
 #include "core/en_nl/closing_rules.h"
 #include "core/en_nl/dutch_output_passes.h"
 #include "core/en_nl/rule_notation.h"
-#include "core/en_nl/rules_after_selection.h"
 #include "core/dictionary/context_state.h"
 #include "core/base/range_error.h"
 #include "core/model/cursor.h"
@@ -410,7 +409,10 @@ bool BeFormsRule() {
 bool BeGoingToRule() {
   const std::int16_t w = Run.VerbWord;
   if (Run.VerbPart != 1 || ReadingAt(w).PartsUsed < 2) return false;
-  const bool goingTo = KindAt(w) == 'i' || (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
+  // An instruction after an opening comma has the kind "i" too, but no
+  // "be going to" before it.
+  const bool goingTo = (KindAt(w) == 'i' && Form(w - 1) != ",") ||
+                       (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
   if (!goingTo) return false;
   KeepFirst(w);
   TReading& r = First(w);
@@ -447,21 +449,16 @@ void ClassRules() {
     Run.FormCode = 3;
     return;
   }
-  const char kind = KindAt(w, k);
-  const bool mainVerbKind = kind == '\0' || std::string_view("fHS&").find(kind) != std::string_view::npos;
-  if ((cls == '0' || cls == '3') && mainVerbKind && w >= 4 && Form(w - 1) == "," && OpensMainClauseAfterComma(w)) {
-    // An instruction after an opening phrase ("Om tijd te sparen, gebruik
-    // de toets") takes the imperative, as an opening verb does.
-    Run.FormCode = 8;
-    return;
-  }
   if (KindAt(w, k) == 'i') {
     // A negated imperative that opens the sentence takes the Dutch
     // imperative, as an opening verb does ("Do not wait" is "Wacht niet",
     // not "Wachten niet").
     const bool negatedOpening = w >= 2 && IsOneOf(Form(w - 1), {"do not", "don't"}) &&
                                 (w == 2 || (w == 3 && Form(1) == "please"));
-    Run.FormCode = negatedOpening ? 8 : 1;
+    // So does one after the comma of an opening phrase ("Om tijd te
+    // sparen, gebruik de toets").
+    const bool afterOpeningComma = w >= 4 && Form(w - 1) == ",";
+    Run.FormCode = negatedOpening || afterOpeningComma ? 8 : 1;
     return;
   }
   Run.SingularFlag = false;
