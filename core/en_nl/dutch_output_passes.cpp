@@ -424,11 +424,22 @@ void ArticleTheRule(std::int16_t s) {
 void ArticleAfterPrepositionRule(std::int16_t s) {
   if (!(s < WordCount - 1 && ReadingAt(s).PartsAllocated == 1 && GC(s) == "p" && GC(s + 1) == "n")) return;
   if (IsOneOf(Mark(s + 1), {kPlaceMark, "t", "o"})) return;
+  // A personal pronoun takes none: "zonder het te lezen".
+  if (IsOneOf(Form(s + 1), {"it", "them", "him", "her", "me", "us", "you"})) return;
   // A capitalised word no dictionary knows is a name: "van Peter".
   if (ReadingAt(s + 1).Source == 0 && DecorationAt(s + 1) % 3 != 0) return;
   const std::size_t blank = Form(s).Pos(" ");
   if (blank != 0 && Form(s).view().substr(blank) == "a") return;
   const auto next = W(s + 1);
+  // A language keeps its capital; its article is a word of its own, written
+  // in lower case: "in het Engels".
+  if (Mark(s + 1) == "l" && ReadingAt(s + 1).PartsAllocated == 1 && GC(s + 1) == "n" && InsertWord(next)) {
+    TTranslationPart& article = Sentence[next].FirstReading->Parts[1];
+    article.GrammarCode = "d";
+    article.OriginalGrammarCode = "d";
+    article.Text = ClassAt(W(next + 1), 1) == "4" ? "het" : "de";
+    return;
+  }
   for (TReading* r = FirstReadingOf(next); r != nullptr; r = r->Next) {
     TTranslationPart& p1 = r->Parts[1];
     if (p1.GrammarCode != "n") continue;
@@ -575,6 +586,9 @@ void NegationRule(std::int16_t s) {
 // S8: a particle verb follows its object ("pick the book up").
 void ParticleVerbRule(std::int16_t s) {
   if (s <= 1 || Role(s) == "+" || GC(s) != "v") return;
+  // An instruction after an opening comma stands first, as one opening the
+  // sentence does.
+  if (Form(s - 1) == "," && AuxKind(s) == 'i') return;
   if (ReadingAt(s).PartsAllocated != 2 || GCAt(s, 2) != "p" || ClassAt(s, 2) != "4") return;
   // Only a separable particle goes behind the object; the fixed preposition
   // of a prepositional object stays before it ("kijken naar het huis").
@@ -739,7 +753,10 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
 std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     if (Form(x) == ",") return x;
-    if (!IsWrittenVerb(x)) continue;
+    // An "om ... te" group closes the clause after its verb: "als u niet
+    // wenst om ... op te slaan".
+    if (Form(x) == "to" && Mark(x) == "m") return x;
+    if (!IsWrittenVerb(x) || IsOneOf(Form(x), {"do not", "does not", "did not"})) continue;
     if (PartAt(x, 1).LinkedWord != v) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
@@ -752,11 +769,21 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
 
 // S10: the verb of a subordinate clause goes to its end. "that" read as the
 // conjunction ("6") opens such a clause as well as "2" does.
+// A word no dictionary knows, right after a subordinator and before a verb,
+// is the clause's subject: a name ("als exim niet beschikbaar is"). Once
+// the clause's verb has gone to its end, the word alone tells it.
+bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows) {
+  if (s >= WordCount - 2 || ReadingAt(s + 1).Source != 0 || !GC(s + 1).Empty()) return false;
+  if (verbFollows && !IsOneOf(GC(s + 2), {"v", "w"})) return false;
+  h = W(s + 1);
+  return true;
+}
+
 void SubordinateClauseRule(std::int16_t s) {
   if (GC(s) != "2" && GC(s) != "6") return;
   std::int16_t h = 0;
   std::int16_t k = 0;
-  if (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+  if (!UnknownSubjectAfter(s, h, true) && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return;
   std::int16_t v = 0;
   std::int16_t q = 0;
   if (!WalkToCode(h + 1, "v", false, v, q)) return;
@@ -867,6 +894,16 @@ void FixupClosingRule() {
       opening = 2;  // "Om 7:30 kwam haar broer"
     } else if (GC(1) == "p" && WordCount > 3 && GC(2) == "n" && Mark(2) == "t") {
       opening = 2;  // a preposition before a time noun: "Op maandag werken wij"
+    } else if (GC(1) == "p") {
+      // A phrase without a comma ends where a subject pronoun follows its
+      // noun: "Bij het station wacht zij".
+      for (std::int16_t x = 3; x < WordCount - 1; ++x) {
+        if (IsOneOf(GC(x), {"v", "w", "2", "6", "c", "**", "()", "!!"})) break;
+        if (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && LastGC(x - 1) == "n") {
+          opening = W(x - 1);
+          break;
+        }
+      }
     }
   }
   if (GC(1) == kNul || GC(1) == "d" || opening > 1) {
@@ -882,7 +919,7 @@ void FixupClosingRule() {
     fixup::KeepPrepositionBeforeObject(v);
     MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
-    if (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+    if (!fixup::UnknownSubjectAfter(1, h, false) && (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return;
     // The clause's comma, when no other clause opens before it.
     std::int16_t comma = 0;
     for (std::int16_t x = W(h + 1); x < WordCount && comma == 0; ++x) {
@@ -900,6 +937,11 @@ void FixupClosingRule() {
       const std::int16_t finite = v;
       while (v < WordCount - 1 && fixup::IsWrittenVerb(W(v + 1)) && PartAt(v + 1, 1).LinkedWord == finite) ++v;
       if (Form(v + 1) == ",") ++v;
+      // An "om ... te" group after the verb belongs to the clause.
+      if (comma != 0 && Form(v + 1) == "to" && Mark(v + 1) == "m") v = comma;
+      // A clause whose verbs do not close it at its comma was left in its
+      // English order: where its main clause begins is not known.
+      if (comma != 0 && v != comma) return;
     }
     std::int16_t h2 = 0;
     std::int16_t k2 = 0;
@@ -920,16 +962,21 @@ void FixupClosingRule() {
 // right after the phrase, and the comma goes, as Dutch writes it ("Op elk
 // moment kunt u q drukken").
 void FixupVerbSecondAfterOpeningPhrase() {
-  if (WordCount < 5 || !IsOneOf(GC(1), {"p", "d"})) return;
+  if (WordCount < 5 || !(IsOneOf(GC(1), {"p", "d"}) || (Form(1) == "to" && Mark(1) == "m"))) return;
   std::int16_t comma = 0;
   for (std::int16_t x = 2; x < WordCount - 2; ++x) {
     if (Form(x) == ",") {
       comma = x;
       break;
     }
-    if (IsOneOf(GC(x), {"v", "w", "2", "6", "c", "!!"}) || Form(x) == "(") return;
+    // The phrase may hold an infinitive with "te" of its own ("Door op q
+    // te drukken, ...", "Om tijd te sparen, ...").
+    const std::string_view text = Text(x).view();
+    const bool teInfinitive = GC(x) == "v" && (text.starts_with("te ") || text.find(" te ") != std::string_view::npos);
+    if ((IsOneOf(GC(x), {"v", "w", "2", "6", "c", "!!"}) && !teInfinitive) || Form(x) == "(") return;
   }
-  if (comma == 0) return;
+  // An instruction after the comma has no subject to pass over.
+  if (comma == 0 || IsOneOf(GC(comma + 1), {"v", "w"})) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   std::int16_t v = 0;

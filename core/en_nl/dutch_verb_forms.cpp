@@ -120,7 +120,12 @@ void BuildInfinitive(TReading& reading, std::int16_t word, std::int16_t part, Pe
   Str255 t = GetPartText(word, p);
 
   const bool gerund = IsCode(p.ClassCode, '1') && FirstWordOf(reading.Form).ends_with("ing") && p.LinkedWord == 0;
-  if (gerund) {
+  if (IsGerundClauseVerb(word) && p.LinkedWord == 0) {
+    // "door op q te drukken", "zonder het te legen", "door het op te ruimen".
+    const ShortString<kParticleLength> particle = ParticleTextOf(p);
+    t = particle.Empty() ? Joined({"te ", t.view()}) : Joined({particle.view(), " te ", t.view()});
+    VerbGroupBuilt = 1;
+  } else if (gerund) {
     // An English gerund is a Dutch infinitive used as a noun, with "het":
     // "het lopen", and with a separable particle "het opruimen".
     const ShortString<kParticleLength> particle = ParticleTextOf(p);
@@ -388,6 +393,17 @@ void WillToZullen(std::int16_t will, std::int16_t a, std::int16_t code) {
 
 }  // namespace
 
+bool IsGerundClauseVerb(std::int16_t word) {
+  if (!(word > 1 && word < WordCount && FormAt(word).EndsWith("ing") &&
+        IsOneOf(FormAt(word - 1), {"by", "without", "instead of"}))) {
+    return false;
+  }
+  // A gerund alone stays the noun ("door het lopen"); one with an object
+  // or a phrase of its own is the clause ("door de kamer op te ruimen").
+  const ShortString<2>& next = GrammarCodeAt(static_cast<std::int16_t>(word + 1), 1);
+  return !(next == "!!" || next == "**" || next == "()" || IsCode(next, 'c') || IsCode(next, '2'));
+}
+
 // ---- Endings -------------------------------------------------------------------
 
 void InfinitiveEnding(const TTranslationPart& part, PendingEndingText& ending) {
@@ -584,7 +600,11 @@ void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part,
 void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code,
                    PendingEndingText& ending) {
   CheckPartNumber(part);
-  if (code == 1) {
+  // After "by", "without" and "instead of" an -ing verb is never finite:
+  // "door het lopen", "door op q te drukken".
+  const bool afterPreposition = word > 1 && FormAt(word).EndsWith("ing") &&
+                                IsOneOf(FormAt(word - 1), {"by", "without", "instead of"});
+  if (code == 1 || (afterPreposition && reading.Parts[part].LinkedWord == 0)) {
     BuildInfinitive(reading, word, part, ending);
     return;
   }

@@ -90,4 +90,9 @@ void InsertParticleWord(std::int16_t position, std::string_view particle);
 // and no "om" in Dutch ("ik wil slapen").
 bool BareInfinitiveAfterTo(std::int16_t to);
 
+// An -ing verb right after "by", "without" or "instead of", with words of
+// its clause after it: Dutch writes "te" and the infinitive at the
+// clause's end ("door op q te drukken").
+bool IsGerundClauseVerb(std::int16_t word);
+
 }  // namespace zr

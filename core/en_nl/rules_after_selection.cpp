@@ -109,8 +109,19 @@ bool HasBaseFormVerbReading(long x) {
   return false;
 }
 
+// A verb right after the comma of an opening phrase or subordinate clause
+// ("To save time, use the key", "If you want, run aptitude") has no subject
+// before it: it opens an instruction, as a sentence's first verb does.
+bool OpensMainClauseAfterComma(std::int16_t i) {
+  if (i < 4 || Form(i - 1) != "," || !(IsOneOf(GC(1), {"p", "2", "1"}) || Form(1) == "to")) return false;
+  for (std::int16_t x = 2; x < i - 1; ++x) {
+    if (Form(x) == "," || IsOneOf(GC(x), {"c", "!!", "**"})) return false;
+  }
+  return true;
+}
+
 void ParticipleOrVerbWithoutOtherVerb(long i) {
-  if (i == 1) {
+  if (i == 1 || (OpensMainClauseAfterComma(static_cast<std::int16_t>(i)) && HasBaseFormVerbReading(i))) {
     // A base form that is also its participle opens an imperative ("Come
     // here!", "Put it there"), not a clause without a verb.
     if (GC(2) == "t" || HasBaseFormVerbReading(i)) {
@@ -363,8 +374,11 @@ void ParticipleOrVerbRule(std::int16_t i) {
   }
   // An opening verb before the end, an article or a determiner: "Stop the
   // car", "Close your eyes".
-  if (i == 1 && Splits(i, "r", "v") && GC(i) == "v" && IsOneOf(Class(i), {"0", "3"}) &&
-      (WC() == 2 || GC(2) == "t" || (GC(2) == "a" && Class(2) == kClassOne))) {
+  // So does one before a name or a noun ("Run aptitude"), and one right
+  // after the comma of an opening phrase ("If you want, run aptitude").
+  const bool opening = i == 1 || OpensMainClauseAfterComma(i);
+  if (opening && Splits(i, "r", "v") && GC(i) == "v" && IsOneOf(Class(i), {"0", "3"}) &&
+      (i == WC() - 1 || IsOneOf(GC(i + 1), {"t", "n"}) || (GC(i + 1) == "a" && Class(i + 1) == kClassOne))) {
     Drop(i, 'r');
     return;
   }
@@ -397,8 +411,9 @@ void ParticleBeforeArticleRule(std::int16_t i) {
 void ImperativeRule(std::int16_t& i) {
   if (Form(WC()) == "?") return;
   const bool opening =
-      i == 1 && (IsVerbOfKind(1, {kNoKind, 'f', 'd'}) ||
-                 (Count(1) >= 2 && (CoversKinds(1, kNoKind, 'd') || CoversKinds(1, kNoKind, 'h'))));
+      (i == 1 && (IsVerbOfKind(1, {kNoKind, 'f', 'd'}) ||
+                  (Count(1) >= 2 && (CoversKinds(1, kNoKind, 'd') || CoversKinds(1, kNoKind, 'h'))))) ||
+      (OpensMainClauseAfterComma(i) && IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'}));
   if (!(Form(i) == "please" || opening)) return;
   // "Please, ..." and "Do not ..." lead the imperative in.
   const bool pleaseFirst = i == 1 && Form(i) == "please" && Form(i + 1) != ",";
@@ -492,9 +507,11 @@ void KeepReadingsOfText(long x, std::string_view text) {
 // "verlaten" with one ("Zij verliet het huis").
 void VerbWithObjectRule(std::int16_t i) {
   // "weten" takes "het" where English leaves the known fact unsaid: "I
-  // don't know." is "Ik weet het niet.", "I know." "Ik weet het."
+  // don't know." is "Ik weet het niet.", "I know." "Ik weet het."; not
+  // after "zoals", whose clause refers to the sentence ("Zoals u weet, ...").
+  const bool asClause = (i > 2 && Form(i - 2) == "as") || (i > 3 && Form(i - 3) == "as" && GC(i - 1) == "v");
   if (Lemma(i) == "know" && i < WC() && IsOneOf(Form(i + 1), {".", "!", ","}) && !HasPartText(W(i), "het") &&
-      InsertWord(W(i + 1))) {
+      !asClause && InsertWord(W(i + 1))) {
     TReading& r = First(i + 1);
     r.Form = "it";
     r.Lemma = "it";

@@ -52,11 +52,40 @@ bool IsBeOrHaveBeen(long x) { return IsOneOf(Form(x), {"be", "have been"}); }
 
 // ---- Group A ----------------------------------------------------------------
 
+// After "by", "without" and "instead of" an -ing word with a verb reading
+// is the verb of a gerund clause, never an adjective or a noun: "by
+// pressing q" is "door op q te drukken", not "door brandende q".
+bool IsGerundAfterPreposition(long i) {
+  return i > 1 && Form(i).EndsWith("ing") && IsOneOf(Form(i - 1), {"by", "without", "instead of"}) && Has(i, "v");
+}
+
+// "as" before a clause of seeing or saying, or before such a participle,
+// compares the manner: "zoals u kunt zien", "zoals beschreven in".
+void AsMannerRule(long i) {
+  if (!(Form(i) == "as" && Count(i) >= 2 && Has(i, "2") && i < WC() - 2)) return;
+  const auto said = [](long x) {
+    return IsOneOf(Form(x), {"shown", "described", "mentioned", "explained", "noted", "seen", "expected", "discussed",
+                             "listed", "stated", "specified", "defined", "illustrated", "indicated", "documented"});
+  };
+  bool manner = said(i + 1);
+  if (!manner && IsOneOf(Form(i + 1), {"you", "we", "i", "they"})) {
+    long v = i + 2;
+    if (v < WC() - 1 && IsOneOf(Form(v), {"can", "could", "may", "might", "will", "would"})) ++v;
+    manner = IsOneOf(Form(v), {"see", "know", "expect", "imagine", "guess", "notice", "read", "say", "tell"}) ||
+             (IsOneOf(Form(v), {"have", "has"}) && said(v + 1));
+  }
+  if (manner) Keep(i, '2');
+}
+
+void GerundAfterPrepositionRule(long i) {
+  if (Count(i) >= 2 && IsGerundAfterPreposition(i)) Keep(i, 'v');
+}
+
 // An adjective/participle/verb word before a plain noun, at the start of a
 // phrase (sentence start, after a subordinator or article, or after a
 // preposition), is the adjective: "because open doors ...".
 void AdjectiveBeforeNounRule(long i) {
-  if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "r", "v") &&
+  if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "r", "v") && !IsGerundAfterPreposition(i) &&
       (i == 1 || IsOneOf(GC(i - 1), {"2", "t"}) || LastGC(i - 1) == "p") && GC(i + 1) == "n" && MatchesFirst(i + 1)) {
     KeepOrMarked(i, 'a');
   }
@@ -216,6 +245,21 @@ void ModalBeforeVerbRule(long i) {
   long j = i + 1;
   while (j < WC() && IsWordBetweenModalAndVerb(j)) ++j;
   if (j < WC() && Has(j, "v")) Drop(i, 'n');
+}
+
+// After its subject a modal's next word that may be a verb is the verb, and
+// "will" is the future, not "willen": "aptitude will first process exim" is
+// "aptitude zal eerst exim verwerken", not "wil eerst proces".
+void VerbAfterModalRule(long i) {
+  if (!(i > 1 && IsOneOf(Form(i), {"can", "will", "must", "may", "shall", "should", "could", "would", "might"}) &&
+        LastGC(i - 1) == "n" && Form(WC()) != "?")) {
+    return;
+  }
+  long j = i + 1;
+  while (j < WC() && IsWordBetweenModalAndVerb(j)) ++j;
+  if (!(j < WC() && Has(j, "v"))) return;
+  if (Count(j) >= 2) Keep(j, 'v');
+  if (Count(i) >= 2 && Has(i, "v")) KeepVerbReadingsOfKind(W(i), 'm');
 }
 
 // Looks for a word of one of the forms along the walk, the start excluded.
@@ -669,6 +713,8 @@ void ThanksForRule(long i) {
 // ---- The groups ----------------------------------------------------------------
 
 void PreSelectionGroupA(std::int16_t i) {
+  ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
+  ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
 }
@@ -686,6 +732,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/last-word-adverb", LastWordAdverbRule(i));
   ZR_RULE("pre-selection/will", WillRule(i));
   ZR_RULE("pre-selection/modal-before-verb", ModalBeforeVerbRule(i));
+  ZR_RULE("pre-selection/verb-after-modal", VerbAfterModalRule(i));
   ZR_RULE("pre-selection/does-in-question", DoesInQuestionRule(i));
   ZR_RULE("pre-selection/sure", SureRule(i));
   ZR_RULE("pre-selection/what-noun", WhatNounRule(i));

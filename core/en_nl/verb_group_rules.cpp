@@ -409,7 +409,10 @@ bool BeFormsRule() {
 bool BeGoingToRule() {
   const std::int16_t w = Run.VerbWord;
   if (Run.VerbPart != 1 || ReadingAt(w).PartsUsed < 2) return false;
-  const bool goingTo = KindAt(w) == 'i' || (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
+  // An instruction after an opening comma has the kind "i" too, but no
+  // "be going to" before it.
+  const bool goingTo = (KindAt(w) == 'i' && Form(w - 1) != ",") ||
+                       (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
   if (!goingTo) return false;
   KeepFirst(w);
   TReading& r = First(w);
@@ -452,7 +455,10 @@ void ClassRules() {
     // not "Wachten niet").
     const bool negatedOpening = w >= 2 && IsOneOf(Form(w - 1), {"do not", "don't"}) &&
                                 (w == 2 || (w == 3 && Form(1) == "please"));
-    Run.FormCode = negatedOpening ? 8 : 1;
+    // So does one after the comma of an opening phrase ("Om tijd te
+    // sparen, gebruik de toets").
+    const bool afterOpeningComma = w >= 4 && Form(w - 1) == ",";
+    Run.FormCode = negatedOpening || afterOpeningComma ? 8 : 1;
     return;
   }
   Run.SingularFlag = false;
@@ -1238,7 +1244,30 @@ void PlaceDutchVerb(std::int16_t w) {
   if (w > 1 && w < WordCount - 1 && !IsOneOf(GC(w + 1), {"!!", "**", "()"}) && PartAt(w, 1).ParticleNumber == 0) {
     fixup::KeepPrepositionBeforeObject(w);
   }
-  const std::int16_t v = FindVerbAfter(w, W(WordCount - 1));
+  if (IsGerundClauseVerb(w) && w < WordCount - 1) {
+    // A gerund clause ends at the next comma, conjunction, verb or bracket:
+    // "door de waarden te combineren".
+    std::int16_t e = w;
+    while (e < WordCount - 1 && !IsOneOf(GC(e + 1), {"!!", "**", "()", "1", "2", "c", "6", "v", "w"}) &&
+           !Text(e + 1).Empty()) {
+      ++e;
+    }
+    MoveWordTo(w, e);
+    First(e).Role = "+";
+    return;
+  }
+  std::int16_t v = FindVerbAfter(w, W(WordCount - 1));
+  // A gerund clause placed already ("door op q te drukken") opens no
+  // subordinate clause: the verb goes to the end of the main clause, before
+  // the gerund clause's preposition ("U kunt het programma stoppen door
+  // ...").
+  std::int16_t gerundStart = 0;
+  if (v != 0 && Role(v) == "+" && GC(v) == "v") {
+    for (std::int16_t x = W(v - 1); x > w && gerundStart == 0; --x) {
+      if (IsOneOf(Form(x), {"by", "without", "instead of"})) gerundStart = x;
+    }
+    if (gerundStart != 0) v = 0;
+  }
   std::int16_t j = 0;
   for (std::int16_t x = W(w - 1); x >= 1; --x) {
     if (!Form(x).Empty()) {
@@ -1254,7 +1283,7 @@ void PlaceDutchVerb(std::int16_t w) {
     // Main clause: the verb goes to the end, before a subordinate clause.
     std::int16_t e = W(WordCount - 1);
     for (std::int16_t x = W(w + 1); x <= WordCount - 2; ++x) {
-      if (GC(x) == "2") {
+      if (GC(x) == "2" || x == gerundStart) {
         e = W(x - 1);
         break;
       }
