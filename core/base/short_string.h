@@ -160,17 +160,35 @@ inline std::strong_ordering CompareViews(std::string_view a, std::string_view b)
   return a.size() <=> b.size();
 }
 
+// Equality of short texts: the lengths first, then byte by byte in line
+// (the texts compared are mostly a few characters, which a call to memcmp
+// costs more than it saves).
+inline bool EqualBytes(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 template <std::size_t N, std::size_t M>
 bool operator==(const ShortString<N>& a, const ShortString<M>& b) {
-  return a.view() == b.view();
+  return a.Length() == b.Length() && EqualBytes(a.data(), b.data(), a.Length());
 }
 template <std::size_t N>
 bool operator==(const ShortString<N>& a, std::string_view b) {
-  return a.view() == b;
+  return a.Length() == b.size() && EqualBytes(a.data(), b.data(), b.size());
 }
+// Against a NUL-terminated text without measuring it first: equal when the
+// text's bytes match the stored ones and both end together.
 template <std::size_t N>
 bool operator==(const ShortString<N>& a, const char* b) {
-  return a.view() == std::string_view(b);
+  const std::size_t n = a.Length();
+  const char* s = a.data();
+  std::size_t i = 0;
+  for (; b[i] != '\0'; ++i) {
+    if (i == n || b[i] != s[i]) return false;
+  }
+  return i == n;
 }
 template <std::size_t N>
 bool operator==(const ShortString<N>& a, char b) {

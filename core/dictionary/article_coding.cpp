@@ -396,6 +396,17 @@ std::size_t UnpackArticle(std::uint8_t side, TArticle& article, In in, std::size
   return UnpackCodes(in, pos, std::span<TArticleEntry>(&article.Entries[first_entry], count));
 }
 
+std::uint8_t PackedArticleHeaderCode(In in, std::size_t pos, int h) {
+  if (h < 1 || h > 3) ThrowRangeError("article header code", h, 1, 3);
+  const std::uint8_t flag = GetByte(in, pos);
+  if ((flag & (0x10 << h)) == 0) return 0;
+  // The codes present stand in order behind the flag.
+  for (int before = 1; before < h; ++before) {
+    if (flag & (0x10 << before)) ++pos;
+  }
+  return GetByte(in, pos);
+}
+
 std::int16_t RecordLengthWord(std::span<const std::uint8_t> buffer) {
   if (buffer.size() < 2) throw DictionaryFormatError("dictionary record shorter than its length word");
   return static_cast<std::int16_t>(buffer[0] | (buffer[1] << 8));

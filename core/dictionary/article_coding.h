@@ -149,6 +149,9 @@ std::size_t PackArticle(int slot, std::uint8_t kind, const TArticle& article, st
 // Texts longer than 29 characters are cut, reading stays in step.
 std::size_t UnpackArticle(std::uint8_t side, TArticle& article, std::span<const std::uint8_t> in, std::size_t pos,
                           int first_entry = 1);
+// Header code h (1..3) of the packed article at pos, read without unpacking
+// the article; a position past the end is the same error UnpackArticle gives.
+std::uint8_t PackedArticleHeaderCode(std::span<const std::uint8_t> in, std::size_t pos, int h);
 // The Kind bits of a packed article's flag byte.
 constexpr std::uint8_t PackedArticleKind(std::uint8_t flag) { return static_cast<std::uint8_t>((flag >> 3) & 3); }
 

@@ -281,4 +281,11 @@ int NextGroupEntry(TDictionarySet& set, TArticle& article) {
   return 0;
 }
 
+bool PeekGroupEntryHeaderCode(const TDictionarySet& set, int h, std::uint8_t& code) {
+  const auto record = LoadedRecord(set);
+  if (record.empty() || set.EntriesLeft == 0) return false;
+  code = PackedArticleHeaderCode(record.first(std::min(set.GroupEnd, record.size())), set.ReadPosition, h);
+  return true;
+}
+
 }  // namespace zr

@@ -94,5 +94,8 @@ int NextHeadRecord(TDictionarySet& set, TArticle& article);
 int NextEntryGroup(TDictionarySet& set, TArticle& article);
 // The next member (translation) of the current group.
 int NextGroupEntry(TDictionarySet& set, TArticle& article);
+// Header code h of the member NextGroupEntry would deliver next, looked at
+// without taking it: false when no member is left.
+bool PeekGroupEntryHeaderCode(const TDictionarySet& set, int h, std::uint8_t& code);
 
 }  // namespace zr

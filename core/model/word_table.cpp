@@ -200,10 +200,24 @@ void ClearSlotMarks(TWordSlot& slot) {
   for (TMark*& list : slot.Marks) list = nullptr;
 }
 
+namespace {
+
+// A slot as TWordSlot{} leaves it: most of the table past the sentence.
+bool SlotIsClear(const TWordSlot& slot) {
+  if (slot.FirstReading != nullptr || slot.ReadingCount != 0 || slot.Decoration != 0) return false;
+  for (const TMark* list : slot.Marks) {
+    if (list != nullptr) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void ClearSentence() {
   // Every slot, not only 1..WordCount: a slot above the count must never
   // keep a chain alive into the next sentence.
   for (TWordSlot& slot : SentenceModel.Sentence) {
+    if (SlotIsClear(slot)) continue;
     FreeReadingChain(slot.FirstReading);
     for (TMark*& list : slot.Marks) FreeMarkList(list);
     slot = TWordSlot{};
@@ -214,24 +228,6 @@ void ClearSentence() {
 TReading* FirstReadingOf(long a) {
   return IsWordInSentence(a) ? SentenceModel.Sentence[a].FirstReading : nullptr;
 }
-
-const TReading& ReadingAt(long a) {
-  const TReading* r = FirstReadingOf(a);
-  return r != nullptr ? *r : kEmptyReading;
-}
-
-const TTranslationPart& PartAt(long a, long k) { return ReadingAt(a).Parts[k]; }
-
-const ShortString<40>& FormAt(long a) { return ReadingAt(a).Form; }
-const ShortString<40>& LemmaAt(long a) { return ReadingAt(a).Lemma; }
-const ShortString<1>& MarkAt(long a) { return ReadingAt(a).Mark; }
-const ShortString<2>& RoleAt(long a) { return ReadingAt(a).Role; }
-const ShortString<2>& GrammarCodeAt(long a, long k) { return PartAt(a, k).GrammarCode; }
-const ShortString<1>& ClassCodeAt(long a, long k) { return PartAt(a, k).ClassCode; }
-
-std::uint8_t DecorationAt(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].Decoration : 0; }
-
-std::int16_t ReadingCountAt(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].ReadingCount : 0; }
 
 const TTranslationPart& EmptyPart() { return kEmptyPart; }
 const TReading& EmptyReading() { return kEmptyReading; }

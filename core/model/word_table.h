@@ -196,25 +196,33 @@ void ClearSlotMarks(TWordSlot& slot);
 
 inline bool IsWordInSentence(long a) { return a >= 1 && a <= SentenceModel.WordCount; }
 
-// The word's first reading, null outside the sentence: `for (TReading* r =
-// FirstReadingOf(a); r; r = r->Next)` walks no readings there.
-TReading* FirstReadingOf(long a);
-// The word's first reading, or an empty reading outside the sentence.
-const TReading& ReadingAt(long a);
-// Part k of the word's first reading (empty outside the sentence).
-const TTranslationPart& PartAt(long a, long k);
-
-const ShortString<40>& FormAt(long a);
-const ShortString<40>& LemmaAt(long a);
-const ShortString<1>& MarkAt(long a);
-const ShortString<2>& RoleAt(long a);
-const ShortString<2>& GrammarCodeAt(long a, long k = 1);
-const ShortString<1>& ClassCodeAt(long a, long k = 1);
-std::uint8_t DecorationAt(long a);
-std::int16_t ReadingCountAt(long a);
-
 // An empty part and an empty reading, for callers that need the neutral value.
 const TTranslationPart& EmptyPart();
 const TReading& EmptyReading();
+
+// The reads below are in line: the rules call them millions of times.
+
+// The word's first reading, null outside the sentence: `for (TReading* r =
+// FirstReadingOf(a); r; r = r->Next)` walks no readings there.
+// (Out of line: callers write through it after their own null test.)
+TReading* FirstReadingOf(long a);
+// The word's first reading, or an empty reading outside the sentence.
+inline const TReading& ReadingAt(long a) {
+  const TReading* r = IsWordInSentence(a) ? SentenceModel.Sentence[a].FirstReading : nullptr;
+  return r != nullptr ? *r : EmptyReading();
+}
+// Part k of the word's first reading (empty outside the sentence).
+inline const TTranslationPart& PartAt(long a, long k) { return ReadingAt(a).Parts[k]; }
+
+inline const ShortString<40>& FormAt(long a) { return ReadingAt(a).Form; }
+inline const ShortString<40>& LemmaAt(long a) { return ReadingAt(a).Lemma; }
+inline const ShortString<1>& MarkAt(long a) { return ReadingAt(a).Mark; }
+inline const ShortString<2>& RoleAt(long a) { return ReadingAt(a).Role; }
+inline const ShortString<2>& GrammarCodeAt(long a, long k = 1) { return PartAt(a, k).GrammarCode; }
+inline const ShortString<1>& ClassCodeAt(long a, long k = 1) { return PartAt(a, k).ClassCode; }
+inline std::uint8_t DecorationAt(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].Decoration : 0; }
+inline std::int16_t ReadingCountAt(long a) {
+  return IsWordInSentence(a) ? SentenceModel.Sentence[a].ReadingCount : 0;
+}
 
 }  // namespace zr

@@ -66,14 +66,8 @@ void BuildGroupReadings(std::uint8_t n, bool clearMark) {
 // without being taken, so that the readings still get every entry.
 bool CurrentGroupMarked() {
   if (IsPhraseMark(HeadArticle.HeaderCodes[3])) return true;
-  TDictionarySet& set = *Dictionaries;
-  const std::uint8_t entriesLeft = set.EntriesLeft;
-  const std::size_t readPosition = set.ReadPosition;
-  TArticle entry;
-  const bool marked = NextGroupEntry(set, entry) == 0 && IsPhraseMark(entry.HeaderCodes[2]);
-  set.EntriesLeft = entriesLeft;
-  set.ReadPosition = readPosition;
-  return marked;
+  std::uint8_t mark = 0;
+  return PeekGroupEntryHeaderCode(*Dictionaries, 2, mark) && IsPhraseMark(mark);
 }
 
 // What follows the first blank of a key variant.
@@ -331,7 +325,11 @@ void LookupPhraseAlternatives(int position, const Str255& phrase, bool forced) {
       // The empty form: the phrase ends before this token.
       LookupPhraseAlternatives(position + 1, phrase, true);
     } else {
-      LookupPhraseAlternatives(position + 1, phrase + ' ' + wa.WordForms[position][j], false);
+      // Built in place: one copy, no full-size temporaries.
+      Str255 longer(phrase);
+      longer += ' ';
+      longer += wa.WordForms[position][j];
+      LookupPhraseAlternatives(position + 1, longer, false);
     }
     if (ph.PhraseFinished) break;
   }

@@ -31,6 +31,23 @@ TEST(ShortString, NulStringDiffersFromEmpty) {
   EXPECT_LT(empty, nul);
 }
 
+TEST(ShortString, EqualsATextOnlyWhenBothEndTogether) {
+  const ShortString<10> ab("ab");
+  EXPECT_TRUE(ab == "ab");
+  EXPECT_FALSE(ab == "a");
+  EXPECT_FALSE(ab == "abc");
+  EXPECT_FALSE(ab == "");
+  EXPECT_FALSE(ab == "ax");
+  EXPECT_TRUE(ShortString<10>() == "");
+  // A stored NUL is a character: the text ends before it.
+  const ShortString<10> withNul(std::string_view("a\0", 2));
+  EXPECT_FALSE(withNul == "a");
+  EXPECT_TRUE(withNul == std::string_view("a\0", 2));
+  EXPECT_FALSE(ShortString<2>('\0') == "");
+  EXPECT_TRUE(ShortString<10>("\xEB") == "\xEB");
+  EXPECT_FALSE(ShortString<10>("abc") == ShortString<255>("abd"));
+}
+
 TEST(ShortString, ComparesUnsignedBytesAndPrefixesFirst) {
   EXPECT_LT(ShortString<10>("ab"), ShortString<10>("abc"));
   EXPECT_LT(ShortString<10>("z"), ShortString<10>("\xEB"));  // 0xEB sorts after 'z'

@@ -176,6 +176,29 @@ TEST(ArticleCoding, FlagByteCarriesCountKindAndHeaders) {
   EXPECT_THROW(PackArticle(0, 0, eight, small, 0), RangeError);  // never past the output
 }
 
+TEST(ArticleCoding, HeaderCodeIsReadWithoutUnpackingAsUnpackingGivesIt) {
+  for (int present = 0; present < 8; ++present) {
+    TArticle a = MakeArticle({"uit", "gaan"});
+    for (int h = 1; h <= 3; ++h) {
+      if (present & (1 << (h - 1))) a.HeaderCodes[h] = static_cast<std::uint8_t>('0' + h);
+    }
+    const ByteVec packed = Pack(a);
+    const TArticle back = Unpack(packed);
+    for (int h = 1; h <= 3; ++h) {
+      EXPECT_EQ(PackedArticleHeaderCode(packed, 0, h), back.HeaderCodes[h]) << "codes " << present << ", h " << h;
+    }
+  }
+  const ByteVec marked = Pack([] {
+    TArticle a = MakeArticle({"x"});
+    a.HeaderCodes[1] = 7;
+    a.HeaderCodes[2] = '*';
+    return a;
+  }());
+  EXPECT_THROW(PackedArticleHeaderCode(ByteVec(marked.begin(), marked.begin() + 2), 0, 2), DictionaryFormatError);
+  EXPECT_THROW(PackedArticleHeaderCode(ByteVec{}, 0, 1), DictionaryFormatError);
+  EXPECT_THROW(PackedArticleHeaderCode(marked, 0, 4), RangeError);
+}
+
 TEST(ArticleCoding, CutRecordsAreFormatErrorsNotOverreads) {
   TArticle a = MakeArticle({"walking", "\xEBx"});
   a.Entries[1].GrammarChar = 'v';
