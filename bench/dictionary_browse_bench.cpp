@@ -36,8 +36,8 @@ class CountingSink final : public zr::IDictionaryBrowsingSink {
                                   platform::DISPID*) override {
     return platform::E_NOTIMPL;
   }
-  platform::HRESULT Invoke(platform::DISPID, const platform::IID&, platform::LCID, std::uint16_t,
-                           platform::DISPPARAMS*, platform::VARIANT*, platform::EXCEPINFO*, std::uint32_t*) override {
+  platform::HRESULT Invoke(platform::DISPID, const platform::IID&, platform::LCID, std::uint16_t, platform::DISPPARAMS*,
+                           platform::VARIANT*, platform::EXCEPINFO*, std::uint32_t*) override {
     return platform::E_NOTIMPL;
   }
   platform::HRESULT WriteEntry(platform::BSTR entry) override {
@@ -95,8 +95,8 @@ void BM_BrowseWholeGeneralDictionary(benchmark::State& state) {
     entries += sink.entries;
   }
   state.counters["entries_per_browse"] = static_cast<double>(entries) / static_cast<double>(state.iterations());
-  state.counters["per_1000_entries"] =
-      benchmark::Counter(static_cast<double>(entries) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_1000_entries"] = benchmark::Counter(static_cast<double>(entries) / 1000.0,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BrowseWholeGeneralDictionary)->Unit(benchmark::kMillisecond);
 

@@ -42,8 +42,8 @@ void BuildTenfold(const std::string& letters) {
     for (int copy = 0; copy < 10; ++copy) {
       for (const std::string& block : blocks) {
         const std::size_t eol = block.find('\n');
-        out << block.substr(0, eol) << (copy == 0 ? std::string() : std::string("zq") + static_cast<char>('a' + copy - 1))
-            << block.substr(eol);
+        out << block.substr(0, eol)
+            << (copy == 0 ? std::string() : std::string("zq") + static_cast<char>('a' + copy - 1)) << block.substr(eol);
       }
     }
   }

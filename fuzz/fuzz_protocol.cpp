@@ -145,13 +145,14 @@ HRESULT EchoStub(platform::IUnknown* object, std::uint32_t method, platform::Cal
       if (other != nullptr) static_cast<Echo*>(other)->Release();
       return hr;
     }
-    default:
-      break;
+    default: break;
   }
   return platform::RPC_E_INVALID_DATA;
 }
 
-platform::IUnknown* MakeProxy(std::unique_ptr<platform::RemoteObject> remote) { return new EchoProxy(std::move(remote)); }
+platform::IUnknown* MakeProxy(std::unique_ptr<platform::RemoteObject> remote) {
+  return new EchoProxy(std::move(remote));
+}
 
 class EchoFactory final : public platform::IClassFactory {
  public:
@@ -189,8 +190,8 @@ void StartServer() {
     platform::RegisterInterfaceMarshaller(kEchoIid, MakeProxy, EchoStub);
     static EchoFactory factory;
     std::uint32_t cookie = 0;
-    if (platform::CoRegisterClassObject(kClass, &factory, platform::CLSCTX_LOCAL_SERVER,
-                                        platform::REGCLS_MULTIPLEUSE, &cookie) != platform::S_OK ||
+    if (platform::CoRegisterClassObject(kClass, &factory, platform::CLSCTX_LOCAL_SERVER, platform::REGCLS_MULTIPLEUSE,
+                                        &cookie) != platform::S_OK ||
         platform::CoStartLocalServer(kClass) != platform::S_OK) {
       std::fprintf(stderr, "the server cannot start\n");
       std::abort();

@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // As a file the same bytes are one document: one that goes on after the
   // end character is refused, not cut short.
   const std::string_view whole(reinterpret_cast<const char*>(data), size);
-  if (zr_fuzz::HasEndCharacterInside(whole, true, 1)) zr_fuzz::CheckEndCharacterRefused(data, size, ZrFormatText, "ANSI text");
+  if (zr_fuzz::HasEndCharacterInside(whole, true, 1))
+    zr_fuzz::CheckEndCharacterRefused(data, size, ZrFormatText, "ANSI text");
   return 0;
 }

@@ -44,11 +44,20 @@ bool IsTranslatedWithoutDictionary(std::string_view lowerWord) {
 // the text reader reads as one ("\x94s" after a closing quote is an "'s").
 bool IsApostrophe(char c) {
   switch (static_cast<unsigned char>(c)) {
-    case '\'': case '"': case 0x82: case 0x84: case 0x8B: case 0x91: case 0x92: case 0x93: case 0x94: case 0x9B:
-    case 0xAB: case 0xB4: case 0xBB:
-      return true;
-    default:
-      return false;
+    case '\'':
+    case '"':
+    case 0x82:
+    case 0x84:
+    case 0x8B:
+    case 0x91:
+    case 0x92:
+    case 0x93:
+    case 0x94:
+    case 0x9B:
+    case 0xAB:
+    case 0xB4:
+    case 0xBB: return true;
+    default: return false;
   }
 }
 
@@ -165,8 +174,9 @@ void CheckSurvival(std::string_view input, std::string_view output, const char* 
 bool HasEndCharacterInside(std::string_view input, bool text, std::size_t unit) {
   bool ended = false;
   for (std::size_t i = 0; i + unit <= input.size(); i += unit) {
-    const unsigned value = unit == 2 ? (static_cast<unsigned char>(input[i]) | (static_cast<unsigned char>(input[i + 1]) << 8))
-                                     : static_cast<unsigned char>(input[i]);
+    const unsigned value =
+        unit == 2 ? (static_cast<unsigned char>(input[i]) | (static_cast<unsigned char>(input[i + 1]) << 8))
+                  : static_cast<unsigned char>(input[i]);
     if (value == 0 || (text && value == 0x1A)) {
       ended = true;
     } else if (ended) {
@@ -197,9 +207,7 @@ void CheckEndCharacterRefused(const std::uint8_t* data, std::size_t size, std::u
 
 namespace {
 
-bool IsUrlChar(char c) {
-  return IsLetter(c) || (c >= '0' && c <= '9') || c == '/' || c == '.' || c == '_' || c == '-';
-}
+bool IsUrlChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '/' || c == '.' || c == '_' || c == '-'; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 

@@ -15,9 +15,9 @@ namespace host {
 
 struct EngineTranslation {
   platform::HRESULT result = platform::S_OK;  // of creating and calling the engine
-  bool completed = false;                      // the sink heard Done(1)
-  std::u16string text;                         // the translations of the blocks, in order
-  std::u16string errors;                       // the texts of the blocks' Errors elements
+  bool completed = false;                     // the sink heard Done(1)
+  std::u16string text;                        // the translations of the blocks, in order
+  std::u16string errors;                      // the texts of the blocks' Errors elements
 };
 
 // The class of the engine of a direction (0 English to Dutch, 1 Dutch to

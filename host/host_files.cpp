@@ -165,7 +165,8 @@ OutputPlace PlaceOf(const std::string& output) {
     std::error_code failed;
     const std::filesystem::path target = std::filesystem::read_symlink(place.path, failed);
     if (failed) break;
-    place.path = target.is_absolute() ? target.string() : (std::filesystem::path(FolderOf(place.path)) / target).string();
+    place.path =
+        target.is_absolute() ? target.string() : (std::filesystem::path(FolderOf(place.path)) / target).string();
   }
   place.exists = ::stat(place.path.c_str(), &place.info) == 0;
   place.direct = place.exists && (!S_ISREG(place.info.st_mode) || place.info.st_nlink > 1);

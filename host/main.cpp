@@ -184,8 +184,8 @@ std::vector<Argument> SplitArguments(int argc, char** argv) {
 // A part-of-speech name of the dictionary fields, whatever case was typed;
 // empty when there is none of that name.
 std::string PartOfSpeech(const std::string& typed) {
-  static constexpr const char* kParts[] = {"Noun",         "Verb",        "Adjective",   "Adverb", "Preposition",
-                                           "Conjunction",  "Article",     "Interjection", "Participle", "Special"};
+  static constexpr const char* kParts[] = {"Noun",        "Verb",    "Adjective",    "Adverb",     "Preposition",
+                                           "Conjunction", "Article", "Interjection", "Participle", "Special"};
   for (const char* part : kParts) {
     if (strcasecmp(part, typed.c_str()) == 0) return part;
   }
@@ -421,8 +421,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   }
   if (options.alternatives) {
     if (options.directCore || !options.dictionaries.empty() || options.markUnknown || !options.listUnknown.empty()) {
-      error = "--alternatives asks the engine server: --direct-core, --trace, --dictionary, --mark-unknown and "
-              "--list-unknown do not apply";
+      error =
+          "--alternatives asks the engine server: --direct-core, --trace, --dictionary, --mark-unknown and "
+          "--list-unknown do not apply";
       return false;
     }
   }
@@ -439,8 +440,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     if (options.directCore || !options.dictionaries.empty() || !options.format.empty() || options.output != "-" ||
         options.markUnknown || !options.listUnknown.empty() || options.alternatives ||
         !options.userDictionaries.empty()) {
-      error = "browse asks the engine server: --direct-core, --trace, --dictionary, --user-dictionary, --format, "
-              "--mark-unknown, --list-unknown, --alternatives and -o do not apply";
+      error =
+          "browse asks the engine server: --direct-core, --trace, --dictionary, --user-dictionary, --format, "
+          "--mark-unknown, --list-unknown, --alternatives and -o do not apply";
       return false;
     }
     if (!b.pos.empty()) {
@@ -463,7 +465,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       error = "--alteration needs --pattern";
       return false;
     }
-    if ((b.what == "metadata" || b.what == "inflect") && (!b.dictionaries.empty() || (b.what == "metadata" && !b.pos.empty()))) {
+    if ((b.what == "metadata" || b.what == "inflect") &&
+        (!b.dictionaries.empty() || (b.what == "metadata" && !b.pos.empty()))) {
       error = "--in and --pos go with --exact and --prefix";
       return false;
     }
@@ -548,28 +551,21 @@ std::string DescribeEngineResult(const char* engine, platform::HRESULT hr) {
     case static_cast<std::uint32_t>(platform::RPC_E_TIMEOUT):
       what = std::string(engine) + " gave up waiting for this program";
       break;
-    case static_cast<std::uint32_t>(platform::E_OUTOFMEMORY):
-      what = "out of memory";
-      break;
+    case static_cast<std::uint32_t>(platform::E_OUTOFMEMORY): what = "out of memory"; break;
     case 0x80030070u:  // the dictionary editor's full disk
       what = "the disk is full";
       break;
     case 0x80030005u:  // the dictionary editor's refused access
       what = "no write access to the dictionary";
       break;
-    case 0x8003001Du:
-      what = "the dictionary could not be written";
-      break;
-    case static_cast<std::uint32_t>(platform::E_INVALIDARG):
-      what = "an argument was refused";
-      break;
+    case 0x8003001Du: what = "the dictionary could not be written"; break;
+    case static_cast<std::uint32_t>(platform::E_INVALIDARG): what = "an argument was refused"; break;
     case static_cast<std::uint32_t>(zr::kUserDictionariesNotSupported):
-      what = "this installation keeps no user dictionaries (its registry setting \"SupportsUserDictionaries\" "
-             "or \"SupportsCreatingUserDictionaries\" is 0)";
+      what =
+          "this installation keeps no user dictionaries (its registry setting \"SupportsUserDictionaries\" "
+          "or \"SupportsCreatingUserDictionaries\" is 0)";
       break;
-    default:
-      what = "error";
-      break;
+    default: what = "error"; break;
   }
   return what + " (" + HexResult(hr) + ")";
 }
@@ -648,7 +644,8 @@ int TranslateText(const Options& options, const std::string& input, const std::s
     const std::string names = NameList(options.dictionaries);
     std::uint32_t status =
         core.InitContext()(options.direction, names.c_str(), 0, 0, 0, mark ? ZrOptionMarkUnknown : 0, nullptr, 0);
-    if (status != 0) return Fail("cannot open the translation context: " + host::DescribeStatus(status), kExitTranslation);
+    if (status != 0)
+      return Fail("cannot open the translation context: " + host::DescribeStatus(status), kExitTranslation);
     std::u16string block;
     while (status == 0 && next(block)) {
       status = TranslateBlock(core, host::NormalizeText(block), block);
@@ -656,7 +653,8 @@ int TranslateText(const Options& options, const std::string& input, const std::s
     }
     core.CloseContext()();
     EndProgress();
-    if (status != 0) return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(status), kExitTranslation);
+    if (status != 0)
+      return Fail("the translation of " + options.input + " failed: " + host::DescribeStatus(status), kExitTranslation);
   } else {
     platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
     const host::EngineBlocks blocks{[&](std::u16string& block) {
@@ -679,7 +677,8 @@ int TranslateText(const Options& options, const std::string& input, const std::s
       return Fail(std::string("the connection to ") + engine + " was lost", kExitTranslation);
     }
     if (platform::FAILED(outcome.result)) {
-      return Fail(std::string("cannot use ") + engine + ": " + DescribeEngineResult(engine, outcome.result), kExitTranslation);
+      return Fail(std::string("cannot use ") + engine + ": " + DescribeEngineResult(engine, outcome.result),
+                  kExitTranslation);
     }
     if (!outcome.errors.empty()) std::cerr << "engine-host: " << host::Utf16ToUtf8(outcome.errors) << "\n";
     if (!writeError.empty()) return Fail(writeError, kExitFiles);
@@ -717,9 +716,11 @@ int TranslateWithCore(const Options& options, const std::string& input, const st
   const std::string names = NameList(options.dictionaries);
   std::uint32_t status = core.InitContext()(options.direction, names.c_str(), 0, 0, 0, mark ? ZrOptionMarkUnknown : 0,
                                             g_showProgress ? ShowProgress : nullptr, 0);
-  if (status != 0) return Fail("cannot open the translation context: " + host::DescribeStatus(status), kExitTranslation);
+  if (status != 0)
+    return Fail("cannot open the translation context: " + host::DescribeStatus(status), kExitTranslation);
 
-  const std::uint32_t coreFormat = platform::RegisterClipboardFormat(format == "rtf" ? "Rich Text Format" : "HTML Format");
+  const std::uint32_t coreFormat =
+      platform::RegisterClipboardFormat(format == "rtf" ? "Rich Text Format" : "HTML Format");
   status = core.TranslateFile()(coreFormat, coreInput.c_str(), coreOutput.c_str());
   core.CloseContext()();
   EndProgress();
@@ -750,8 +751,8 @@ int WriteUnknownList(const Options& options, const std::string& marked, const st
     if (failed) return Fail("cannot read " + marked, kExitFiles);
   }
   const std::string list = host::UnknownWordList(host::MarkedWords(host::VisibleText(output, format)));
-  const std::string file = options.listUnknown == "-" ? scratch.Create("list", error)
-                                                       : scratch.CreateBeside(options.listUnknown, error);
+  const std::string file =
+      options.listUnknown == "-" ? scratch.Create("list", error) : scratch.CreateBeside(options.listUnknown, error);
   if (file.empty()) return Fail(error, kExitFiles);
   std::FILE* f = std::fopen(file.c_str(), "wb");
   const bool written = f != nullptr && std::fwrite(list.data(), 1, list.size(), f) == list.size();
@@ -772,13 +773,15 @@ int EngineFailure(const Options& options, platform::HRESULT hr, const std::strin
   if (hr == platform::REGDB_E_CLASSNOTREG) {
     return Fail(std::string(engine) + " is not registered (run it once with /RegServer)", kExitTranslation);
   }
-  if (hr == platform::RPC_E_DISCONNECTED) return Fail(std::string("the connection to ") + engine + " was lost", kExitTranslation);
+  if (hr == platform::RPC_E_DISCONNECTED)
+    return Fail(std::string("the connection to ") + engine + " was lost", kExitTranslation);
   return Fail(what + " failed: " + DescribeEngineResult(engine, hr), kExitTranslation);
 }
 
 // One entry found, on one line: "source -> translation (POS, dictionary)".
 std::string EntryLine(const std::u16string& entry) {
-  std::string line = Utf8(host::ElementText(entry, u"Source")) + " -> " + Utf8(host::ElementText(entry, u"Translation"));
+  std::string line =
+      Utf8(host::ElementText(entry, u"Source")) + " -> " + Utf8(host::ElementText(entry, u"Translation"));
   std::string about = Utf8(host::ElementText(entry, u"POS"));
   const std::string dictionary = Utf8(host::ElementText(entry, u"Dictionary"));
   if (!dictionary.empty()) about += (about.empty() ? "" : ", ") + dictionary;
@@ -894,7 +897,8 @@ int Browse(const Options& options) {
     }
   }
   platform::CoUninitialize();
-  if (status == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout))) return Fail("cannot write the answer", kExitFiles);
+  if (status == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout)))
+    return Fail("cannot write the answer", kExitFiles);
   return status;
 }
 
@@ -962,9 +966,10 @@ void WarnOfOtherLanguage(const Options& options, const std::string& input, const
   const int unknownThere = UnknownWords(core, other, general, sample);
   if (unknownThere < 0 || 4 * unknownThere > words) return;
   const char* language = options.direction == 0 ? "Dutch" : "English";
-  std::cerr << "engine-host: warning: the input looks like " << language << ": " << unknown << " of its first "
-            << words << " words are unknown to " << DirectionName(options.direction) << " and " << std::max(0, words - unknownThere)
-            << " known to " << DirectionName(other) << " (--direction " << DirectionName(other) << ")\n";
+  std::cerr << "engine-host: warning: the input looks like " << language << ": " << unknown << " of its first " << words
+            << " words are unknown to " << DirectionName(options.direction) << " and "
+            << std::max(0, words - unknownThere) << " known to " << DirectionName(other) << " (--direction "
+            << DirectionName(other) << ")\n";
 }
 
 // --- alternatives --------------------------------------------------------------
@@ -1075,7 +1080,8 @@ platform::HRESULT UserEntries(host::EngineDictionaries& engine, const std::strin
                                 std::u16string(word.empty() ? u"All" : u"Exact") + u"</SearchType><POS>*</POS><Text>" +
                                 host::Escape(Utf16(word)) + u"</Text><Dictionary><D>" + host::Escape(Utf16(name)) +
                                 u"</D></Dictionary></SearchParams>";
-  return engine.Browse(params, [&](const std::u16string& entry) { entries.push_back(entry); }, completed);
+  return engine.Browse(
+      params, [&](const std::u16string& entry) { entries.push_back(entry); }, completed);
 }
 
 // A Dutch noun's gender and plural pattern: those of the general
@@ -1086,10 +1092,12 @@ void DutchNounCodes(const std::string& word, std::u16string& gender, std::u16str
   std::vector<std::u16string> entries;
   bool completed = false;
   if (platform::SUCCEEDED(dutch.Result())) {
-    const std::u16string params = u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>Exact</SearchType>"
-                                  u"<POS>Noun</POS><Text>" + host::Escape(Utf16(word)) +
-                                  u"</Text><Dictionary><D>System</D></Dictionary></SearchParams>";
-    dutch.Browse(params, [&](const std::u16string& entry) { entries.push_back(entry); }, completed);
+    const std::u16string params =
+        u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>Exact</SearchType>"
+        u"<POS>Noun</POS><Text>" +
+        host::Escape(Utf16(word)) + u"</Text><Dictionary><D>System</D></Dictionary></SearchParams>";
+    dutch.Browse(
+        params, [&](const std::u16string& entry) { entries.push_back(entry); }, completed);
   }
   for (const std::u16string& entry : entries) {
     const std::u16string foundGender = host::ElementText(entry, u"Gender");
@@ -1184,8 +1192,8 @@ int DictList(const Options& options, host::EngineDictionaries& engine, const std
     const platform::HRESULT hr = UserEntries(engine, name, "", entries, completed);
     if (platform::FAILED(hr)) return EngineFailure(options, hr, "the search");
     for (const std::u16string& entry : entries) {
-      std::string line = Utf8(host::ElementText(entry, u"Source")) + " -> " +
-                         Utf8(host::ElementText(entry, u"Translation"));
+      std::string line =
+          Utf8(host::ElementText(entry, u"Source")) + " -> " + Utf8(host::ElementText(entry, u"Translation"));
       const std::string pos = Utf8(host::ElementText(entry, u"POS"));
       if (!pos.empty()) line += " (" + pos + ")";
       for (char& c : line) {
@@ -1231,7 +1239,8 @@ int Dict(const Options& options) {
     }
   }
   platform::CoUninitialize();
-  if (status == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout))) return Fail("cannot write the answer", kExitFiles);
+  if (status == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout)))
+    return Fail("cannot write the answer", kExitFiles);
   return status;
 }
 

@@ -118,8 +118,8 @@ bool BlockReader::Fill(std::string& error) {
     buffer_.resize(start + n / 2);
     std::size_t kept = start;
     for (std::size_t i = 0; i + 1 < n; i += 2) {
-      const auto u = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                           (static_cast<unsigned char>(bytes[i + 1]) << 8));
+      const auto u =
+          static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
       if (first_) {
         first_ = false;
         if (u == u'\uFEFF') {

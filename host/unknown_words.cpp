@@ -28,8 +28,8 @@ int HexValue(char c) {
 
 // RTF destinations whose text is not part of the document.
 bool IsHiddenDestination(std::string_view word) {
-  static constexpr std::string_view kHidden[] = {"fonttbl", "colortbl", "stylesheet", "info", "pict",
-                                                 "listtable", "listoverridetable", "header", "footer"};
+  static constexpr std::string_view kHidden[] = {"fonttbl",   "colortbl",          "stylesheet", "info",  "pict",
+                                                 "listtable", "listoverridetable", "header",     "footer"};
   return std::find(std::begin(kHidden), std::end(kHidden), word) != std::end(kHidden);
 }
 
@@ -141,7 +141,8 @@ std::string HtmlText(std::string_view html) {
         if (name == "nbsp") cp = ' ';
         if (name.size() >= 2 && name[0] == '#') {
           const bool hex = name[1] == 'x' || name[1] == 'X';
-          cp = static_cast<std::uint32_t>(std::strtoul(std::string(name.substr(hex ? 2 : 1)).c_str(), nullptr, hex ? 16 : 10));
+          cp = static_cast<std::uint32_t>(
+              std::strtoul(std::string(name.substr(hex ? 2 : 1)).c_str(), nullptr, hex ? 16 : 10));
         }
         if (cp != 0) {
           textcodec::AppendUtf8(out, cp);

@@ -29,34 +29,17 @@ bool Dereference(const VARIANT& source, VARIANT& value) {
     VariantInit(&value);
     value.vt = base;
     switch (base) {
-      case VT_VARIANT:
-        at = at->pvarVal;
-        continue;
-      case VT_I2:
-        value.iVal = *at->piVal;
-        return true;
+      case VT_VARIANT: at = at->pvarVal; continue;
+      case VT_I2: value.iVal = *at->piVal; return true;
       case VT_I4:
       case VT_INT:
-      case VT_ERROR:
-        value.lVal = *at->plVal;
-        return true;
-      case VT_UI4:
-        value.ulVal = *reinterpret_cast<std::uint32_t*>(at->byref);
-        return true;
-      case VT_BOOL:
-        value.boolVal = *at->pboolVal;
-        return true;
-      case VT_BSTR:
-        value.bstrVal = *at->pbstrVal;
-        return true;
-      case VT_DISPATCH:
-        value.pdispVal = *at->ppdispVal;
-        return true;
-      case VT_UNKNOWN:
-        value.punkVal = *at->ppunkVal;
-        return true;
-      default:
-        return false;
+      case VT_ERROR: value.lVal = *at->plVal; return true;
+      case VT_UI4: value.ulVal = *reinterpret_cast<std::uint32_t*>(at->byref); return true;
+      case VT_BOOL: value.boolVal = *at->pboolVal; return true;
+      case VT_BSTR: value.bstrVal = *at->pbstrVal; return true;
+      case VT_DISPATCH: value.pdispVal = *at->ppdispVal; return true;
+      case VT_UNKNOWN: value.punkVal = *at->ppunkVal; return true;
+      default: return false;
     }
   }
   return false;
@@ -65,24 +48,13 @@ bool Dereference(const VARIANT& source, VARIANT& value) {
 // The integer value of an integer-like variant (VT_EMPTY is 0).
 bool IntegerOf(const VARIANT& v, std::int64_t& value) {
   switch (v.vt) {
-    case VT_EMPTY:
-      value = 0;
-      return true;
-    case VT_I2:
-      value = v.iVal;
-      return true;
+    case VT_EMPTY: value = 0; return true;
+    case VT_I2: value = v.iVal; return true;
     case VT_I4:
-    case VT_INT:
-      value = v.lVal;
-      return true;
-    case VT_UI4:
-      value = v.ulVal;
-      return true;
-    case VT_BOOL:
-      value = v.boolVal != VARIANT_FALSE ? -1 : 0;
-      return true;
-    default:
-      return false;
+    case VT_INT: value = v.lVal; return true;
+    case VT_UI4: value = v.ulVal; return true;
+    case VT_BOOL: value = v.boolVal != VARIANT_FALSE ? -1 : 0; return true;
+    default: return false;
   }
 }
 
@@ -206,8 +178,7 @@ HRESULT Convert(const VARIANT& v, VARTYPE type, VARIANT& result) {
       }
       return S_OK;
     }
-    default:
-      return DISP_E_TYPEMISMATCH;
+    default: return DISP_E_TYPEMISMATCH;
   }
 }
 
@@ -447,9 +418,7 @@ HRESULT VariantClear(VARIANT* value) {
   if (value == nullptr) return E_INVALIDARG;
   if ((value->vt & VT_BYREF) == 0) {
     switch (value->vt) {
-      case VT_BSTR:
-        SysFreeString(value->bstrVal);
-        break;
+      case VT_BSTR: SysFreeString(value->bstrVal); break;
       case VT_DISPATCH:
         if (value->pdispVal != nullptr) value->pdispVal->Release();
         break;
@@ -463,10 +432,8 @@ HRESULT VariantClear(VARIANT* value) {
       case VT_UI4:
       case VT_INT:
       case VT_ERROR:
-      case VT_BOOL:
-        break;
-      default:
-        return DISP_E_BADVARTYPE;
+      case VT_BOOL: break;
+      default: return DISP_E_BADVARTYPE;
     }
   }
   VariantInit(value);
@@ -597,8 +564,7 @@ HRESULT DescribeTypeInfo(ITypeInfo* info, InterfaceDescription& description) {
   return S_OK;
 }
 
-HRESULT DispGetIDsOfNames(const InterfaceDescription& description, char16_t** names, std::uint32_t count,
-                          DISPID* ids) {
+HRESULT DispGetIDsOfNames(const InterfaceDescription& description, char16_t** names, std::uint32_t count, DISPID* ids) {
   if (count == 0) return S_OK;
   if (names == nullptr || ids == nullptr) return E_INVALIDARG;
   for (std::uint32_t i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;

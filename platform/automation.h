@@ -276,8 +276,7 @@ struct MemberDescription {
 // Calls one member through the interface's vtable. arguments holds the
 // [in] parameters in declared order, converted to their types; result is
 // null or receives the return value (empty before the call).
-using MemberInvoker = HRESULT (*)(void* instance, const MemberDescription& member, VARIANT* arguments,
-                                  VARIANT* result);
+using MemberInvoker = HRESULT (*)(void* instance, const MemberDescription& member, VARIANT* arguments, VARIANT* result);
 
 struct InterfaceDescription {
   std::u16string name;
@@ -301,8 +300,7 @@ HRESULT CreateTypeInfo(std::shared_ptr<const InterfaceDescription> description, 
 HRESULT DescribeTypeInfo(ITypeInfo* info, InterfaceDescription& description);
 
 // What an IDispatch side over a description answers.
-HRESULT DispGetIDsOfNames(const InterfaceDescription& description, char16_t** names, std::uint32_t count,
-                          DISPID* ids);
+HRESULT DispGetIDsOfNames(const InterfaceDescription& description, char16_t** names, std::uint32_t count, DISPID* ids);
 HRESULT DispInvoke(void* instance, const InterfaceDescription& description, DISPID id, std::uint16_t flags,
                    DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception, std::uint32_t* argumentError);
 

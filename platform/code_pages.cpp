@@ -36,8 +36,7 @@ std::string IconvName(std::uint32_t codePage) {
     case CP_MACCP:
     case CP_THREAD_ACP:
     case 1200:
-    case 1201:
-      return {};
+    case 1201: return {};
     case 20127: return "ASCII";
     case 28603: return "ISO-8859-13";
     case 28605: return "ISO-8859-15";
@@ -90,9 +89,7 @@ class Converter {
   iconv_t cd_;
 };
 
-bool CanConvert(std::uint32_t codePage) {
-  return Converter(kNativeUtf16, IconvName(codePage)).ok();
-}
+bool CanConvert(std::uint32_t codePage) { return Converter(kNativeUtf16, IconvName(codePage)).ok(); }
 
 // Where converted bytes go: the caller's buffer, or, when the caller only
 // asks for the size, a scratch area that is overwritten while the bytes are
@@ -180,8 +177,8 @@ std::uint32_t GetACP() {
   return configured;
 }
 
-int MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags, const char* bytes, int byteCount,
-                        char16_t* units, int unitCapacity) {
+int MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags, const char* bytes, int byteCount, char16_t* units,
+                        int unitCapacity) {
   if (flags != 0) return Fail(ERROR_INVALID_FLAGS);
   if (bytes == nullptr || unitCapacity < 0 || (unitCapacity > 0 && units == nullptr)) {
     return Fail(ERROR_INVALID_PARAMETER);
@@ -212,8 +209,8 @@ int MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags, const char*
   return Finish(sink, sizeof(char16_t));
 }
 
-int WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags, const char16_t* units, int unitCount,
-                        char* bytes, int byteCapacity, const char* defaultChar, bool* usedDefaultChar) {
+int WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags, const char16_t* units, int unitCount, char* bytes,
+                        int byteCapacity, const char* defaultChar, bool* usedDefaultChar) {
   if (flags != 0) return Fail(ERROR_INVALID_FLAGS);
   if (units == nullptr || byteCapacity < 0 || (byteCapacity > 0 && bytes == nullptr)) {
     return Fail(ERROR_INVALID_PARAMETER);

@@ -33,8 +33,8 @@ std::uint32_t GetACP();
 // input, a negative count or capacity, a code page that cannot be
 // converted), ERROR_INVALID_FLAGS (flags other than 0), ERROR_INSUFFICIENT_BUFFER
 // (the result does not fit; what fitted may have been written).
-int MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags, const char* bytes, int byteCount,
-                        char16_t* units, int unitCapacity);
+int MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags, const char* bytes, int byteCount, char16_t* units,
+                        int unitCapacity);
 
 // Converts unitCount UTF-16 units (-1: up to and with the terminating NUL)
 // into at most byteCapacity bytes of the code page and returns how many were
@@ -43,8 +43,8 @@ int MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags, const char*
 // NUL-terminated byte string of the code page; "?" when null) and sets
 // *usedDefaultChar when that is not null. There is no best-fit mapping to a
 // similar character. Failures as above.
-int WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags, const char16_t* units, int unitCount,
-                        char* bytes, int byteCapacity, const char* defaultChar, bool* usedDefaultChar);
+int WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags, const char16_t* units, int unitCount, char* bytes,
+                        int byteCapacity, const char* defaultChar, bool* usedDefaultChar);
 
 namespace testing {
 // Makes GetACP report this code page; 0 goes back to the setting.

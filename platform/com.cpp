@@ -205,8 +205,8 @@ HRESULT CoGetApartmentType(APTTYPE* type, APTTYPEQUALIFIER* qualifier) {
   return InApartment() ? S_OK : CO_E_NOTINITIALIZED;
 }
 
-HRESULT CoRegisterClassObject(const CLSID& clsid, IUnknown* classObject, std::uint32_t context,
-                              std::uint32_t /*flags*/, std::uint32_t* cookie) {
+HRESULT CoRegisterClassObject(const CLSID& clsid, IUnknown* classObject, std::uint32_t context, std::uint32_t /*flags*/,
+                              std::uint32_t* cookie) {
   if (cookie != nullptr) *cookie = 0;
   if (classObject == nullptr || cookie == nullptr) return E_INVALIDARG;
   if (!InApartment()) return CO_E_NOTINITIALIZED;
@@ -271,8 +271,7 @@ HRESULT CreateRegisteredInstance(const CLSID& clsid, IUnknown* outer, std::uint3
 }
 }  // namespace detail
 
-HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, std::uint32_t context, const IID& iid,
-                         void** object) {
+HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, std::uint32_t context, const IID& iid, void** object) {
   const HRESULT hr = detail::CreateRegisteredInstance(clsid, outer, context, iid, object);
   // A class that no object of this process serves may have a local server.
   if (hr != REGDB_E_CLASSNOTREG || (context & CLSCTX_LOCAL_SERVER) == 0) return hr;

@@ -102,8 +102,7 @@ class IDispatch : public IUnknown {
  public:
   virtual HRESULT GetTypeInfoCount(std::uint32_t* count) = 0;
   virtual HRESULT GetTypeInfo(std::uint32_t index, LCID locale, ITypeInfo** info) = 0;
-  virtual HRESULT GetIDsOfNames(const IID& iid, char16_t** names, std::uint32_t count, LCID locale,
-                                DISPID* ids) = 0;
+  virtual HRESULT GetIDsOfNames(const IID& iid, char16_t** names, std::uint32_t count, LCID locale, DISPID* ids) = 0;
   virtual HRESULT Invoke(DISPID id, const IID& iid, LCID locale, std::uint16_t flags, DISPPARAMS* parameters,
                          VARIANT* result, EXCEPINFO* exception, std::uint32_t* argumentError) = 0;
 
@@ -164,8 +163,8 @@ inline constexpr std::uint32_t REGCLS_MULTIPLEUSE = 0x1;
 // must answer IClassFactory) in the given contexts; the layer holds a
 // reference until CoRevokeClassObject. The caller must be in an apartment.
 // The cookie is non-zero.
-HRESULT CoRegisterClassObject(const CLSID& clsid, IUnknown* classObject, std::uint32_t context,
-                              std::uint32_t flags, std::uint32_t* cookie);
+HRESULT CoRegisterClassObject(const CLSID& clsid, IUnknown* classObject, std::uint32_t context, std::uint32_t flags,
+                              std::uint32_t* cookie);
 // Withdraws a registration; CO_E_OBJNOTREG for an unknown cookie.
 HRESULT CoRevokeClassObject(std::uint32_t cookie);
 // Creates an object of a registered class and asks it for iid: *object is
@@ -174,8 +173,7 @@ HRESULT CoRevokeClassObject(std::uint32_t cookie);
 // class in any of the contexts, otherwise the result of the class object's
 // CreateInstance. With CLSCTX_LOCAL_SERVER, a class that no class object of
 // this process serves is looked for as a local server (com_remote.h).
-HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, std::uint32_t context, const IID& iid,
-                         void** object);
+HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, std::uint32_t context, const IID& iid, void** object);
 
 // Puts the object's iid interface into a new stream for another thread.
 HRESULT CoMarshalInterThreadInterfaceInStream(const IID& iid, IUnknown* object, IStream** stream);

@@ -75,9 +75,7 @@ std::chrono::milliseconds PeerTimeout() {
   return timeout;
 }
 
-void Append(std::string& out, const void* data, std::size_t size) {
-  out.append(static_cast<const char*>(data), size);
-}
+void Append(std::string& out, const void* data, std::size_t size) { out.append(static_cast<const char*>(data), size); }
 template <class T>
 void AppendValue(std::string& out, T value) {
   Append(out, &value, sizeof value);
@@ -330,8 +328,8 @@ class RemoteConnection : public std::enable_shared_from_this<RemoteConnection> {
       std::memcpy(&call, header + 8, 4);
       std::memcpy(&length, header + 12, 4);
       const auto kind = static_cast<std::uint8_t>(header[5]);
-      if (std::memcmp(header, kMagic, 4) != 0 || static_cast<std::uint8_t>(header[4]) != kVersion ||
-          header[6] != 0 || header[7] != 0 || kind < kCreate || kind > kReply || length > kRemoteMaxPayload ||
+      if (std::memcmp(header, kMagic, 4) != 0 || static_cast<std::uint8_t>(header[4]) != kVersion || header[6] != 0 ||
+          header[7] != 0 || kind < kCreate || kind > kReply || length > kRemoteMaxPayload ||
           (kind == kCreate && !serving_)) {
         break;
       }

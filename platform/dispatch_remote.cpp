@@ -48,9 +48,7 @@ struct OwnedString {
   BSTR Take() { return std::exchange(text, nullptr); }
 };
 
-BSTR Copy(std::u16string_view text) {
-  return SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
-}
+BSTR Copy(std::u16string_view text) { return SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size())); }
 
 // Writes a value (followed through VT_BYREF); false for a type that does not
 // cross, and then nothing is written.
@@ -68,9 +66,7 @@ bool WriteVariant(CallWriter& out, const VARIANT& given, int depth = 0) {
   bool written = true;
   switch (value.vt) {
     case VT_EMPTY:
-    case VT_NULL:
-      out.Int(value.vt);
-      break;
+    case VT_NULL: out.Int(value.vt); break;
     case VT_I2:
       out.Int(value.vt);
       out.Int(value.iVal);
@@ -106,9 +102,7 @@ bool WriteVariant(CallWriter& out, const VARIANT& given, int depth = 0) {
       out.Interface(object, IID_IDispatch);
       break;
     }
-    default:
-      written = false;
-      break;
+    default: written = false; break;
   }
   VariantClear(&value);
   return written;
@@ -121,9 +115,7 @@ bool ReadVariant(CallReader& in, VARIANT& value) {
   if (!in.Int(type)) return false;
   switch (type) {
     case VT_EMPTY:
-    case VT_NULL:
-      value.vt = static_cast<VARTYPE>(type);
-      return true;
+    case VT_NULL: value.vt = static_cast<VARTYPE>(type); return true;
     case VT_I2:
       if (!in.Int(number) || number < INT16_MIN || number > INT16_MAX) return false;
       value.iVal = static_cast<std::int16_t>(number);
@@ -154,8 +146,7 @@ bool ReadVariant(CallReader& in, VARIANT& value) {
       }
       break;
     }
-    default:
-      return false;
+    default: return false;
   }
   value.vt = static_cast<VARTYPE>(type);
   return true;
@@ -208,9 +199,8 @@ bool ReadDescription(CallReader& in, InterfaceDescription& d) {
     MemberDescription m;
     std::int32_t id = 0, kind = 0, slot = 0, parameters = 0;
     OwnedString memberName, memberHelp;
-    if (!in.Int(id) || !in.Int(kind) || !in.Int(slot) || !in.String(memberName.text) ||
-        !in.String(memberHelp.text) || !in.Int(parameters) || parameters < 0 ||
-        parameters > static_cast<std::int32_t>(kMaxRemoteDispatchItems) ||
+    if (!in.Int(id) || !in.Int(kind) || !in.Int(slot) || !in.String(memberName.text) || !in.String(memberHelp.text) ||
+        !in.Int(parameters) || parameters < 0 || parameters > static_cast<std::int32_t>(kMaxRemoteDispatchItems) ||
         (kind != INVOKE_FUNC && kind != INVOKE_PROPERTYGET && kind != INVOKE_PROPERTYPUT &&
          kind != INVOKE_PROPERTYPUTREF)) {
       return false;
@@ -269,8 +259,8 @@ class DispatchProxy final : public IDispatch {
   HRESULT GetIDsOfNames(const IID& iid, char16_t** names, std::uint32_t count, LCID locale, DISPID* ids) override {
     return RemoteGetIDsOfNames(*remote_, iid, names, count, locale, ids);
   }
-  HRESULT Invoke(DISPID id, const IID& iid, LCID locale, std::uint16_t flags, DISPPARAMS* parameters,
-                 VARIANT* result, EXCEPINFO* exception, std::uint32_t* argumentError) override {
+  HRESULT Invoke(DISPID id, const IID& iid, LCID locale, std::uint16_t flags, DISPPARAMS* parameters, VARIANT* result,
+                 EXCEPINFO* exception, std::uint32_t* argumentError) override {
     return RemoteInvoke(*remote_, id, iid, locale, flags, parameters, result, exception, argumentError);
   }
 
@@ -300,8 +290,8 @@ HRESULT RemoteGetTypeInfoCount(RemoteObject& remote, std::uint32_t* count) {
   *count = 0;
   std::unique_ptr<CallReader> results;
   HRESULT hr = S_OK;
-  const HRESULT transport = Answer(remote.Call(kDispatchMethodTypeInfoCount, CallWriter(remote.Connection()), &results),
-                                   results, hr);
+  const HRESULT transport =
+      Answer(remote.Call(kDispatchMethodTypeInfoCount, CallWriter(remote.Connection()), &results), results, hr);
   if (FAILED(transport)) return transport;
   std::int32_t n = 0;
   if (SUCCEEDED(hr) && (!results->Int(n) || n < 0)) return RPC_E_INVALID_DATA;
@@ -329,8 +319,8 @@ HRESULT RemoteGetTypeInfo(RemoteObject& remote, std::uint32_t index, LCID locale
   }
 }
 
-HRESULT RemoteGetIDsOfNames(RemoteObject& remote, const IID& iid, char16_t** names, std::uint32_t count,
-                            LCID locale, DISPID* ids) {
+HRESULT RemoteGetIDsOfNames(RemoteObject& remote, const IID& iid, char16_t** names, std::uint32_t count, LCID locale,
+                            DISPID* ids) {
   if (count == 0) return S_OK;
   if (names == nullptr || ids == nullptr) return E_INVALIDARG;
   if (count > kMaxRemoteDispatchItems) return E_INVALIDARG;
@@ -493,9 +483,8 @@ HRESULT ServeDispatchCall(IDispatch* object, std::uint32_t method, CallReader& i
         VariantInit(&result);
         EXCEPINFO exception{};
         std::uint32_t fault = 0;
-        const HRESULT hr =
-            object->Invoke(id, iid, static_cast<LCID>(locale), static_cast<std::uint16_t>(flags), &parameters,
-                           wantResult != 0 ? &result : nullptr, &exception, &fault);
+        const HRESULT hr = object->Invoke(id, iid, static_cast<LCID>(locale), static_cast<std::uint16_t>(flags),
+                                          &parameters, wantResult != 0 ? &result : nullptr, &exception, &fault);
         out.Int(hr);
         // A result that cannot cross is dropped: the caller sees the
         // call's HRESULT and an empty value rather than a torn answer.
@@ -517,8 +506,7 @@ HRESULT ServeDispatchCall(IDispatch* object, std::uint32_t method, CallReader& i
         SysFreeString(exception.bstrHelpFile);
         return S_OK;
       }
-      default:
-        break;
+      default: break;
     }
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;

@@ -38,8 +38,8 @@ constexpr bool IsDispatchMethod(std::uint32_t method) {
 // The proxy side: IDispatch's calls on the peer's object.
 HRESULT RemoteGetTypeInfoCount(RemoteObject& remote, std::uint32_t* count);
 HRESULT RemoteGetTypeInfo(RemoteObject& remote, std::uint32_t index, LCID locale, ITypeInfo** info);
-HRESULT RemoteGetIDsOfNames(RemoteObject& remote, const IID& iid, char16_t** names, std::uint32_t count,
-                            LCID locale, DISPID* ids);
+HRESULT RemoteGetIDsOfNames(RemoteObject& remote, const IID& iid, char16_t** names, std::uint32_t count, LCID locale,
+                            DISPID* ids);
 HRESULT RemoteInvoke(RemoteObject& remote, DISPID id, const IID& iid, LCID locale, std::uint16_t flags,
                      DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception, std::uint32_t* argumentError);
 

@@ -132,28 +132,20 @@ std::uint32_t OpenError(int error, const std::string& native, bool creating) {
       return IsFolder(folder) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
     }
     case ENOTDIR:
-    case ELOOP:
-      return ERROR_PATH_NOT_FOUND;
+    case ELOOP: return ERROR_PATH_NOT_FOUND;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY:
-      return ERROR_ACCESS_DENIED;
-    case EEXIST:
-      return ERROR_FILE_EXISTS;
-    case ENAMETOOLONG:
-      return ERROR_FILENAME_EXCED_RANGE;
+    case ETXTBSY: return ERROR_ACCESS_DENIED;
+    case EEXIST: return ERROR_FILE_EXISTS;
+    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
     case EMFILE:
-    case ENFILE:
-      return ERROR_TOO_MANY_OPEN_FILES;
-    case ENOMEM:
-      return ERROR_NOT_ENOUGH_MEMORY;
+    case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
+    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
     case ENOSPC:
-    case EDQUOT:
-      return ERROR_DISK_FULL;
-    default:
-      return ERROR_GEN_FAILURE;
+    case EDQUOT: return ERROR_DISK_FULL;
+    default: return ERROR_GEN_FAILURE;
   }
 }
 
@@ -228,7 +220,10 @@ HANDLE CreateFile(std::string_view path, std::uint32_t access, std::uint32_t sha
   bool truncate = false;
   switch (creation) {
     case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
-    case CREATE_ALWAYS: flags |= O_CREAT; truncate = true; break;
+    case CREATE_ALWAYS:
+      flags |= O_CREAT;
+      truncate = true;
+      break;
     case OPEN_EXISTING: break;
     case OPEN_ALWAYS: flags |= O_CREAT; break;
     case TRUNCATE_EXISTING:
@@ -238,9 +233,7 @@ HANDLE CreateFile(std::string_view path, std::uint32_t access, std::uint32_t sha
       }
       truncate = true;
       break;
-    default:
-      Fail(ERROR_INVALID_PARAMETER);
-      return nullptr;
+    default: Fail(ERROR_INVALID_PARAMETER); return nullptr;
   }
   int fd;
   do {
@@ -336,7 +329,10 @@ bool WriteFile(HANDLE file, const void* buffer, std::uint32_t count, std::uint32
 bool SetFilePointerEx(HANDLE file, std::int64_t distance, std::int64_t* position, std::uint32_t origin) {
   FileObject* f = Live(file);
   if (f == nullptr) return false;
-  const int whence = origin == FILE_BEGIN ? SEEK_SET : origin == FILE_CURRENT ? SEEK_CUR : origin == FILE_END ? SEEK_END : -1;
+  const int whence = origin == FILE_BEGIN     ? SEEK_SET
+                     : origin == FILE_CURRENT ? SEEK_CUR
+                     : origin == FILE_END     ? SEEK_END
+                                              : -1;
   if (whence < 0) return Fail(ERROR_INVALID_PARAMETER);
   const off_t result = ::lseek(f->fd, static_cast<off_t>(distance), whence);
   if (result < 0) return Fail(ERROR_INVALID_PARAMETER);

@@ -71,8 +71,8 @@ struct StoredValue {
 
 struct StoredKey {
   std::string name;
-  std::vector<StoredValue> values;   // in the order they were created
-  std::vector<StoredKey> subkeys;    // in name order ignoring case
+  std::vector<StoredValue> values;  // in the order they were created
+  std::vector<StoredKey> subkeys;   // in name order ignoring case
 
   std::vector<StoredKey>::iterator LowerBound(std::string_view n) {
     return std::lower_bound(subkeys.begin(), subkeys.end(), n,
@@ -120,12 +120,8 @@ StoredKey DefaultHive(int hive) {
     case 0:
       for (const char* name : {"AppID", "CLSID", "Interface", "TypeLib"}) root.AddSub(name);
       break;
-    case 1:
-      root.AddSub("Software");
-      break;
-    default:
-      root.AddSub("SOFTWARE");
-      break;
+    case 1: root.AddSub("Software"); break;
+    default: root.AddSub("SOFTWARE"); break;
   }
   return root;
 }
@@ -444,15 +440,11 @@ LSTATUS ErrorFromErrno(int error, LSTATUS otherwise) {
   switch (error) {
     case EACCES:
     case EPERM:
-    case EROFS:
-      return ERROR_ACCESS_DENIED;
+    case EROFS: return ERROR_ACCESS_DENIED;
     case ENOSPC:
-    case EDQUOT:
-      return ERROR_DISK_FULL;
-    case ENOMEM:
-      return ERROR_NOT_ENOUGH_MEMORY;
-    default:
-      return otherwise;
+    case EDQUOT: return ERROR_DISK_FULL;
+    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+    default: return otherwise;
   }
 }
 
@@ -462,9 +454,7 @@ bool Writable(const std::string& path) {
   return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
-bool HiveWritable(const std::string& folder, int hive) {
-  return Writable(HiveFile(folder, hive)) && Writable(folder);
-}
+bool HiveWritable(const std::string& folder, int hive) { return Writable(HiveFile(folder, hive)) && Writable(folder); }
 
 // ERROR_FILE_NOT_FOUND when the hive has no file.
 LSTATUS ReadHiveFile(const std::string& path, std::string& bytes) {

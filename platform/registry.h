@@ -151,8 +151,8 @@ LSTATUS SHDeleteKey(HKEY key, const char* subKey);
 // the length without the NUL. ERROR_NO_MORE_ITEMS past the last one,
 // ERROR_MORE_DATA when the name does not fit (nothing copied). Keys have no
 // class: className gets the empty text, lastWriteTime zero.
-LSTATUS RegEnumKeyEx(HKEY key, std::uint32_t index, char* name, std::uint32_t* nameSize,
-                     std::uint32_t* reserved, char* className, std::uint32_t* classSize, FILETIME* lastWriteTime);
+LSTATUS RegEnumKeyEx(HKEY key, std::uint32_t index, char* name, std::uint32_t* nameSize, std::uint32_t* reserved,
+                     char* className, std::uint32_t* classSize, FILETIME* lastWriteTime);
 // The index-th value (KEY_QUERY_VALUE): its name as above, its type and data
 // as RegQueryValueEx gives them (each optional).
 LSTATUS RegEnumValue(HKEY key, std::uint32_t index, char* name, std::uint32_t* nameSize, std::uint32_t* reserved,

@@ -176,8 +176,7 @@ bool SameKey(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
-std::size_t BuildStringTableBlock(const std::u16string_view (&strings)[16], std::uint8_t* into,
-                                  std::size_t capacity) {
+std::size_t BuildStringTableBlock(const std::u16string_view (&strings)[16], std::uint8_t* into, std::size_t capacity) {
   std::size_t at = 0;
   for (std::u16string_view text : strings) {
     const std::size_t length = std::min<std::size_t>(text.size(), 255);

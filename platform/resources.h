@@ -41,8 +41,7 @@ void UnregisterResource(const void* data);
 inline constexpr std::size_t kStringTableBlockMaxBytes = 16 * 2 * (1 + 255);
 // The bytes of one block (each string at most 255 units; longer ones are
 // cut). strings[i] is string 16 (n - 1) + i.
-std::size_t BuildStringTableBlock(const std::u16string_view (&strings)[16], std::uint8_t* into,
-                                  std::size_t capacity);
+std::size_t BuildStringTableBlock(const std::u16string_view (&strings)[16], std::uint8_t* into, std::size_t capacity);
 // Copies string id of the module into buffer (at most size - 1 units and a
 // NUL) and returns the units copied; 0 when there is no such string or
 // size is not positive.

@@ -185,12 +185,12 @@ std::vector<std::string> CommandLineToArgv(std::string_view line) {
 }
 
 bool CreateProcess(std::string_view applicationName, std::string_view commandLine, bool inheritHandles,
-                   std::uint32_t /*creationFlags*/, std::string_view currentDirectory,
-                   const STARTUPINFOA& /*startup*/, PROCESS_INFORMATION* information) {
+                   std::uint32_t /*creationFlags*/, std::string_view currentDirectory, const STARTUPINFOA& /*startup*/,
+                   PROCESS_INFORMATION* information) {
   if (information != nullptr) *information = PROCESS_INFORMATION{};
   std::vector<std::string> arguments = CommandLineToArgv(commandLine);
-  const std::string program = applicationName.empty() ? (arguments.empty() ? std::string() : arguments.front())
-                                                       : std::string(applicationName);
+  const std::string program =
+      applicationName.empty() ? (arguments.empty() ? std::string() : arguments.front()) : std::string(applicationName);
   if (program.empty()) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;

@@ -352,9 +352,8 @@ std::uint32_t WaitForMultipleObjectsEx(std::uint32_t count, const WaitHandle* ha
   return Wait(count, handles, waitAll, milliseconds, alertable, 0, false);
 }
 
-std::uint32_t MsgWaitForMultipleObjectsEx(std::uint32_t count, const WaitHandle* handles,
-                                          std::uint32_t milliseconds, std::uint32_t wakeMask,
-                                          std::uint32_t flags) {
+std::uint32_t MsgWaitForMultipleObjectsEx(std::uint32_t count, const WaitHandle* handles, std::uint32_t milliseconds,
+                                          std::uint32_t wakeMask, std::uint32_t flags) {
   if ((flags & ~(MWMO_ALERTABLE | MWMO_INPUTAVAILABLE)) != 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return WAIT_FAILED;
@@ -472,9 +471,13 @@ void LeaveCriticalSection(CRITICAL_SECTION* section) { section->mutex.unlock(); 
 
 // ---- Interlocked counts ----------------------------------------------------
 
-std::int32_t InterlockedIncrement(std::int32_t* addend) { return std::atomic_ref<std::int32_t>(*addend).fetch_add(1) + 1; }
+std::int32_t InterlockedIncrement(std::int32_t* addend) {
+  return std::atomic_ref<std::int32_t>(*addend).fetch_add(1) + 1;
+}
 
-std::int32_t InterlockedDecrement(std::int32_t* addend) { return std::atomic_ref<std::int32_t>(*addend).fetch_sub(1) - 1; }
+std::int32_t InterlockedDecrement(std::int32_t* addend) {
+  return std::atomic_ref<std::int32_t>(*addend).fetch_sub(1) - 1;
+}
 
 std::int32_t InterlockedExchange(std::int32_t* target, std::int32_t value) {
   return std::atomic_ref<std::int32_t>(*target).exchange(value);

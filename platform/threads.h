@@ -152,9 +152,8 @@ std::uint32_t WaitForMultipleObjectsEx(std::uint32_t count, const WaitHandle* ha
 // that takes one message per wake-up never leaves the others behind.
 // flags: MWMO_ALERTABLE and MWMO_INPUTAVAILABLE; any other bit fails with
 // ERROR_INVALID_PARAMETER.
-std::uint32_t MsgWaitForMultipleObjectsEx(std::uint32_t count, const WaitHandle* handles,
-                                          std::uint32_t milliseconds, std::uint32_t wakeMask,
-                                          std::uint32_t flags);
+std::uint32_t MsgWaitForMultipleObjectsEx(std::uint32_t count, const WaitHandle* handles, std::uint32_t milliseconds,
+                                          std::uint32_t wakeMask, std::uint32_t flags);
 
 // ---- Messages --------------------------------------------------------------
 

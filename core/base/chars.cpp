@@ -16,16 +16,32 @@ void LowerLatin1(char* s, std::size_t n) {
 Byte NarrowChar(char16_t unit) {
   if (unit < 0x7F) return static_cast<Byte>(unit);
   switch (unit) {
-    case 0x82: case 0x8B: case 0x91: case 0x92: case 0x9B: case 0xB4:
-    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: case 0x2039: case 0x203A:
-      return '\'';
-    case 0x84: case 0x93: case 0x94: case 0xAB: case 0xBB:
-    case 0x201C: case 0x201D: case 0x201E: case 0x2033:
-      return '"';
-    case 0x96: case 0x97: case 0xAD:
-      return '-';
-    default:
-      return unit < 0x100 ? static_cast<Byte>(unit) : '_';
+    case 0x82:
+    case 0x8B:
+    case 0x91:
+    case 0x92:
+    case 0x9B:
+    case 0xB4:
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x201B:
+    case 0x2032:
+    case 0x2039:
+    case 0x203A: return '\'';
+    case 0x84:
+    case 0x93:
+    case 0x94:
+    case 0xAB:
+    case 0xBB:
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x2033: return '"';
+    case 0x96:
+    case 0x97:
+    case 0xAD: return '-';
+    default: return unit < 0x100 ? static_cast<Byte>(unit) : '_';
   }
 }
 

@@ -53,8 +53,7 @@ constexpr std::int8_t kBlankPosition = 8;
 
 void PutByte(Out out, std::size_t& pos, std::uint8_t b) {
   if (pos >= out.size()) {
-    ThrowRangeError("packed dictionary output position", static_cast<long>(pos), 0,
-                    static_cast<long>(out.size()) - 1);
+    ThrowRangeError("packed dictionary output position", static_cast<long>(pos), 0, static_cast<long>(out.size()) - 1);
   }
   out[pos++] = b;
 }
@@ -235,36 +234,25 @@ std::span<const TArticleEntry> EntriesOf(const TArticle& article) {
 
 std::uint8_t TArticleEntry::CodeByte(int index) const {
   switch (index) {
-    case 0:
-      return GrammarChar;
-    case 1:
-      return ParticleNumber;
+    case 0: return GrammarChar;
+    case 1: return ParticleNumber;
     case 2:
     case 3:
     case 4:
-    case 5:
-      return FeatureChars[index - 1];
-    default:
-      ThrowRangeError("entry code byte", index, 0, 5);
+    case 5: return FeatureChars[index - 1];
+    default: ThrowRangeError("entry code byte", index, 0, 5);
   }
 }
 
 void TArticleEntry::SetCodeByte(int index, std::uint8_t value) {
   switch (index) {
-    case 0:
-      GrammarChar = value;
-      return;
-    case 1:
-      ParticleNumber = value;
-      return;
+    case 0: GrammarChar = value; return;
+    case 1: ParticleNumber = value; return;
     case 2:
     case 3:
     case 4:
-    case 5:
-      FeatureChars[index - 1] = value;
-      return;
-    default:
-      ThrowRangeError("entry code byte", index, 0, 5);
+    case 5: FeatureChars[index - 1] = value; return;
+    default: ThrowRangeError("entry code byte", index, 0, 5);
   }
 }
 
@@ -429,7 +417,8 @@ void PackHeadRecord(Out buffer, const TArticleList& list, std::uint8_t side) {
   if (length < 3) throw DictionaryFormatError("record in the buffer has no key to add a head record to");
   const std::size_t head = 2 + static_cast<std::size_t>(length);
   std::size_t pos = head + 6;
-  if (pos > buffer.size()) ThrowRangeError("head record position", static_cast<long>(pos), 0, static_cast<long>(buffer.size()));
+  if (pos > buffer.size())
+    ThrowRangeError("head record position", static_cast<long>(pos), 0, static_cast<long>(buffer.size()));
   pos = PackHeadCodes(*first->Article, buffer, pos);
 
   // Group 0's byte count is the word at head + 2 and covers its two count

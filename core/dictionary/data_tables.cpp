@@ -26,9 +26,7 @@ Str255 ModuleFolderOf(std::string_view path) {
   return result;
 }
 
-Str255 GetModuleFolder() {
-  return ModuleFolderOf(platform::GetModuleFileName(platform::ThisModule()));
-}
+Str255 GetModuleFolder() { return ModuleFolderOf(platform::GetModuleFileName(platform::ThisModule())); }
 
 void InitDataFolder() { DataTables.DataFolder = GetModuleFolder(); }
 

@@ -27,7 +27,7 @@ inline constexpr std::string_view kLanguageLetters = "EH";
 
 // Open modes of the dictionary files.
 inline constexpr std::uint16_t kDictionaryOpenMode = kModeReadShareAll;  // 320: the dictionary set
-inline constexpr std::uint16_t kUserDictionaryDataMode = 290;           // read and write, others only read
+inline constexpr std::uint16_t kUserDictionaryDataMode = 290;            // read and write, others only read
 
 // Results of OpenDictionaryFile.
 inline constexpr std::uint16_t kDictionaryFileOpen = 0;

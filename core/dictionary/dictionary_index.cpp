@@ -209,7 +209,8 @@ bool LockForCopy(TFileStream& file) {
 std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view base, std::uint8_t direction) {
   handle.Tree = TIndexTree{};
   handle.IndexStream.reset();
-  std::unique_ptr<TFileStream> file(new (std::nothrow) TFileStream(IndexFileName(base, direction), kDictionaryOpenMode));
+  std::unique_ptr<TFileStream> file(new (std::nothrow)
+                                        TFileStream(IndexFileName(base, direction), kDictionaryOpenMode));
   if (!file || file->Status != StreamOk) return kIndexNotOpened;
   const bool locking = SkipIndexLock == 0;
   if (locking && !LockForCopy(*file)) return kIndexNotLocked;
@@ -256,7 +257,8 @@ std::int16_t OpenDictionaryIndex(TDictionaryHandle& handle, std::string_view bas
     const std::int32_t indexSize = handle.IndexStream->GetSize();
     const std::uint16_t root = handle.Tree.RootPage;
     sound = indexSize > 0 && indexSize % static_cast<std::int32_t>(kIndexPageSize) == 0 &&
-            (root == kNoRootPage || (static_cast<std::int32_t>(root) + 1) * static_cast<std::int32_t>(kIndexPageSize) <= indexSize);
+            (root == kNoRootPage ||
+             (static_cast<std::int32_t>(root) + 1) * static_cast<std::int32_t>(kIndexPageSize) <= indexSize);
     if (sound && root != kNoRootPage) {
       std::array<std::uint32_t, 4> hits{};
       SearchIndex(handle.Tree, "a", hits);
@@ -368,7 +370,8 @@ std::uint16_t SearchIndex(TIndexTree& tree, std::string_view word, std::span<std
 void DescendToLeaf(TIndexTree& tree, std::span<std::uint8_t> page, std::uint32_t address, TPagePath& path,
                    std::uint16_t& page_number, std::string_view key) {
   ClearPath(path);
-  if (tree.Stream == nullptr || tree.RootPage == kNoRootPage) throw IndexAbort(kIndexReadAbort, "index has no root page");
+  if (tree.Stream == nullptr || tree.RootPage == kNoRootPage)
+    throw IndexAbort(kIndexReadAbort, "index has no root page");
   std::uint16_t current = tree.RootPage;
   GetIndexPage(tree, page, current, 0);
   while (page[5] != 0) {
@@ -446,8 +449,7 @@ Str255 ExpandEntryKey(std::span<const std::uint8_t> page, std::uint16_t position
   return Str255(key.view());
 }
 
-void ReadIndexEntry(std::span<const std::uint8_t> page, std::uint16_t position, Str255& key,
-                    std::uint32_t& address) {
+void ReadIndexEntry(std::span<const std::uint8_t> page, std::uint16_t position, Str255& key, std::uint32_t& address) {
   const std::uint16_t used = CheckedUsedSize(page);
   if (position < kIndexFirstEntry || position >= used) CorruptPage("index entry outside the used size");
   key = ExpandEntryKey(page, static_cast<std::uint16_t>(position + 1));
@@ -469,7 +471,8 @@ void ReadIndexPage(TStream& stream, std::span<std::uint8_t> buffer, std::uint16_
 void WriteIndexPage(TStream& stream, std::span<const std::uint8_t> buffer, std::uint16_t page, std::uint16_t size) {
   // A page that has grown past 2048 bytes must be split first; writing it
   // would overwrite the next page.
-  if (size > kIndexPageSize || size > buffer.size()) throw IndexAbort(kIndexWriteAbort, "index page too large to write");
+  if (size > kIndexPageSize || size > buffer.size())
+    throw IndexAbort(kIndexWriteAbort, "index page too large to write");
   std::array<std::uint8_t, kIndexPageSize> whole{};
   std::copy_n(buffer.begin(), size, whole.begin());
   stream.Reset();
@@ -509,7 +512,8 @@ void PutPageCached(TStream& stream, std::span<const std::uint8_t> buffer, std::u
     WriteIndexPage(stream, buffer, page, used);
     return;
   }
-  if (used > kIndexPageSize || used > buffer.size()) throw IndexAbort(kIndexWriteAbort, "index page too large to write");
+  if (used > kIndexPageSize || used > buffer.size())
+    throw IndexAbort(kIndexWriteAbort, "index page too large to write");
   TPageCacheSlot* slot = FindSlot(cache, stream, page);
   if (slot == nullptr) slot = &ClaimSlot(cache, stream, page);
   slot->Buffer.fill(0);
@@ -560,8 +564,7 @@ bool EntryStartsWith(int mode, std::string_view key, std::uint16_t position) {
   return k.size() > key.size() && k.starts_with(key);
 }
 
-bool NextLeafWithPrefix(TIndexTree& tree, std::uint16_t& page_number, TPagePath& path, int mode,
-                        std::string_view key) {
+bool NextLeafWithPrefix(TIndexTree& tree, std::uint16_t& page_number, TPagePath& path, int mode, std::string_view key) {
   if (!AllocIndexPageBuffers()) return false;
   const std::span<std::uint8_t> page = InsertPageBuffer();
   std::uint16_t current = 0;

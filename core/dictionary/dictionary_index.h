@@ -222,8 +222,7 @@ std::uint16_t EntryChild(std::span<const std::uint8_t> page, std::uint16_t posit
 // The full key of the last entry that starts before the position.
 Str255 ExpandEntryKey(std::span<const std::uint8_t> page, std::uint16_t position);
 // The full key and the address of the entry at the position.
-void ReadIndexEntry(std::span<const std::uint8_t> page, std::uint16_t position, Str255& key,
-                    std::uint32_t& address);
+void ReadIndexEntry(std::span<const std::uint8_t> page, std::uint16_t position, Str255& key, std::uint32_t& address);
 
 // Page I/O. Pages are always read and written whole (2048 bytes): a write
 // puts the used part and zeros after it, so a page appended at the end of
@@ -231,8 +230,7 @@ void ReadIndexEntry(std::span<const std::uint8_t> page, std::uint16_t position, 
 void ReadIndexPage(TStream& stream, std::span<std::uint8_t> buffer, std::uint16_t page);
 void WriteIndexPage(TStream& stream, std::span<const std::uint8_t> buffer, std::uint16_t page, std::uint16_t size);
 void GetPageCached(TStream& stream, std::span<std::uint8_t> buffer, std::uint16_t page, std::uint8_t depth);
-void PutPageCached(TStream& stream, std::span<const std::uint8_t> buffer, std::uint16_t page,
-                   std::uint8_t depth = 0);
+void PutPageCached(TStream& stream, std::span<const std::uint8_t> buffer, std::uint16_t page, std::uint8_t depth = 0);
 // Writes the dirty slots of the stream back and frees its slots.
 void FlushPageCache(TStream& stream);
 void GetIndexPage(TIndexTree& tree, std::span<std::uint8_t> buffer, std::uint16_t page, std::uint8_t depth);
@@ -249,7 +247,6 @@ bool EntryStartsWith(int mode, std::string_view key, std::uint16_t position);
 // Pops the path until a page has an entry after the popped position; if that
 // entry passes EntryStartsWith, walks down its leftmost branch to a leaf in
 // InsertPageBuffer (pushing the path), sets page_number and returns true.
-bool NextLeafWithPrefix(TIndexTree& tree, std::uint16_t& page_number, TPagePath& path, int mode,
-                        std::string_view key);
+bool NextLeafWithPrefix(TIndexTree& tree, std::uint16_t& page_number, TPagePath& path, int mode, std::string_view key);
 
 }  // namespace zr

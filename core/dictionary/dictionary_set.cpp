@@ -276,8 +276,8 @@ int NextGroupEntry(TDictionarySet& set, TArticle& article) {
   const auto record = LoadedRecord(set);
   if (record.empty() || set.EntriesLeft == 0) return 1;
   --set.EntriesLeft;
-  set.ReadPosition = UnpackArticle(set.Side, article, record.first(std::min(set.GroupEnd, record.size())),
-                                   set.ReadPosition);
+  set.ReadPosition =
+      UnpackArticle(set.Side, article, record.first(std::min(set.GroupEnd, record.size())), set.ReadPosition);
   return 0;
 }
 

@@ -266,7 +266,7 @@ bool HasParticleVerbReading(std::int16_t a) {
 }
 
 bool HasMixedVerbClasses(std::int16_t a) {
-  bool plain = false;     // "0" or "3"
+  bool plain = false;      // "0" or "3"
   bool separable = false;  // "2" or "4"
   for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
     const TTranslationPart& part = r->Parts[1];

@@ -254,8 +254,7 @@ void BuildParticipleForm(TReading& reading, std::int16_t word, std::int16_t part
 // ---- The builder ---------------------------------------------------------------
 
 void BuildDutchVerbGroup(std::uint8_t direction, TReading& reading, std::int16_t word, std::int16_t part,
-                         std::string_view mode, char classChar, std::int16_t number,
-                         PendingEndingText& pendingEnding) {
+                         std::string_view mode, char classChar, std::int16_t number, PendingEndingText& pendingEnding) {
   pendingEnding.Clear();
   if (direction != 0) return;
   CheckWordNumber(word);

@@ -64,8 +64,7 @@ inline std::uint8_t& VerbGroupBuilt = VerbGroupState.VerbGroupBuilt;
 // Mode "33" on a pronoun keeps only the word's first reading: a reading
 // passed in that is not the word's first is freed then.
 void BuildDutchVerbGroup(std::uint8_t direction, TReading& reading, std::int16_t word, std::int16_t part,
-                         std::string_view mode, char classChar, std::int16_t number,
-                         PendingEndingText& pendingEnding);
+                         std::string_view mode, char classChar, std::int16_t number, PendingEndingText& pendingEnding);
 
 // ---- The nominal modes -------------------------------------------------------
 

@@ -376,8 +376,8 @@ void QuestionVerbRule(std::int16_t s) {
   const std::int16_t lw = PartAt(s, 1).LinkedWord;
   if (!(lw > 0 && lw < s)) return;
   const char kind = AuxKind(lw);
-  const bool qualifies = (kind == 's' && Lemma(lw) != "have been" && !(lw > 1 && Form(lw - 1) == "will")) ||
-                         kind == 'w' || kind == 'd';
+  const bool qualifies =
+      (kind == 's' && Lemma(lw) != "have been" && !(lw > 1 && Form(lw - 1) == "will")) || kind == 'w' || kind == 'd';
   if (!qualifies) return;
   // A fixed preposition of the verb stays before its object: "Houdt zij van
   // de kat?", not "Houdt van zij de kat?".
@@ -476,10 +476,9 @@ void WouldBeAdjectiveRule(std::int16_t s) {
 // S7: "not" after the verb, or inside the article as "geen"/"niets".
 void NegationRule(std::int16_t s) {
   if (Role(s) == "+") return;
-  const bool afterAuxiliary =
-      s > 1 && Form(s) == "not" &&
-      ((GC(s - 1) == "v" && (AuxKind(s - 1) == 'm' || AuxKind(s - 1) == 's')) ||
-       IsOneOf(Form(s - 1), {"have", "has", "had"}));
+  const bool afterAuxiliary = s > 1 && Form(s) == "not" &&
+                              ((GC(s - 1) == "v" && (AuxKind(s - 1) == 'm' || AuxKind(s - 1) == 's')) ||
+                               IsOneOf(Form(s - 1), {"have", "has", "had"}));
   if (!(Lemma(s) == "do not" || Form(s) == "did not" || afterAuxiliary)) return;
   First(s).Role = "+";
   std::int16_t w = 0;
@@ -744,7 +743,6 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   return true;
 }
 
-
 // The clause of a subordinate verb ends at a comma that a main clause
 // follows ("Because ..., we went home"), else at the sentence end; 0 when
 // another verb follows the verb within it. When the verbs that follow are
@@ -886,7 +884,8 @@ void FixupClosingRule() {
   if (!(GC(1) == kNul || GC(1) == "d")) {
     std::int16_t t = 0;
     std::int16_t tk = 0;
-    if (GC(1) == "a" && !ScanNounPhrase(0, t, tk) && t > 1 && t < WordCount - 1 && Mark(t) == "t" && GCAt(t, tk) == "n") {
+    if (GC(1) == "a" && !ScanNounPhrase(0, t, tk) && t > 1 && t < WordCount - 1 && Mark(t) == "t" &&
+        GCAt(t, tk) == "n") {
       opening = t;
     } else if (GC(1) == "p" && WordCount > 4 && Form(3) == "o'clock") {
       opening = 3;  // a clock time: "Om tien uur eten wij"
@@ -919,7 +918,8 @@ void FixupClosingRule() {
     fixup::KeepPrepositionBeforeObject(v);
     MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
-    if (!fixup::UnknownSubjectAfter(1, h, false) && (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return;
+    if (!fixup::UnknownSubjectAfter(1, h, false) && (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1'))
+      return;
     // The clause's comma, when no other clause opens before it.
     std::int16_t comma = 0;
     for (std::int16_t x = W(h + 1); x < WordCount && comma == 0; ++x) {

@@ -76,22 +76,22 @@ void RepeatedOmRule(std::int16_t s);       // F4
 
 // Second loop. The rules with a word condition tell whether it
 // held (S1) or whether they fired (S9).
-bool PlaceNameRunRule(std::int16_t s);         // S1: its word condition held
-void QuestionVerbRule(std::int16_t s);         // S2
+bool PlaceNameRunRule(std::int16_t s);  // S1: its word condition held
+void QuestionVerbRule(std::int16_t s);  // S2
 // The Dutch passive auxiliary opens a passive question ("Werd ...?").
 void PassiveQuestionRule(std::int16_t s);
-void ArticleTheRule(std::int16_t s);           // S3
+void ArticleTheRule(std::int16_t s);               // S3
 void ArticleAfterPrepositionRule(std::int16_t s);  // S4
-void NotBeforeAdjectiveRule(std::int16_t s);   // S5
-void WouldBeAdjectiveRule(std::int16_t s);     // S6
-void NegationRule(std::int16_t s);             // S7
-void ParticleVerbRule(std::int16_t s);         // S8
+void NotBeforeAdjectiveRule(std::int16_t s);       // S5
+void WouldBeAdjectiveRule(std::int16_t s);         // S6
+void NegationRule(std::int16_t s);                 // S7
+void ParticleVerbRule(std::int16_t s);             // S8
 // The relative pronoun "die"/"dat" after a noun agrees with it.
 void RelativePronounRule(std::int16_t s);
 // "whose" + noun phrase + verb: "waarvan de naam apt bevat".
 void WhoseRule(std::int16_t s);
-bool RelativeWhichRule(std::int16_t s);        // S9: true when it fired
-void SubordinateClauseRule(std::int16_t s);    // S10
+bool RelativeWhichRule(std::int16_t s);      // S9: true when it fired
+void SubordinateClauseRule(std::int16_t s);  // S10
 // A verb's fixed preposition (its part 2) becomes a word of its own right
 // after the verb, so that it stays before the object when the verb moves:
 // "kunt op de knop drukken", "Houdt zij van de kat?".

@@ -178,7 +178,8 @@ void SpellLongUe(TReading& reading, std::int16_t word, std::int16_t part, std::i
 }
 
 bool IsPresentTenseCall(const TTranslationPart& p, std::int16_t code) {
-  const bool presentClass = IsCode(p.ClassCode, '0') || IsCode(p.ClassCode, '1') || (IsCode(p.ClassCode, ' ') && code == 3);
+  const bool presentClass =
+      IsCode(p.ClassCode, '0') || IsCode(p.ClassCode, '1') || (IsCode(p.ClassCode, ' ') && code == 3);
   const bool presentCode = code == 2 || code == 3 || (code >= 8 && code <= 11);
   return presentClass && presentCode;
 }
@@ -203,8 +204,8 @@ void BuildFuture(TReading& reading, std::int16_t word, std::int16_t part, std::i
   const std::int16_t a = p.LinkedWord;
   if (!IsLinkedWord(a, word)) return;
   const ShortString<40>& form = FormAt(a);
-  if (IsOneOf(form, {"will", "will not", "shall", "shall not", "will be", "will not be", "will have",
-                     "will not have", "will have been", "will not have been"})) {
+  if (IsOneOf(form, {"will", "will not", "shall", "shall not", "will be", "will not be", "will have", "will not have",
+                     "will have been", "will not have been"})) {
     FirstReadingOf(a)->Parts[1].Text = code == 3 || code == 8 ? PoliteForm("zal") : "zullen";
   }
   if (form.Pos("not") != 0) {
@@ -460,18 +461,11 @@ bool IsPoliteYouBeside(std::int16_t word) {
 bool HasPronounInClause(int p, std::int16_t word) {
   std::string_view pronoun;
   switch (p) {
-    case 1:
-      pronoun = "i";
-      break;
+    case 1: pronoun = "i"; break;
     case 2:
-    case 3:
-      pronoun = "you";
-      break;
-    case 4:
-      pronoun = "we";
-      break;
-    default:
-      return false;
+    case 3: pronoun = "you"; break;
+    case 4: pronoun = "we"; break;
+    default: return false;
   }
   // The clause reaches back to the start or to a subordinating word, and
   // ahead to the end or the next one.
@@ -592,8 +586,7 @@ void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part,
         MakePolite(word, part, reading);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -602,8 +595,8 @@ void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std:
   CheckPartNumber(part);
   // After "by", "without" and "instead of" an -ing verb is never finite:
   // "door het lopen", "door op q te drukken".
-  const bool afterPreposition = word > 1 && FormAt(word).EndsWith("ing") &&
-                                IsOneOf(FormAt(word - 1), {"by", "without", "instead of"});
+  const bool afterPreposition =
+      word > 1 && FormAt(word).EndsWith("ing") && IsOneOf(FormAt(word - 1), {"by", "without", "instead of"});
   if (code == 1 || (afterPreposition && reading.Parts[part].LinkedWord == 0)) {
     BuildInfinitive(reading, word, part, ending);
     return;

@@ -29,10 +29,10 @@ using EnglishWord = ShortString<40>;
 // The state of one AnalyzeEnglishWord call. The reading builders read and
 // write it too; it means nothing between calls.
 struct EnglishAnalysisState {
-  TokenGroup Tokens;           // the token group, as passed
+  TokenGroup Tokens;            // the token group, as passed
   std::int16_t TokenCount = 0;  // n, 0..8
-  EnglishWord CurrentWord;     // the word looked up: the token, or the base of an irregular form
-  EnglishWord TypedWord;       // token 1 as typed
+  EnglishWord CurrentWord;      // the word looked up: the token, or the base of an irregular form
+  EnglishWord TypedWord;        // token 1 as typed
   // The IrregularForms record of the typed word, 0 when the word is not
   // treated as irregular.
   std::uint16_t IrregularIndex = 0;

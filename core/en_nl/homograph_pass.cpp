@@ -13,7 +13,6 @@
 #include "core/model/reading_tests.h"
 #include "core/model/sentence_passes.h"
 
-
 namespace zr {
 
 HomographRatingState HomographRating;
@@ -366,7 +365,8 @@ void RateAgainstNeighbour(int side, std::int16_t word, int part, TReading* readi
   TNeighbourPosition at{word, part, reading};
   int status = side == kRightNeighbour ? NextNeighbourPosition(at) : PrevNeighbourPosition(at);
   // A particle of the word's own reading is passed over on the right.
-  if (side == kRightNeighbour && status == 0 && at.Word == word && IsCode(at.Reading->Parts[at.Part].GrammarCode, 'p')) {
+  if (side == kRightNeighbour && status == 0 && at.Word == word &&
+      IsCode(at.Reading->Parts[at.Part].GrammarCode, 'p')) {
     status = NextNeighbourPosition(at);
   }
 
@@ -480,8 +480,8 @@ char SpecialCellRule() {
   }
   // 7. A main verb in its base form after another verb: after "will" it is
   // the infinitive of the future.
-  if (left && IsCode(r1.GrammarCode, 'v') && KindIsOneOf(r1.AuxiliaryKind(), "HS&") &&
-      r1.ClassCode == '0' && IsCode(n.GrammarCode, 'v')) {
+  if (left && IsCode(r1.GrammarCode, 'v') && KindIsOneOf(r1.AuxiliaryKind(), "HS&") && r1.ClassCode == '0' &&
+      IsCode(n.GrammarCode, 'v')) {
     return q.Form == "will" ? '+' : '.';
   }
   // 8. A predicative adjective does not follow a noun/verb word.
@@ -504,8 +504,7 @@ void PruneByMatrix(int mode, std::int16_t word, const TReading* kept, std::int16
     bool keep = r == kept;
     if (mode == 1) {
       const int column = UsableColumn(p1.MatrixColumn);
-      keep = keep || column == S.RatedColumn ||
-             (column != 0 && nRow != 0 && CellChar(nRow, column, S.Side) == '+');
+      keep = keep || column == S.RatedColumn || (column != 0 && nRow != 0 && CellChar(nRow, column, S.Side) == '+');
     } else {
       keep = keep || (p1.MatrixRow != 0 && p1.MatrixRow == nRow);
     }

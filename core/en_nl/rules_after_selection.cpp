@@ -465,8 +465,7 @@ void ImperativeRule(std::int16_t& i) {
 }
 
 void DoAuxiliaryRule(std::int16_t i) {
-  if ((CoversKinds(i, kNoKind, 'd') || CoversKinds(i, '&', 'd') || CoversKinds(i, 'H', 'd')) &&
-      IsNounPhraseAfter(i)) {
+  if ((CoversKinds(i, kNoKind, 'd') || CoversKinds(i, '&', 'd') || CoversKinds(i, 'H', 'd')) && IsNounPhraseAfter(i)) {
     DropReadingsOfKind(i, "d");
   }
 }
@@ -593,8 +592,8 @@ bool ParticleVerbRule(std::int16_t i) {
     // it to stand before. A fixed preposition (the verb has no separable
     // particle) keeps the object the scan could not read as a noun phrase:
     // a key, a name or a number ("Press q": "Druk op q").
-    const bool objectWord = i < WordCount - 1 && !IsOneOf(GC(i + 1), {"!!", "**", "()", "1", "2", "c", "p"}) &&
-                            Form(i + 1) != "to";
+    const bool objectWord =
+        i < WordCount - 1 && !IsOneOf(GC(i + 1), {"!!", "**", "()", "1", "2", "c", "p"}) && Form(i + 1) != "to";
     for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
       if (!LastPartIsParticle(*r)) continue;
       if (objectWord && r->PartsAllocated >= 2 && r->Parts[1].ParticleNumber == 0) continue;

@@ -111,8 +111,8 @@ void ThatBeforeSubjectRule(long i) {
 // "you" addressing several people: "you all", "you both", "you two",
 // "all of you", "each of you".
 bool AddressesSeveral(long i) {
-  if (IsOneOf(Form(i + 1), {"all", "both", "two", "three", "four", "guys", "people", "folks", "everyone",
-                            "everybody"})) {
+  if (IsOneOf(Form(i + 1),
+              {"all", "both", "two", "three", "four", "guys", "people", "folks", "everyone", "everybody"})) {
     return true;
   }
   return i > 2 && Form(i - 1) == "of" &&
@@ -169,7 +169,7 @@ bool LetRule(long i) {
   };
   // "her" is "she" (class "3"), the person its subject form "zij" stands for.
   static constexpr Pronoun kPronouns[] = {
-      {"us", "we", "wij", "6"}, {"me", "i", "ik", "5"},       {"him", "he", "hij", "1"},
+      {"us", "we", "wij", "6"},   {"me", "i", "ik", "5"},       {"him", "he", "hij", "1"},
       {"her", "she", "zij", "3"}, {"them", "they", "zij", "2"},
   };
   for (const Pronoun& p : kPronouns) {
@@ -222,9 +222,10 @@ void WillRule(long i) {
 // Words that stand between a modal and its verb: "will not", "can also",
 // "will then attempt", "can always abort".
 bool IsWordBetweenModalAndVerb(long x) {
-  return IsOneOf(Form(x), {"not", "also", "only", "always", "never", "then", "still", "now", "often", "usually",
-                           "just", "actually", "easily", "first", "even", "probably", "certainly", "really",
-                           "simply", "automatically", "safely", "therefore", "thus", "all", "both"}) ||
+  return IsOneOf(Form(x), {"not",       "also",     "only",      "always", "never",    "then",          "still",
+                           "now",       "often",    "usually",   "just",   "actually", "easily",        "first",
+                           "even",      "probably", "certainly", "really", "simply",   "automatically", "safely",
+                           "therefore", "thus",     "all",       "both"}) ||
          (Count(x) == 1 && GC(x) == "d");
 }
 
@@ -239,7 +240,7 @@ void ModalBeforeVerbRule(long i) {
     return;
   }
   if (i > 1 && (GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"the", "a", "an", "my", "your", "his", "her", "its", "our",
-                                                            "their", "this", "every", "free", "own", "good"}))) {
+                                                          "their", "this", "every", "free", "own", "good"}))) {
     return;
   }
   long j = i + 1;
@@ -430,8 +431,8 @@ bool OneEntry(long i) {
 }
 
 bool DemonstrativeEntry(long i) {
-  if (!(Count(i) >= 2 && (IsOneOf(Form(i), {"this", "these", "those"}) ||
-                          (Form(i) == "that" && (i == 1 || !Has(i - 1, "n")))))) {
+  if (!(Count(i) >= 2 &&
+        (IsOneOf(Form(i), {"this", "these", "those"}) || (Form(i) == "that" && (i == 1 || !Has(i - 1, "n")))))) {
     return false;
   }
   DemonstrativeRule(W(i));
@@ -566,10 +567,10 @@ bool IsBeing(long x) { return Lemma(x) == "being" || Form(x) == "being"; }
 // "is being repaired", "has been being ...": Dutch says "wordt hersteld", so
 // "being" before a participle writes nothing.
 void BeingRule(long i) {
-  const bool group = (IsOneOf(Lemma(i), {"be", "be not"}) && IsBeing(i + 1) && i < WC() - 2) ||
-                     (Lemma(i) == "have" && Form(i + 1) == "been" && IsBeing(i + 2) && i < WC() - 2) ||
-                     (Lemma(i) == "have" && Form(i + 1) == "not" && Form(i + 2) == "been" && IsBeing(i + 3) &&
-                      i < WC() - 3);
+  const bool group =
+      (IsOneOf(Lemma(i), {"be", "be not"}) && IsBeing(i + 1) && i < WC() - 2) ||
+      (Lemma(i) == "have" && Form(i + 1) == "been" && IsBeing(i + 2) && i < WC() - 2) ||
+      (Lemma(i) == "have" && Form(i + 1) == "not" && Form(i + 2) == "been" && IsBeing(i + 3) && i < WC() - 3);
   if (!group) return;
   const long a = IsBeing(i + 1) ? i + 2 : IsBeing(i + 2) ? i + 3 : i + 4;
   Walk w(a, 1);
@@ -720,12 +721,10 @@ void PreSelectionGroupA(std::int16_t i) {
 }
 
 bool PreSelectionGroupB(std::int16_t i) {
-  return ZR_RULE("pre-selection/you-as-plural", YouRule(i)) ||
-         ZR_RULE("pre-selection/laughs", LaughsRule(i)) ||
+  return ZR_RULE("pre-selection/you-as-plural", YouRule(i)) || ZR_RULE("pre-selection/laughs", LaughsRule(i)) ||
          ZR_RULE("pre-selection/its", ItsRule(i)) ||
          ZR_RULE("pre-selection/adjective-after-the", AdjectiveAfterTheRule(i)) ||
-         ZR_RULE("pre-selection/let", LetRule(i)) ||
-         ZR_RULE("pre-selection/about-amount", AboutAmountRule(i));
+         ZR_RULE("pre-selection/let", LetRule(i)) || ZR_RULE("pre-selection/about-amount", AboutAmountRule(i));
 }
 
 void PreSelectionGroupC(std::int16_t i) {
@@ -743,22 +742,14 @@ void PreSelectionGroupC(std::int16_t i) {
 }
 
 bool PreSelectionGroupD(std::int16_t i) {
-  return ZR_RULE("pre-selection/roman-one", RomanOneEntry(i)) ||
-         ZR_RULE("pre-selection/fax", FaxRule(i)) ||
-         ZR_RULE("pre-selection/besides", BesidesRule(i)) ||
-         ZR_RULE("pre-selection/thank", ThankEntry(i)) ||
-         ZR_RULE("pre-selection/ing", IngEntry(i)) ||
-         ZR_RULE("pre-selection/like", LikeRule(i)) ||
-         ZR_RULE("pre-selection/the-most", TheMostRule(i)) ||
-         ZR_RULE("pre-selection/most", MostRule(i)) ||
-         ZR_RULE("pre-selection/just", JustRule(i)) ||
-         ZR_RULE("pre-selection/one", OneEntry(i)) ||
-         ZR_RULE("pre-selection/demonstrative", DemonstrativeEntry(i)) ||
-         ZR_RULE("pre-selection/no", NoRule(i)) ||
-         ZR_RULE("pre-selection/us", UsEntry(i)) ||
-         ZR_RULE("pre-selection/may", MayRule(i)) ||
-         ZR_RULE("pre-selection/march", MarchRule(i)) ||
-         ZR_RULE("pre-selection/possessive", PossessiveRule(i));
+  return ZR_RULE("pre-selection/roman-one", RomanOneEntry(i)) || ZR_RULE("pre-selection/fax", FaxRule(i)) ||
+         ZR_RULE("pre-selection/besides", BesidesRule(i)) || ZR_RULE("pre-selection/thank", ThankEntry(i)) ||
+         ZR_RULE("pre-selection/ing", IngEntry(i)) || ZR_RULE("pre-selection/like", LikeRule(i)) ||
+         ZR_RULE("pre-selection/the-most", TheMostRule(i)) || ZR_RULE("pre-selection/most", MostRule(i)) ||
+         ZR_RULE("pre-selection/just", JustRule(i)) || ZR_RULE("pre-selection/one", OneEntry(i)) ||
+         ZR_RULE("pre-selection/demonstrative", DemonstrativeEntry(i)) || ZR_RULE("pre-selection/no", NoRule(i)) ||
+         ZR_RULE("pre-selection/us", UsEntry(i)) || ZR_RULE("pre-selection/may", MayRule(i)) ||
+         ZR_RULE("pre-selection/march", MarchRule(i)) || ZR_RULE("pre-selection/possessive", PossessiveRule(i));
 }
 
 void PreSelectionGroupE(std::int16_t i) {
@@ -914,11 +905,10 @@ void NameSequenceRule(std::int16_t i) {
 void DemonstrativeRule(std::int16_t i) {
   if (i >= WC()) return;
   if ((GC(i + 1).StartsWith("4") && MatchesFirst(i + 1)) ||
-      IsOneOf(Form(i + 1), {"is",       "is not",       "isn't",        "are",         "are not",
-                            "aren't",   "was",          "was not",      "wasn't",      "were",
-                            "were not", "weren't",      "has been",     "has not been", "hasn't been",
-                            "have been", "have not been", "haven't been", "had been",    "had not been",
-                            "hadn't been"})) {
+      IsOneOf(Form(i + 1), {"is",       "is not",       "isn't",       "are",       "are not",       "aren't",
+                            "was",      "was not",      "wasn't",      "were",      "were not",      "weren't",
+                            "has been", "has not been", "hasn't been", "have been", "have not been", "haven't been",
+                            "had been", "had not been", "hadn't been"})) {
     Drop(i, 'a');  // "this is ...": the pronoun
     return;
   }

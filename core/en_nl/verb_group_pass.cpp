@@ -169,8 +169,8 @@ void ThatLookAhead(std::int16_t w) {
 void ThatAfterWordBefore(std::int16_t w) {
   const TReading& before = ReadingAt(w - 1);
   const bool plainVerbBefore =
-      BeginsWith(GC(w - 1), '4') && (before.PartsAllocated < 2 || before.Parts[2].Text.Empty() ||
-                                     before.Parts[2].GrammarCode == "p");
+      BeginsWith(GC(w - 1), '4') &&
+      (before.PartsAllocated < 2 || before.Parts[2].Text.Empty() || before.Parts[2].GrammarCode == "p");
   if (plainVerbBefore) {
     for (const TReading* r = before.Next; r != nullptr; r = r->Next) {
       const auto& code = r->Parts[1].GrammarCode;
@@ -259,8 +259,7 @@ bool GroupTestEnds() {
   if (G.Status == kStepAtEdge) return true;
   const TTranslationPart& p = PartHere();
   const auto& code = p.GrammarCode;
-  if (code == "!!" || code == "()" || BeginsWith(code, '4') || BeginsWith(code, '8') || code == "2" ||
-      code == "6") {
+  if (code == "!!" || code == "()" || BeginsWith(code, '4') || BeginsWith(code, '8') || code == "2" || code == "6") {
     return true;
   }
   if (code == "**" && (G.NounSeen || (G.Word < WordCount && GC(G.Word + 1) == "c"))) return true;
@@ -360,10 +359,14 @@ void CountNoun(std::int16_t i, std::int16_t k) {
 bool IsVerbAfterWho(long x) {
   if (GC(x) != "v") return false;
   switch (PartAt(x, 1).AuxiliaryKind()) {
-    case '\0': case 'w': case 'f': case 's': case 'h': case 'm': case 'd':
-      return true;
-    default:
-      return false;
+    case '\0':
+    case 'w':
+    case 'f':
+    case 's':
+    case 'h':
+    case 'm':
+    case 'd': return true;
+    default: return false;
   }
 }
 
@@ -447,13 +450,13 @@ void WordAfterNoun(std::int16_t i) {
 void PassiveAfterMarkedNoun(std::int16_t i) {
   if (Mark(i) != "o" || i >= WordCount - 1) return;
   const auto passiveWord = [](long x) { return GC(x) == "s" || GC(x) == "w"; };
-  const bool a = IsOneOf(Form(i + 1), {"is", "was", "will be", "shall be", "has been", "have been", "had been",
-                                       "were"}) &&
-                 (passiveWord(i + 2) || (i < WordCount - 2 && GC(i + 2) == "d" && passiveWord(i + 3)));
-  const bool b = i < WordCount - 2 && IsOneOf(Form(i + 1), {"will", "shall"}) &&
-                 IsOneOf(Form(i + 2), {"have been", "have"});
-  const bool c = (passiveWord(i + 2) && Role(i + 2) == "*") ||
-                 (i < WordCount - 2 && passiveWord(i + 3) && Role(i + 3) == "*");
+  const bool a =
+      IsOneOf(Form(i + 1), {"is", "was", "will be", "shall be", "has been", "have been", "had been", "were"}) &&
+      (passiveWord(i + 2) || (i < WordCount - 2 && GC(i + 2) == "d" && passiveWord(i + 3)));
+  const bool b =
+      i < WordCount - 2 && IsOneOf(Form(i + 1), {"will", "shall"}) && IsOneOf(Form(i + 2), {"have been", "have"});
+  const bool c =
+      (passiveWord(i + 2) && Role(i + 2) == "*") || (i < WordCount - 2 && passiveWord(i + 3) && Role(i + 3) == "*");
   if ((a || b) && c) {
     G.CaseNumber = 3;
     if (Form(i) == "who") SetPartText(i, 1, First(i), kPassiveWhoText);

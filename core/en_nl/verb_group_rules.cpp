@@ -114,9 +114,8 @@ struct MovingFields {
 };
 
 MovingFields Take(const TTranslationPart& p) {
-  return {p.GrammarCode,     p.ClassCode,       p.Text,           p.ParticleNumber,
-          p.FeatureChars[1], p.FeatureChars[2], p.FeatureChars[3], p.FeatureChars[4],
-          p.EntryCode1,      p.EntryCode2};
+  return {p.GrammarCode,     p.ClassCode,       p.Text,       p.ParticleNumber, p.FeatureChars[1], p.FeatureChars[2],
+          p.FeatureChars[3], p.FeatureChars[4], p.EntryCode1, p.EntryCode2};
 }
 
 void Put(TTranslationPart& p, const MovingFields& m) {
@@ -255,10 +254,15 @@ bool HeadsVerbGroup(const ShortString<2>& g, char kind) {
   if (g == "w") return true;
   if (g != "v") return false;
   switch (kind) {
-    case 'H': case 'S': case '&': case 'i': case 'f': case 'a': case 'm': case '\0':
-      return true;
-    default:
-      return false;
+    case 'H':
+    case 'S':
+    case '&':
+    case 'i':
+    case 'f':
+    case 'a':
+    case 'm':
+    case '\0': return true;
+    default: return false;
   }
 }
 
@@ -411,8 +415,8 @@ bool BeGoingToRule() {
   if (Run.VerbPart != 1 || ReadingAt(w).PartsUsed < 2) return false;
   // An instruction after an opening comma has the kind "i" too, but no
   // "be going to" before it.
-  const bool goingTo = (KindAt(w) == 'i' && Form(w - 1) != ",") ||
-                       (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
+  const bool goingTo =
+      (KindAt(w) == 'i' && Form(w - 1) != ",") || (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
   if (!goingTo) return false;
   KeepFirst(w);
   TReading& r = First(w);
@@ -453,8 +457,8 @@ void ClassRules() {
     // A negated imperative that opens the sentence takes the Dutch
     // imperative, as an opening verb does ("Do not wait" is "Wacht niet",
     // not "Wachten niet").
-    const bool negatedOpening = w >= 2 && IsOneOf(Form(w - 1), {"do not", "don't"}) &&
-                                (w == 2 || (w == 3 && Form(1) == "please"));
+    const bool negatedOpening =
+        w >= 2 && IsOneOf(Form(w - 1), {"do not", "don't"}) && (w == 2 || (w == 3 && Form(1) == "please"));
     // So does one after the comma of an opening phrase ("Om tijd te
     // sparen, gebruik de toets").
     const bool afterOpeningComma = w >= 4 && Form(w - 1) == ",";
@@ -485,13 +489,11 @@ void ClassRules() {
   }
 
   switch (cls) {
-    case '0': case '3':
-      EnglishTenseOfChain(0);
-      break;
-    case '1':
-      EnglishTenseOfChain(1);
-      break;
-    case '2': case '4':
+    case '0':
+    case '3': EnglishTenseOfChain(0); break;
+    case '1': EnglishTenseOfChain(1); break;
+    case '2':
+    case '4':
       // A question's "did" gave its verb the past ("Kwam zij?"): its copy
       // right before the verb carries nothing more and is not written.
       if (w > 1 && GC(w - 1) == "v" && Part1(w - 1).AuxiliaryKind() == 'd' && Form(w - 1) == "did" &&
@@ -501,9 +503,7 @@ void ClassRules() {
       }
       PerfectChain(c);
       break;
-    default:
-      EnglishTenseOfChain(0);
-      break;
+    default: EnglishTenseOfChain(0); break;
   }
 }
 
@@ -646,9 +646,7 @@ void ChainCodeByClass(std::int16_t c, const ShortString<2>& g, char a) {
   TTranslationPart& head = HeadPart();
   if (head.LinkedWord == 0 && a != 'd') head.LinkedWord = static_cast<std::uint8_t>(c);
   switch (FirstChar(ChainPartAt().ClassCode)) {
-    case '1':
-      Run.FormCode = 3;
-      break;
+    case '1': Run.FormCode = 3; break;
     case '2':
       if (g == "v" && a == 's' && Form(c) == "be") {
         Run.FormCode = 2;
@@ -657,7 +655,8 @@ void ChainCodeByClass(std::int16_t c, const ShortString<2>& g, char a) {
       }
       break;
     case '3':
-      if (FormIsOneOf(c, {"will be", "will have been", "will not be", "will not have been"})) First(Run.VerbWord).Role = "w";
+      if (FormIsOneOf(c, {"will be", "will have been", "will not be", "will not have been"}))
+        First(Run.VerbWord).Role = "w";
       if (FormIsOneOf(c, {"has been", "has not been"})) {
         Run.FormCode = 3;
       } else if (FormIsOneOf(c, {"have been", "will be", "have not been", "will not be", "will have been",
@@ -667,15 +666,9 @@ void ChainCodeByClass(std::int16_t c, const ShortString<2>& g, char a) {
         AgreementCodeFromSubject(g.view(), a);
       }
       break;
-    case '4':
-      Run.FormCode = 5;
-      break;
-    case '5':
-      Run.FormCode = 8;
-      break;
-    default:
-      Run.FormCode = 0;
-      break;
+    case '4': Run.FormCode = 5; break;
+    case '5': Run.FormCode = 8; break;
+    default: Run.FormCode = 0; break;
   }
   // Dutch has no "do" of its own: the copy of a question's "do"/"does"
   // standing right before its main verb only carries the tense, like the
@@ -782,8 +775,8 @@ void TenseOfChain(int mode) {
   // "have" as the auxiliary of the perfect ties the participle to it, like
   // "be" and "do" their verbs, so that the perfect is built and placed.
   if ((g == "v" && (a == 's' || a == 'd' || a == 'w' || a == 'h')) ||
-      FormIsOneOf(c, {"have been", "has been", "have not been", "has not been", "had been", "had not been",
-                      "will be", "will have been", "will not be", "will not have been"})) {
+      FormIsOneOf(c, {"have been", "has been", "have not been", "has not been", "had been", "had not been", "will be",
+                      "will have been", "will not be", "will not have been"})) {
     ChainCodeByClass(c, g, a);
   } else {
     Run.FormCode = 2;
@@ -910,18 +903,14 @@ void AgreementCodeForMode(int mode) {
 
   if (!found) {
     switch (mode) {
-      case 1:
-        Run.FormCode = 4;
-        break;
-      case 2:
-        Run.FormCode = 1;
-        break;
+      case 1: Run.FormCode = 4; break;
+      case 2: Run.FormCode = 1; break;
       case 4: {
         // The chain noted for the verb this modal governs, when that chain
         // ran into the modal: "are able to" without a subject is plural.
         const bool noted = Run.NotedChainWord != 0 && (Run.NotedChainWord == w || Run.NotedChainWord == w - 1);
-        const bool areModal = noted && Run.ChainCode == "v" && Run.ChainKind == 'm' && Form(w).Length() > 5 &&
-                              Form(w).StartsWith("are ");
+        const bool areModal =
+            noted && Run.ChainCode == "v" && Run.ChainKind == 'm' && Form(w).Length() > 5 && Form(w).StartsWith("are ");
         const bool areTo = noted && Run.ChainCode == "s" && w > 1 && Form(w - 1) == "are to";
         Run.FormCode = areModal || areTo ? 2 : 0;
         break;
@@ -932,14 +921,9 @@ void AgreementCodeForMode(int mode) {
         Run.FormCode = plural ? 5 : 4;
         break;
       }
-      case 6:
-        Run.FormCode = 2;
-        break;
-      case 7:
-        Run.FormCode = Run.SingularFlag ? 3 : 2;
-        break;
-      default:
-        break;
+      case 6: Run.FormCode = 2; break;
+      case 7: Run.FormCode = Run.SingularFlag ? 3 : 2; break;
+      default: break;
     }
     return;
   }
@@ -953,21 +937,15 @@ void AgreementCodeForMode(int mode) {
     return;
   }
   switch (mode) {
-    case 1:
-      Run.FormCode = static_cast<std::int16_t>(n >= 1 && n <= 4 ? n + 3 : (n == 5 ? 4 : 0));
-      break;
+    case 1: Run.FormCode = static_cast<std::int16_t>(n >= 1 && n <= 4 ? n + 3 : (n == 5 ? 4 : 0)); break;
     case 2:
-    case 4:
-      Run.FormCode = static_cast<std::int16_t>(n >= 1 && n <= 8 ? n : 0);
-      break;
+    case 4: Run.FormCode = static_cast<std::int16_t>(n >= 1 && n <= 8 ? n : 0); break;
     case 5:
       if (n == 5) n = 1;
       if (n >= 6 && n <= 8) n = 2;
       Run.FormCode = static_cast<std::int16_t>(n >= 1 && n <= 4 ? n + 3 : 0);
       break;
-    case 6:
-      Run.FormCode = static_cast<std::int16_t>(n == 5 || n == 6 || n == 8 ? n + 3 : 2);
-      break;
+    case 6: Run.FormCode = static_cast<std::int16_t>(n == 5 || n == 6 || n == 8 ? n + 3 : 2); break;
     case 7:
       if (n >= 5 && n <= 8) {
         Run.FormCode = static_cast<std::int16_t>(n + 3);
@@ -975,8 +953,7 @@ void AgreementCodeForMode(int mode) {
         Run.FormCode = n == 1 || n == 3 || n == 4 ? 3 : 2;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -1031,15 +1008,9 @@ void AuxiliaryTenseCode() {
     char cls = FirstChar(cp.ClassCode);
     if (cls == '0' && beAfterWill) cls = '3';
     switch (cls) {
-      case '0':
-        Run.FormCode = 1;
-        break;
-      case '1':
-        Run.FormCode = 3;
-        break;
-      case '2':
-        AgreementCodeForMode(6);
-        break;
+      case '0': Run.FormCode = 1; break;
+      case '1': Run.FormCode = 3; break;
+      case '2': AgreementCodeForMode(6); break;
       case '3':
         if (FormIsOneOf(c, {"have been", "be"}) &&
             (FormIsOneOf(c - 1, {"will", "will not"}) || FindInfinitiveMarker(c) != 0)) {
@@ -1049,15 +1020,9 @@ void AuxiliaryTenseCode() {
           AgreementCodeForMode(1);
         }
         break;
-      case '4':
-        Run.FormCode = 5;
-        break;
-      case '5':
-        Run.FormCode = 8;
-        break;
-      default:
-        Run.FormCode = 0;
-        break;
+      case '4': Run.FormCode = 5; break;
+      case '5': Run.FormCode = 8; break;
+      default: Run.FormCode = 0; break;
     }
     LinkEveryReading(w, Run.VerbPart, c);
     KeepFirst(c);

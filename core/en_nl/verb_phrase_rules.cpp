@@ -108,11 +108,10 @@ bool IsQuestionAuxiliary(long a, long k) {
   // is the past of "can" and ties its infinitive like "can" ("Kon ik komen?").
   if (IsVerbOfKind(a, {'m'}) && !IsOneOf(Form(a), {"would", "would not"})) return true;
   if (IsTheOpening(a)) return true;
-  if (Count(a) >= 2 &&
-      CoversOneOf(a, k,
-                  {Cover(kNoKind, 'w'), Cover(kNoKind, 'h'), Cover('H', 'h'), Cover(kNoKind, 'h', 'H'),
-                   Cover(kNoKind, 's'), Cover('H', 's'), Cover('S', 's'), Cover('&', 'd'), Cover(kNoKind, 'd'),
-                   Cover('H', 'd'), Cover('H', 'd', '&')})) {
+  if (Count(a) >= 2 && CoversOneOf(a, k,
+                                   {Cover(kNoKind, 'w'), Cover(kNoKind, 'h'), Cover('H', 'h'), Cover(kNoKind, 'h', 'H'),
+                                    Cover(kNoKind, 's'), Cover('H', 's'), Cover('S', 's'), Cover('&', 'd'),
+                                    Cover(kNoKind, 'd'), Cover('H', 'd'), Cover('H', 'd', '&')})) {
     return true;
   }
   return Form(a) == "will";
@@ -202,8 +201,7 @@ void AtMainVerbStop() {
   // event, the passive: "Was the letter written?", "Werd de brief
   // geschreven?".
   if (Lemma(Run.AuxWord) == "be" && !Run.QuestionWithIsThe && Has(a, "a") && !Form(a).EndsWith("ing")) {
-    const bool pastPassive =
-        IsOneOf(Form(Run.AuxWord), {"was", "were"}) && Has(a, "w") && !Form(a).EndsWith("ed");
+    const bool pastPassive = IsOneOf(Form(Run.AuxWord), {"was", "were"}) && Has(a, "w") && !Form(a).EndsWith("ed");
     if (!pastPassive) {
       Run.InSubject = false;
       Keep(a, 'a');
@@ -233,7 +231,8 @@ void AtMainVerbStop() {
     // copy keeps no capital, or a capitalised subject before it ("Can I
     // come?", "Can Peter swim?") would be read as a name with it.
     TWordSlot& copy = Sentence[W(a)];
-    if (Run.AuxWord == 1 && copy.Decoration < kDecorationUnchanged && copy.Decoration % 3 == kDecorationCaseCapitalised) {
+    if (Run.AuxWord == 1 && copy.Decoration < kDecorationUnchanged &&
+        copy.Decoration % 3 == kDecorationCaseCapitalised) {
       --copy.Decoration;
     }
     ++Run.Word;  // back onto the main verb

@@ -145,7 +145,10 @@ bool CommaOpensInsertion(std::int16_t a) {
   CheckWordNumber(a);
   Walk s(a, 1);
   if (!s.Step()) return false;
-  return WalkForwardTo(s, true, [](const Walk& p) { return p.IsAny({"v", "w", "2", "c"}) || p.Form() == ","; }) &&
+  return WalkForwardTo(s, true,
+                       [](const Walk& p) {
+                         return p.IsAny({"v", "w", "2", "c"}) || p.Form() == ",";
+                       }) &&
          s.Form() == ",";
 }
 
@@ -153,7 +156,10 @@ bool SubjectBeforeVerb(std::int16_t a) {
   CheckWordNumber(a);
   Walk s(a, 1);
   auto confirmedNoun = [](const Walk& p) { return p.Is('n') && SubjectMark(p.w, p.k) == '1'; };
-  return WalkForwardTo(s, true, [&](const Walk& p) { return confirmedNoun(p) || p.IsAny({"v", "w"}); }) &&
+  return WalkForwardTo(s, true,
+                       [&](const Walk& p) {
+                         return confirmedNoun(p) || p.IsAny({"v", "w"});
+                       }) &&
          confirmedNoun(s);
 }
 
@@ -181,8 +187,7 @@ namespace {
 // the caller's mode M, and the scan position (w, k) with its status.
 class ClauseEndScan {
  public:
-  ClauseEndScan(std::uint8_t mode, std::int16_t start, std::int16_t verbWord, std::int16_t verbPart,
-                std::int16_t limit)
+  ClauseEndScan(std::uint8_t mode, std::int16_t start, std::int16_t verbWord, std::int16_t verbPart, std::int16_t limit)
       : M(mode), V(verbWord), K(verbPart), L(limit), s(start + 1, 1) {}
 
   std::uint8_t Run() {
@@ -212,8 +217,7 @@ class ClauseEndScan {
   // AmbAtLimit: the word just before the limit is a noun or a verb (or an
   // adjective too) and nothing has settled it yet.
   bool AmbAtLimit() const {
-    return s.w == L - 1 && ReadingCountAt(s.w) > 1 &&
-           (Splits(s.w, s.k, "n", "v") || Splits(s.w, s.k, "a", "n", "v"));
+    return s.w == L - 1 && ReadingCountAt(s.w) > 1 && (Splits(s.w, s.k, "n", "v") || Splits(s.w, s.k, "a", "n", "v"));
   }
 
   // AdjVerb: an adjective (or adverb, or participle) that is also a verb.
@@ -269,9 +273,7 @@ class ClauseEndScan {
   bool StopsAtAuxiliaryOrPredicate() const { return s.IsAny({"w", "s"}); }
 
   // 5. A subordinate clause opens here.
-  bool StopsAtSubordinateClause() {
-    return s.w < WordCount && SubordinatorTestAsks() && SubordinateClauseAt(s.w);
-  }
+  bool StopsAtSubordinateClause() { return s.w < WordCount && SubordinatorTestAsks() && SubordinateClauseAt(s.w); }
 
   // The subordinator test: should SubordinateClauseAt be asked at w?
   bool SubordinatorTestAsks() const {
@@ -283,7 +285,8 @@ class ClauseEndScan {
     }
     if (IsOneOf(s.Form(), {"hoeveel", "dat", "wat", "hoe"}) && !IsSettledDemonstrative(s.w)) return true;
     // A relative pronoun after a preposition belongs to its phrase.
-    if (IsOneOf(s.Form(), {"die", "wie"})) return !(s.w > 1 && WordCodeIs(s.w - 1, 'p')) && !IsSettledDemonstrative(s.w);
+    if (IsOneOf(s.Form(), {"die", "wie"}))
+      return !(s.w > 1 && WordCodeIs(s.w - 1, 'p')) && !IsSettledDemonstrative(s.w);
     return false;
   }
 
@@ -541,8 +544,7 @@ bool SubordinateClauseAt(std::int16_t a) {
 
   // 3. To the first verb or subject.
   const bool dat = FormIs(a, "dat");
-  const bool datBeforeRelative =
-      dat && IsOneOf(FormAt(a + 1), {"die", "dat"}) && VerbComesBeforeSubjectFrom(a + 1);
+  const bool datBeforeRelative = dat && IsOneOf(FormAt(a + 1), {"die", "dat"}) && VerbComesBeforeSubjectFrom(a + 1);
   auto subjectNoun = [dat](const Walk& p) {
     if (!p.Is('n')) return false;
     const char mark = SubjectMark(p.w, p.k);
@@ -620,9 +622,8 @@ std::int16_t StartAfterNounPhrase(std::int16_t h, std::int16_t kh) {
 //    comma before a subject or a dash before a capital opens the clause.
 std::int16_t StartAfterUncodedRun() {
   Walk p(1, 1);
-  if (!WalkForwardTo(p, true, [](const Walk& q) {
-        return !(q.Code() == kNulCode || q.Code().Empty() || q.Form() == "ok");
-      })) {
+  if (!WalkForwardTo(p, true,
+                     [](const Walk& q) { return !(q.Code() == kNulCode || q.Code().Empty() || q.Form() == "ok"); })) {
     return 0;
   }
   if (p.Form() == "," && SubjectFollowsFrom(p.w + 1)) return static_cast<std::int16_t>(p.w + 1);

@@ -43,9 +43,7 @@ bool IsVerbCode(const TTranslationPart& part) { return IsCode(part.GrammarCode, 
 
 // Kinds of a verb used as a main verb: none, a future form, and the full
 // verbs whose perfect takes "hebben", "zijn" or either ("H", "S", "&").
-bool IsMainVerbKind(char kind) {
-  return kind == '\0' || kind == 'f' || kind == 'S' || kind == 'H' || kind == '&';
-}
+bool IsMainVerbKind(char kind) { return kind == '\0' || kind == 'f' || kind == 'S' || kind == 'H' || kind == '&'; }
 // Kinds of a verb used as an auxiliary: "zijn" and the passive's "worden".
 bool IsAuxiliaryVerbKind(char kind) { return kind == 's' || kind == 'w'; }
 
@@ -147,11 +145,17 @@ bool IsPluralClassCode(std::int16_t a, std::int16_t k) {
 
 bool IsVowelLetter(char c) {
   switch (c) {
-    case 'A': case 'E': case 'I': case 'O': case 'U':
-    case 'a': case 'e': case 'i': case 'o': case 'u':
-      return true;
-    default:
-      return false;
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u': return true;
+    default: return false;
   }
 }
 
@@ -170,9 +174,8 @@ void GetMarkedLemma(std::int16_t a, ShortString<40>& s) {
 void KeepReadingsByNumber(std::int16_t a, std::int16_t k, char c) {
   CheckPartNumber(k);
   const bool keepPlural = c == '2';
-  DeleteReadingsWhere(a, [k, keepPlural](const TReading& r) {
-    return IsCode(PartK(r, k).ClassCode, '2') != keepPlural;
-  });
+  DeleteReadingsWhere(a,
+                      [k, keepPlural](const TReading& r) { return IsCode(PartK(r, k).ClassCode, '2') != keepPlural; });
 }
 
 void KeepMarkedReadings(std::int16_t a, const ShortString<1>& mark) {

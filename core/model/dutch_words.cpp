@@ -34,9 +34,7 @@ bool SomeVerbReadingAt(std::int16_t a, std::int16_t k, Test test) {
   return false;
 }
 
-bool IsZullenGaanBehoevenLemma(const ShortString<40>& lemma) {
-  return IsOneOf(lemma.view(), {"zull", "ga", "behoev"});
-}
+bool IsZullenGaanBehoevenLemma(const ShortString<40>& lemma) { return IsOneOf(lemma.view(), {"zull", "ga", "behoev"}); }
 
 }  // namespace
 
@@ -94,9 +92,8 @@ bool IsDutchWeekday(std::string_view s) {
 }
 
 bool IsDutchNumberOrMonth(std::string_view s) {
-  return IsOneOf(s, {"honderd", "duizend", "miljoen", "miljard", "biljoen", "miljoenen", "januari", "februari",
-                     "maart", "april", "mei", "juni", "juli", "augustus", "september", "oktober", "november",
-                     "december"});
+  return IsOneOf(s, {"honderd", "duizend", "miljoen", "miljard", "biljoen", "miljoenen", "januari", "februari", "maart",
+                     "april", "mei", "juni", "juli", "augustus", "september", "oktober", "november", "december"});
 }
 
 // ---- Separable verbs and "te" --------------------------------------------
@@ -132,9 +129,8 @@ bool EndsWithTe(std::int16_t n) {
 
 void DutchNounEnding(char letter, Str255& ending) {
   static constexpr std::array<std::string_view, 26> kEndings = {
-      "den",  "deren", "des",  "en",  "eren", "eringen", "es",  "\xEBn", "fingen",
-      "gen",  "ien",   "ingen", "ken", "len",  "n",       "pen", "ren",   "s",
-      "'s",   "sen",   "ten",  "tingen", "",  "tjes",    "i",   "nen"};
+      "den", "deren", "des", "en",  "eren", "eringen", "es",  "\xEBn", "fingen", "gen", "ien",  "ingen", "ken",
+      "len", "n",     "pen", "ren", "s",    "'s",      "sen", "ten",   "tingen", "",    "tjes", "i",     "nen"};
   if (letter >= 'A' && letter <= 'Z') {
     ending = kEndings[static_cast<std::size_t>(letter - 'A')];
   } else if (letter == 'a') {

@@ -20,11 +20,17 @@ char At(std::string_view s, long i) {
 // The final consonants that double after a single short vowel.
 bool IsDoublingConsonant(char c) {
   switch (c) {
-    case 'b': case 'd': case 'g': case 'l': case 'm':
-    case 'n': case 'p': case 'r': case 's': case 't':
-      return true;
-    default:
-      return false;
+    case 'b':
+    case 'd':
+    case 'g':
+    case 'l':
+    case 'm':
+    case 'n':
+    case 'p':
+    case 'r':
+    case 's':
+    case 't': return true;
+    default: return false;
   }
 }
 
@@ -163,10 +169,10 @@ void MakeEdForm(std::string_view source, Str255& result) {
   // whole source, so behind "re-" it covers the hyphen (*re-entered*).
   // "enter" keeps its r as it does in *entering*: its stress is on the first
   // syllable although the letters look like *admit*.
-  const bool doubled = IsDoublingConsonant(last) && IsEnglishVowel(before) &&
-                       (vowels == 1 || (n > 3 && !IsEnglishVowel(At(source, n - 2)) &&
-                                        !IsEnglishVowel(At(source, n - 3)))) &&
-                       !EndsInUnstressedSyllable(head);
+  const bool doubled =
+      IsDoublingConsonant(last) && IsEnglishVowel(before) &&
+      (vowels == 1 || (n > 3 && !IsEnglishVowel(At(source, n - 2)) && !IsEnglishVowel(At(source, n - 3)))) &&
+      !EndsInUnstressedSyllable(head);
   Str255 word(head);
   if (doubled) word += last;
   if (last == 'y') {

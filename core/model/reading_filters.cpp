@@ -72,13 +72,16 @@ void DropReadingsWithClass(std::int16_t a, char code) {
   // A "^" reading stands for a whole expression; its parts' codes are not
   // the word's own.
   FilterWith(a, CurrentReading, [code](const TReading& r) {
-    return !IsCode(r.Mark, '^') && AnyUsedPart(r, [code](const TTranslationPart& p) { return IsCode(p.GrammarCode, code); });
+    return !IsCode(r.Mark, '^') &&
+           AnyUsedPart(r, [code](const TTranslationPart& p) { return IsCode(p.GrammarCode, code); });
   });
 }
 
 void DropAdjectiveReadings(std::int16_t a) {
   FilterWith(a, CurrentReading, [](const TReading& r) {
-    return AnyUsedPart(r, [](const TTranslationPart& p) { return BeginsWith(p.GrammarCode, 'a') || BeginsWith(p.GrammarCode, 'r'); });
+    return AnyUsedPart(r, [](const TTranslationPart& p) {
+      return BeginsWith(p.GrammarCode, 'a') || BeginsWith(p.GrammarCode, 'r');
+    });
   });
 }
 

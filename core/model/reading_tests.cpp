@@ -304,7 +304,8 @@ void GetPlainFirstWord(std::int16_t a, Str255& result) {
   if (wordCase == kDecorationCaseCapitalised) {
     if (IsUpperLetter(first)) result[1] = static_cast<char>(LoCaseChar(first));
   } else if (wordCase == kDecorationCaseAllCapitals && IsUpperLetter(first)) {
-    for (std::size_t i = 1; i <= result.Length(); ++i) result[i] = static_cast<char>(LoCaseChar(static_cast<Byte>(result[i])));
+    for (std::size_t i = 1; i <= result.Length(); ++i)
+      result[i] = static_cast<char>(LoCaseChar(static_cast<Byte>(result[i])));
   }
 }
 

@@ -279,8 +279,9 @@ bool FindParticleForVerb(std::int16_t a, const TReading* r) {
 
       // 3. An infinitive after "te" or a modal, with the particle before
       // them: "om het op te bellen", "hij zal het op moeten bellen".
-      if (a > 2 && (LemmaAt(a - 1) == "te" || (IsCode(GrammarCodeAt(a - 1), 'v') && PartAt(a - 1, 1).AuxiliaryKind() == 'm') ||
-                    HasUnmarkedModalReading(static_cast<std::int16_t>(a - 1)))) {
+      if (a > 2 &&
+          (LemmaAt(a - 1) == "te" || (IsCode(GrammarCodeAt(a - 1), 'v') && PartAt(a - 1, 1).AuxiliaryKind() == 'm') ||
+           HasUnmarkedModalReading(static_cast<std::int16_t>(a - 1)))) {
         if (FormAt(a - 2) == p) return true;
         if (IsOneOf(MarkAt(a - 2), {"*", "&"}) && FirstWordOf(FormAt(a - 2).view()) == p.view()) return true;
       }

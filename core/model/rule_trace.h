@@ -61,7 +61,8 @@ template <class Rule>
 
 template <class Rule>
 inline decltype(auto) NamedRule(const char* name, Rule&& rule) {
-  if (!RuleTrace.On) [[likely]] return rule();
+  if (!RuleTrace.On) [[likely]]
+    return rule();
   return TracedRuleCall(name, rule);
 }
 

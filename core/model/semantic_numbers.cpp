@@ -19,13 +19,22 @@ unsigned SemanticNumberOf(const TTranslationPart& part) { return static_cast<std
 
 bool InVerbSet(unsigned n) {
   switch (n) {
-    case 42: case 43: case 44: case 45:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
     case 421:
-    case 432: case 433: case 435: case 436: case 437: case 438: case 439:
-    case 446: case 447: case 448:
-      return true;
-    default:
-      return false;
+    case 432:
+    case 433:
+    case 435:
+    case 436:
+    case 437:
+    case 438:
+    case 439:
+    case 446:
+    case 447:
+    case 448: return true;
+    default: return false;
   }
 }
 

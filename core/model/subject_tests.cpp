@@ -50,9 +50,7 @@ bool NumbersMatch(long x, long k, long y) {
 
 // The word is the last before the closing punctuation, or the next word is
 // a coordinating conjunction: a verb there closes its clause.
-bool VerbClosesClause(long w) {
-  return w < WordCount && (WordCodeIs(w + 1, 'c') || w == WordCount - 1);
-}
+bool VerbClosesClause(long w) { return w < WordCount && (WordCodeIs(w + 1, 'c') || w == WordCount - 1); }
 
 // Word x becomes a confirmed subject noun: its noun readings (and
 // multi-word readings) stay, and part 1 of its first reading is marked "1".

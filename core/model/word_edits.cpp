@@ -256,7 +256,8 @@ void MoveWordBefore(std::int16_t a, std::int16_t b) {
     GiveLeadingQuote(arrived, quote);
   }
   if (const char quote = TakeTrailingQuotes(moved)) {
-    if (moved.Decoration >= 6 && moved.Decoration <= 11) moved.Decoration = static_cast<std::uint8_t>(moved.Decoration - 6);
+    if (moved.Decoration >= 6 && moved.Decoration <= 11)
+      moved.Decoration = static_cast<std::uint8_t>(moved.Decoration - 6);
     if (arrived.Decoration < 6) arrived.Decoration = static_cast<std::uint8_t>(arrived.Decoration + 6);
     GiveTrailingQuote(arrived, quote);
   }

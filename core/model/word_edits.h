@@ -15,7 +15,6 @@
 
 namespace zr {
 
-
 // Inserts an empty word at position a: one reading of one part "*" with the
 // grammar code "p". Returns false (nothing done) when the table is full.
 bool InsertWord(std::int16_t a);

@@ -225,9 +225,7 @@ void ClearSentence() {
   SentenceModel.WordCount = 0;
 }
 
-TReading* FirstReadingOf(long a) {
-  return IsWordInSentence(a) ? SentenceModel.Sentence[a].FirstReading : nullptr;
-}
+TReading* FirstReadingOf(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].FirstReading : nullptr; }
 
 const TTranslationPart& EmptyPart() { return kEmptyPart; }
 const TReading& EmptyReading() { return kEmptyReading; }

@@ -221,8 +221,6 @@ inline const ShortString<2>& RoleAt(long a) { return ReadingAt(a).Role; }
 inline const ShortString<2>& GrammarCodeAt(long a, long k = 1) { return PartAt(a, k).GrammarCode; }
 inline const ShortString<1>& ClassCodeAt(long a, long k = 1) { return PartAt(a, k).ClassCode; }
 inline std::uint8_t DecorationAt(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].Decoration : 0; }
-inline std::int16_t ReadingCountAt(long a) {
-  return IsWordInSentence(a) ? SentenceModel.Sentence[a].ReadingCount : 0;
-}
+inline std::int16_t ReadingCountAt(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].ReadingCount : 0; }
 
 }  // namespace zr

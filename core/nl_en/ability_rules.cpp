@@ -21,7 +21,8 @@ using namespace clause;
 namespace {
 
 bool IsAuxiliaryAt(long w, long k) {
-  return IsWordInSentence(w) && IsPartNumber(k) && IsAuxiliaryVerbAt(static_cast<std::int16_t>(w), static_cast<std::int16_t>(k));
+  return IsWordInSentence(w) && IsPartNumber(k) &&
+         IsAuxiliaryVerbAt(static_cast<std::int16_t>(w), static_cast<std::int16_t>(k));
 }
 
 // Rule 1, modal finite verb (or "zijn te"): the infinitives after it.
@@ -30,13 +31,13 @@ bool ModalFiniteVerbRule(ClauseWork& w, std::int16_t& finalPart) {
   const std::int16_t FP = w.VerbPart;
   const std::int16_t L = w.FinalVerbWord;
   if (!(HasModalKind(F, FP) || (Form(F) == "zijn" && Form(F + 1) == "te"))) return false;
-  if (Form(F) == "kunnen" && F > 1 && Form(F - 1) == "te") {                                  // 1
+  if (Form(F) == "kunnen" && F > 1 && Form(F - 1) == "te") {  // 1
     KeepFirstReading(F);
     TReading& r = *FirstReadingOf(F);
     r.Parts[1].Text = "be able to";
     for (int k = 2; k <= r.PartsAllocated && k <= kMaxParts; ++k) r.Parts[k].Text = "*";
   }
-  std::int16_t word = static_cast<std::int16_t>(F + 1);                                        // 2
+  std::int16_t word = static_cast<std::int16_t>(F + 1);  // 2
   std::int16_t part = 1;
   std::int16_t status = 0;
   while (status != kStepAtEdge && word <= L && IsWordInSentence(word)) {
@@ -50,19 +51,19 @@ bool ModalFiniteVerbRule(ClauseWork& w, std::int16_t& finalPart) {
     }
     NextPosition(word, part, status);
   }
-  std::uint8_t stop = 0;                                                                       // 3
+  std::uint8_t stop = 0;  // 3
   if (IsPartNumber(FP)) {
     AgreeVerbWithSubject(w.ClauseCode, F, FP, w.SubjectWord, w.SubjectStart, ClauseTransferState.SubjectPart, 'l',
                          PrevPosition, stop);
   }
-  const std::int16_t anchor = w.FinalVerbWord;                                                 // 4
+  const std::int16_t anchor = w.FinalVerbWord;  // 4
   if (IsAuxiliaryAt(anchor, finalPart) && Code(anchor + 1) == "v" && HasParticipleMark(anchor + 1)) {
     std::int16_t verbWord = static_cast<std::int16_t>(anchor + 1);
     std::uint8_t notFound = 0;
     TransferAuxiliaryGroup(w.ClauseCode, WordCount, w.SubjectWord, w.SubjectStart, ClauseTransferState.SubjectPart,
                            w.FinalVerbWord, finalPart, anchor, verbWord, 1, 'l', PrevPosition, notFound);
   }
-  w.Skip = 1;                                                                                  // 5
+  w.Skip = 1;  // 5
   return true;
 }
 
@@ -72,8 +73,8 @@ bool ModalFiniteVerbRule(ClauseWork& w, std::int16_t& finalPart) {
 bool CounterfactualModalRule(ClauseWork& w) {
   const std::int16_t F = w.VerbWord;
   const std::int16_t L = w.FinalVerbWord;
-  if (!(IsOneOf(Form(F), {"had", "hadden", "hadt"}) && IsOneOf(Form(L), {"kunnen", "moeten"}) &&
-        L < WordCount - 1 && Code(L + 1) == "v" && Form(L + 1).ends_with("n"))) {
+  if (!(IsOneOf(Form(F), {"had", "hadden", "hadt"}) && IsOneOf(Form(L), {"kunnen", "moeten"}) && L < WordCount - 1 &&
+        Code(L + 1) == "v" && Form(L + 1).ends_with("n"))) {
     return false;
   }
   SetVerbTranslation(F, Form(L) == "kunnen" ? "could" : "should");
@@ -102,10 +103,9 @@ bool AuxiliaryFiniteVerbRule(ClauseWork& w, std::int16_t& finalPart, std::int16_
     TReading* reading = FirstReadingOf(F);
     MakeFutureForm(F, w.SubjectWord, w.SubjectStart, subjectPart, reading, FP, 1, L, finalPart);
     w.Skip = 1;
-  } else if (HasParticipleMark(L, finalPart) && !(L > 1 && Form(L - 1) == "te")) {            // 2
+  } else if (HasParticipleMark(L, finalPart) && !(L > 1 && Form(L - 1) == "te")) {  // 2
     const long N = after;
-    if (Code(N + 1) == "v" && N < WordCount - 1 && (Form(N + 2) == "," || N + 2 == WordCount) &&
-        Form(N) == "worden") {
+    if (Code(N + 1) == "v" && N < WordCount - 1 && (Form(N + 2) == "," || N + 2 == WordCount) && Form(N) == "worden") {
       SetFirstPart(L, kNulCode, "been");
       std::int16_t groupWord = static_cast<std::int16_t>(L + 1);
       TransferAuxiliaryGroupToward(w, w.ClauseCode, w.SubjectWord, w.SubjectStart, subjectPart, groupWord, 1, F,

@@ -115,10 +115,8 @@ bool AgreesWithSubject(const AgreementContext& c) {
     case 'H':
     case '\0':
     case '&':
-    case 'w':
-      return true;
-    default:
-      return false;
+    case 'w': return true;
+    default: return false;
   }
 }
 
@@ -222,8 +220,7 @@ bool SearchPronounRows(AgreementContext& c) {
     } else {
       WritePair(c, PastOr(c, x), '1');
     }
-  } else if (IsOneOf(s, {"zij", "ze"}) &&
-             (HasSeveralReadings(c.WalkWord) || IsCode(WalkPartOf(c).ClassCode, '3'))) {
+  } else if (IsOneOf(s, {"zij", "ze"}) && (HasSeveralReadings(c.WalkWord) || IsCode(WalkPartOf(c).ClassCode, '3'))) {
     SettleFoundZijZe(c);
     if (modal) {
       WritePair(c, PastOr(c, '3'), '1');

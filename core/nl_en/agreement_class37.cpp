@@ -30,14 +30,10 @@ bool IsPerfectAuxiliaryOf(const AgreementContext& c, std::int16_t w) {
   if (verb.ParticipleKind() != 'G') return false;
   const ShortString<40>& lemma = LemmaAt(w);
   switch (verb.AuxiliaryKind()) {
-    case '&':
-      return lemma == "hebb" || lemma == "zijn";
-    case 'H':
-      return lemma == "hebb";
-    case 'S':
-      return lemma == "zijn";
-    default:
-      return false;
+    case '&': return lemma == "hebb" || lemma == "zijn";
+    case 'H': return lemma == "hebb";
+    case 'S': return lemma == "zijn";
+    default: return false;
   }
 }
 

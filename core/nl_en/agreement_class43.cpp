@@ -57,8 +57,8 @@ void TeFilter(std::int16_t w) {
 // Future with w, q: the verb becomes the infinitive that the auxiliary (or
 // modal) w governs.
 void FutureWith(AgreementContext& c, std::int16_t w, std::int16_t q) {
-  MakeFutureForm(c.VerbWord, c.SubjectWord, c.SubjectStart, c.SubjectPart, c.VerbReading, c.VerbPart, c.PairIndex,
-                 w, q);
+  MakeFutureForm(c.VerbWord, c.SubjectWord, c.SubjectStart, c.SubjectPart, c.VerbReading, c.VerbPart, c.PairIndex, w,
+                 q);
   c.SubjectFound = true;
 }
 

@@ -213,8 +213,8 @@ void AuxiliaryMarking(AuxiliaryGroupCall& call) {
   const std::int16_t v = call.VerbWord;
   // A passive with worden, unless a perfect follows ("gelezen worden
   // hebben"); a perfect with zijn of a verb that takes hebben.
-  const bool passive = auxiliaryKind == 'w' &&
-                       !(v < call.LastWord - 1 && IsOneOf(FormAt(v + 2).view(), {"hebben", "zijn"}));
+  const bool passive =
+      auxiliaryKind == 'w' && !(v < call.LastWord - 1 && IsOneOf(FormAt(v + 2).view(), {"hebben", "zijn"}));
   const bool perfectWithZijn = auxiliaryKind == 's' && call.VerbKind() == 'H' && call.VerbReading()->Role != "k";
   if (!passive && !perfectWithZijn) return;
   for (TReading* r = call.VerbReading(); r != nullptr; r = r->Next) {
@@ -422,7 +422,8 @@ void FutureHave(AuxiliaryGroupCall& call, std::int16_t x) {
   TReading* first = call.VerbReading();
   first->Parts[call.VerbPart].FeatureChars[3] = 'f';
   for (TReading* r = first->Next; r != nullptr; r = r->Next) {
-    if (HasPart(*r, call.VerbPart) && IsVerbCode(r->Parts[call.VerbPart])) r->Parts[call.VerbPart].FeatureChars[3] = 'f';
+    if (HasPart(*r, call.VerbPart) && IsVerbCode(r->Parts[call.VerbPart]))
+      r->Parts[call.VerbPart].FeatureChars[3] = 'f';
   }
   // 3.
   const bool conditional = call.AuxiliaryText == "zou" || call.AuxiliaryText == "zouden";

@@ -27,14 +27,14 @@ namespace zr {
 void AuxiliaryGroupSteps(AuxiliaryGroupCall& call);
 
 // The steps one by one (each as the group steps run it).
-void ClearParticipleMark(AuxiliaryGroupCall& call);       // G1
-void AuxiliaryMarking(AuxiliaryGroupCall& call);          // G2
-bool EnglishVerbForm(AuxiliaryGroupCall& call);           // G3; true when the verb was inflected
-void KunnenAndPostureVerbs(AuxiliaryGroupCall& call);     // G4
+void ClearParticipleMark(AuxiliaryGroupCall& call);    // G1
+void AuxiliaryMarking(AuxiliaryGroupCall& call);       // G2
+bool EnglishVerbForm(AuxiliaryGroupCall& call);        // G3; true when the verb was inflected
+void KunnenAndPostureVerbs(AuxiliaryGroupCall& call);  // G4
 // "had kunnen/moeten" + infinitive -> "could/should have" + participle;
 // true when it applied.
 bool CounterfactualModal(AuxiliaryGroupCall& call);
-bool MoetenGroups(AuxiliaryGroupCall& call);              // G5; true when a row matched
+bool MoetenGroups(AuxiliaryGroupCall& call);  // G5; true when a row matched
 // G6: where the scan stopped and with which status (2 = end of sentence).
 struct ParticipleScanResult {
   std::int16_t Word = 0;
@@ -42,9 +42,9 @@ struct ParticipleScanResult {
   std::int16_t Status = 0;
 };
 ParticipleScanResult ParticipleScan(const AuxiliaryGroupCall& call);
-void ModalWithInfinitive(AuxiliaryGroupCall& call);       // G7
-void WordOrder(AuxiliaryGroupCall& call);                 // G9
-void Commas(const AuxiliaryGroupCall& call);              // G10
+void ModalWithInfinitive(AuxiliaryGroupCall& call);  // G7
+void WordOrder(AuxiliaryGroupCall& call);            // G9
+void Commas(const AuxiliaryGroupCall& call);         // G10
 
 // ---- Group routines -------------------------------------------------------
 

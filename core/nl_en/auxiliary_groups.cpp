@@ -271,8 +271,7 @@ void TableCPluralAndSecondPerson(AuxiliaryGroupCall& call) {
   } else if (t == "worden") {
     // C4: "te worden", or "worden" after a modal, is the infinitive.
     const std::int16_t before = static_cast<std::int16_t>(call.AuxWord - 1);
-    const bool infinitive =
-        call.AuxWord > 1 && (FormAt(before) == "te" || PartAt(before, 1).AuxiliaryKind() == 'm');
+    const bool infinitive = call.AuxWord > 1 && (FormAt(before) == "te" || PartAt(before, 1).AuxiliaryKind() == 'm');
     Translate(call, infinitive ? "be" : "are");
   } else if (t == "werden") {
     // C5
@@ -553,8 +552,7 @@ void AuxiliaryTenseRules(AuxiliaryGroupCall& call) {
   if (call.CursorStatus == kStepAtEdge) return;
   const TReading& aux = ReadingAt(a);
   if (aux.Role == "u") return;
-  const bool formsTenses =
-      IsAuxiliaryVerbAt(a, call.AuxPart) || aux.Form == "zijn er" || aux.Form.StartsWith("hebb ");
+  const bool formsTenses = IsAuxiliaryVerbAt(a, call.AuxPart) || aux.Form == "zijn er" || aux.Form.StartsWith("hebb ");
   if (!formsTenses) return;
   // A comma between verb and auxiliary ends the group, unless the clause
   // goes on to another comma (an aside between them).
@@ -575,8 +573,7 @@ void AuxiliaryTenseRules(AuxiliaryGroupCall& call) {
     TableBZult(call);
   } else if (AuxiliaryTextIs(call, {"hebben", "hebt", "hadden", "worden", "zijn", "bent", "waren", "werden"})) {
     TableCPluralAndSecondPerson(call);
-  } else if (AuxiliaryTextIs(call,
-                             {"heeft", "is", "was", "had", "zal", "wordt", "zullen", "werd", "zou", "zouden"})) {
+  } else if (AuxiliaryTextIs(call, {"heeft", "is", "was", "had", "zal", "wordt", "zullen", "werd", "zou", "zouden"})) {
     TableDSingular(call);
   } else {
     TableEOtherAuxiliaries(call);

@@ -29,9 +29,9 @@ namespace zr {
 // nothing survives the call.
 struct AuxiliaryGroupCall {
   AuxiliaryGroupCall(std::int16_t lastWord, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
-                     std::uint8_t subjectPart, std::int16_t& groupWord, std::int16_t groupPart,
-                     std::int16_t anchorWord, std::int16_t& verbWord, std::int16_t verbPart, char side,
-                     PositionStep step, std::uint8_t& notFound)
+                     std::uint8_t subjectPart, std::int16_t& groupWord, std::int16_t groupPart, std::int16_t anchorWord,
+                     std::int16_t& verbWord, std::int16_t verbPart, char side, PositionStep step,
+                     std::uint8_t& notFound)
       : LastWord(lastWord),
         SubjectWord(subjectWord),
         SubjectStart(subjectStart),

@@ -47,13 +47,12 @@ bool CommaBoundary(std::int16_t a, std::int16_t code) {
 bool IsCandidate(std::int16_t a) {
   const std::string_view form = Form(a);
   if (HasPartOfClass(a, "2")) {
-    const bool exception = (form == "als" && IsNounBeforeRelative(a)) ||
-                           (form == "dan" && NounPhraseThenClause(a)) ||
+    const bool exception = (form == "als" && IsNounBeforeRelative(a)) || (form == "dan" && NounPhraseThenClause(a)) ||
                            (form == "om" && (StartsTeInfinitiveGroup(a) || NounPhraseBeforeVerb(a)));
     if (!exception) return true;
   }
-  const bool conjunction = (Code(a) == "c" || form == "of" || form == ",") && !IsSubjectCandidate(a) &&
-                           !PrecededByOmTe(a);
+  const bool conjunction =
+      (Code(a) == "c" || form == "of" || form == ",") && !IsSubjectCandidate(a) && !PrecededByOmTe(a);
   if (conjunction && !(form == "en" && VerbsJoinedByEn(a))) return true;
   return IsOneOf(form, {"hoeveel", "dat", "die", "wie", "wier", "hoe"}) && !IsSettledDemonstrative(a);
 }
@@ -65,11 +64,11 @@ std::int16_t WalkToBoundary(std::int16_t word, std::int16_t part, std::int16_t c
   for (;;) {
     const bool atLast = a >= WordCount;
     if (!atLast) {
-      if (CommaBoundary(a, code)) return a;                                              // 1
-      if (Code(a) == "p" && Form(a + 1) == "wie") return a;                              // 2
-      if (IsCandidate(a) && HasClauseType(a)) return a;                                  // 4 to 6
+      if (CommaBoundary(a, code)) return a;                  // 1
+      if (Code(a) == "p" && Form(a + 1) == "wie") return a;  // 2
+      if (IsCandidate(a) && HasClauseType(a)) return a;      // 4 to 6
     }
-    NextPosition(a, k, status);                                                          // 3
+    NextPosition(a, k, status);  // 3
     if (status == kStepAtEdge) return a;
   }
 }
@@ -100,8 +99,8 @@ bool StartsClause(std::int16_t b, std::int16_t code) {
 
 // 3. The boundary at word b.
 void PlaceBoundary(std::int16_t b, std::int16_t status, std::int16_t code, std::uint8_t& nextStart) {
-  SettleDat(b);                                                                          // 1
-  if (status == kStepAtEdge) {                                                           // 2
+  SettleDat(b);                 // 1
+  if (status == kStepAtEdge) {  // 2
     nextStart = 0;
     return;
   }
@@ -109,16 +108,16 @@ void PlaceBoundary(std::int16_t b, std::int16_t status, std::int16_t code, std::
     nextStart = 0;
     return;
   }
-  if (StartsClause(b, code)) {                                                           // 4
-    if (code == kSubordinateClause ||
-        HasPartOfClass(b, "2") || IsOneOf(Form(b), {"hoeveel", "dat", "die", "wie", "wier"})) {
+  if (StartsClause(b, code)) {  // 4
+    if (code == kSubordinateClause || HasPartOfClass(b, "2") ||
+        IsOneOf(Form(b), {"hoeveel", "dat", "die", "wie", "wier"})) {
       nextStart = static_cast<std::uint8_t>(b);
     } else {
       nextStart = static_cast<std::uint8_t>(b + 1);
     }
     return;
   }
-  if (b < WordCount - 1 && Form(b) == "wat" && Form(b + 1) == "er") {                    // 5
+  if (b < WordCount - 1 && Form(b) == "wat" && Form(b + 1) == "er") {  // 5
     const auto verb = static_cast<std::int16_t>(b + 2);
     if (!NoVerbFollows(static_cast<std::int16_t>(b + 1), 1) || HasPartOfClass(verb, "v")) {
       nextStart = static_cast<std::uint8_t>(b);

@@ -23,7 +23,6 @@ namespace {
 
 using I16 = std::int16_t;
 
-
 struct ClauseCells {
   std::uint8_t Code;
   std::uint8_t PreviousCode;
@@ -286,8 +285,8 @@ bool ClosesRelativeOnSubject(const ClauseCells& c) {
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
-  const bool afterEn =
-      c.PreviousCode == kMainClause && c.ClauseStart > 1 && Form(c.ClauseStart - 1) == "en" && c.ClauseStart == c.VerbWord;
+  const bool afterEn = c.PreviousCode == kMainClause && c.ClauseStart > 1 && Form(c.ClauseStart - 1) == "en" &&
+                       c.ClauseStart == c.VerbWord;
   const bool entry = (c.Code == kInvertedClause && !IsQuestion() && !afterEn) ||
                      (c.Code == kMainClause && c.PreviousCode == kSubordinateClause) || c.Code == kSubordinateClause;
   if (!entry) return false;
@@ -389,8 +388,8 @@ long SubjectPhraseEnd(const ClauseCells& c) {
     const bool capNoun = (ce == 1 || (c0 == 0 && ce == 2)) && Code(e + 1) == "n";
     // A time word after a subject pronoun is an adverbial of the verb ("dat
     // hij morgen komt"), not part of the subject.
-    const bool timeWord = MarkAt(e + 1).view() == "t" &&
-                          !(e == c.SubjectWord && IsDutchSubjectPronoun(ToI16(c.SubjectWord)));
+    const bool timeWord =
+        MarkAt(e + 1).view() == "t" && !(e == c.SubjectWord && IsDutchSubjectPronoun(ToI16(c.SubjectWord)));
     if (!(capNoun || timeWord || ReadingAt(e + 1).NounMark.view() == "n")) break;
     ++e;
   }
@@ -420,8 +419,7 @@ bool IsNounLike(long i) {
   const std::string_view code = Code(i);
   const int d = DecorationAt(i);
   return nm == "n" || nm == "\xa3" || (d == 2 && code.empty()) ||
-         (code == "n" && (d == 1 || MarkAt(i).view() == "t" || Form(i - 1) == "dit soort")) ||
-         (code.empty() && d == 1);
+         (code == "n" && (d == 1 || MarkAt(i).view() == "t" || Form(i - 1) == "dit soort")) || (code.empty() && d == 1);
 }
 
 // Rule 4: the finite verb of a subject-first or subordinate clause comes to
@@ -478,9 +476,9 @@ void VerbAfterSubject(const ClauseCells& c) {
         while (e < WordCount && RoleAt(e + 1).view() == "D" && Code(e + 1) == "n") ++e;
       } else {
         bool more = true;
-        for (int guard = 0; guard < kMaxWords && more &&
-                            (Form(e + 1) == "en" || Form(e + 1) == "," || Code(e + 1) == "c" ||
-                             PartOf(e + 1, 1).Text.view() == "and");
+        for (int guard = 0;
+             guard < kMaxWords && more &&
+             (Form(e + 1) == "en" || Form(e + 1) == "," || Code(e + 1) == "c" || PartOf(e + 1, 1).Text.view() == "and");
              ++guard) {
           more = e + 1 < WordCount - 1 && !ScanNounPhrase(ToI16(e + 1), np, npp);
           if (more) {

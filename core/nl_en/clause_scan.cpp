@@ -97,8 +97,8 @@ bool ClauseAfterSubordinateClause(ScanWork& w) {
   if (IsOneOf(Form(c), {"en", "of", "dat", "wanneer"})) return false;
   if (IsDutchSubjectPronoun(w.Cursor)) return false;
   const auto next = static_cast<std::int16_t>(c + 1);
-  if (c < WordCount - 1 && (IsDutchSubjectPronoun(next) ||
-                            (Form(next) == "(" && IsDutchSubjectPronoun(static_cast<std::int16_t>(c + 2))))) {
+  if (c < WordCount - 1 &&
+      (IsDutchSubjectPronoun(next) || (Form(next) == "(" && IsDutchSubjectPronoun(static_cast<std::int16_t>(c + 2))))) {
     return false;
   }
   StepOverAdverbs(w);
@@ -204,21 +204,21 @@ bool CapitalsNounAfterHet(const ScanWork& w) {
 bool FixedOpening(const ScanWork& w) {
   const long c = w.Cursor;
   const std::string_view form = Form(c);
-  if (IsOneOf(form, {"hoeveel", "veel"})) return true;                                            // 1
-  if (form == "ook" && c < WordCount && Code(c + 1) != "v") return true;                           // 2
-  if (form == "een van") return true;                                                              // 3
+  if (IsOneOf(form, {"hoeveel", "veel"})) return true;                    // 1
+  if (form == "ook" && c < WordCount && Code(c + 1) != "v") return true;  // 2
+  if (form == "een van") return true;                                     // 3
   if (form == "wat" && (Form(c + 1) == "er" || (c > 1 && Form(c - 1) == "dat" && Code(c + 1) == "v"))) {
-    return true;                                                                                   // 4
+    return true;  // 4
   }
-  if (IsOneOf(form, {"die", "dat"}) && NextNounIsSingular(w.Cursor)) return true;                  // 5
-  if (form == "zich" && c > 1 && Form(c - 1) == "die" && Code(c + 1) == "v") return true;          // 6
-  if (CapitalsNounAfterHet(w)) return true;                                                        // 7
-  if (form == "er is") return true;                                                                // 8
+  if (IsOneOf(form, {"die", "dat"}) && NextNounIsSingular(w.Cursor)) return true;          // 5
+  if (form == "zich" && c > 1 && Form(c - 1) == "die" && Code(c + 1) == "v") return true;  // 6
+  if (CapitalsNounAfterHet(w)) return true;                                                // 7
+  if (form == "er is") return true;                                                        // 8
   if (c == 1 && (ReadingCountAt(1) == 0 || Form(1) == "niet alleen") && DecorationAt(2) == 1 && Code(2) == "n") {
-    return true;                                                                                   // 9
+    return true;  // 9
   }
-  if (c == 1 && Form(1) == "dank" && Form(2) == "voor" && Code(1) == "d") return true;             // 10
-  if (c == 1) {                                                                                    // 11
+  if (c == 1 && Form(1) == "dank" && Form(2) == "voor" && Code(1) == "d") return true;  // 10
+  if (c == 1) {                                                                         // 11
     const std::string_view f1 = Form(1);
     const auto blank = f1.find(' ');
     if (blank != std::string_view::npos && f1.substr(0, blank) == "dank") return true;

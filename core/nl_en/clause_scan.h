@@ -17,8 +17,7 @@ struct ScanWork : ClauseWork {
   ScanWork(std::uint8_t start, std::uint8_t& subjectWord, std::uint8_t& subjectStart, std::int16_t& verbWord,
            std::int16_t& verbPart, std::int16_t& finalVerbWord, std::uint8_t& nextStart, std::uint8_t previousCode,
            std::uint8_t& skip, std::uint8_t& transferFlag)
-      : ClauseWork(start, subjectWord, subjectStart, verbWord, verbPart, finalVerbWord, nextStart, previousCode,
-                   skip),
+      : ClauseWork(start, subjectWord, subjectStart, verbWord, verbPart, finalVerbWord, nextStart, previousCode, skip),
         TransferFlag(transferFlag) {}
   std::uint8_t& TransferFlag;
 };
@@ -33,8 +32,8 @@ void ScanClauseBoundary(ScanWork& w, std::uint8_t found, std::int16_t from);
 
 // Judges the verb group (finite verb, last verb found so far); found := 0
 // when the group is not complete; after := the word after the group.
-void ScanVerbCluster(ScanWork& w, std::int16_t verb, std::int16_t verbPart, std::int16_t& last,
-                     std::int16_t lastPart, std::uint8_t& found, std::int16_t& after);
+void ScanVerbCluster(ScanWork& w, std::int16_t verb, std::int16_t verbPart, std::int16_t& last, std::int16_t lastPart,
+                     std::uint8_t& found, std::int16_t& after);
 
 // Clauses whose finite verb comes before the subject.
 void ScanExistentialRules(ScanWork& w);

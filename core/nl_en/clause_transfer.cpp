@@ -102,8 +102,8 @@ void OpeningWord(ClauseWork& w) {
     w.SubordinatorWord = w.Cursor;
     if (form == "zolang") w.ClauseCode = kNoClauseType;
     PlaceCursor(w, w.Cursor + 1);
-  } else if (w.Cursor == 1 && form == "om te" && Code(2) == "v" && (SemanticNumber(2) == 43 || SemanticNumber(2) == 45) &&
-             Form(3) == "of") {
+  } else if (w.Cursor == 1 && form == "om te" && Code(2) == "v" &&
+             (SemanticNumber(2) == 43 || SemanticNumber(2) == 45) && Form(3) == "of") {
     w.ClauseCode = kSubordinateClause;
     w.Cursor = 4;
     w.CursorPart = 1;
@@ -145,9 +145,8 @@ bool FrontedPrepositionalPhrase(ClauseWork& w) {
   } else {
     const bool timeAfter = w.Cursor < WordCount && Code(w.Cursor + 1) == "u" && MarkAt(w.Cursor + 1) == "t";
     const long before = w.HeadWord - 1;
-    const bool stoppedInside =
-        w.HeadWord > w.Cursor && w.HeadWord < WordCount &&
-        ((DecorationAt(before) == 2 && Code(before).empty()) || Code(before) == "01");
+    const bool stoppedInside = w.HeadWord > w.Cursor && w.HeadWord < WordCount &&
+                               ((DecorationAt(before) == 2 && Code(before).empty()) || Code(before) == "01");
     fronted = timeAfter || stoppedInside;
   }
   if (fronted) {
@@ -197,15 +196,15 @@ bool ScanForSubject(ClauseWork& w) {
 bool RelativeQuestionOrFixedOpening(const ClauseWork& w) {
   const long c = w.Cursor;
   const std::string_view form = Form(c);
-  if (IsOneOf(form, {"hoeveel", "veel", "hoewel"})) return true;                                   // 1
-  if (form == "ook" && c < WordCount && Code(c + 1) != "v") return true;                           // 2
+  if (IsOneOf(form, {"hoeveel", "veel", "hoewel"})) return true;          // 1
+  if (form == "ook" && c < WordCount && Code(c + 1) != "v") return true;  // 2
   if (form == "wat" && (Form(c + 1) == "er" || (c > 1 && Form(c - 1) == "dat" && Code(c + 1) == "v"))) {
-    return true;                                                                                   // 3
+    return true;  // 3
   }
-  if (form == "zich" && c > 1 && Form(c - 1) == "die" && Code(c + 1) == "v") return true;          // 4
-  if (c == 1 && ReadingCountAt(1) == 0 && DecorationAt(2) == 1 && Code(2) == "n") return true;     // 5
-  if (c == 1 && Form(1) == "dank" && Form(2) == "voor" && Code(1) == "d") return true;             // 6
-  if (c == 1) {                                                                                    // 7
+  if (form == "zich" && c > 1 && Form(c - 1) == "die" && Code(c + 1) == "v") return true;       // 4
+  if (c == 1 && ReadingCountAt(1) == 0 && DecorationAt(2) == 1 && Code(2) == "n") return true;  // 5
+  if (c == 1 && Form(1) == "dank" && Form(2) == "voor" && Code(1) == "d") return true;          // 6
+  if (c == 1) {                                                                                 // 7
     const std::string_view f1 = Form(1);
     const auto blank = f1.find(' ');
     if (blank != std::string_view::npos && f1.substr(0, blank) == "dank") return true;
@@ -304,8 +303,8 @@ void DropParticipleReadings(std::int16_t word, std::int16_t part) {
 }
 
 void AgreeWithClauseSubject(ClauseWork& work, std::int16_t verbWord, std::int16_t verbPart) {
-  AgreeClauseVerb(work, work.ClauseCode, work.SubjectWord, work.SubjectStart, ClauseTransferState.SubjectPart,
-                  verbWord, verbPart);
+  AgreeClauseVerb(work, work.ClauseCode, work.SubjectWord, work.SubjectStart, ClauseTransferState.SubjectPart, verbWord,
+                  verbPart);
 }
 
 void FindNextGroupEnd(ClauseWork& work, std::int16_t finalPart) {
@@ -368,11 +367,11 @@ void TransferAuxiliaryGroupToward(ClauseWork& work, std::uint8_t code, std::uint
   std::uint8_t notFound = 0;
   if (IsWordInSentence(groupWord) && IsPartNumber(groupPart) && IsWordInSentence(verbWord) && IsPartNumber(verbPart)) {
     if (verbWord < groupWord) {
-      TransferAuxiliaryGroup(code, WordCount, subjectWord, subjectStart, subjectPart, groupWord, groupPart,
-                             anchorWord, verbWord, verbPart, 'r', NextPosition, notFound);
+      TransferAuxiliaryGroup(code, WordCount, subjectWord, subjectStart, subjectPart, groupWord, groupPart, anchorWord,
+                             verbWord, verbPart, 'r', NextPosition, notFound);
     } else {
-      TransferAuxiliaryGroup(code, WordCount, subjectWord, subjectStart, subjectPart, groupWord, groupPart,
-                             anchorWord, verbWord, verbPart, 'l', PrevPosition, notFound);
+      TransferAuxiliaryGroup(code, WordCount, subjectWord, subjectStart, subjectPart, groupWord, groupPart, anchorWord,
+                             verbWord, verbPart, 'l', PrevPosition, notFound);
     }
   }
   work.Skip = 1;

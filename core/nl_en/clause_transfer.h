@@ -129,10 +129,10 @@ void ClauseBoundaryRules(std::int16_t word, std::int16_t part, std::int16_t code
 
 // Judges the verb group (finite verb, closing verb) and rewrites it in
 // English order and form. handled := 0 when no rule applied.
-void VerbClusterRules(ClauseWork& work, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
-                      std::uint8_t subjectPart, std::int16_t& finiteWord, std::int16_t finitePart,
-                      std::int16_t context, std::int16_t& closingWord, std::int16_t closingPart,
-                      std::uint8_t& handled, std::uint8_t& skip, std::uint8_t& clauseCode, std::int16_t& resume);
+void VerbClusterRules(ClauseWork& work, std::uint8_t& subjectWord, std::uint8_t& subjectStart, std::uint8_t subjectPart,
+                      std::int16_t& finiteWord, std::int16_t finitePart, std::int16_t context,
+                      std::int16_t& closingWord, std::int16_t closingPart, std::uint8_t& handled, std::uint8_t& skip,
+                      std::uint8_t& clauseCode, std::int16_t& resume);
 
 // The auxiliary and modal cascade of a cluster whose finite verb takes an
 // infinitive: English auxiliaries, the cascade verb's form, agreement and

@@ -48,7 +48,9 @@ bool HasTenseOfClass(const TReading& r, std::int16_t j, const ShortString<1>& cl
 
 // The word's first reading ends in a particle part: more than one part, the
 // last of code "p" ("belt ... op").
-bool EndsInParticle(std::int16_t w) { return ReadingAt(w).PartsAllocated > 1 && IsCode(LastPartOf(w).GrammarCode, 'p'); }
+bool EndsInParticle(std::int16_t w) {
+  return ReadingAt(w).PartsAllocated > 1 && IsCode(LastPartOf(w).GrammarCode, 'p');
+}
 
 // Word x closes a clause: the sentence end, a comma, a subordinator or a
 // conjunction (and "of" where the rule allows it).
@@ -63,8 +65,8 @@ bool IsStopPosition(std::int16_t w, std::int16_t j) {
   const ShortString<2>& code = GrammarCodeAt(w, j);
   if (IsOneOf(code, {"n", "u", "s", "()", "**", "2"}) || BeginsWith(code, 'v')) return true;
   if (!IsCode(code, 'p')) return false;
-  const bool particleOfVerb = j > 1 && CodeIs(w, static_cast<std::int16_t>(j - 1), 'v') &&
-                              PartAt(w, j - 1).FeatureChars[1] == 't';
+  const bool particleOfVerb =
+      j > 1 && CodeIs(w, static_cast<std::int16_t>(j - 1), 'v') && PartAt(w, j - 1).FeatureChars[1] == 't';
   return !particleOfVerb;
 }
 

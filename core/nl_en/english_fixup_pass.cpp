@@ -125,32 +125,32 @@ class FixupWalk {
   void AdverbBeforeEveryPhrase();
   void TimeAdverbBehindObject();
   void MeansBehindDirection();
-  void BijeenkomstAan();            // 3
-  bool CompassName();               // 4; true: rule 5 is skipped
-  void ZegtNietTeWillen();          // 5
-  void FinalOm();                   // 6
-  bool TeBeforeZullenOrKunnen();    // 7; true: rules 8 and 9 are skipped
-  bool TeBeforeMogen();             // 8; true: rule 9 is skipped
-  void TeAndVerbBehindPhrase();     // 9
-  void ReflexiveZelf();             // 10
-  void ArticleAOrAn();              // 11
-  void DeBeforeNumberAndJaar();     // 12
-  void WillBeforeModal();           // 13a, 13b
-  void ZichzelfAfterVerb();         // 14
-  void ZouBeforeModal();            // 15
-  void JaarAfterNumber();           // 16
-  void InfinitiveTo();              // 17
-  void FinalInfinitiveToModal();    // 18
-  void VerbAfterFrontedClause();    // 19
-  void HetAdjectiveZijn();          // 20
-  void BeBeforeAble();              // 21
-  void FinalPreposition();          // 22
-  void PhrasalVerbBeforeObject();   // 23
-  void ParticleOrPlainReadings();   // 24
+  void BijeenkomstAan();           // 3
+  bool CompassName();              // 4; true: rule 5 is skipped
+  void ZegtNietTeWillen();         // 5
+  void FinalOm();                  // 6
+  bool TeBeforeZullenOrKunnen();   // 7; true: rules 8 and 9 are skipped
+  bool TeBeforeMogen();            // 8; true: rule 9 is skipped
+  void TeAndVerbBehindPhrase();    // 9
+  void ReflexiveZelf();            // 10
+  void ArticleAOrAn();             // 11
+  void DeBeforeNumberAndJaar();    // 12
+  void WillBeforeModal();          // 13a, 13b
+  void ZichzelfAfterVerb();        // 14
+  void ZouBeforeModal();           // 15
+  void JaarAfterNumber();          // 16
+  void InfinitiveTo();             // 17
+  void FinalInfinitiveToModal();   // 18
+  void VerbAfterFrontedClause();   // 19
+  void HetAdjectiveZijn();         // 20
+  void BeBeforeAble();             // 21
+  void FinalPreposition();         // 22
+  void PhrasalVerbBeforeObject();  // 23
+  void ParticleOrPlainReadings();  // 24
   // Loop 2.
-  bool DoubledTheOrTo();              // 25; true: go to rule 28
-  bool DoubledToAfterLastPart();      // 26; true: go to rule 28
-  void DoubledComma();                // 27
+  bool DoubledTheOrTo();               // 25; true: go to rule 28
+  bool DoubledToAfterLastPart();       // 26; true: go to rule 28
+  void DoubledComma();                 // 27
   void ProperNameWithNameParticles();  // 28
 
   bool QualifiesForTo() const;
@@ -498,8 +498,8 @@ void FixupWalk::ZouBeforeModal() {
 // 16. "jaar" after a number other than one is "years".
 void FixupWalk::JaarAfterNumber() {
   if (!(i > 1 && F(i) == "jaar")) return;
-  const bool afterNumeral = C(i - 1) == "a" && K(i - 1) == "3" &&
-                            (T(i - 1) != "one" || (i > 2 && C(i - 2) == "a" && K(i - 2) == "3"));
+  const bool afterNumeral =
+      C(i - 1) == "a" && K(i - 1) == "3" && (T(i - 1) != "one" || (i > 2 && C(i - 2) == "a" && K(i - 2) == "3"));
   const bool afterNumber = C(i - 1) == "01" && F(i - 1) != "1";
   if (afterNumeral || afterNumber) SetText(i, "years");
 }
@@ -652,8 +652,8 @@ void FixupWalk::PhrasalVerbBeforeObject() {
   while (WalkReading != nullptr) {
     const TReading& r = *WalkReading;
     const int last = r.PartsAllocated;
-    const bool keep = last > 1 && last <= kMaxParts &&
-                      (r.Parts[last].GrammarCode == "p" || GetPartText(i, r.Parts[last]) == "of");
+    const bool keep =
+        last > 1 && last <= kMaxParts && (r.Parts[last].GrammarCode == "p" || GetPartText(i, r.Parts[last]) == "of");
     if (keep) {
       WalkReading = WalkReading->Next;
     } else {

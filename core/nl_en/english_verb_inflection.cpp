@@ -52,8 +52,8 @@ bool IsUnsetPair(const TTensePair& pair) {
 // The particles of English phrasal verbs: a translation that ends in one is
 // inflected on the verb before it (*give up* -> *gave up*).
 bool IsTrailingParticle(std::string_view s) {
-  return IsOneOf(s, {"on", "to", "for", "from", "together", "of", "up", "off", "by", "at", "under", "with", "in",
-                     "away"});
+  return IsOneOf(s,
+                 {"on", "to", "for", "from", "together", "of", "up", "off", "by", "at", "under", "with", "in", "away"});
 }
 
 // Step 1: the part that carries the verb, or 0 when the reading has no such
@@ -92,19 +92,14 @@ bool FormOfBe(const TReading& r, std::int16_t formSelector, std::int16_t k, int 
         result = (k > 1 && f == 1) ? "had been" : "been";
       }
       return true;
-    case '1':
-      result = P == '1' ? "am" : "are";
-      return true;
-    case '2':
-      result = "are";
-      return true;
+    case '1': result = P == '1' ? "am" : "are"; return true;
+    case '2': result = "are"; return true;
     case '3':
       // Persons "1", "3" and "4" are all third person singular: "he", "she"
       // and "it" (a masculine, feminine or neuter noun) all take "is".
       result = (P == '1' || P == '3' || P == '4') ? "is" : "are";
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -212,8 +207,8 @@ void RegularPastForm(std::int16_t a, const TReading& r, std::int16_t k, int f, S
 }
 
 // Step 5: the simple past or participle of s.
-void PastForm(std::int16_t a, const TReading& r, std::int16_t formSelector, std::int16_t k, int f,
-              const Str255& s, Str255& result) {
+void PastForm(std::int16_t a, const TReading& r, std::int16_t formSelector, std::int16_t k, int f, const Str255& s,
+              Str255& result) {
   const bool hyphen = s.StartsWith("-");
   Str255 t = s;
   if (hyphen) t.Delete(1, 1);

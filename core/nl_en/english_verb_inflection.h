@@ -78,8 +78,8 @@ void MakeFutureForm(std::int16_t v, std::uint8_t& subject, std::uint8_t& flag, s
 // infinitive (readings of a Dutch past form are dropped), and moves v next to
 // w (after the subject in a question, after "niet" or "geen" when one
 // follows w). p and flag are not used.
-void BuildFutureAuxiliary(TReading*& reading, std::uint8_t& subject, std::uint8_t& flag, std::int16_t v,
-                          std::int16_t p, std::int16_t w, std::int16_t q);
+void BuildFutureAuxiliary(TReading*& reading, std::uint8_t& subject, std::uint8_t& flag, std::int16_t v, std::int16_t p,
+                          std::int16_t w, std::int16_t q);
 
 // Tense pair 1 of part 1 of the auxiliary w's first reading from the form of
 // "zullen": "zal" "11", "zult" "21", "zullen" "22" after "wij"/"we" and "32"

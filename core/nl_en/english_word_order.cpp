@@ -59,9 +59,8 @@ std::string_view Dictionary(long w) {
 std::string_view Text(long w) { return IsWordInSentence(w) ? PartAt(w, 1).Text.view() : std::string_view(); }
 
 bool IsMovableAdverb(long w) {
-  return Code(w) == "d" &&
-         In(Dictionary(w), {"never", "always", "often", "sometimes", "usually", "seldom", "rarely", "also",
-                            "currently", "already", "really", "automatically"});
+  return Code(w) == "d" && In(Dictionary(w), {"never", "always", "often", "sometimes", "usually", "seldom", "rarely",
+                                              "also", "currently", "already", "really", "automatically"});
 }
 
 // A word that ends the clause the adverb belongs to.
@@ -168,7 +167,7 @@ void RelativeClauseOnSubject() {
 void PerfectWithPastTime() {
   long have = 0;
   for (long w = 1; w < WordCount; ++w) {
-    if (FormAt(w) == "?" ) return;
+    if (FormAt(w) == "?") return;
     if (have == 0 && Code(w) == "v" && In(Text(w), {"have", "has", "Have", "Has"}) && Code(w + 1) == "v") have = w;
   }
   if (have == 0) return;

@@ -286,8 +286,8 @@ struct Existential {
         (VerbReadingsCoverKinds(0, v, W.VerbPart, 's', 'S') || VerbReadingsCoverKinds(0, v, W.VerbPart, 's', 'H'))) {
       DropVerbReadingsOfKind(v, 's');
     }
-    const long from = (W.FinalVerbWord != 0 && W.FinalVerbWord > W.SubjectStart) ? W.FinalVerbWord + 1
-                                                                                  : W.SubjectStart + 1;
+    const long from =
+        (W.FinalVerbWord != 0 && W.FinalVerbWord > W.SubjectStart) ? W.FinalVerbWord + 1 : W.SubjectStart + 1;
     if (from <= WordCount) {
       ClauseBoundaryRules(ToI16(from), 1, W.ClauseCode, W.NextStart);
     } else {
@@ -302,8 +302,7 @@ struct Existential {
     I16 status = 0;
     while (w <= WordCount) {
       if (Code(w, part) == "v" && Code(w - 1) == "c") {
-        if (NoVerbFollows(w, part) &&
-            SemanticNumbersAgree(ReadingAt(w), part, ReadingAt(W.VerbWord), W.VerbPart)) {
+        if (NoVerbFollows(w, part) && SemanticNumbersAgree(ReadingAt(w), part, ReadingAt(W.VerbWord), W.VerbPart)) {
           InheritTenseAndPerson(w, part, W.VerbWord, W.VerbPart);
         }
         break;
@@ -413,8 +412,8 @@ struct Existential {
     const I16 from = W.SubjectStart < W.VerbWord ? W.VerbWord : ToI16(W.SubjectStart);
     W.FinalVerbWord = FindClauseEnd(W.ClauseCode, from, W.VerbWord, W.VerbPart, WordCount);
     const I16 f = W.FinalVerbWord;
-    const bool closing = f != 0 && !(Form(f - 1) == "," && Lemma(f) == "bericht") &&
-                         (Form(f - 1) != "te" || GovernsTeInfinitive());
+    const bool closing =
+        f != 0 && !(Form(f - 1) == "," && Lemma(f) == "bericht") && (Form(f - 1) != "te" || GovernsTeInfinitive());
     if (!closing) {
       NoClosingVerb();
       return;

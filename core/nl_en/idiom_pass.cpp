@@ -338,7 +338,8 @@ bool R9EvenminAls(std::int16_t I) {
 // before a verb stem and "jij"/"je" is the object; an empty word takes the
 // subject place at the front.
 bool R10FrontedObjectBeforeJe(std::int16_t I) {
-  if (!(I > 1 && (Form(I) == "jij" || Form(I) == "je") && CodeIs(I - 1, 'v') && (Sem(I - 1) == 0 || Sem(I - 1) == 38))) {
+  if (!(I > 1 && (Form(I) == "jij" || Form(I) == "je") && CodeIs(I - 1, 'v') &&
+        (Sem(I - 1) == 0 || Sem(I - 1) == 38))) {
     return false;
   }
   std::int16_t h = 0;

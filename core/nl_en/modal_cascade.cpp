@@ -132,8 +132,7 @@ void FindAnchor(Cascade& c) {
     c.Anchor = p;
   }
   c.StepStatus = 0;
-  while (c.StepStatus != kStepAtEdge && Form(c.X) != "om" &&
-         (IsAdverbOrNul(Code(c.X, c.XP)) || Form(c.X) == "niet")) {
+  while (c.StepStatus != kStepAtEdge && Form(c.X) != "om" && (IsAdverbOrNul(Code(c.X, c.XP)) || Form(c.X) == "niet")) {
     NextPosition(c.X, c.XP, c.StepStatus);
   }
 }
@@ -144,11 +143,11 @@ void OmTeWithClosingModal(Cascade& c) {
   const long L = c.L;
   if (!(c.StepStatus != kStepAtEdge && Form(c.X) == "om" && L > 1 && Form(L - 1) == "te" && L < WordCount)) return;
   const long T = L + 1;
-  MakeEmptyPreposition(c.X);                                                                   // 1
-  if (c.X < WordCount - 1 && HasPartOfClass(static_cast<std::int16_t>(c.X + 1), "a")) {      // 2
+  MakeEmptyPreposition(c.X);                                                             // 1
+  if (c.X < WordCount - 1 && HasPartOfClass(static_cast<std::int16_t>(c.X + 1), "a")) {  // 2
     KeepReadingsOfClass(static_cast<std::int16_t>(c.X + 1), 'a');
   }
-  if (!(Code(L) == "v" && HasModalKind(L))) return;                                            // 3
+  if (!(Code(L) == "v" && HasModalKind(L))) return;  // 3
   const bool zullen = Form(L) == "zullen";
   if (Form(T) == "zijn") {
     KeepFirstReading(static_cast<std::int16_t>(T));
@@ -212,7 +211,7 @@ void ClosingVerbAfterTe(Cascade& c) {
   const long L = c.L;
   KeepReadingsOfClass(static_cast<std::int16_t>(L - 1), '1');
   c.AfterTe = 1;
-  if (Form(L) == "kunnen") {                                                                   // 1
+  if (Form(L) == "kunnen") {  // 1
     SetWordText(L, "be able to");
   } else if (IsWillenLemma(Lemma(c.F))) {
     PrefixTo(L);
@@ -224,11 +223,11 @@ void ClosingVerbAfterTe(Cascade& c) {
   }
   // A changed stem has a key of its own ("zit", "zat", "lag", "liep"):
   // every key of the verb counts.
-  if (IsPostureVerb(c.F) || IsOneOf(Lemma(c.F), {"lop", "loop", "liep", "hang"})) {          // 2
+  if (IsPostureVerb(c.F) || IsOneOf(Lemma(c.F), {"lop", "loop", "liep", "hang"})) {  // 2
     c.Progressive = 1;
     WriteTextDirectly(c.X - 1, "*");
   }
-  if (IsOneOf(Form(c.X), {"worden", "werden", "zijn"})) {                                     // 3
+  if (IsOneOf(Form(c.X), {"worden", "werden", "zijn"})) {  // 3
     c.BeGroup = 1;
     SetVerbText(c.X, "be");
     c.X = static_cast<std::int16_t>(c.X + 1);
@@ -255,8 +254,8 @@ bool ClosingVerbWithoutTe(Cascade& c) {
   const long X = c.X;
   const long L = c.L;
   // 1: passive of the cluster (moet gelezen worden, zou gedaan zijn).
-  const bool beNext = IsOneOf(Form(X + 1), {"worden", "werden"}) ||
-                      (Form(X + 1) == "zijn" && PartOf(X, c.XP).AuxiliaryKind() != 'S');
+  const bool beNext =
+      IsOneOf(Form(X + 1), {"worden", "werden"}) || (Form(X + 1) == "zijn" && PartOf(X, c.XP).AuxiliaryKind() != 'S');
   const bool verbAfterBe = X + 2 < WordCount && Code(X + 2) == "v";
   if (beNext && (!HasModalKind(X) || verbAfterBe)) {
     c.BeGroup = 1;
@@ -269,8 +268,7 @@ bool ClosingVerbWithoutTe(Cascade& c) {
     return true;
   }
   // 2: gelezen kunnen worden.
-  if (X < WordCount - 2 && IsOneOf(Form(X + 2), {"worden", "werden"}) && HasModalKind(X + 1) &&
-      HasParticipleMark(X)) {
+  if (X < WordCount - 2 && IsOneOf(Form(X + 2), {"worden", "werden"}) && HasModalKind(X + 1) && HasParticipleMark(X)) {
     c.BeGroup = 1;
     SetVerbText(X + 2, "be");
     KeepFirstReading(static_cast<std::int16_t>(X + 1));
@@ -369,9 +367,9 @@ void CascadeVerb(Cascade& c) {
   for (TReading* r = FirstReadingOf(X); r != nullptr; r = r->Next) {
     if (r->PartsAllocated < XP || r->Parts[XP].GrammarCode != "v") continue;
     TTranslationPart& p = r->Parts[XP];
-    p.TensePairCount = 1;                                                                       // 1
+    p.TensePairCount = 1;  // 1
     p.TensePairs[1].Tense = '0';
-    const bool auxBefore = IsOneOf(Form(X - 1), {"hebben", "zijn", "worden"});                  // 2
+    const bool auxBefore = IsOneOf(Form(X - 1), {"hebben", "zijn", "worden"});  // 2
     const bool auxAfter = X < WordCount && IsOneOf(Form(X + 1), {"zijn", "hebben", "worden"});
     if (auxBefore || auxAfter) {
       p.TensePairs[1].Person = '2';
@@ -384,14 +382,14 @@ void CascadeVerb(Cascade& c) {
     } else {
       p.TensePairs[1].Person = '0';
     }
-    if (c.BeGroup != 0) p.GrammarCode = "w";                                                  // 3
-    if (c.Progressive != 0) {                                                                   // 4
+    if (c.BeGroup != 0) p.GrammarCode = "w";  // 3
+    if (c.Progressive != 0) {                 // 4
       p.Text = MakeIngForm(p.Text.view()).view();
       p.SemanticNumber = 0;
     } else {
       InflectEnglishVerb(static_cast<std::int16_t>(X), 3, r, static_cast<std::int16_t>(XP));
     }
-    if (c.AfterTe == 0) r->Role = "m";                                                          // 5
+    if (c.AfterTe == 0) r->Role = "m";  // 5
   }
 }
 
@@ -525,39 +523,39 @@ void OrderWithoutTe(Cascade& c) {
   std::int16_t& cw = c.L;
   const bool q = c.Question();
   const bool rowForm = IsOneOf(Form(L), {"staan", "hebben", "gaan", "worden", "zijn"}) && Code(L + 1) == "v";
-  if (q && ss > F && IsOneOf(Form(L), {"hebben", "zijn"}) && Code(L + 1) == "v") {            // 1
+  if (q && ss > F && IsOneOf(Form(L), {"hebben", "zijn"}) && Code(L + 1) == "v") {  // 1
     MoveAfter(ss, L);
     MoveAfter(ss + 1, L + 1);
     cw = static_cast<std::int16_t>(ss + 1);
-  } else if (q && ss > F && F == A && PrepositionLast(F)) {                                  // 2
+  } else if (q && ss > F && F == A && PrepositionLast(F)) {  // 2
     if (!PhraseEndsBeforeClosing(c, sw, L)) {
       MoveAfter(sw, L);
       cw = static_cast<std::int16_t>(sw + 1);
     }
-  } else if (q && ss > F) {                                                                  // 3
+  } else if (q && ss > F) {  // 3
     MoveAfter(sw, L);
     cw = static_cast<std::int16_t>(sw + 1);
-  } else if (rowForm && (Form(L) == "staan" || (Form(L) == "gaan" && Form(F) == "wil"))) {   // 4
+  } else if (rowForm && (Form(L) == "staan" || (Form(L) == "gaan" && Form(F) == "wil"))) {  // 4
     MoveAfter(A, L + 1);
     cw = static_cast<std::int16_t>(cw + 1);
-  } else if (rowForm && L + 2 < WordCount && Form(L + 2) == "te" &&                          // 5
+  } else if (rowForm && L + 2 < WordCount && Form(L + 2) == "te" &&  // 5
              IsTeInfinitiveVerb(static_cast<std::int16_t>(L + 1))) {
     MoveAfter(A, L);
     MoveAfter(A + 1, L + 1);
     MoveAfter(A + 2, L + 2);
     MoveAfter(A + 3, L + 3);
     cw = static_cast<std::int16_t>(A + 1);
-  } else if (rowForm || (HasModalKind(L) && Code(L + 1) == "v")) {                          // 6
+  } else if (rowForm || (HasModalKind(L) && Code(L + 1) == "v")) {  // 6
     // A closing modal takes the infinitive after it along as well ("zou het
     // boek moeten lezen": should read the book, not should the book read).
     MoveAfter(A, L);
     MoveAfter(A + 1, L + 1);
     cw = static_cast<std::int16_t>(A + 1);
-  } else if (HasModalKind(L) && Form(L + 1) == "zijn") {                                     // 7
+  } else if (HasModalKind(L) && Form(L + 1) == "zijn") {  // 7
     MoveAfter(A, L);
     MoveAfter(A + 1, L + 1);
     cw = static_cast<std::int16_t>(A + 1);
-  } else if (Form(L + 1) == "hebben" || (Form(L + 1) == "zijn" && c.BeGroup == 0)) {         // 8
+  } else if (Form(L + 1) == "hebben" || (Form(L + 1) == "zijn" && c.BeGroup == 0)) {  // 8
     // The auxiliary goes behind the anchor, which moves the closing verb one
     // word on (to cw + 1); the closing verb follows the auxiliary. Taking the
     // word after it instead would carry the next word (the full stop of
@@ -566,12 +564,12 @@ void OrderWithoutTe(Cascade& c) {
     cw = static_cast<std::int16_t>(cw + 1);
     MoveAfter(A + 1, cw);
     cw = static_cast<std::int16_t>(A + 2);
-  } else if (F == A && PrepositionLast(F)) {                                                 // 9
+  } else if (F == A && PrepositionLast(F)) {  // 9
     if (!PhraseEndsBeforeClosing(c, F, L)) {
       MoveAfter(A, L);
       cw = static_cast<std::int16_t>(A + 1);
     }
-  } else {                                                                                   // 10
+  } else {  // 10
     MoveAfter(A, L);
     if (A + 1 < cw) cw = static_cast<std::int16_t>(A + 1);
   }
@@ -595,13 +593,13 @@ void OrderAfterTe(Cascade& c) {
   std::int16_t& cw = c.L;
   const long ss = c.SubjectStart;
   bool toStep5 = false;
-  if (c.Question()) {                                                                        // 1
+  if (c.Question()) {  // 1
     MoveAfter(ss, L - 1);
     MoveAfter(ss + 1, L);
     cw = static_cast<std::int16_t>(ss + 2);
     toStep5 = true;
   }
-  if (!toStep5 && (Lemma(F) == "zijn" || (Form(L) == "staan" && Code(L + 1) == "v"))) {       // 2
+  if (!toStep5 && (Lemma(F) == "zijn" || (Form(L) == "staan" && Code(L + 1) == "v"))) {  // 2
     const bool onToStep3 = Lemma(F) == "zijn" && Code(F + 1) == "a" && Form(c.Anchor) == "om";
     if (!onToStep3) {
       if (Lemma(F) != "zijn" && L != WordCount - 1) {
@@ -611,13 +609,13 @@ void OrderAfterTe(Cascade& c) {
       toStep5 = true;
     }
   }
-  if (!toStep5 && Lemma(F) == "zijn" && Form(c.Probe) != "om") {                             // 3
+  if (!toStep5 && Lemma(F) == "zijn" && Form(c.Probe) != "om") {  // 3
     MoveAfter(F + 1, L - 1);
     MoveAfter(F + 2, L);
     cw = static_cast<std::int16_t>(F + 3);
     toStep5 = true;
   }
-  if (!toStep5) {                                                                            // 4
+  if (!toStep5) {  // 4
     const long A = c.Anchor;
     if (Form(L) == "gaan" && Code(L + 1) == "v") {
       MoveAfter(A, L - 1);
@@ -631,7 +629,7 @@ void OrderAfterTe(Cascade& c) {
       if (c.BeGroup != 0) c.Anchor = static_cast<std::int16_t>(c.Anchor + 1);
     }
   }
-  if (c.BeGroup != 0) {                                                                      // 5
+  if (c.BeGroup != 0) {  // 5
     MoveAfter(c.Anchor + 1, cw + 1);
     cw = static_cast<std::int16_t>(cw + 1);
   }
@@ -641,8 +639,7 @@ void OrderAfterTe(Cascade& c) {
 
 void SubjectCells(Cascade& c) {
   const long orig = c.OrigClosing;
-  if (!(c.Work.Skip == 0 && !c.Question() && c.Anchor < orig - 1 && c.Anchor < c.SubjectWord &&
-        c.SubjectWord < orig)) {
+  if (!(c.Work.Skip == 0 && !c.Question() && c.Anchor < orig - 1 && c.Anchor < c.SubjectWord && c.SubjectWord < orig)) {
     return;
   }
   int grow = 1;
@@ -687,33 +684,33 @@ void AuxiliaryVerbRules(ClauseWork& work, std::uint8_t clauseCode, std::uint8_t&
                         std::uint8_t& subjectStart, std::uint8_t subjectPart, std::int16_t finiteWord,
                         std::int16_t finitePart, std::int16_t context, std::int16_t& closingWord,
                         std::int16_t& closingPart) {
-  Cascade c{work, clauseCode, subjectWord, subjectStart, subjectPart, finiteWord, finitePart, context,
-            closingWord, closingPart};
+  Cascade c{work,       clauseCode, subjectWord, subjectStart, subjectPart,
+            finiteWord, finitePart, context,     closingWord,  closingPart};
   if (IsWordInSentence(subjectWord)) c.SubjectReading = FirstReadingOf(subjectWord);
-  FindAnchor(c);                                                                               // 1
-  OmTeWithClosingModal(c);                                                                     // 2
-  FiniteVerbText(c);                                                                           // 3
+  FindAnchor(c);            // 1
+  OmTeWithClosingModal(c);  // 2
+  FiniteVerbText(c);        // 3
   if (Form(c.L - 1) == "te") {
-    ClosingVerbAfterTe(c);                                                                     // 4
-  } else if (!ClosingVerbWithoutTe(c)) {                                                       // 5
+    ClosingVerbAfterTe(c);                // 4
+  } else if (!ClosingVerbWithoutTe(c)) {  // 5
     return;
   }
-  CascadeVerb(c);                                                                              // 6
-  Agreement(c);                                                                                // 7
+  CascadeVerb(c);  // 6
+  Agreement(c);    // 7
   // The agreement would give "should" a past form of its own.
   if (c.Should != 0) SetWordText(c.F, "should");
-  PostureFiniteForm(c);                                                                        // 8
-  VerbsAfterClosing(c);                                                                        // 9
+  PostureFiniteForm(c);  // 8
+  VerbsAfterClosing(c);  // 9
   const bool skipOnArrival = work.Skip != 0;
-  if (!MoveWithNiet(c) && work.Skip == 0) {                                                    // 10
-    if (c.AfterTe == 0) {                                                                      // 11
+  if (!MoveWithNiet(c) && work.Skip == 0) {  // 10
+    if (c.AfterTe == 0) {                    // 11
       OrderWithoutTe(c);
     } else {
       OrderAfterTe(c);
     }
   }
-  SubjectCells(c);                                                                             // 12
-  Finish(c, skipOnArrival);                                                                    // 13
+  SubjectCells(c);           // 12
+  Finish(c, skipOnArrival);  // 13
 }
 
 }  // namespace zr

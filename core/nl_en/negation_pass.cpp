@@ -226,7 +226,9 @@ void NegateAuxiliary(std::int16_t w, Negation n, std::int16_t c) {
   const Str255 t = GetPartText(c, PartAt(c, 1));
   if (t == "have been" || t == "had been" || t == "has been") {
     SetText(w, 1, n == Negation::Geen ? ArticleFor(w + 1) : std::string_view("*"));
-    const std::string_view negated = t == "have been" ? "have not been" : t == "had been" ? "had not been" : "has not been";
+    const std::string_view negated = t == "have been"  ? "have not been"
+                                     : t == "had been" ? "had not been"
+                                                       : "has not been";
     SetText(c, 1, negated);
     return;
   }

@@ -97,16 +97,16 @@ class NounPhraseCaseWalk {
 
   // Part rules (step 3), the first that applies.
   void ApplyPartRules();
-  bool SubjectCaseModifier();      // 3.1
-  bool AdjectiveOrParticiple();    // 3.2
-  bool GenitivePreposition();      // 3.3
-  void NounRules();                // 3.5
-  void NounOrVerb();               // 3.6
+  bool SubjectCaseModifier();    // 3.1
+  bool AdjectiveOrParticiple();  // 3.2
+  bool GenitivePreposition();    // 3.3
+  void NounRules();              // 3.5
+  void NounOrVerb();             // 3.6
   bool FindSubject(std::int16_t& sw, std::int16_t& sk) const;
   bool NextStopIsLoneCodeOne() const;
-  void CaseOfNoun();               // 3.7
-  void Modifiers();                // 3.8
-  void Coordination();             // 3.9
+  void CaseOfNoun();    // 3.7
+  void Modifiers();     // 3.8
+  void Coordination();  // 3.9
 
   void PhraseEnd(bool stoppedByScanning);  // step 4
 };
@@ -308,8 +308,7 @@ void NounPhraseCaseWalk::Coordination() {
   const bool atEnd = !Advance();
   const TTranslationPart& p = P();
   const ShortString<2>& code = p.GrammarCode;
-  const bool continuing =
-      !atEnd && code != "!!" && (IsCode(code, 'c') || IsGenitivePreposition(p) || HasNoCode(code));
+  const bool continuing = !atEnd && code != "!!" && (IsCode(code, 'c') || IsGenitivePreposition(p) || HasNoCode(code));
   bool goesOn = continuing;
   if (!continuing) goesOn = FormAt(W) == "," && !VerbPartFollows(W, K);
   if (!goesOn) {

@@ -120,7 +120,8 @@ bool S2Dag() {
   std::int16_t k = 0;
   const bool alone = W() == 1 || (W() == 2 && C(2) == "!!");
   const bool beforeName = W() > 1 && (Mk(2) == "o" || CaseOf(2) == 1);
-  if (alone || beforeName || Np(1, h, k)) DeleteWalk(1, [](const TReading& r) { return GetPartText(1, r.Parts[1]) == "day"; });
+  if (alone || beforeName || Np(1, h, k))
+    DeleteWalk(1, [](const TReading& r) { return GetPartText(1, r.Parts[1]) == "day"; });
   return true;
 }
 
@@ -302,7 +303,8 @@ void Rule9AdjectiveAsNoun(std::int16_t i) {
 
 // Rule 10: "jullie" before a verb is the pronoun "you".
 void Rule10Jullie(std::int16_t i) {
-  if (!(F(i) == "jullie" && (C(i + 1) == "v" || (Covers(i + 1, "n", "v") && VerbInSemanticSet(static_cast<std::int16_t>(i + 1))))))
+  if (!(F(i) == "jullie" &&
+        (C(i + 1) == "v" || (Covers(i + 1, "n", "v") && VerbInSemanticSet(static_cast<std::int16_t>(i + 1))))))
     return;
   Keep(i, 'n');
 }
@@ -466,8 +468,8 @@ void Rule25AdjectiveOrVerb(std::int16_t i) {
     if (Np(i, h, k) && C(h, k) == "n" && ClassCodeAt(h, k) == "4") KeepOrMarked(i, 'a');
   } else if (C(i - 1) == "p" && Sure(i + 1) && C(i + 1) == "n") {
     KeepOrMarked(i, 'a');
-  } else if (F(i).StartsWith("ge") && ((i == W() - 1 && L(i - 1) == "word") ||
-                                       (i < W() - 1 && F(i + 2) == "," && L(i + 1) == "word"))) {
+  } else if (F(i).StartsWith("ge") &&
+             ((i == W() - 1 && L(i - 1) == "word") || (i < W() - 1 && F(i + 2) == "," && L(i + 1) == "word"))) {
     KeepOrMarked(i, 'v');
   }
 }
@@ -475,8 +477,8 @@ void Rule25AdjectiveOrVerb(std::int16_t i) {
 // Rule 26: a word that can be adjective, noun, participle or verb, between
 // a preposition (or article + adjective) and a noun, is the adjective.
 void Rule26FourWayAdjective(std::int16_t i) {
-  if (!(i > 1 && Has(i, "a") && Has(i, "n") && Has(i, "r") && Has(i, "v") && i < W() &&
-        Sure(i + 1) && C(i + 1) == "n" && (C(i - 1) == "p" || (i > 2 && C(i - 1) == "a" && C(i - 2) == "t")))) {
+  if (!(i > 1 && Has(i, "a") && Has(i, "n") && Has(i, "r") && Has(i, "v") && i < W() && Sure(i + 1) &&
+        C(i + 1) == "n" && (C(i - 1) == "p" || (i > 2 && C(i - 1) == "a" && C(i - 2) == "t")))) {
     return;
   }
   KeepOrMarked(i, 'a');

@@ -55,11 +55,11 @@ bool IsCoordinatedNoun(std::int16_t a, std::int16_t k);
 // last reading. Codes are compared as whole fields.
 namespace phrase {
 
-const ShortString<2>& R(long x);   // Role
-const ShortString<1>& Mk(long x);  // Mark
-int RC(long x);                    // ReadingCount of the slot
-int n(long x);                     // PartsAllocated
-int u(long x);                     // PartsUsed
+const ShortString<2>& R(long x);              // Role
+const ShortString<1>& Mk(long x);             // Mark
+int RC(long x);                               // ReadingCount of the slot
+int n(long x);                                // PartsAllocated
+int u(long x);                                // PartsUsed
 const ShortString<2>& C(long x, long k = 1);  // GrammarCode of part k
 const ShortString<1>& K(long x);              // ClassCode of part 1
 const ShortString<29>& T(long x);             // Text of part 1

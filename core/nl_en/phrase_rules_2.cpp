@@ -75,8 +75,7 @@ void Rule35AdjectiveOrAdverb(std::int16_t i) {
     s.Back();
     bool afterVerb = false;
     if (!s.AtEdge()) {
-      afterVerb = s.CodeIs("v") ||
-                  (s.k > 1 && (s.CodeIs("p") || IsNul(s.Code())) && C(s.w, s.k - 1) == "v");
+      afterVerb = s.CodeIs("v") || (s.k > 1 && (s.CodeIs("p") || IsNul(s.Code())) && C(s.w, s.k - 1) == "v");
     }
     const bool clauseBreak =
         NextIsClauseBreak(i) || (F(i + 1) == "niet" && NextIsClauseBreak(static_cast<std::int16_t>(i + 1)));
@@ -268,8 +267,8 @@ void Rule48HetBeforeNounGroup(std::int16_t i) {
   std::int16_t k = 0;
   if (!Np(i, h, k)) return;
   const bool neuter = ClassCodeAt(h, k) == "4" ||
-                      (T(h + 1).StartsWith("-") && ((C(h + 1) == "n" && K(h + 1) == "4") ||
-                                                    IsNeuterNoun(static_cast<std::int16_t>(h + 1))));
+                      (T(h + 1).StartsWith("-") &&
+                       ((C(h + 1) == "n" && K(h + 1) == "4") || IsNeuterNoun(static_cast<std::int16_t>(h + 1))));
   KeepOrMarked(i, neuter ? 't' : 'n');
 }
 
@@ -364,8 +363,7 @@ void Rule51InfinitiveAfterTe(std::int16_t i) {
 // Rule 52: verb "en" X "het": X is a second verb when its form agrees with
 // the first.
 void Rule52VerbsJoinedByEn(std::int16_t i) {
-  if (!(i > 2 && RC(i) > 1 && Has(i, "v") && F(i - 1) == "en" && F(i + 1) == "het" && C(i - 2) == "v" &&
-        Sure(i - 2))) {
+  if (!(i > 2 && RC(i) > 1 && Has(i, "v") && F(i - 1) == "en" && F(i + 1) == "het" && C(i - 2) == "v" && Sure(i - 2))) {
     return;
   }
   const TReading* verb = FirstReadingOf(i);
@@ -408,7 +406,7 @@ void Rule54BracketedAbbreviation(std::int16_t i) {
 // past seven. Every reading of word x whose part-1 text is an hour (1 to 12,
 // in figures or in words) takes the hour before it.
 void HourBeforeHalf(std::int16_t x) {
-  static constexpr std::string_view kHours[] = {"twelve", "one", "two",   "three",  "four",   "five", "six",
+  static constexpr std::string_view kHours[] = {"twelve", "one",   "two",  "three", "four",   "five",  "six",
                                                 "seven",  "eight", "nine", "ten",   "eleven", "twelve"};
   for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
     const Str255 plain = GetPartText(x, r->Parts[1]);

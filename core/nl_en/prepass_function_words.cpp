@@ -47,11 +47,15 @@ bool In(std::string_view s, std::initializer_list<std::string_view> words) {
 // Punctuation that closes a clause or sets off an inserted phrase.
 bool IsBreak(long k) { return In(F(k).view(), {",", ";", ":", "(", ")", ".", "!", "?", "-", "--"}); }
 
-bool IsSubjectPronounForm(long k) { return In(F(k).view(), {"ik", "jij", "hij", "wij", "we", "zij", "ze", "u", "je", "men"}); }
+bool IsSubjectPronounForm(long k) {
+  return In(F(k).view(), {"ik", "jij", "hij", "wij", "we", "zij", "ze", "u", "je", "men"});
+}
 
 // A word that opens a clause of its own: a subordinating conjunction or a
 // relative word.
-bool OpensClause(long k) { return G(k) == "2" || In(F(k).view(), {"die", "dat", "waarvan", "waarin", "waarbij", "welke"}); }
+bool OpensClause(long k) {
+  return G(k) == "2" || In(F(k).view(), {"die", "dat", "waarvan", "waarin", "waarbij", "welke"});
+}
 
 bool HasVerbFirst(long k) { return G(k) == "v"; }
 
@@ -66,8 +70,8 @@ bool NounPhraseFollows(long k) {
   const long n = k + 1;
   if (n >= WordCount || IsBreak(n)) return false;
   if (N(n) == 0) return true;  // a word no dictionary knew: a name or a noun, as a rule
-  if (In(F(n).view(), {"hem", "haar", "mij", "me", "ons", "hen", "hun", "jou", "u", "ze", "elk", "elke", "ieder",
-                       "iedere", "alle", "meer", "het", "de", "een", "dit", "deze", "die"})) {
+  if (In(F(n).view(), {"hem",  "haar",  "mij",    "me",   "ons",  "hen", "hun", "jou", "u",   "ze",   "elk",
+                       "elke", "ieder", "iedere", "alle", "meer", "het", "de",  "een", "dit", "deze", "die"})) {
     return true;
   }
   if (IsSubjectPronounForm(n)) return false;
@@ -332,8 +336,8 @@ bool IsUnknownCapitalised(long k) {
 
 void NameJoinedByEn(long i) {
   if (!IsUnknownCapitalised(i)) return;
-  const bool before = i + 2 < WordCount && F(i + 1) == "en" &&
-                      (IsUnknownCapitalised(i + 2) || G(i + 2) == "t" || G(i + 2) == "n");
+  const bool before =
+      i + 2 < WordCount && F(i + 1) == "en" && (IsUnknownCapitalised(i + 2) || G(i + 2) == "t" || G(i + 2) == "n");
   const bool after = i > 2 && F(i - 1) == "en" && (IsUnknownCapitalised(i - 2) || G(i - 2) == "n");
   if (!(before || after)) return;
   // The phrase is a subject when a verb follows it.

@@ -54,9 +54,7 @@ std::string_view LastWordOf(std::string_view text) {
   return blank == std::string_view::npos ? text : text.substr(blank + 1);
 }
 
-bool IsStepOverCode(const ShortString<2>& code) {
-  return IsNul(code) || code == "d" || code == "t" || code == "a";
-}
+bool IsStepOverCode(const ShortString<2>& code) { return IsNul(code) || code == "d" || code == "t" || code == "a"; }
 
 // Word m, where the detached Dutch word stands, carries the rest of the
 // English of word i's multi-word reading: part 2 and the parts after it
@@ -142,8 +140,7 @@ void HandleTwoPartEntry(std::int16_t i, MultiWordWork& work) {
 
   // The match. The final punctuation is never the detached word: joining it
   // would lose the sentence's last word.
-  if (work.status != 2 && work.searchWord >= 1 && work.searchWord <= WordCount - 1 &&
-      F(work.searchWord) == work.rest) {
+  if (work.status != 2 && work.searchWord >= 1 && work.searchWord <= WordCount - 1 && F(work.searchWord) == work.rest) {
     work.found = true;
     if (ReadingCountAt(i) > 1) KeepReadingAndSameForm(i, CurrentReading);
     JoinDetachedWord(i, work.searchWord);

@@ -131,8 +131,6 @@ void Position::Back() {
   }
 }
 
-const TTranslationPart& Position::Part() const {
-  return k >= 1 && k <= kMaxParts ? PartAt(w, k) : EmptyPart();
-}
+const TTranslationPart& Position::Part() const { return k >= 1 && k <= kMaxParts ? PartAt(w, k) : EmptyPart(); }
 
 }  // namespace zr::prepass

@@ -263,7 +263,8 @@ bool StopsPhraseWalk(std::string_view S, std::int16_t i, std::int16_t k, const T
   if (F(x) == F(i) && HasMarkedReadingOfForm(R, x)) return true;
   if (IsSeparablePartOf(i, x)) return true;
   if (F(x) == ",") return true;
-  if (IsCode(C(x, q), 'p') && IsCode(PartOf(R, R.PartsAllocated).GrammarCode, 'p') && S == AfterFirstBlank(R.Form.view())) {
+  if (IsCode(C(x, q), 'p') && IsCode(PartOf(R, R.PartsAllocated).GrammarCode, 'p') &&
+      S == AfterFirstBlank(R.Form.view())) {
     return true;
   }
   if (F(x) == "dat" && x < WordCount - 1 && IsCode(C(x + 1, 1), 't')) return true;
@@ -436,7 +437,8 @@ std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
 std::int16_t ParticleBeforeVerb(std::int16_t i, std::string_view t) {
   if (i > 2 && (L(i - 1) == "te" || (IsCode(C(i - 1, 1), 'v') && PartAt(i - 1, 1).AuxiliaryKind() == 'm') ||
                 FirstUnmarkedReading(static_cast<std::int16_t>(i - 1)) != nullptr)) {
-    if (F(i - 2) == t || (IsCode(Mk(i - 2), '*') && FirstWordOf(F(i - 2).view()) == t)) return static_cast<std::int16_t>(i - 2);
+    if (F(i - 2) == t || (IsCode(Mk(i - 2), '*') && FirstWordOf(F(i - 2).view()) == t))
+      return static_cast<std::int16_t>(i - 2);
     return 0;
   }
   if (i > 1 && F(i - 1) == "op" && t == "op") return static_cast<std::int16_t>(i - 1);
@@ -531,7 +533,8 @@ void MergeDetachedVerb(const ShortString<29>& S, std::int16_t i, std::int16_t k,
   TReading& R = *start;
   const std::string_view s = S.view();
 
-  const std::int16_t status = WalkUntil(w, p, step, [&](std::int16_t x, std::int16_t q) { return StopsVerbWalk(s, i, x, q); });
+  const std::int16_t status =
+      WalkUntil(w, p, step, [&](std::int16_t x, std::int16_t q) { return StopsVerbWalk(s, i, x, q); });
   PreferVerbOverParticiple(s, i, w, p);
   if (!IsTheDetachedVerb(s, i, k, w, p, R, status)) {
     CurrentReading = start;
@@ -547,8 +550,8 @@ void MergeDetachedVerb(const ShortString<29>& S, std::int16_t i, std::int16_t k,
   EmptyDetachedVerb(i, w);
 }
 
-void MergeDetachedPhraseWord(const ShortString<29>& S, std::int16_t i, std::int16_t k, std::int16_t& w,
-                             std::int16_t& p, PositionStep step, bool& found, std::int16_t& counter) {
+void MergeDetachedPhraseWord(const ShortString<29>& S, std::int16_t i, std::int16_t k, std::int16_t& w, std::int16_t& p,
+                             PositionStep step, bool& found, std::int16_t& counter) {
   TReading* const start = CurrentReading;
   if (start == nullptr) return;
   TReading& R = *start;

@@ -54,13 +54,13 @@ namespace zr {
 // not matched against the sentence again, and only the merge into the
 // reading and the emptying of the verb's word take place. Set when the
 // verb was merged.
-void MergeDetachedVerb(const ShortString<29>& S, std::int16_t i, std::int16_t k, std::int16_t& w,
-                       std::int16_t& p, PositionStep step, bool& found);
+void MergeDetachedVerb(const ShortString<29>& S, std::int16_t i, std::int16_t k, std::int16_t& w, std::int16_t& p,
+                       PositionStep step, bool& found);
 
 // The same arguments; counter is the caller's count of matched words, which
 // the caller sets to 0 before its first call (it saturates at 32767).
-void MergeDetachedPhraseWord(const ShortString<29>& S, std::int16_t i, std::int16_t k, std::int16_t& w,
-                             std::int16_t& p, PositionStep step, bool& found, std::int16_t& counter);
+void MergeDetachedPhraseWord(const ShortString<29>& S, std::int16_t i, std::int16_t k, std::int16_t& w, std::int16_t& p,
+                             PositionStep step, bool& found, std::int16_t& counter);
 
 // Joins the separated particle of word i's particle verb readings, or drops
 // the particle readings whose particle stands nowhere.

@@ -48,11 +48,10 @@ bool Group3_2Zijn(std::int16_t i, const ShortString<80>& f0) {
     Keep(i, 'a');
     return true;
   }
-  const bool pluralSubjectBefore = (NoVerbFollows(i, 1) && G(i - 1) == "n" && C(i - 1) == "2") ||
-                                   (GL(i - 1) == "n" && CL(i - 1) == "2") ||
-                                   IsCoordinatedNoun(static_cast<std::int16_t>(i - 1),
-                                                     static_cast<std::int16_t>(std::max(1, PartsOf(i - 1)))) ||
-                                   (G(WordCount - 1) == "v" && IsParticipleChar(ParticipleChar(PartAt(WordCount - 1, 1))));
+  const bool pluralSubjectBefore =
+      (NoVerbFollows(i, 1) && G(i - 1) == "n" && C(i - 1) == "2") || (GL(i - 1) == "n" && CL(i - 1) == "2") ||
+      IsCoordinatedNoun(static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(std::max(1, PartsOf(i - 1)))) ||
+      (G(WordCount - 1) == "v" && IsParticipleChar(ParticipleChar(PartAt(WordCount - 1, 1))));
   if (G(i + 1) == "n" && !IsDutchSubjectPronoun(static_cast<std::int16_t>(i + 1)) && Sure(i + 1) &&
       MarkAt(i + 1) != "t" && !pluralSubjectBefore) {  // 3.2b
     Keep(i, 'a');
@@ -63,8 +62,8 @@ bool Group3_2Zijn(std::int16_t i, const ShortString<80>& f0) {
     Keep(i - 1, 'p');
     Keep(i + 1, 'n');
     Keep(i, 'a');
-  } else if (G(i + 1) == "t" || F(i + 1) == "mijn" || F(i + 1) == "jouw" || F(i + 1) == "zijn" ||
-             F(i + 1) == "haar" || F(i + 1) == "onze" || F(i + 1) == "ons" || F(i + 1) == "uw" || F(i + 1) == "hun") {
+  } else if (G(i + 1) == "t" || F(i + 1) == "mijn" || F(i + 1) == "jouw" || F(i + 1) == "zijn" || F(i + 1) == "haar" ||
+             F(i + 1) == "onze" || F(i + 1) == "ons" || F(i + 1) == "uw" || F(i + 1) == "hun") {
     // A possessive goes with a noun, never with an article or another
     // possessive after it: "de kinderen zijn mijn kinderen" (are my children).
     Keep(i, 'v');
@@ -102,8 +101,8 @@ void DemonstrativeBeforePluralBe(std::int16_t i) {
 
 // 3.4: "voor" before a noun phrase is the preposition.
 void Group3_4Voor(std::int16_t i, const ShortString<80>& f0) {
-  if (N(i) > 1 && f0 == "voor" && (Covers(i, "p", "2") || Covers(i, "p", "2", "n")) && i > 1 &&
-      IsNounPhraseAfter(i) && F(i - 1) != ",") {
+  if (N(i) > 1 && f0 == "voor" && (Covers(i, "p", "2") || Covers(i, "p", "2", "n")) && i > 1 && IsNounPhraseAfter(i) &&
+      F(i - 1) != ",") {
     KeepOrMarked(i, 'p');
   }
 }
@@ -231,8 +230,7 @@ void Group3_17FirstPerson(std::int16_t i) {
   if (i == 1 && NoVerbFollows(1, 1)) return;
   if (F(WordCount) == "!" && i > 1 && F(i - 1) == "," && NoVerbPrecedes(i, 1)) return;
   if (i > 1 && G(i - 1) == "c" && G(1) == "v" && SN(1) == 0) return;
-  const bool nounOrVerbFirst =
-      (Covers(i, "n", "v") || Covers(i, "n", "v", "a")) && i == 1 && G(i + 1) != "v";
+  const bool nounOrVerbFirst = (Covers(i, "n", "v") || Covers(i, "n", "v", "a")) && i == 1 && G(i + 1) != "v";
   DeleteWalk(i, [nounOrVerbFirst](const TReading& r) {
     const TTranslationPart& p = r.Parts[1];
     const char kind = AuxKind(p);

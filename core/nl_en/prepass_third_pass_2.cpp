@@ -63,9 +63,8 @@ void Group3_21VerbBefore(std::int16_t i) {
   if (p.AtEdge() || p.Code() != "v") return;
   const bool adjectiveOrGeenBefore = (G(i - 1) == "a" && Sure(i - 1)) || F(i - 1) == "geen";
   if (!adjectiveOrGeenBefore &&
-      (AuxKind(p.Part()) == 'm' || L(p.w) == "zull" ||
-       (L(p.w) == "word" && (i == WordCount - 1 || F(i + 1) == ",")) || IsBareInfinitiveVerb(p.w) ||
-       IsPerceptionVerb(p.w) || IsPostureVerb(p.w) || IsTeInfinitiveVerb(p.w))) {
+      (AuxKind(p.Part()) == 'm' || L(p.w) == "zull" || (L(p.w) == "word" && (i == WordCount - 1 || F(i + 1) == ",")) ||
+       IsBareInfinitiveVerb(p.w) || IsPerceptionVerb(p.w) || IsPostureVerb(p.w) || IsTeInfinitiveVerb(p.w))) {
     KeepOrMarked(i, 'v');
   } else if (IsAuxiliaryVerbAt(p.w, p.k) && G(i + 1) == "v" && ParticipleChar(PartAt(i + 1, 1)) == 'g' &&
              NextIsClauseBreak(static_cast<std::int16_t>(i + 1))) {
@@ -93,8 +92,8 @@ void Group3_21Row6f(std::int16_t i) {
   do {
     p.Back();
   } while (!p.AtEdge() && p.Code() != "2" &&
-           !(p.Code() == "v" && (!IsInSemanticSet(p.Part().SemanticNumber) || L(p.w) == "hebb" ||
-                                 L(p.w) == "zijn" || L(p.w) == "word")));
+           !(p.Code() == "v" &&
+             (!IsInSemanticSet(p.Part().SemanticNumber) || L(p.w) == "hebb" || L(p.w) == "zijn" || L(p.w) == "word")));
   if (!p.AtEdge() && p.Code() == "v" && AuxKind(p.Part()) == 'm') KeepOrMarked(i, IsGeVerbAt(i, 1) ? 'n' : 'v');
 }
 
@@ -182,11 +181,11 @@ void Group3_21NounOrVerb(std::int16_t i) {
   });
   if ((PartsOf(i - 1) == 1 && (G(i - 1) == "01" || G(i - 1) == "a" || F(i - 1) == "veel") && Sure(i - 1)) ||
       F(i - 1) == "te weinig" || (G(i - 1) == "p" && F(i - 1) != "te")) {  // step 3
-    Group3_21AfterQuantityOrPreposition(i);  // step 4
+    Group3_21AfterQuantityOrPreposition(i);                                // step 4
     return;
   }
-  Group3_21VerbBefore(i);   // step 5
-  Group3_21WordBefore(i);   // step 6
+  Group3_21VerbBefore(i);  // step 5
+  Group3_21WordBefore(i);  // step 6
 }
 
 // 3.22: "ons", "jullie", "je" after a verb, with no noun after them, are
@@ -251,9 +250,8 @@ void Group3_25To3_27Het(std::int16_t i) {
 // 3.28: "het" before an infinitive: "het lopen" is "running", "het snelle
 // lopen" "the fast running".
 void Group3_28HetInfinitive(std::int16_t i) {
-  if (!(F(i) == "het" && ((G(i + 1) == "v" && Sure(i + 1)) ||
-                          ((G(i + 1) == "a" || Covers(i + 1, "a", "n")) && i + 2 < WordCount && G(i + 2) == "v" &&
-                           Sure(i + 2))))) {
+  if (!(F(i) == "het" && ((G(i + 1) == "v" && Sure(i + 1)) || ((G(i + 1) == "a" || Covers(i + 1, "a", "n")) &&
+                                                               i + 2 < WordCount && G(i + 2) == "v" && Sure(i + 2))))) {
     return;
   }
   const long k = G(i + 1) == "v" ? i + 1 : i + 2;

@@ -82,7 +82,8 @@ bool SettleBoundaryReadings(ScanWork& w, long x) {
   // 3. The relative pronoun after a noun: ", die komt".
   const bool commaRelative =
       Form(x) == "," && IsOneOf(Form(next), {"die", "dat"}) && IsWordInSentence(next) && NextVerbBeforeNoun(next);
-  const bool plainRelative = IsOneOf(Form(x), {"dat", "die", "wier"}) && NextVerbBeforeNoun(static_cast<std::int16_t>(x));
+  const bool plainRelative =
+      IsOneOf(Form(x), {"dat", "die", "wier"}) && NextVerbBeforeNoun(static_cast<std::int16_t>(x));
   if (commaRelative || plainRelative) {
     const long r = Form(x) == "," ? x + 1 : x;
     if (Form(r) == "dat") {
@@ -141,9 +142,8 @@ void SetNextStart(ScanWork& w, long x) {
     return;
   }
   if (x < WordCount - 1 && Form(x) == "wat") {
-    const bool erVerb =
-        Form(x + 1) == "er" &&
-        (!NoVerbFollows(static_cast<std::int16_t>(x + 1), 1) || AnyReadingHasVerbPart(static_cast<std::int16_t>(x + 2)));
+    const bool erVerb = Form(x + 1) == "er" && (!NoVerbFollows(static_cast<std::int16_t>(x + 1), 1) ||
+                                                AnyReadingHasVerbPart(static_cast<std::int16_t>(x + 2)));
     if (HasClauseType(x) || erVerb) {
       w.NextStart = static_cast<std::uint8_t>(x);
       const auto x2 = static_cast<std::int16_t>(x + 2);

@@ -119,9 +119,8 @@ void SubjectSearch(ScanWork& w) {
       PlaceCursor(w, head, part);
       std::int16_t h2 = 0;
       std::int16_t p2 = 0;
-      if (head < WordCount - 1 && Code(head + 1) == "n" && DecorationAt(head + 1) % 3 == 1 &&
-          Code(head + 2).empty() && PartOf(head + 2, 1).Text.StartsWith("-") &&
-          ScanPhrase(static_cast<std::int16_t>(head + 2), h2, p2)) {
+      if (head < WordCount - 1 && Code(head + 1) == "n" && DecorationAt(head + 1) % 3 == 1 && Code(head + 2).empty() &&
+          PartOf(head + 2, 1).Text.StartsWith("-") && ScanPhrase(static_cast<std::int16_t>(head + 2), h2, p2)) {
         PlaceCursor(w, head + 2);
       }
     }
@@ -171,10 +170,10 @@ void Subject(ScanWork& w) {
     const long hp = w.HeadPart;
     const bool subjectLike =
         IsSubjectHead(h, hp) ||
-        (IsWordInSentence(h) && AgreesWithSubject(static_cast<std::int16_t>(h), static_cast<std::int16_t>(hp),
-                                                  static_cast<std::int16_t>(v)));
-    const bool predicate = LastAllocatedPart(h - 1).GrammarCode == "n" && ClassCodeAt(h, hp) == "2" &&
-                           IsOneOf(Form(v), {"was", "is"});
+        (IsWordInSentence(h) &&
+         AgreesWithSubject(static_cast<std::int16_t>(h), static_cast<std::int16_t>(hp), static_cast<std::int16_t>(v)));
+    const bool predicate =
+        LastAllocatedPart(h - 1).GrammarCode == "n" && ClassCodeAt(h, hp) == "2" && IsOneOf(Form(v), {"was", "is"});
     if (!subjectLike || predicate) return;
     StepOverTimeExpression(w);
     if (w.HeadWord == wd) {
@@ -191,7 +190,8 @@ void Subject(ScanWork& w) {
       std::int16_t a = static_cast<std::int16_t>(w.SubjectStart + 2);
       std::int16_t k = 1;
       State().ScanStatus = 0;
-      while (State().ScanStatus != kStepAtEdge && IsOneOf(Code(a, k), {"a", "r"})) NextPosition(a, k, State().ScanStatus);
+      while (State().ScanStatus != kStepAtEdge && IsOneOf(Code(a, k), {"a", "r"}))
+        NextPosition(a, k, State().ScanStatus);
       if (State().ScanStatus != kStepAtEdge && Code(a, k) == "n") KeepReadingsOfClassOrMarked(s1, 'a');
     }
     return;

@@ -30,7 +30,8 @@ bool HasVerbClass(long a) {
 bool IsVerbInSet(long a) { return Code(a) == "v" && InSemanticSet(a, 1); }
 bool Is4345(long a, long k) { return SemanticNumber(a, k) == 43 || SemanticNumber(a, k) == 45; }
 bool IsAuxAt(long a, long k) {
-  return IsWordInSentence(a) && IsPartNumber(k) && IsAuxiliaryVerbAt(static_cast<std::int16_t>(a), static_cast<std::int16_t>(k));
+  return IsWordInSentence(a) && IsPartNumber(k) &&
+         IsAuxiliaryVerbAt(static_cast<std::int16_t>(a), static_cast<std::int16_t>(k));
 }
 
 // Branch A, rows 1 to 5.
@@ -42,7 +43,8 @@ bool InfinitiveGroupComplete(long x, long k, std::string_view n) {
     const std::string_view f = Form(x);
     if (next == "," || x + 1 == last || IsOneOf(nextCode, {"2", "p", "c"}) || next == "om" ||
         (next == "terwijl" && x < last - 1 && Code(x + 2) == "n") ||
-        (next == "wat" && x < last - 1 && (Form(x + 2) == "er" || ClauseTypeAfter(static_cast<std::int16_t>(x + 1)) != 0)) ||
+        (next == "wat" && x < last - 1 &&
+         (Form(x + 2) == "er" || ClauseTypeAfter(static_cast<std::int16_t>(x + 1)) != 0)) ||
         (n.empty() && f.find(' ') != std::string_view::npos && f.size() >= 5 && f.substr(f.size() - 5) == " voor") ||
         next == "dat" || NoVerbFollows(static_cast<std::int16_t>(x), static_cast<std::int16_t>(k)) ||
         (IsOneOf(n, {"werden", "worden"}) && x < last - 1 &&
@@ -52,9 +54,8 @@ bool InfinitiveGroupComplete(long x, long k, std::string_view n) {
   }
   if (Form(x - 1) == "te") return true;
   if (IsOneOf(Form(x), {"hebben", "zijn", "worden"}) && Code(x + 1) == "v" &&
-      (HasParticipleMark(x + 1) ||
-       ((HasModalKind(x + 1) || HasVerbClass(x + 1)) && x + 2 < last &&
-        (IsVerbInSet(x + 2) || (Form(x + 2) == "te" && IsVerbInSet(x + 3)))))) {
+      (HasParticipleMark(x + 1) || ((HasModalKind(x + 1) || HasVerbClass(x + 1)) && x + 2 < last &&
+                                    (IsVerbInSet(x + 2) || (Form(x + 2) == "te" && IsVerbInSet(x + 3)))))) {
     return true;
   }
   if ((IsOneOf(n, {"hebben", "zijn", "worden"}) ||
@@ -132,8 +133,8 @@ bool AuxiliaryGroupEnd(ScanWork& w, long verb, long verbPart, std::int16_t& last
 
 }  // namespace
 
-void ScanVerbCluster(ScanWork& w, std::int16_t verb, std::int16_t verbPart, std::int16_t& last,
-                     std::int16_t lastPart, std::uint8_t& found, std::int16_t& after) {
+void ScanVerbCluster(ScanWork& w, std::int16_t verb, std::int16_t verbPart, std::int16_t& last, std::int16_t lastPart,
+                     std::uint8_t& found, std::int16_t& after) {
   const long x = last;
   const long k = lastPart;
   const std::string n{Form(x + 1)};

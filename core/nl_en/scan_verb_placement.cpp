@@ -74,7 +74,8 @@ bool SubjectCheck(const ScanWork& w) {
   const std::string_view form = Form(h);
   if (IsSubjectHead(h, w.HeadPart)) return true;
   if (IsOneOf(form, {"hoeveel", "een van"})) return true;
-  if (form == "wat" && ((h < WordCount && Form(h + 1) == "er") || (h > 1 && Form(h - 1) == "dat" && Code(h + 1) == "v"))) {
+  if (form == "wat" &&
+      ((h < WordCount && Form(h + 1) == "er") || (h > 1 && Form(h - 1) == "dat" && Code(h + 1) == "v"))) {
     return true;
   }
   return form == "zich" && h > 1 && Form(h - 1) == "die" && Code(h + 1) == "v";
@@ -110,7 +111,8 @@ void Subject(ScanWork& w, Placement& p) {
   } else {
     TakeSubject(w, p, p.A + 1, w.HeadWord, w.HeadPart);
   }
-  if (IsOneOf(Form(w.SubjectWord + 1), {"wier", "hem"}) && ScanPhrase(static_cast<std::int16_t>(w.SubjectWord + 1), head, part)) {
+  if (IsOneOf(Form(w.SubjectWord + 1), {"wier", "hem"}) &&
+      ScanPhrase(static_cast<std::int16_t>(w.SubjectWord + 1), head, part)) {
     TakeSubject(w, p, w.SubjectWord + 2, head, part);
   }
 }
@@ -322,7 +324,8 @@ void MainGroup(ScanWork& w, Placement& p) {
         const std::string_view code = Code(p.A, p.AP);
         if (s.WalkStatus == kStepAtEdge || !(code == "v" || code == "w")) {
           s.MoreGroups = 0;
-        } else if (ScanHead(w, p.A) && (TenseChar(w.HeadWord, w.HeadPart) == '1' || IsDutchSubjectPronoun(w.HeadWord))) {
+        } else if (ScanHead(w, p.A) &&
+                   (TenseChar(w.HeadWord, w.HeadPart) == '1' || IsDutchSubjectPronoun(w.HeadWord))) {
           s.MoreGroups = 0;
         } else {
           w.FinalVerbWord = p.A;
@@ -337,7 +340,8 @@ void MainGroup(ScanWork& w, Placement& p) {
       }
       // 4. Each round moves to a later group; the guard ends a walk that would not.
       for (int guard = 0; s.MoreGroups == 1 && guard <= WordCount; ++guard) {
-        const bool modalParticiple = HasModalKind(w.VerbWord, w.VerbPart) && PartOf(w.FinalVerbWord, p.FinalPart).ParticipleKind() == 'g';
+        const bool modalParticiple =
+            HasModalKind(w.VerbWord, w.VerbPart) && PartOf(w.FinalVerbWord, p.FinalPart).ParticipleKind() == 'g';
         if (s.NextGroupEnd == 0 || Code(s.NextGroupEnd - 1) == "c" || modalParticiple) {
           ScanVerbCluster(w, w.VerbWord, w.VerbPart, w.FinalVerbWord, p.FinalPart, p.Found, p.After);
           p.Found = 1;

@@ -53,31 +53,20 @@ void DropReadingsOfFormCode5(std::int16_t a, std::int16_t k) {
 // Step 8: the rule set chosen by the conjugation class.
 void RunAgreementRuleSet(AgreementContext& c, std::int16_t n) {
   switch (n) {
-    case 0:
-      AgreeClass0(c);
-      break;
+    case 0: AgreeClass0(c); break;
     case 22:
-    case 235:
-      AgreeClass22(c);
-      break;
+    case 235: AgreeClass22(c); break;
     case 37:
-    case 38:
-      AgreeClass37(c);
-      break;
+    case 38: AgreeClass37(c); break;
     case 61:
       // A plural past whose person does not matter: no subject is needed.
       WritePair(c, '0', '2');
       break;
     case 42:
-    case 432:
-      AgreeClass42(c);
-      break;
+    case 432: AgreeClass42(c); break;
     case 43:
-    case 45:
-      AgreeClass43(c);
-      break;
-    default:
-      break;
+    case 45: AgreeClass43(c); break;
+    default: break;
   }
 }
 
@@ -97,10 +86,8 @@ bool InflectsFirstReading(char kind) {
     case '&':
     case 'w':
     case 'm':
-    case 'a':
-      return true;
-    default:
-      return false;
+    case 'a': return true;
+    default: return false;
   }
 }
 
@@ -113,10 +100,8 @@ bool InflectsFurtherReading(char kind) {
     case 'H':
     case 'S':
     case 's':
-    case 'm':
-      return true;
-    default:
-      return false;
+    case 'm': return true;
+    default: return false;
   }
 }
 
@@ -231,8 +216,7 @@ std::int16_t AgreementClassNumber(const AgreementContext& c, std::int16_t n) {
   // to it: "wacht op" is as present as "wacht".
   const std::string_view verbWord = FormWord(r.Form.view(), c.VerbPart);
   const bool presentInT = !verbWord.empty() && verbWord.back() == 't';
-  if (presentInT && !IsModalVerb(c) && c.VerbFormCodes[1] != 3 && c.SubjectWord != 0 &&
-      FormAt(c.SubjectWord) != "ik") {
+  if (presentInT && !IsModalVerb(c) && c.VerbFormCodes[1] != 3 && c.SubjectWord != 0 && FormAt(c.SubjectWord) != "ik") {
     return 38;
   }
   return n;
@@ -316,8 +300,7 @@ void InflectAgreedReadings(AgreementContext& c) {
     part.TensePairs = firstPart.TensePairs;
     // 2.4 A past form of the first reading that another reading reads as a
     // present form: that reading takes the third person.
-    const bool firstFormCode4 =
-        first.FormCodes[1] == 4 || first.FormCodes[2] == 4 || first.FormCodes[3] == 4;
+    const bool firstFormCode4 = first.FormCodes[1] == 4 || first.FormCodes[2] == 4 || first.FormCodes[3] == 4;
     if (firstFormCode4 && r2->FormCodes[1] == 0 && firstPart.TensePairs[1].Tense == '0') {
       part.TensePairs[1].Tense = '3';
     }

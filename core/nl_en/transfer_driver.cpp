@@ -50,10 +50,10 @@ bool SentenceTransfer::RunClauseScan() {
   while (c.NextStart != 0) {
     c.Skip = 0;
     c.ClauseStart = start;
-    const std::uint8_t code = ZR_RULE("clause-walk/scan",
-                                      stages_.ClauseScanPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord,
-                                                             c.VerbPart, c.FinalVerbWord, c.NextStart,
-                                                             c.PreviousCode, c.Skip, c.TransferFlag));
+    const std::uint8_t code =
+        ZR_RULE("clause-walk/scan",
+                stages_.ClauseScanPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord, c.VerbPart, c.FinalVerbWord,
+                                       c.NextStart, c.PreviousCode, c.Skip, c.TransferFlag));
     AdvanceToNextClause(code, start);
     c.PreviousCode = code;
   }
@@ -73,14 +73,13 @@ void SentenceTransfer::RunClauseWalk() {
   do {
     c.Skip = 0;
     c.ClauseStart = start;
-    const std::uint8_t code = ZR_RULE("clause-walk/transfer",
-                                      stages_.ClauseTransferPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord,
-                                                                 c.VerbPart, c.FinalVerbWord, c.NextStart,
-                                                                 c.PreviousCode, c.Skip));
+    const std::uint8_t code =
+        ZR_RULE("clause-walk/transfer",
+                stages_.ClauseTransferPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord, c.VerbPart,
+                                           c.FinalVerbWord, c.NextStart, c.PreviousCode, c.Skip));
     // The per-clause rules never reach past the sentence, even when a pass
     // reports a next start beyond it (which then ends the walk below).
-    c.ClauseLimit = (c.NextStart != 0 && c.NextStart <= WordCount) ? c.NextStart
-                                                                    : static_cast<std::uint8_t>(WordCount);
+    c.ClauseLimit = (c.NextStart != 0 && c.NextStart <= WordCount) ? c.NextStart : static_cast<std::uint8_t>(WordCount);
     if (c.SubjectWord != 0) {
       ZR_RULE("clause-walk/reflexives", stages_.TranslateReflexives(c.SubjectWord, start, c.ClauseLimit));
     }

@@ -74,27 +74,27 @@ bool ConditionsA(const Cluster& c) {
   const long L = c.L;
   const std::string_view next = c.NextForm;
   if (L < WordCount) {
-    if (next == ",") return true;                                                              // 1
-    if (L + 1 == WordCount) return true;                                                       // 2
-    if (Code(L + 1) == "2") return true;                                                       // 3
-    if (next == "terwijl" && L < WordCount - 1 && Code(L + 2) == "n") return true;             // 4
-    if (Code(L + 1) == "p") return true;                                                       // 5
-    if (next == "om") return true;                                                             // 6
-    if (next == "wat" && L < WordCount - 1 &&                                                  // 7
+    if (next == ",") return true;                                                   // 1
+    if (L + 1 == WordCount) return true;                                            // 2
+    if (Code(L + 1) == "2") return true;                                            // 3
+    if (next == "terwijl" && L < WordCount - 1 && Code(L + 2) == "n") return true;  // 4
+    if (Code(L + 1) == "p") return true;                                            // 5
+    if (next == "om") return true;                                                  // 6
+    if (next == "wat" && L < WordCount - 1 &&                                       // 7
         (Form(L + 2) == "er" || ClauseTypeAfter(static_cast<std::int16_t>(L + 1)) != 0)) {
       return true;
     }
-    if (Code(L + 1) == "c") return true;                                                       // 8
+    if (Code(L + 1) == "c") return true;                                                                         // 8
     if (next.empty() && Form(L).find(' ') != std::string_view::npos && Form(L).ends_with(" voor")) return true;  // 9
-    if (Form(L + 1) == "dat") return true;                                                     // 10
-    if (IsPartNumber(c.LP) && NoVerbFollows(c.L, c.LP)) return true;                           // 11
-    if (IsOneOf(next, {"werden", "worden"}) && L < WordCount - 1 &&                            // 12
+    if (Form(L + 1) == "dat") return true;                                                                       // 10
+    if (IsPartNumber(c.LP) && NoVerbFollows(c.L, c.LP)) return true;                                             // 11
+    if (IsOneOf(next, {"werden", "worden"}) && L < WordCount - 1 &&                                              // 12
         (Form(L + 2) == "," || L + 2 == WordCount || Code(L + 2) == "c")) {
       return true;
     }
   }
-  if (Form(L - 1) == "te") return true;                                                        // 13
-  if (IsOneOf(Form(L), {"hebben", "zijn", "worden"}) && Code(L + 1) == "v") {                  // 14
+  if (Form(L - 1) == "te") return true;                                        // 13
+  if (IsOneOf(Form(L), {"hebben", "zijn", "worden"}) && Code(L + 1) == "v") {  // 14
     if (HasParticipleMark(L + 1)) return true;
     if (TakesInfinitive(L + 1) && L + 2 < WordCount &&
         ((Code(L + 2) == "v" && InSemanticSet(L + 2)) ||
@@ -102,7 +102,7 @@ bool ConditionsA(const Cluster& c) {
       return true;
     }
   }
-  if ((IsOneOf(next, {"hebben", "zijn", "worden"}) ||                                          // 15
+  if ((IsOneOf(next, {"hebben", "zijn", "worden"}) ||  // 15
        (HasModalKind(L + 1) && L + 2 < WordCount && IsOneOf(Form(L + 2), {"worden", "hebben"}))) &&
       Code(L) == "v" && (HasParticipleMark(L) || HasModalKind(L))) {
     return true;
@@ -117,7 +117,7 @@ bool ConditionsA(const Cluster& c) {
 }
 
 void ActionA(Cluster& c) {
-  c.SetMainClauseCode();                                                                       // 1
+  c.SetMainClauseCode();  // 1
   const std::int16_t F = c.F;
   if (ReadingCountAt(F) > 1 && Lemma(F) == "zijn" && VerbReadingsCoverKinds(2, F, 1, 's', 'S')) {  // 2
     KeepVerbReadingsOfKind(F, 'S');
@@ -130,13 +130,13 @@ void ActionA(Cluster& c) {
       SetWordText(F, "will");
     }
   }
-  const std::int16_t L0 = c.L;                                                                 // 3
+  const std::int16_t L0 = c.L;  // 3
   const bool v1 = Code(L0 + 1) == "v";
   const bool v2 = v1 && L0 < WordCount - 1 && Code(L0 + 2) == "v";
-  std::int16_t closingPart = c.LP;                                                             // 4
+  std::int16_t closingPart = c.LP;  // 4
   AuxiliaryVerbRules(c.Work, c.ClauseCode, c.SubjectWord, c.SubjectStart, c.SubjectPart, F, c.FP, c.Context, c.L,
                      closingPart);
-  c.Resume = static_cast<std::int16_t>(v2 ? L0 + 3 : v1 ? L0 + 2 : L0 + 1);                    // 5
+  c.Resume = static_cast<std::int16_t>(v2 ? L0 + 3 : v1 ? L0 + 2 : L0 + 1);  // 5
 }
 
 // ---- Branch B -----------------------------------------------------------------------
@@ -152,10 +152,10 @@ bool ConditionsB(const Cluster& c) {
   const auto l = c.L;
   const std::string_view next = c.NextForm;
   if (L >= WordCount) return false;
-  if (next == ",") return true;                                                                // 1
-  if (next.empty() && L < WordCount - 1 && Form(L + 2) == ",") return true;                    // 2
-  if (IsClauseAfterConjunction(l)) return true;                                                // 3
-  if (IsOneOf(Lemma(L), {"hebb", "zijn"}) && HasParticipleMark(L + 1) &&                       // 4
+  if (next == ",") return true;                                              // 1
+  if (next.empty() && L < WordCount - 1 && Form(L + 2) == ",") return true;  // 2
+  if (IsClauseAfterConjunction(l)) return true;                              // 3
+  if (IsOneOf(Lemma(L), {"hebb", "zijn"}) && HasParticipleMark(L + 1) &&     // 4
       (L + 2 == WordCount || Code(L + 2) == "c")) {
     return true;
   }
@@ -168,8 +168,7 @@ bool ConditionsB(const Cluster& c) {
   if (NoFiniteVerbAfter(l)) return true;                                                       // 11
   if (L < WordCount - 1) {                                                                     // 12
     const bool verbAfter = IsOneOf(next, {"worden", "werden", "zijn", "hebben"}) ||
-                           (Code(L + 1) == "v" && TakesInfinitive(L)) ||
-                           (Code(L + 1) == "v" && HasModalKind(L + 1));
+                           (Code(L + 1) == "v" && TakesInfinitive(L)) || (Code(L + 1) == "v" && HasModalKind(L + 1));
     if (verbAfter) {
       const std::string_view after = Form(L + 2);
       if (after == ",") return true;
@@ -231,8 +230,11 @@ void OmTeGroup(Cluster& c) {
     if (Form(L + 2) == "zich" && c.SubjectWord > 0 && c.SubjectWord < L) {
       // A subject of another class keeps "zich" for the reflexive pass.
       const std::string_view cls = ClassCodeAt(c.SubjectWord, 1).view();
-      const char* text = cls == "1" ? "himself" : cls == "2" ? "themselves" : cls == "3" ? "herself"
-                                                : cls == "4" ? "itself" : nullptr;
+      const char* text = cls == "1"   ? "himself"
+                         : cls == "2" ? "themselves"
+                         : cls == "3" ? "herself"
+                         : cls == "4" ? "itself"
+                                      : nullptr;
       if (text != nullptr) SetWordText(L + 2, text);
     }
     if (V > 2 && Form(V - 2) == "niet") {
@@ -277,17 +279,17 @@ bool AuxiliaryGroupRule(Cluster& c) {
   const bool applies = HasParticipleMark(L, c.LP) || HasModalKind(L, c.LP) || IsBareInfinitiveVerb(L) ||
                        IsPerceptionVerb(L) || IsPostureVerb(L) || IsTeInfinitiveVerb(L) || zullHebben;
   if (!applies || (L > 1 && Form(L - 1) == "te")) return false;
-  if (ReadingsCoverCodes(2, L, 1, "v", "a")) DropReadingsWithClass(L, 'a');                     // 1
-  if (c.NextForm == "worden") SetFirstPart(L + 1, kNulCode, "been");                           // 2
-  if (zullHebben) {                                                                            // 3
+  if (ReadingsCoverCodes(2, L, 1, "v", "a")) DropReadingsWithClass(L, 'a');  // 1
+  if (c.NextForm == "worden") SetFirstPart(L + 1, kNulCode, "been");         // 2
+  if (zullHebben) {                                                          // 3
     std::int16_t verbWord = static_cast<std::int16_t>(L + 1);
     TransferAuxiliaryGroupBack(c.Work, c.ClauseCode, c.SubjectWord, c.SubjectPart, c.F, c.FP, c.Context, verbWord,
                                c.LP);
     return true;
   }
-  if (TReading* r = FirstReadingOf(F); r != nullptr && r->Role == "u") r->Role = "";           // 4
+  if (TReading* r = FirstReadingOf(F); r != nullptr && r->Role == "u") r->Role = "";  // 4
   TransferAuxiliaryGroupBack(c.Work, c.ClauseCode, c.SubjectWord, c.SubjectPart, c.F, c.FP, c.Context, c.L, c.LP);
-  OmTeGroup(c);                                                                                // 5
+  OmTeGroup(c);  // 5
   return true;
 }
 
@@ -328,7 +330,7 @@ void ActionB(Cluster& c) {
   if (FutureRule(c)) return;
   if (AuxiliaryGroupRule(c)) return;
   if (ProgressiveRule(c)) return;
-  c.Handled = 0;                                                                               // B4
+  c.Handled = 0;  // B4
 }
 
 // ---- Branch C ----------------------------------------------------------------------
@@ -336,8 +338,7 @@ void ActionB(Cluster& c) {
 // C1, closing auxiliary after a participle (dat het gelezen wordt): the
 // auxiliary and the participle change roles.
 bool ClosingAuxiliaryRule(Cluster& c) {
-  if (!(IsPartNumber(c.LP) && IsAuxiliaryVerbAt(c.L, c.LP) && c.L == WordCount - 1 &&
-        HasParticipleMark(c.F, c.FP))) {
+  if (!(IsPartNumber(c.LP) && IsAuxiliaryVerbAt(c.L, c.LP) && c.L == WordCount - 1 && HasParticipleMark(c.F, c.FP))) {
     return false;
   }
   c.SetMainClauseCode();
@@ -347,8 +348,8 @@ bool ClosingAuxiliaryRule(Cluster& c) {
   const std::int16_t groupPart = c.LP;
   std::int16_t verbWord = c.F;
   const std::int16_t verbPart = c.FP;
-  TransferAuxiliaryGroupToward(c.Work, c.ClauseCode, c.SubjectWord, c.SubjectStart, c.SubjectPart, groupWord,
-                               groupPart, c.Context, verbWord, verbPart);
+  TransferAuxiliaryGroupToward(c.Work, c.ClauseCode, c.SubjectWord, c.SubjectStart, c.SubjectPart, groupWord, groupPart,
+                               c.Context, verbWord, verbPart);
   c.L = verbWord;
   c.LP = verbPart;
   c.F = groupWord;
@@ -358,8 +359,7 @@ bool ClosingAuxiliaryRule(Cluster& c) {
 // C2, te-infinitive at the clause end.
 bool TeInfinitiveAtEndRule(Cluster& c) {
   const long L = c.L;
-  if (!(Form(L - 1) == "te" &&
-        (L + 1 == WordCount || Form(L + 1) == "," || IsOneOf(Code(L + 1), {"2", "p"})))) {
+  if (!(Form(L - 1) == "te" && (L + 1 == WordCount || Form(L + 1) == "," || IsOneOf(Code(L + 1), {"2", "p"})))) {
     return false;
   }
   c.ClauseCode = c.F > c.SubjectStart ? kMainClause : kInvertedClause;
@@ -370,10 +370,10 @@ bool TeInfinitiveAtEndRule(Cluster& c) {
 
 }  // namespace
 
-void VerbClusterRules(ClauseWork& work, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
-                      std::uint8_t subjectPart, std::int16_t& finiteWord, std::int16_t finitePart,
-                      std::int16_t context, std::int16_t& closingWord, std::int16_t closingPart,
-                      std::uint8_t& handled, std::uint8_t& skip, std::uint8_t& clauseCode, std::int16_t& resume) {
+void VerbClusterRules(ClauseWork& work, std::uint8_t& subjectWord, std::uint8_t& subjectStart, std::uint8_t subjectPart,
+                      std::int16_t& finiteWord, std::int16_t finitePart, std::int16_t context,
+                      std::int16_t& closingWord, std::int16_t closingPart, std::uint8_t& handled, std::uint8_t& skip,
+                      std::uint8_t& clauseCode, std::int16_t& resume) {
   // A group whose verbs are not words of the sentence is no group to judge.
   if (!IsWordInSentence(finiteWord) || !IsWordInSentence(closingWord)) {
     handled = 0;
@@ -392,7 +392,7 @@ void VerbClusterRules(ClauseWork& work, std::uint8_t& subjectWord, std::uint8_t&
   }
   if (ClosingAuxiliaryRule(c)) return;
   if (TeInfinitiveAtEndRule(c)) return;
-  handled = 0;                                                                                 // C3
+  handled = 0;  // C3
 }
 
 }  // namespace zr

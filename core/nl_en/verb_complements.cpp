@@ -40,7 +40,9 @@ const ShortString<2>& CodeAt(long w, long k) { return GrammarCodeAt(w, k); }
 
 // The used parts of a reading that the walks look at; a count above the 8
 // parts a reading holds means no more than 8.
-std::int16_t UsedPartsOf(const TReading& r) { return static_cast<std::int16_t>(r.PartsUsed < kMaxParts ? r.PartsUsed : kMaxParts); }
+std::int16_t UsedPartsOf(const TReading& r) {
+  return static_cast<std::int16_t>(r.PartsUsed < kMaxParts ? r.PartsUsed : kMaxParts);
+}
 
 // The last allocated part of the word's first reading, at least 1.
 std::int16_t LastPartOf(long w) {
@@ -351,8 +353,8 @@ bool HasParticipleVariant(const TReading& r) {
   bool any = false;
   for (int j = 1; j <= 5; ++j) any = any || r.FormCodes[j] == 5;
   if (!any) return false;
-  const bool onlyFifth = r.FormCodes[5] == 5 && r.FormCodes[1] != 5 && r.FormCodes[2] != 5 && r.FormCodes[3] != 5 &&
-                         r.FormCodes[4] != 5;
+  const bool onlyFifth =
+      r.FormCodes[5] == 5 && r.FormCodes[1] != 5 && r.FormCodes[2] != 5 && r.FormCodes[3] != 5 && r.FormCodes[4] != 5;
   return !(onlyFifth && r.Form.EndsWith("t") && (r.FormCodes[1] == 2 || r.FormCodes[2] == 2));
 }
 

@@ -30,13 +30,11 @@
 namespace zr {
 
 // Over the words start .. limit - 1; clauseCode and previousCode are not read.
-void VerbComplementRules(std::int16_t clauseCode, std::int16_t previousCode, std::int16_t start,
-                         std::int16_t limit);
+void VerbComplementRules(std::int16_t clauseCode, std::int16_t previousCode, std::int16_t start, std::int16_t limit);
 
 // Over the words limit - 1 down to start; clauseCode and previousCode are not
 // read.
-void ClauseVerbFormRules(std::int16_t clauseCode, std::int16_t previousCode, std::int16_t start,
-                         std::int16_t limit);
+void ClauseVerbFormRules(std::int16_t clauseCode, std::int16_t previousCode, std::int16_t start, std::int16_t limit);
 
 // Some reading of word w has at least k parts and its part k is a verb ("v")
 // of no auxiliary kind (a plain main verb).

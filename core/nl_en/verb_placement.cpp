@@ -83,7 +83,8 @@ struct Placement {
     if (IsSubjectHead(h, W.HeadPart)) return true;
     const std::string_view form = Form(h);
     if (form == "hoeveel") return true;
-    if (form == "wat" && ((h < WordCount && Form(h + 1) == "er") || (h > 1 && Form(h - 1) == "dat" && Code(h + 1) == "v"))) {
+    if (form == "wat" &&
+        ((h < WordCount && Form(h + 1) == "er") || (h > 1 && Form(h - 1) == "dat" && Code(h + 1) == "v"))) {
       return true;
     }
     return form == "zich" && h > 1 && Form(h - 1) == "die" && Code(h + 1) == "v";
@@ -213,8 +214,8 @@ struct Placement {
     if (W.GroupFound == 1 && f != 0 && Form(After) == "te" && f == After + 1) {
       if (Form(W.VerbWord) == "zijn") DropReadingsOfKind(W.VerbWord, "s");
       while (W.GroupFound == 1 && f == After + 1 && Form(After) == "te" && Form(f + 1) != ",") {
-        if (f < WordCount - 2 && Code(f + 1) == "c" && Form(f + 2) == "te" && FinalPart != 0 &&
-            Code(f + 3) == "v" && SemanticNumber(f + 3) == SemanticNumber(f, FinalPart)) {
+        if (f < WordCount - 2 && Code(f + 1) == "c" && Form(f + 2) == "te" && FinalPart != 0 && Code(f + 3) == "v" &&
+            SemanticNumber(f + 3) == SemanticNumber(f, FinalPart)) {
           After = ToI16(f + 2);
           f = FindClauseEnd(W.ClauseCode, After, W.VerbWord, W.VerbPart, WordCount);
           if (f != 0) FinalPart = FirstVerbPart(f);
@@ -267,8 +268,8 @@ struct Placement {
     // G5
     if (f != 0 && f > a && Form(a + 1) == ",") {
       NextFrom = ToI16(a + 1);
-    } else if (f == 0 && (a == WordCount || Form(a) == "," ||
-                          (IsVerbCode(Code(a)) && ClauseTypeAfter(ToI16(a - 1)) != 0))) {
+    } else if (f == 0 &&
+               (a == WordCount || Form(a) == "," || (IsVerbCode(Code(a)) && ClauseTypeAfter(ToI16(a - 1)) != 0))) {
       Agree(W.VerbWord, W.VerbPart);
       for (long k = W.VerbWord + 1; k < a && IsOneOf(Form(k), {"of", "en"}); k += 2) {
         const I16 part = FirstVerbPart(ToI16(k + 1));
@@ -297,10 +298,9 @@ struct Placement {
   void MainGroup() {
     auto& f = W.FinalVerbWord;
     Cluster(W.VerbWord, W.VerbPart, W.VerbWord, f, FinalPart);
-    const bool joined =
-        ClusterFlag == 1 && f < WordCount &&
-        (Code(f + 1) == "c" || (Code(f + 1) == "v" && f < WordCount - 2 && Code(f + 2) == "c") ||
-         (NextFrom > 0 && Code(NextFrom) == "c"));
+    const bool joined = ClusterFlag == 1 && f < WordCount &&
+                        (Code(f + 1) == "c" || (Code(f + 1) == "v" && f < WordCount - 2 && Code(f + 2) == "c") ||
+                         (NextFrom > 0 && Code(NextFrom) == "c"));
     if (joined) JoinedGroups();
     NextFrom = ToI16(f + 1);
   }
@@ -321,8 +321,7 @@ struct Placement {
     const bool found = ScanPhraseAfter(st.ConjunctionWord, hw, hp);
     if (found && TenseChar(hw, hp) != '2' && TenseChar(hw, hp) != '3') return;
     const long c = st.ConjunctionWord;
-    if ((W.ClauseCode == kMainClause || W.ClauseCode == kInvertedClause) && f < WordCount - 1 &&
-        Code(c + 1) == "v") {
+    if ((W.ClauseCode == kMainClause || W.ClauseCode == kInvertedClause) && f < WordCount - 1 && Code(c + 1) == "v") {
       f = ToI16(c + 1);
       FinalPart = FirstVerbPart(f);
     } else {

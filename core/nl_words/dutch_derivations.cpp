@@ -404,21 +404,11 @@ bool TestPosition(int i) {
   p.Gp = GePrefix[i];
   Outcome outcome = Outcome::Fail;
   switch (p.G) {
-    case 'n':
-      outcome = NounTests(p);
-      break;
-    case 'v':
-      outcome = VerbTests(p);
-      break;
-    case 'a':
-      outcome = AdjectiveTests(p);
-      break;
-    case 'r':
-      outcome = ParticipleTests(p);
-      break;
-    default:
-      outcome = IsUninflectedClass(p.G) ? OtherTests(p) : Outcome::Fail;
-      break;
+    case 'n': outcome = NounTests(p); break;
+    case 'v': outcome = VerbTests(p); break;
+    case 'a': outcome = AdjectiveTests(p); break;
+    case 'r': outcome = ParticipleTests(p); break;
+    default: outcome = IsUninflectedClass(p.G) ? OtherTests(p) : Outcome::Fail; break;
   }
   return outcome == Outcome::Pass;
 }
@@ -429,29 +419,14 @@ std::int16_t ClassifyEnding(std::int16_t endingClass, std::string_view ending) {
   if (ending.empty()) return 0;
   std::int16_t code = endingClass;
   switch (endingClass) {
-    case 1:
-      FindEnding(kClass1, ending, code);
-      break;
-    case 2:
-      FindEnding(kClass2, ending, code);
-      break;
-    case 3:
-      FindEnding(kClass3, ending, code);
-      break;
-    case 4:
-      FindEnding(kClass4, ending, code);
-      break;
-    case 5:
-      FindEnding(kClass5, ending, code);
-      break;
-    case 6:
-      FindEnding(kClass6, ending, code);
-      break;
-    case 7:
-      FindEnding(kClass7, ending, code);
-      break;
-    default:
-      break;
+    case 1: FindEnding(kClass1, ending, code); break;
+    case 2: FindEnding(kClass2, ending, code); break;
+    case 3: FindEnding(kClass3, ending, code); break;
+    case 4: FindEnding(kClass4, ending, code); break;
+    case 5: FindEnding(kClass5, ending, code); break;
+    case 6: FindEnding(kClass6, ending, code); break;
+    case 7: FindEnding(kClass7, ending, code); break;
+    default: break;
   }
   return code;
 }

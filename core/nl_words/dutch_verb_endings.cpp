@@ -42,9 +42,7 @@ bool ConsonantBefore(std::string_view t, std::size_t n) { return t.size() > n &&
 bool ChooseEndingRow(std::string_view t, EndingRow& row) {
   const std::size_t l = t.size();
   switch (t.back()) {
-    case 's':
-      row = t.ends_with("es") ? Row(1, {2, 1, 0}) : Row(1, {1, 0});
-      return true;
+    case 's': row = t.ends_with("es") ? Row(1, {2, 1, 0}) : Row(1, {1, 0}); return true;
     case 'e':
       if (t.ends_with("ete")) {
         row = Row(2, {3, 2, 1, 0});
@@ -95,11 +93,8 @@ bool ChooseEndingRow(std::string_view t, EndingRow& row) {
         return true;
       }
       return false;
-    case 'i':
-      row = Row(7, {1, 0});
-      return true;
-    default:
-      return false;
+    case 'i': row = Row(7, {1, 0}); return true;
+    default: return false;
   }
 }
 

@@ -33,10 +33,10 @@ constexpr int kMaxAttempts = 200;
 
 constexpr std::array<std::string_view, 5> kUeerEndings = {"ueer", "ueerd", "ueerde", "ueert", "ueerden"};
 constexpr std::array<std::string_view, 43> kInflectionEndings = {
-    "",      "s",      "'s",     "es",  "des",  "tjes", "te",  "de",  "e",   "ste",   "t",
-    "st",    "d",      "an",     "n",   "en",   "\xEBn", "den", "gen", "ien", "ben",   "ken",
-    "len",   "men",    "nen",    "pen", "ren",  "sen",  "fen", "ten", "eren", "deren", "eringen",
-    "ingen", "fingen", "tingen", "end", "ende", "er",   "ere", "der", "ser", "sst"};
+    "",      "s",      "'s",     "es",  "des",  "tjes",  "te",  "de",  "e",    "ste",   "t",
+    "st",    "d",      "an",     "n",   "en",   "\xEBn", "den", "gen", "ien",  "ben",   "ken",
+    "len",   "men",    "nen",    "pen", "ren",  "sen",   "fen", "ten", "eren", "deren", "eringen",
+    "ingen", "fingen", "tingen", "end", "ende", "er",    "ere", "der", "ser",  "sst"};
 
 struct SuffixRow {
   std::string_view Suffix;
@@ -229,12 +229,9 @@ bool AcceptedAsElement(const TArticleEntry& head, bool particleNoun) {
     case 'n':
       return text != "er" && text != "en" && text != "ie" && s.Word().Copy(text.size() + 1) != "ie" && text != "Ei" &&
              text != "u";
-    case 'd':
-      return text != "er" && text != "aub" && (particleNoun || text != "voort");
-    case 'a':
-      return text != "aan" && text != "defensief" && text != "ein";
-    default:
-      return false;
+    case 'd': return text != "er" && text != "aub" && (particleNoun || text != "voort");
+    case 'a': return text != "aan" && text != "defensief" && text != "ein";
+    default: return false;
   }
 }
 
@@ -550,26 +547,13 @@ bool IsInflectionEnding() {
   std::int16_t endingClass = 0;
   if (!ending.empty()) {
     switch (ending.back()) {
-      case 's':
-        endingClass = 1;
-        break;
-      case 'e':
-        endingClass = 2;
-        break;
-      case 't':
-        endingClass = 3;
-        break;
-      case 'n':
-        endingClass = 4;
-        break;
-      case 'r':
-        endingClass = 5;
-        break;
-      case 'd':
-        endingClass = 6;
-        break;
-      default:
-        break;
+      case 's': endingClass = 1; break;
+      case 'e': endingClass = 2; break;
+      case 't': endingClass = 3; break;
+      case 'n': endingClass = 4; break;
+      case 'r': endingClass = 5; break;
+      case 'd': endingClass = 6; break;
+      default: break;
     }
   }
   EndingCodes[1] = endingClass;

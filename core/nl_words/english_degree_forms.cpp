@@ -315,17 +315,10 @@ void FitEnglishForms() {
     GeBelongsToStem(d);
     // 4.4 to 4.6, by the class the entry had
     switch (d.GrammarChar) {
-      case 'n':
-        NounForms(k, d, c);
-        break;
-      case 'a':
-        AdjectiveForms(d, c);
-        break;
-      case 'v':
-        VerbSuffixForms(d);
-        break;
-      default:
-        break;
+      case 'n': NounForms(k, d, c); break;
+      case 'a': AdjectiveForms(d, c); break;
+      case 'v': VerbSuffixForms(d); break;
+      default: break;
     }
     // 4.7, 4.8
     if (IsParticipleCase(d, c)) {
@@ -501,8 +494,9 @@ void MakeSuperlative(std::string_view adjective, Str255& result) {
 }
 
 void SuffixClassWord(std::int16_t suffixClass, Str255& word) {
-  static constexpr std::array<std::string_view, 13> kWords = {
-      "", "like", "able", "daily", "colored", "able", "colored", "ability", "like", "fold", "time", "hungrily", "ness"};
+  static constexpr std::array<std::string_view, 13> kWords = {"",     "like",     "able",    "daily", "colored",
+                                                              "able", "colored",  "ability", "like",  "fold",
+                                                              "time", "hungrily", "ness"};
   word = suffixClass >= 0 && suffixClass <= 12 ? kWords[static_cast<std::size_t>(suffixClass)] : std::string_view();
 }
 

@@ -281,8 +281,8 @@ void MatchPhraseEntry(const Str255& phrase, int n) {
   const WordAnalysisState& wa = WordAnalysis;
   ExpressionText = ph.KeyVariants[1];
   ph.VariantCounter = 1;
-  ph.DerivationCheck = n >= 2 && n <= DutchAnalysis.TokenCount && wa.FormsDerived[n] != 0 &&
-                       wa.ChosenForm[n] != wa.TypedForm[n];
+  ph.DerivationCheck =
+      n >= 2 && n <= DutchAnalysis.TokenCount && wa.FormsDerived[n] != 0 && wa.ChosenForm[n] != wa.TypedForm[n];
   MatchMarkedGroups();
   auto variantsLeft = [] { return HasVariantEntries() && DutchPhrase.VariantCounter <= DutchPhrase.KeyVariantCount; };
   while (!ph.PhraseStop && (ExpressionText <= phrase || variantsLeft())) {

@@ -141,8 +141,8 @@ void AppendTokenChar(std::uint8_t c) {
   const char shape = Loop.TokenShape;
   if (Loop.CharUpper && shape != '*' && pos >= 2) {
     const bool lowerSoFar = shape == '0' || shape == '1';
-    const bool mixed = quote ? (pos >= 4 && lowerSoFar) || (pos >= 3 && shape == '0')
-                             : (pos >= 3 && lowerSoFar) || shape == '0';
+    const bool mixed =
+        quote ? (pos >= 4 && lowerSoFar) || (pos >= 3 && shape == '0') : (pos >= 3 && lowerSoFar) || shape == '0';
     if (mixed) Loop.TokenShape = '*';
   }
   // The token as typed goes on beyond the fixed 80 characters.

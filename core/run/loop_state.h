@@ -57,8 +57,8 @@ struct LoopState {
   // "0" lower case so far, "1" first letter capital, "2" first two letters
   // capital, "*" mixed.
   char TokenShape = '0';
-  bool CharUpper = false;    // the last character was a capital
-  bool FirstLetters = false; // still inside the first letters of the token
+  bool CharUpper = false;     // the last character was a capital
+  bool FirstLetters = false;  // still inside the first letters of the token
   // Hexadecimal digits still to come of a non-Latin character's escape: they
   // spell a character, not letters, and leave the token's shape alone.
   int EscapeDigitsLeft = 0;

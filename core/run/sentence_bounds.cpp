@@ -84,8 +84,18 @@ bool InList(std::string_view s, std::initializer_list<std::string_view> list) {
 // Dutch month abbreviations in English, and the Dutch "red." (editor).
 std::string_view EnglishAbbreviation(std::string_view dutch) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kMap{{
-      {"jan", "Jan."}, {"feb", "Feb."}, {"mrt", "Mar."}, {"apr", "Apr."}, {"jun", "Jun."}, {"jul", "Jul."},
-      {"aug", "Aug."}, {"sep", "Sep."}, {"oct", "Oct."}, {"nov", "Nov."}, {"dec", "Dec."}, {"red", "edit."},
+      {"jan", "Jan."},
+      {"feb", "Feb."},
+      {"mrt", "Mar."},
+      {"apr", "Apr."},
+      {"jun", "Jun."},
+      {"jul", "Jul."},
+      {"aug", "Aug."},
+      {"sep", "Sep."},
+      {"oct", "Oct."},
+      {"nov", "Nov."},
+      {"dec", "Dec."},
+      {"red", "edit."},
   }};
   for (const auto& [from, to] : kMap) {
     if (from == dutch) return to;
@@ -233,11 +243,12 @@ bool MakeSpecialTokenReading() {
 
 namespace {
 
-bool IsAsciiLetterOrDigit(char c) { return IsAsciiUpper(static_cast<std::uint8_t>(c)) || IsAsciiLower(static_cast<std::uint8_t>(c)) || IsDigit(static_cast<std::uint8_t>(c)); }
-
-bool AllOf(std::string_view s, bool (*test)(char)) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), test);
+bool IsAsciiLetterOrDigit(char c) {
+  return IsAsciiUpper(static_cast<std::uint8_t>(c)) || IsAsciiLower(static_cast<std::uint8_t>(c)) ||
+         IsDigit(static_cast<std::uint8_t>(c));
 }
+
+bool AllOf(std::string_view s, bool (*test)(char)) { return !s.empty() && std::all_of(s.begin(), s.end(), test); }
 
 bool IsFileNameChar(char c) { return IsAsciiLetterOrDigit(c) || c == '_' || c == '-' || c == '+' || c == '~'; }
 bool IsHostChar(char c) { return IsAsciiLetterOrDigit(c) || c == '-'; }
@@ -292,8 +303,11 @@ bool IsPath(std::string_view run) {
 }
 
 bool IsOption(std::string_view run) {
-  std::string_view name = run.starts_with("--") ? run.substr(2) : run.starts_with("-") ? run.substr(1) : std::string_view();
-  if (name.empty() || !(IsAsciiUpper(static_cast<std::uint8_t>(name[0])) || IsAsciiLower(static_cast<std::uint8_t>(name[0])))) {
+  std::string_view name = run.starts_with("--")  ? run.substr(2)
+                          : run.starts_with("-") ? run.substr(1)
+                                                 : std::string_view();
+  if (name.empty() ||
+      !(IsAsciiUpper(static_cast<std::uint8_t>(name[0])) || IsAsciiLower(static_cast<std::uint8_t>(name[0])))) {
     return false;
   }
   const std::size_t equals = name.find('=');
@@ -321,8 +335,8 @@ bool IsFileName(std::string_view run) {
   if (AllOf(segments.front(), [](char c) { return IsDigit(static_cast<std::uint8_t>(c)); })) return false;
   if (segments.front().size() < 2 || segments.back().size() < 2) return false;
   const std::string_view last = segments.back();
-  if (segments.size() == 2 && AllOf(segments.front(), IsLowerWordChar) && IsAsciiUpper(static_cast<std::uint8_t>(last[0])) &&
-      AllOf(last.substr(1), IsLowerWordChar)) {
+  if (segments.size() == 2 && AllOf(segments.front(), IsLowerWordChar) &&
+      IsAsciiUpper(static_cast<std::uint8_t>(last[0])) && AllOf(last.substr(1), IsLowerWordChar)) {
     return false;
   }
   return std::any_of(last.begin(), last.end(), [](char c) {
@@ -364,10 +378,11 @@ bool IsDecimalAmount(std::string_view token, int k) {
 }  // namespace
 
 bool IsReferenceWord(std::string_view word) {
-  return InList(word, {"version", "versions", "release", "releases", "section", "sections", "chapter", "chapters",
-                       "paragraph", "figure", "table", "appendix", "step", "part", "versie", "versies", "uitgave",
-                       "sectie", "secties", "paragraaf", "paragrafen", "hoofdstuk", "hoofdstukken", "figuur",
-                       "afbeelding", "tabel", "bijlage", "stap", "deel"});
+  return InList(word, {"version",    "versions",  "release",    "releases",  "section",      "sections",
+                       "chapter",    "chapters",  "paragraph",  "figure",    "table",        "appendix",
+                       "step",       "part",      "versie",     "versies",   "uitgave",      "sectie",
+                       "secties",    "paragraaf", "paragrafen", "hoofdstuk", "hoofdstukken", "figuur",
+                       "afbeelding", "tabel",     "bijlage",    "stap",      "deel"});
 }
 
 bool IsCaptionWord(std::string_view word) { return InList(word, {"example", "voorbeeld"}); }

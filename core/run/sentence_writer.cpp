@@ -13,7 +13,6 @@
 
 namespace zr {
 
-
 namespace {
 
 std::vector<const TReading*>& VerbatimReadings() {
@@ -46,7 +45,6 @@ void GiveText(const Str255& text, TMark* marks, std::uint16_t flags) {
     FreeMarks(marks);
   }
 }
-
 
 TMark* Take(TMark*& list) {
   TMark* marks = list;
@@ -134,14 +132,16 @@ void WriteWord(std::int16_t w) {
       }
     }
     // Spaced as in the source: a word written as typed, alone, in one part.
-    const SourceSpacing spacing = written.size() == 1 && LastWrittenPart(*first) == 1 ? SpacingOf(first) : SourceSpacing{};
+    const SourceSpacing spacing =
+        written.size() == 1 && LastWrittenPart(*first) == 1 ? SpacingOf(first) : SourceSpacing{};
     bool wroteText = false;
     for (std::size_t index = 0; index < written.size(); ++index) {
       TReading& reading = *written[index];
       const std::size_t r = index + 1;
       const bool lastWritten = index + 1 == written.size();
       // 3
-      const bool alternativesFollow = alternatives && &reading == first && ((several && source > 0) || unknownCapitalised);
+      const bool alternativesFollow =
+          alternatives && &reading == first && ((several && source > 0) || unknownCapitalised);
       // 4
       const int last = LastWrittenPart(reading);
       // 5
@@ -246,8 +246,8 @@ void WriteSentenceParts() {
   // layout (a line break tag, a paragraph without a full stop) or by ";" or
   // ":" goes on as the text was written.
   const ShortString<1>& before = SentenceWriter.PreviousSentenceEnd;
-  const bool sentenceBegins = before.empty() || before == "." || before == "!" || before == "?" ||
-                              before.Byte(1) == 133;
+  const bool sentenceBegins =
+      before.empty() || before == "." || before == "!" || before == "?" || before.Byte(1) == 133;
   if (sentenceBegins && !IsVerbatim(FirstReadingOf(f))) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
@@ -256,7 +256,8 @@ void WriteSentenceParts() {
       // after it: "'s Avonds".
       for (TReading* r = FirstReadingOf(f); r != nullptr; r = r->Next) {
         ShortString<29>& next = r->Parts[2].Text;
-        if (r->Parts[1].Text == "'s" && next.Length() >= 1 && lower(next.Byte(1))) next[1] = static_cast<char>(UpCaseChar(next.Byte(1)));
+        if (r->Parts[1].Text == "'s" && next.Length() >= 1 && lower(next.Byte(1)))
+          next[1] = static_cast<char>(UpCaseChar(next.Byte(1)));
       }
     } else if (text.Length() >= 2 && text[1] == '\'' && lower(text.Byte(2))) {
       CapitaliseWordAt(f, 2, Direction);
@@ -322,8 +323,8 @@ void KeepVerbatim(const TReading* reading) {
 }
 
 bool IsVerbatim(const TReading* reading) {
-  return reading != nullptr && std::find(VerbatimReadings().begin(), VerbatimReadings().end(), reading) !=
-                                   VerbatimReadings().end();
+  return reading != nullptr &&
+         std::find(VerbatimReadings().begin(), VerbatimReadings().end(), reading) != VerbatimReadings().end();
 }
 
 // A freed reading's node is handed out again, often within the same

@@ -25,13 +25,13 @@ namespace zr {
 struct SourceSpacing;
 
 // Flags of WriteText.
-constexpr std::uint16_t kWriteUnknownWord = 1;    // a word no dictionary knew, with letters
-constexpr std::uint16_t kWriteOpensGroup = 2;     // first part of the second reading written
-constexpr std::uint16_t kWriteFirstPart = 4;      // first part of a reading
-constexpr std::uint16_t kWriteClosesGroup = 8;    // the group closes after this text
-constexpr std::uint16_t kWriteAltsFollow = 16;    // with 4: alternatives of this word follow
-constexpr std::uint16_t kWriteKnownWord = 32;     // flag 1 not set
-constexpr std::uint16_t kWriteJoined = kWriteJoinedText;     // with 4: no blank before it in the source
+constexpr std::uint16_t kWriteUnknownWord = 1;                    // a word no dictionary knew, with letters
+constexpr std::uint16_t kWriteOpensGroup = 2;                     // first part of the second reading written
+constexpr std::uint16_t kWriteFirstPart = 4;                      // first part of a reading
+constexpr std::uint16_t kWriteClosesGroup = 8;                    // the group closes after this text
+constexpr std::uint16_t kWriteAltsFollow = 16;                    // with 4: alternatives of this word follow
+constexpr std::uint16_t kWriteKnownWord = 32;                     // flag 1 not set
+constexpr std::uint16_t kWriteJoined = kWriteJoinedText;          // with 4: no blank before it in the source
 constexpr std::uint16_t kWriteSourceBlank = kWriteBlankInSource;  // with 4: a blank before it in the source
 
 // Writes Sentence[1..WordCount].

@@ -44,11 +44,28 @@ bool TokenHasFullStop() {
 // The characters after which a full stop always ends the token.
 bool IsStopBreak(std::uint8_t c) {
   switch (c) {
-    case 9: case 10: case 13: case 22: case 26: case ' ': case '!': case '"': case '\'': case '(': case ')':
-    case ',': case '.': case ':': case ';': case '<': case '>': case '?': case '[': case ']': case '|':
-      return true;
-    default:
-      return false;
+    case 9:
+    case 10:
+    case 13:
+    case 22:
+    case 26:
+    case ' ':
+    case '!':
+    case '"':
+    case '\'':
+    case '(':
+    case ')':
+    case ',':
+    case '.':
+    case ':':
+    case ';':
+    case '<':
+    case '>':
+    case '?':
+    case '[':
+    case ']':
+    case '|': return true;
+    default: return false;
   }
 }
 
@@ -60,8 +77,7 @@ bool FullStopBelongsToToken() {
   const std::uint8_t look = ReadLoopChar(MarkHolder::Reading, &Loop.MarksAfterStop);
   bool breaks = IsStopBreak(look);
   if (!breaks && IsAsciiUpper(look)) {
-    breaks = !Loop.TokenInProgress ||
-             (Loop.TokenLength - 1 > 1 && !TokenHasFullStop() && Loop.TokenShape != '2');
+    breaks = !Loop.TokenInProgress || (Loop.TokenLength - 1 > 1 && !TokenHasFullStop() && Loop.TokenShape != '2');
   }
   if (!breaks) {
     TMark* marks = Loop.MarksAfterStop;
@@ -168,11 +184,19 @@ void FlushRemainder() {
 bool EndsRun(std::uint8_t c) {
   if (c < 32 || c == kEscapeLead || c == 133 || c == 160) return true;
   switch (c) {
-    case ' ': case '"': case '\'': case '<': case '>': case '(': case ')': case '[': case ']': case '{': case '}':
-    case '|':
-      return true;
-    default:
-      return false;
+    case ' ':
+    case '"':
+    case '\'':
+    case '<':
+    case '>':
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+    case '|': return true;
+    default: return false;
   }
 }
 
@@ -428,8 +452,9 @@ void FinishToken() {
     decoration = static_cast<std::uint8_t>((Loop.TokenVerbatim[k] ? 0 : 1) + quotes);
   }
   if (text.Length() == 1 && decoration % 3 == kDecorationCaseCapitalised) {
-    const bool besideAllCapitals = k > 1 ? WordAnalysis.TokenDecoration[k - 1] % 3 == kDecorationCaseAllCapitals
-                                         : WordCount >= 1 && Sentence[WordCount].Decoration % 3 == kDecorationCaseAllCapitals;
+    const bool besideAllCapitals =
+        k > 1 ? WordAnalysis.TokenDecoration[k - 1] % 3 == kDecorationCaseAllCapitals
+              : WordCount >= 1 && Sentence[WordCount].Decoration % 3 == kDecorationCaseAllCapitals;
     if (besideAllCapitals) ++decoration;
   } else if (decoration % 3 == kDecorationCaseAllCapitals && k > 1 && Loop.PendingTokens[k - 1].Length() == 1 &&
              WordAnalysis.TokenDecoration[k - 1] % 3 == kDecorationCaseCapitalised) {

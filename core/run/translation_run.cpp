@@ -18,7 +18,6 @@
 
 namespace zr {
 
-
 namespace {
 
 using SetupProc = std::uint8_t (*)(TStream* input, TStream* output);
@@ -29,15 +28,20 @@ std::uint8_t SetupUnicode(TStream* input, TStream* output) {
 }
 
 std::uint8_t SetupPlain(TStream* input, TStream* output) {
-  return SetupPlainText(CurrentRun.InternalFormat, input, output, Context.DiscardOutput != 0,
-                        CurrentRun.WordPositions, CurrentRun.CollectAlternatives);
+  return SetupPlainText(CurrentRun.InternalFormat, input, output, Context.DiscardOutput != 0, CurrentRun.WordPositions,
+                        CurrentRun.CollectAlternatives);
 }
 
 // The set-up of an internal format; null for a format this build cannot
 // translate, which the calls then refuse as unsupported.
 SetupProc SetupFor(std::uint8_t internal_format) {
   switch (internal_format) {
-    case 0: case kFormatAnsiText: case 2: case 4: case 6: case 7: return SetupPlain;
+    case 0:
+    case kFormatAnsiText:
+    case 2:
+    case 4:
+    case 6:
+    case 7: return SetupPlain;
     case kFormatUnicodeText: return SetupUnicode;
     case kFormatHtml:
       return [](TStream* input, TStream* output) -> std::uint8_t {

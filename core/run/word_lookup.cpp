@@ -23,7 +23,6 @@
 
 namespace zr {
 
-
 namespace {
 
 constexpr std::size_t kReserveBlockSize = 939;
@@ -162,10 +161,10 @@ void MakeUnknownWordReading(int d) {
 }
 
 bool IsDutchMonthOrDay(std::string_view form) {
-  static constexpr std::array<std::string_view, 19> kNames{
-      "januari", "februari", "maart",     "april",    "mei",     "juni",     "juli",
-      "augustus", "september", "oktober", "november", "december", "maandag", "dinsdag",
-      "woensdag", "donderdag", "vrijdag", "zaterdag", "zondag"};
+  static constexpr std::array<std::string_view, 19> kNames{"januari",   "februari", "maart",    "april",     "mei",
+                                                           "juni",      "juli",     "augustus", "september", "oktober",
+                                                           "november",  "december", "maandag",  "dinsdag",   "woensdag",
+                                                           "donderdag", "vrijdag",  "zaterdag", "zondag"};
   return std::find(kNames.begin(), kNames.end(), form) != kNames.end();
 }
 

@@ -31,20 +31,19 @@ namespace {
 // Sorted (ordinal), looked up by halving the range; the number of a name is
 // its position from 1.
 constexpr std::array<std::string_view, 109> kTagNames = {
-    "!--",      "A",        "ABBR",     "ACRONYM",  "ADDRESS",  "APPLET",     "AREA",     "B",
-    "BASE",     "BASEFONT", "BDO",      "BIG",      "BLINK",    "BLOCKQUOTE", "BODY",     "BR",
-    "BUTTON",   "CAPTION",  "CENTER",   "CITE",     "CODE",     "COL",        "COLGROUP", "DD",
-    "DEL",      "DFN",      "DIR",      "DIV",      "DL",       "DT",         "EM",       "EMBED",
-    "FIELDSET", "FONT",     "FORM",     "FRAME",    "FRAMESET", "H1",         "H2",       "H3",
-    "H4",       "H5",       "H6",       "HEAD",     "HR",       "HTML",       "I",        "IFRAME",
-    "IMG",      "INPUT",    "INS",      "ISINDEX",  "KBD",      "KEYGEN",     "LABEL",    "LEGEND",
-    "LI",       "LINK",     "LISTING",  "MAP",      "MARQUEE",  "MENU",       "META",     "MULTICOL",
-    "NOBR",     "NOEMBED",  "NOFRAMES", "NOLAYER",  "NOSCRIPT", "OBJECT",     "OL",       "OPTGROUP",
-    "OPTION",   "P",        "PARAM",    "PLAINTEXT", "PRE",     "Q",          "RT",       "RUBY",
-    "S",        "SAMP",     "SCRIPT",   "SELECT",   "SERVER",   "SMALL",      "SPACER",   "SPAN",
-    "STRIKE",   "STRONG",   "STYLE",    "SUB",      "SUP",      "TABLE",      "TBODY",    "TD",
-    "TEXTAREA", "TFOOT",    "TH",       "THEAD",    "TITLE",    "TR",         "TT",       "U",
-    "UL",       "VAR",      "WBR",      "XML",      "XMP"};
+    "!--",      "A",      "ABBR",    "ACRONYM",   "ADDRESS",    "APPLET",   "AREA",     "B",      "BASE",
+    "BASEFONT", "BDO",    "BIG",     "BLINK",     "BLOCKQUOTE", "BODY",     "BR",       "BUTTON", "CAPTION",
+    "CENTER",   "CITE",   "CODE",    "COL",       "COLGROUP",   "DD",       "DEL",      "DFN",    "DIR",
+    "DIV",      "DL",     "DT",      "EM",        "EMBED",      "FIELDSET", "FONT",     "FORM",   "FRAME",
+    "FRAMESET", "H1",     "H2",      "H3",        "H4",         "H5",       "H6",       "HEAD",   "HR",
+    "HTML",     "I",      "IFRAME",  "IMG",       "INPUT",      "INS",      "ISINDEX",  "KBD",    "KEYGEN",
+    "LABEL",    "LEGEND", "LI",      "LINK",      "LISTING",    "MAP",      "MARQUEE",  "MENU",   "META",
+    "MULTICOL", "NOBR",   "NOEMBED", "NOFRAMES",  "NOLAYER",    "NOSCRIPT", "OBJECT",   "OL",     "OPTGROUP",
+    "OPTION",   "P",      "PARAM",   "PLAINTEXT", "PRE",        "Q",        "RT",       "RUBY",   "S",
+    "SAMP",     "SCRIPT", "SELECT",  "SERVER",    "SMALL",      "SPACER",   "SPAN",     "STRIKE", "STRONG",
+    "STYLE",    "SUB",    "SUP",     "TABLE",     "TBODY",      "TD",       "TEXTAREA", "TFOOT",  "TH",
+    "THEAD",    "TITLE",  "TR",      "TT",        "U",          "UL",       "VAR",      "WBR",    "XML",
+    "XMP"};
 static_assert(std::is_sorted(kTagNames.begin(), kTagNames.end()), "the tag table is searched by halving");
 
 constexpr int TagNumberOf(std::string_view upper) {
@@ -67,15 +66,15 @@ static_assert(kTagComment == 1 && kTagApplet != 0 && kTagMeta != 0 && kTagScript
 
 // Tags that do not end the sentence: text runs on through them.
 constexpr std::array<std::string_view, 42> kInlineTags = {
-    "A",     "ABBR",   "ACRONYM", "B",      "BDO",    "BIG",  "BLINK", "BUTTON", "CAPTION", "CITE", "CODE",
-    "DEL",   "DFN",    "EM",      "FONT",   "I",      "IMG",  "INPUT", "INS",    "KBD",     "LABEL", "META",
-    "Q",     "RT",     "RUBY",    "S",      "SAMP",   "SELECT", "SMALL", "SPACER", "SPAN",  "STRIKE", "STRONG",
-    "SUB",   "SUP",    "TEXTAREA", "TT",    "U",      "VAR",  "WBR",   "XML",    "XMP"};
+    "A",   "ABBR", "ACRONYM",  "B",    "BDO",  "BIG",    "BLINK", "BUTTON", "CAPTION", "CITE",   "CODE",
+    "DEL", "DFN",  "EM",       "FONT", "I",    "IMG",    "INPUT", "INS",    "KBD",     "LABEL",  "META",
+    "Q",   "RT",   "RUBY",     "S",    "SAMP", "SELECT", "SMALL", "SPACER", "SPAN",    "STRIKE", "STRONG",
+    "SUB", "SUP",  "TEXTAREA", "TT",   "U",    "VAR",    "WBR",   "XML",    "XMP"};
 
 // Tags whose content is no text: it is copied up to the matching closing tag.
 // (Code elements are read as elements kept as typed, which may nest.)
 constexpr std::array<std::string_view, 7> kRawContentTags = {"IFRAME", "LISTING", "PLAINTEXT", "PRE",
-                                                              "SCRIPT", "SERVER",  "STYLE"};
+                                                             "SCRIPT", "SERVER",  "STYLE"};
 
 template <std::size_t N>
 constexpr bool NumberIn(const std::array<std::string_view, N>& names, int number) {
@@ -111,18 +110,53 @@ constexpr std::array<NamedValue, 15> kEntities = {{{"amp", '&'},
 // ISO-8859-15 (Latin-9) is not among the names read as Windows-1252: eight
 // of its letters (the euro sign, Š, Œ, Ÿ...) have bytes that are other
 // characters there. Like the other legacy sets, it is converted.
-constexpr std::array<NamedValue, 47> kCharsetsUnsorted = {{
-    {"ansi_x3.4-1968", 1}, {"ansi_x3.4-1986", 1}, {"ascii", 1}, {"cp367", 1}, {"cp819", 1}, {"csascii", 1},
-    {"csisolatin1", 1}, {"ibm367", 1}, {"ibm819", 1}, {"iso-8859-1", 1}, {"iso-ir-100", 1},
-    {"iso-ir-6", 1}, {"iso646-us", 1}, {"iso8859-1", 1}, {"iso_646.irv:1991", 1},
-    {"iso_8859-1", 1}, {"iso_8859-1:1987", 1}, {"l1", 1}, {"latin1", 1},
-    {"us", 1}, {"us-ascii", 1}, {"windows-1252", 1}, {"x-ansi", 1}, {"x-europa", 1},
-    {"windows-1251", 2}, {"x-cp1251", 2},
-    {"cskoi8r", 3}, {"koi", 3}, {"koi8", 3}, {"koi8-r", 3}, {"koi8-ru", 3}, {"koi8-u", 3}, {"koi8r", 3},
-    {"windows-1250", 4}, {"x-cp1250", 4},
-    {"unicode-1-1-utf-8", 5}, {"unicode-2-0-utf-8", 5}, {"utf-8", 5}, {"x-unicode-2-0-utf-8", 5},
-    {"csisolatin2", 6}, {"iso-8859-2", 6}, {"iso-ir-101", 6}, {"iso8859-2", 6}, {"iso_8859-2", 6},
-    {"iso_8859-2:1987", 6}, {"l2", 6}, {"latin2", 6}}};
+constexpr std::array<NamedValue, 47> kCharsetsUnsorted = {{{"ansi_x3.4-1968", 1},
+                                                           {"ansi_x3.4-1986", 1},
+                                                           {"ascii", 1},
+                                                           {"cp367", 1},
+                                                           {"cp819", 1},
+                                                           {"csascii", 1},
+                                                           {"csisolatin1", 1},
+                                                           {"ibm367", 1},
+                                                           {"ibm819", 1},
+                                                           {"iso-8859-1", 1},
+                                                           {"iso-ir-100", 1},
+                                                           {"iso-ir-6", 1},
+                                                           {"iso646-us", 1},
+                                                           {"iso8859-1", 1},
+                                                           {"iso_646.irv:1991", 1},
+                                                           {"iso_8859-1", 1},
+                                                           {"iso_8859-1:1987", 1},
+                                                           {"l1", 1},
+                                                           {"latin1", 1},
+                                                           {"us", 1},
+                                                           {"us-ascii", 1},
+                                                           {"windows-1252", 1},
+                                                           {"x-ansi", 1},
+                                                           {"x-europa", 1},
+                                                           {"windows-1251", 2},
+                                                           {"x-cp1251", 2},
+                                                           {"cskoi8r", 3},
+                                                           {"koi", 3},
+                                                           {"koi8", 3},
+                                                           {"koi8-r", 3},
+                                                           {"koi8-ru", 3},
+                                                           {"koi8-u", 3},
+                                                           {"koi8r", 3},
+                                                           {"windows-1250", 4},
+                                                           {"x-cp1250", 4},
+                                                           {"unicode-1-1-utf-8", 5},
+                                                           {"unicode-2-0-utf-8", 5},
+                                                           {"utf-8", 5},
+                                                           {"x-unicode-2-0-utf-8", 5},
+                                                           {"csisolatin2", 6},
+                                                           {"iso-8859-2", 6},
+                                                           {"iso-ir-101", 6},
+                                                           {"iso8859-2", 6},
+                                                           {"iso_8859-2", 6},
+                                                           {"iso_8859-2:1987", 6},
+                                                           {"l2", 6},
+                                                           {"latin2", 6}}};
 
 constexpr auto SortedCharsets() {
   auto table = kCharsetsUnsorted;
@@ -133,10 +167,10 @@ constexpr auto kCharsets = SortedCharsets();
 
 // Windows-1252 characters of the bytes 0x80..0x9F (the five unassigned
 // bytes keep their own value).
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // ---- Small helpers -------------------------------------------------------------
 
@@ -412,8 +446,8 @@ int EntityByte(const std::string& name) {
       if (value > 0xFFFF) return -1;
     }
     if (value < 1) return -1;
-    const std::uint8_t c = value >= 256 ? NarrowChar(static_cast<char16_t>(value))
-                                        : MapHtmlChar(static_cast<std::uint8_t>(value));
+    const std::uint8_t c =
+        value >= 256 ? NarrowChar(static_cast<char16_t>(value)) : MapHtmlChar(static_cast<std::uint8_t>(value));
     // '_' stands for a character the core cannot hold; the control bytes
     // would be taken for the reader's own signals.
     if (c == '_' || c == kMarkSignal || c == kEndOfText || c == kHtmlEscapeLead) return -1;
@@ -461,7 +495,7 @@ struct Attribute {
   std::string_view name;
   std::size_t valueStart = 0;  // offsets in the tag's text
   std::size_t valueEnd = 0;
-  char quote = 0;              // the value's quotation mark, 0 when unquoted
+  char quote = 0;  // the value's quotation mark, 0 when unquoted
   bool hasValue = false;
 };
 
@@ -605,9 +639,9 @@ void ReadRawContent(std::string& tag, std::string_view upperName, bool script) {
 
 // Classes that documentation generators give to code, commands, file names
 // and what the user types: their text is not prose and is not translated.
-constexpr std::array<std::string_view, 9> kCodeClasses = {"command",  "computeroutput", "filename",
-                                                          "literal",  "notranslate",    "option",
-                                                          "replaceable", "systemitem",  "userinput"};
+constexpr std::array<std::string_view, 9> kCodeClasses = {"command",     "computeroutput", "filename",
+                                                          "literal",     "notranslate",    "option",
+                                                          "replaceable", "systemitem",     "userinput"};
 
 // Elements whose text is code or kept as typed whatever their attributes.
 constexpr std::array<std::string_view, 6> kCodeTags = {"CODE", "KBD", "SAMP", "TT", "VAR", "XMP"};
@@ -664,7 +698,8 @@ void ReadElementAsTyped(std::string& tag, std::string_view upperName) {
     if (name == "!--" || name == "![CDATA[") {
       const std::string_view end = name == "!--" ? "-->" : "]]>";
       const std::size_t from = tag.size();
-      while (tag.size() < from + end.size() || !std::string_view(tag).substr(tag.size() - end.size()).starts_with(end)) {
+      while (tag.size() < from + end.size() ||
+             !std::string_view(tag).substr(tag.size() - end.size()).starts_with(end)) {
         const int c = ReadRawByte();
         if (c < 0) return;
         tag += static_cast<char>(c);
@@ -751,7 +786,8 @@ void HandleMeta(const std::string& tag, std::size_t attributesFrom) {
     return;
   }
   if (content != nullptr || !contentType) {
-    const std::string charset = contentType ? CharsetIn(ValueOf(tag, *content)) : CharsetIn("charset=" + std::string(ValueOf(tag, *declared)));
+    const std::string charset =
+        contentType ? CharsetIn(ValueOf(tag, *content)) : CharsetIn("charset=" + std::string(ValueOf(tag, *declared)));
     if (!charset.empty() && !s.CharsetConverted) {
       const std::uint8_t kind = CharsetKind(charset);
       if (kind == kCharsetUnknown || kind == kCharsetKoi8 || kind == kCharsetCp1250) {
@@ -1134,7 +1170,8 @@ void PrepareInputCharset() {
     std::string utf8;
     if (!ConvertToUtf8(in, declared, utf8)) return;  // refused when the reader meets the declaration
     if (utf8.empty() || utf8.size() > INT32_MAX) return;
-    auto converted = std::make_unique<TGlobalMemoryStream>(platform::GMEM_FIXED, static_cast<std::int32_t>(utf8.size()));
+    auto converted =
+        std::make_unique<TGlobalMemoryStream>(platform::GMEM_FIXED, static_cast<std::int32_t>(utf8.size()));
     if (converted->Status != StreamOk) return;
     converted->Write(utf8.data(), static_cast<std::int32_t>(utf8.size()));
     converted->Seek(0);
@@ -1220,16 +1257,14 @@ int NamedEntityValue(std::string_view name) {
 std::uint8_t MapHtmlChar(std::uint8_t c) {
   switch (HtmlFormat.HtmlCharset) {
     case kCharsetBytes:
-    case kCharsetUtf8:
-      return c;
+    case kCharsetUtf8: return c;
     case kCharsetLatin1:
     case kCharsetCp1250:
     case kCharsetLatin2:
       if (c == 0x84 || c == 0x93 || c == 0x94) return '"';
       if (c == 0x91 || c == 0x92) return '\'';
       return c;
-    default:
-      return '_';
+    default: return '_';
   }
 }
 
@@ -1384,8 +1419,8 @@ std::uint8_t SetupHtml(TStream* input, TStream* output, std::uint8_t direction, 
   s.MetaWritten = false;
   s.ClipboardMode = clipboardMode;
   t.WordBreakChars.reset();
-  for (int c : std::initializer_list<int>{0, 9, 10, 13, 22, 26, 32, '!', '(', ')', ',', '.', '/', ':', ';', '<', '>',
-                                          '?', '[', '\\', ']', '|', 133}) {
+  for (int c : std::initializer_list<int>{0,   9,   10,  13,  22,  26,  32,  '!',  '(', ')', ',', '.',
+                                          '/', ':', ';', '<', '>', '?', '[', '\\', ']', '|', 133}) {
     t.WordBreakChars.set(static_cast<std::size_t>(c));
   }
   t.FlushChars = t.WordBreakChars;
@@ -1468,21 +1503,42 @@ namespace {
 bool IsNoBlankBefore(const Str255& text) {
   if (text.Length() != 1) return false;
   switch (text.Byte(1)) {
-    case 10: case 13: case '!': case '"': case '%': case '\'': case ')': case '+': case ',': case '.': case '/':
-    case ':': case ';': case '=': case '?': case '\\': case ']': case '}':
-      return true;
-    default:
-      return false;
+    case 10:
+    case 13:
+    case '!':
+    case '"':
+    case '%':
+    case '\'':
+    case ')':
+    case '+':
+    case ',':
+    case '.':
+    case '/':
+    case ':':
+    case ';':
+    case '=':
+    case '?':
+    case '\\':
+    case ']':
+    case '}': return true;
+    default: return false;
   }
 }
 
 bool IsNoBlankAfter(const Str255& text) {
   if (text.Length() != 1) return false;
   switch (text.Byte(1)) {
-    case 10: case 13: case '(': case '+': case '/': case '=': case '[': case '\\': case '`': case '{':
-      return true;
-    default:
-      return false;
+    case 10:
+    case 13:
+    case '(':
+    case '+':
+    case '/':
+    case '=':
+    case '[':
+    case '\\':
+    case '`':
+    case '{': return true;
+    default: return false;
   }
 }
 
@@ -1498,7 +1554,8 @@ bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
 std::string WithQuotes(std::string_view text, const TMark* marks, std::uint8_t attrQuote) {
   std::vector<std::string_view> quotes;
   for (const TMark* m = marks; m != nullptr; m = m->Next) {
-    if (m->Class() == kMarkClassQuote) quotes.emplace_back(reinterpret_cast<const char*>(m->Payload()), m->PayloadSize());
+    if (m->Class() == kMarkClassQuote)
+      quotes.emplace_back(reinterpret_cast<const char*>(m->Payload()), m->PayloadSize());
   }
   if (quotes.empty() || text.empty()) return HtmlTextBytes(text, attrQuote);
   std::string open;
@@ -1521,8 +1578,8 @@ namespace {
 
 // Inline elements with content whose tags the balancing keeps in order.
 constexpr std::array<std::string_view, 25> kBalancedTags = {
-    "A",    "ABBR", "ACRONYM", "B",     "BDO",    "BIG",  "BLINK", "CITE", "DEL", "DFN", "EM",  "FONT", "I",
-    "INS",  "LABEL", "NOBR",   "Q",     "S",      "SMALL", "SPAN", "STRIKE", "STRONG", "SUB", "SUP", "U"};
+    "A",   "ABBR",  "ACRONYM", "B", "BDO", "BIG",   "BLINK", "CITE",   "DEL",    "DFN", "EM",  "FONT", "I",
+    "INS", "LABEL", "NOBR",    "Q", "S",   "SMALL", "SPAN",  "STRIKE", "STRONG", "SUB", "SUP", "U"};
 
 // The bytes go out; in clipboard mode the offsets the header reports are
 // taken where the document's own markers stand.
@@ -1568,8 +1625,7 @@ HtmlPiece ClassifyHtmlMark(std::string_view bytes) {
   return piece;
 }
 
-std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
-                                             std::map<std::string, int> openBefore) {
+std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces, std::map<std::string, int> openBefore) {
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   // How deep a closing tag looks for its element among those still open.
   constexpr std::size_t kSearchDepth = 64;
@@ -1618,9 +1674,7 @@ std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
         lastWord = out.size();
         out.push_back(std::move(piece));
         break;
-      case HtmlPiece::kOther:
-        out.push_back(std::move(piece));
-        break;
+      case HtmlPiece::kOther: out.push_back(std::move(piece)); break;
       case HtmlPiece::kOpen:
         if (auto& ahead = opensAhead[piece.name]; !ahead.empty() && ahead.front() == i) ahead.pop_front();
         open.push_back(OpenElement{out.size(), false, {}});
@@ -1690,8 +1744,8 @@ std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
     std::vector<HtmlPiece> reopen;
     for (std::size_t k = open.size(); k-- > lowest;) {
       const HtmlPiece& opening = out[open[k].piece];
-      std::string closeBytes = open[k].closeWaits ? std::move(open[k].closeBytes)
-                                                  : "</" + std::string(TagName(opening.bytes)) + ">";
+      std::string closeBytes =
+          open[k].closeWaits ? std::move(open[k].closeBytes) : "</" + std::string(TagName(opening.bytes)) + ">";
       if (!open[k].closeWaits) reopen.push_back(opening);
       out.push_back(HtmlPiece{HtmlPiece::kClose, opening.name, std::move(closeBytes)});
     }

@@ -6,8 +6,8 @@
 // and its payload the rest, so the writer copies class and payload as they
 // are. Marks are made for tags with their attributes, comments, the content
 // of script-like elements and of elements kept as typed (code, commands,
-// file names, translate="no": copied up to their closing tag), entities that have no single-byte value, and the text around a translated
-// ALT or VALUE attribute, whose value itself is handed to the loop as text.
+// file names, translate="no": copied up to their closing tag), entities that have no single-byte value, and the text
+// around a translated ALT or VALUE attribute, whose value itself is handed to the loop as text.
 //
 // The output is always UTF-8 and the document is made to declare it: the
 // declaration goes right after HEAD, or before BODY when there is no HEAD,
@@ -38,13 +38,13 @@ namespace zr {
 class TStream;
 
 // How the input's bytes are read (HtmlCharset).
-constexpr std::uint8_t kCharsetUnknown = 0;   // refused
-constexpr std::uint8_t kCharsetLatin1 = 1;    // ISO-8859-1 family and windows-1252
-constexpr std::uint8_t kCharsetBytes = 2;     // bytes unchanged (also windows-1251)
-constexpr std::uint8_t kCharsetKoi8 = 3;      // refused
-constexpr std::uint8_t kCharsetCp1250 = 4;    // refused
+constexpr std::uint8_t kCharsetUnknown = 0;  // refused
+constexpr std::uint8_t kCharsetLatin1 = 1;   // ISO-8859-1 family and windows-1252
+constexpr std::uint8_t kCharsetBytes = 2;    // bytes unchanged (also windows-1251)
+constexpr std::uint8_t kCharsetKoi8 = 3;     // refused
+constexpr std::uint8_t kCharsetCp1250 = 4;   // refused
 constexpr std::uint8_t kCharsetUtf8 = 5;
-constexpr std::uint8_t kCharsetLatin2 = 6;    // ISO-8859-2 family
+constexpr std::uint8_t kCharsetLatin2 = 6;  // ISO-8859-2 family
 
 constexpr std::uint8_t kHtmlEscapeLead = 127;
 
@@ -194,8 +194,7 @@ HtmlPiece ClassifyHtmlMark(std::string_view bytes);
 // its end. Each element is opened and closed as often as before.
 // openBefore: how many elements of each name the document has open before
 // the sentence; a closing tag closes one of those first.
-std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces,
-                                             std::map<std::string, int> openBefore = {});
+std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces, std::map<std::string, int> openBefore = {});
 
 class THtmlWriter : public TTextWriter {
  public:

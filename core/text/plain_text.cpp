@@ -40,11 +40,18 @@ bool IsSeparatorByte(std::uint8_t c) { return c == kLF || TextIo.WordBreakChars.
 
 bool IsQuoteByte(std::uint16_t c) {
   switch (c) {
-    case '"': case 0x82: case 0x84: case 0x8B: case 0x91: case 0x92: case 0x93: case 0x94: case 0x9B: case 0xAB:
-    case 0xBB:
-      return true;
-    default:
-      return false;
+    case '"':
+    case 0x82:
+    case 0x84:
+    case 0x8B:
+    case 0x91:
+    case 0x92:
+    case 0x93:
+    case 0x94:
+    case 0x9B:
+    case 0xAB:
+    case 0xBB: return true;
+    default: return false;
   }
 }
 
@@ -58,10 +65,13 @@ bool IsWordByte(int c) {
 
 bool IsRuleByte(std::uint16_t c) {
   switch (c) {
-    case '*': case '-': case '=': case '_': case 0xC4: case 0xCD:
-      return true;
-    default:
-      return false;
+    case '*':
+    case '-':
+    case '=':
+    case '_':
+    case 0xC4:
+    case 0xCD: return true;
+    default: return false;
   }
 }
 
@@ -117,19 +127,14 @@ Marker TakeMarker() {
 void ApplyMarker(Marker marker) {
   PlainTextState& p = PlainText;
   switch (marker) {
-    case Marker::TranslationOff:
-      TextIo.AtEndOfInput = PlainCopyThrough;
-      break;
-    case Marker::ContinuationOn:
-      p.ContMode = 1;
-      break;
+    case Marker::TranslationOff: TextIo.AtEndOfInput = PlainCopyThrough; break;
+    case Marker::ContinuationOn: p.ContMode = 1; break;
     case Marker::ContinuationOff:
       p.ContMode = static_cast<std::uint8_t>(0u - p.ContMode);
       p.LastIndent = 255;
       p.LineCount = 1;
       break;
-    default:
-      break;
+    default: break;
   }
   // A marker separates words: the next word's position starts after it.
   NoteChar(0);
@@ -437,15 +442,9 @@ std::size_t TPlainWriter::PutText(const Str255& text) {
 void TPlainWriter::PutNewLine() {
   static constexpr std::uint8_t kCrLf[2] = {13, 10};
   switch (PlainText.LineEnd) {
-    case PlainLineEnd::Lf:
-      WriteBytes(*this, kCrLf + 1, 1);
-      break;
-    case PlainLineEnd::Cr:
-      WriteBytes(*this, kCrLf, 1);
-      break;
-    default:
-      WriteBytes(*this, kCrLf, 2);
-      break;
+    case PlainLineEnd::Lf: WriteBytes(*this, kCrLf + 1, 1); break;
+    case PlainLineEnd::Cr: WriteBytes(*this, kCrLf, 1); break;
+    default: WriteBytes(*this, kCrLf, 2); break;
   }
 }
 

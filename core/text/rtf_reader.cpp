@@ -180,10 +180,17 @@ std::uint8_t EndOfInput() {
 
 bool IsQuoteByte(std::uint8_t c) {
   switch (c) {
-    case 0x82: case 0x84: case 0x8B: case 0x91: case 0x92: case 0x93: case 0x94: case 0x9B: case 0xAB: case 0xBB:
-      return true;
-    default:
-      return false;
+    case 0x82:
+    case 0x84:
+    case 0x8B:
+    case 0x91:
+    case 0x92:
+    case 0x93:
+    case 0x94:
+    case 0x9B:
+    case 0xAB:
+    case 0xBB: return true;
+    default: return false;
   }
 }
 
@@ -314,13 +321,13 @@ bool IsStructureWord(std::string_view w) {
 
 // Destinations without body text: the whole group is copied unchanged.
 bool IsCopiedDestination(std::string_view w) {
-  static constexpr std::string_view kWords[] = {
-      "*",        "pn",      "pict",     "do",       "xe",       "ftncn",    "atnid",    "pgnhn",
-      "nextfile", "template", "ftnsep",  "ftnsepc",  "aftnsep",  "aftnsepc", "aftncn",   "pnseclvl",
-      "pntxta",   "pntxtb",  "bmkstart", "bmkend",   "object",   "filetbl",
-      // The document's tables: their names and separators are never body text,
-      // even where the header was cut short by stray text before them.
-      "fonttbl",  "colortbl", "stylesheet", "info"};
+  static constexpr std::string_view kWords[] = {"*", "pn", "pict", "do", "xe", "ftncn", "atnid", "pgnhn", "nextfile",
+                                                "template", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "aftncn",
+                                                "pnseclvl", "pntxta", "pntxtb", "bmkstart", "bmkend", "object",
+                                                "filetbl",
+                                                // The document's tables: their names and separators are never body
+                                                // text, even where the header was cut short by stray text before them.
+                                                "fonttbl", "colortbl", "stylesheet", "info"};
   return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
 }
 
@@ -548,7 +555,8 @@ std::uint8_t ScanToken() {
     r.InWord = b > ' ' && !r.Hidden;
     if (b == '"' && !r.Hidden) return Quotation('"');
     // Control bytes that mean something else to the loop are copied as they are.
-    if (b == kMarkSignal || b == kEnd) return RaiseMarks(NewRtfRawMark(std::string_view(reinterpret_cast<const char*>(&b), 1)));
+    if (b == kMarkSignal || b == kEnd)
+      return RaiseMarks(NewRtfRawMark(std::string_view(reinterpret_cast<const char*>(&b), 1)));
     return TextByte(b);
   }
 }
@@ -605,7 +613,8 @@ void CopyHiddenText() {
 void KeepSentenceGoing() {
   const TRtfWriter* w = Writer();
   static constexpr std::string_view kSentenceEnds = ".!?:;|";
-  if (w == nullptr || w->LastTextChar == 0 || kSentenceEnds.find(static_cast<char>(w->LastTextChar)) != std::string_view::npos) {
+  if (w == nullptr || w->LastTextChar == 0 ||
+      kSentenceEnds.find(static_cast<char>(w->LastTextChar)) != std::string_view::npos) {
     return;
   }
   SentenceWriter.PreviousSentenceEnd = "|";
@@ -801,8 +810,8 @@ void FinishDeferred() {
     // next character.
     t.PendingMarks = s.SavedMarks;
     s.SavedMarks = nullptr;
-    const bool signalled = std::find(r.Follow.begin(), r.Follow.begin() + r.FollowCount, kMarkSignal) !=
-                           r.Follow.begin() + r.FollowCount;
+    const bool signalled =
+        std::find(r.Follow.begin(), r.Follow.begin() + r.FollowCount, kMarkSignal) != r.Follow.begin() + r.FollowCount;
     if (!signalled) QueueFollowFirst(kMarkSignal);
   }
   SentenceWriter.PreviousSentenceEnd = s.PreviousSentenceEnd;
@@ -1107,8 +1116,8 @@ std::uint8_t SetupRtf(TStream* input, TStream* output, std::uint8_t direction, s
 
   // 5. TAB is in none of the sets: it stays inside a token.
   t.WordBreakChars.reset();
-  for (int c : std::initializer_list<int>{0, 13, 22, 26, 32, '!', '(', ')', ',', '.', '/', ':', ';', '<', '>', '?', '[',
-                                          '\\', ']', '|', 133}) {
+  for (int c : std::initializer_list<int>{0,   13,  22,  26,  32,  '!', '(',  ')', ',', '.', '/',
+                                          ':', ';', '<', '>', '?', '[', '\\', ']', '|', 133}) {
     t.WordBreakChars.set(static_cast<std::size_t>(c));
   }
   t.FlushChars = t.WordBreakChars;

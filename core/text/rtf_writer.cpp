@@ -17,10 +17,10 @@ constexpr std::uint8_t kCR = 13;
 
 // Windows-1252 characters of the bytes 0x80..0x9F (the five unassigned
 // bytes keep their own value).
-constexpr std::array<std::uint16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<std::uint16_t, 32> kCp1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 bool IsReserved(char c) { return c == '\\' || c == '{' || c == '}'; }
 
@@ -105,7 +105,8 @@ TRtfWriter::TRtfWriter(TStream* output, const RtfWriterOptions& options) : TText
 
 std::string_view TRtfWriter::AltOpening() const {
   switch (Options.AltStyle) {
-    case 1: case 3: return "*{\\v ";
+    case 1:
+    case 3: return "*{\\v ";
     case 2: return "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ";
     default: return "[";
   }
@@ -113,7 +114,8 @@ std::string_view TRtfWriter::AltOpening() const {
 
 std::string_view TRtfWriter::AltClosing() const {
   switch (Options.AltStyle) {
-    case 1: case 3: return "}";
+    case 1:
+    case 3: return "}";
     case 2: return "} *}}";
     default: return "]";
   }
@@ -198,9 +200,18 @@ int TRtfWriter::OpenUntranslatedTag() {
     ++braces;
   }
   switch (Options.Emphasis) {
-    case 1: WriteString("{\\uld "); ++braces; break;
-    case 2: WriteString("{\\strike "); ++braces; break;
-    case 3: WriteString("{\\i "); ++braces; break;
+    case 1:
+      WriteString("{\\uld ");
+      ++braces;
+      break;
+    case 2:
+      WriteString("{\\strike ");
+      ++braces;
+      break;
+    case 3:
+      WriteString("{\\i ");
+      ++braces;
+      break;
     default: break;
   }
   return braces;

@@ -35,7 +35,7 @@ extern StreamGlobals Streams;
 
 class TStream {
  public:
-  TStream() = default;  // Init: Status and ErrorInfo 0
+  TStream() = default;           // Init: Status and ErrorInfo 0
   virtual ~TStream() = default;  // Done
   TStream(const TStream&) = delete;
   TStream& operator=(const TStream&) = delete;
@@ -81,9 +81,9 @@ constexpr std::uint16_t kFileShareRead = 0x0020;
 constexpr std::uint16_t kFileShareWrite = 0x0030;
 constexpr std::uint16_t kFileShareReadWrite = 0x0040;
 // The mode words the system passes.
-constexpr std::uint16_t kModeReadShareRead = 0x0120;       // 288: the input file, irve0.dat
-constexpr std::uint16_t kModeCreateExclusive = 0x1202;     // 4610: the output file
-constexpr std::uint16_t kModeReadShareAll = 0x0140;        // 320: dictionary files and indexes
+constexpr std::uint16_t kModeReadShareRead = 0x0120;    // 288: the input file, irve0.dat
+constexpr std::uint16_t kModeCreateExclusive = 0x1202;  // 4610: the output file
+constexpr std::uint16_t kModeReadShareAll = 0x0140;     // 320: dictionary files and indexes
 
 // Bytes 0 to 16,777,214: the range Lock takes over a whole dictionary index.
 constexpr std::uint64_t kFileLockLength = 16777215;

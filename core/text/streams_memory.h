@@ -19,7 +19,7 @@
 namespace zr {
 
 // Setup codes in a clipboard read stream's ErrorInfo.
-constexpr std::int16_t ClipboardNoMemory = 3;    // announced but not readable, or no room for the copy
+constexpr std::int16_t ClipboardNoMemory = 3;     // announced but not readable, or no room for the copy
 constexpr std::int16_t ClipboardUnavailable = 6;  // it could not be opened
 constexpr std::int16_t ClipboardNoFormat = 7;     // it does not hold the format
 

@@ -169,10 +169,10 @@ using TokenFilterProc = bool (*)(TMark* marks);
 using InputPositionProc = std::int32_t (*)();
 
 struct WordBoundaryTracker {
-  std::uint16_t Divisor = 1;  // bytes per character of the input
-  std::int32_t WordEnd = 0;   // the first separator after the latest word
-  std::int32_t WordStart = 0; // the first character of the latest word
-  std::int32_t Last = 0;      // the character noted last
+  std::uint16_t Divisor = 1;   // bytes per character of the input
+  std::int32_t WordEnd = 0;    // the first separator after the latest word
+  std::int32_t WordStart = 0;  // the first character of the latest word
+  std::int32_t Last = 0;       // the character noted last
 };
 
 std::uint8_t EndOfTextChar();

@@ -58,14 +58,16 @@ std::uint16_t MarkWord(const TMark& mark) { return GetWord(mark, 0); }
 void InstallTextCharSets() {
   TextIoState& t = TextIo;
   t.WordBreakChars.reset();
-  for (int c : std::initializer_list<int>{0, 9, 13, 22, 26, 32, '!', '(', ')', ',', '.', '/', ':', ';', '<', '>', '?', '[', '\\', ']', '|', 133}) {
+  for (int c : std::initializer_list<int>{0,   9,   13,  22,  26,  32,  '!', '(',  ')', ',', '.',
+                                          '/', ':', ';', '<', '>', '?', '[', '\\', ']', '|', 133}) {
     t.WordBreakChars.set(static_cast<std::size_t>(c));
   }
   t.FlushChars = t.WordBreakChars;
   t.FlushChars.reset(13);
   t.FlushChars.reset(32);
   t.SentenceEndChars.reset();
-  for (int c : std::initializer_list<int>{0, 9, 22, 26, '!', '.', ':', ';', '?', '|', 133}) t.SentenceEndChars.set(static_cast<std::size_t>(c));
+  for (int c : std::initializer_list<int>{0, 9, 22, 26, '!', '.', ':', ';', '?', '|', 133})
+    t.SentenceEndChars.set(static_cast<std::size_t>(c));
 }
 
 bool IsNoBlankBefore(const Str255& text) {
@@ -112,7 +114,9 @@ constexpr std::uint16_t kBlank = ' ';
 constexpr std::int16_t kMaxSigned16 = 0x7FFF;
 constexpr std::uint32_t kMaxUnsigned16 = 0xFFFF;
 
-std::int16_t Saturated16(std::int32_t value) { return static_cast<std::int16_t>(std::min<std::int32_t>(value, kMaxSigned16)); }
+std::int16_t Saturated16(std::int32_t value) {
+  return static_cast<std::int16_t>(std::min<std::int32_t>(value, kMaxSigned16));
+}
 
 bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetterChar(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -257,7 +261,9 @@ bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
   return text.Length() == 0 || (text == "*" && (flags & (2 | 8)) != 0);
 }
 
-std::uint8_t QuoteByte(std::uint16_t mark) { return mark != 0 && mark < 0x100 ? static_cast<std::uint8_t>(mark) : '\''; }
+std::uint8_t QuoteByte(std::uint16_t mark) {
+  return mark != 0 && mark < 0x100 ? static_cast<std::uint8_t>(mark) : '\'';
+}
 
 }  // namespace
 

@@ -38,9 +38,7 @@ std::uint16_t UnitAt(const std::uint8_t* p) { return static_cast<std::uint16_t>(
 // A unit that separates words for the word positions. Units above 0xFF are
 // word characters whatever their low byte: they reach the sentence loop as
 // escapes, which never break a token.
-bool IsSeparatorUnit(std::uint16_t unit) {
-  return unit == kLF || (unit < 0x100 && TextIo.WordBreakChars.test(unit));
-}
+bool IsSeparatorUnit(std::uint16_t unit) { return unit == kLF || (unit < 0x100 && TextIo.WordBreakChars.test(unit)); }
 
 // The next unit of the input, noted for the word positions; 26 at the end:
 // after the last complete unit and from the first unit 0 or 26 on (the text
@@ -86,10 +84,16 @@ int PeekUnit(int offset) {
 
 bool IsRuleUnit(std::uint16_t c) {
   switch (c) {
-    case '*': case '-': case '=': case '_': case 0xAD: case 0xB7: case 0x2013: case 0x2014: case 0x2022:
-      return true;
-    default:
-      return false;
+    case '*':
+    case '-':
+    case '=':
+    case '_':
+    case 0xAD:
+    case 0xB7:
+    case 0x2013:
+    case 0x2014:
+    case 0x2022: return true;
+    default: return false;
   }
 }
 
@@ -98,7 +102,8 @@ const LayoutReader kUnicodeReader{ReadUnit, PutBack, PeekUnit, IsRuleUnit, nullp
 void StartEscape(std::uint16_t unit) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   UnicodeTextState& u = UnicodeText;
-  for (int i = 0; i < 4; ++i) u.HexDigits[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(kHex[(unit >> (12 - 4 * i)) & 0xF]);
+  for (int i = 0; i < 4; ++i)
+    u.HexDigits[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(kHex[(unit >> (12 - 4 * i)) & 0xF]);
   u.HexPending = 4;
 }
 

@@ -86,8 +86,8 @@ void FieldDescription::ReadXml(std::u16string_view content) {
 }
 
 std::u16string FieldDescription::WriteXml() const {
-  std::u16string content = Leaf(vocab::Name, name) + Leaf(vocab::UIName, uiName) + Leaf(vocab::Binding, binding) +
-                           Leaf(vocab::Type, type);
+  std::u16string content =
+      Leaf(vocab::Name, name) + Leaf(vocab::UIName, uiName) + Leaf(vocab::Binding, binding) + Leaf(vocab::Type, type);
   std::string number = std::to_string(column);
   content += MakeXmlElement(vocab::Column, std::u16string(number.begin(), number.end()));
   content += MakeXmlElement(vocab::Shown, shown ? u"1" : u"0");

@@ -13,14 +13,19 @@ namespace {
 
 // Labels in the order English, Chinese, Dutch, French, German, Italian,
 // Portuguese, Spanish.
-constexpr LocalizedLabel kSourceLabel{u"Source", u"源文件", u"Bron", u"Source",
+constexpr LocalizedLabel kSourceLabel{u"Source",       u"源文件",  u"Bron",     u"Source",
                                       u"Ausgangstext", u"Origine", u"Original", u"Origen"};
-constexpr LocalizedLabel kExactLabel{u"Exact Match", u"精确匹配", u"Exacte Gelijkheid",
-                                     u"Correspondance exacte", u"Exakte Übereinstimmung",
-                                     u"Corrispondenza esatta", u"Palavra exata", u"Coincidencia exacta"};
-constexpr LocalizedLabel kStartLabel{u"Starts With", u"开始与", u"Start Met", u"Commence par",
+constexpr LocalizedLabel kExactLabel{u"Exact Match",
+                                     u"精确匹配",
+                                     u"Exacte Gelijkheid",
+                                     u"Correspondance exacte",
+                                     u"Exakte Übereinstimmung",
+                                     u"Corrispondenza esatta",
+                                     u"Palavra exata",
+                                     u"Coincidencia exacta"};
+constexpr LocalizedLabel kStartLabel{u"Starts With", u"开始与",     u"Start Met", u"Commence par",
                                      u"Beginnt mit", u"Inizia con", u"Começa em", u"Empieza por"};
-constexpr LocalizedLabel kAllLabel{u"All Entries", u"所有条目", u"Alle Invoer", u"Toutes les entrées",
+constexpr LocalizedLabel kAllLabel{u"All Entries",   u"所有条目",      u"Alle Invoer",       u"Toutes les entrées",
                                    u"Alle Einträge", u"Tutte le voci", u"Todas as entradas", u"Todas las entradas"};
 
 struct PosRow {
@@ -55,71 +60,134 @@ struct FieldRow {
 // DutchSide: the Translation side in the English-to-Dutch build, the Source
 // side in the Dutch-to-English one.
 constexpr FieldRow kSourceField{vocab::Source, false, Bind::Source, 120, true, kSourceLabel};
-constexpr FieldRow kTranslationField{
-    vocab::Translation, false, Bind::Translation, 120, true,
-    {u"Translation", u"译文", u"Vertaling", u"Traduction", u"Übersetzung", u"Traduzione", u"Tradução",
-     u"Traducción"}};
+constexpr FieldRow kTranslationField{vocab::Translation,
+                                     false,
+                                     Bind::Translation,
+                                     120,
+                                     true,
+                                     {u"Translation", u"译文", u"Vertaling", u"Traduction", u"Übersetzung",
+                                      u"Traduzione", u"Tradução", u"Traducción"}};
 constexpr FieldRow kPosField{
-    vocab::POS, false, Bind::Source, 60, true,
-    {u"POS", u"POS", u"POS", u"POS", u"POS", u"POS", u"Função gramatical", u"POS"}};
+    vocab::POS, false, Bind::Source,
+    60,         true,  {u"POS", u"POS", u"POS", u"POS", u"POS", u"POS", u"Função gramatical", u"POS"}};
 constexpr FieldRow kMiddleFields[] = {
-    {vocab::Gender, false, Bind::DutchSide, 60, false,
+    {vocab::Gender,
+     false,
+     Bind::DutchSide,
+     60,
+     false,
      {u"Gender", u"性别", u"Geslacht", u"Genre", u"Geschlecht", u"Genere", u"Gênero", u"Género"}},
-    {vocab::NounAnimateObject, true, Bind::DutchSide, 60, false,
-     {u"Animate Object", u"动画对象", u"Telbaar Object", u"Objet animé", u"Lebendiges Objekt",
-      u"Oggetto animato", u"Objeto animado", u"Objeto animado"}},
-    {vocab::NounGenitiveEnding, true, Bind::DutchSide, 60, false,
-     {u"Genitive add 's'", u"所有格添加's'", u"Genitief voegt 's toe'",
-      u"Ajout d'un génitif en \"s\"", u"Genitiv-'s'", u"Genitivo, aggiungere 's'",
-      u"Genitivo adic. \"s\"", u"Para el genitivo se añade 's'"}},
-    {vocab::AttributeType, false, Bind::DutchSide, 60, false,
+    {vocab::NounAnimateObject,
+     true,
+     Bind::DutchSide,
+     60,
+     false,
+     {u"Animate Object", u"动画对象", u"Telbaar Object", u"Objet animé", u"Lebendiges Objekt", u"Oggetto animato",
+      u"Objeto animado", u"Objeto animado"}},
+    {vocab::NounGenitiveEnding,
+     true,
+     Bind::DutchSide,
+     60,
+     false,
+     {u"Genitive add 's'", u"所有格添加's'", u"Genitief voegt 's toe'", u"Ajout d'un génitif en \"s\"", u"Genitiv-'s'",
+      u"Genitivo, aggiungere 's'", u"Genitivo adic. \"s\"", u"Para el genitivo se añade 's'"}},
+    {vocab::AttributeType,
+     false,
+     Bind::DutchSide,
+     60,
+     false,
      {u"Type", u"类型", u"Type", u"Type", u"Typ", u"Tipo", u"Tipo", u"Tipo"}},
-    {vocab::FixedGender, false, Bind::DutchSide, 60, false,
-     {u"Fixed Gender", u"固定的性别", u"Vast Geslacht", u"Genre fixe", u"Feststehendes Geschlecht",
-      u"Genere fissato", u"Gênero fixo", u"Género único"}},
+    {vocab::FixedGender,
+     false,
+     Bind::DutchSide,
+     60,
+     false,
+     {u"Fixed Gender", u"固定的性别", u"Vast Geslacht", u"Genre fixe", u"Feststehendes Geschlecht", u"Genere fissato",
+      u"Gênero fixo", u"Género único"}},
 };
 // VerbType describes the English verb: Source side in the English-to-Dutch
 // build, Translation side in the other.
 constexpr FieldRow kVerbTypeField{
-    vocab::VerbType, false, Bind::Source, 60, false,
-    {u"Type", u"类型", u"Type", u"Type", u"Typ", u"Tipo", u"Tipo", u"Tipo"}};
-constexpr FieldRow kVerbAspectField{
-    vocab::VerbAspect, false, Bind::DutchSide, 60, false,
-    {u"Aspect", u"外表", u"Aspect", u"Aspect", u"Aspekt", u"Aspetto", u"Aspecto", u"Aspecto"}};
-constexpr FieldRow kVerbRequiresThatField{
-    vocab::VerbRequiresThat, true, Bind::DutchSide, 40, false,
-    {u"Requires 'that'", u"命令 '是'", u"Vereist 'dat'", u"Exige 'que'", u"Erfordert 'dass'",
-     u"Richiede 'that'", u"Exige \"que\"", u"Necesita 'that'"}};
+    vocab::VerbType, false,
+    Bind::Source,    60,
+    false,           {u"Type", u"类型", u"Type", u"Type", u"Typ", u"Tipo", u"Tipo", u"Tipo"}};
+constexpr FieldRow kVerbAspectField{vocab::VerbAspect,
+                                    false,
+                                    Bind::DutchSide,
+                                    60,
+                                    false,
+                                    {u"Aspect", u"外表", u"Aspect", u"Aspect", u"Aspekt", u"Aspetto", u"Aspecto",
+                                     u"Aspecto"}};
+constexpr FieldRow kVerbRequiresThatField{vocab::VerbRequiresThat,
+                                          true,
+                                          Bind::DutchSide,
+                                          40,
+                                          false,
+                                          {u"Requires 'that'", u"命令 '是'", u"Vereist 'dat'", u"Exige 'que'",
+                                           u"Erfordert 'dass'", u"Richiede 'that'", u"Exige \"que\"",
+                                           u"Necesita 'that'"}};
 constexpr FieldRow kRequiresField{
-    vocab::Requires, false, Bind::DutchSide, 60, false,
-    {u"Requires", u"命令", u"Vereist", u"Exige", u"Erfordert", u"Richiede", u"Exige", u"Necesita"}};
+    vocab::Requires, false,
+    Bind::DutchSide, 60,
+    false,           {u"Requires", u"命令", u"Vereist", u"Exige", u"Erfordert", u"Richiede", u"Exige", u"Necesita"}};
 constexpr FieldRow kTailFields[] = {
-    {vocab::InflectionPattern, false, Bind::DutchSide, 120, true,
+    {vocab::InflectionPattern,
+     false,
+     Bind::DutchSide,
+     120,
+     true,
      {u"Inflection Pattern", u"变形模式", u"Verbuigings Patroon", u"Schéma de flexion", u"Beugungsmuster",
       u"Modello di coniugazione", u"Padrão de flexão", u"Pauta de inflexión"}},
-    {vocab::Suffix, false, Bind::DutchSide, 120, false,
+    {vocab::Suffix,
+     false,
+     Bind::DutchSide,
+     120,
+     false,
      {u"Suffix", u"添后缀", u"Achtervoegsel", u"Suffixe", u"Suffix", u"Suffisso", u"Sufixo", u"Sufijo"}},
     {vocab::SpecialInflections, false, Bind::DutchSide, 120, false, {}},
-    {vocab::Alteration, false, Bind::DutchSide, 80, false,
-     {u"Alteration", u"变更", u"Verandering", u"Altération", u"Veränderung", u"Modifica", u"Alteração",
-      u"Alteración"}},
-    {vocab::PartizipII, true, Bind::DutchSide, 60, false,
+    {vocab::Alteration,
+     false,
+     Bind::DutchSide,
+     80,
+     false,
+     {u"Alteration", u"变更", u"Verandering", u"Altération", u"Veränderung", u"Modifica", u"Alteração", u"Alteración"}},
+    {vocab::PartizipII,
+     true,
+     Bind::DutchSide,
+     60,
+     false,
      {u"Partizip II with ge-", u"Partizip II 与 ge-", u"Voltooid deelwoord met ge-", u"Partizip II avec ge-",
       u"Partizip II mit ge-", u"Partizip II con ge-", u"Partizip II com ge-", u"Partizip II con ge-"}},
 };
 constexpr FieldRow kTranslationInflectionsField{
-    vocab::TranslationInflections, false, Bind::DutchSide, 120, true,
+    vocab::TranslationInflections,
+    false,
+    Bind::DutchSide,
+    120,
+    true,
     {u"Translation Inflections", u"译文变形", u"Vertaalverbuigingen", u"Flexions de la traduction",
      u"Beugungen Übersetzung", u"Coniugazioni traduzione", u"Flexões da tradução", u"Inflexiones de traducción"}};
-constexpr FieldRow kSourceInflectionsField{
-    vocab::SourceInflections, false, Bind::DutchSide, 120, true,
-    {u"Source Inflections", u"源文件变形", u"Bronverbuigingen", u"Flexions de la source",
-     u"Beugungen Ausgangstext", u"Coniugazioni origine", u"Flexões do original", u"Inflexiones de origen"}};
+constexpr FieldRow kSourceInflectionsField{vocab::SourceInflections,
+                                           false,
+                                           Bind::DutchSide,
+                                           120,
+                                           true,
+                                           {u"Source Inflections", u"源文件变形", u"Bronverbuigingen",
+                                            u"Flexions de la source", u"Beugungen Ausgangstext",
+                                            u"Coniugazioni origine", u"Flexões do original", u"Inflexiones de origen"}};
 constexpr FieldRow kClosingFields[] = {
-    {vocab::SemanticFeatures, false, Bind::Both, 120, true,
-     {u"Semantic Features", u"语义的特性", u"Semantische Aspecten", u"Traits sémantiques",
-      u"Semantische Merkmale", u"Funzioni semantiche", u"Recursos semânticos", u"Funciones semánticas"}},
-    {vocab::Dictionary, false, Bind::Both, 120, true,
+    {vocab::SemanticFeatures,
+     false,
+     Bind::Both,
+     120,
+     true,
+     {u"Semantic Features", u"语义的特性", u"Semantische Aspecten", u"Traits sémantiques", u"Semantische Merkmale",
+      u"Funzioni semantiche", u"Recursos semânticos", u"Funciones semánticas"}},
+    {vocab::Dictionary,
+     false,
+     Bind::Both,
+     120,
+     true,
      {u"Dictionary", u"词典", u"Woordenboek", u"Dictionnaire", u"Wörterbuch", u"Dizionario", u"Dicionário",
       u"Diccionario"}},
 };

@@ -60,15 +60,26 @@ bool IsVowelByte(std::uint8_t c) { return IndexIn("aeiouy", c) >= 0 || c == kEDi
 }  // namespace
 
 std::uint8_t RecordPosCode(std::u16string_view value) {
-  return Lookup({{u"Adjective", 'a'}, {u"Adverb", 'd'}, {u"Noun", 'n'}, {u"Verb", 'v'}, {u"Preposition", 'p'},
-                 {u"Article", 't'}, {u"Conjunction", '2'}, {u"Interjection", '6'}, {u"Participle", 'r'}},
+  return Lookup({{u"Adjective", 'a'},
+                 {u"Adverb", 'd'},
+                 {u"Noun", 'n'},
+                 {u"Verb", 'v'},
+                 {u"Preposition", 'p'},
+                 {u"Article", 't'},
+                 {u"Conjunction", '2'},
+                 {u"Interjection", '6'},
+                 {u"Participle", 'r'}},
                 value);
 }
 
 std::uint8_t PosCode(std::u16string_view value) { return value == u"Participle" ? 0 : RecordPosCode(value); }
 
 std::uint8_t SemanticFeatureCode(std::u16string_view value) {
-  return Lookup({{u"Geography", 0xA3}, {u"Time", 't'}, {u"Quantity", 'd'}, {u"Nationality", 'l'}, {u"Name", 'n'},
+  return Lookup({{u"Geography", 0xA3},
+                 {u"Time", 't'},
+                 {u"Quantity", 'd'},
+                 {u"Nationality", 'l'},
+                 {u"Name", 'n'},
                  {u"Profession", 'p'}},
                 value);
 }

@@ -137,8 +137,8 @@ std::u16string DictionaryDisplayName(std::string_view path) {
   if (FindLastNoCase(path, std::string(kGeneralDictionaryFile) + Suffix()) != std::string::npos) return u"System";
   if (IsComprehensiveInstalled() && path.find("comprehensive") != std::string_view::npos) return u"System";
   std::string name(path.substr(0, std::min(path.size(), FindLastNoCase(path, Suffix()))));
-  for (const std::string& prefix : {ExecutableFolder(), std::string(UserDictionariesSubfolder),
-                                    std::string(TechnicalDictionariesSubfolder)}) {
+  for (const std::string& prefix :
+       {ExecutableFolder(), std::string(UserDictionariesSubfolder), std::string(TechnicalDictionariesSubfolder)}) {
     if (name.starts_with(prefix)) name.erase(0, prefix.size());
   }
   return AnsiToWString(name);

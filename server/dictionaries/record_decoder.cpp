@@ -37,7 +37,11 @@ std::u16string PosName(std::uint8_t code) {
 }
 
 std::u16string SemanticFeatureName(std::uint8_t code) {
-  return Lookup({{0xA3, u"Geography"}, {'t', u"Time"}, {'d', u"Quantity"}, {'l', u"Nationality"}, {'n', u"Name"},
+  return Lookup({{0xA3, u"Geography"},
+                 {'t', u"Time"},
+                 {'d', u"Quantity"},
+                 {'l', u"Nationality"},
+                 {'n', u"Name"},
                  {'p', u"Profession"}},
                 code);
 }
@@ -64,12 +68,23 @@ std::u16string AttributeTypeName(std::uint8_t code) {
 }
 
 std::u16string RequiresName(std::uint8_t code) {
-  return Lookup({{'1', u"RequiresNominative"},    {'2', u"RequiresGenitive"},     {'a', u"RequiresGenitive"},
-                 {'g', u"RequiresGenitive"},      {'l', u"RequiresGenitive"},     {'3', u"RequiresDative"},
-                 {'i', u"RequiresDative"},        {'4', u"RequiresAccusative"},   {'b', u"RequiresAccusative"},
-                 {'e', u"RequiresAccusative"},    {'j', u"RequiresAccusative"},   {'n', u"RequiresAccusative"},
-                 {'5', u"RequiresInstrumental"},  {'d', u"RequiresInstrumental"}, {'m', u"RequiresInstrumental"},
-                 {'o', u"RequiresInstrumental"},  {'6', u"RequiresPrepositional"},
+  return Lookup({{'1', u"RequiresNominative"},
+                 {'2', u"RequiresGenitive"},
+                 {'a', u"RequiresGenitive"},
+                 {'g', u"RequiresGenitive"},
+                 {'l', u"RequiresGenitive"},
+                 {'3', u"RequiresDative"},
+                 {'i', u"RequiresDative"},
+                 {'4', u"RequiresAccusative"},
+                 {'b', u"RequiresAccusative"},
+                 {'e', u"RequiresAccusative"},
+                 {'j', u"RequiresAccusative"},
+                 {'n', u"RequiresAccusative"},
+                 {'5', u"RequiresInstrumental"},
+                 {'d', u"RequiresInstrumental"},
+                 {'m', u"RequiresInstrumental"},
+                 {'o', u"RequiresInstrumental"},
+                 {'6', u"RequiresPrepositional"},
                  {'7', u"RequiresDativeAnimateAccusativeInanimate"}},
                 code);
 }

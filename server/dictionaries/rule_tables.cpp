@@ -203,8 +203,9 @@ std::u16string AlterationText(std::u16string_view pos, std::int32_t position, st
 }
 
 bool IsDutchVerbPrefix(std::u16string_view text) {
-  static constexpr std::array<std::u16string_view, 13> kPrefixes = {
-      u"aan", u"anti", u"be", u"door", u"er", u"ge", u"god", u"her", u"mis", u"om", u"onder", u"ont", u"ver"};
+  static constexpr std::array<std::u16string_view, 13> kPrefixes = {u"aan",   u"anti", u"be",  u"door", u"er",
+                                                                    u"ge",    u"god",  u"her", u"mis",  u"om",
+                                                                    u"onder", u"ont",  u"ver"};
   for (const std::u16string_view prefix : kPrefixes) {
     if (text == prefix) return true;
   }

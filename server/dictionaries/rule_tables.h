@@ -56,13 +56,13 @@ class RuleTable {
 };
 
 // The seven tables of the process.
-RuleTable& VerbPrefixesTable();             // "Verb_Prefixes.txt", 1 column
-RuleTable& VerbSuffixesTable();             // "Verb_Suffixes.txt", 1 column
-RuleTable& NounPluralTable();               // "Noun_Plural.txt", 1 column
-RuleTable& VerbTable();                     // "Verb.txt", 5 columns
-RuleTable& AdjectiveTable();                // "Adjective.txt", 4 columns
-RuleTable& AdjectiveAlterationsTable();     // "AdjectiveAlterations.txt", 2 columns
-RuleTable& NounAlterationsTable();          // "NounAlterations.txt", 2 columns
+RuleTable& VerbPrefixesTable();          // "Verb_Prefixes.txt", 1 column
+RuleTable& VerbSuffixesTable();          // "Verb_Suffixes.txt", 1 column
+RuleTable& NounPluralTable();            // "Noun_Plural.txt", 1 column
+RuleTable& VerbTable();                  // "Verb.txt", 5 columns
+RuleTable& AdjectiveTable();             // "Adjective.txt", 4 columns
+RuleTable& AdjectiveAlterationsTable();  // "AdjectiveAlterations.txt", 2 columns
+RuleTable& NounAlterationsTable();       // "NounAlterations.txt", 2 columns
 
 // Forgets what every table loaded, so the next use reads the files again.
 void ResetRuleTables();

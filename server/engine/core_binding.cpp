@@ -84,9 +84,8 @@ void CoreBinding::CallInitContext(bool alternatives, bool correspondence, const 
   // The engine always takes the translated text back, keeps to the list's
   // first dictionary as the selected one, follows no progress and leaves the
   // index lock to the core.
-  const std::uint32_t result =
-      initContext(CoreDirection(BuildDirection()), list.data(), 0, alternatives ? 1 : 0, 0,
-                  CoreContextFlags(alternatives, correspondence, markUnknown), nullptr, 1);
+  const std::uint32_t result = initContext(CoreDirection(BuildDirection()), list.data(), 0, alternatives ? 1 : 0, 0,
+                                           CoreContextFlags(alternatives, correspondence, markUnknown), nullptr, 1);
   if (result != 0) throw HResultException(static_cast<std::int32_t>(result));
 }
 

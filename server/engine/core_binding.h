@@ -61,7 +61,8 @@ extern CoreBinding TheCoreBinding;
 
 // The option bits of InitContext for the three flags.
 constexpr std::uint32_t CoreContextFlags(bool alternatives, bool correspondence, bool markUnknown = false) {
-  return (correspondence ? 1u : 0u) | (alternatives ? 2u : 0u) | (markUnknown ? static_cast<std::uint32_t>(ZrOptionMarkUnknown) : 0u);
+  return (correspondence ? 1u : 0u) | (alternatives ? 2u : 0u) |
+         (markUnknown ? static_cast<std::uint32_t>(ZrOptionMarkUnknown) : 0u);
 }
 
 // The list InitContext takes: each prefix followed by its NUL, then two more

@@ -49,20 +49,13 @@ HRESULT InvokeEngine(void* instance, const MemberDescription& member, VARIANT* a
   auto* engine = static_cast<IKVTTranslationEngine*>(instance);
   BSTR out = nullptr;
   switch (member.id) {
-    case 1:
-      return GiveString(engine->get_Features(a[0].bstrVal, &out), out, result);
-    case 2:
-      return engine->Translate(a[0].bstrVal, a[1].pdispVal, a[2].pdispVal);
-    case 3:
-      return GiveString(engine->TranslateText(a[0].bstrVal, a[1].bstrVal, &out), out, result);
-    case 4:
-      return GiveString(engine->get_AlternateWords(a[0].bstrVal, a[1].bstrVal, &out), out, result);
-    case 5:
-      return GiveString(engine->SetAlternateWord(a[0].bstrVal, a[1].bstrVal, a[2].bstrVal, &out), out, result);
-    case 6:
-      return engine->ScanSentences(a[0].bstrVal, a[1].pdispVal, a[2].pdispVal);
-    default:
-      return platform::DISP_E_MEMBERNOTFOUND;
+    case 1: return GiveString(engine->get_Features(a[0].bstrVal, &out), out, result);
+    case 2: return engine->Translate(a[0].bstrVal, a[1].pdispVal, a[2].pdispVal);
+    case 3: return GiveString(engine->TranslateText(a[0].bstrVal, a[1].bstrVal, &out), out, result);
+    case 4: return GiveString(engine->get_AlternateWords(a[0].bstrVal, a[1].bstrVal, &out), out, result);
+    case 5: return GiveString(engine->SetAlternateWord(a[0].bstrVal, a[1].bstrVal, a[2].bstrVal, &out), out, result);
+    case 6: return engine->ScanSentences(a[0].bstrVal, a[1].pdispVal, a[2].pdispVal);
+    default: return platform::DISP_E_MEMBERNOTFOUND;
   }
 }
 
@@ -70,24 +63,15 @@ HRESULT InvokeBrowsing(void* instance, const MemberDescription& member, VARIANT*
   auto* browsing = static_cast<IKVTDictionaryBrowsing*>(instance);
   BSTR out = nullptr;
   switch (member.id) {
-    case 1:
-      return GiveString(browsing->GetDictionaryMetaData(a[0].bstrVal, &out), out, result);
-    case 2:
-      return browsing->BrowseDictionaries(a[0].bstrVal, a[1].bstrVal, a[2].pdispVal);
-    case 3:
-      return GiveString(browsing->GetFieldUINames(a[0].bstrVal, &out), out, result);
-    case 4:
-      return GiveString(browsing->GetDictionaryInfo(a[0].bstrVal, &out), out, result);
-    case 5:
-      return GiveString(browsing->UpdateEntry(a[0].bstrVal, a[1].bstrVal, a[2].bstrVal, &out), out, result);
-    case 6:
-      return browsing->CreateUserDictionary(a[0].bstrVal, a[1].bstrVal);
-    case 7:
-      return browsing->DeleteUserDictionary(a[0].bstrVal, a[1].bstrVal);
-    case 8:
-      return GiveString(browsing->ExecuteCommand(a[0].bstrVal, a[1].bstrVal, &out), out, result);
-    default:
-      return platform::DISP_E_MEMBERNOTFOUND;
+    case 1: return GiveString(browsing->GetDictionaryMetaData(a[0].bstrVal, &out), out, result);
+    case 2: return browsing->BrowseDictionaries(a[0].bstrVal, a[1].bstrVal, a[2].pdispVal);
+    case 3: return GiveString(browsing->GetFieldUINames(a[0].bstrVal, &out), out, result);
+    case 4: return GiveString(browsing->GetDictionaryInfo(a[0].bstrVal, &out), out, result);
+    case 5: return GiveString(browsing->UpdateEntry(a[0].bstrVal, a[1].bstrVal, a[2].bstrVal, &out), out, result);
+    case 6: return browsing->CreateUserDictionary(a[0].bstrVal, a[1].bstrVal);
+    case 7: return browsing->DeleteUserDictionary(a[0].bstrVal, a[1].bstrVal);
+    case 8: return GiveString(browsing->ExecuteCommand(a[0].bstrVal, a[1].bstrVal, &out), out, result);
+    default: return platform::DISP_E_MEMBERNOTFOUND;
   }
 }
 
@@ -104,18 +88,16 @@ std::shared_ptr<const InterfaceDescription> MakeEngineDescription() {
   d->members = {
       Member(1, u"Features", get, {Text(u"curOptions"), Returned(u"Features")},
              u"What features engine supports (including option schema and technical dictionaries)"),
-      Member(2, u"Translate", method,
-             {Text(u"options"), Object(u"translationSource"), Object(u"translationSink")}, u""),
+      Member(2, u"Translate", method, {Text(u"options"), Object(u"translationSource"), Object(u"translationSink")},
+             u""),
       Member(3, u"TranslateText", method, {Text(u"options"), Text(u"source"), Returned(u"translation")},
              u"Synchronous translation."),
-      Member(4, u"AlternateWords", get,
-             {Text(u"options"), Text(u"currentTranslation"), Returned(u"alternates")},
+      Member(4, u"AlternateWords", get, {Text(u"options"), Text(u"currentTranslation"), Returned(u"alternates")},
              u"Get list of possible alternatives for a word."),
       Member(5, u"SetAlternateWord", method,
              {Text(u"options"), Text(u"currentTranslation"), Text(u"alternativeToUse"), Returned(u"newTranslation")},
              u"Select an alternate word in a translation."),
-      Member(6, u"ScanSentences", method,
-             {Text(u"options"), Object(u"translationSource"), Object(u"translationSink")},
+      Member(6, u"ScanSentences", method, {Text(u"options"), Object(u"translationSource"), Object(u"translationSink")},
              u"find the beginnings and ends of sentences in the input source"),
   };
   return d;
@@ -139,8 +121,7 @@ std::shared_ptr<const InterfaceDescription> MakeBrowsingDescription() {
              u"The value menus of the coded entry fields."),
       Member(4, u"GetDictionaryInfo", method, {Text(u"options"), Returned(u"info")},
              u"The dictionaries and their sizes."),
-      Member(5, u"UpdateEntry", method,
-             {Text(u"options"), Text(u"oldEntry"), Text(u"newEntry"), Returned(u"result")},
+      Member(5, u"UpdateEntry", method, {Text(u"options"), Text(u"oldEntry"), Text(u"newEntry"), Returned(u"result")},
              u"Save an edited entry into a user dictionary."),
       Member(6, u"CreateUserDictionary", method, {Text(u"options"), Text(u"name")}, u"Create a user dictionary."),
       Member(7, u"DeleteUserDictionary", method, {Text(u"options"), Text(u"name")}, u"Delete a user dictionary."),

@@ -70,8 +70,8 @@ class AutomationDual : public Interface {
     return AutomationGetIDsOfNames(*AutomationDescription<Interface>(), iid, names, count, ids);
   }
   platform::HRESULT Invoke(platform::DISPID id, const platform::IID& iid, platform::LCID, std::uint16_t flags,
-                           platform::DISPPARAMS* parameters, platform::VARIANT* result,
-                           platform::EXCEPINFO* exception, std::uint32_t* argumentError) override {
+                           platform::DISPPARAMS* parameters, platform::VARIANT* result, platform::EXCEPINFO* exception,
+                           std::uint32_t* argumentError) override {
     return AutomationInvoke(static_cast<Interface*>(this), *AutomationDescription<Interface>(), id, iid, flags,
                             parameters, result, exception, argumentError);
   }

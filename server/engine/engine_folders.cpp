@@ -43,8 +43,7 @@ std::string ExecutableFolder() {
   return state.executableFolder;
 }
 
-std::optional<std::string> EngineFolderPath(std::string_view subfolder, std::string_view name,
-                                            unsigned maxSubFolders) {
+std::optional<std::string> EngineFolderPath(std::string_view subfolder, std::string_view name, unsigned maxSubFolders) {
   if (!platform::ValidatePathElement(name, maxSubFolders)) return std::nullopt;
   std::string path = ExecutableFolder();
   path += subfolder;

@@ -50,8 +50,7 @@ std::string ExecutableFolder();
 // the engine (a request's option, a host's argument): nothing when the name
 // fails platform::ValidatePathElement with at most maxSubFolders folders in
 // front of it, so that the path can never leave the sub-folder.
-std::optional<std::string> EngineFolderPath(std::string_view subfolder, std::string_view name,
-                                            unsigned maxSubFolders);
+std::optional<std::string> EngineFolderPath(std::string_view subfolder, std::string_view name, unsigned maxSubFolders);
 
 // Whether a comprehensive dictionary is installed: never, in either build.
 constexpr bool IsComprehensiveInstalled() { return false; }

@@ -31,24 +31,25 @@ const LocalizedText kEMailPrefixLabel = {
 };
 
 const LocalizedText kMilitaryLabel = {
-    u"Military", u"\u519B\u4E8B", u"Militair", u"Militaire", u"Milit\u00E4r", u"Discipline militari", u"Militar",
-    u"Milicia",
+    u"Military",     u"\u519B\u4E8B",        u"Militair", u"Militaire",
+    u"Milit\u00E4r", u"Discipline militari", u"Militar",  u"Milicia",
 };
 const LocalizedText kBusinessLabel = {
-    u"Business", u"\u5546\u4E1A", u"Zakelijk", u"Commercial", u"Wirtschaft", u"Economia", u"Neg\u00F3cios",
-    u"Ciencias empresariales",
+    u"Business",   u"\u5546\u4E1A", u"Zakelijk",      u"Commercial",
+    u"Wirtschaft", u"Economia",     u"Neg\u00F3cios", u"Ciencias empresariales",
 };
 const LocalizedText kTechnicalLabel = {
-    u"Technical", u"\u6280\u672F\u7684", u"Technisch", u"Technique", u"Technik", u"Campi tecnici", u"T\u00E9cnico",
-    u"T\u00E9cnica",
+    u"Technical", u"\u6280\u672F\u7684", u"Technisch",    u"Technique",
+    u"Technik",   u"Campi tecnici",      u"T\u00E9cnico", u"T\u00E9cnica",
 };
 
 struct TechnicalDictionaryCode {
   const char* code;
   const LocalizedText* label;
 };
-constexpr TechnicalDictionaryCode kTechnicalDictionaryCodes[] = {
-    {"mil", &kMilitaryLabel}, {"bus", &kBusinessLabel}, {"techn", &kTechnicalLabel}};
+constexpr TechnicalDictionaryCode kTechnicalDictionaryCodes[] = {{"mil", &kMilitaryLabel},
+                                                                 {"bus", &kBusinessLabel},
+                                                                 {"techn", &kTechnicalLabel}};
 
 // UI-language text to the map built for it; under the engine lock only.
 std::map<std::u16string, std::map<std::string, std::u16string>>& TechnicalDictionaryCache() {
@@ -65,8 +66,7 @@ std::u16string BoolText(bool value) { return value ? u"1" : u"0"; }
 
 std::u16string WriteOption(const FeatureOption& option) {
   std::u16string content = MakeXmlElement(u"Name", option.name) + MakeXmlElement(u"UIName", option.uiName) +
-                           MakeXmlElement(u"Type", option.type) +
-                           MakeXmlElement(u"DefaultValue", option.defaultValue);
+                           MakeXmlElement(u"Type", option.type) + MakeXmlElement(u"DefaultValue", option.defaultValue);
   for (const FeatureOptionValue& value : option.values) {
     content += MakeXmlElement(u"V", MakeXmlElement(u"Name", value.name) + MakeXmlElement(u"UIName", value.uiName));
   }

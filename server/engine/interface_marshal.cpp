@@ -58,9 +58,7 @@ class Proxy : public I {
   }
   // Late-bound calls cross under IDispatch's own method numbers, which every
   // stub below answers.
-  HRESULT GetTypeInfoCount(std::uint32_t* count) override {
-    return platform::RemoteGetTypeInfoCount(*remote_, count);
-  }
+  HRESULT GetTypeInfoCount(std::uint32_t* count) override { return platform::RemoteGetTypeInfoCount(*remote_, count); }
   HRESULT GetTypeInfo(std::uint32_t index, platform::LCID locale, platform::ITypeInfo** info) override {
     return platform::RemoteGetTypeInfo(*remote_, index, locale, info);
   }
@@ -76,9 +74,7 @@ class Proxy : public I {
 
  protected:
   CallWriter Arguments() const { return CallWriter(remote_->Connection()); }
-  HRESULT Call(std::uint32_t method, const CallWriter& arguments) {
-    return remote_->Call(method, arguments, nullptr);
-  }
+  HRESULT Call(std::uint32_t method, const CallWriter& arguments) { return remote_->Call(method, arguments, nullptr); }
   // A call with one string result, null on every failure.
   HRESULT CallForString(std::uint32_t method, const CallWriter& arguments, BSTR* out) {
     if (out == nullptr) return platform::E_POINTER;
@@ -190,8 +186,7 @@ HRESULT EngineStub(platform::IUnknown* object, std::uint32_t method, CallReader&
     case kSetAlternateWord:
       if (!in.String(s1.text) || !in.String(s2.text) || !in.String(s3.text) || !in.AtEnd()) break;
       return GiveString(engine->SetAlternateWord(s1.text, s2.text, s3.text, &result), result, out);
-    default:
-      break;
+    default: break;
   }
   return platform::RPC_E_INVALID_DATA;
 }
@@ -212,7 +207,9 @@ enum BrowsingMethod : std::uint32_t {
 class BrowsingProxy final : public Proxy<IKVTDictionaryBrowsing> {
  public:
   using Proxy::Proxy;
-  HRESULT GetDictionaryMetaData(BSTR options, BSTR* metadata) override { return OneString(kMetaData, options, metadata); }
+  HRESULT GetDictionaryMetaData(BSTR options, BSTR* metadata) override {
+    return OneString(kMetaData, options, metadata);
+  }
   HRESULT BrowseDictionaries(BSTR options, BSTR searchParams, platform::IDispatch* browseSink) override {
     CallWriter a = Arguments();
     a.String(options);
@@ -285,8 +282,7 @@ HRESULT BrowsingStub(platform::IUnknown* object, std::uint32_t method, CallReade
     case kExecute:
       if (!in.String(s1.text) || !in.String(s2.text) || !in.AtEnd()) break;
       return GiveString(browsing->ExecuteCommand(s1.text, s2.text, &result), result, out);
-    default:
-      break;
+    default: break;
   }
   return platform::RPC_E_INVALID_DATA;
 }

@@ -101,8 +101,7 @@ class UndescribedDispatch : public Interface {
     *count = 0;
     return platform::S_OK;
   }
-  platform::HRESULT GetTypeInfo(std::uint32_t index, platform::LCID /*locale*/,
-                                platform::ITypeInfo** info) override {
+  platform::HRESULT GetTypeInfo(std::uint32_t index, platform::LCID /*locale*/, platform::ITypeInfo** info) override {
     if (info == nullptr) return platform::E_POINTER;
     *info = nullptr;
     return index != 0 ? platform::DISP_E_BADINDEX : platform::TYPE_E_ELEMENTNOTFOUND;
@@ -114,9 +113,8 @@ class UndescribedDispatch : public Interface {
     return platform::DISP_E_UNKNOWNNAME;
   }
   platform::HRESULT Invoke(platform::DISPID /*id*/, const platform::IID& /*iid*/, platform::LCID /*locale*/,
-                           std::uint16_t /*flags*/, platform::DISPPARAMS* /*parameters*/,
-                           platform::VARIANT* /*result*/, platform::EXCEPINFO* /*exception*/,
-                           std::uint32_t* /*argumentError*/) override {
+                           std::uint16_t /*flags*/, platform::DISPPARAMS* /*parameters*/, platform::VARIANT* /*result*/,
+                           platform::EXCEPINFO* /*exception*/, std::uint32_t* /*argumentError*/) override {
     return platform::DISP_E_MEMBERNOTFOUND;
   }
 
@@ -127,8 +125,7 @@ class UndescribedDispatch : public Interface {
 // Hands out queued blocks of text. Answers IUnknown, IDispatch and
 // ITranslationSource.
 template <const platform::GUID& LibraryId>
-class MemoryTranslationSourceT final : public UndescribedDispatch<ITranslationSource, LibraryId>,
-                                       public ComObjectRoot {
+class MemoryTranslationSourceT final : public UndescribedDispatch<ITranslationSource, LibraryId>, public ComObjectRoot {
  public:
   // No block, the end not queued. Throws SystemErrorException("CreateEvent")
   // when the event cannot be made.
@@ -170,8 +167,7 @@ class MemoryTranslationSourceT final : public UndescribedDispatch<ITranslationSo
 // Gathers the blocks written to it and signals its caller's event on Done.
 // Answers IUnknown, IDispatch and ITranslationSink.
 template <const platform::GUID& LibraryId>
-class MemoryTranslationSinkT final : public UndescribedDispatch<ITranslationSink, LibraryId>,
-                                     public ComObjectRoot {
+class MemoryTranslationSinkT final : public UndescribedDispatch<ITranslationSink, LibraryId>, public ComObjectRoot {
  public:
   // doneEvent is the caller's: set on Done, never closed here; null when the
   // caller waits for nothing.

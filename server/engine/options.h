@@ -83,7 +83,7 @@ inline constexpr std::string_view Unknown = "unknown";
 // The fixed texts of the wire format.
 inline constexpr std::u16string_view OptionHead = u"<t:Option Name=\"";  // 16 code units
 inline constexpr std::u16string_view OptionNameEnd = u"\">";             // 2 code units
-inline constexpr std::u16string_view OptionClose = u"</t:Option>";      // 11 code units
+inline constexpr std::u16string_view OptionClose = u"</t:Option>";       // 11 code units
 
 class OptionSet {
  public:

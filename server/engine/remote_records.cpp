@@ -89,15 +89,24 @@ std::u16string SubjectFieldCode(std::u16string_view source, std::u16string_view 
     std::u16string_view subject;
     std::u16string_view code;
   };
-  static constexpr Entry kJapaneseEnglish[] = {
-      {u"Aerospace", u"aero"},          {u"Architecture", u"archi"},          {u"Biology", u"bio"},
-      {u"Chemical Engineering", u"chemical"}, {u"Electrical Engineering", u"elec"}, {u"Heavy Industry", u"plant"},
-      {u"Marine Technology", u"ocean"}, {u"Mechanical Engineering", u"mecha"}, {u"Medical", u"medical"},
-      {u"Metal Engineering", u"metal"}, {u"Military Affairs", u"defence"}};
-  static constexpr Entry kChinese[] = {
-      {u"Actuarial", u"future"},         {u"Automotive", u"car"},       {u"General Business", u"trade"},
-      {u"Civil Engineering", u"civil"},  {u"Electrical Engineering", u"electron"},
-      {u"Management", u"gnrlm"},         {u"Mechanical Engineering", u"mechanic"}};
+  static constexpr Entry kJapaneseEnglish[] = {{u"Aerospace", u"aero"},
+                                               {u"Architecture", u"archi"},
+                                               {u"Biology", u"bio"},
+                                               {u"Chemical Engineering", u"chemical"},
+                                               {u"Electrical Engineering", u"elec"},
+                                               {u"Heavy Industry", u"plant"},
+                                               {u"Marine Technology", u"ocean"},
+                                               {u"Mechanical Engineering", u"mecha"},
+                                               {u"Medical", u"medical"},
+                                               {u"Metal Engineering", u"metal"},
+                                               {u"Military Affairs", u"defence"}};
+  static constexpr Entry kChinese[] = {{u"Actuarial", u"future"},
+                                       {u"Automotive", u"car"},
+                                       {u"General Business", u"trade"},
+                                       {u"Civil Engineering", u"civil"},
+                                       {u"Electrical Engineering", u"electron"},
+                                       {u"Management", u"gnrlm"},
+                                       {u"Mechanical Engineering", u"mechanic"}};
   auto find = [&](const auto& table) -> const Entry* {
     for (const Entry& e : table) {
       if (e.subject == subject) return &e;
@@ -127,27 +136,13 @@ std::u16string ServerFailureMessage(std::u16string_view server) {
     case MessageLanguageId::Chinese:
       pattern = u"\u95EE\u9898\u4E0E\u7FFB\u8BD1\u670D\u52A1\u5668\u547D\u540D'<1>'";
       break;
-    case MessageLanguageId::Dutch:
-      pattern = u"Probleem met vertaalserver met de naam '<1>'";
-      break;
-    case MessageLanguageId::French:
-      pattern = u"Probl\u00E8me avec le serveur de traduction nomm\u00E9 '<1>'";
-      break;
-    case MessageLanguageId::German:
-      pattern = u"Problem mit \u00DCbersetzungsserver '<1>'";
-      break;
-    case MessageLanguageId::Italian:
-      pattern = u"Errore server di traduzione '<1>'";
-      break;
-    case MessageLanguageId::Portuguese:
-      pattern = u"Problema com o servidor de tradu\u00E7\u00E3o \"<1>\"";
-      break;
-    case MessageLanguageId::Spanish:
-      pattern = u"Problema con el servidor de traducci\u00F3n llamado '<1>'";
-      break;
-    default:
-      pattern = u"Problem with translation server named '<1>'";
-      break;
+    case MessageLanguageId::Dutch: pattern = u"Probleem met vertaalserver met de naam '<1>'"; break;
+    case MessageLanguageId::French: pattern = u"Probl\u00E8me avec le serveur de traduction nomm\u00E9 '<1>'"; break;
+    case MessageLanguageId::German: pattern = u"Problem mit \u00DCbersetzungsserver '<1>'"; break;
+    case MessageLanguageId::Italian: pattern = u"Errore server di traduzione '<1>'"; break;
+    case MessageLanguageId::Portuguese: pattern = u"Problema com o servidor de tradu\u00E7\u00E3o \"<1>\""; break;
+    case MessageLanguageId::Spanish: pattern = u"Problema con el servidor de traducci\u00F3n llamado '<1>'"; break;
+    default: pattern = u"Problem with translation server named '<1>'"; break;
   }
   std::u16string message(pattern);
   const std::size_t at = message.find(u"<1>");
@@ -299,9 +294,9 @@ bool SpansSound(const std::vector<WordSpan>& spans, std::size_t groups) {
 
 bool ReadSentenceResult(SentenceRecord& record, std::u16string_view text) {
   bool sound = true;
-  static constexpr std::u16string_view kElements[] = {
-      u"OrigStartWS", u"Start", u"Length", u"OrigEndWS", u"TranStartWS", u"Translation", u"TranEndWS",
-      u"Correspondance", u"IntermediateTranslation"};
+  static constexpr std::u16string_view kElements[] = {u"OrigStartWS", u"Start",          u"Length",
+                                                      u"OrigEndWS",   u"TranStartWS",    u"Translation",
+                                                      u"TranEndWS",   u"Correspondance", u"IntermediateTranslation"};
   for (std::u16string_view name : kElements) {
     if (Unclosed(text, name)) sound = false;
   }
@@ -328,10 +323,9 @@ std::u16string WriteSentencePositions(const SentenceRecord& record) {
     const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());
   };
-  const std::u16string inner = MakeXmlElement(u"OrigStartWS", number(record.origStartWS)) +
-                               MakeXmlElement(u"Start", number(record.start)) +
-                               MakeXmlElement(u"Length", number(record.length)) +
-                               MakeXmlElement(u"OrigEndWS", number(record.origEndWS));
+  const std::u16string inner =
+      MakeXmlElement(u"OrigStartWS", number(record.origStartWS)) + MakeXmlElement(u"Start", number(record.start)) +
+      MakeXmlElement(u"Length", number(record.length)) + MakeXmlElement(u"OrigEndWS", number(record.origEndWS));
   return MakeXmlElement(u"Sentence", inner);
 }
 

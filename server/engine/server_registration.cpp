@@ -53,8 +53,9 @@ platform::LSTATUS WriteKey(platform::HKEY root, const std::string& path, std::in
                                                       platform::KEY_WRITE, nullptr, &key, nullptr);
   if (status != 0) return status;
   for (const Value& v : values) {
-    status = platform::RegSetValueEx(key, v.name, 0, platform::REG_SZ, reinterpret_cast<const std::uint8_t*>(v.text.c_str()),
-                                     static_cast<std::uint32_t>(v.text.size() + 1));
+    status =
+        platform::RegSetValueEx(key, v.name, 0, platform::REG_SZ, reinterpret_cast<const std::uint8_t*>(v.text.c_str()),
+                                static_cast<std::uint32_t>(v.text.size() + 1));
     if (status != 0) break;
   }
   platform::RegCloseKey(key);

@@ -220,8 +220,8 @@ std::u16string VAZAVOEngineTranslationThread::TranslateBlock(const std::u16strin
   return result;
 }
 
-VazavoEngineScanSentencesThread::VazavoEngineScanSentencesThread(platform::IDispatch* source,
-                                                                 platform::IDispatch* sink, OptionSet requestOptions)
+VazavoEngineScanSentencesThread::VazavoEngineScanSentencesThread(platform::IDispatch* source, platform::IDispatch* sink,
+                                                                 OptionSet requestOptions)
     : EngineScanSentencesThread(source, sink), options(std::move(requestOptions)) {}
 
 void VazavoEngineScanSentencesThread::Run() {
@@ -303,18 +303,15 @@ class TranslationEngine final : public AutomationDual<IKVTTranslationEngine>,
   // --- IKVTTranslationEngine ---
 
   platform::HRESULT get_Features(platform::BSTR curOptions, platform::BSTR* features) override {
-    return Synchronous(curOptions, features, [](EngineAdaptorScope& scope, std::u16string& result) {
-      scope.Features(result);
-    });
+    return Synchronous(curOptions, features,
+                       [](EngineAdaptorScope& scope, std::u16string& result) { scope.Features(result); });
   }
 
-  platform::HRESULT Translate(platform::BSTR options, platform::IDispatch* source,
-                              platform::IDispatch* sink) override {
+  platform::HRESULT Translate(platform::BSTR options, platform::IDispatch* source, platform::IDispatch* sink) override {
     return Streaming([&] { return new VAZAVOEngineTranslationThread(source, sink, LoadOptions(options)); });
   }
 
-  platform::HRESULT TranslateText(platform::BSTR options, platform::BSTR source,
-                                  platform::BSTR* translation) override {
+  platform::HRESULT TranslateText(platform::BSTR options, platform::BSTR source, platform::BSTR* translation) override {
     if (translation == nullptr) return platform::E_POINTER;
     *translation = nullptr;
     try {
@@ -527,9 +524,10 @@ platform::HRESULT CreateTranslationEngine(const platform::IID& iid, void** objec
 platform::HRESULT RegisterTranslationEngineClass(std::uint32_t* cookie) {
   auto* factory = new TranslationEngineFactory();
   factory->AddRef();
-  const platform::HRESULT hr = platform::CoRegisterClassObject(
-      TranslationEngineClassId(), factory, platform::CLSCTX_INPROC_SERVER | platform::CLSCTX_LOCAL_SERVER,
-      platform::REGCLS_MULTIPLEUSE, cookie);
+  const platform::HRESULT hr =
+      platform::CoRegisterClassObject(TranslationEngineClassId(), factory,
+                                      platform::CLSCTX_INPROC_SERVER | platform::CLSCTX_LOCAL_SERVER,
+                                      platform::REGCLS_MULTIPLEUSE, cookie);
   factory->Release();
   if (platform::FAILED(hr)) return hr;
   const std::u16string stem = TranslationEngineProgIdStem();

@@ -93,8 +93,7 @@ class IKVTDictionaryBrowsing : public platform::IDispatch {
                                         platform::BSTR* result) = 0;
   virtual platform::HRESULT CreateUserDictionary(platform::BSTR options, platform::BSTR name) = 0;
   virtual platform::HRESULT DeleteUserDictionary(platform::BSTR options, platform::BSTR name) = 0;
-  virtual platform::HRESULT ExecuteCommand(platform::BSTR options, platform::BSTR command,
-                                           platform::BSTR* result) = 0;
+  virtual platform::HRESULT ExecuteCommand(platform::BSTR options, platform::BSTR command, platform::BSTR* result) = 0;
 
  protected:
   ~IKVTDictionaryBrowsing() = default;

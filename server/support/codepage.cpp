@@ -36,8 +36,7 @@ void TableFromWide(const SingleByteTable& table, const char16_t* units, std::uin
   capacity = n;
 }
 
-void Utf16ToWide(bool bigEndian, const char* bytes, std::uint32_t byteCount, char16_t* units,
-                 std::uint32_t& capacity) {
+void Utf16ToWide(bool bigEndian, const char* bytes, std::uint32_t byteCount, char16_t* units, std::uint32_t& capacity) {
   const std::uint32_t n = std::min(byteCount / 2, capacity);  // an odd last byte is no unit
   for (std::uint32_t i = 0; i < n; ++i) {
     const auto first = static_cast<unsigned char>(bytes[2 * i]);
@@ -111,9 +110,9 @@ void SystemCodePageConverter::FromWide(const char16_t* units, std::uint32_t unit
     capacity = 0;
     return;
   }
-  const int n = platform::WideCharToMultiByte(static_cast<std::uint32_t>(codePage), 0, units,
-                                              static_cast<int>(unitCount), bytes, ClampToInt(capacity), nullptr,
-                                              nullptr);
+  const int n =
+      platform::WideCharToMultiByte(static_cast<std::uint32_t>(codePage), 0, units, static_cast<int>(unitCount), bytes,
+                                    ClampToInt(capacity), nullptr, nullptr);
   capacity = n > 0 ? static_cast<std::uint32_t>(n) : 0;
 }
 
@@ -188,12 +187,12 @@ void CodePageConverter::FromWide(const char16_t* units, std::uint32_t unitCount,
   }
 }
 
-#define ZR_TABLE_CONVERSIONS(ToWideName, FromWideName, table)                                              \
-  void ToWideName(const char* bytes, std::uint32_t byteCount, char16_t* units, std::uint32_t& capacity) {  \
-    TableToWide(table, bytes, byteCount, units, capacity);                                                 \
-  }                                                                                                        \
+#define ZR_TABLE_CONVERSIONS(ToWideName, FromWideName, table)                                               \
+  void ToWideName(const char* bytes, std::uint32_t byteCount, char16_t* units, std::uint32_t& capacity) {   \
+    TableToWide(table, bytes, byteCount, units, capacity);                                                  \
+  }                                                                                                         \
   void FromWideName(const char16_t* units, std::uint32_t unitCount, char* bytes, std::uint32_t& capacity) { \
-    TableFromWide(table, units, unitCount, bytes, capacity);                                               \
+    TableFromWide(table, units, unitCount, bytes, capacity);                                                \
   }
 
 ZR_TABLE_CONVERSIONS(Cp1252ToWide, Cp1252FromWide, kCp1252Table)

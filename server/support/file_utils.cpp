@@ -420,8 +420,7 @@ void ListFiles(std::string_view folder, std::string_view pattern, std::vector<st
 }
 
 std::u16string ReadUtf16File(std::string_view path) {
-  OpenFile file(platform::CreateFile(path, platform::GENERIC_READ, platform::FILE_SHARE_READ,
-                                            platform::OPEN_EXISTING));
+  OpenFile file(platform::CreateFile(path, platform::GENERIC_READ, platform::FILE_SHARE_READ, platform::OPEN_EXISTING));
   if (file.handle == nullptr) throw SystemErrorException("CFile::Open", platform::GetLastError());
   std::int64_t size = 0;
   if (!platform::GetFileSizeEx(file.handle, &size)) throw SystemErrorException("CFile::Read", platform::GetLastError());

@@ -88,9 +88,8 @@ void WriteWholeFile(std::string_view path, const std::string& bytes) {
 
 // The split of a path by the rules of SplitPath, for narrow and wide text.
 template <typename Char>
-bool SplitPathParts(std::basic_string_view<Char> path, std::basic_string<Char>* drive,
-                    std::basic_string<Char>* folder, std::basic_string<Char>* name,
-                    std::basic_string<Char>* extension) {
+bool SplitPathParts(std::basic_string_view<Char> path, std::basic_string<Char>* drive, std::basic_string<Char>* folder,
+                    std::basic_string<Char>* name, std::basic_string<Char>* extension) {
   using View = std::basic_string_view<Char>;
   View rest = path;
   View drivePart;
@@ -463,9 +462,8 @@ bool IsModernDocumentExtension(std::string_view extension) {
 }
 
 const std::vector<std::string>& ImageExtensions() {
-  static const std::vector<std::string> extensions = {".bmp", ".dcx", ".djvu", ".djv", ".gif",
-                                                      ".jb2", ".jfif", ".jpg", ".jpeg", ".jp2",
-                                                      ".jpc", ".pcx", ".png", ".tif", ".tiff"};
+  static const std::vector<std::string> extensions = {".bmp",  ".dcx", ".djvu", ".djv", ".gif", ".jb2", ".jfif", ".jpg",
+                                                      ".jpeg", ".jp2", ".jpc",  ".pcx", ".png", ".tif", ".tiff"};
   return extensions;
 }
 

@@ -30,8 +30,8 @@ constexpr DetectionTransition Decide(std::uint8_t low, std::uint8_t high, std::i
 // A1-DF is a Shift-JIS half-width katakana or an EUC-JP lead, so it decides
 // only with the byte after it.
 constexpr DetectionTransition kStart[] = {
-    Go(0x1B, 0x1B, 1),      Decide(0x81, 0x8D, 4), Decide(0x8F, 0x9F, 4), Go(0x8E, 0x8E, 3),
-    Go(0xA1, 0xDF, 4),      Decide(0xF0, 0xFE, 3), Go(0xE0, 0xEF, 5),     Go(0x00, 0xFF, 0),
+    Go(0x1B, 0x1B, 1), Decide(0x81, 0x8D, 4), Decide(0x8F, 0x9F, 4), Go(0x8E, 0x8E, 3),
+    Go(0xA1, 0xDF, 4), Decide(0xF0, 0xFE, 3), Go(0xE0, 0xEF, 5),     Go(0x00, 0xFF, 0),
 };
 constexpr DetectionTransition kAfterEsc[] = {
     Go(0x24, 0x24, 2),
@@ -50,8 +50,11 @@ constexpr DetectionTransition kAfter8E[] = {
     Go(0x00, 0xFF, 0),
 };
 constexpr DetectionTransition kAfterKana[] = {
-    Decide(0x00, 0x9F, JapaneseShiftJis), Decide(0xF0, 0xFE, JapaneseEucJp), Go(0xA1, 0xDF, 0),
-    Go(0xE0, 0xEF, 0),                    Go(0x00, 0xFF, 6),
+    Decide(0x00, 0x9F, JapaneseShiftJis),
+    Decide(0xF0, 0xFE, JapaneseEucJp),
+    Go(0xA1, 0xDF, 0),
+    Go(0xE0, 0xEF, 0),
+    Go(0x00, 0xFF, 6),
 };
 constexpr DetectionTransition kAfterE0[] = {
     Decide(0x40, 0x7E, JapaneseShiftJis),
@@ -301,7 +304,8 @@ void CharsetMapper2SJIS::MarkEnd() {
 bool CharsetMapper2SJIS::IsDone() const { return endMarked_ && buffer_.empty(); }
 
 std::uint32_t CharsetMapper2SJIS::Available() const {
-  const std::size_t n = (detector_.done || endMarked_) ? buffer_.size() : CountPlainPrefix(buffer_.data(), buffer_.size());
+  const std::size_t n =
+      (detector_.done || endMarked_) ? buffer_.size() : CountPlainPrefix(buffer_.data(), buffer_.size());
   return static_cast<std::uint32_t>(std::min<std::size_t>(n, UINT32_MAX));
 }
 

@@ -29,7 +29,7 @@ namespace zr {
 
 // The detector's decisions (0 while undecided).
 inline constexpr std::int32_t JapaneseUndecided = 0;
-inline constexpr std::int32_t JapaneseJisEscapeK = 2;         // 7-bit JIS, ESC "K"
+inline constexpr std::int32_t JapaneseJisEscapeK = 2;  // 7-bit JIS, ESC "K"
 inline constexpr std::int32_t JapaneseEucJp = 3;
 inline constexpr std::int32_t JapaneseShiftJis = 4;
 inline constexpr std::int32_t JapaneseJisEscapeDollarB = 5;   // 7-bit JIS, ESC "$" "B"

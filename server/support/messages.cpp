@@ -23,26 +23,17 @@ const LocalizedText kSystemErrorCallFormat = {
 
 // Table 2: a failed call without a name. Chinese has no text of its own here.
 const LocalizedText kSystemErrorFormat = {
-    u"System error, error = %x.",
-    u"System error, error = %x.",
-    u"System fout, fout = %d.",
-    u"Erreur syst\u00E8me, erreur = %d.",
-    u"Systemfehler, Fehler = %d.",
-    u"Errore di sistema, errore = %d.",
-    u"Erro de sistema, erro = %d.",
-    u"Error del sistema, error = %d.",
+    u"System error, error = %x.",         u"System error, error = %x.",      u"System fout, fout = %d.",
+    u"Erreur syst\u00E8me, erreur = %d.", u"Systemfehler, Fehler = %d.",     u"Errore di sistema, errore = %d.",
+    u"Erro de sistema, erro = %d.",       u"Error del sistema, error = %d.",
 };
 
 // Table 3: a failed HRESULT.
 const LocalizedText kHResultFormat = {
-    u"System error, hresult = %x.",
-    u"\u7CFB\u7EDF\u9519\u8BEF, hresult = %x.",
-    u"Systeem fout, hresult = %d.",
-    u"Erreur syst\u00E8me, r\u00E9sultat = %d.",
-    u"Systemfehler, hresult = %d.",
-    u"Errore di sistema, hresult = %d.",
-    u"Erro de sistema, hresult = %d.",
-    u"Error del sistema, hresult = %d.",
+    u"System error, hresult = %x.",    u"\u7CFB\u7EDF\u9519\u8BEF, hresult = %x.",
+    u"Systeem fout, hresult = %d.",    u"Erreur syst\u00E8me, r\u00E9sultat = %d.",
+    u"Systemfehler, hresult = %d.",    u"Errore di sistema, hresult = %d.",
+    u"Erro de sistema, hresult = %d.", u"Error del sistema, hresult = %d.",
 };
 
 // Table 4: failed authentication.

@@ -49,10 +49,10 @@ HKEY OpenKeyPathForWriting(HKEY root, const std::string& keyPath) {
         break;
       }
       HKEY next = nullptr;
-      const platform::LSTATUS status =
-          i == 0 ? platform::RegOpenKeyEx(parent, elements[i].c_str(), 0, kWriteAccess, &next)
-                 : platform::RegCreateKeyEx(parent, elements[i].c_str(), 0, nullptr, 0, kWriteAccess, nullptr, &next,
-                                            nullptr);
+      const platform::LSTATUS status = i == 0
+                                           ? platform::RegOpenKeyEx(parent, elements[i].c_str(), 0, kWriteAccess, &next)
+                                           : platform::RegCreateKeyEx(parent, elements[i].c_str(), 0, nullptr, 0,
+                                                                      kWriteAccess, nullptr, &next, nullptr);
       if (status != platform::ERROR_SUCCESS) {
         failed = true;
       } else if (isLast) {
@@ -466,8 +466,8 @@ std::string ServerCacheKeyPath(const std::string& pairName, const std::string& s
   return path;
 }
 
-std::string ServerCachePairName(std::u16string_view sourceLanguage, std::u16string_view targetLanguage,
-                                bool simplified, std::u16string_view qualifier) {
+std::string ServerCachePairName(std::u16string_view sourceLanguage, std::u16string_view targetLanguage, bool simplified,
+                                std::u16string_view qualifier) {
   std::string name = WStringToAnsi(LanguagePairTextW(sourceLanguage, targetLanguage));
   if (name == "en to zh" || name == "zh to en") name += simplified ? "_s" : "_t";
   name += '_';

@@ -205,8 +205,8 @@ inline constexpr std::string_view LocalHostName = "localhost";
 std::string ServerCacheKeyPath(const std::string& pairName, const std::string& serverAddress);
 // "en to nl", with "_s" or "_t" after the two Chinese pairs, then "_" and the
 // qualifier; in the ANSI code page.
-std::string ServerCachePairName(std::u16string_view sourceLanguage, std::u16string_view targetLanguage,
-                                bool simplified, std::u16string_view qualifier);
+std::string ServerCachePairName(std::u16string_view sourceLanguage, std::u16string_view targetLanguage, bool simplified,
+                                std::u16string_view qualifier);
 bool ServerCacheIsMachineWide(const std::string& serverAddress);
 // Whether the process may not write HKEY_LOCAL_MACHINE\Software\Miravon;
 // probed once per process by writing the value limitedUser there.

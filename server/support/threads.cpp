@@ -93,8 +93,9 @@ void OLECallThread::OnEnd() {
 
 void OLECallThread::WaitPumpingMessages() {
   for (;;) {
-    const std::uint32_t result = platform::MsgWaitForMultipleObjectsEx(
-        1, &doneEvent, static_cast<std::uint32_t>(waitTimeout), platform::QS_ALLINPUT, 0);
+    const std::uint32_t result =
+        platform::MsgWaitForMultipleObjectsEx(1, &doneEvent, static_cast<std::uint32_t>(waitTimeout),
+                                              platform::QS_ALLINPUT, 0);
     if (result == platform::WAIT_OBJECT_0 || result == platform::WAIT_ABANDONED_0) return;
     if (result == platform::WAIT_OBJECT_0 + 1) {
       platform::MSG message;
@@ -137,8 +138,7 @@ void ThreadReference::Release() {
 std::uint32_t WaitAlertable(platform::WaitHandle handle, std::uint32_t timeout) {
   for (;;) {
     const std::uint32_t result = platform::WaitForMultipleObjectsEx(1, &handle, false, timeout, true);
-    if (result == platform::WAIT_OBJECT_0 || result == platform::WAIT_ABANDONED_0 ||
-        result == platform::WAIT_TIMEOUT) {
+    if (result == platform::WAIT_OBJECT_0 || result == platform::WAIT_ABANDONED_0 || result == platform::WAIT_TIMEOUT) {
       return result;
     }
     // A failed wait would fail again at once: the caller learns of it.
@@ -177,9 +177,8 @@ platform::IDispatch* CreateObjectFromCLSID(const platform::CLSID& clsid) {
   thread->WaitPumpingMessages();
   // The call releases the stream whatever it answers. A creation that failed
   // on the thread left no stream, and this fails.
-  ThrowIfFailed(platform::CoGetInterfaceAndReleaseStream(std::exchange(thread->stream, nullptr),
-                                                         platform::IID_IDispatch,
-                                                         reinterpret_cast<void**>(&thread->dispatch)));
+  ThrowIfFailed(platform::CoGetInterfaceAndReleaseStream(
+      std::exchange(thread->stream, nullptr), platform::IID_IDispatch, reinterpret_cast<void**>(&thread->dispatch)));
   thread->dispatch->AddRef();
   return thread->dispatch;
 }

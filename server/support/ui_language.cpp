@@ -87,12 +87,22 @@ LanguageNumber LanguageNumberFromAnsiCode(std::string_view code) { return Number
 
 std::string UILanguageCode() {
   switch (LanguageNumber number = CurrentUILanguage()) {
-    case kArabic: case kChinese: case kDutch: case kEnglish: case kFrench: case kGerman: case kHebrew:
-    case kItalian: case kJapanese: case kKorean: case kPolish: case kPortuguese: case kRussian:
-    case kSpanish: case kUkrainian:
-      return std::string(kLanguageCodes[static_cast<std::size_t>(number - 1)]);
-    default:
-      return "en";
+    case kArabic:
+    case kChinese:
+    case kDutch:
+    case kEnglish:
+    case kFrench:
+    case kGerman:
+    case kHebrew:
+    case kItalian:
+    case kJapanese:
+    case kKorean:
+    case kPolish:
+    case kPortuguese:
+    case kRussian:
+    case kSpanish:
+    case kUkrainian: return std::string(kLanguageCodes[static_cast<std::size_t>(number - 1)]);
+    default: return "en";
   }
 }
 

@@ -105,8 +105,8 @@ std::string UrlUnescapeNarrow(std::string_view text) {
     // A "%" too near the end to hold a byte is kept as text rather than
     // read past the end or dropped.
     if (text[i] == '%' && i + 2 < text.size()) {
-      const int value = 16 * HexValue(static_cast<unsigned char>(text[i + 1])) +
-                        HexValue(static_cast<unsigned char>(text[i + 2]));
+      const int value =
+          16 * HexValue(static_cast<unsigned char>(text[i + 1])) + HexValue(static_cast<unsigned char>(text[i + 2]));
       out.push_back(static_cast<char>(static_cast<unsigned char>(value & 0xFF)));
       i += 3;
       continue;
@@ -119,9 +119,7 @@ std::string UrlUnescapeNarrow(std::string_view text) {
 
 std::u16string UrlEscape(std::u16string_view text) { return AnsiToWString(UrlEscapeNarrow(WStringToAnsi(text))); }
 
-std::u16string UrlUnescape(std::u16string_view text) {
-  return AnsiToWString(UrlUnescapeNarrow(WStringToAnsi(text)));
-}
+std::u16string UrlUnescape(std::u16string_view text) { return AnsiToWString(UrlUnescapeNarrow(WStringToAnsi(text))); }
 
 // --- SOAP envelope -------------------------------------------------------------
 

@@ -33,32 +33,33 @@ class Class43Test : public test::RuleSetTest {};
 
 TEST_F(Class43Test, GivenSubjects) {
   Run(AgreeClass43, {
-      {"wij : we/n/6 | lezen : read/v sem=43 | . : ./!!", 2, 1, 'l', "12", 0, true, 1,
-       "wij : we/n/6 tp=\"  \" am=1"},
-      {"we : we/n/6 | lazen fc=4,0,0,0,0 : read/v sem=43 | . : ./!!", 2, 1, 'l', "02", 0, true},
-      {"we : we/n/6 | lazen fc=0,0,4,0,0 : read/v sem=43 | . : ./!!", 2, 1, 'l', "02", 0, true},
-      {"zij : she/n/3 ; they/n/2 | lezen : read/v sem=43 | . : ./!!", 2, 1, 'l', "32", 0, true, 1,
-       "zij : they/n/2 dt=she tp=\"  \" am=1"},
-      {"jullie : you/n/7 | lazen fc=4,0,0,0,0 : read/v sem=43 | . : ./!!", 2, 1, 'l', "02", 0, true, 1,
-       "jullie : you/n/2 tp=\"  \" am=1"},
-      {"je : your/d/8 ; you/n/8 | lezen : read/v sem=43 | . : ./!!", 2, 1, 'l', "32", 0, true, 1,
-       "je : you g=n og=d c=2 dt=your tp=\"  \" am=1"},
-      {"de : the/t | kinderen : children/n/2 tp=11 | lezen : read/v sem=45 | . : ./!!", 3, 2, 'l', "32", 0, true,
-       2, "kinderen : children/n/2 tp=11 am=1"},
-  });
+                        {"wij : we/n/6 | lezen : read/v sem=43 | . : ./!!", 2, 1, 'l', "12", 0, true, 1,
+                         "wij : we/n/6 tp=\"  \" am=1"},
+                        {"we : we/n/6 | lazen fc=4,0,0,0,0 : read/v sem=43 | . : ./!!", 2, 1, 'l', "02", 0, true},
+                        {"we : we/n/6 | lazen fc=0,0,4,0,0 : read/v sem=43 | . : ./!!", 2, 1, 'l', "02", 0, true},
+                        {"zij : she/n/3 ; they/n/2 | lezen : read/v sem=43 | . : ./!!", 2, 1, 'l', "32", 0, true, 1,
+                         "zij : they/n/2 dt=she tp=\"  \" am=1"},
+                        {"jullie : you/n/7 | lazen fc=4,0,0,0,0 : read/v sem=43 | . : ./!!", 2, 1, 'l', "02", 0, true,
+                         1, "jullie : you/n/2 tp=\"  \" am=1"},
+                        {"je : your/d/8 ; you/n/8 | lezen : read/v sem=43 | . : ./!!", 2, 1, 'l', "32", 0, true, 1,
+                         "je : you g=n og=d c=2 dt=your tp=\"  \" am=1"},
+                        {"de : the/t | kinderen : children/n/2 tp=11 | lezen : read/v sem=45 | . : ./!!", 3, 2, 'l',
+                         "32", 0, true, 2, "kinderen : children/n/2 tp=11 am=1"},
+                    });
 }
 
 TEST_F(Class43Test, AnInfinitiveAfterTe) {
-  Run(AgreeClass43, {
-      // With a subject given, and without one: "te" keeps its readings as
-      // the infinitive marker.
-      {"hij : he/n/1 | probeert : tries/v | te : too/d ; to/1 ; at/p | lezen : read/v sem=43 | . : ./!!", 4, 1,
-       'l', "00", 0, false, 3, "te : to/1"},
-      {"hij : he/n/1 | probeert : tries/v | te : too/d ; at/p | lezen : read/v sem=43 | . : ./!!", 4, 0, 'l',
-       "00", 0, false, 3, "te : at/p"},
-      {"hij : he/n/1 | probeert : tries/v | dec=1 Te : To/1 ; Too/d | lezen : read/v sem=43 | . : ./!!", 4, 0,
-       'l', "00", 0, false, 3, "dec=1 Te : To/1"},
-  });
+  Run(AgreeClass43,
+      {
+          // With a subject given, and without one: "te" keeps its readings as
+          // the infinitive marker.
+          {"hij : he/n/1 | probeert : tries/v | te : too/d ; to/1 ; at/p | lezen : read/v sem=43 | . : ./!!", 4, 1, 'l',
+           "00", 0, false, 3, "te : to/1"},
+          {"hij : he/n/1 | probeert : tries/v | te : too/d ; at/p | lezen : read/v sem=43 | . : ./!!", 4, 0, 'l', "00",
+           0, false, 3, "te : at/p"},
+          {"hij : he/n/1 | probeert : tries/v | dec=1 Te : To/1 ; Too/d | lezen : read/v sem=43 | . : ./!!", 4, 0, 'l',
+           "00", 0, false, 3, "dec=1 Te : To/1"},
+      });
 }
 
 TEST_F(Class43Test, TeAfterAModalMakesTheInfinitiveItsOwn) {
@@ -66,34 +67,34 @@ TEST_F(Class43Test, TeAfterAModalMakesTheInfinitiveItsOwn) {
   AgreeClass43(Context(4, 1, 0, 0, 'l'));
   EXPECT_EQ(PairsOf(4, 1), "00");
   EXPECT_EQ(RoleAt(4), "m");
-  ScopedSentence t("hij : he/n/1 | probeert : tries/v | te : to/1 | lezen : read/v sem=43 | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence t("hij : he/n/1 | probeert : tries/v | te : to/1 | lezen : read/v sem=43 | . : ./!!", kDutchToEnglish);
   AgreeClass43(Context(4, 1, 0, 0, 'l'));
   EXPECT_EQ(RoleAt(4), "");
 }
 
 TEST_F(Class43Test, NoSearchPossibleAndTheRoleZ) {
   Run(AgreeClass43, {
-      {"lezen : read/v sem=43 | . : ./!!", 1, 0, 'l', "", 1, false},
-      {"lezen : read/v sem=43 | . : ./!!", 1, 0, 'r', "00", 0, false},
-      {"lazen fc=4,0,0,0,0 : read/v sem=43 | . : ./!!", 1, 0, 'r', "02", 0, false},
-      {"wij : we/n/6 | lezen role=z : read/v sem=43 | . : ./!!", 2, 0, 'l', "00", 0, false},
-  });
+                        {"lezen : read/v sem=43 | . : ./!!", 1, 0, 'l', "", 1, false},
+                        {"lezen : read/v sem=43 | . : ./!!", 1, 0, 'r', "00", 0, false},
+                        {"lazen fc=4,0,0,0,0 : read/v sem=43 | . : ./!!", 1, 0, 'r', "02", 0, false},
+                        {"wij : we/n/6 | lezen role=z : read/v sem=43 | . : ./!!", 2, 0, 'l', "00", 0, false},
+                    });
 }
 
 TEST_F(Class43Test, AGoverningVerbFoundByTheWalk) {
-  Run(AgreeClass43, {
-      {"hij : he/n/1 | kan : can/v f2=m | het : it/n/4 tp=41 | lezen : read/v sem=43 | . : ./!!", 4, 0, 'l', "00",
-       0, true},
-      {"hij : he/n/1 | laat lemma=lat : lets/v | het : it/n/4 tp=41 | lezen : read/v sem=43 | . : ./!!", 4, 0,
-       'l', "00", 0, true},
-      {"hij : he/n/1 | hoort lemma=hor : hears/v | haar : her/n/3 tp=41 | lezen : read/v sem=43 | . : ./!!", 4, 0,
-       'l', "00", 0, true},
-      {"hij : he/n/1 | zit lemma=zitt : sits/v | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "00", 0, true},
-      {"hij : he/n/1 | dreigt lemma=dreig : threatens/v | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "00", 0,
-       true},
-      {"hij : he/n/1 | zi : sees/v | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "00", 0, true},
-  });
+  Run(AgreeClass43,
+      {
+          {"hij : he/n/1 | kan : can/v f2=m | het : it/n/4 tp=41 | lezen : read/v sem=43 | . : ./!!", 4, 0, 'l', "00",
+           0, true},
+          {"hij : he/n/1 | laat lemma=lat : lets/v | het : it/n/4 tp=41 | lezen : read/v sem=43 | . : ./!!", 4, 0, 'l',
+           "00", 0, true},
+          {"hij : he/n/1 | hoort lemma=hor : hears/v | haar : her/n/3 tp=41 | lezen : read/v sem=43 | . : ./!!", 4, 0,
+           'l', "00", 0, true},
+          {"hij : he/n/1 | zit lemma=zitt : sits/v | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "00", 0, true},
+          {"hij : he/n/1 | dreigt lemma=dreig : threatens/v | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "00", 0,
+           true},
+          {"hij : he/n/1 | zi : sees/v | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "00", 0, true},
+      });
 }
 
 TEST_F(Class43Test, TheGoverningVerbGivesTheRoleM) {
@@ -106,24 +107,25 @@ TEST_F(Class43Test, TheGoverningVerbGivesTheRoleM) {
 }
 
 TEST_F(Class43Test, PluralSubjectsFoundByTheWalk) {
-  Run(AgreeClass43, {
-      {"de : the/t | kinderen : children/n/2 tp=11 | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "32", 0, true,
-       2, "kinderen : children/n/2 tp=11 am=1"},
-      {"wij : we/n/6 | lezen : read/v sem=43 | . : ./!!", 2, 0, 'l', "12", 0, true, 1, "wij : we/n/6"},
-      {"wij : we/n/6 | lazen fc=4,0,0,0,0 : read/v sem=43 | . : ./!!", 2, 0, 'l', "02", 0, true},
-      {"zij : she/n/3 ; they/n/2 | lezen : read/v sem=43 | . : ./!!", 2, 0, 'l', "32", 0, true, 1,
-       "zij : they/n/2 dt=she tp=\"  \" am=1"},
-      {"toen : then/d | lezen : read/v sem=43 | jullie : you/n/7 | het : it/n/4 | . : ./!!", 2, 0, 'r', "32", 0,
-       true, 3, "jullie : you/n/7 tp=\"  \" am=1"},
-      // A singular noun is passed over.
-      {"wij : we/n/6 | boek : book/n/4 tp=11 | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "12", 0, true},
-      // Infinitives are walked over; so is every verb before a past plural,
-      // and every verb before a modal's infinitive searched to the left.
-      {"wij : we/n/6 | hebben : have/v f2=h sem=43 | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "12", 0, true},
-      {"wij : we/n/6 | kon : could/v f2=m | lazen fc=4,0,0,0,0 : read/v sem=43 | . : ./!!", 3, 0, 'l', "02", 0,
-       true},
-      {"wij : we/n/6 | werkt : works/v | kunnen : can/v f2=m sem=43 | . : ./!!", 3, 0, 'l', "12", 0, true},
-  });
+  Run(AgreeClass43,
+      {
+          {"de : the/t | kinderen : children/n/2 tp=11 | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "32", 0, true, 2,
+           "kinderen : children/n/2 tp=11 am=1"},
+          {"wij : we/n/6 | lezen : read/v sem=43 | . : ./!!", 2, 0, 'l', "12", 0, true, 1, "wij : we/n/6"},
+          {"wij : we/n/6 | lazen fc=4,0,0,0,0 : read/v sem=43 | . : ./!!", 2, 0, 'l', "02", 0, true},
+          {"zij : she/n/3 ; they/n/2 | lezen : read/v sem=43 | . : ./!!", 2, 0, 'l', "32", 0, true, 1,
+           "zij : they/n/2 dt=she tp=\"  \" am=1"},
+          {"toen : then/d | lezen : read/v sem=43 | jullie : you/n/7 | het : it/n/4 | . : ./!!", 2, 0, 'r', "32", 0,
+           true, 3, "jullie : you/n/7 tp=\"  \" am=1"},
+          // A singular noun is passed over.
+          {"wij : we/n/6 | boek : book/n/4 tp=11 | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "12", 0, true},
+          // Infinitives are walked over; so is every verb before a past plural,
+          // and every verb before a modal's infinitive searched to the left.
+          {"wij : we/n/6 | hebben : have/v f2=h sem=43 | lezen : read/v sem=43 | . : ./!!", 3, 0, 'l', "12", 0, true},
+          {"wij : we/n/6 | kon : could/v f2=m | lazen fc=4,0,0,0,0 : read/v sem=43 | . : ./!!", 3, 0, 'l', "02", 0,
+           true},
+          {"wij : we/n/6 | werkt : works/v | kunnen : can/v f2=m sem=43 | . : ./!!", 3, 0, 'l', "12", 0, true},
+      });
 }
 
 TEST_F(Class43Test, ANounOfMixedNumberWithAFirstPersonPluralPairBecomesIt) {
@@ -148,12 +150,13 @@ TEST_F(Class43Test, AFutureAuxiliaryFoundByTheWalk) {
 }
 
 TEST_F(Class43Test, NoFutureWhenTheFormIsNoPresentOrAModalFollows) {
-  Run(AgreeClass43, {
-      {"hij : he/n/1 | zal lemma=zull : will/v f2=w | lezen fc=1,0,0,0,0 : read/v sem=43 | . : ./!!", 3, 0, 'l',
-       "", 1, false},
-      {"hij : he/n/1 | zal lemma=zull : will/v f2=w | lezen : read/v sem=43 | kunnen : can/v f2=m | . : ./!!", 3,
-       0, 'l', "", 1, false},
-  });
+  Run(AgreeClass43,
+      {
+          {"hij : he/n/1 | zal lemma=zull : will/v f2=w | lezen fc=1,0,0,0,0 : read/v sem=43 | . : ./!!", 3, 0, 'l', "",
+           1, false},
+          {"hij : he/n/1 | zal lemma=zull : will/v f2=w | lezen : read/v sem=43 | kunnen : can/v f2=m | . : ./!!", 3, 0,
+           'l', "", 1, false},
+      });
 }
 
 TEST_F(Class43Test, AFutureAuxiliaryBeyondAPluralSubject) {
@@ -172,9 +175,8 @@ TEST_F(Class43Test, AFutureAuxiliaryBeyondAPluralSubject) {
 TEST_F(Class43Test, AFutureAuxiliaryAfterTheVerbInASubordinateClause) {
   // "dat wij lezen zullen": the second walk ends at "dat"; the auxiliary
   // follows the verb.
-  ScopedSentence s(
-      "dat : that/2 | wij : we/n/6 | lezen : read/v sem=43 | zullen lemma=zull : will/v f2=w | . : ./!!",
-      kDutchToEnglish);
+  ScopedSentence s("dat : that/2 | wij : we/n/6 | lezen : read/v sem=43 | zullen lemma=zull : will/v f2=w | . : ./!!",
+                   kDutchToEnglish);
   AgreementContext& c = Context(3, 1, 0, 0, 'l');
   AgreeClass43(c);
   EXPECT_TRUE(c.SubjectFound);
@@ -190,20 +192,20 @@ TEST_F(Class43Test, AFutureAuxiliaryAfterTheVerbInASubordinateClause) {
 }
 
 TEST_F(Class43Test, NoSubjectFound) {
-  Run(AgreeClass43, {
-      // To the left: the caller is to search to the right...
-      {"dat : that/2 | lezen : read/v sem=43 | . : ./!!", 2, 0, 'l', "", 1, false},
-      {"nu : now/d | lezen : read/v sem=43 | . : ./!!", 2, 0, 'l', "", 1, false},
-      // ... except for a participle after a form of "haben".
-      {"er : there/d | hat lemma=hab : has/v | gelesen : read/v f3=G sem=43 | . : ./!!", 3, 0, 'l', "", 0,
-       false},
-      // To the right every plural person stays (a past plural: "02").
-      {"nu : now/d | lezen : read/v sem=43 | zo : so/d | . : ./!!", 2, 0, 'r', "00,12,32", 0, true},
-      {"nu : now/d | lazen fc=4,0,0,0,0 : read/v sem=43 | zo : so/d | . : ./!!", 2, 0, 'r', "02", 0, true},
-      // A noun that is no subject next to the edge: the edge all the same.
-      {"nu : now/d | lezen : read/v sem=43 | zo : so/d | boek : book/n/4 tp=11", 2, 0, 'r', "00,12,32", 0, true},
-      {"boek : book/n/4 tp=11 | lezen : read/v sem=43 | . : ./!!", 2, 0, 'l', "", 1, false},
-  });
+  Run(AgreeClass43,
+      {
+          // To the left: the caller is to search to the right...
+          {"dat : that/2 | lezen : read/v sem=43 | . : ./!!", 2, 0, 'l', "", 1, false},
+          {"nu : now/d | lezen : read/v sem=43 | . : ./!!", 2, 0, 'l', "", 1, false},
+          // ... except for a participle after a form of "haben".
+          {"er : there/d | hat lemma=hab : has/v | gelesen : read/v f3=G sem=43 | . : ./!!", 3, 0, 'l', "", 0, false},
+          // To the right every plural person stays (a past plural: "02").
+          {"nu : now/d | lezen : read/v sem=43 | zo : so/d | . : ./!!", 2, 0, 'r', "00,12,32", 0, true},
+          {"nu : now/d | lazen fc=4,0,0,0,0 : read/v sem=43 | zo : so/d | . : ./!!", 2, 0, 'r', "02", 0, true},
+          // A noun that is no subject next to the edge: the edge all the same.
+          {"nu : now/d | lezen : read/v sem=43 | zo : so/d | boek : book/n/4 tp=11", 2, 0, 'r', "00,12,32", 0, true},
+          {"boek : book/n/4 tp=11 | lezen : read/v sem=43 | . : ./!!", 2, 0, 'l', "", 1, false},
+      });
 }
 
 TEST_F(Class43Test, PairTestsOnASubjectNoun) {
@@ -213,8 +215,11 @@ TEST_F(Class43Test, PairTestsOnASubjectNoun) {
     bool firstPersonPlural;
   };
   const Case cases[] = {
-      {"tp=11,12", true, true},     {"tp=12,32", false, true}, {"tp=32,31", true, false},
-      {"tp=11", false, false},      {"", false, false},
+      {"tp=11,12", true, true},
+      {"tp=12,32", false, true},
+      {"tp=32,31", true, false},
+      {"tp=11", false, false},
+      {"", false, false},
       // Only the six stored pairs are read, whatever the count says.
       {"tp=11,11,11,11,11,11 tpc=9", false, false},
   };

@@ -17,10 +17,10 @@ namespace zr::test {
 
 struct RuleCase {
   const char* sentence;
-  std::int16_t verb;      // the verb word; its part 1 is the verb part
-  std::uint8_t subject;   // the subject word given by the caller (part 1), 0 = none
-  char mode;              // "l" or "r"
-  const char* pairs;      // the verb part's pairs afterwards (PairsOf)
+  std::int16_t verb;     // the verb word; its part 1 is the verb part
+  std::uint8_t subject;  // the subject word given by the caller (part 1), 0 = none
+  char mode;             // "l" or "r"
+  const char* pairs;     // the verb part's pairs afterwards (PairsOf)
   int retry;
   bool found;
   std::int16_t word = 0;       // a word to state afterwards, 0 = none

@@ -136,8 +136,7 @@ TEST_F(PronounSubjectRulesTest, NounSubjects) {
       {"de : the/t | mooi : beautiful/a/1 tp=11 | werkte : work/v | . : ./!!", 3, 2, "", false, "beautiful"},
       // A modal: the present of the third person, with the noun's class.
       {"de : the/t | vrouw : woman/n/3 tp=11 | kan : can/v f2=m | . : ./!!", 3, 2, "33", true, "woman"},
-      {"de : the/t | vrouw : woman/n/3 tp=11 | kon fc=3,0,0,0,0 : can/v f2=m | . : ./!!", 3, 2, "03", true,
-       "woman"},
+      {"de : the/t | vrouw : woman/n/3 tp=11 | kon fc=3,0,0,0,0 : can/v f2=m | . : ./!!", 3, 2, "03", true, "woman"},
       // Form code 1: the first person singular form.
       {"de : the/t | man : man/n/1 tp=11 | werk fc=1,0,0,0,0 : work/v | . : ./!!", 3, 2, "11", true, "man"},
       // "zijn" translated "be": plural present.

@@ -74,13 +74,13 @@ TEST_F(AgreementClassNumberTest, APresentInTAfterAnotherSubjectThanIkAgreesAsCla
   const Case cases[] = {
       {"hij : he/n/1 | werkt : work/v", 1, 0, 38},
       {"ik : I/n/5 | werkt : work/v", 1, 0, 0},
-      {"hij : he/n/1 | werkt : work/v", 0, 0, 0},                      // no subject given
-      {"hij : he/n/1 | moet : must/v f2=m", 1, 0, 0},                  // a modal
-      {"hij : he/n/1 | werkt fc=3,0,0,0,0 : work/v", 1, 0, 0},         // a past form
-      {"hij : he/n/1 | werkte : work/v", 1, 0, 0},                     // not in "t"
-      {"hij : he/n/1 | \"zet uit\" src=2 : turn/v + off/p", 1, 0, 38},     // the verb's own word decides
-      {"hij : he/n/1 | \"zette uit\" src=2 : turn/v + off/p", 1, 0, 0},    // not in "t"
-      {"hij : he/n/1 | werkt : work/v", 1, 22, 22},                    // other classes stay
+      {"hij : he/n/1 | werkt : work/v", 0, 0, 0},                        // no subject given
+      {"hij : he/n/1 | moet : must/v f2=m", 1, 0, 0},                    // a modal
+      {"hij : he/n/1 | werkt fc=3,0,0,0,0 : work/v", 1, 0, 0},           // a past form
+      {"hij : he/n/1 | werkte : work/v", 1, 0, 0},                       // not in "t"
+      {"hij : he/n/1 | \"zet uit\" src=2 : turn/v + off/p", 1, 0, 38},   // the verb's own word decides
+      {"hij : he/n/1 | \"zette uit\" src=2 : turn/v + off/p", 1, 0, 0},  // not in "t"
+      {"hij : he/n/1 | werkt : work/v", 1, 22, 22},                      // other classes stay
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -110,8 +110,7 @@ TEST_F(AgreeVerbWithSubjectTest, Class61GivesAPluralPastWithoutLookingForASubjec
     EXPECT_EQ(Agree(1, 1, 0, mode), 0);
     // Every reading carries the first reading's pairs; the verbs have their
     // own past forms.
-    EXPECT_EQ(DescribeWord(1),
-              "liepen : walked/v dt=walk tp=02 sem=61 ; went/v dt=go tp=02 sem=61 ; run/n tp=02");
+    EXPECT_EQ(DescribeWord(1), "liepen : walked/v dt=walk tp=02 sem=61 ; went/v dt=go tp=02 sem=61 ; run/n tp=02");
   }
 }
 
@@ -141,8 +140,7 @@ TEST_F(AgreeVerbWithSubjectTest, ReadingsOfFormCode5WithoutParticipleKindAreDrop
       " | . : ./!!",
       kDutchToEnglish);
   EXPECT_EQ(Agree(1, 2, 0, 'l'), 0);
-  EXPECT_EQ(DescribeWord(1),
-            "x : so/d + went/v dt=go tp=02 ; x fc=5 : so/d + walked/v f3=G tp=02 ; x fc=5 : walk/v");
+  EXPECT_EQ(DescribeWord(1), "x : so/d + went/v dt=go tp=02 ; x fc=5 : so/d + walked/v f3=G tp=02 ; x fc=5 : walk/v");
 }
 
 TEST_F(AgreeVerbWithSubjectTest, TheOnlyReadingIsNeverDropped) {
@@ -258,8 +256,7 @@ TEST_F(InflectAgreedReadingsTest, ReadingsWithoutThePartAreSkipped) {
 TEST_F(InflectAgreedReadingsTest, APastFirstReadingGivesPresentReadingsTheThirdPerson) {
   // Form code 4 in the first reading and a past pair: a further reading
   // without form codes is a present form.
-  ScopedSentence s(
-      "x fc=0,0,4,0,0 : walk/v tp=01,02 ; go/v ; lopen fc=3,0,0,0,0 : run/v | . : ./!!", kDutchToEnglish);
+  ScopedSentence s("x fc=0,0,4,0,0 : walk/v tp=01,02 ; go/v ; lopen fc=3,0,0,0,0 : run/v | . : ./!!", kDutchToEnglish);
   InflectAgreedReadings(Context(1, 1));
   EXPECT_EQ(TextsOf(1), "walked ; goes ; ran");
   EXPECT_EQ(PairsOf(*FirstReadingOf(1)->Next, 1), "31,02");
@@ -273,9 +270,9 @@ TEST_F(InflectAgreedReadingsTest, TheAuxiliaryKindsThatAreInflected) {
     bool further;  // a further reading's verb part is inflected
   };
   const Case cases[] = {
-      {'\0', true, true}, {'f', true, true}, {'&', true, true},  {'w', true, true},  {'H', true, true},
-      {'S', true, true},  {'m', true, true}, {'h', true, false}, {'a', true, false}, {'s', true, true},
-      {'x', false, false},
+      {'\0', true, true}, {'f', true, true}, {'&', true, true},   {'w', true, true},
+      {'H', true, true},  {'S', true, true}, {'m', true, true},   {'h', true, false},
+      {'a', true, false}, {'s', true, true}, {'x', false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("kind ") + c.kind);
@@ -298,8 +295,7 @@ TEST_F(InflectAgreedReadingsTest, AParticipleFirstReadingMakesTheVerbEntryAParti
   MemberArticle.Entries[2].GrammarChar = 'p';
   ScopedSentence s("x role=d : closed/r tp=01 ; close/v e1=AA e2=BB + up/p | . : ./!!", kDutchToEnglish);
   InflectAgreedReadings(Context(1, 1));
-  EXPECT_EQ(DescribeWord(1),
-            "x role=d : closed/r tp=01 ; x role=d : close/r tp=01 e1=BB e2=BB + up/d");
+  EXPECT_EQ(DescribeWord(1), "x role=d : closed/r tp=01 ; x role=d : close/r tp=01 e1=BB e2=BB + up/d");
 
   // An entry number beyond the reading's parts names nothing to change.
   MemberArticle.EntryCount = 3;

@@ -34,8 +34,7 @@ class ExportsTest : public ::testing::Test {
   void SetUp() override {
     for (const char* name : {"one_", "two_", "three_"}) {
       for (const char* ext : {"EH.dic", "EH.NDI"}) {
-        fs::copy_file(fs::path(ZR_API_DICT) / (std::string("sample_") + ext),
-                      dir_.path() / (std::string(name) + ext));
+        fs::copy_file(fs::path(ZR_API_DICT) / (std::string("sample_") + ext), dir_.path() / (std::string(name) + ext));
       }
     }
   }
@@ -219,10 +218,8 @@ TEST_F(ExportsTest, FileTranslationStatusCodes) {
   EXPECT_EQ(core_.file(ZrFormatUnicodeText, dir_.Native("in.txt").c_str(), dir_.Native("no/such/out.txt").c_str()),
             StatusOutputNotCreated);
   const std::string long_name = dir_.Native(std::string(300, 'x'));
-  EXPECT_EQ(core_.file(ZrFormatUnicodeText, dir_.Native("in.txt").c_str(), long_name.c_str()),
-            StatusOutputNotCreated);
-  EXPECT_EQ(core_.file(ZrFormatUnicodeText, dir_.Native("in.txt").c_str(), dir_.Native("out.txt").c_str()),
-            StatusOk);
+  EXPECT_EQ(core_.file(ZrFormatUnicodeText, dir_.Native("in.txt").c_str(), long_name.c_str()), StatusOutputNotCreated);
+  EXPECT_EQ(core_.file(ZrFormatUnicodeText, dir_.Native("in.txt").c_str(), dir_.Native("out.txt").c_str()), StatusOk);
   EXPECT_TRUE(fs::exists(dir_.path() / "out.txt"));
 }
 

@@ -9,17 +9,18 @@ namespace zr {
 namespace {
 
 TEST(Chars, LetterTests) {
-  struct Case { Byte c; bool asciiUpper, asciiLower, upper, lower; };
+  struct Case {
+    Byte c;
+    bool asciiUpper, asciiLower, upper, lower;
+  };
   const std::vector<Case> cases = {
-      {'A', true, false, true, false},   {'Z', true, false, true, false},
-      {'a', false, true, false, true},   {'z', false, true, false, true},
-      {'@', false, false, false, false}, {'[', false, false, false, false},
+      {'A', true, false, true, false},    {'Z', true, false, true, false},    {'a', false, true, false, true},
+      {'z', false, true, false, true},    {'@', false, false, false, false},  {'[', false, false, false, false},
       {0xC4, false, false, false, false},  // Ä is no letter to the tests
       {0xE4, false, false, false, false},  // nor is ä
-      {0xF2, false, false, true, false},   {0xF3, false, false, true, false},
-      {0xF4, false, false, true, false},   {0xF5, false, false, false, true},
-      {0xF6, false, false, false, true},   {0xF7, false, false, false, true},
-      {0xF8, false, false, false, true},   {0xF9, false, false, false, false},
+      {0xF2, false, false, true, false},  {0xF3, false, false, true, false},  {0xF4, false, false, true, false},
+      {0xF5, false, false, false, true},  {0xF6, false, false, false, true},  {0xF7, false, false, false, true},
+      {0xF8, false, false, false, true},  {0xF9, false, false, false, false},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(static_cast<int>(k.c));
@@ -33,12 +34,9 @@ TEST(Chars, LetterTests) {
 TEST(Chars, CaseMaps) {
   // byte, UpCaseChar, LoCaseChar, LoCaseAscii
   const std::vector<std::tuple<Byte, Byte, Byte, Byte>> cases = {
-      {'a', 'A', 'a', 'a'},        {'Q', 'Q', 'q', 'q'},
-      {0xE4, 0xC4, 0xE4, 0xE4},    {0xF6, 0xD6, 0xF6, 0xF6},
-      {0xFC, 0xDC, 0xFC, 0xFC},    {0xC4, 0xC4, 0xE4, 0xC4},
-      {0xD6, 0xD6, 0xF6, 0xD6},    {0xDC, 0xDC, 0xFC, 0xDC},
-      {0xE9, 0xE9, 0xE9, 0xE9},    {0xC9, 0xC9, 0xC9, 0xC9},
-      {0xF4, 0xF4, 0xF7, 0xF4},    {0xF7, 0xF7, 0xF7, 0xF7},
+      {'a', 'A', 'a', 'a'},     {'Q', 'Q', 'q', 'q'},     {0xE4, 0xC4, 0xE4, 0xE4}, {0xF6, 0xD6, 0xF6, 0xF6},
+      {0xFC, 0xDC, 0xFC, 0xFC}, {0xC4, 0xC4, 0xE4, 0xC4}, {0xD6, 0xD6, 0xF6, 0xD6}, {0xDC, 0xDC, 0xFC, 0xDC},
+      {0xE9, 0xE9, 0xE9, 0xE9}, {0xC9, 0xC9, 0xC9, 0xC9}, {0xF4, 0xF4, 0xF7, 0xF4}, {0xF7, 0xF7, 0xF7, 0xF7},
       {'1', '1', '1', '1'},
   };
   for (const auto& [c, up, lo, loAscii] : cases) {
@@ -57,13 +55,11 @@ TEST(Chars, LowerLatin1) {
 
 TEST(Chars, NarrowAndWiden) {
   const std::vector<std::pair<char16_t, Byte>> cases = {
-      {u'a', 'a'},     {0x7E, 0x7E},   {0x7F, 0x7F},   {0x82, '\''},   {0x8B, '\''},
-      {0x91, '\''},    {0x92, '\''},   {0x9B, '\''},   {0xB4, '\''},   {0x2018, '\''},
-      {0x2019, '\''},  {0x201A, '\''}, {0x201B, '\''}, {0x2032, '\''}, {0x2039, '\''},
-      {0x203A, '\''},  {0x84, '"'},    {0x93, '"'},    {0x94, '"'},    {0xAB, '"'},
-      {0xBB, '"'},     {0x201C, '"'},  {0x201D, '"'},  {0x201E, '"'},  {0x2033, '"'},
-      {0x96, '-'},     {0x97, '-'},    {0xAD, '-'},    {0xE9, 0xE9},   {0xFF, 0xFF},
-      {0x2014, '_'},   {0x100, '_'},   {0x4E2D, '_'},
+      {u'a', 'a'},    {0x7E, 0x7E},   {0x7F, 0x7F},   {0x82, '\''},   {0x8B, '\''},   {0x91, '\''},   {0x92, '\''},
+      {0x9B, '\''},   {0xB4, '\''},   {0x2018, '\''}, {0x2019, '\''}, {0x201A, '\''}, {0x201B, '\''}, {0x2032, '\''},
+      {0x2039, '\''}, {0x203A, '\''}, {0x84, '"'},    {0x93, '"'},    {0x94, '"'},    {0xAB, '"'},    {0xBB, '"'},
+      {0x201C, '"'},  {0x201D, '"'},  {0x201E, '"'},  {0x2033, '"'},  {0x96, '-'},    {0x97, '-'},    {0xAD, '-'},
+      {0xE9, 0xE9},   {0xFF, 0xFF},   {0x2014, '_'},  {0x100, '_'},   {0x4E2D, '_'},
   };
   for (const auto& [unit, byte] : cases) {
     SCOPED_TRACE(static_cast<int>(unit));
@@ -92,16 +88,30 @@ TEST(Chars, StringFromPointer) {
 }
 
 TEST(Chars, TextToInteger) {
-  struct Case { const char* text; bool ok; std::int32_t value; };
+  struct Case {
+    const char* text;
+    bool ok;
+    std::int32_t value;
+  };
   const std::vector<Case> cases = {
-      {"12  ", true, 12},          {"12a", false, 3},          {"  -42", true, -42},
-      {"+7", true, 7},             {"$1F", true, 31},          {"x1f", true, 31},
-      {"0x10", true, 16},          {"0X10", true, 16},         {"-$10", true, -16},
+      {"12  ", true, 12},
+      {"12a", false, 3},
+      {"  -42", true, -42},
+      {"+7", true, 7},
+      {"$1F", true, 31},
+      {"x1f", true, 31},
+      {"0x10", true, 16},
+      {"0X10", true, 16},
+      {"-$10", true, -16},
       {"2147483647", true, 2147483647},
       {"-2147483648", true, INT32_MIN},
-      {"2147483648", false, 10},   // overflow at the last digit
-      {"", false, 1},              {"-", false, 2},            {"$", false, 2},
-      {"1 2", false, 2},           {"0x", false, 3},           {"$G", false, 2},
+      {"2147483648", false, 10},  // overflow at the last digit
+      {"", false, 1},
+      {"-", false, 2},
+      {"$", false, 2},
+      {"1 2", false, 2},
+      {"0x", false, 3},
+      {"$G", false, 2},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.text);
@@ -112,11 +122,14 @@ TEST(Chars, TextToInteger) {
 }
 
 TEST(Chars, TextToReal) {
-  struct Case { const char* text; bool ok; double value; };
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  };
   const std::vector<Case> cases = {
-      {"1.5", true, 1.5},   {"-2e3 ", true, -2000}, {"+.25", true, 0.25},
-      {"3.", true, 3.0},    {"1E-2", true, 0.01},   {"1.5x", false, 4},
-      {"e5", false, 1},     {"1e", false, 3},       {"", false, 1},
+      {"1.5", true, 1.5}, {"-2e3 ", true, -2000}, {"+.25", true, 0.25}, {"3.", true, 3.0}, {"1E-2", true, 0.01},
+      {"1.5x", false, 4}, {"e5", false, 1},       {"1e", false, 3},     {"", false, 1},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.text);
@@ -134,13 +147,10 @@ TEST(Chars, CopyShortString) {
 
 TEST(Chars, MakeSortKey) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"Een", "EEO"},
-      {"zo\xEB", "\x5B\x50\xEB"},
-      {"AE", "AE"},
-      {"f", "G"},
+      {"Een", "EEO"},  {"zo\xEB", "\x5B\x50\xEB"},
+      {"AE", "AE"},    {"f", "G"},
       {"{\xDF", "FF"},  // 0x7B..0xDF all share F
-      {"0-", "0-"},
-      {"", ""},
+      {"0-", "0-"},    {"", ""},
   };
   for (const auto& [src, key] : cases) {
     SCOPED_TRACE(src);

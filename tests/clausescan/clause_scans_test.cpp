@@ -55,8 +55,8 @@ struct EndCase {
   std::uint8_t mode;
   std::int16_t start, verb, part, limit;
   int expected;
-  long word = 0;             // a word whose readings the scan settles
-  const char* after = "";    // that word afterwards
+  long word = 0;           // a word whose readings the scan settles
+  const char* after = "";  // that word afterwards
 };
 
 TEST(FindClauseEnd, FindsTheWordThatClosesTheClause) {
@@ -115,8 +115,8 @@ TEST(FindClauseEnd, SettlesTheWordsItDecidesOn) {
       {"the verb after a subject and its verb", HIJ " | zag : saw/v | " DE " | werken : works/n/2 ; work/v | " END, 0,
        2, 2, 1, 5, 4, 4, "werken : work/v"},
       // A participle-or-verb before a clause break.
-      {"participle before a preposition", HIJ " | " ZEGT " | gezien : seen/r ; saw/v | in : in/p | " END, 0, 2, 2, 1,
-       5, 3, 3, "gezien : saw/v"},
+      {"participle before a preposition", HIJ " | " ZEGT " | gezien : seen/r ; saw/v | in : in/p | " END, 0, 2, 2, 1, 5,
+       3, 3, "gezien : saw/v"},
       {"participle after a sentence-initial verb", "zegt : says/v | gezien : seen/r ; saw/v | in : in/p | " END, 0, 1,
        1, 1, 4, 0, 2, "gezien : seen/r"},
       // The ge- participle of an auxiliary group before a conjunction.
@@ -193,8 +193,8 @@ TEST(FindClauseEnd, OmGroups) {
       // takes it.
       {"om te lezen", HIJ " | probeert : tries/v | " OM " | " TE " | " LEZEN " | " END, 5, true},
       // An emptied word between "om" and "te".
-      {"om, an empty word, te lezen",
-       HIJ " | probeert : tries/v | " OM " | \"\" : */\\0 | " TE " | " LEZEN " | " END, 6, true},
+      {"om, an empty word, te lezen", HIJ " | probeert : tries/v | " OM " | \"\" : */\\0 | " TE " | " LEZEN " | " END,
+       6, true},
       // No "te" in the group: the clause has no end there, and "om" stays.
       {"om without te", HIJ " | wacht : waits/v | " OM " | " HIJ " | " KOMT " | " END, 0, false},
   };

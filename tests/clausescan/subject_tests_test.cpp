@@ -151,7 +151,7 @@ TEST(IsSubjectCandidate, TheNounPhraseAtTheWord) {
        "gezien : seen/v f3=g | " END,
        [] { return IsSubjectCandidate(4); }, true},
       {DE " | oude : old/a | mannen : men/n/2 | zelf : self/d | van : of/p | " DE
-       " | stad : city/n/3 | gezien : seen/v f3=g | " END,
+          " | stad : city/n/3 | gezien : seen/v f3=g | " END,
        [] { return IsSubjectCandidate(4); }, false},
   });
 }
@@ -316,7 +316,7 @@ TEST(NounPhraseTests, IsNounBeforeRelative) {
       {DE " | " MAN " | " EN " | " DE " | " VROUW " | ook role=d : also/d | die : who/2 | " KOMT " | " END,
        [] { return IsNounBeforeRelative(3); }, true},
       {DE " | " MAN " | " EN " | " DE " | " VROUW " | met : with/p | " DE " | hoed : hat/n/1 | die : who/2 | " KOMT
-       " | " END,
+          " | " END,
        [] { return IsNounBeforeRelative(3); }, true},
       // After "zich" or an unknown word after "en".
       {DE " | " MAN " | zich : himself/d | " EN " | " DE " | " VROUW " | die : who/2 | " KOMT " | " END,
@@ -347,8 +347,8 @@ TEST(NounPhraseTests, NextVerbBeforeNounMakesASubject) {
       // Without a noun reading nothing changes.
       {"wie : who/2 | " KOMT " | " END, true, "wie : who/2", false},
       // A noun phrase, then a verb ending in its particle.
-      {"wie : who/2 ; who/n/1 | " DE " | " MAN " | pakte : took/v + up/p | " END, true,
-       "wie : who/n/1 tp=\"1 \" tpc=0", true},
+      {"wie : who/2 ; who/n/1 | " DE " | " MAN " | pakte : took/v + up/p | " END, true, "wie : who/n/1 tp=\"1 \" tpc=0",
+       true},
       {"wie : who/2 ; who/n/1 | " DE " | " MAN " | pakte : took/v | " END, false, "wie : who/2 ; who/n/1", false},
       {"wie : who/2 ; who/n/1 | " KOMT " | morgen : tomorrow/d | " END, false, "wie : who/2 ; who/n/1", false},
       // Something else verbal first, or no verb.

@@ -84,8 +84,7 @@ TEST(ClauseScanBoundary, CommaDieAfterAPersonGivesWhoAndStartsTheNextClause) {
       kDutchToEnglish);
   ScanCells c;
   c.finalVerbWord = 0;
-  ScanWork w(1, c.subjectWord, c.subjectStart, c.verbWord, c.verbPart, c.finalVerbWord, c.nextStart, 0, c.skip,
-             c.flag);
+  ScanWork w(1, c.subjectWord, c.subjectStart, c.verbWord, c.verbPart, c.finalVerbWord, c.nextStart, 0, c.skip, c.flag);
   ScanClauseBoundary(w, 1, 3);
   EXPECT_EQ(c.nextStart, 4);
   EXPECT_EQ(c.flag, 0);

@@ -38,8 +38,8 @@ struct Cells {
                     flag);
   }
   std::uint8_t Pass(std::uint8_t start = 1, std::uint8_t previousCode = 0) {
-    return ClauseScanPass(start, subjectWord, subjectStart, verbWord, verbPart, finalVerbWord, nextStart,
-                          previousCode, skip, flag);
+    return ClauseScanPass(start, subjectWord, subjectStart, verbWord, verbPart, finalVerbWord, nextStart, previousCode,
+                          skip, flag);
   }
 };
 
@@ -214,8 +214,7 @@ TEST(ScanExistentialRules, AdverbsBeforeTheSubjectArePassedOver) {
       {"staat lemma=sta : stands/v | daar : there/d | nu : now/d | een : a/t | man lemma=man : man/n/3 tp=10 | "
        ". : ./!!",
        5, 4},
-      {"kwam lemma=kom : came/v | toen : then/d | ook : also/d | dec=1 jan lemma=jan : Jan/n/3 tp=10 | . : ./!!", 4,
-       4},
+      {"kwam lemma=kom : came/v | toen : then/d | ook : also/d | dec=1 jan lemma=jan : Jan/n/3 tp=10 | . : ./!!", 4, 4},
       {"staat lemma=sta : stands/v | nu : now/d | in : in/p | de : the/t | tuin lemma=tuin : garden/n/3 tp=20 | "
        "een : a/t | man lemma=man : man/n/3 tp=10 | . : ./!!",
        7, 6},
@@ -361,11 +360,11 @@ TEST(ScanVerbPlacement, WierBeforeAHeadWithNoPhraseAfterItTakesTheHead) {
       {"te : to/d | komen lemma=kom : come/v | belooft lemma=belov : promises/v | dan : then/d | . : ./!!", 6},
   };
   for (const Case& c : cases) {
-    ScopedSentence s(
-        std::string("de : the/t | vrouw lemma=vrouw : woman/n/3 tp=10 | wier : whose/d | vader lemma=vader : "
-                    "father/n/3 tp=10 | ") +
-            c.rest,
-        kDutchToEnglish);
+    ScopedSentence s(std::string(
+                         "de : the/t | vrouw lemma=vrouw : woman/n/3 tp=10 | wier : whose/d | vader lemma=vader : "
+                         "father/n/3 tp=10 | ") +
+                         c.rest,
+                     kDutchToEnglish);
     PlacementScan r;
     r.Run(4, kSubordinateClause);
     EXPECT_EQ(r.c.subjectWord, 4) << c.rest;
@@ -570,8 +569,8 @@ TEST(ClauseScanPassEdges, AndersAsFirstWordKeepsItsAdverbReadings) {
 }
 
 TEST(ClauseScanPassEdges, SentenceInitialWeekdayIsFronted) {
-  ScopedSentence s(
-      "maandag : monday/n/3 | komt lemma=kom : comes/v | hij lemma=hij : he/n/1 tp=10 | . : ./!!", kDutchToEnglish);
+  ScopedSentence s("maandag : monday/n/3 | komt lemma=kom : comes/v | hij lemma=hij : he/n/1 tp=10 | . : ./!!",
+                   kDutchToEnglish);
   Cells cells;
   EXPECT_EQ(cells.Pass(), kInvertedClause);
   EXPECT_EQ(cells.subjectWord, 3);
@@ -580,8 +579,7 @@ TEST(ClauseScanPassEdges, SentenceInitialWeekdayIsFronted) {
 
 TEST(ClauseScanPassEdges, HetBeforeAnAllCapitalsWordMakesItANeuterNoun) {
   // The noun-phrase walk stops at the all-capitals word (a verb reading).
-  ScopedSentence s(
-      "het : the/t ; it/n/4 | dec=2 abc : abc/v ; abc/d | zorkt : zorks/v | . : ./!!", kDutchToEnglish);
+  ScopedSentence s("het : the/t ; it/n/4 | dec=2 abc : abc/v ; abc/d | zorkt : zorks/v | . : ./!!", kDutchToEnglish);
   Cells cells;
   cells.Pass();
   EXPECT_EQ(ReadingCountAt(2), 1);
@@ -614,8 +612,8 @@ TEST(ScanClauseBoundaryEdges, WhereTheNextClauseStarts) {
       // A comma with no verb after it opens no clause.
       {"hij : he/n/1 tp=10 | komt : comes/v | , : ,/** | morgen : tomorrow/d | . : ./!!", 1, 3, 0, 1},
       // ... nor does "of" without a verb after it.
-      {"hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | of : or/c | vandaag : today/d | . : ./!!", 1, 3,
-       0, 1},
+      {"hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | of : or/c | vandaag : today/d | . : ./!!", 1, 3, 0,
+       1},
       // A conjunction as the last word opens no clause.
       {"hij : he/n/1 tp=10 | komt : comes/v | morgen : tomorrow/d | en : and/c", 1, 3, 0, 1},
       // A clause start just before "(" moves onto it.
@@ -712,7 +710,8 @@ TEST(ScanClauseBoundaryEdges, ReadingsOfTheWordAfterTheBoundary) {
 
 TEST(ClauseScanPassEdges, EnBeforeErIsDoesNotOpenASubordinateClause) {
   // "er is" can carry a subordinator reading; after "en" it still opens a main clause.
-  ScopedSentence s("en : and/c | \"er is\" : there_is/v ; as/2 | een : a/t | man : man/n/3 | . : ./!!", kDutchToEnglish);
+  ScopedSentence s("en : and/c | \"er is\" : there_is/v ; as/2 | een : a/t | man : man/n/3 | . : ./!!",
+                   kDutchToEnglish);
   Cells cells;
   EXPECT_NE(cells.Pass(), kSubordinateClause);
 }

@@ -27,8 +27,8 @@ struct ClauseCells {
 };
 
 inline std::uint8_t RunClausePass(ClauseCells& c, std::uint8_t start, std::uint8_t previousCode) {
-  return ClauseTransferPass(start, c.subjectWord, c.subjectStart, c.verbWord, c.verbPart, c.finalVerbWord,
-                            c.nextStart, previousCode, c.skip);
+  return ClauseTransferPass(start, c.subjectWord, c.subjectStart, c.verbWord, c.verbPart, c.finalVerbWord, c.nextStart,
+                            previousCode, c.skip);
 }
 
 inline std::int16_t ReadingCountAt(long a) { return zr::ReadingCountAt(a); }

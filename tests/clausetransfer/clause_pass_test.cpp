@@ -76,9 +76,10 @@ TEST(ClauseTransferPass, ATimeExpressionOfSeveralWordsIsFronted) {
 
 TEST(ClauseTransferPass, WatBeforeVerbAndSubjectPronounIsNoSubject) {
   // Wat doet hij? The pronoun after the verb is the subject: an inverted clause.
-  ScopedSentence s("wat lemma=wat : what/n/4 tp=11 | doet lemma=doe : does/v sem=38 | hij lemma=hij : he/n/1 tp=11 | "
-                   "? : ?/!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "wat lemma=wat : what/n/4 tp=11 | doet lemma=doe : does/v sem=38 | hij lemma=hij : he/n/1 tp=11 | "
+      "? : ?/!!",
+      kDutchToEnglish);
   ClauseCells cells;
   EXPECT_EQ(RunClausePass(cells, 1, 0), 4);
   EXPECT_EQ(cells.subjectWord, 3);
@@ -114,9 +115,8 @@ TEST(ClauseTransferPass, AndersAtTheSentenceStartIsTheAdverb) {
 
 TEST(ClauseTransferPass, CommaBeforeANewClauseEndsTheClauseAtOnce) {
   // ", dat hij komt": the comma's clause is empty, the next starts at "dat".
-  ScopedSentence s(
-      "nee : no/d | , : ,/** | dat : that/2 | hij lemma=hij : he/n/1 tp=10 | komt : comes/v | . : ./!!",
-      kDutchToEnglish);
+  ScopedSentence s("nee : no/d | , : ,/** | dat : that/2 | hij lemma=hij : he/n/1 tp=10 | komt : comes/v | . : ./!!",
+                   kDutchToEnglish);
   ClauseCells cells;
   EXPECT_EQ(RunClausePass(cells, 1, 0), 0);
   EXPECT_EQ(cells.nextStart, 3);
@@ -125,9 +125,8 @@ TEST(ClauseTransferPass, CommaBeforeANewClauseEndsTheClauseAtOnce) {
 // ---- Shared routines ------------------------------------------------------------------
 
 TEST(ClauseRoutines, FirstVerbPartIsTheFirstVerbOrAuxiliaryPart) {
-  ScopedSentence s(
-      "opgebeld : up/d + called/v | wordt : is/w | huis : house/n | uit used=1 : out/d + go/v | . : ./!!",
-      kDutchToEnglish);
+  ScopedSentence s("opgebeld : up/d + called/v | wordt : is/w | huis : house/n | uit used=1 : out/d + go/v | . : ./!!",
+                   kDutchToEnglish);
   EXPECT_EQ(FirstVerbPart(1), 2);
   EXPECT_EQ(FirstVerbPart(2), 1);
   EXPECT_EQ(FirstVerbPart(3), 0);
@@ -152,8 +151,7 @@ TEST(ClauseRoutines, DropParticipleReadingsOnlyAfterAPlainPastForm) {
 }
 
 TEST(ClauseRoutines, PrepPhraseEndsClause) {
-  ScopedSentence s(
-      "hij : he/n/1 | woont : lives/v | in : in/p | Leiden : Leiden/n/4 | . : ./!!", kDutchToEnglish);
+  ScopedSentence s("hij : he/n/1 | woont : lives/v | in : in/p | Leiden : Leiden/n/4 | . : ./!!", kDutchToEnglish);
   EXPECT_TRUE(PrepPhraseEndsClause(2));
   // Not a preposition after the word.
   EXPECT_FALSE(PrepPhraseEndsClause(1));
@@ -225,9 +223,8 @@ TEST(ClauseBoundaryRules, WatWithoutErLeavesNextStart) {
 }
 
 TEST(ClauseBoundaryRules, WatErSettlesTheVerbAfterEr) {
-  ScopedSentence s(
-      "zag : saw/v | wat : what/d | er : there/d | gebeurde : happened/v ; event/n/4 | . : ./!!",
-      kDutchToEnglish);
+  ScopedSentence s("zag : saw/v | wat : what/d | er : there/d | gebeurde : happened/v ; event/n/4 | . : ./!!",
+                   kDutchToEnglish);
   EXPECT_EQ(Boundary(2, 1), 2);
   EXPECT_EQ(DescribeWord(4), "gebeurde : happened/v");
 }

@@ -33,8 +33,8 @@ struct CascadeRun {
 
   void Run() {
     ClauseWork work = cells.Work(1, 0);
-    AuxiliaryVerbRules(work, code, cells.subjectWord, cells.subjectStart, 1, finite, 1,
-                       context != 0 ? context : finite, closing, closingPart);
+    AuxiliaryVerbRules(work, code, cells.subjectWord, cells.subjectStart, 1, finite, 1, context != 0 ? context : finite,
+                       closing, closingPart);
   }
 };
 
@@ -170,7 +170,8 @@ TEST_F(ModalCascadeTest, PostureVerbWithTeTakesItsEnglishFiniteForm) {
       {"zij lemma=zij : they/n/2", "zitten lemma=zitt : sit/v sem=43", "are"},
   };
   for (const Case& c : cases) {
-    ScopedSentence s(std::string(c.subject) + " | " + c.finite + " | te : to/1 | lezen lemma=lez : read/v sem=43 | . : ./!!",
+    ScopedSentence s(std::string(c.subject) + " | " + c.finite +
+                         " | te : to/1 | lezen lemma=lez : read/v sem=43 | . : ./!!",
                      kDutchToEnglish);
     CascadeRun r = Cascade(2, 4);
     r.Run();
@@ -192,9 +193,10 @@ TEST_F(ModalCascadeTest, ClosingVerbMovesWithNiet) {
 }
 
 TEST_F(ModalCascadeTest, SubjectCellsFollowWhenNietMovesPastTheSubject) {
-  ScopedSentence s("morgen : tomorrow/d | wil lemma=will : wants/v f2=m tp=31 | hij lemma=hij : he/n/1 | "
-                   "niet : not/d | lezen lemma=lez : read/v sem=43 | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "morgen : tomorrow/d | wil lemma=will : wants/v f2=m tp=31 | hij lemma=hij : he/n/1 | "
+      "niet : not/d | lezen lemma=lez : read/v sem=43 | . : ./!!",
+      kDutchToEnglish);
   CascadeRun r = Cascade(2, 5, 3);
   r.code = kInvertedClause;
   r.Run();
@@ -204,9 +206,10 @@ TEST_F(ModalCascadeTest, SubjectCellsFollowWhenNietMovesPastTheSubject) {
 }
 
 TEST_F(ModalCascadeTest, InAQuestionTheClosingVerbFollowsTheSubject) {
-  ScopedSentence s("wil lemma=will : want/v f2=m tp=21 | jij lemma=jij : you/n/1 | het : it/n/4 | "
-                   "lezen lemma=lez : read/v sem=43 | ? : ?/!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "wil lemma=will : want/v f2=m tp=21 | jij lemma=jij : you/n/1 | het : it/n/4 | "
+      "lezen lemma=lez : read/v sem=43 | ? : ?/!!",
+      kDutchToEnglish);
   CascadeRun r = Cascade(1, 4, 2);
   r.code = kInvertedClause;
   r.Run();
@@ -274,7 +277,8 @@ TEST_F(ModalCascadeTest, AbilityHadWithAModalAndItsInfinitiveIsACounterfactual) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clause);
-    ScopedSentence s(std::string("omdat : because/2 | hij : he/n/1 | ") + c.clause + " | , : ,/** | zei : said/v | . : ./!!",
+    ScopedSentence s(std::string("omdat : because/2 | hij : he/n/1 | ") + c.clause +
+                         " | , : ,/** | zei : said/v | . : ./!!",
                      kDutchToEnglish);
     AbilityRun r = Ability(3, 4, 4);
     r.Run();
@@ -282,9 +286,10 @@ TEST_F(ModalCascadeTest, AbilityHadWithAModalAndItsInfinitiveIsACounterfactual) 
     EXPECT_EQ(r.cells.skip, 1);
   }
   // With the present "heeft" it is no counterfactual.
-  ScopedSentence s("omdat : because/2 | hij : he/n/1 | heeft lemma=hebb : has/v f2=h tp=31 | kunnen : can/v f2=m | "
-                   "komen lemma=kom : come/v sem=43 | , : ,/** | zei : said/v | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "omdat : because/2 | hij : he/n/1 | heeft lemma=hebb : has/v f2=h tp=31 | kunnen : can/v f2=m | "
+      "komen lemma=kom : come/v sem=43 | , : ,/** | zei : said/v | . : ./!!",
+      kDutchToEnglish);
   AbilityRun r = Ability(3, 4, 4);
   r.Run();
   EXPECT_EQ(TextsOf(3), "has");

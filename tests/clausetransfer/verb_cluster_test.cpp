@@ -56,8 +56,9 @@ ClusterRun Cluster(std::int16_t finite, std::int16_t closing, std::uint8_t subje
 class VerbClusterRulesTest : public test::ShippedIrregularFormsTest {};
 
 TEST_F(VerbClusterRulesTest, FutureWithZullen) {
-  ScopedSentence s("hij lemma=hij : he/n/1 | zal lemma=zull : shall/v tp=31 | komen lemma=kom : come/v sem=43 | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "hij lemma=hij : he/n/1 | zal lemma=zull : shall/v tp=31 | komen lemma=kom : come/v sem=43 | . : ./!!",
+      kDutchToEnglish);
   ClusterRun r = Cluster(2, 3);
   r.Run();
   EXPECT_EQ(English(), "he will come .");
@@ -129,7 +130,8 @@ TEST_F(VerbClusterRulesTest, AfterTheCascadeTheScanResumesPastTheVerbsThatFollow
       {"kunnen : can/v f2=m sem=43 | blijven lemma=blijf : stay/v sem=43 | lezen lemma=lez : read/v sem=43", 6},
   };
   for (const Case& c : cases) {
-    ScopedSentence s(std::string("hij lemma=hij : he/n/1 | wil lemma=will : wants/v f2=m | ") + c.cluster + " | . : ./!!",
+    ScopedSentence s(std::string("hij lemma=hij : he/n/1 | wil lemma=will : wants/v f2=m | ") + c.cluster +
+                         " | . : ./!!",
                      kDutchToEnglish);
     ClusterRun r = Cluster(2, 3);
     r.Run();
@@ -140,8 +142,9 @@ TEST_F(VerbClusterRulesTest, AfterTheCascadeTheScanResumesPastTheVerbsThatFollow
 }
 
 TEST_F(VerbClusterRulesTest, TeInfinitiveAtTheClauseEnd) {
-  ScopedSentence s("hij lemma=hij : he/n/1 | begint lemma=begin : begins/v | te : to/1 | lezen lemma=lez : read/v sem=43 | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "hij lemma=hij : he/n/1 | begint lemma=begin : begins/v | te : to/1 | lezen lemma=lez : read/v sem=43 | . : ./!!",
+      kDutchToEnglish);
   ClusterRun r = Cluster(2, 4);
   r.Run();
   EXPECT_EQ(r.handled, 1);

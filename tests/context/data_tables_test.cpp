@@ -63,7 +63,12 @@ TEST_F(DataTablesTest, LoadsIrregularFormsIntoTwoContextBlocks) {
 }
 
 TEST_F(DataTablesTest, IrregularFormEdgeCases) {
-  struct Case { const char* name; std::string bytes; int count; int blocks; };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int count;
+    int blocks;
+  };
   const std::vector<Case> cases = {
       {"no records, a pool of what follows", Irve0({}, "xyz"), 0, 2},
       {"missing file", "", 0, 0},
@@ -118,7 +123,7 @@ TEST_F(DataTablesTest, HomographMatrixReadsAtMost41RowsAndIgnoresTrailingText) {
   EXPECT_EQ(DataTables.HomographRowKeys[1].ExtraChar, 'x');
   EXPECT_EQ(DataTables.HomographMatrix[1][1].Left, 'b');
   EXPECT_EQ(DataTables.HomographMatrix[1][30].Right, 'D');  // 'A' + 29 % 26
-  EXPECT_EQ(DataTables.HomographMatrix[2][1].Left, 'c');   // the next row starts on the next line
+  EXPECT_EQ(DataTables.HomographMatrix[2][1].Left, 'c');    // the next row starts on the next line
   EXPECT_EQ(DataTables.HomographColumnKeys[30].Code, "n2");
 }
 

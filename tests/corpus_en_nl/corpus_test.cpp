@@ -35,7 +35,8 @@ std::string Trim(const std::string& s) {
 class Corpus : public ::testing::Test {
  protected:
   Corpus() {
-    for (const char* name : {"gen_EH.dic", "gen_EH.NDI"}) fs::copy_file(fs::path(ZR_DIST) / "DIC" / name, dir_.path() / name);
+    for (const char* name : {"gen_EH.dic", "gen_EH.NDI"})
+      fs::copy_file(fs::path(ZR_DIST) / "DIC" / name, dir_.path() / name);
     const std::string names = dir_.Native("gen_") + '\0' + '\0';
     opened_ = core_.init(0, names.c_str(), 0, 0, 0, 0, nullptr, 0);
   }
@@ -92,8 +93,8 @@ TEST_F(Corpus, SentencesComeOutAsTheirDutch) {
     if (got == s.dutch) {
       ++right;
     } else {
-      report += "  sentences.txt:" + std::to_string(s.line) + " [" + s.group + "] " + s.english + "\n      want: " +
-                s.dutch + "\n      got:  " + got + "\n";
+      report += "  sentences.txt:" + std::to_string(s.line) + " [" + s.group + "] " + s.english +
+                "\n      want: " + s.dutch + "\n      got:  " + got + "\n";
     }
   }
   std::printf("corpus: %d of %zu sentences right (floor %d)\n%s", right, sentences.size(), floor, report.c_str());
@@ -309,7 +310,12 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"It rained all day.", "Het regende de hele dag."},
       {"The man asked a question.", "De man stelde een vraag."},
       // A non-Latin word is no capitalised name that takes an article.
-      {"Second one, with \x7F" "65E5\x7F" "672C words.", "Tweede, met \x7F" "65E5\x7F" "672C woorden."},
+      {"Second one, with \x7F"
+       "65E5\x7F"
+       "672C words.",
+       "Tweede, met \x7F"
+       "65E5\x7F"
+       "672C woorden."},
   };
   for (const Case& c : cases) {
     const std::string got = Translate(c.english);

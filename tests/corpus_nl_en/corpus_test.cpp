@@ -130,11 +130,11 @@ TEST(DutchCorpus, TheSampleTextComesOutInEnglish) {
   const HostRun run = TranslateWithHost(sample);
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), std::count(sample.begin(), sample.end(), '\n'));
-  for (const char* english : {"A day in Amsterdam\n", "My friend Peter lives in a small house in Amsterdam.",
-                              "He works in a big shop in the city", "The children stayed at home and read a book.",
-                              "Their father cooked soup", "wrote a long letter to her sister.",
-                              "We go to the beach by train.", "but the children want to swim.",
-                              "I drink a cup of coffee"}) {
+  for (const char* english :
+       {"A day in Amsterdam\n", "My friend Peter lives in a small house in Amsterdam.",
+        "He works in a big shop in the city", "The children stayed at home and read a book.",
+        "Their father cooked soup", "wrote a long letter to her sister.", "We go to the beach by train.",
+        "but the children want to swim.", "I drink a cup of coffee"}) {
     EXPECT_NE(run.output.find(english), std::string::npos) << english << "\nin:\n" << run.output;
   }
   // No Dutch word of the text is left untranslated.

@@ -41,16 +41,16 @@ struct TextCase {
 
 TEST(ArticleCoding, TextsCodeAsHalfBytes) {
   const std::vector<TextCase> cases = {
-      {{"abc"}, {0xE0, 0xD5, 0x70}},            // 14, 0 13, 5, end 7
-      {{"A"}, {0x00, 0x41, 0x70}},              // outside the alphabet: 0, 0, 4, 1
-      {{"e", "a"}, {0xF7, 0xE7}},               // the second text starts in the same byte
-      {{"ee", "a"}, {0xFF, 0x7E, 0x70}},        // ... or in the low half of one
-      {{","}, {0x01, 0x70}},                    // last alphabet position: 0 then 1
-      {{"h"}, {0x0F, 0x70}},                    // position 15: 0 then 15
-      {{"m"}, {0x17}},                          // position 14: 1
-      {{""}, {0x70}},                           // an empty text is its end mark alone
-      {{"a b"}, {0xE0, 0x02, 0x00, 0xD7}},      // a blank takes the long form, not the end mark
-      {{"\xEB"}, {0x00, 0xEB, 0x70}},           // e-diaeresis
+      {{"abc"}, {0xE0, 0xD5, 0x70}},        // 14, 0 13, 5, end 7
+      {{"A"}, {0x00, 0x41, 0x70}},          // outside the alphabet: 0, 0, 4, 1
+      {{"e", "a"}, {0xF7, 0xE7}},           // the second text starts in the same byte
+      {{"ee", "a"}, {0xFF, 0x7E, 0x70}},    // ... or in the low half of one
+      {{","}, {0x01, 0x70}},                // last alphabet position: 0 then 1
+      {{"h"}, {0x0F, 0x70}},                // position 15: 0 then 15
+      {{"m"}, {0x17}},                      // position 14: 1
+      {{""}, {0x70}},                       // an empty text is its end mark alone
+      {{"a b"}, {0xE0, 0x02, 0x00, 0xD7}},  // a blank takes the long form, not the end mark
+      {{"\xEB"}, {0x00, 0xEB, 0x70}},       // e-diaeresis
   };
   for (const TextCase& c : cases) {
     TArticle a;
@@ -102,8 +102,7 @@ TEST(ArticleCoding, CodeBlocks) {
   full.EntryCode2 = std::string_view("\x03\x67", 2);
   EXPECT_EQ(CodeBlockSize(full), 10u);
   EXPECT_EQ(PackCodes(std::span(&full, 1), out, 0), 10u);
-  EXPECT_EQ(ByteVec(out.begin(), out.begin() + 10),
-            (ByteVec{0xEF, 'v', 115, 't', 'H', 35, '0', '1', 0x03, 0x67}));
+  EXPECT_EQ(ByteVec(out.begin(), out.begin() + 10), (ByteVec{0xEF, 'v', 115, 't', 'H', 35, '0', '1', 0x03, 0x67}));
 
   TArticleEntry back;
   back.EntryCode1 = "xy";  // absent codes must come back empty, their bytes 0
@@ -216,11 +215,11 @@ TEST(ArticleCoding, CutRecordsAreFormatErrorsNotOverreads) {
 }
 
 TEST(ArticleCoding, OverlongTextIsCutAndReadingStaysInStep) {
-  ByteVec bytes{0x01};                           // two entries
+  ByteVec bytes{0x01};                                 // two entries
   for (int i = 0; i < 16; ++i) bytes.push_back(0xFF);  // 32 times "e"
-  bytes.push_back(0x7E);                         // end, then "a"
-  bytes.push_back(0x70);                         // end of the second text
-  bytes.push_back(0x01);                         // code block: grammar 'n'
+  bytes.push_back(0x7E);                               // end, then "a"
+  bytes.push_back(0x70);                               // end of the second text
+  bytes.push_back(0x01);                               // code block: grammar 'n'
   bytes.push_back('n');
   bytes.push_back(0x00);
   TArticle a;

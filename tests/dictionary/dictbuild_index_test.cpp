@@ -79,7 +79,11 @@ TEST(DictbuildIndex, FixtureFindsTheKeysThatBeginAWord) {
 
   const CompiledDictionary he{.data = zr::test::ReadBinaryFile(ZR_DICT_FIXTURES "/sample_HE.dic"),
                               .index = zr::test::ReadBinaryFile(ZR_DICT_FIXTURES "/sample_HE.NDI")};
-  EXPECT_EQ(Found(he, "\xFC" "ber"), (std::vector<std::string>{"\xFC" "ber"}));
+  EXPECT_EQ(Found(he,
+                  "\xFC"
+                  "ber"),
+            (std::vector<std::string>{"\xFC"
+                                      "ber"}));
   EXPECT_EQ(Found(he, "\xE9\xE9n"), (std::vector<std::string>{"\xE9\xE9n"}));
 }
 
@@ -112,7 +116,8 @@ TEST(DictbuildIndex, PagesAreWholeAndPrefixCountsShareWithThePreviousKey) {
 TEST(DictbuildIndex, DeepTreeKeepsEveryKeyReachable) {
   std::vector<std::string> keys;
   // Keys that share little, so few fit a page and the tree grows a level.
-  for (std::size_t i = 0; i < 40000; ++i) keys.push_back("k" + Letters(i, 4) + Letters(i * 2654435761u % 308915776u, 6));
+  for (std::size_t i = 0; i < 40000; ++i)
+    keys.push_back("k" + Letters(i, 4) + Letters(i * 2654435761u % 308915776u, 6));
   const CompiledDictionary d = Compile(SourceOfKeys(keys));
   const auto view = InspectIndex(d.index);
   for (const std::string& p : view.problems) ADD_FAILURE() << p;
@@ -136,7 +141,8 @@ TEST(DictbuildIndex, LeafBoundaryNeverSeparatesAPrefixKeyFromWordsThatNeedIt) {
     for (std::size_t i = 0; i < trial.size(); ++i) {
       std::size_t shared = 0;
       if (i > 0) {
-        while (shared < trial[i].size() && shared < trial[i - 1].size() && trial[i][shared] == trial[i - 1][shared]) ++shared;
+        while (shared < trial[i].size() && shared < trial[i - 1].size() && trial[i][shared] == trial[i - 1][shared])
+          ++shared;
       }
       if (used + 5 + trial[i].size() - shared > 2042) break;
       used += 5 + trial[i].size() - shared;

@@ -94,13 +94,18 @@ TEST(DictbuildSource, RefusesWhatTheFormatCannotHoldNamingTheLine) {
 }
 
 TEST(DictbuildSource, AcceptsEverythingUpToTheLimits) {
-  const std::string src = "direction HE\n"
-                          "key " + std::string(40, 'k') + "\n"
-                          "  reading [v | #115 | t H - #35 | 01 | #3#103]\n"
-                          "    translation h1=x h2=#0 h3=* " + std::string(29, 'a') + " b c d e f g h\n"
-                          "    translation van [p | 2 | - | 0-]   # '0' and a NUL byte\n"
-                          "    expression \"h1=x\"[p] b c d e f g h\n"
-                          "      translation \xC3\xA9\xC3\xA9n\n";
+  const std::string src =
+      "direction HE\n"
+      "key " +
+      std::string(40, 'k') +
+      "\n"
+      "  reading [v | #115 | t H - #35 | 01 | #3#103]\n"
+      "    translation h1=x h2=#0 h3=* " +
+      std::string(29, 'a') +
+      " b c d e f g h\n"
+      "    translation van [p | 2 | - | 0-]   # '0' and a NUL byte\n"
+      "    expression \"h1=x\"[p] b c d e f g h\n"
+      "      translation \xC3\xA9\xC3\xA9n\n";
   CompiledDictionary out;
   std::vector<Diagnostic> diags;
   EXPECT_TRUE(CompileSource(src, "t.src", std::nullopt, out, diags));
@@ -110,15 +115,18 @@ TEST(DictbuildSource, AcceptsEverythingUpToTheLimits) {
 }
 
 TEST(DictbuildSource, ReportsEveryBadLineInOneRunAndSkipsWhatBelongsToAFailedLine) {
-  const std::string src = "direction EH\n"
-                          "key " + std::string(41, 'x') + "\n"  // 2: refused
-                          " reading [n]\n"                      // belongs to the refused key
-                          " translation \"a b\"\n"              // not reported again
-                          "key ok\n"
-                          " reading [n | 1 | - | 0]\n"          // 6: refused
-                          " translation \"a b\"\n"              // belongs to the refused reading
-                          " reading [n]\n"
-                          " translation \"c d\"\n";             // 9: refused
+  const std::string src =
+      "direction EH\n"
+      "key " +
+      std::string(41, 'x') +
+      "\n"                      // 2: refused
+      " reading [n]\n"          // belongs to the refused key
+      " translation \"a b\"\n"  // not reported again
+      "key ok\n"
+      " reading [n | 1 | - | 0]\n"  // 6: refused
+      " translation \"a b\"\n"      // belongs to the refused reading
+      " reading [n]\n"
+      " translation \"c d\"\n";  // 9: refused
   CompiledDictionary out;
   std::vector<Diagnostic> diags;
   EXPECT_FALSE(CompileSource(src, "t.src", std::nullopt, out, diags));
@@ -143,7 +151,8 @@ struct CliRun {
 
 CliRun RunDictbuild(const std::string& args) {
   const std::string err_path = std::string(ZR_TEST_OUTPUT) + "/dictbuild_cli/stderr.txt";
-  const int raw = std::system(("'" + std::string(ZR_DICTBUILD) + "' " + args + " >/dev/null 2>'" + err_path + "'").c_str());
+  const int raw =
+      std::system(("'" + std::string(ZR_DICTBUILD) + "' " + args + " >/dev/null 2>'" + err_path + "'").c_str());
   std::ifstream in(err_path);
   std::stringstream err;
   err << in.rdbuf();

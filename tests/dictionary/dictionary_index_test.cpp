@@ -171,8 +171,16 @@ TEST_F(DictionaryIndex, PagesThatDoNotHoldTogetherAbortTheSearch) {
   const Case cases[] = {
       {"root page outside the file", [](auto& b) { b[6] = 9; }},
       {"root is the header page", [](auto& b) { b[6] = 0; }},
-      {"used size over a page", [](auto& b) { b[root + 3] = 0x01; b[root + 4] = 0x09; }},
-      {"used size below the header", [](auto& b) { b[root + 3] = 2; b[root + 4] = 0; }},
+      {"used size over a page",
+       [](auto& b) {
+         b[root + 3] = 0x01;
+         b[root + 4] = 0x09;
+       }},
+      {"used size below the header",
+       [](auto& b) {
+         b[root + 3] = 2;
+         b[root + 4] = 0;
+       }},
       {"entry length past the used size", [](auto& b) { b[root + 6] = 200; }},
       {"entry length below 4", [](auto& b) { b[root + 6] = 2; }},
       {"prefix count longer than the previous key", [](auto& b) { b[root + 6 + 9 + 4] = 30; }},
@@ -353,7 +361,7 @@ TEST_F(DictionaryIndex, PagesAreWrittenWholeAndCachedPagesWrittenBack) {
   zr::SetPageUsedSize(page, 7);
   page[6] = 0x42;
   zr::PutPageCached(file, page, 1);
-  EXPECT_EQ(file.Data[2048 + 6], 0);  // the file still holds the gap
+  EXPECT_EQ(file.Data[2048 + 6], 0);    // the file still holds the gap
   zr::GetPageCached(file, back, 1, 0);  // through the cache: the page written
   EXPECT_EQ(back[6], 0x42);
   zr::GetPageCached(file, back, 2, 0);  // takes the slot, writing page 1 back

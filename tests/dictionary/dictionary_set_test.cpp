@@ -194,7 +194,8 @@ TEST_F(DictionarySet, ARecordThatFailsToLoadLeavesNothingToDeliver) {
   // records is refused when the dictionary opens.
   std::vector<std::uint8_t> shifted(good.size() + 3, 'x');
   std::copy(good.begin(), good.end(), shifted.begin() + 3);
-  for (const auto& bytes : {std::vector<std::uint8_t>{}, shifted, std::vector<std::uint8_t>(good.begin(), good.begin() + 4)}) {
+  for (const auto& bytes :
+       {std::vector<std::uint8_t>{}, shifted, std::vector<std::uint8_t>(good.begin(), good.begin() + 4)}) {
     zr::test::WriteBinaryFile(dir + "/refusedEH.dic", bytes);
     zr::test::WriteBinaryFile(dir + "/refusedEH.NDI", index);
     zr::CloseDictionarySet(set_);

@@ -68,7 +68,8 @@ class Inspector {
           Problem("carried key '" + c.key + "' is not an earlier key with the same address");
         }
       }
-      for (std::size_t i = page.carried; i < page.entries.size(); ++i) own_keys_[page.entries[i].key] = page.entries[i].value;
+      for (std::size_t i = page.carried; i < page.entries.size(); ++i)
+        own_keys_[page.entries[i].key] = page.entries[i].value;
       std::string first = page.carried < page.entries.size() ? page.entries[page.carried].key : std::string();
       view_.leaves.push_back(std::move(page));
       return first;
@@ -114,12 +115,11 @@ class Inspector {
         Problem("prefix count longer than the previous key" + where);
         return page;
       }
-      e.key = previous.substr(0, e.prefix) +
-              std::string(reinterpret_cast<const char*>(p + pos + 5), n - 4);
+      e.key = previous.substr(0, e.prefix) + std::string(reinterpret_cast<const char*>(p + pos + 5), n - 4);
       const std::size_t expected = page.entries.empty() ? 0 : CommonPrefix(previous, e.key);
       if (e.prefix != expected) {
-        Problem("prefix count " + std::to_string(e.prefix) + " of '" + e.key + "' is not " +
-                std::to_string(expected) + where);
+        Problem("prefix count " + std::to_string(e.prefix) + " of '" + e.key + "' is not " + std::to_string(expected) +
+                where);
       }
       previous = e.key;
       page.entries.push_back(std::move(e));

@@ -18,9 +18,9 @@ std::vector<std::uint8_t> ReadBinaryFile(const std::string& path);
 void WriteTextFile(const std::string& path, std::string_view text);
 
 struct IndexEntryView {
-  std::string key;       // the full key, prefix expanded
-  std::uint32_t value;   // record address (leaf) or child page (interior)
-  std::uint8_t prefix;   // stored prefix count
+  std::string key;      // the full key, prefix expanded
+  std::uint32_t value;  // record address (leaf) or child page (interior)
+  std::uint8_t prefix;  // stored prefix count
 };
 
 struct IndexPageView {

@@ -59,7 +59,7 @@ class Generator {
   }
 
   std::string Word() {
-    static const char* const syllables[] = {"ka", "lo", "mi", "ne", "ru", "sa", "to", "vi",
+    static const char* const syllables[] = {"ka", "lo", "mi", "ne", "ru",  "sa", "to", "vi",
                                             "wa", "ze", "br", "st", "ing", "ed", "er", "o"};
     std::string w;
     const std::size_t n = 1 + Below(4);
@@ -209,8 +209,9 @@ const GeneratedDictionary& Generated() {
     fs::remove_all(dir);
     fs::create_directories(dir);
     zr::test::WriteTextFile(dir + "/generated.src", Render(g.keys, capitalised));
-    const int status = std::system(("'" + std::string(ZR_DICTBUILD) + "' --quiet '" + dir + "/generated.src' '" +
-                                    dir + "/gen_' 2>'" + dir + "/stderr.txt'").c_str());
+    const int status = std::system(("'" + std::string(ZR_DICTBUILD) + "' --quiet '" + dir + "/generated.src' '" + dir +
+                                    "/gen_' 2>'" + dir + "/stderr.txt'")
+                                       .c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << std::ifstream(dir + "/stderr.txt").rdbuf();
     g.dir = dir;
     g.base = dir + "/gen_";
@@ -335,7 +336,8 @@ TEST(DictionaryRoundTrip, EveryEntryAndCodeComesBackThroughTheCoreLookup) {
     // begins the word.
     const std::string word = want.key + "zz";
     std::set<std::size_t> lengths;
-    for (std::uint16_t i = 0, m = zr::LookupStems(set, word, 1, hits); i < m; ++i) lengths.insert(zr::HitLength(hits[i]));
+    for (std::uint16_t i = 0, m = zr::LookupStems(set, word, 1, hits); i < m; ++i)
+      lengths.insert(zr::HitLength(hits[i]));
     for (const KeyRecord& k : keys) {
       if (word.starts_with(k.key)) {
         EXPECT_TRUE(lengths.count(k.key.size())) << k.key << " is not found for " << word;

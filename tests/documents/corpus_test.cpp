@@ -194,7 +194,8 @@ TEST_F(RealText, CapitalisedWordsInsideASentenceAreNames) {
 // A document named .rtf that is no RTF (a zip file, plain text) is refused
 // as bad input, not translated into a few bytes of nothing.
 TEST_F(RealText, AFileNamedRtfThatIsNoRtfIsRefused) {
-  for (const std::string& bytes : {std::string("PK\x03\x04\x14\0\0\0word/document.xml", 24), std::string("Plain text.\n")}) {
+  for (const std::string& bytes :
+       {std::string("PK\x03\x04\x14\0\0\0word/document.xml", 24), std::string("Plain text.\n")}) {
     const std::string input = dir_.Native("fake.rtf");
     std::ofstream(input, std::ios::binary) << bytes;
     EXPECT_EQ(Host("'" + input + "' -o '" + dir_.Native("out.rtf") + "'"), 1);

@@ -53,7 +53,8 @@ class UntouchedText : public ::testing::TestWithParam<Document> {
     if (format == ZrFormatUnicodeText) {
       std::u16string wide;
       for (std::size_t i = 0; i + 1 < size; i += 2) {
-        const auto unit = static_cast<char16_t>(static_cast<unsigned char>(p[i]) | (static_cast<unsigned char>(p[i + 1]) << 8));
+        const auto unit =
+            static_cast<char16_t>(static_cast<unsigned char>(p[i]) | (static_cast<unsigned char>(p[i + 1]) << 8));
         if (unit == 0) break;
         wide += unit;
       }
@@ -109,11 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "<p>One line<br>next line<br/>third.</p>"},
         Document{"HtmlBlankAfterAnInlineEndTag", "html", 0, "<p>Use <code>ls</code> and <b>cd</b> now.</p>", ""},
         Document{"HtmlDoubleQuotes", "html", 0, "<p>He said \"yes\" and &quot;no&quot;.</p>", ""},
-        Document{"HtmlUtf8WithoutDeclaration", "html", 0, "<p>The caf\xC3\xA9 costs \xE2\x82\xAC" "5.</p>", ""},
-        Document{"HtmlUtf8DeclaredTheHtml5Way", "html", 0,
-                 "<html><head><meta charset=\"utf-8\"><title>Caf\xC3\xA9</title></head><body><p>Caf\xC3\xA9.</p></body></html>",
-                 "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><title>Caf\xC3\xA9"
-                 "</title></head><body><p>Caf\xC3\xA9.</p></body></html>"},
+        Document{"HtmlUtf8WithoutDeclaration", "html", 0,
+                 "<p>The caf\xC3\xA9 costs \xE2\x82\xAC"
+                 "5.</p>",
+                 ""},
+        Document{
+            "HtmlUtf8DeclaredTheHtml5Way", "html", 0,
+            "<html><head><meta charset=\"utf-8\"><title>Caf\xC3\xA9</title></head><body><p>Caf\xC3\xA9.</p></body></html>",
+            "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><title>Caf\xC3\xA9"
+            "</title></head><body><p>Caf\xC3\xA9.</p></body></html>"},
         Document{"RtfStarredUserProperties", "rtf", 0, "{\\rtf1\\ansi {\\*\\userprops}The dog walks.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 {\\*\\userprops}The dog walks.\\par}"},
         Document{"RtfUnicodeQuotes", "rtf", 0, "{\\rtf1\\ansi He said \\u8220\\'93yes\\u8221\\'94.\\par}",
@@ -126,28 +131,40 @@ INSTANTIATE_TEST_SUITE_P(
         Document{"RtfPathsUrlsOptionsAndNamesStay", "rtf", 1, "{\\rtf1\\ansi " + std::string(kNoProse) + "\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 " + std::string(kNoProse) + "\\par}"},
         Document{"HtmlLinkTextUrlStays", "html", 1,
-                 "<p>Zie op<a href=\"http://x.org/a\">http://x.org/a</a>. En <a href=\"#b\">https://x.org/#b</a></p>", ""},
-        Document{"HtmlCodeElementsStay", "html", 0,
-                 "<p>Run <span class=\"command\"><strong>aptitude</strong></span> with <code class=\"option\">-v</code>, "
-                 "<tt>ls  -l</tt> and <kbd>q</kbd>; see <em class=\"replaceable\"><code>pkg</code></em> and "
-                 "<span translate=\"no\">Hello  World</span>.</p>",
+                 "<p>Zie op<a href=\"http://x.org/a\">http://x.org/a</a>. En <a href=\"#b\">https://x.org/#b</a></p>",
                  ""},
+        Document{
+            "HtmlCodeElementsStay", "html", 0,
+            "<p>Run <span class=\"command\"><strong>aptitude</strong></span> with <code class=\"option\">-v</code>, "
+            "<tt>ls  -l</tt> and <kbd>q</kbd>; see <em class=\"replaceable\"><code>pkg</code></em> and "
+            "<span translate=\"no\">Hello  World</span>.</p>",
+            ""},
         // A no-break space separates words and comes back as it was.
-        Document{"NoBreakSpacesStayInText", "text", 0, "Read section\xC2\xA0" "12.1 and the dog\xC2\xA0walks.", ""},
+        Document{"NoBreakSpacesStayInText", "text", 0,
+                 "Read section\xC2\xA0"
+                 "12.1 and the dog\xC2\xA0walks.",
+                 ""},
         Document{"FigureAndNarrowNoBreakSpacesStayInText", "text", 1,
-                 "Lees sectie\xE2\x80\x87" "12,1 en de hond\xE2\x80\xAFloopt\xC2\x85 Nu.", ""},
-        Document{"HtmlNoBreakSpacesStay", "html", 0, "<p>1.1.\xC2\xA0What is it? Section\xC2\xA0" "12.1 and 10&nbsp;km.</p>", ""},
+                 "Lees sectie\xE2\x80\x87"
+                 "12,1 en de hond\xE2\x80\xAFloopt\xC2\x85 Nu.",
+                 ""},
+        Document{"HtmlNoBreakSpacesStay", "html", 0,
+                 "<p>1.1.\xC2\xA0What is it? Section\xC2\xA0"
+                 "12.1 and 10&nbsp;km.</p>",
+                 ""},
         // Numbers: only an amount changes its decimal separator.
         Document{"VersionSectionAndHeadingNumbersStay", "text", 0,
                  "1.1. Version 2.6, section 12.1 and 1.2.3 cost 3.50 euro.",
                  "1.1. Version 2.6, section 12.1 and 1.2.3 cost 3,50 euro."},
-        Document{"DutchVersionAndParagraphNumbersStay", "text", 1, "1.1. Versie 2.6 en paragraaf 12.1 kosten 3,50 euro.",
+        Document{"DutchVersionAndParagraphNumbersStay", "text", 1,
+                 "1.1. Versie 2.6 en paragraaf 12.1 kosten 3,50 euro.",
                  "1.1. Versie 2.6 en paragraaf 12.1 kosten 3.50 euro."},
         // A heading's number followed by its title, a caption's number and
         // a numbered title quoted in brackets stay; an amount changes.
-        Document{"HeadingAndCaptionNumbersStay", "text", 0,
-                 "2.3 Installing aptitude\n\nSee Example 2.1 (\"11.1 Architecture strings\"), for example 3.50 euro.\n",
-                 "2.3 Installing aptitude\n\nSee Example 2.1 (\"11.1 Architecture strings\"), for example 3,50 euro.\n"},
+        Document{
+            "HeadingAndCaptionNumbersStay", "text", 0,
+            "2.3 Installing aptitude\n\nSee Example 2.1 (\"11.1 Architecture strings\"), for example 3.50 euro.\n",
+            "2.3 Installing aptitude\n\nSee Example 2.1 (\"11.1 Architecture strings\"), for example 3,50 euro.\n"},
         Document{"HtmlHeadingNumbersStay", "html", 0, "<h2>1.1 Intro</h2><p>2.5 km and Figure&nbsp;2.9.</p>",
                  "<h2>1.1 Intro</h2><p>2,5 km and Figure&nbsp;2.9.</p>"},
         Document{"DutchHeadingAndCaptionNumbersStay", "text", 1,
@@ -185,16 +202,14 @@ INSTANTIATE_TEST_SUITE_P(
         // (an unknown word in lower case, or none) keeps its "'s": no word
         // and no possession is lost.
         Document{"UnknownPossessiveKeepsItsApostropheS", "text", 0,
-                 "Mr. Smith's carpppp costs ten euros. I saw John's. The " + std::string(40, 'x') + "'s big one.",
-                 ""},
+                 "Mr. Smith's carpppp costs ten euros. I saw John's. The " + std::string(40, 'x') + "'s big one.", ""},
         // A file name or path kept as typed takes no capital for a capital
         // inside it.
         Document{"MixedCaseFileNamesStayAsTyped", "text", 0,
                  "Copy it to fooBar.conf and x" + std::string(40, 'o') + "Ae.yl now.", ""},
         // A double quote between two letters is no apostrophe: the "s"
         // after it is no possessive and stays.
-        Document{"DoubleQuoteBetweenLettersStaysInTheWord", "text", 0,
-                 "It is \"here\"s Mr. Smith and big\"x too.", ""},
+        Document{"DoubleQuoteBetweenLettersStaysInTheWord", "text", 0, "It is \"here\"s Mr. Smith and big\"x too.", ""},
         Document{"HtmlLongWordComesBackWhole", "html", 0, "<p>The " + LongWord() + " walks.</p>", ""},
         Document{"RtfLongWordComesBackWhole", "rtf", 0, "{\\rtf1\\ansi The " + LongWord() + " walks.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 The " + LongWord() + " walks.\\par}"},
@@ -205,8 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1\\ansicpg1252\\uc1 The " + std::string(250, 'a') + "bcde{\\b } walks.\\par}"},
         // A number that runs into more than a token holds, through
         // characters outside Latin-1, leaves the text after it alone.
-        Document{"LongNumberWithOtherScripts", "text", 0,
-                 "At 1:3" + Repeated("\xD1\x80", 60) + " costs more.", ""},
+        Document{"LongNumberWithOtherScripts", "text", 0, "At 1:3" + Repeated("\xD1\x80", 60) + " costs more.", ""},
         // An unknown word after a number is taken for a noun; its capitals
         // and its length stay.
         Document{"LongMixedCaseWordAfterANumber", "text", 0,
@@ -229,9 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
         // word after it is not moved before the group's text (a damaged
         // header's stray text, or a bookmark inside a word, whose second
         // half takes no capital).
-        Document{"RtfStrayTextBeforeACopiedGroup", "rtf", 0,
-                 "{\\rtf1\\ansi\\wid\xffowctrl{\\*\\pgdsctbl{\\pgdsc0 Default Page Style;}}\\pard The dog.\\par}",
-                 "{\\rtf1\\ansicpg1252\\uc1 \\wid {\\uc1 \\u255 \\'ffowctrl}{\\*\\pgdsctbl{\\pgdsc0 Default Page Style;}}\\pard The dog.\\par}"},
+        Document{
+            "RtfStrayTextBeforeACopiedGroup", "rtf", 0,
+            "{\\rtf1\\ansi\\wid\xffowctrl{\\*\\pgdsctbl{\\pgdsc0 Default Page Style;}}\\pard The dog.\\par}",
+            "{\\rtf1\\ansicpg1252\\uc1 \\wid {\\uc1 \\u255 \\'ffowctrl}{\\*\\pgdsctbl{\\pgdsc0 Default Page Style;}}\\pard The dog.\\par}"},
         Document{"RtfCopiedGroupInsideAWord", "rtf", 0, "{\\rtf1\\ansi The do{\\*\\bkmkstart a}g walks.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 The do{\\*\\bkmkstart a}g walks.\\par}"},
         // A META whose quoted value never closes declares nothing and keeps

@@ -56,17 +56,17 @@ TEST_F(DutchNominalForms, StemChangeByFormWithHyphenAndBadData) {
     const char* expected;
   };
   const Case cases[] = {
-      {"lop", "\x02\x66", 1, "loop"},    // ik loop
-      {"lop", "\x02\x66", 3, "liep"},    // past singular
-      {"lop", "\x02\x66", 5, "lop"},     // gelopen: form 5 keeps the stem
-      {"blijv", "\x03\x67", 4, "blev"},  // bleven
-      {"zijn", "\x01\xA5", 1, "ben"},    // all four characters replaced
+      {"lop", "\x02\x66", 1, "loop"},     // ik loop
+      {"lop", "\x02\x66", 3, "liep"},     // past singular
+      {"lop", "\x02\x66", 5, "lop"},      // gelopen: form 5 keeps the stem
+      {"blijv", "\x03\x67", 4, "blev"},   // bleven
+      {"zijn", "\x01\xA5", 1, "ben"},     // all four characters replaced
       {"-stad", "\x03\xD3", 1, "-sted"},  // counted after the hyphen, which stays
-      {"lop", "", 1, "lop"},             // no stem change
-      {"lop", "\x09\x66", 1, "lop"},     // a position past the text
-      {"lop", "\x02\xE2", 1, "lop"},     // a record the table does not hold (226)
-      {"lop", "\x02\x01", 1, "lop"},     // an unused record
-      {"lop", "\x02\x66", 9, "lop"},     // no such form
+      {"lop", "", 1, "lop"},              // no stem change
+      {"lop", "\x09\x66", 1, "lop"},      // a position past the text
+      {"lop", "\x02\xE2", 1, "lop"},      // a record the table does not hold (226)
+      {"lop", "\x02\x01", 1, "lop"},      // an unused record
+      {"lop", "\x02\x66", 9, "lop"},      // no such form
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -86,14 +86,11 @@ TEST_F(DutchNominalForms, PlainFormUndoesTheDecoration) {
     const char* expected;
   };
   const Case cases[] = {
-      {"dec=1 Them : hen/n/2", "them"},
-      {"dec=2 THEM : hen/n/2", "them"},
+      {"dec=1 Them : hen/n/2", "them"},   {"dec=2 THEM : hen/n/2", "them"},
       {"dec=4 'Them : hen/n/2", "them"},  // capital after a leading quote
-      {"dec=6 them' : hen/n/2", "them"},
-      {"dec=11 'THEM' : hen/n/2", "them"},
+      {"dec=6 them' : hen/n/2", "them"},  {"dec=11 'THEM' : hen/n/2", "them"},
       {"dec=3 them : hen/n/2", "them"},  // no quote to remove
-      {"dec=100 ThEm : hen/n/2", "ThEm"},
-      {"them : hen/n/2", "them"},
+      {"dec=100 ThEm : hen/n/2", "ThEm"}, {"them : hen/n/2", "them"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);
@@ -261,7 +258,7 @@ TEST_F(DutchNominalForms, AdjectiveBeforeANeuterNoun) {
   const Case cases[] = {
       {"a : een/t | big : groot/a " E2_GROOT, "", "groot"},  // een groot huis
       {"the : het/t | big : groot/a " E2_GROOT, "e", "grot"},
-      {"the : de/t | big : groot/a " E2_GROOT, "e", "grot"},  // "the": definite whatever its text
+      {"the : de/t | big : groot/a " E2_GROOT, "e", "grot"},         // "the": definite whatever its text
       {"no : geen/a/\\x01 | big : groot/a " E2_GROOT, "", "groot"},  // geen groot huis
       {"my : mijn/a/\\x01 | big : groot/a " E2_GROOT, "e", "grot"},  // after a possessive
       {"very : zeer/d | white : wit/a", "", "wit"},
@@ -300,11 +297,11 @@ TEST_F(DutchNominalForms, PresentParticiples) {
       {"the : de/t | going : ga/r/i e1=02", '1', "ande", "ga"},
       {"the : de/t | being : zijn/r/i", '1', "de", "zijn"},  // zijnde: no second "e"
       {"the : de/t | swimming : zwem/r/i e1=17", '1', "ende", "zwemm"},
-      {"the : de/t | x : lop/r/i e1=2", '1', "ende", "lopp"},  // "2" lies between "11" and "22"
-      {"the : de/t | x : lop/r/i e1=1", '1', "ende", "lop"},   // "1" sorts before "11"
-      {"a : een/t | running : lop/r/i e1=01", '4', "end", "lop"},  // neuter indefinite
+      {"the : de/t | x : lop/r/i e1=2", '1', "ende", "lopp"},       // "2" lies between "11" and "22"
+      {"the : de/t | x : lop/r/i e1=1", '1', "ende", "lop"},        // "1" sorts before "11"
+      {"a : een/t | running : lop/r/i e1=01", '4', "end", "lop"},   // neuter indefinite
       {"the : de/t | running : lop/r/i e1=01", '0', "end", "lop"},  // no noun
-      {"the : de/t | x : kome/r/i", '1', "end", "kome"},  // the text ends in "e"
+      {"the : de/t | x : kome/r/i", '1', "end", "kome"},            // the text ends in "e"
       {"dec=2 the : DE/t | dec=2 RUNNING : LOP/r/i e1=01", '1', "ende", "LOP"},
   };
   for (const Case& c : cases) {

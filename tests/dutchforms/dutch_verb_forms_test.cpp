@@ -22,10 +22,10 @@ using test::ScopedSentence;
 #define GA "ga/v/0 f2=S f4=\\x09 e1=02 " E2_GA
 #define HEBB "hebb/v/0 f2=h f4=\\x09 e1=01 " E2_HEBB
 #define ZIJN "zijn/v/0 f2=s f4=\\x69 " E2_ZIJN
-#define ZET "zet/v/0 f2=H f4=\\x16 e1=22"   // zetten: zet, zette, zetten, gezet
-#define REN "ren/v/0 f2=& f4=\\x23 e1=18"   // rennen
+#define ZET "zet/v/0 f2=H f4=\\x16 e1=22"                // zetten: zet, zette, zetten, gezet
+#define REN "ren/v/0 f2=& f4=\\x23 e1=18"                // rennen
 #define RUIM "ruim/v/0 pn=115 f1=t f2=H f4=\\x23 e1=01"  // opruimen
-#define WAS "was/v/0 f1=s f2=H f4=\\x23 e1=21"  // zich wassen
+#define WAS "was/v/0 f1=s f2=H f4=\\x23 e1=21"           // zich wassen
 
 class DutchVerbForms : public test::DutchFormsTest {};
 
@@ -36,10 +36,9 @@ TEST_F(DutchVerbForms, EndingTables) {
     const char* entryCode1;
     const char* expected;
   };
-  const Case infinitives[] = {{"02", "an"}, {"11", "ben"}, {"12", "den"}, {"13", "fen"}, {"14", "gen"},
-                              {"15", "ken"}, {"16", "len"}, {"17", "men"}, {"18", "nen"}, {"19", "pen"},
-                              {"20", "ren"}, {"21", "sen"}, {"22", "ten"}, {"01", "en"}, {"10", "en"},
-                              {"23", "en"},  {"x", "en"},   {"", "kept"}};
+  const Case infinitives[] = {{"02", "an"},  {"11", "ben"}, {"12", "den"}, {"13", "fen"}, {"14", "gen"}, {"15", "ken"},
+                              {"16", "len"}, {"17", "men"}, {"18", "nen"}, {"19", "pen"}, {"20", "ren"}, {"21", "sen"},
+                              {"22", "ten"}, {"01", "en"},  {"10", "en"},  {"23", "en"},  {"x", "en"},   {"", "kept"}};
   for (const Case& c : infinitives) {
     TTranslationPart part;
     part.EntryCode1 = c.entryCode1;
@@ -72,7 +71,7 @@ TEST_F(DutchVerbForms, PastParticiple) {
       {"x : blijv/v/2 f3=g f4=\\x49 " E2_BLIJV, 1, "gebleven"},
       {"x : eindig/v/2 f3=g f4=\\x20", 1, "ge\xEBindigd"},
       {"x : ruim/v/2 pn=115 f3=g f4=\\x23", 1, "opgeruimd"},
-      {"x : herhaal/v/2 f4=\\x23", 1, "herhaald"},  // no "ge"
+      {"x : herhaal/v/2 f4=\\x23", 1, "herhaald"},         // no "ge"
       {"dec=1 X : Werk/v/2 f3=g f4=\\x77", 1, "gewerkt"},  // from the text without its capital
       {"x : niet/d + werk/v/2 f3=g f4=\\x77", 2, "gewerkt"},
   };
@@ -240,14 +239,27 @@ TEST_F(DutchVerbForms, PresentTense) {
     const char* text;
   };
   const Case cases[] = {
-      {WERK, 3, "t", "werk"},   {LOP, 3, "t", "loop"},     {BLIJV, 3, "t", "blijf"},
-      {GA, 3, "t", "gaa"},      {ZIJN, 3, "", "is"},        {HEBB, 3, "", "heeft"},
-      {ZET, 3, "", "zet"},      {WERK, 8, "", "werk"},      {LOP, 8, "", "loop"},
-      {BLIJV, 8, "", "blijf"},  {HEBB, 8, "", "heb"},       {ZIJN, 8, "", "ben"},
-      {WERK, 2, "en", "werk"},  {LOP, 9, "en", "lop"},      {GA, 10, "an", "ga"},
-      {ZET, 11, "ten", "zet"},  {REN, 2, "nen", "ren"},     {"zou/v/0 e1=02", 2, "den", "zou"},
+      {WERK, 3, "t", "werk"},
+      {LOP, 3, "t", "loop"},
+      {BLIJV, 3, "t", "blijf"},
+      {GA, 3, "t", "gaa"},
+      {ZIJN, 3, "", "is"},
+      {HEBB, 3, "", "heeft"},
+      {ZET, 3, "", "zet"},
+      {WERK, 8, "", "werk"},
+      {LOP, 8, "", "loop"},
+      {BLIJV, 8, "", "blijf"},
+      {HEBB, 8, "", "heb"},
+      {ZIJN, 8, "", "ben"},
+      {WERK, 2, "en", "werk"},
+      {LOP, 9, "en", "lop"},
+      {GA, 10, "an", "ga"},
+      {ZET, 11, "ten", "zet"},
+      {REN, 2, "nen", "ren"},
+      {"zou/v/0 e1=02", 2, "den", "zou"},
       // "-uer" stems: "ueer" outside the plural.
-      {"fluer/v/0 f4=\\x01", 3, "t", "flueer"}, {"fluer/v/0 f4=\\x01", 2, "en", "fluer"},
+      {"fluer/v/0 f4=\\x01", 3, "t", "flueer"},
+      {"fluer/v/0 f4=\\x01", 2, "en", "fluer"},
   };
   for (const Case& c : cases) {
     const std::string literal = std::string("x : ") + c.verb;
@@ -337,8 +349,7 @@ TEST_F(DutchVerbForms, SeparableParticleInAMainClause) {
       {"he : hij/n/1 | tidies : " RUIM " | , : ,/** | laughing : lachend/y | . : ./!!",
        "hij | ruim | op | , | lachend | .", 0},
       // A subordinate clause: the particle joins the verb.
-      {"because : omdat/2 | he : hij/n/1 tp=11 | tidies : " RUIM " | . : ./!!",
-       "omdat | hij | opruim | .", 1, 3},
+      {"because : omdat/2 | he : hij/n/1 tp=11 | tidies : " RUIM " | . : ./!!", "omdat | hij | opruim | .", 1, 3},
       // A later verb: the particle goes before the clause boundary ...
       {"he : hij/n/1 | tidies : " RUIM " | up : x/d | and : en/c | sings : zing/v/0 | . : ./!!",
        "hij | ruim | x | op | en | zing | .", 0},
@@ -399,9 +410,9 @@ TEST_F(DutchVerbForms, SimplePast) {
     const char* text;
   };
   const Case cases[] = {
-      {WERK, 4, "te", "werk"},  {WERK, 5, "ten", "werk"}, {LOP, 4, "", "liep"},  {LOP, 5, "en", "liep"},
-      {BLIJV, 6, "", "bleef"},  {BLIJV, 5, "en", "blev"}, {ZIJN, 7, "", "was"},  {ZIJN, 5, "en", "war"},
-      {HEBB, 4, "", "had"},     {HEBB, 5, "en", "hadd"},  {ZET, 4, "te", "zet"}, {GA, 5, "en", "ging"},
+      {WERK, 4, "te", "werk"}, {WERK, 5, "ten", "werk"}, {LOP, 4, "", "liep"},  {LOP, 5, "en", "liep"},
+      {BLIJV, 6, "", "bleef"}, {BLIJV, 5, "en", "blev"}, {ZIJN, 7, "", "was"},  {ZIJN, 5, "en", "war"},
+      {HEBB, 4, "", "had"},    {HEBB, 5, "en", "hadd"},  {ZET, 4, "te", "zet"}, {GA, 5, "en", "ging"},
   };
   for (const Case& c : cases) {
     const std::string literal = std::string("x : ") + c.verb;
@@ -426,8 +437,8 @@ TEST_F(DutchVerbForms, Perfect) {
   const Case cases[] = {
       {"he : hij/n/1 | has : hebb/v/1 f2=h | worked : werk/v/2 f2=H f3=g f4=\\x77 link=2 | . : ./!!", 4,
        "hij | heeft | gewerkt | ."},
-      {"he : hij/n/1 | has : hebb/v/1 f2=h | stayed : blijv/v/2 f2=S f3=g f4=\\x49 " E2_BLIJV " link=2 | . : ./!!",
-       4, "hij | is | gebleven | ."},
+      {"he : hij/n/1 | has : hebb/v/1 f2=h | stayed : blijv/v/2 f2=S f3=g f4=\\x49 " E2_BLIJV " link=2 | . : ./!!", 4,
+       "hij | is | gebleven | ."},
       // "has" is singular whatever the code: the auxiliary is never lost
       // ("Zij heeft gewerkt", not "Zij gewerkt").
       {"he : hij/n/1 | has : hebb/v/1 f2=h | worked : werk/v/2 f2=H f3=g f4=\\x77 link=2 | . : ./!!", 5,
@@ -453,9 +464,10 @@ TEST_F(DutchVerbForms, Perfect) {
       {"he : hij/n/1 | \"'s\" : hebb/v/1 f2=h | worked : werk/v/2 f2=H f3=g f4=\\x77 link=2 | . : ./!!", 4,
        "hij |  | gewerkt | ."},
       // The auxiliary "do" and a copula with a class-1 verb make a simple past.
-      {"he : hij/n/1 | did : do/v/3 f2=d | work : werk/v/2 f4=\\x77 link=2 | . : ./!!", 4, "hij | do | werk | .", false},
-      {"it : het/n/4 | is : zijn/v/1 f2=s | done : werk/v/1 f4=\\x77 link=2 | . : ./!!", 4,
-       "het | zijn | werk | .", false},
+      {"he : hij/n/1 | did : do/v/3 f2=d | work : werk/v/2 f4=\\x77 link=2 | . : ./!!", 4, "hij | do | werk | .",
+       false},
+      {"it : het/n/4 | is : zijn/v/1 f2=s | done : werk/v/1 f4=\\x77 link=2 | . : ./!!", 4, "het | zijn | werk | .",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);
@@ -474,8 +486,9 @@ TEST_F(DutchVerbForms, PerfectOnALaterPartAndTheGroupMove) {
   // Not part 1: the auxiliary joins the participle's part, the English
   // auxiliary is written as nothing and keeps one reading.
   {
-    ScopedSentence s("he : hij/n/1 | has : hebb/v/1 f2=h ; has : x/n/1 | "
-                     "worked : nu/d + werk/v/2 f2=H f3=g f4=\\x77 link=2 | . : ./!!");
+    ScopedSentence s(
+        "he : hij/n/1 | has : hebb/v/1 f2=h ; has : x/n/1 | "
+        "worked : nu/d + werk/v/2 f2=H f3=g f4=\\x77 link=2 | . : ./!!");
     EXPECT_EQ(Build(3, 2, "4 ", '0', 4), "");
     EXPECT_EQ(Texts(), "hij | * | nu + heeft gewerkt | .");
     EXPECT_EQ(ReadingCountAt(2), 1);
@@ -484,7 +497,8 @@ TEST_F(DutchVerbForms, PerfectOnALaterPartAndTheGroupMove) {
   {
     // No Dutch auxiliary for the form: the participle alone, no blank.
     // ("has" names the singular itself and is always "heeft".)
-    ScopedSentence s("they : zij/n/2 | is : hebb/v/1 f2=h | worked : nu/d + werk/v/2 f2=H f3=g f4=\\x77 link=2 | . : ./!!");
+    ScopedSentence s(
+        "they : zij/n/2 | is : hebb/v/1 f2=h | worked : nu/d + werk/v/2 f2=H f3=g f4=\\x77 link=2 | . : ./!!");
     Build(3, 2, "4 ", '0', 5);
     EXPECT_EQ(Texts(), "zij | * | nu + gewerkt | .");
   }
@@ -508,8 +522,9 @@ TEST_F(DutchVerbForms, PerfectOnALaterPartAndTheGroupMove) {
     EXPECT_EQ(VerbGroupBuilt, c.built);
   }
   // On a further reading: built, but never moved.
-  ScopedSentence s("he : hij/n/1 | has : hebb/v/1 f2=h | x : x/n/1 ; x : zorg/v/2 f2=H f3=g f4=\\x23 link=2 + "
-                   "voor/p + x/d | . : ./!!");
+  ScopedSentence s(
+      "he : hij/n/1 | has : hebb/v/1 f2=h | x : x/n/1 ; x : zorg/v/2 f2=H f3=g f4=\\x23 link=2 + "
+      "voor/p + x/d | . : ./!!");
   Build(3, 1, "4 ", '0', 4, 2);
   EXPECT_EQ(RawTexts(3), "x ; gezorgd + voor + x");
   EXPECT_EQ(VerbGroupBuilt, 0);
@@ -562,12 +577,11 @@ TEST_F(DutchVerbForms, Passive) {
 #define MADE "mak/w/2 f3=g f4=\\x77 " E2_MAK
   const Case cases[] = {
       {"it : het/n/4 | was : zijn/v/3 f2=s | made : " MADE " link=2 | . : ./!!", 3, 4, "het | werd | gemaakt | .", 1},
-      {"they : zij/n/2 | were : zijn/v/2 f2=s | made : " MADE " link=2 | . : ./!!", 3, 5,
-       "zij | werden | gemaakt | .", 1},
+      {"they : zij/n/2 | were : zijn/v/2 f2=s | made : " MADE " link=2 | . : ./!!", 3, 5, "zij | werden | gemaakt | .",
+       1},
       {"i : ik/n/5 | am : zijn/v/5 f2=s | made : " MADE " link=2 | . : ./!!", 3, 8, "ik | word | gemaakt | .", 1},
       {"it : het/n/4 | is : zijn/v/1 f2=s | made : " MADE " link=2 | . : ./!!", 3, 3, "het | wordt | gemaakt | .", 1},
-      {"we : wij/n/6 | are : zijn/v/0 f2=s | made : " MADE " link=2 | . : ./!!", 3, 2,
-       "wij | worden | gemaakt | .", 1},
+      {"we : wij/n/6 | are : zijn/v/0 f2=s | made : " MADE " link=2 | . : ./!!", 3, 2, "wij | worden | gemaakt | .", 1},
       {"it : het/n/4 | \"has been\" : zijn/v/3 f2=s | made : " MADE " link=2 | . : ./!!", 3, 4,
        "het | is | gemaakt | .", 1},
       {"it : het/n/4 | \"had been\" : zijn/v/3 f2=s | made : " MADE " link=2 | . : ./!!", 3, 4,
@@ -577,8 +591,8 @@ TEST_F(DutchVerbForms, Passive) {
       {"to : te/1 | be : zijn/v/0 f2=s | made : " MADE " link=2 | . : ./!!", 3, 1, "te | worden | gemaakt | .", 1},
       {"it : het/n/4 | being : zijn/v/0 f2=s | made : " MADE " link=2 | . : ./!!", 3, 4, "het |  | gemaakt | .", 1},
       // "have been": "ben" after "ik", else "is" in the singular past, else "zijn".
-      {"i : ik/n/5 | \"have been\" : zijn/v/3 f2=s | made : " MADE " link=2 | . : ./!!", 3, 4,
-       "ik | ben | gemaakt | .", 1},
+      {"i : ik/n/5 | \"have been\" : zijn/v/3 f2=s | made : " MADE " link=2 | . : ./!!", 3, 4, "ik | ben | gemaakt | .",
+       1},
       {"he : hij/n/1 | \"have been\" : zijn/v/3 f2=s | made : " MADE " link=2 | . : ./!!", 3, 4,
        "hij | is | gemaakt | .", 1},
       {"we : wij/n/6 | \"have been\" : zijn/v/3 f2=s | made : " MADE " link=2 | . : ./!!", 3, 2,
@@ -591,12 +605,11 @@ TEST_F(DutchVerbForms, Passive) {
        " link=4 | . : ./!!",
        5, 4, "het | moet | niet |  | gemaakt zijn | .", 1},
       // Coordinated with a following participle: built, not moved.
-      {"it : het/n/4 | was : zijn/v/3 f2=s | made : " MADE " link=2 | and : en/c | sold : verkoop/w/2 | . : ./!!", 3,
-       4, "het | werd | gemaakt | en | verkoop | .", 0},
+      {"it : het/n/4 | was : zijn/v/3 f2=s | made : " MADE " link=2 | and : en/c | sold : verkoop/w/2 | . : ./!!", 3, 4,
+       "het | werd | gemaakt | en | verkoop | .", 0},
       // No auxiliary linked: only the participle.
       {"it : het/n/4 | was : zijn/v/3 f2=s | made : " MADE " | . : ./!!", 3, 4, "het | zijn | gemaakt | .", 0},
-      {"it : het/n/4 | was : zijn/v/3 f2=s | made : " MADE " link=9 | . : ./!!", 3, 4, "het | zijn | gemaakt | .",
-       0},
+      {"it : het/n/4 | was : zijn/v/3 f2=s | made : " MADE " link=9 | . : ./!!", 3, 4, "het | zijn | gemaakt | .", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);

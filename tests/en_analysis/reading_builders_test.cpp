@@ -69,10 +69,14 @@ TEST_F(ReadingBuilders, ComparativesAndSuperlatives) {
     std::uint8_t feature;
     const char* comparative;
   } cases[] = {
-      {"dik", "", 0x01, "dikker"},          {"snel", "", 0x01, "sneller"},
-      {"wit", "", 0x01, "witter"},          {"groot", "", 0x01, "grooter"},
-      {"klein", "", 0x01, "kleiner"},       {"groot", "\x03\x23", 0x01, "groter"},
-      {"zwaar", "", 0x11, "zwaarder"},      {"ab", "", 0x01, "aber"},
+      {"dik", "", 0x01, "dikker"},
+      {"snel", "", 0x01, "sneller"},
+      {"wit", "", 0x01, "witter"},
+      {"groot", "", 0x01, "grooter"},
+      {"klein", "", 0x01, "kleiner"},
+      {"groot", "\x03\x23", 0x01, "groter"},
+      {"zwaar", "", 0x11, "zwaarder"},
+      {"ab", "", 0x01, "aber"},
       {"onwaarschijnlijkgroots", "", 0x01, "onwaarschijnlijkgrootser"},
       {"zzzzzzzzzzzzzzzzzzzzzzzzzzzab", "", 0x01, "zzzzzzzzzzzzzzzzzzzzzzzzzzzab"},
   };
@@ -213,7 +217,7 @@ TEST_F(AddReadingTest, PartsTakeTheEntryCodes) {
   EXPECT_EQ(r.Mark, "o");  // the animate noun wins over the header's mark
   const TTranslationPart& verb = r.Parts[1];
   EXPECT_EQ(verb.GrammarCode, "v");
-  EXPECT_EQ(verb.TensePairCount, 1);  // a verb of kind "+"
+  EXPECT_EQ(verb.TensePairCount, 1);       // a verb of kind "+"
   EXPECT_EQ(verb.ParticipleKind(), '\0');  // fourth feature 128 or more
   EXPECT_EQ(verb.EntryCode1, "01");
   EXPECT_EQ(verb.DictionaryText, "lop");

@@ -59,13 +59,12 @@ TEST(TranslateEnglish, TheSampleTextComesOutInDutch) {
   const HostRun run = TranslateWithHost(sample);
   ASSERT_EQ(run.status, 0);
   // Paragraphs stay where they were.
-  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'),
-            std::count(sample.begin(), sample.end(), '\n'));
-  for (const char* dutch : {"Het oude station\n", "Zij koopt een krant", "Gisteren was het weer verschrikkelijk.",
-                            "\"Ja, alstublieft.", "Zij reden door de kleine dorpen",
-                            "Haar broer vertelde haar een lang verhaal",
-                            "aten zij vis en brood in een goedkoop restaurant.", "De rekening was 42,50",
-                            "Het was een goede dag, en de gelukkigste dag van de week!"}) {
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), std::count(sample.begin(), sample.end(), '\n'));
+  for (const char* dutch :
+       {"Het oude station\n", "Zij koopt een krant", "Gisteren was het weer verschrikkelijk.", "\"Ja, alstublieft.",
+        "Zij reden door de kleine dorpen", "Haar broer vertelde haar een lang verhaal",
+        "aten zij vis en brood in een goedkoop restaurant.", "De rekening was 42,50",
+        "Het was een goede dag, en de gelukkigste dag van de week!"}) {
     EXPECT_NE(run.output.find(dutch), std::string::npos) << dutch << "\nin:\n" << run.output;
   }
 }

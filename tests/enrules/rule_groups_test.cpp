@@ -57,8 +57,8 @@ TEST(PreSelectionGroupA, ThatBeforeASubjectPronounIsTheSubordinator) {
            "ik | weet | die ; dat | man | ."},
           // The general dictionary gives "that" the conjunction code "6":
           // that reading is kept, not the pronoun or the relative "die".
-          {"i : ik/n/5 | know : weet/v/0 | that : die/a/\\x01 ; dat/n/4 ; dat/6 ; die/r | he : hij/n/1 | . : ./!!",
-           3, "ik | weet | dat | hij | ."},
+          {"i : ik/n/5 | know : weet/v/0 | that : die/a/\\x01 ; dat/n/4 ; dat/6 ; die/r | he : hij/n/1 | . : ./!!", 3,
+           "ik | weet | dat | hij | ."},
           // Without either reading nothing is narrowed.
           {"i : ik/n/5 | know : weet/v/0 | that : die/a/\\x01 ; dat/n/4 ; die/r | he : hij/n/1 | . : ./!!", 3,
            "ik | weet | die ; dat ; die | hij | ."},
@@ -146,8 +146,7 @@ TEST(PreSelectionGroupC, LastWordIsNoPrepositionOrSubordinator) {
           {"not : niet/d | since : sinds/p/4 ; sindsdien/d ; omdat/2 | . : ./!!", 2, "niet | sindsdien | ."},
           {"we : wij/n/6 | went : gingen/v/4 | in : in/p/4 ; */\\0 | . : ./!!", 3, "wij | gingen | * | ."},
           // Not the last word but one, or a first reading of two parts.
-          {"in : in/p/4 ; binnen/d | we : wij/n/6 | went : gingen/v/4 | . : ./!!", 1,
-           "in ; binnen | wij | gingen | ."},
+          {"in : in/p/4 ; binnen/d | we : wij/n/6 | went : gingen/v/4 | . : ./!!", 1, "in ; binnen | wij | gingen | ."},
           {"we : wij/n/6 | went : gingen/v/4 | in : in/p/4 + x/d ; binnen/d | . : ./!!", 3,
            "wij | gingen | in + x ; binnen | ."},
       },
@@ -160,22 +159,17 @@ TEST(PreSelectionGroupC, Will) {
           {"it : het/n/4 | will : zull/v/0 f2=m ; wil/n/1 | be : zijn/v/0 | . : ./!!", 2, "het | zull | zijn | ."},
           {"it : het/n/4 | will : zull/v/0 f2=m ; wil/n/1 | not : niet/d | have : hebb/v/0 | . : ./!!", 2,
            "het | zull | niet | hebb | ."},
-          {"will : zull/v/0 f2=m ; wil/n/1 | you : je/n/7 | come : komen/v/0 | ? : ?/!!", 1,
-           "zull | je | komen | ?"},
+          {"will : zull/v/0 f2=m ; wil/n/1 | you : je/n/7 | come : komen/v/0 | ? : ?/!!", 1, "zull | je | komen | ?"},
           // "the will is": the noun.
-          {"the : de/t | will : zull/v/0 f2=m ; wil/n/1 | is lemma=be : is/v/1 | . : ./!!", 2,
-           "de | wil | is | ."},
-          {"he : hij/n/1 | will : zull/v/0 f2=m ; wil/n/1 | go : ga/v/0 | . : ./!!", 2,
-           "hij | zull | ga | ."},
+          {"the : de/t | will : zull/v/0 f2=m ; wil/n/1 | is lemma=be : is/v/1 | . : ./!!", 2, "de | wil | is | ."},
+          {"he : hij/n/1 | will : zull/v/0 f2=m ; wil/n/1 | go : ga/v/0 | . : ./!!", 2, "hij | zull | ga | ."},
       },
       PreSelectionGroupC);
 }
 
 TEST(PreSelectionGroupC, DoesInAQuestion) {
   const char* does = "does : doet/v/1 ; hindes/n/2";
-  auto sentence = [&](const char* before, const char* after) {
-    return std::string(before) + does + after;
-  };
+  auto sentence = [&](const char* before, const char* after) { return std::string(before) + does + after; };
   const struct {
     std::string literal;
     int word;
@@ -186,8 +180,7 @@ TEST(PreSelectionGroupC, DoesInAQuestion) {
       // "what" before it and "do" or "does" after it: the noun.
       {sentence("what : wat/2 | ", " | do : doen/v/0 | ? : ?/!!"), 2, "wat | hindes | doen | ?"},
       // "what" before it and no "do" after it: the verb.
-      {sentence("what : wat/2 | ", " | he : hij/n/1 | know : weten/v/0 | ? : ?/!!"), 2,
-       "wat | doet | hij | weten | ?"},
+      {sentence("what : wat/2 | ", " | he : hij/n/1 | know : weten/v/0 | ? : ?/!!"), 2, "wat | doet | hij | weten | ?"},
       // Not a question: nothing.
       {sentence("he : hij/n/1 | ", " | . : ./!!"), 2, "hij | doet ; hindes | ."},
   };
@@ -381,8 +374,8 @@ TEST(PreSelectionGroupD, MarchAsAMonth) {
           // ending in it), whatever the word's case.
           {"5 : 5/u | march : marcheer/v/0 ; maart/n/1 ; -maart/n/1 | . : ./!!", 2, "5 | maart ; -maart | ."},
           {"dec=1 march : Marcheer/v/0 ; Maart/n/1 | 5 : 5/u | . : ./!!", 1, "Maart | 5 | ."},
-          {"the : de/t | third : derde/a/\\x02 | of : van/p/2 | dec=1 march : Marcheer/v/0 ; Maart/n/1 | . : ./!!",
-           4, "de | derde | van | Maart | ."},
+          {"the : de/t | third : derde/a/\\x02 | of : van/p/2 | dec=1 march : Marcheer/v/0 ; Maart/n/1 | . : ./!!", 4,
+           "de | derde | van | Maart | ."},
           {"5 : 5/u | march : marcheer/v/0 ; m\\xF5rz/n/1 | . : ./!!", 2, "5 | m\\xF5rz | ."},
           // After a preposition alone it is no date for "march" (unlike
           // "may"): the month goes, a compound ending in it stays.
@@ -400,8 +393,7 @@ TEST(PreSelectionGroupD, PossessiveIsANoun) {
           {"man role=s : man/n/1 ; beman/v/0 | guard : wacht/n/1 ; bewaak/v/0 | . : ./!!", 1, "man | wacht | ."},
           {"man role=s : man/n/1 | light : licht/a ; lamp/n/4 | . : ./!!", 1, "man | lamp | ."},
           // An adjective reading with more parts keeps the adjective.
-          {"man role=s : man/n/1 | light : licht/a + x/d ; lamp/n/4 | . : ./!!", 1,
-           "man | licht + x ; lamp | ."},
+          {"man role=s : man/n/1 | light : licht/a + x/d ; lamp/n/4 | . : ./!!", 1, "man | licht + x ; lamp | ."},
       },
       GroupD);
 }
@@ -445,24 +437,23 @@ TEST(PreSelectionGroupE, BeingBeforeAParticipleWritesNothing) {
     int word;
     int being;  // the position of "being"; 0: nothing changes
   } cases[] = {
-      {std::string("it : het/n/4 | is lemma=be : wordt/v/1 f2=w | ") + being + " | " + participle + " | . : ./!!",
+      {std::string("it : het/n/4 | is lemma=be : wordt/v/1 f2=w | ") + being + " | " + participle + " | . : ./!!", 2,
+       3},
+      {std::string("it : het/n/4 | \"is not\" lemma=\"be not\" : wordt/v/1 + niet/d | ") + being + " | " + participle +
+           " | . : ./!!",
        2, 3},
-      {std::string("it : het/n/4 | \"is not\" lemma=\"be not\" : wordt/v/1 + niet/d | ") + being + " | " +
-           participle + " | . : ./!!",
-       2, 3},
-      {std::string("it : het/n/4 | has lemma=have : heeft/v/1 | been : geweest/v/2 | ") + being + " | " +
-           participle + " | . : ./!!",
+      {std::string("it : het/n/4 | has lemma=have : heeft/v/1 | been : geweest/v/2 | ") + being + " | " + participle +
+           " | . : ./!!",
        2, 4},
-      {std::string("it : het/n/4 | has lemma=have : heeft/v/1 | not : niet/d | been : geweest/v/2 | ") + being +
-           " | " + participle + " | . : ./!!",
+      {std::string("it : het/n/4 | has lemma=have : heeft/v/1 | not : niet/d | been : geweest/v/2 | ") + being + " | " +
+           participle + " | . : ./!!",
        2, 5},
       // Adverbs and emptied words between "being" and the participle.
-      {std::string("it : het/n/4 | is lemma=be : wordt/v/1 | ") + being +
-           " | quickly : snel/d | \"\" : */\\0 | " + participle + " | . : ./!!",
+      {std::string("it : het/n/4 | is lemma=be : wordt/v/1 | ") + being + " | quickly : snel/d | \"\" : */\\0 | " +
+           participle + " | . : ./!!",
        2, 3},
       // A verb of class "0" after it, or no verb: nothing.
-      {std::string("it : het/n/4 | is lemma=be : is/v/1 | ") + being + " | repair : herstel/v/0 | . : ./!!", 2,
-       0},
+      {std::string("it : het/n/4 | is lemma=be : is/v/1 | ") + being + " | repair : herstel/v/0 | . : ./!!", 2, 0},
       {std::string("he : hij/n/1 | is lemma=be : is/v/1 | ") + being + " | nice : aardig/a | . : ./!!", 2, 0},
       // The participle must not be the sentence's last word.
       {std::string("it : het/n/4 | is lemma=be : wordt/v/1 | ") + being + " | " + participle, 2, 0},

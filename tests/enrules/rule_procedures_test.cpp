@@ -42,8 +42,7 @@ TEST(ThankRule, ThankYouAfterAPluralIsTheFormula) {
   ScopedSentence s(
       "we : wij/n/6 | \"thank you\" : bedankt/d tp=11 e2=xy row=3 col=4 e1=01 ; dank/v/0 + je/n/7 | . : ./!!");
   ThankRule(2);
-  EXPECT_EQ(DescribeWord(2),
-            "\"thank you\" found=1 : dank/v c=0 oc=\"\" dt=bedankt tp=\"  \" e1=01 + je/\\0 dt=\"\"");
+  EXPECT_EQ(DescribeWord(2), "\"thank you\" found=1 : dank/v c=0 oc=\"\" dt=bedankt tp=\"  \" e1=01 + je/\\0 dt=\"\"");
   const TReading& r = *Sentence[2].FirstReading;
   for (int t = 1; t <= kMaxTensePairs; ++t) {
     EXPECT_TRUE(r.Parts[1].TensePairs[t].Is(' ', ' '));
@@ -66,8 +65,8 @@ TEST(ThankRule, ThankYouAfterAPluralIsTheFormula) {
 TEST(ThankRule, ForAtTheNextBoundary) {
   RunRuleCases(
       {
-          {"\"thank you\" : dank/v/0 + je/n/7 | for : voor/p/4 ; want/2 | the : de/t | help : hulp/n/3 | . : ./!!",
-           1, "dank + je | voor | de | hulp | ."},
+          {"\"thank you\" : dank/v/0 + je/n/7 | for : voor/p/4 ; want/2 | the : de/t | help : hulp/n/3 | . : ./!!", 1,
+           "dank + je | voor | de | hulp | ."},
           // The boundary may lie further on: "thank him for".
           {"thank : dank/v/0 | him : hem/n/1 | for : voor/p/4 ; want/2 | it : het/n/4 | . : ./!!", 1,
            "dank | hem | voor | het | ."},
@@ -93,9 +92,8 @@ TEST(LikeIngRule, IngFormsAfterLikeAreInfinitives) {
       {std::string("i : ik/n/5 | like lemma=like : houd/v/0 + van/p/4 | ") + swimming + " | . : ./!!", 3,
        "ik | houd + van | zwem | ."},
       // "like not" + -ing.
-      {std::string("i : ik/n/5 | like lemma=like : houd/v/0 + van/p/4 | not : niet/d | ") + swimming +
-           " | . : ./!!",
-       4, "ik | houd + van | niet | zwem | ."},
+      {std::string("i : ik/n/5 | like lemma=like : houd/v/0 + van/p/4 | not : niet/d | ") + swimming + " | . : ./!!", 4,
+       "ik | houd + van | niet | zwem | ."},
       // Coordinated by a conjunction, or a comma and an adverb.
       {std::string("i : ik/n/5 | like lemma=like : houd/v/0 + van/p/4 | ") + swimming +
            " | and : en/c | running : rennen/n/4 ; ren/v/0 | . : ./!!",
@@ -112,8 +110,7 @@ TEST(LikeIngRule, IngFormsAfterLikeAreInfinitives) {
            " | because : omdat/2 | , : ,/** | running : rennen/n/4 ; ren/v/0 | . : ./!!",
        3, "ik | houd + van | zwem | omdat | , | rennen ; ren | ."},
       // No "like" before it: nothing.
-      {std::string("i : ik/n/5 | love : houd/v/0 | ") + swimming + " | . : ./!!", 3,
-       "ik | houd | zwemmen ; zwem | ."},
+      {std::string("i : ik/n/5 | love : houd/v/0 | ") + swimming + " | . : ./!!", 3, "ik | houd | zwemmen ; zwem | ."},
       {std::string(swimming) + " | . : ./!!", 1, "zwemmen ; zwem | ."},
   };
   for (const auto& c : cases) {
@@ -189,8 +186,7 @@ TEST(DemonstrativeRule, DeterminerOrPronoun) {
           // A singular one: "this"/"that" the determiner and the noun ...
           {"this : deze/a/\\x01 ; dit/n/4 | fly : vlieg/n/3 ; vliegen/v/0 | . : ./!!", 1, "deze | vlieg | ."},
           // ... "these"/"those" the pronoun and the verb.
-          {"these : deze/a/\\x01 ; dezen/n/2 | fly : vlieg/n/3 ; vliegen/v/0 | . : ./!!", 1,
-           "dezen | vliegen | ."},
+          {"these : deze/a/\\x01 ; dezen/n/2 | fly : vlieg/n/3 ; vliegen/v/0 | . : ./!!", 1, "dezen | vliegen | ."},
           // Anything else: nothing; nor at the sentence's last word.
           {"this : deze/a/\\x01 ; dit/n/4 | book : boek/n/4 | . : ./!!", 1, "deze ; dit | boek | ."},
           {"this : deze/a/\\x01 ; dit/n/4", 1, "deze ; dit"},
@@ -308,8 +304,7 @@ TEST(ClosingPreSelectionRules, FinalDoNotTakesTheVerbCodes) {
   } cases[] = {{"do not", "0"}, {"does not", "0"}, {"did not", "2"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.form);
-    ScopedSentence s(std::string("dec=1 i : Ik/n/5 | \"") + c.form +
-                     "\" lemma=\"do not\" : Niet/d ; nee/d | . : ./!!");
+    ScopedSentence s(std::string("dec=1 i : Ik/n/5 | \"") + c.form + "\" lemma=\"do not\" : Niet/d ; nee/d | . : ./!!");
     // Word 2 is capitalised only in its text; the slot is not.
     ClosingPreSelectionRules();
     const TTranslationPart& p = Sentence[2].FirstReading->Parts[1];
@@ -338,8 +333,8 @@ TEST(BoundaryFollows, ByWhatFollows) {
     int word;
     bool boundary;
   } cases[] = {
-      {"thank : dank/v/0 | . : ./!!", 1, true},             // the last word follows
-      {"thank : dank/v/0 | . : ./!!", 2, true},             // the sentence edge
+      {"thank : dank/v/0 | . : ./!!", 1, true},              // the last word follows
+      {"thank : dank/v/0 | . : ./!!", 2, true},              // the sentence edge
       {"a : a/n | for : voor/p/4 | it : het/n/4", 1, true},  // a preposition
       {"a : a/n | to : te/1 | go : ga/v/0", 1, true},
       {"a : a/n | because : omdat/2 | it : het/n/4", 1, true},
@@ -373,8 +368,7 @@ TEST(HasVerbOfClassTwoOrFour, KindsClassesAndParts) {
                {5, 1, false}, {6, 1, false}, {7, 1, false}, {1, 2, false}, {8, 1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.word << "," << c.part);
-    EXPECT_EQ(HasVerbOfClassTwoOrFour(static_cast<std::int16_t>(c.word), static_cast<std::int16_t>(c.part)),
-              c.result);
+    EXPECT_EQ(HasVerbOfClassTwoOrFour(static_cast<std::int16_t>(c.word), static_cast<std::int16_t>(c.part)), c.result);
   }
   EXPECT_THROW(HasVerbOfClassTwoOrFour(1, 9), RangeError);
   EXPECT_THROW(HasVerbOfClassTwoOrFour(1, 0), RangeError);

@@ -44,16 +44,15 @@ std::string KindsOf(long a) {
 TEST(PostSelectionRules, CompassPointWillSoAndNounRules) {
   RunRows(
       {
-          {R"(north : noorden/n/4 ; noord/a | holland mark=\xA3 : Holland/n/4 | . : ./!!)", 2,
-           "noorden | Holland | ."},
+          {R"(north : noorden/n/4 ; noord/a | holland mark=\xA3 : Holland/n/4 | . : ./!!)", 2, "noorden | Holland | ."},
           {R"(west : westen/n/4 ; west/a | wind : wind/n/1 | . : ./!!)", 2, "westen ; west | wind | ."},
           {R"(holland mark=\xA3 : Holland/n/4 | . : ./!!)", 1, "Holland | ."},
       },
       CompassPointRule);
   RunRows(
       {
-          {"in : in/p/4 | making : makend/y/4 ; maken/n/4 ; makend/r/i | the : de/t | bread : brood/n/4 | . : ./!!",
-           2, "in | maken | de | brood | ."},
+          {"in : in/p/4 | making : makend/y/4 ; maken/n/4 ; makend/r/i | the : de/t | bread : brood/n/4 | . : ./!!", 2,
+           "in | maken | de | brood | ."},
           {"in : in/p/4 | making : makend/y/4 ; maken/n/4 | bread : brood/n/4 | . : ./!!", 2,
            "in | makend ; maken | brood | ."},
           {"in : in/p/4 | works : werken/n/2 ; werkt/v/\\  | the : de/t | city : stad/n/3 | . : ./!!", 2,
@@ -159,11 +158,10 @@ TEST(PostSelectionRules, ParticipleOrVerb) {
   RunRows(
       {
           // "who" before it: the finite verb.
-          {"the : de/t | man : man/n/1 | who : die/r | left : verlaten/r/e ; verliet/v/4 ; vertrokken/a | . : ./!!",
-           4, "de | man | die | verliet | ."},
+          {"the : de/t | man : man/n/1 | who : die/r | left : verlaten/r/e ; verliet/v/4 ; vertrokken/a | . : ./!!", 4,
+           "de | man | die | verliet | ."},
           // An opening verb before the end, an article or a determiner.
-          {"closed : sluit/v/0 ; gesloten/r/e | the : de/t | door : deur/n/3 | . : ./!!", 1,
-           "sluit | de | deur | ."},
+          {"closed : sluit/v/0 ; gesloten/r/e | the : de/t | door : deur/n/3 | . : ./!!", 1, "sluit | de | deur | ."},
           {R"(close : sluit/v/0 ; gesloten/r/e | your : je/a/\x01 | eyes : ogen/n/2 | . : ./!!)", 1,
            "sluit | je | ogen | ."},
           {"closed : sluit/v/0 ; gesloten/r/e | . : ./!!", 1, "sluit | ."},
@@ -353,8 +351,7 @@ TEST(PostSelectionRules, AdjectiveOrNounAtAPhraseStart) {
           // No phrase start: nothing.
           {"he : hij/n/1 | cold : koud/a ; kou/n/3 | . : ./!!", 2, "hij | koud ; kou | ."},
           // No boundary after it.
-          {"the : de/t | cold : koud/a ; kou/n/3 | water : water/n/4 | . : ./!!", 2,
-           "de | koud ; kou | water | ."},
+          {"the : de/t | cold : koud/a ; kou/n/3 | water : water/n/4 | . : ./!!", 2, "de | koud ; kou | water | ."},
       },
       AdjectiveOrNounRule);
 }
@@ -397,13 +394,11 @@ TEST(PostSelectionRules, VerbOrNoun) {
           {"fish : vis/n/1 ; vissen/v/0 | and : en/c | chips : patat/n/3 | are : zijn/v/0 f2=s | good : goed/a | "
            ". : ./!!",
            1, "vis | en | patat | zijn | goed | ."},
-          {"fish : vis/n/1 ; vissen/v/0 | and : en/c | swim : zwem/v/0 | . : ./!!", 1,
-           "vis ; vissen | en | zwem | ."},
+          {"fish : vis/n/1 ; vissen/v/0 | and : en/c | swim : zwem/v/0 | . : ./!!", 1, "vis ; vissen | en | zwem | ."},
           // After a pronoun subject or a person: the verb.
           {"i : ik/n/5 | " + walk + " | home : thuis/d | . : ./!!", 2, "ik | wandel | thuis | ."},
           {"i : ik/n/5 | often : vaak/d | " + walk + " ; te_voet/d | . : ./!!", 3, "ik | vaak | wandel | ."},
-          {"the : de/t | man mark=o : man/n/1 | work : arbeid/n/4 ; werk/v/0 | . : ./!!", 3,
-           "de | man | werk | ."},
+          {"the : de/t | man mark=o : man/n/1 | work : arbeid/n/4 ; werk/v/0 | . : ./!!", 3, "de | man | werk | ."},
           // After a possessive: the noun.
           {"john's : Jans/n/1 | " + walk + " | . : ./!!", 2, "Jans | wandeling | ."},
           // After a singular noun only an "-s" form is a verb.
@@ -442,8 +437,7 @@ TEST(PostSelectionRules, PrepositionChoice) {
           // "some" before a number.
           {R"(dec=1 some : wat/a/\x01 ; sommige/a/\x01 | 20 : 20/u | people : mensen/n/2 | . : ./!!)", 1,
            "ongeveer | 20 | mensen | ."},
-          {R"(some : wat/a/\x01 ; sommige/a/\x01 | people : mensen/n/2 | . : ./!!)", 1,
-           "wat ; sommige | mensen | ."},
+          {R"(some : wat/a/\x01 ; sommige/a/\x01 | people : mensen/n/2 | . : ./!!)", 1, "wat ; sommige | mensen | ."},
           // "about" before a number, a numeral or a quantity is "ongeveer".
           {about + " | 20 : 20/u | people : mensen/n/2 | . : ./!!", 1, "ongeveer | 20 | mensen | ."},
           {about + R"( | three : drie/a/\x02 | people : mensen/n/2 | . : ./!!)", 1, "ongeveer | drie | mensen | ."},
@@ -489,8 +483,7 @@ TEST(EnglishPostSelectionRules, WholeSentences) {
   RunSentenceRows(
       {
           {"walk : wandeling/n/3 ; wandel/v/0 | . : ./!!", 0, "wandeling | ."},
-          {"i : ik/n/5 | walk : wandeling/n/3 ; wandel/v/0 | home : thuis/d | . : ./!!", 0,
-           "ik | wandel | thuis | ."},
+          {"i : ik/n/5 | walk : wandeling/n/3 ; wandel/v/0 | home : thuis/d | . : ./!!", 0, "ik | wandel | thuis | ."},
           {"about : over/p/4 ; ongeveer/d | 20 : 20/u | people : mensen/n/2 | came : kwamen/v/2 | . : ./!!", 0,
            "ongeveer | 20 | mensen | kwamen | ."},
           {"", 0, ""},

@@ -59,8 +59,7 @@ TEST(CopulaBeforeAdjective, AVerbWithPerfectAuxiliaryBeforeAPredicativeAdjective
       {"he : hij/n/1 | has : heeft/v/1 f2=h | tired : moe/s | . : ./!!", 2, false},
       {"he : hij/n/1 | looks : kijkt/v/\\  | tired : moe/s | . : ./!!", 2, false},
       {"he : hij/n/1 | looks : kijkt/v/\\  f2=H | tired : moe/a | . : ./!!", 2, false},
-      {"he : hij/n/1 | looks : kijkt/v/\\  f2=H | very : zeer/d | much : veel/d | tired : moe/s | . : ./!!", 2,
-       false},
+      {"he : hij/n/1 | looks : kijkt/v/\\  f2=H | very : zeer/d | much : veel/d | tired : moe/s | . : ./!!", 2, false},
       // Outside the sentence: no word.
       {"he : hij/n/1 | . : ./!!", 7, false},
   };
@@ -114,8 +113,7 @@ TEST(VerbPhraseQuestions, ShortNegativeQuestionNeedsLemmaPronounAndQuestionMark)
           {R"(so : dus/d | "do not" lemma="do not" : doe/v/2 f2=d + niet/d | she : zij/n/3 | ? : ?/())", 2,
            "dus | is + * | \"het niet\" | ?"},
           {R"("do not" lemma="do" : doe/v/2 f2=d + niet/d | she : zij/n/3 | ? : ?/())", 1, "doe + niet | zij | ?"},
-          {R"("do not" lemma="do not" : doe/v/2 f2=d + niet/d | she : zij/n/3 | ? : ?/())", 2,
-           "doe + niet | zij | ?"},
+          {R"("do not" lemma="do not" : doe/v/2 f2=d + niet/d | she : zij/n/3 | ? : ?/())", 2, "doe + niet | zij | ?"},
       },
       [](std::int16_t a) { ShortNegativeQuestion(a); });
 }
@@ -161,8 +159,8 @@ TEST(VerbPhraseQuestions, SubjectMainVerbAndTheWordsAfterIt) {
           {"does lemma=do : doet/v/1 f2=d | he : hij/n/1 | want : wil/v/0 | to : te/1 | cook : kok/n/1 ; "
            "kook/v/0 | ? : ?/()",
            0, "doet | hij | doet | wil | te | kok ; kook | ?"},
-          {"does lemma=do : doet/v/1 f2=d | it : het/n/4 | in : in/p/4 | love : liefde/n/3 ; hou/v/0 | ? : ?/()",
-           0, "doet | het | in | liefde ; hou | ?"},
+          {"does lemma=do : doet/v/1 f2=d | it : het/n/4 | in : in/p/4 | love : liefde/n/3 ; hou/v/0 | ? : ?/()", 0,
+           "doet | het | in | liefde ; hou | ?"},
           {"does lemma=do : doet/v/1 f2=d | red : rood/a | love : liefde/n/3 ; hou/v/0 | ? : ?/()", 0,
            "doet | rood | liefde ; hou | ?"},
           // "please" is never the main verb.
@@ -418,9 +416,10 @@ TEST(VerbPhraseStatements, BareBeAfterAModalLosesItsDictionaryInfinitive) {
 }
 
 TEST(VerbPhraseStatements, FullSentenceGoesOnWithoutTheCopy) {
-  ScopedSentence s("he : hij/n/1 | has : heeft/v/1 f2=h | eaten : gegeten/v/4 f2=H | and : en/c | "
-                   "drunk : gedronken/v/4 f2=H | , : ,/** | slept : geslapen/v/4 f2=H | " +
-                   Fillers(92) + ". : ./!!");
+  ScopedSentence s(
+      "he : hij/n/1 | has : heeft/v/1 f2=h | eaten : gegeten/v/4 f2=H | and : en/c | "
+      "drunk : gedronken/v/4 f2=H | , : ,/** | slept : geslapen/v/4 f2=H | " +
+      Fillers(92) + ". : ./!!");
   ASSERT_EQ(WordCount, 100);
   EnglishVerbPhraseRules();
   EXPECT_EQ(WordCount, 100);

@@ -127,8 +127,7 @@ TEST(ClosingPostSelectionRules, ParticipleBeforeNounLosesItsParticleCode) {
   ScopedSentence s(
       "the : de/t | given : gegeven/r + terug/p/7 ; gegeven/r + terug/p/4 + x/n | book : boek/n/4 | . : ./!!");
   ClosingPostSelectionRules();
-  EXPECT_EQ(DescribeWord(2),
-            "given : gegeven/r + terug/\\0 c=4 oc=7 ; gegeven/r + terug/\\0/4 + x/n");
+  EXPECT_EQ(DescribeWord(2), "given : gegeven/r + terug/\\0 c=4 oc=7 ; gegeven/r + terug/\\0/4 + x/n");
 }
 
 TEST(ClosingPostSelectionRules, CodedWordRefusedInAFullSentence) {
@@ -212,7 +211,8 @@ TEST(SinceThisRule, SinceBeforeAClauseAndThisBeforeANoun) {
       // No verb after the noun phrase (or only the sentence's last word).
       {"since : sinds/p ; sinds/2 | the : de/t | war : oorlog/n | we : wij/n | live : leven/v | . : ./!!",
        "sinds ; sinds | de | oorlog | wij | leven | ."},
-      {"since : sinds/p ; sinds/2 | the : de/t | war : oorlog/n | began : begon/v", "sinds ; sinds | de | oorlog | begon"},
+      {"since : sinds/p ; sinds/2 | the : de/t | war : oorlog/n | began : begon/v",
+       "sinds ; sinds | de | oorlog | begon"},
       // "this" + adjective + neuter noun: "dit"; another noun: "deze".
       {"i : ik/n | like : houd/v | this : deze/a ; dit/n | old : oud/a | house : huis/n/4 | . : ./!!",
        "ik | houd | dit | oud | huis | ."},
@@ -276,16 +276,11 @@ TEST(VerbClassTests, HasParticleVerbReading) {
     const char* literal;
     bool expected;
   } cases[] = {
-      {"w : kijk/v + op/p/2", true},
-      {"w : kijk/v + op/p/7", true},
-      {"w : blik/n ; kijk/v + op/p/4", true},
-      {"w : kijk/v + op/p/1", false},
-      {"w : kijk/v + op/p/8", false},
-      {"w : kijk/v + op/p", false},
-      {"w : kijk/v + op/p/4 + x/n", false},
-      {"w : kijk/w + op/p/4", false},
-      {"w : kijk/v + op/d/4", false},
-      {"w : kijk/v", false},
+      {"w : kijk/v + op/p/2", true},          {"w : kijk/v + op/p/7", true},
+      {"w : blik/n ; kijk/v + op/p/4", true}, {"w : kijk/v + op/p/1", false},
+      {"w : kijk/v + op/p/8", false},         {"w : kijk/v + op/p", false},
+      {"w : kijk/v + op/p/4 + x/n", false},   {"w : kijk/w + op/p/4", false},
+      {"w : kijk/v + op/d/4", false},         {"w : kijk/v", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.literal);
@@ -301,14 +296,9 @@ TEST(VerbClassTests, HasMixedVerbClasses) {
     const char* literal;
     bool expected;
   } cases[] = {
-      {"w : a/v/0 ; b/v/2", true},
-      {"w : a/v/3 ; b/v/4", true},
-      {"w : a/v/2 ; b/v/0 ; c/v/4", true},
-      {"w : a/v/0 ; b/v/3", false},
-      {"w : a/v/2 ; b/v/4", false},
-      {"w : a/v/0 ; b/v/2 ; c/v/1", false},
-      {"w : a/v/0 ; b/n/2", false},
-      {"w : a/v/0", false},
+      {"w : a/v/0 ; b/v/2", true},  {"w : a/v/3 ; b/v/4", true},  {"w : a/v/2 ; b/v/0 ; c/v/4", true},
+      {"w : a/v/0 ; b/v/3", false}, {"w : a/v/2 ; b/v/4", false}, {"w : a/v/0 ; b/v/2 ; c/v/1", false},
+      {"w : a/v/0 ; b/n/2", false}, {"w : a/v/0", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.literal);

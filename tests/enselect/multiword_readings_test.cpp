@@ -260,8 +260,8 @@ TEST(MultiWordReadingRule, NotAfterFiniteBeMovesIntoTheTranslation) {
        " | able : bekwaam/a | . : ./!!",
        2, "hij | kan_niet | * | * | ."},
       // Not a finite form of "be": "not" stays.
-      {"he : hij/n | seems : lijkt/v ; \"seems able\" mark=* : lijkt/v | not : niet/d | able : bekwaam/a | . : ./!!",
-       2, "hij | lijkt | niet | * | ."},
+      {"he : hij/n | seems : lijkt/v ; \"seems able\" mark=* : lijkt/v | not : niet/d | able : bekwaam/a | . : ./!!", 2,
+       "hij | lijkt | niet | * | ."},
       // A bare noun in the translation takes the negation as "geen"; the
       // verb keeps its stem for its inflection.
       {"she : zij/n | is lemma=be : is/v ; \"is hungry\" lemma=\"be hungry\" mark=* : hebb/v + honger/n/1"

@@ -69,9 +69,9 @@ TEST(RuleNotation, DecorationTests) {
     int decoration;
     bool capitalised, allCapitals, leadingQuote;
   } cases[] = {
-      {0, false, false, false}, {1, true, false, false},  {2, false, true, false},  {3, false, false, true},
-      {4, true, false, true},   {5, false, true, true},   {7, true, false, false},  {9, false, false, true},
-      {10, true, false, true},  {11, false, true, true},  {12, false, false, false},
+      {0, false, false, false}, {1, true, false, false}, {2, false, true, false},   {3, false, false, true},
+      {4, true, false, true},   {5, false, true, true},  {7, true, false, false},   {9, false, false, true},
+      {10, true, false, true},  {11, false, true, true}, {12, false, false, false},
   };
   ScopedSentence s("a : a/n | . : ./!!");
   for (const auto& c : cases) {

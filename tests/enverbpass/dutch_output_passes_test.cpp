@@ -52,8 +52,7 @@ TEST_F(DutchOutput, NegatedQuestionTags) {
 }
 
 TEST_F(DutchOutput, TheTagWordsBecomeAdverbsWithOneReading) {
-  ScopedSentence s(
-      "\"do not\" lemma=\"do not\" : niet/v f2=d ; x/n | you : jij/n/7 + y/p ; jou/n/7 | ? : ?/!!");
+  ScopedSentence s("\"do not\" lemma=\"do not\" : niet/v f2=d ; x/n | you : jij/n/7 + y/p ; jou/n/7 | ? : ?/!!");
   NegatedAuxiliaryPass();
   EXPECT_EQ(Texts(1), "is");
   EXPECT_EQ(Texts(2), "het niet + *");
@@ -144,8 +143,7 @@ TEST_F(DutchOutput, PossessivesFollowTheirNoun) {
       // An unknown possessor with no noun after it that the rule knows keeps
       // its "'s", also where the word is longer than a part holds.
       {"i : ik/n/1 | saw : zag/v | dec=1 john role=s src=0 : John/n/1 | . : ./!!", "ik | zag | John's | ."},
-      {"dec=1 john role=s src=0 : John/n/1 | gizmo src=0 : gizmo | is : is/v | . : ./!!",
-       "John's | gizmo | is | ."},
+      {"dec=1 john role=s src=0 : John/n/1 | gizmo src=0 : gizmo | is : is/v | . : ./!!", "John's | gizmo | is | ."},
       // The article of a name's noun opens the noun phrase, before its
       // adjectives and adverbs.
       {"he : hij/n/1 | sees : ziet/v/\\  | dec=1 john role=s : John/n/1 | very : erg/d | old : oude/a | "
@@ -189,22 +187,25 @@ TEST_F(DutchOutput, RepeatedOmIsWrittenOnce) {
 // ---- Second loop ------------------------------------------------------------------------------
 
 TEST_F(DutchOutput, PlaceNamesBeforeANounFollowIt) {
-  ScopedSentence s("he : hij/n/1 | sees : ziet/v/\\  | dec=1 amsterdam mark=\\xA3 : Amsterdam/n/1 | "
-                   "station : station/n/4 | . : ./!!");
+  ScopedSentence s(
+      "he : hij/n/1 | sees : ziet/v/\\  | dec=1 amsterdam mark=\\xA3 : Amsterdam/n/1 | "
+      "station : station/n/4 | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | ziet | station | in het | Amsterdam | .");
   EXPECT_EQ(RoleAt(5), "+");
   EXPECT_EQ(GrammarCodeAt(4, 1), "d");
 
   // A run of two: "in het" goes directly after the noun.
-  ScopedSentence t("he : hij/n/1 | sees : ziet/v/\\  | dec=1 new mark=\\xA3 : New/n/1 | "
-                   "dec=1 york mark=\\xA3 : York/n/1 | station : station/n/4 | . : ./!!");
+  ScopedSentence t(
+      "he : hij/n/1 | sees : ziet/v/\\  | dec=1 new mark=\\xA3 : New/n/1 | "
+      "dec=1 york mark=\\xA3 : York/n/1 | station : station/n/4 | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | ziet | station | in het | New | York | .");
 
   // A noun that does not end the phrase, or typed with capitals: nothing.
-  ScopedSentence u("he : hij/n/1 | sees : ziet/v/\\  | dec=1 amsterdam mark=\\xA3 : Amsterdam/n/1 | "
-                   "dec=1 station : Station/n/4 | . : ./!!");
+  ScopedSentence u(
+      "he : hij/n/1 | sees : ziet/v/\\  | dec=1 amsterdam mark=\\xA3 : Amsterdam/n/1 | "
+      "dec=1 station : Station/n/4 | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | ziet | Amsterdam | Station | .");
 }
@@ -312,8 +313,7 @@ TEST_F(DutchOutput, ArticlesByTheNounsClass) {
 
 TEST_F(DutchOutput, NotAndBeAroundAdjectives) {
   // "Is the man not tired?": "niet" before the adjective.
-  ScopedSentence s(
-      "is lemma=be : is/v | not : niet/d | the : de/t | man : man/n/1 | tired : moe/a | ? : ?/!!");
+  ScopedSentence s("is lemma=be : is/v | not : niet/d | the : de/t | man : man/n/1 | tired : moe/a | ? : ?/!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "is | de | man | niet | moe | ?");
 
@@ -321,8 +321,9 @@ TEST_F(DutchOutput, NotAndBeAroundAdjectives) {
   ScopedSentence t("he : hij/n/1 | would : zou/v f2=m | be : zijn/v f2=s | very : erg/d | happy : blij/a | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | zou | erg | blij | zijn | .");
-  ScopedSentence u("he : hij/n/1 | would : zou/v f2=m | be : zijn/v f2=s | happy : blij/a | to : te/1 | "
-                   "go : gaan/v/0 | . : ./!!");
+  ScopedSentence u(
+      "he : hij/n/1 | would : zou/v f2=m | be : zijn/v f2=s | happy : blij/a | to : te/1 | "
+      "go : gaan/v/0 | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | zou | blij | zijn | te | gaan | .");
   ScopedSentence v("he : hij/n/1 | would : zou/v f2=m | be : zijn/v f2=s | happy : blij/a | now : nu/d | . : ./!!");
@@ -348,7 +349,8 @@ TEST_F(DutchOutput, Negation) {
       {"he : hij/n/1 | will : zal/v f2=m | not : niet/d | the : de/a | car : auto/n/1 | buy : kopen/v/0 | . : ./!!",
        "hij | zal | niet | de | auto | kopen | ."},
       // A negated "do": "niet" after the verb, or after the closing adverb.
-      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 | . : ./!!", "zij | vindt | niet | ."},
+      {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 | . : ./!!",
+       "zij | vindt | niet | ."},
       {"she : zij/n/3 | \"does not\" lemma=\"do not\" : niet/d | mind : vindt/v/0 | today : vandaag/d | . : ./!!",
        "zij | vindt | vandaag | niet | ."},
       // A translation that ends in an adverb takes "niet" before it.
@@ -382,14 +384,16 @@ TEST_F(DutchOutput, ParticleVerbsFollowTheirObject) {
   EXPECT_EQ(Texts(4), "pakt + op");
   EXPECT_EQ(RoleAt(4), "+");
 
-  ScopedSentence t("he : hij/n/1 | wants : wil/v/\\  | to : te/1 | pick : pakken/v/0 pn=115 + op/p/4 | the : de/t | "
-                   "book : boek/n/4 | . : ./!!");
+  ScopedSentence t(
+      "he : hij/n/1 | wants : wil/v/\\  | to : te/1 | pick : pakken/v/0 pn=115 + op/p/4 | the : de/t | "
+      "book : boek/n/4 | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | wil | de | boek | te | pakken | .");
 
   // The object does not end there.
-  ScopedSentence u("he : hij/n/1 | picks : pakt/v/\\  pn=115 + op/p/4 | the : de/t | book : boek/n/4 | "
-                   "quickly : snel/d | . : ./!!");
+  ScopedSentence u(
+      "he : hij/n/1 | picks : pakt/v/\\  pn=115 + op/p/4 | the : de/t | book : boek/n/4 | "
+      "quickly : snel/d | . : ./!!");
   FixupSecondLoop();
   EXPECT_EQ(Words(), "hij | pakt | de | boek | snel | .");
 

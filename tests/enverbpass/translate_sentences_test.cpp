@@ -138,8 +138,7 @@ TEST_F(TranslateSentences, MeasuresClockTimesAndVerbSecondAfterAnAdverb) {
       // The verb second after an adverb that opens a sentence or a clause
       // joined by "and"; the verb's fixed preposition stays before its object.
       {"Then she waits for the train.", "Dan wacht zij op de trein."},
-      {"She buys a newspaper, and then she waits for the train.",
-       "Zij koopt een krant, en dan wacht zij op de trein."},
+      {"She buys a newspaper, and then she waits for the train.", "Zij koopt een krant, en dan wacht zij op de trein."},
       {"I eat and then I sleep.", "Ik eet en dan slaap ik."},
       // The copula after a modal closes the clause like any infinitive.
       {"She will be happy.", "Zij zal gelukkig zijn."},
@@ -191,12 +190,12 @@ TEST(TranslateSample, EverySentenceOfTheSampleIsTranslated) {
   for (const char* kept : {"7:30", "42,50", "Anna", "Amsterdam"}) {
     EXPECT_NE(dutch.find(kept), std::string::npos) << kept << " in:\n" << dutch;
   }
-  for (const char* built : {"Elke ochtend loopt Anna naar het oude station", "Gisteren was het weer verschrikkelijk.",
-                            "zij leest het nieuws", "Zij glimlachte en zei", "Zij reden door de kleine dorpen",
-                            "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!",
-                            "een kopje koffie, en dan wacht zij op de trein", "Om 7:30 kwam haar broer",
-                            "maar zij vindt het niet erg", "Ik moet in Amsterdam voor tien uur zijn.",
-                            "\"Wilt u met mij komen?\" vroeg hij."}) {
+  for (const char* built :
+       {"Elke ochtend loopt Anna naar het oude station", "Gisteren was het weer verschrikkelijk.",
+        "zij leest het nieuws", "Zij glimlachte en zei", "Zij reden door de kleine dorpen",
+        "'s Avonds aten zij vis en brood", "de gelukkigste dag van de week!",
+        "een kopje koffie, en dan wacht zij op de trein", "Om 7:30 kwam haar broer", "maar zij vindt het niet erg",
+        "Ik moet in Amsterdam voor tien uur zijn.", "\"Wilt u met mij komen?\" vroeg hij."}) {
     EXPECT_NE(dutch.find(built), std::string::npos) << built << " in:\n" << dutch;
   }
 }

@@ -226,8 +226,7 @@ TEST_F(VerbGroupPass, SeveralCopiesTheReadingsRoleIntoItsEntryCode) {
 }
 
 TEST_F(VerbGroupPass, WhoAfterAPersonBeforeItsVerbReadsWelk) {
-  const char* verbs[] = {"walks : loopt/v/\\ ", "often : vaak/d | walks : loopt/v/\\ ",
-                         "can : kan/v/0 f2=m"};
+  const char* verbs[] = {"walks : loopt/v/\\ ", "often : vaak/d | walks : loopt/v/\\ ", "can : kan/v/0 f2=m"};
   for (const char* verb : verbs) {
     SCOPED_TRACE(verb);
     ScopedSentence s(std::string("the : de/t | woman mark=o : vrouw/n/3 | who : wie/n/1 | ") + verb + " | . : ./!!");
@@ -260,8 +259,7 @@ TEST_F(VerbGroupPass, NounOrVerbAfterASubject) {
       {"we : wij/n/6 | walks : wandelingen/n/2 ; loop/v/\\  | to : te/1 | go : ga/v/0 | . : ./!!", "wandelingen"},
       {"they : zij/n/2 | need : nood/n/1 ; heb/v/0 | to : te/1 | go : ga/v/0 | . : ./!!", "heb"},
       // Adverbs before "to" are looked through.
-      {"they : zij/n/2 | need : nood/n/1 ; heb/v/0 | really : echt/d | to : te/1 | go : ga/v/0 | . : ./!!",
-       "heb"},
+      {"they : zij/n/2 | need : nood/n/1 ; heb/v/0 | really : echt/d | to : te/1 | go : ga/v/0 | . : ./!!", "heb"},
       // Without "to" the noun stays.
       {"they : zij/n/2 | need : nood/n/1 ; heb/v/0 | . : ./!!", "nood"},
   };
@@ -282,10 +280,8 @@ TEST_F(VerbGroupPass, TheWordAfterANounIsVerbOrParticiple) {
   const Case cases[] = {
       // A subject and a noun phrase after the word: the verb, whatever the
       // order of the readings.
-      {"it : het/n/4 | rained : geregend/r/e ; regende/v/3 | all : alle/a | day : dag/n/1 | . : ./!!", 2,
-       "regende"},
-      {"it : het/n/4 | rained : regende/v/3 ; geregend/r/e | all : alle/a | day : dag/n/1 | . : ./!!", 2,
-       "regende"},
+      {"it : het/n/4 | rained : geregend/r/e ; regende/v/3 | all : alle/a | day : dag/n/1 | . : ./!!", 2, "regende"},
+      {"it : het/n/4 | rained : regende/v/3 ; geregend/r/e | all : alle/a | day : dag/n/1 | . : ./!!", 2, "regende"},
       // Not a subject: the participle.
       {"he : hij/n/1 | sat : zat/v/3 | with : met/p/3 | the : de/t | man : man/n/1 | "
        "painted : schilderde/v/3 ; geschilderd/r/e | . : ./!!",
@@ -304,8 +300,9 @@ TEST_F(VerbGroupPass, TheWordAfterANounIsVerbOrParticiple) {
 }
 
 TEST_F(VerbGroupPass, PassiveAfterAPersonMakesWhoTheDutchRelative) {
-  ScopedSentence s("who mark=o : wie/n/1 | was : was/v f2=s | seen role=* : gezien/w | by : door/p | "
-                   "the : de/t | man mark=o : man/n/1 | . : ./!!");
+  ScopedSentence s(
+      "who mark=o : wie/n/1 | was : was/v f2=s | seen role=* : gezien/w | by : door/p | "
+      "the : de/t | man mark=o : man/n/1 | . : ./!!");
   NounGroupWalk();
   EXPECT_EQ(Texts(1), "die");
   // Without the role nothing is fixed.

@@ -68,16 +68,10 @@ TEST(DutchNumbersAndDates, TableOfWords) {
     bool small, weekday, numberOrMonth;
   };
   const Case cases[] = {
-      {"drie honderd", true, false, false},
-      {"drie", false, false, false},  // no blank
-      {"tien jaar", true, false, false},
-      {"honderd drie", false, false, false},  // "drie" without its blank
-      {"zondagmorgen", false, true, false},
-      {"maandag", false, true, false},
-      {"zon", false, false, false},
-      {"maart", false, false, true},
-      {"maarten", false, false, false},
-      {"miljoenen", false, false, true},
+      {"drie honderd", true, false, false}, {"drie", false, false, false},          // no blank
+      {"tien jaar", true, false, false},    {"honderd drie", false, false, false},  // "drie" without its blank
+      {"zondagmorgen", false, true, false}, {"maandag", false, true, false},       {"zon", false, false, false},
+      {"maart", false, false, true},        {"maarten", false, false, false},      {"miljoenen", false, false, true},
       {"honderd", false, false, true},
   };
   for (const Case& c : cases) {
@@ -124,9 +118,8 @@ TEST(EndsWithTe, PassesOverEmptyWords) {
 
 TEST(DutchEndings, NounDegreeAndParticipleEndings) {
   const std::pair<char, const char*> nouns[] = {
-      {'A', "den"}, {'D', "en"},   {'H', "\xEBn"}, {'I', "fingen"}, {'R', "s"}, {'S', "'s"},
-      {'V', "tingen"}, {'W', ""},  {'X', "tjes"},  {'Z', "nen"},    {'a', "men"},
-      {'c', ""},    {'1', ""},     {'\0', ""},     {'\xC4', ""},
+      {'A', "den"},  {'D', "en"},  {'H', "\xEBn"}, {'I', "fingen"}, {'R', "s"}, {'S', "'s"}, {'V', "tingen"}, {'W', ""},
+      {'X', "tjes"}, {'Z', "nen"}, {'a', "men"},   {'c', ""},       {'1', ""},  {'\0', ""},  {'\xC4', ""},
   };
   for (const auto& [letter, ending] : nouns) {
     SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(letter)));
@@ -167,7 +160,7 @@ class DutchParticiple : public ::testing::Test {
     SetEnding(38, "ev");
     SetEnding(105, "wees");
     SetEnding(50, "toolong");  // longer than the 4 characters a participle takes
-    SetRecord(103, 3, 38);  // blijv: bleven, gebleven
+    SetRecord(103, 3, 38);     // blijv: bleven, gebleven
     SetRecord(165, 4, 105);
     SetRecord(170, 1, 201);  // above 200: no stem change
     SetRecord(171, 1, 150);  // an ending the table does not hold
@@ -239,7 +232,7 @@ TEST_F(DutchParticiple, BuildsFromStemEndingGeAndParticle) {
       {"x : install/v f3=g f4=\\x20", "installeer", "ge\xEFnstalleerd"},
       {"x : calibrate/v f3=g f4=\\x60", "ijk", "geijkt"},  // "ij" is one letter
       {"x : work/v f4=\\x60 pn=115", "werk", "opwerkt"},   // no "ge"
-      {"x : work/v f3=G f4=\\x60", "werk", "werkt"},        // only "g" takes "ge" here
+      {"x : work/v f3=G f4=\\x60", "werk", "werkt"},       // only "g" takes "ge" here
       // The stem change of record 103 at position 3, form 5: blijv -> blev.
       {"x : stay/v f3=g f4=\\x40 e2=\\x03g", "blijv", "gebleven"},
       {"x : stay/v f3=g f4=\\x40 e2=\\x03g", "-blijv", "-gebleven"},
@@ -247,16 +240,16 @@ TEST_F(DutchParticiple, BuildsFromStemEndingGeAndParticle) {
       {"x : work/v f3=g f4=\\x60 pn=115", "-werk", "-opgewerkt"},
       {"x : be/v f3=g f4=\\x60 e2=\\x01\\xA5", "-bent", "-geweest"},
       // Values that point outside the tables change nothing.
-      {"x : stay/v f4=\\x40 e2=\\x09g", "blijv", "blijven"},    // position past the stem
-      {"x : stay/v f4=\\x40 e2=\\x00g", "blijv", "blijven"},    // position 0
-      {"x : stay/v f4=\\x40 e2=\\x06g", "-blijv", "-blijven"},  // past the stem after the hyphen
-      {"x : stay/v f4=\\x40 e2=\\x03\\xAA", "blijv", "blijven"},  // record 170: ending above 200
-      {"x : stay/v f4=\\x40 e2=\\x03\\xAB", "blijv", "blijven"},  // record 171: ending not in the table
-      {"x : stay/v f4=\\x40 e2=\\x03\\xE6", "blijv", "blijven"},  // record 230: past the table
-      {"x : stay/v f4=\\x40 e2=\\x03\\x00", "blijv", "blijven"},  // record 0
-      {"x : stay/v f4=\\x40 e2=\\x01\\xAC", "blijv", "toollijven"},  // ending cut at 4 characters
-      {"x : work/v f3=g f4=\\x60 pn=9", "werk", "gewerkt"},     // an empty particle slot
-      {"x : work/v f3=g f4=\\x60 pn=255", "werk", "gewerkt"},   // 255 is no particle
+      {"x : stay/v f4=\\x40 e2=\\x09g", "blijv", "blijven"},             // position past the stem
+      {"x : stay/v f4=\\x40 e2=\\x00g", "blijv", "blijven"},             // position 0
+      {"x : stay/v f4=\\x40 e2=\\x06g", "-blijv", "-blijven"},           // past the stem after the hyphen
+      {"x : stay/v f4=\\x40 e2=\\x03\\xAA", "blijv", "blijven"},         // record 170: ending above 200
+      {"x : stay/v f4=\\x40 e2=\\x03\\xAB", "blijv", "blijven"},         // record 171: ending not in the table
+      {"x : stay/v f4=\\x40 e2=\\x03\\xE6", "blijv", "blijven"},         // record 230: past the table
+      {"x : stay/v f4=\\x40 e2=\\x03\\x00", "blijv", "blijven"},         // record 0
+      {"x : stay/v f4=\\x40 e2=\\x01\\xAC", "blijv", "toollijven"},      // ending cut at 4 characters
+      {"x : work/v f3=g f4=\\x60 pn=9", "werk", "gewerkt"},              // an empty particle slot
+      {"x : work/v f3=g f4=\\x60 pn=255", "werk", "gewerkt"},            // 255 is no particle
       {"x : work/v f3=g f4=\\x60 pn=200", "werk", "abcdefghijgewerkt"},  // at most 10 characters
   };
   for (const Case& c : cases) {

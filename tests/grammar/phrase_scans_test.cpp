@@ -82,18 +82,22 @@ TEST(ScanNounPhrase, StopsWhereTheContractSays) {
 
 TEST(IsNounPhraseAfter, LighterTwin) {
   RunCases({
-      {"see : zie/v | the : de/t | big : groot/a | house : huis/n | . : ./!!", [] { return IsNounPhraseAfter(1); }, true},
-      {"see : zie/v | the : de/t | very : zeer/d | house : huis/n | . : ./!!", [] { return IsNounPhraseAfter(1); }, false},
+      {"see : zie/v | the : de/t | big : groot/a | house : huis/n | . : ./!!", [] { return IsNounPhraseAfter(1); },
+       true},
+      {"see : zie/v | the : de/t | very : zeer/d | house : huis/n | . : ./!!", [] { return IsNounPhraseAfter(1); },
+       false},
       {"see : zie/v | the : de/t | very : zeer/d | big : groot/a | house : huis/n | . : ./!!",
        [] { return IsNounPhraseAfter(1); }, true},
       {"see : zie/v | the : de/t | house : huis/n | . : ./!!", [] { return IsNounPhraseAfter(1); }, true},
       {"see : zie/v | house : huis/n | . : ./!!", [] { return IsNounPhraseAfter(1); }, true},
       // A number word starts the adjectives only without an article.
       {"see : zie/v | 3 : 3/01 | houses : huizen/n | . : ./!!", [] { return IsNounPhraseAfter(1); }, true},
-      {"see : zie/v | the : de/t | 3 : 3/01 | houses : huizen/n | . : ./!!", [] { return IsNounPhraseAfter(1); }, false},
+      {"see : zie/v | the : de/t | 3 : 3/01 | houses : huizen/n | . : ./!!", [] { return IsNounPhraseAfter(1); },
+       false},
       {"see : zie/v | the : de/t | big : groot/a | and : en/c | old : oud/a | house : huis/n | . : ./!!",
        [] { return IsNounPhraseAfter(1); }, true},
-      {"see : zie/v | the : de/t | big : groot/a | runs : loopt/v | . : ./!!", [] { return IsNounPhraseAfter(1); }, false},
+      {"see : zie/v | the : de/t | big : groot/a | runs : loopt/v | . : ./!!", [] { return IsNounPhraseAfter(1); },
+       false},
       // No "de " forms and no capitals rule in the lighter twin.
       {"see : zie/v | \"de man\" : the/\\0 + man/n | . : ./!!", [] { return IsNounPhraseAfter(1); }, false},
       {"see : zie/v | house : huis/n | . : ./!!", [] { return IsNounPhraseAfter(2); }, false},
@@ -114,8 +118,8 @@ TEST(FindClauseBoundary, FirstClauseOpener) {
       {"x : x/v | and : en/c | because : omdat/2 | y : y/n | . : ./!!", [] { return FindClauseBoundary(1, 5) == 3; },
        true},
       {"x : x/v | and : en/c | y : y/n | z : z/n | . : ./!!", [] { return FindClauseBoundary(1, 5) == 2; }, true},
-      {"x : x/v | and : en/c | y : y/n | because : omdat/2 | . : ./!!",
-       [] { return FindClauseBoundary(1, 4) == 0; }, true},
+      {"x : x/v | and : en/c | y : y/n | because : omdat/2 | . : ./!!", [] { return FindClauseBoundary(1, 4) == 0; },
+       true},
       {"x : x/v | \"in order to\" : om/1 | y : y/v | . : ./!!", [] { return FindClauseBoundary(1, 4) == 2; }, true},
       {"x : x/v | y : y/n | . : ./!!", [] { return FindClauseBoundary(3, 9) == 0; }, true},
   });
@@ -128,7 +132,8 @@ TEST(FindVerbAfter, FirstVerbalPartUpToTheLimit) {
       {"x : x/n | y : y/d + z/s | . : ./!!", [] { return FindVerbAfter(1, 3) == 2; }, true},
       {"x : x/n | y : y/y | . : ./!!", [] { return FindVerbAfter(1, 3) == 2; }, true},
       // A participle counts when an article follows it.
-      {"x : x/n | seen : gezien/r | the : de/t | man : man/n | . : ./!!", [] { return FindVerbAfter(1, 5) == 2; }, true},
+      {"x : x/n | seen : gezien/r | the : de/t | man : man/n | . : ./!!", [] { return FindVerbAfter(1, 5) == 2; },
+       true},
       {"x : x/n | seen : gezien/r | man : man/n | . : ./!!", [] { return FindVerbAfter(1, 4) == 0; }, true},
       {"x : x/n | y : y/n", [] { return FindVerbAfter(1, 9) == 0; }, true},
   });
@@ -249,8 +254,7 @@ TEST(SubordinatorBeforeNounSubject, NounGroupsBackToTheSubordinator) {
       // No noun, or the start of the sentence reached.
       {"because : omdat/2 | walks : loopt/v", [] { return SubordinatorBeforeNounSubject(2, 1); }, false},
       {"man : man/n tp=10 | walks : loopt/v", [] { return SubordinatorBeforeNounSubject(2, 1); }, false},
-      {"said : zei/v | man : man/n tp=10 | walks : loopt/v", [] { return SubordinatorBeforeNounSubject(3, 1); },
-       false},
+      {"said : zei/v | man : man/n tp=10 | walks : loopt/v", [] { return SubordinatorBeforeNounSubject(3, 1); }, false},
   });
 }
 

@@ -54,7 +54,9 @@ class HomographPass : public ::testing::Test {
   }
   ~HomographPass() override { DataTables = saved_; }
 
-  static void Cell(int row, int column, char left, char right) { DataTables.HomographMatrix[row][column] = {left, right}; }
+  static void Cell(int row, int column, char left, char right) {
+    DataTables.HomographMatrix[row][column] = {left, right};
+  }
   // Every pair approves from both sides.
   static void ApproveAll() {
     for (int r = 1; r <= DataTables.HomographRowCount; ++r) {
@@ -75,7 +77,7 @@ class HomographPass : public ::testing::Test {
 TEST_F(HomographPass, RowLookupWalksOneCodeByMarkThenByClass) {
   EXPECT_EQ(FindMatrixRow("n ", " ", " "), rN);
   EXPECT_EQ(FindMatrixRow("n ", "o", " "), rNo);
-  EXPECT_EQ(FindMatrixRow("n ", "t", " "), 0);  // no row with that mark
+  EXPECT_EQ(FindMatrixRow("n ", "t", " "), 0);    // no row with that mark
   EXPECT_EQ(FindMatrixRow("v ", " ", "0"), rV0);  // class walk from the first "v " row
   EXPECT_EQ(FindMatrixRow("v ", " ", "7"), 0);
   EXPECT_EQ(FindMatrixRow("p ", " ", " "), 0);
@@ -174,8 +176,7 @@ TEST_F(HomographPass, AConfirmingCellDecidesBothWordsAtOnce) {
   // "her dog": the adjective reading of "her" is confirmed by the noun
   // reading of "dog", and "dog" keeps only the readings of that row.
   Cell(rN, kA, '.', '+');
-  ScopedSentence s(
-      "walks : loop/v/\\  | her : haar/n/3 ; haar/a/\\x01 | dog : hond/n/1 ; achtervolg/v/0 | . : ./!!");
+  ScopedSentence s("walks : loop/v/\\  | her : haar/n/3 ; haar/a/\\x01 | dog : hond/n/1 ; achtervolg/v/0 | . : ./!!");
   AssignMatrixIndices();
   EXPECT_GE(ResolutionSweep(), 2);  // one reading in each word, both counted
   EXPECT_EQ(ReadingCountAt(2), 1);

@@ -181,11 +181,13 @@ TEST_F(EngineHostBrowse, AUserEntryAddedThroughTheEngineIsFound) {
   platform::BSTR name = text(u"Mijn");
   EXPECT_EQ(engine->CreateUserDictionary(options, name), platform::S_OK);
   platform::BSTR none = text(u"");
-  platform::BSTR entry = text(u"<Dictionary>Mijn</Dictionary><Source>gizmo</Source><Translation>dingetje</Translation>"
-                              u"<POS>Noun</POS><Gender>Neuter</Gender><Inflection_Pattern>-s</Inflection_Pattern>");
-  platform::BSTR marked = text(u"<Dictionary>Mijn</Dictionary><Source>r&amp;d</Source>"
-                               u"<Translation>o&amp;o &lt;x&gt;</Translation><POS>Noun</POS><Gender>Neuter</Gender>"
-                               u"<Inflection_Pattern>-s</Inflection_Pattern>");
+  platform::BSTR entry = text(
+      u"<Dictionary>Mijn</Dictionary><Source>gizmo</Source><Translation>dingetje</Translation>"
+      u"<POS>Noun</POS><Gender>Neuter</Gender><Inflection_Pattern>-s</Inflection_Pattern>");
+  platform::BSTR marked = text(
+      u"<Dictionary>Mijn</Dictionary><Source>r&amp;d</Source>"
+      u"<Translation>o&amp;o &lt;x&gt;</Translation><POS>Noun</POS><Gender>Neuter</Gender>"
+      u"<Inflection_Pattern>-s</Inflection_Pattern>");
   for (platform::BSTR added : {entry, marked}) {
     platform::BSTR result = nullptr;
     EXPECT_EQ(engine->UpdateEntry(options, none, added, &result), platform::S_OK);
@@ -247,8 +249,8 @@ TEST_F(EngineHostBrowse, AUserDictionaryFromTheCommandLine) {
   const std::string sentence = dir_.Write("in.txt", "The gizmo is red.\n");
   const std::string rtf = dir_.Write("in.rtf", "{\\rtf1\\ansi The gizmo is red.\\par}");
   const std::string html = dir_.Write("in.html", "<p>The gizmo is red.</p>");
-  const std::string own = "--dictionary '" + install_ + "/User Dictionaries/Eigen_' --dictionary '" + install_ +
-                          "/DIC/gen_' ";
+  const std::string own =
+      "--dictionary '" + install_ + "/User Dictionaries/Eigen_' --dictionary '" + install_ + "/DIC/gen_' ";
   const struct {
     std::string args;
     std::string expected;

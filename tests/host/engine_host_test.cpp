@@ -86,7 +86,8 @@ TEST_F(EngineHost, TranslatesEachFormatBackIntoItself) {
 // characters of every length on the pieces' edges, comes back whole.
 TEST_F(EngineHost, LargeTextComesBackWhole) {
   std::string text;
-  while (text.size() < 3 * (1 << 20)) text += "Caf\xC3\xA9 na\xC3\xAFve \xCE\xA9mega \xF0\x9F\x98\x80 r\xC3\xA9sum\xC3\xA9.\r\n\r\n";
+  while (text.size() < 3 * (1 << 20))
+    text += "Caf\xC3\xA9 na\xC3\xAFve \xCE\xA9mega \xF0\x9F\x98\x80 r\xC3\xA9sum\xC3\xA9.\r\n\r\n";
   const std::string input = dir_.Write("big.txt", text);
   const HostRun run = Host(NoWords() + "'" + input + "' -o '" + dir_.Native("big.out") + "'");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -146,7 +147,8 @@ TEST_F(EngineHost, MarksAndListsUnknownWords) {
 TEST_F(EngineHost, BothRoutesGiveTheSameText) {
   std::vector<fs::path> documents;
   for (const char* folder : {"/roundtrip", "/documents"}) {
-    for (const auto& entry : fs::directory_iterator(std::string(ZR_FIXTURES) + folder)) documents.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(std::string(ZR_FIXTURES) + folder))
+      documents.push_back(entry.path());
   }
   std::string many;
   while (many.size() < 400 * 1024) {
@@ -223,7 +225,8 @@ TEST_F(EngineHost, BadInputAndOutputFailWithAMessage) {
   while (big.size() < 40000) big += "The dog walks to the station and the house.\\par ";
   const std::string bigRtf = dir_.Write("big.rtf", big + "}");
   const HostRun full = Host("sh -c \"trap '' XFSZ; ulimit -f 16; exec '" + std::string(ZR_DIST) + "/engine-host' " +
-                            NoWords() + "'" + bigRtf + "' -o '" + dir_.Native("big-out.rtf") + "'\"", "/dev/null", true);
+                                NoWords() + "'" + bigRtf + "' -o '" + dir_.Native("big-out.rtf") + "'\"",
+                            "/dev/null", true);
   EXPECT_EQ(full.status, 1) << full.err;
   EXPECT_NE(full.err.find("read or write error"), std::string::npos) << full.err;
   // Standard output that cannot take the translation is an error too.

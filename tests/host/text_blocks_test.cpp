@@ -24,8 +24,7 @@ TEST(TextBlocks, CutsWhereTheWholeTextWouldReadTheSame) {
       // Before a capital at the margin after a paragraph that ended a
       // sentence, even when a blank line comes later.
       {"sentence end", u"One dog walks.\r\n\r\nThe cat.\r\n\r\nthe end of it", 40, u"One dog walks.\r\n\r\n"},
-      {"several blank lines", u"One dog walks!\r\n\r\n\r\nThe cat. And more words", 30,
-       u"One dog walks!\r\n\r\n\r\n"},
+      {"several blank lines", u"One dog walks!\r\n\r\n\r\nThe cat. And more words", 30, u"One dog walks!\r\n\r\n\r\n"},
       // Otherwise the last blank line, line end or blank before the limit.
       {"blank line", u"One dog walks:\r\n\r\nthe cat sits.\r\nA b", 30, u"One dog walks:\r\n\r\n"},
       {"indented paragraph", u"One dog walks.\r\n\r\n  The cat sits.\r\nMore words here", 40,

@@ -33,19 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Entities.
         TraceCase{"Amp", "Tom &amp; Jerry", "Tom & Jerry"},
         TraceCase{"NamedQuotes", "&ldquo;a&rdquo; &lsquo;b&rsquo; &lt;&gt;", "'{\x04&ldquo;}a'{\x04&rdquo;} 'b' <>"},
-        TraceCase{"NamesHaveCase", "&AMP;", "~{&AMP;}"},
-        TraceCase{"Nbsp", "10&nbsp;km", "10~{&nbsp;}km"},
+        TraceCase{"NamesHaveCase", "&AMP;", "~{&AMP;}"}, TraceCase{"Nbsp", "10&nbsp;km", "10~{&nbsp;}km"},
         TraceCase{"NbspTakesTheBlanksAround", "a &nbsp; b", "a ~{ }{&nbsp; }b"},
         TraceCase{"UnknownWithSemicolon", "AT&T; now", "AT~{&T; }now"},
         TraceCase{"UnknownWithoutSemicolon", "R&D lab", "R&D lab"},
         TraceCase{"NameOfNineThenMore", "&abcdefghijk;", "&abcdefghijk;"},
-        TraceCase{"EndedByATag", "&amp<b>", "&{<b>}"},
-        TraceCase{"Decimal", "caf&#233;", "caf\xE9"},
-        TraceCase{"Hexadecimal", "&#x41;&#X42;", "AB"},
-        TraceCase{"WideNarrowed", "it&#8217;s", "it's"},
+        TraceCase{"EndedByATag", "&amp<b>", "&{<b>}"}, TraceCase{"Decimal", "caf&#233;", "caf\xE9"},
+        TraceCase{"Hexadecimal", "&#x41;&#X42;", "AB"}, TraceCase{"WideNarrowed", "it&#8217;s", "it's"},
         TraceCase{"WideWithoutByteKept", "5&#8364; each", "5~{&#8364; }each"},
-        TraceCase{"ControlByteKept", "a&#3;b", "a~{&#3;}b"},
-        TraceCase{"OutOfRangeKept", "&#99999;", "~{&#99999;}"},
+        TraceCase{"ControlByteKept", "a&#3;b", "a~{&#3;}b"}, TraceCase{"OutOfRangeKept", "&#99999;", "~{&#99999;}"},
         // URLs are text: the sentence loop keeps them as typed.
         TraceCase{"Url", "see http://x.org/a?b=1&c=2 now", "see http://x.org/a?b=1&c=2 now"},
         TraceCase{"ColonWithoutSlashes", "Note:<b>x", "Note:{<b>}x"},
@@ -54,10 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the same element (elements of its name inside it nest).
         TraceCase{"CodeNests", "a <code>x<code>y</code>z</code> b", "a { }{<code>x<code>y</code>z</code> }~b"},
         TraceCase{"TtAndVar", "<tt>ls</tt><var>n</var>", "{<tt>ls</tt>}{<var>n</var>}"},
-        TraceCase{"CommandClass",
-                  "run <span class=\"command\"><strong>aptitude</strong> <span>-v</span></span>.",
+        TraceCase{"CommandClass", "run <span class=\"command\"><strong>aptitude</strong> <span>-v</span></span>.",
                   "run { }{<span class=\"command\"><strong>aptitude</strong> <span>-v</span></span>}."},
-        TraceCase{"OneOfSeveralClasses", "<em class=\"x replaceable\">pkg</em>", "{<em class=\"x replaceable\">pkg</em>}"},
+        TraceCase{"OneOfSeveralClasses", "<em class=\"x replaceable\">pkg</em>",
+                  "{<em class=\"x replaceable\">pkg</em>}"},
         TraceCase{"TranslateNo", "<p translate=\"no\">Keep <b>this</b></p>x",
                   "|{<p translate=\"no\">Keep <b>this</b></p>}x"},
         TraceCase{"Notranslate", "<span class='notranslate'>a > b</span>", "{<span class='notranslate'>a > b</span>}"},
@@ -82,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"Style", "<style>p > a { x: 1 }</style>y", "|{<style>p > a { x: 1 }</style>}y"},
         TraceCase{"PreIsNotTranslated", "<pre>a<b>c</pre >d", "|{<pre>a<b>c</pre >}d"},
         TraceCase{"RawContentToTheEnd", "<code>x < y", "{<code>x < y}"},
-        TraceCase{"PreToTheEnd", "<pre>x < y", "|{<pre>x < y}"},
-        TraceCase{"TagToTheEnd", "a <span", "a { }{<span}"},
+        TraceCase{"PreToTheEnd", "<pre>x < y", "|{<pre>x < y}"}, TraceCase{"TagToTheEnd", "a <span", "a { }{<span}"},
         // A blank the loop took before a mark goes into the output with it.
         TraceCase{"BlankBeforeATag", "a <b>b</b> c <p>", "a { }{<b>}b{</b> }~c |{ }{<p>}"},
         // The UTF-8 declaration.
@@ -117,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Input that ends inside a construct: nothing is lost, the reading ends.
         TraceCase{"EndsInAComment", "<!-- open", "{<!-- open}"},
         TraceCase{"EndsInAQuotedValue", "<a title=\"x>y", "{<a title=\"x>y}"},
-        TraceCase{"EndsAfterALessThan", "x<", "x|{<}"},
-        TraceCase{"EndsInAnEntity", "&#x", "&#x"},
+        TraceCase{"EndsAfterALessThan", "x<", "x|{<}"}, TraceCase{"EndsInAnEntity", "&#x", "&#x"},
         TraceCase{"EndsInAnAltTag", "<img alt=\"x", "{<img alt=\"x}"}),
     [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
 
@@ -129,13 +123,20 @@ TEST(HtmlReader, ANulByteEndsTheInput) {
 
 TEST(HtmlReader, MemoryModeReadsBytesUnchanged) {
   // Windows-1252 quotation marks pass through as the bytes they are.
-  HtmlHarness html("\x93" "a\x94 caf\xE9");
-  EXPECT_EQ(html.Trace(), "\x93" "a\x94 caf\xE9");
+  HtmlHarness html(
+      "\x93"
+      "a\x94 caf\xE9");
+  EXPECT_EQ(html.Trace(),
+            "\x93"
+            "a\x94 caf\xE9");
 }
 
 TEST(HtmlReader, Windows1252DeclarationMapsItsQuotationMarks) {
-  HtmlHarness html("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-                   "\x93" "a\x94 \x91" "b\x92 \xE9");
+  HtmlHarness html(
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "\x93"
+      "a\x94 \x91"
+      "b\x92 \xE9");
   // Double quotation marks reach the loop as apostrophes with their form kept.
   EXPECT_EQ(html.Trace(), kMeta + "'{\x04\xE2\x80\x9C}a'{\x04\xE2\x80\x9D} 'b' \xE9");
   EXPECT_EQ(HtmlFormat.HtmlCharset, kCharsetLatin1);
@@ -158,16 +159,26 @@ TEST(HtmlReader, UnknownCharsetIsRefusedToo) {
 TEST(HtmlReader, LegacyCharsetsAreConvertedBeforeReading) {
   {
     HtmlHarness koi8("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=KOI8-R\">\xF0\xD2\xC9 x");
-    EXPECT_EQ(koi8.Trace(), kMeta + "\x7F" "041F\x7F" "0440\x7F" "0438 x");
+    EXPECT_EQ(koi8.Trace(), kMeta +
+                                "\x7F"
+                                "041F\x7F"
+                                "0440\x7F"
+                                "0438 x");
   }
   {
     HtmlHarness cp1250("<meta charset=windows-1250>\xB9 \x9A");
-    EXPECT_EQ(cp1250.Trace(), kMeta + "\x7F" "0105 \x7F" "0161");
+    EXPECT_EQ(cp1250.Trace(), kMeta +
+                                  "\x7F"
+                                  "0105 \x7F"
+                                  "0161");
   }
   // Latin-9 is not Windows-1252: its 0xA4 is the euro sign, 0xBD the
   // ligature oe, 0xE9 still e acute.
   HtmlHarness latin9("<meta charset=\"ISO-8859-15\">\xA4 c\xBDur caf\xE9");
-  EXPECT_EQ(latin9.Trace(), kMeta + "\x7F" "20AC c\x7F" "0153ur caf\xE9");
+  EXPECT_EQ(latin9.Trace(), kMeta +
+                                "\x7F"
+                                "20AC c\x7F"
+                                "0153ur caf\xE9");
 }
 
 // Without a declaration, a document whose bytes are UTF-8 is read as UTF-8;
@@ -175,7 +186,9 @@ TEST(HtmlReader, LegacyCharsetsAreConvertedBeforeReading) {
 TEST(HtmlReader, UndeclaredUtf8IsRecognised) {
   {
     HtmlHarness utf8("caf\xC3\xA9 \xE2\x82\xAC");
-    EXPECT_EQ(utf8.Trace(), "caf\xE9 \x7F" "20AC");
+    EXPECT_EQ(utf8.Trace(),
+              "caf\xE9 \x7F"
+              "20AC");
     EXPECT_EQ(HtmlFormat.HtmlCharset, kCharsetUtf8);
   }
   HtmlHarness bytes("caf\xE9 \x80");
@@ -210,21 +223,39 @@ TEST_P(Utf8Trace, IsNarrowedOrEscaped) {
   EXPECT_EQ(html.Trace(), GetParam().trace);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Html, Utf8Trace,
-    ::testing::Values(Utf8Case{"Latin1", "caf\xC3\xA9", "caf\xE9"},
-                      Utf8Case{"QuotesNarrowed", "\xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x99", "'{\x04\xE2\x80\x9C}x'{\x04\xE2\x80\x9D} '"},
-                      // Characters without a byte travel as escapes, also
-                      // those whose low bits look like '"' or '<'.
-                      Utf8Case{"Dash", "a\xE2\x80\x94" "b", "a\x7F" "2014b"},
-                      Utf8Case{"CjkIsNoQuote", "\xE8\x80\xA2\xE8\x80\xBC", "\x7F" "8022\x7F" "803C"},
-                      Utf8Case{"BeyondTheFirstPlane", "\xF0\x9F\x98\x80", "\x7F" "D83D\x7F" "DE00"},
-                      Utf8Case{"ControlBytes", "a\x03\x1A\x7F", "a\x7F" "0003\x7F" "001A\x7F" "007F"},
-                      Utf8Case{"BrokenSequenceKeepsTheNextByte", "\xC3<b>", "_{<b>}"},
-                      Utf8Case{"StrayContinuation", "\x80x", "_x"},
-                      Utf8Case{"OverlongIsNoTag", "\xC0\xBC" "b>", "_b>"},
-                      Utf8Case{"RawMarksKeepTheirBytes", "<b title=\"\xC3\xA9\">", "{<b title=\"\xC3\xA9\">}"}),
-    [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Html, Utf8Trace,
+                         ::testing::Values(Utf8Case{"Latin1", "caf\xC3\xA9", "caf\xE9"},
+                                           Utf8Case{"QuotesNarrowed", "\xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x99",
+                                                    "'{\x04\xE2\x80\x9C}x'{\x04\xE2\x80\x9D} '"},
+                                           // Characters without a byte travel as escapes, also
+                                           // those whose low bits look like '"' or '<'.
+                                           Utf8Case{"Dash",
+                                                    "a\xE2\x80\x94"
+                                                    "b",
+                                                    "a\x7F"
+                                                    "2014b"},
+                                           Utf8Case{"CjkIsNoQuote", "\xE8\x80\xA2\xE8\x80\xBC",
+                                                    "\x7F"
+                                                    "8022\x7F"
+                                                    "803C"},
+                                           Utf8Case{"BeyondTheFirstPlane", "\xF0\x9F\x98\x80",
+                                                    "\x7F"
+                                                    "D83D\x7F"
+                                                    "DE00"},
+                                           Utf8Case{"ControlBytes", "a\x03\x1A\x7F",
+                                                    "a\x7F"
+                                                    "0003\x7F"
+                                                    "001A\x7F"
+                                                    "007F"},
+                                           Utf8Case{"BrokenSequenceKeepsTheNextByte", "\xC3<b>", "_{<b>}"},
+                                           Utf8Case{"StrayContinuation", "\x80x", "_x"},
+                                           Utf8Case{"OverlongIsNoTag",
+                                                    "\xC0\xBC"
+                                                    "b>",
+                                                    "_b>"},
+                                           Utf8Case{"RawMarksKeepTheirBytes", "<b title=\"\xC3\xA9\">",
+                                                    "{<b title=\"\xC3\xA9\">}"}),
+                         [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
 TEST(HtmlReader, SingleByteRawMarksAreWrittenInUtf8) {
   // The output declares UTF-8, so a Windows-1252 attribute must become UTF-8.
@@ -298,8 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadHeader{"NoVersion", "StartHTML:0000000030\r\n<html>"},
                       BadHeader{"VersionHasCase", "version:1.0\r\nStartHTML:0000000033\r\n<html>"},
                       BadHeader{"NoStartHtml", "Version:1.0\r\nEndHTML:0000000033\r\n<html>"},
-                      BadHeader{"NoNumber", "Version:1.0\r\nStartHTML:\r\n<html>"},
-                      BadHeader{"OneLine", "Version:1.0"},
+                      BadHeader{"NoNumber", "Version:1.0\r\nStartHTML:\r\n<html>"}, BadHeader{"OneLine", "Version:1.0"},
                       BadHeader{"StartPastTheData", "Version:1.0\r\nStartHTML:0000009999\r\n<html>"},
                       BadHeader{"StartInsideTheHeader", "Version:1.0\r\nStartHTML:0000000005\r\n<html>"},
                       BadHeader{"StartOverflows", "Version:1.0\r\nStartHTML:99999999999999999999\r\n"},

@@ -120,8 +120,7 @@ TEST_F(HtmlTranslation, ScriptsStylesAndCommentsComeBackByteForByte) {
   const std::string script = "<script type=\"text/javascript\">\nvar the = \"dog\"; if (a<b) x('</p>');\n</script>";
   const std::string style = "<style>\np.dog > b { color: red }\n</style>";
   const std::string comment = "<!-- the dog -->";
-  EXPECT_EQ(TranslateMem(script + style + comment + "<p>The dog.</p>"),
-            script + style + comment + "<p>De hond.</p>");
+  EXPECT_EQ(TranslateMem(script + style + comment + "<p>The dog.</p>"), script + style + comment + "<p>De hond.</p>");
 }
 
 TEST_F(HtmlTranslation, EntitiesSurviveWhileTheLoopSeesTheirCharacters) {
@@ -140,19 +139,22 @@ TEST_F(HtmlTranslation, AWindows1252DocumentIsWrittenInUtf8) {
   Open("no_words_");
   const std::string document =
       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-      "<title>Caf\xE9</title></head><body><p title=\"\xE9t\xE9\">Caf\xE9 \x80" "5.</p></body></html>";
+      "<title>Caf\xE9</title></head><body><p title=\"\xE9t\xE9\">Caf\xE9 \x80"
+      "5.</p></body></html>";
   EXPECT_EQ(TranslateMem(document),
             "<html><head>" + kMeta +
                 "<title>Caf\xC3\xA9</title></head><body><p title=\"\xC3\xA9t\xC3\xA9\">Caf\xC3\xA9 "
-                "\xE2\x82\xAC" "5.</p></body></html>");
+                "\xE2\x82\xAC"
+                "5.</p></body></html>");
 }
 
 // A charset that neither the reader nor the C library can read fails the
 // call: the document would come back cut short.
 TEST_F(HtmlTranslation, ARefusedCharsetFailsTheCall) {
   Open("gen_");
-  TranslateMem("<p>The dog.</p><meta http-equiv=\"Content-Type\" content=\"text/html; charset=x-no-such-set\">"
-               "<p>The cat.</p>");
+  TranslateMem(
+      "<p>The dog.</p><meta http-equiv=\"Content-Type\" content=\"text/html; charset=x-no-such-set\">"
+      "<p>The cat.</p>");
   EXPECT_EQ(status_, StatusInputUnreadable);
 }
 
@@ -186,8 +188,9 @@ TEST_F(HtmlTranslation, FilesAreTranslatedToo) {
 // The clipboard.
 
 std::string ClipboardDocument(const std::string& html, bool sourceUrl) {
-  std::string lines = "Version:0.9\r\nStartHTML:SSSSSSSSSS\r\nEndHTML:EEEEEEEEEE\r\n"
-                      "StartFragment:FFFFFFFFFF\r\nEndFragment:GGGGGGGGGG\r\n";
+  std::string lines =
+      "Version:0.9\r\nStartHTML:SSSSSSSSSS\r\nEndHTML:EEEEEEEEEE\r\n"
+      "StartFragment:FFFFFFFFFF\r\nEndFragment:GGGGGGGGGG\r\n";
   if (sourceUrl) lines += "SourceURL:http://example.org/page\r\n";
   const std::string document = lines + html;
   auto fill = [&](std::string& text, char placeholder, std::size_t value) {
@@ -250,8 +253,9 @@ TEST_F(HtmlTranslation, AClipboardDocumentWithoutFragmentIsAllFragment) {
   PutOnClipboard(data);
   ASSERT_EQ(core_.clip(HtmlFormatNumber()), StatusOk);
   const std::string out = FromClipboard();
-  EXPECT_EQ(out, "Version:1.0\nStartHTML:00000092\nEndHTML:00000107\nStartFragment:00000092\n"
-                 "EndFragment:00000107\n<p>De hond.</p>");
+  EXPECT_EQ(out,
+            "Version:1.0\nStartHTML:00000092\nEndHTML:00000107\nStartFragment:00000092\n"
+            "EndFragment:00000107\n<p>De hond.</p>");
 }
 
 TEST_F(HtmlTranslation, ClipboardDataWithoutAValidHeaderIsRefusedAndLeftAlone) {
@@ -267,8 +271,8 @@ TEST_F(HtmlTranslation, ClipboardDataWithoutAValidHeaderIsRefusedAndLeftAlone) {
 
 TEST_F(HtmlTranslation, AnUntranslatedClipboardDocumentKeepsItsOwnHeader) {
   Open("no_words_");
-  const std::string data = ClipboardDocument("<html><body><!--StartFragment-->" + UntranslatableDocument() +
-                                             "<!--EndFragment--></body></html>", false);
+  const std::string data = ClipboardDocument(
+      "<html><body><!--StartFragment-->" + UntranslatableDocument() + "<!--EndFragment--></body></html>", false);
   PutOnClipboard(data);
   ASSERT_EQ(core_.clip(HtmlFormatNumber()), StatusOk);
   EXPECT_EQ(FromClipboard(), data);

@@ -51,12 +51,24 @@ TEST_F(HtmlWriterTest, TextIsWrittenInUtf8WithEntities) {
 }
 
 TEST_F(HtmlWriterTest, EscapesBecomeTheirCharacters) {
-  Text("a\x7F" "2014b");
-  Text("\x7F" "20ac");
-  Text("\x7F" "D83D\x7F" "DE00");
+  Text(
+      "a\x7F"
+      "2014b");
+  Text(
+      "\x7F"
+      "20ac");
+  Text(
+      "\x7F"
+      "D83D\x7F"
+      "DE00");
   // A broken escape is written as the bytes it is.
-  Text("\x7F" "12");
-  EXPECT_EQ(Output(), "a\xE2\x80\x94" "b \xE2\x82\xAC \xF0\x9F\x98\x80 \x7F" "12");
+  Text(
+      "\x7F"
+      "12");
+  EXPECT_EQ(Output(),
+            "a\xE2\x80\x94"
+            "b \xE2\x82\xAC \xF0\x9F\x98\x80 \x7F"
+            "12");
 }
 
 TEST_F(HtmlWriterTest, AlternativesGoInAVariantsGroup) {
@@ -151,7 +163,8 @@ std::vector<HtmlPiece> Pieces(const std::string& notation) {
   for (std::size_t i = 0; i <= notation.size(); ++i) {
     const char c = i < notation.size() ? notation[i] : ' ';
     if (c == ' ' && depth == 0) {
-      if (!piece.empty()) pieces.push_back(piece[0] == '<' ? ClassifyHtmlMark(piece) : HtmlPiece{HtmlPiece::kWord, {}, piece});
+      if (!piece.empty())
+        pieces.push_back(piece[0] == '<' ? ClassifyHtmlMark(piece) : HtmlPiece{HtmlPiece::kWord, {}, piece});
       piece.clear();
       continue;
     }
@@ -184,28 +197,27 @@ TEST_P(Balance, OpensEveryElementBeforeItCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Html, Balance,
-    ::testing::Values(
-        BalanceCase{"InOrderStays", "a <b> b </b> c <i> d <u> e </u> </i>", ""},
-        // The word moved before the word its opening tag followed: the tag
-        // goes with the word it closes.
-        BalanceCase{"MovedWordTakesItsOpeningTag", "x q </b> p <b> y", "x <b> q </b> p y"},
-        // Closing tags in a row: the elements open in reverse order.
-        BalanceCase{"ClosingTagsInARow", "q </strong> </span> p <span class=k> <strong> .",
-                    "<span class=k> <strong> q </strong> </span> p ."},
-        // Of several elements of a name, the one the sentence leaves unclosed.
-        BalanceCase{"TheUnclosedOneOfItsName", "u </span> > <span class=b> v </span> w <span class=a> .",
-                    "<span class=a> u </span> > <span class=b> v </span> w ."},
-        // An element opened before the sentence is closed where it was.
-        BalanceCase{"OpenedBefore", "a </b> c <b> d </b>", "", {{"B", 1}}},
-        BalanceCase{"StrayClosingTagStays", "a </b> c", ""},
-        // Crossing tags: the outer element closes after the inner one.
-        BalanceCase{"CrossingTagsNest", "<b> a <i> b </b> c </i> d", "<b> a <i> b c </i> </b> d"},
-        // An element the document closes in a later sentence stays open,
-        // and is opened again after one the sentence must close.
-        BalanceCase{"WaitingCloseAtTheEnd", "<b> a <i> b </b> c", "<b> a <i> b c </i> </b> <i>"},
-        // Tags of void elements, self-closed tags and whole elements kept
-        // as typed are no tags to balance.
-        BalanceCase{"OtherMarksAreLeftAlone", "<br> </p> <b/> <code>x</code> a", ""}),
+    ::testing::Values(BalanceCase{"InOrderStays", "a <b> b </b> c <i> d <u> e </u> </i>", ""},
+                      // The word moved before the word its opening tag followed: the tag
+                      // goes with the word it closes.
+                      BalanceCase{"MovedWordTakesItsOpeningTag", "x q </b> p <b> y", "x <b> q </b> p y"},
+                      // Closing tags in a row: the elements open in reverse order.
+                      BalanceCase{"ClosingTagsInARow", "q </strong> </span> p <span class=k> <strong> .",
+                                  "<span class=k> <strong> q </strong> </span> p ."},
+                      // Of several elements of a name, the one the sentence leaves unclosed.
+                      BalanceCase{"TheUnclosedOneOfItsName", "u </span> > <span class=b> v </span> w <span class=a> .",
+                                  "<span class=a> u </span> > <span class=b> v </span> w ."},
+                      // An element opened before the sentence is closed where it was.
+                      BalanceCase{"OpenedBefore", "a </b> c <b> d </b>", "", {{"B", 1}}},
+                      BalanceCase{"StrayClosingTagStays", "a </b> c", ""},
+                      // Crossing tags: the outer element closes after the inner one.
+                      BalanceCase{"CrossingTagsNest", "<b> a <i> b </b> c </i> d", "<b> a <i> b c </i> </b> d"},
+                      // An element the document closes in a later sentence stays open,
+                      // and is opened again after one the sentence must close.
+                      BalanceCase{"WaitingCloseAtTheEnd", "<b> a <i> b </b> c", "<b> a <i> b c </i> </b> <i>"},
+                      // Tags of void elements, self-closed tags and whole elements kept
+                      // as typed are no tags to balance.
+                      BalanceCase{"OtherMarksAreLeftAlone", "<br> </p> <b/> <code>x</code> a", ""}),
     [](const ::testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });
 
 // The writer holds a sentence and writes it balanced.

@@ -104,11 +104,11 @@ TEST_F(GeneralDictionary, InflectedWordsFindTheKeysThatBeginThem) {
     const char* word;
     std::vector<std::string> keys;
   } cases[] = {
-      {"walks", {"walk"}},           {"dogs", {"dog", "do"}},
-      {"thicker", {"thick"}},        {"being", {"be"}},
-      {"going", {"go"}},             {"quickly", {"quickly", "quick"}},
-      {"its", {"its", "it", "i"}},   {"happiest", {}},  // "happy" does not begin it: forms are derived
-      {"churches", {"church"}},      {"zqxj", {}},  // no key begins it, whatever the dictionary holds
+      {"walks", {"walk"}},         {"dogs", {"dog", "do"}},
+      {"thicker", {"thick"}},      {"being", {"be"}},
+      {"going", {"go"}},           {"quickly", {"quickly", "quick"}},
+      {"its", {"its", "it", "i"}}, {"happiest", {}},  // "happy" does not begin it: forms are derived
+      {"churches", {"church"}},    {"zqxj", {}},      // no key begins it, whatever the dictionary holds
   };
   for (const auto& c : cases) {
     std::vector<std::string> keys;
@@ -172,12 +172,8 @@ TEST_F(GeneralDictionary, ExpressionsHoldTheirFurtherWordsAndTranslations) {
     const char* words;
     std::vector<std::string> dutch;
   } cases[] = {
-      {"look", "after", {"zorg", "voor"}},
-      {"look", "at", {"kijk", "naar"}},
-      {"do", "not", {"niet"}},
-      {"in", "front of", {"voor"}},
-      {"a", "lot of", {"veel"}},
-      {"of", "course", {"natuurlijk"}},
+      {"look", "after", {"zorg", "voor"}}, {"look", "at", {"kijk", "naar"}}, {"do", "not", {"niet"}},
+      {"in", "front of", {"voor"}},        {"a", "lot of", {"veel"}},        {"of", "course", {"natuurlijk"}},
   };
   for (const auto& c : cases) {
     bool found = false;
@@ -219,9 +215,7 @@ class DutchForms : public GeneralDictionary {
     return std::string(out.view());
   }
 
-  static std::string Particle(const TArticleEntry& e) {
-    return std::string(particles_->SlotText(e.ParticleNumber));
-  }
+  static std::string Particle(const TArticleEntry& e) { return std::string(particles_->SlotText(e.ParticleNumber)); }
 
   // The six forms the Dutch generation makes of a verb entry: infinitive,
   // first and third person present, past singular and plural, participle.
@@ -290,8 +284,8 @@ TEST_F(DutchForms, NounAndAdjectiveStemChangesGiveTheRealForms) {
   const struct {
     const char* key;
     const char* stem;
-  } cases[] = {{"city", "sted"}, {"house", "huiz"},  {"year", "jar"},  {"letter", "briev"},
-               {"big", "grot"},  {"high", "hog"},    {"dog", "hond"},  {"cheap", "goedkop"}};
+  } cases[] = {{"city", "sted"}, {"house", "huiz"}, {"year", "jar"}, {"letter", "briev"},
+               {"big", "grot"},  {"high", "hog"},   {"dog", "hond"}, {"cheap", "goedkop"}};
   for (const auto& c : cases) {
     const auto& entry = Record(c.key).heads.at(0).translations.at(0).Entries[1];
     EXPECT_EQ(Form(entry, 1), c.stem) << c.key;

@@ -83,7 +83,8 @@ void InstallTextCharacterSets() {
   TextIo.WordBreakChars.reset();
   TextIo.FlushChars.reset();
   TextIo.SentenceEndChars.reset();
-  for (unsigned char c : std::string_view("\x00\x09\x0D\x16\x1A !(),./:;<>?[\\]|\x85", 23)) TextIo.WordBreakChars.set(c);
+  for (unsigned char c : std::string_view("\x00\x09\x0D\x16\x1A !(),./:;<>?[\\]|\x85", 23))
+    TextIo.WordBreakChars.set(c);
   TextIo.FlushChars = TextIo.WordBreakChars;
   TextIo.FlushChars.reset(13);
   TextIo.FlushChars.reset(' ');

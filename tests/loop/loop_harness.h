@@ -19,10 +19,10 @@ namespace zr::test {
 class RecordingWriter : public TTextWriter {
  public:
   struct Event {
-    bool isText = false;       // WriteText, else WriteMarks
+    bool isText = false;  // WriteText, else WriteMarks
     std::string text;
     std::uint16_t flags = 0;
-    std::string marks;         // classes of the marks passed, e.g. "5,4"
+    std::string marks;           // classes of the marks passed, e.g. "5,4"
     std::uint32_t sentence = 0;  // sentences translated before this call
   };
 

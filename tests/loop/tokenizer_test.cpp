@@ -176,14 +176,10 @@ TEST_P(FinishedToken, KeepsLowerCaseTextAndShape) {
 }
 
 const TokenCase kTokenCases[] = {
-    {"house", ',', "house", 0},
-    {"House", ',', "house", 1},
-    {"HOUSE", ',', "house", 2},
+    {"house", ',', "house", 0},          {"House", ',', "house", 1}, {"HOUSE", ',', "house", 2},
     {"McDonald", ',', "mcdonald", 1},  // mixed case counts as Capitalised
     {"'house'", ',', "house", 9},      // both quote marks
-    {"'McDonald'", ',', "mcdonald", 10},
-    {"goin'", ',', "going", 0},
-    {"''", ',', "", 9},
+    {"'McDonald'", ',', "mcdonald", 10}, {"goin'", ',', "going", 0}, {"''", ',', "", 9},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinishedToken, ::testing::ValuesIn(kTokenCases));
@@ -235,14 +231,30 @@ TEST(TokenGroup, FlushCharacterConsumesTheWholeGroup) {
 // What is no prose, as the loop tells it from a run of characters between
 // blanks.
 TEST(VerbatimRuns, PathsUrlsAddressesOptionsAndFileNames) {
-  for (const char* run : {"/usr/share/doc", "/etc", "~/.aptitude/config", "./configure", "../x", "C:\\Windows",
-                          "http://x.org", "https://www.debian.org/ports/", "ftp://a.b/c", "www.debian.org",
-                          "mailto:me@x.org", "me@example.org", "-l", "--help", "--show-summary=first-package",
-                          "sources.list", "aptitude.conf", ".bashrc", "README.Debian", "index.html"}) {
+  for (const char* run : {"/usr/share/doc",
+                          "/etc",
+                          "~/.aptitude/config",
+                          "./configure",
+                          "../x",
+                          "C:\\Windows",
+                          "http://x.org",
+                          "https://www.debian.org/ports/",
+                          "ftp://a.b/c",
+                          "www.debian.org",
+                          "mailto:me@x.org",
+                          "me@example.org",
+                          "-l",
+                          "--help",
+                          "--show-summary=first-package",
+                          "sources.list",
+                          "aptitude.conf",
+                          ".bashrc",
+                          "README.Debian",
+                          "index.html"}) {
     EXPECT_TRUE(IsVerbatimRun(run)) << run;
   }
-  for (const char* run : {"word", "and/or", "TCP/IP", "/", "/2", "2.6", "1.1", "3.50", "e.g", "i.e", "U.S.A",
-                          "o.a", "end.The", "-", "--", "-5", "a@b", "@x.org", "x:", "http://", "Ph.D"}) {
+  for (const char* run : {"word", "and/or",  "TCP/IP", "/",  "/2", "2.6", "1.1",    "3.50", "e.g",     "i.e", "U.S.A",
+                          "o.a",  "end.The", "-",      "--", "-5", "a@b", "@x.org", "x:",   "http://", "Ph.D"}) {
     EXPECT_FALSE(IsVerbatimRun(run)) << run;
   }
 }

@@ -121,7 +121,8 @@ const std::string kLongWord = "Pneumonoultramicroscopicsilicovolcanoconiosis";  
 const std::string kParagraph =
     "The quick brown fox, named \"Rex\", jumped 42 times at 12:30 today. "
     "Visit http://www.example.com/page for more! Is NASA near McDonald in town? "
-    "Yes, the word " + kLongWord + " is long.";
+    "Yes, the word " +
+    kLongWord + " is long.";
 
 TEST_F(TranslateText, UnknownWordsComeBackUnchanged) {
   ASSERT_EQ(kLongWord.size(), 45u);
@@ -156,8 +157,8 @@ TEST_F(TranslateText, WordPositionsPairEachWordWithItsTranslation) {
   int paired = 0;
   for (const Row& target : out.targetRows) {
     if (target.id == 0) continue;
-    const auto source = std::find_if(out.sourceRows.begin(), out.sourceRows.end(),
-                                     [&](const Row& r) { return r.id == target.id; });
+    const auto source =
+        std::find_if(out.sourceRows.begin(), out.sourceRows.end(), [&](const Row& r) { return r.id == target.id; });
     ASSERT_NE(source, out.sourceRows.end()) << "target id " << target.id;
     EXPECT_EQ(source->position, target.position) << "id " << target.id;
     EXPECT_EQ(source->length, target.length) << "id " << target.id;
@@ -187,9 +188,10 @@ TEST_F(TranslateText, WordPositionsKeepPathsAndUrlsWhole) {
       const auto source = std::find_if(out.sourceRows.begin(), out.sourceRows.end(),
                                        [&](const Row& r) { return r.position == at && r.length == length; });
       ASSERT_NE(source, out.sourceRows.end()) << word << ", direction " << int(direction);
-      EXPECT_TRUE(std::any_of(out.targetRows.begin(), out.targetRows.end(), [&](const Row& r) {
-        return r.position == at && r.length == length && r.id == source->id;
-      })) << word << ", direction " << int(direction);
+      EXPECT_TRUE(
+          std::any_of(out.targetRows.begin(), out.targetRows.end(),
+                      [&](const Row& r) { return r.position == at && r.length == length && r.id == source->id; }))
+          << word << ", direction " << int(direction);
     }
   }
 }

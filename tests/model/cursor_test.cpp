@@ -23,10 +23,9 @@ struct Step {
 TEST(Cursor, StepForward) {
   ScopedSentence s(kSentence);
   const Step cases[] = {
-      {0, 0, 1, 1, 9},  // from before the sentence: status left as it was
-      {1, 1, 1, 2, 0},   {1, 2, 2, 1, 1},  // onto the unknown word
-      {2, 1, 3, 1, 0},   {3, 1, 3, 2, 0},
-      {3, 2, -7, -7, 2},  // the end: output untouched
+      {0, 0, 1, 1, 9},                                      // from before the sentence: status left as it was
+      {1, 1, 1, 2, 0}, {1, 2, 2, 1, 1},                     // onto the unknown word
+      {2, 1, 3, 1, 0}, {3, 1, 3, 2, 0}, {3, 2, -7, -7, 2},  // the end: output untouched
   };
   for (const Step& c : cases) {
     SCOPED_TRACE(testing::Message() << c.word << "," << c.part);
@@ -41,9 +40,9 @@ TEST(Cursor, StepForward) {
 TEST(Cursor, StepBackward) {
   ScopedSentence s(kSentence);
   const Step cases[] = {
-      {1, 1, -7, -7, 2},  // the start: nothing changes
-      {1, 2, 1, 1, 0},    {2, 1, 1, 2, 0},  // last used part of word 1
-      {3, 1, 2, 1, 1},    {3, 2, 3, 1, 0},
+      {1, 1, -7, -7, 2},                   // the start: nothing changes
+      {1, 2, 1, 1, 0},   {2, 1, 1, 2, 0},  // last used part of word 1
+      {3, 1, 2, 1, 1},   {3, 2, 3, 1, 0},
   };
   for (const Step& c : cases) {
     SCOPED_TRACE(testing::Message() << c.word << "," << c.part);

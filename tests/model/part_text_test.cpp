@@ -27,7 +27,7 @@ TEST(SetPartText, AppliesTheWordsDecoration) {
       {1, 2, "huis", "huis"},
       {3, 1, "huis", "'huis"},
       {9, 2, "huis", "huis'"},
-      {0, 1, "Huis", "Huis"},             // stored as given
+      {0, 1, "Huis", "Huis"},  // stored as given
       {7, 1, "", "'"},
       {0, 1, "abcdefghijklmnopqrstuvwxyz0123456789", "abcdefghijklmnopqrstuvwxyz012"},  // cut at 29
       {10, 1, "abcdefghijklmnopqrstuvwxyz0123", "'Abcdefghijklmnopqrstuvwxyz01"},
@@ -55,8 +55,8 @@ TEST(GetPartText, RemovesTheWordsQuotesAndLowers) {
   };
   const Case cases[] = {
       {10, "'Huis'", "huis"}, {1, "'Huis'", "'huis'"},  // decoration 1 has no quote marks to remove
-      {4, "'Huis", "huis"},   {7, "HUIS'", "huis"},     {9, "'huis", "'huis"},  // both needed for 9..11
-      {9, "'", ""},           {2, "\xC4RGER", "\xC4rger"},  // A-Z only
+      {4, "'Huis", "huis"},   {7, "HUIS'", "huis"},        {9, "'huis", "'huis"},  // both needed for 9..11
+      {9, "'", ""},           {2, "\xC4RGER", "\xC4rger"},                         // A-Z only
   };
   ScopedSentence s("x : a");
   for (const Case& c : cases) {
@@ -86,11 +86,11 @@ struct DecorateCase {
 TEST(DecorateText, Codes) {
   const DecorateCase cases[] = {
       {0, "smith", "n", "Smith"},  // names keep a capital in lower-case input
-      {0, "the", "n", "the"},      {0, "paris", "\xA3", "Paris"}, {0, "dutch", "l", "Dutch"},
-      {0, "house", " ", "house"},  {1, "house", " ", "House"},    {2, "\xE4rger", " ", "\xC4RGER"},
+      {0, "the", "n", "the"},       {0, "paris", "\xA3", "Paris"}, {0, "dutch", "l", "Dutch"},
+      {0, "house", " ", "house"},   {1, "house", " ", "House"},    {2, "\xE4rger", " ", "\xC4RGER"},
       {9, "*", " ", "''"},  // an empty part with both quotes: two apostrophes
-      {3, "*", " ", "'"},          {6, "huis", " ", "huis'"},     {4, "huis", " ", "'Huis"},
-      {100, "house", "n", "house"},  {255, "*", " ", "*"},
+      {3, "*", " ", "'"},           {6, "huis", " ", "huis'"},     {4, "huis", " ", "'Huis"},
+      {100, "house", "n", "house"}, {255, "*", " ", "*"},
   };
   for (const DecorateCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " " << c.text);

@@ -113,22 +113,22 @@ TEST(SentenceBuilder, DescriptionReadsBackToTheSameTable) {
 
 TEST(SentenceBuilder, BadLiteralsAreRejectedAndChangeNothing) {
   const char* const bad[] = {
-      "a : b/n/1/x",             // too many slots
-      "a b",                     // no ":"
-      "a :",                     // no part
-      "a : b | ",                // trailing separator
-      "a lemma=x y : b",         // two forms
-      "a : b colour=red",        // unknown attribute
-      "dec=1 lemma=x a : b",     // reading attribute before the form
-      "a src=x : b",             // not a number
-      "dec=300 a : b",           // out of range
-      "a : \"b",                 // unterminated quote
-      "a : b\\q",                // unknown escape
-      "a : b\\x4",               // short hex escape
-      "a : b/nnn",               // grammar code over 2 characters
+      "a : b/n/1/x",                         // too many slots
+      "a b",                                 // no ":"
+      "a :",                                 // no part
+      "a : b | ",                            // trailing separator
+      "a lemma=x y : b",                     // two forms
+      "a : b colour=red",                    // unknown attribute
+      "dec=1 lemma=x a : b",                 // reading attribute before the form
+      "a src=x : b",                         // not a number
+      "dec=300 a : b",                       // out of range
+      "a : \"b",                             // unterminated quote
+      "a : b\\q",                            // unknown escape
+      "a : b\\x4",                           // short hex escape
+      "a : b/nnn",                           // grammar code over 2 characters
       "a : abcdefghijklmnopqrstuvwxyz0123",  // text over 29 characters
-      "a : b tp=3",              // a pair is two characters
-      "a : b f=abcde",           // five feature characters
+      "a : b tp=3",                          // a pair is two characters
+      "a : b f=abcde",                       // five feature characters
       "a : 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9",
   };
   ScopedSentence s("kept : kept");

@@ -55,8 +55,7 @@ TEST(SentenceChecksDeathTest, TheCheckpointNamesTheStageThatBrokeTheTable) {
   StageChecks.On = false;
   PassCheckpoint("homographs");  // off: nothing is checked
   StageChecks.On = true;
-  EXPECT_DEATH(PassCheckpoint("homographs"),
-               "broken after homographs: word 2 counts 5 readings in a chain of 1");
+  EXPECT_DEATH(PassCheckpoint("homographs"), "broken after homographs: word 2 counts 5 readings in a chain of 1");
   StageChecks.On = was;
 }
 

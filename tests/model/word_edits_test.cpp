@@ -92,8 +92,7 @@ TEST(MoveWordAfter, ToTheFrontTakesTheLeadingQuoteAndTheCapital) {
   // "'The man then" with "then" moved to the front.
   ScopedSentence s("dec=4 the : 'De/t | man : man/n/1 | then : toen/d", kEnglishToDutch);
   MoveWordAfter(0, 3);
-  EXPECT_EQ(DescribeSentence(),
-            "dec=3 then : 'toen/d dt=toen | the : de/t dt='De | man : man/n/1");
+  EXPECT_EQ(DescribeSentence(), "dec=3 then : 'toen/d dt=toen | the : de/t dt='De | man : man/n/1");
 }
 
 TEST(MoveWordAfter, CapitalOfTheOldFirstWordInDutchToEnglish) {

@@ -172,7 +172,7 @@ class IrregularTable {
 
 TEST(FindIrregularForm, LowerBoundSearchInByteOrder) {
   IrregularTable table({"be", "been", "been", "did", "do", "go", "gone", "went", "went"});
-  EXPECT_EQ(FindIrregularForm("be"), 1);  // a prefix sorts before the longer form
+  EXPECT_EQ(FindIrregularForm("be"), 1);    // a prefix sorts before the longer form
   EXPECT_EQ(FindIrregularForm("been"), 2);  // the first of equal forms
   EXPECT_EQ(FindIrregularForm("went"), 8);
   EXPECT_EQ(FindIrregularForm("go"), 6);
@@ -278,8 +278,7 @@ TEST(IsSingularNounPhraseAfter, TableOfSentences) {
       {"that : dat/c | dog : hond/n/3 | . : .", 1, true},
       {"that : dat/c | house : huis/n/4 | . : .", 1, true},
       // that very big and old house
-      {"that : dat/c | very : zeer/d | big : groot/a | and : en/c | old : oud/a | house : huis/n/4 | . : .", 1,
-       true},
+      {"that : dat/c | very : zeer/d | big : groot/a | and : en/c | old : oud/a | house : huis/n/4 | . : .", 1, true},
       {"that : dat/c | big : groot/a | , : , | old : oud/a | house : huis/n/4 | . : .", 1, true},
       // A conjunction must join two adjectives.
       {"that : dat/c | big : groot/a | and : en/c | house : huis/n/4 | . : .", 1, false},

@@ -105,9 +105,9 @@ TEST_F(WordAnalysisTest, EndingTests) {
 
 TEST_F(WordAnalysisTest, DerivationSuffixClasses) {
   const std::pair<const char*, std::int16_t> cases[] = {
-      {"achtig", 1}, {"baar", 2},    {"sbaar", 2},   {"daags", 3}, {"getint", 4}, {"gewijs", 5},
-      {"sgewijs", 5}, {"kleurig", 6}, {"kunde", 7},  {"lijk", 8},  {"maal", 9},    {"malig", 10},
-      {"zuchtig", 11}, {"heid", 12},  {"sheid", 0},   {"en", 0},    {"", 0},        {"xbaar", 0},
+      {"achtig", 1},   {"baar", 2},    {"sbaar", 2}, {"daags", 3}, {"getint", 4}, {"gewijs", 5},
+      {"sgewijs", 5},  {"kleurig", 6}, {"kunde", 7}, {"lijk", 8},  {"maal", 9},   {"malig", 10},
+      {"zuchtig", 11}, {"heid", 12},   {"sheid", 0}, {"en", 0},    {"", 0},       {"xbaar", 0},
   };
   for (const auto& [ending, suffixClass] : cases) EXPECT_EQ(DerivationSuffixClass(ending), suffixClass) << ending;
 }
@@ -118,7 +118,9 @@ TEST_F(WordAnalysisTest, GePrefixIsStrippedWhenTheWordIsNotFound) {
   EXPECT_EQ(CandidateReadings->Parts[1].ParticipleKind(), 'g');
   EXPECT_EQ(CandidateReadings->Form, "gewerkt");
   // A leading e-diaeresis of the rest is read as "e".
-  Analyze({"ge\xEB" "erd"});
+  Analyze(
+      {"ge\xEB"
+       "erd"});
   ASSERT_NE(Sources(), "0");
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
     EXPECT_EQ(r->Parts[1].ParticipleKind(), 'g');

@@ -265,8 +265,9 @@ TEST_F(GroupStepsTest, ReleaseParticlePart) {
 
 TEST_F(GroupStepsTest, TheVerbTakesItsEnglishFormAndTheOtherReadingsFollow) {
   {
-    ScopedSentence s("heeft : has/v f2=h | gezien role=k : see/v f3=g tp=01 ; saw/v tp=32 ; view/v f3=G ; sight/n | . : ./!!",
-                     kDutchToEnglish);
+    ScopedSentence s(
+        "heeft : has/v f2=h | gezien role=k : see/v f3=g tp=01 ; saw/v tp=32 ; view/v f3=G ; sight/n | . : ./!!",
+        kDutchToEnglish);
     GroupCallHarness h(1, 2);
     EXPECT_TRUE(EnglishVerbForm(h.call));
     // The first reading's pair and mark go to the readings that qualify.
@@ -280,14 +281,10 @@ TEST_F(GroupStepsTest, TheVerbTakesItsEnglishFormAndTheOtherReadingsFollow) {
     bool inflected;
   };
   const Case cases[] = {
-      {"gelezen lemma=lez : read/v f3=g tp=01", true},
-      {"moeten lemma=moet : must/v f2=m tp=01", true},
-      {"laten lemma=lat : let/v tp=01", true},
-      {"zien lemma=zi : see/v tp=01", true},
-      {"liggen lemma=ligg : lie/v tp=01", true},
-      {"proberen lemma=prober : try/v tp=01", true},
-      {"lezen lemma=lez : read/v f3=f tp=01", true},
-      {"lezen lemma=lez : read/v tp=01", false},
+      {"gelezen lemma=lez : read/v f3=g tp=01", true},  {"moeten lemma=moet : must/v f2=m tp=01", true},
+      {"laten lemma=lat : let/v tp=01", true},          {"zien lemma=zi : see/v tp=01", true},
+      {"liggen lemma=ligg : lie/v tp=01", true},        {"proberen lemma=prober : try/v tp=01", true},
+      {"lezen lemma=lez : read/v f3=f tp=01", true},    {"lezen lemma=lez : read/v tp=01", false},
       {"gelezen lemma=lez : read/r f3=g tp=01", false},
   };
   for (const Case& c : cases) {
@@ -323,8 +320,9 @@ TEST_F(GroupStepsTest, KunnenAndThePostureVerbs) {
     KunnenAndPostureVerbs(h.call);
     EXPECT_EQ(English(), c.english);
   }
-  ScopedSentence s("heeft lemma=hebb : has/v f2=h | liggen : lie/v | dec=2 lezen : read/v ; reading/n ; write/v | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "heeft lemma=hebb : has/v f2=h | liggen : lie/v | dec=2 lezen : read/v ; reading/n ; write/v | . : ./!!",
+      kDutchToEnglish);
   GroupCallHarness h(1, 2);
   KunnenAndPostureVerbs(h.call);
   EXPECT_EQ(TextsOf(2), "been");
@@ -375,8 +373,8 @@ TEST_F(GroupStepsTest, MoetenGroups) {
        ". : ./!! | . : ./!!",
        2, 3, false, "he has read must become . ."},
       // M2: "heeft moeten zijn": the auxiliary is not written.
-      {"hij : he/n/1 | heeft lemma=hebb : has/v f2=h | moeten : must/v f2=m | zijn : be/v ; his/a | . : ./!! | . : ./!!", 2, 3, true,
-       "he must be . ."},
+      {"hij : he/n/1 | heeft lemma=hebb : has/v f2=h | moeten : must/v f2=m | zijn : be/v ; his/a | . : ./!! | . : ./!!",
+       2, 3, true, "he must be . ."},
       // M3: the multi-word "hebb ..." form read as "hadden".
       {"hij : he/n/1 | \"hebb ze\" lemma=hadden src=2 : had/v f2=h ; got/v | moeten : must/v f2=m | zijn : be/v | "
        "er : there/d | . : ./!! | . : ./!!",
@@ -427,9 +425,10 @@ TEST_F(GroupStepsTest, CounterfactualModal) {
 TEST_F(GroupStepsTest, MoetenGroupDetails) {
   {
     // M1: the two silenced words keep one reading; the joined text is cut.
-    ScopedSentence s("heeft lemma=hebb : \"has been made to\"/v f2=h | gelezen : read/v f3=g | moeten : must/v f2=m ; "
-                     "must/d | worden : become/v ; be/d | . : ./!! | . : ./!!",
-                     kDutchToEnglish);
+    ScopedSentence s(
+        "heeft lemma=hebb : \"has been made to\"/v f2=h | gelezen : read/v f3=g | moeten : must/v f2=m ; "
+        "must/d | worden : become/v ; be/d | . : ./!! | . : ./!!",
+        kDutchToEnglish);
     GroupCallHarness h(1, 2);
     ASSERT_TRUE(MoetenGroups(h.call));
     EXPECT_EQ(TextsOf(1), "\"has been made to to be\"");
@@ -438,8 +437,9 @@ TEST_F(GroupStepsTest, MoetenGroupDetails) {
   }
   {
     // M2 keeps zijn's first reading.
-    ScopedSentence s("heeft lemma=hebb : has/v f2=h ; x/n | moeten : must/v f2=m | zijn : be/v ; his/a | . : ./!! | . : ./!!",
-                     kDutchToEnglish);
+    ScopedSentence s(
+        "heeft lemma=hebb : has/v f2=h ; x/n | moeten : must/v f2=m | zijn : be/v ; his/a | . : ./!! | . : ./!!",
+        kDutchToEnglish);
     GroupCallHarness h(1, 2);
     ASSERT_TRUE(MoetenGroups(h.call));
     EXPECT_EQ(TextsOf(1), "*");
@@ -448,9 +448,10 @@ TEST_F(GroupStepsTest, MoetenGroupDetails) {
   // M3: every reading of the auxiliary is a past participle; it moves
   // before the word after zijn, and the subject after it moves down with the
   // words it passed.
-  ScopedSentence s("\"hebb ze\" lemma=hadden src=2 : had/v f2=h ; got/v | hij : he/n/1 | moeten : must/v f2=m | "
-                   "zijn : be/v | er : there/d | . : ./!! | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "\"hebb ze\" lemma=hadden src=2 : had/v f2=h ; got/v | hij : he/n/1 | moeten : must/v f2=m | "
+      "zijn : be/v | er : there/d | . : ./!! | . : ./!!",
+      kDutchToEnglish);
   GroupCallHarness h(1, 3, 'l', 0, 2, 2);
   ASSERT_TRUE(MoetenGroups(h.call));
   EXPECT_EQ(Forms(), "hij moeten zijn hebb ze er . .");
@@ -505,20 +506,21 @@ TEST_F(GroupStepsTest, AParticipleBeyondTheAuxiliaryLeavesTheWordsInPlace) {
 }
 
 TEST_F(GroupStepsTest, ModalWithInfinitive) {
-  ScopedSentence s("heeft : has/v f2=h | moeten : must/v f2=m | lezen : read/v tp=31 ; reading/n tp=11 ; "
-                   "zich : read/v + oneself/d | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "heeft : has/v f2=h | moeten : must/v f2=m | lezen : read/v tp=31 ; reading/n tp=11 ; "
+      "zich : read/v + oneself/d | . : ./!!",
+      kDutchToEnglish);
   GroupCallHarness h(1, 2);
   ModalWithInfinitive(h.call);
-  EXPECT_EQ(DescribeWord(3),
-            "lezen : read/v tp=00 ; reading/n tp=11 ; zich : read/v tp=00 tpc=0 + oneself/d");
+  EXPECT_EQ(DescribeWord(3), "lezen : read/v tp=00 ; reading/n tp=11 ; zich : read/v tp=00 tpc=0 + oneself/d");
 }
 
 // ---- Group routines -------------------------------------------------------------------
 
 TEST_F(GroupStepsTest, FutureHave) {
-  ScopedSentence s("dec=1 zou lemma=zull : should/v ; x/n | gelezen : read/v f3=g ; read/n ; read/v | dec=1 hebben : have/v ; y/n | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "dec=1 zou lemma=zull : should/v ; x/n | gelezen : read/v f3=g ; read/n ; read/v | dec=1 hebben : have/v ; y/n | . : ./!!",
+      kDutchToEnglish);
   GroupCallHarness h(1, 2);
   FutureHave(h.call, 3);
   // "hebben" is written as it stands, without the capital the auxiliary gets.
@@ -530,7 +532,8 @@ TEST_F(GroupStepsTest, FutureHave) {
 TEST_F(GroupStepsTest, FutureOfInfinitive) {
   for (const char* next : {"worden", "zijn"}) {
     SCOPED_TRACE(next);
-    ScopedSentence s(std::string("dec=1 zal lemma=zull : shall/v ; x/n | gezien : see/v f3=g tp=01 ; seen/n ; see/v tp=31 | ") +
+    ScopedSentence s(std::string(
+                         "dec=1 zal lemma=zull : shall/v ; x/n | gezien : see/v f3=g tp=01 ; seen/n ; see/v tp=31 | ") +
                          next + " : become/v ; y/n | . : ./!!",
                      kDutchToEnglish);
     GroupCallHarness h(1, 2);
@@ -539,7 +542,7 @@ TEST_F(GroupStepsTest, FutureOfInfinitive) {
     EXPECT_EQ(PairOf(1), "21/0");
     EXPECT_EQ(TextsOf(3), next == std::string("worden") ? "be" : "\"have been\"");
     EXPECT_EQ(PartAt(3, 1).AuxiliaryKind(), 'h');
-        // The later verb readings become infinitives.
+    // The later verb readings become infinitives.
     EXPECT_EQ(DescribeWord(2), "gezien : see g=w og=v f3=f tp=01 ; seen/n ; see g=w og=v f3=f tp=00");
   }
 }

@@ -155,8 +155,7 @@ TEST_F(TransferAuxiliaryGroupTest, WhatCountsAsAnAuxiliary) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.auxiliary);
-    ScopedSentence s(std::string("dat : that/2 | " HIJ " | " GELEZEN " | ") + c.auxiliary + " | " END,
-                     kDutchToEnglish);
+    ScopedSentence s(std::string("dat : that/2 | " HIJ " | " GELEZEN " | ") + c.auxiliary + " | " END, kDutchToEnglish);
     GroupCells cells;  // the known-auxiliary path: no walk decides
     cells.subjectWord = 2;
     cells.subjectPart = 1;
@@ -196,8 +195,10 @@ TEST_F(TransferAuxiliaryGroupTest, ACommaBetweenVerbAndAuxiliaryRefusesTheGroup)
 }
 
 TEST_F(TransferAuxiliaryGroupTest, TheAuxiliaryKeepsItsAuxiliaryReadings) {
-  ScopedSentence s(HIJ " | is lemma=zijn : be/v f2=s ; is/n ; be/v ; is lemma=zull : exist/v | gekomen lemma=kom : come/v f3=g | " END,
-                   kDutchToEnglish);
+  ScopedSentence s(
+      HIJ
+      " | is lemma=zijn : be/v f2=s ; is/n ; be/v ; is lemma=zull : exist/v | gekomen lemma=kom : come/v f3=g | " END,
+      kDutchToEnglish);
   EXPECT_EQ(Transfer(3, 1, 'l').notFound, 0);
   // "is" after "hij" with a participle: "has"; a single reading is left
   // once the auxiliary is translated.

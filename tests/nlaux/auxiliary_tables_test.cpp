@@ -75,13 +75,13 @@ TEST_F(AuxiliaryTablesTest, FutureRows) {
       // F1: zijn or worden after the verb.
       {"jij : you/n/7 | zult lemma=zull : shall/v | " GEZIEN " | worden lemma=word : become/v f2=w | " END, "gezien",
        'l', "you will be seen .", "21/1"},
-      {"hij : he/n/1 | zal lemma=zull : shall/v | " GEZIEN " | worden lemma=word : become/v f2=w | " END, "gezien",
-       'l', "he will be seen .", "01/1"},
+      {"hij : he/n/1 | zal lemma=zull : shall/v | " GEZIEN " | worden lemma=word : become/v f2=w | " END, "gezien", 'l',
+       "he will be seen .", "01/1"},
       {"hij : he/n/1 | zal lemma=zull : shall/v | " GEKOMEN " | zijn lemma=zijn : be/v f2=s | " END, "gekomen", 'l',
        "he will have been come .", "01/1"},
       // F2: hebben after the verb; "zou" with zijn takes this row too.
-      {"hij : he/n/1 | zal lemma=zull : shall/v | " GELEZEN " | hebben lemma=hebb : have/v f2=h | " END, "gelezen",
-       'l', "he will have read .", "01/1"},
+      {"hij : he/n/1 | zal lemma=zull : shall/v | " GELEZEN " | hebben lemma=hebb : have/v f2=h | " END, "gelezen", 'l',
+       "he will have read .", "01/1"},
       {"hij : he/n/1 | zou lemma=zull : should/v | " GEKOMEN " | zijn lemma=zijn : be/v f2=s | " END, "gekomen", 'l',
        "he would have come .", "01/1"},
       // F3: hebben before the verb.
@@ -90,7 +90,8 @@ TEST_F(AuxiliaryTablesTest, FutureRows) {
       // F4: hebben right after the auxiliary (table D's main branch only).
       {"dat : that/2 | hij : he/n/1 | " GELEZEN " | zal lemma=zull : shall/v | hebben lemma=hebb : have/v f2=h | " END,
        "gelezen", 'r', "that he will have read .", "01/1"},
-      {"dat : that/2 | jij : you/n/7 | " GELEZEN " | zult lemma=zull : shall/v | hebben lemma=hebb : have/v f2=h | " END,
+      {"dat : that/2 | jij : you/n/7 | " GELEZEN
+       " | zult lemma=zull : shall/v | hebben lemma=hebb : have/v f2=h | " END,
        "gelezen", 'r', "that you are have read .", "21/1"},
       // F5.
       {"hij : he/n/1 | zal lemma=zull : shall/v | " GELEZEN " | " END, "gelezen", 'l', "he are read .", "01/1"},
@@ -100,7 +101,8 @@ TEST_F(AuxiliaryTablesTest, FutureRows) {
       {"zij : she/n/3 ; they/n/2 | zal lemma=zull : shall/v | " GELEZEN " | hebben lemma=hebb : have/v f2=h | " END,
        "gelezen", 'l', "she will have read .", "01/1"},
       // Sentence-initial zullen: F1 to F3 and F5.
-      {"zullen lemma=zull : shall/v | zij : she/n/3 ; they/n/2 | " GELEZEN " | hebben lemma=hebb : have/v f2=h | ? : ?/!!",
+      {"zullen lemma=zull : shall/v | zij : she/n/3 ; they/n/2 | " GELEZEN
+       " | hebben lemma=hebb : have/v f2=h | ? : ?/!!",
        "gelezen", 'l', "will have read they ?", "01/1"},
   };
   for (const TableCase& c : cases) Run(c);
@@ -113,10 +115,8 @@ TEST_F(AuxiliaryTablesTest, PluralAndSecondPerson) {
       // C7, and the plural search's pronouns.
       {"zij : she/n/3 ; they/n/2 | hebben lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l',
        "they have read .", "02/1"},
-      {"u : you/n/7 | hebben lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "you have read .",
-       "02/1"},
-      {"wij : we/n/6 | hebben lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "we have read .",
-       "02/1"},
+      {"u : you/n/7 | hebben lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "you have read .", "02/1"},
+      {"wij : we/n/6 | hebben lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "we have read .", "02/1"},
       // The search passes words that are no nouns and stops at the first noun.
       {"ze : she/n/3 | nu : now/d | hebben lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l',
        "they now have read .", "02/1"},
@@ -127,14 +127,13 @@ TEST_F(AuxiliaryTablesTest, PluralAndSecondPerson) {
        "they have come .", "02/1"},
       {"het : it/n/4 | zijn lemma=is : be/v f2=s | gekomen lemma=kom : come/v f2=S f3=g | " END, "gekomen", 'l',
        "it has come .", "02/1"},
-      {"zij : they/n/2 | zijn lemma=zijn : are/v f2=s | " GEZIEN " | " END, "gezien", 'l', "they are seen .",
-       "02/1"},
+      {"zij : they/n/2 | zijn lemma=zijn : are/v f2=s | " GEZIEN " | " END, "gezien", 'l', "they are seen .", "02/1"},
       {"het : it/n/4 | zijn lemma=is : be/v f2=s | " GEZIEN " | " END, "gezien", 'l', "it is seen .", "02/1"},
-      {"zij : they/n/2 | zijn lemma=zijn : are/v f2=s | geworden lemma=word : become/v f3=g | " END, "geworden",
-       'l', "they had become .", "02/1"},
+      {"zij : they/n/2 | zijn lemma=zijn : are/v f2=s | geworden lemma=word : become/v f3=g | " END, "geworden", 'l',
+       "they had become .", "02/1"},
       // C3.
-      {"zij : they/n/2 | waren lemma=zijn : were/v f2=s | geweest lemma=zijn : be/v f2=H f3=g | " END, "geweest",
-       'l', "they were been .", "02/1"},
+      {"zij : they/n/2 | waren lemma=zijn : were/v f2=s | geweest lemma=zijn : be/v f2=H f3=g | " END, "geweest", 'l',
+       "they were been .", "02/1"},
       {"zij : they/n/2 | waren lemma=zijn : were/v f2=s | " GEKOMEN " | " END, "gekomen", 'l', "they had come .",
        "02/1"},
       // C4: "worden" is the infinitive after "te" and after a modal.
@@ -156,15 +155,14 @@ TEST_F(AuxiliaryTablesTest, PluralAndSecondPerson) {
 TEST_F(AuxiliaryTablesTest, SecondPersonSingular) {
   const TableCase cases[] = {
       // Without a known subject the search starts and stops at the auxiliary.
-      {"jij : you/n/5 | bent lemma=zijn : are/v f2=s | " GEKOMEN " | " END, "gekomen", 'l', "you are come .",
-       "02/1"},
+      {"jij : you/n/5 | bent lemma=zijn : are/v f2=s | " GEKOMEN " | " END, "gekomen", 'l', "you are come .", "02/1"},
       // With one it starts there; "jij", "u" and (spelt so) "julie" become "you".
-      {"jij : you/n/5 | bent lemma=zijn : are/v f2=s | " GEKOMEN " | " END, "gekomen", 'l', "you are come .",
-       "02/1", 1},
-      {"julie : x/n/5 | hebt lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "you have read .",
-       "02/1", 1},
-      {"jullie : x/n/8 | hebt lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "x have read .",
-       "02/1", 1},
+      {"jij : you/n/5 | bent lemma=zijn : are/v f2=s | " GEKOMEN " | " END, "gekomen", 'l', "you are come .", "02/1",
+       1},
+      {"julie : x/n/5 | hebt lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "you have read .", "02/1",
+       1},
+      {"jullie : x/n/8 | hebt lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "x have read .", "02/1",
+       1},
       // "jullie" that is no noun is passed on the way back.
       {"u : x/n/7 | jullie : y/d | hebt lemma=hebb : have/v f2=h | " GELEZEN " | " END, "gelezen", 'l',
        "you y have read .", "02/1", 2},
@@ -190,11 +188,9 @@ TEST_F(AuxiliaryTablesTest, SecondPersonSingular) {
 TEST_F(AuxiliaryTablesTest, SingularWithTheSubjectBefore) {
   const TableCase cases[] = {
       {"hij : he/n/1 | heeft lemma=hebb : has/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "he has read .", "01/1"},
-      {"u : x/n/7 | heeft lemma=hebb : has/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "you have read .",
-       "08/1"},
+      {"u : x/n/7 | heeft lemma=hebb : has/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "you have read .", "08/1"},
       // "jij" and "jullie" are no subjects of the singular texts.
-      {"jullie : x/n/8 | heeft lemma=hebb : has/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "x has read .",
-       "01/1"},
+      {"jullie : x/n/8 | heeft lemma=hebb : has/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "x has read .", "01/1"},
       {"zij : she/n/3 ; they/n/2 | heeft lemma=hebb : has/v f2=h | " GELEZEN " | " END, "gelezen", 'l',
        "she has read .", "03/1"},
       // D1a and D1b.
@@ -204,14 +200,10 @@ TEST_F(AuxiliaryTablesTest, SingularWithTheSubjectBefore) {
       {"u : x/n/7 | is lemma=zijn : is/v f2=s | geweest lemma=zijn : be/v f2=H f3=g | " END, "geweest", 'l',
        "you are are .", "38/1"},
       // D1c to D1f.
-      {"hij : he/n/1 | wordt lemma=word : becomes/v f2=w | " GEZIEN " | " END, "gezien", 'l', "he is seen .",
-       "01/1"},
-      {"je : you/n/7 | wordt lemma=word : becomes/v f2=w | " GEZIEN " | " END, "gezien", 'l', "you are seen .",
-       "07/1"},
-      {"hij : he/n/1 | werd lemma=word : became/v f2=w | " GEZIEN " | " END, "gezien", 'l', "he was seen .",
-       "01/1"},
-      {"je : you/n/7 | werd lemma=word : became/v f2=w | " GEZIEN " | " END, "gezien", 'l', "you were seen .",
-       "07/1"},
+      {"hij : he/n/1 | wordt lemma=word : becomes/v f2=w | " GEZIEN " | " END, "gezien", 'l', "he is seen .", "01/1"},
+      {"je : you/n/7 | wordt lemma=word : becomes/v f2=w | " GEZIEN " | " END, "gezien", 'l', "you are seen .", "07/1"},
+      {"hij : he/n/1 | werd lemma=word : became/v f2=w | " GEZIEN " | " END, "gezien", 'l', "he was seen .", "01/1"},
+      {"je : you/n/7 | werd lemma=word : became/v f2=w | " GEZIEN " | " END, "gezien", 'l', "you were seen .", "07/1"},
       {"hij : he/n/1 | was lemma=zijn : was/v f2=s | geweest lemma=zijn : be/v f2=H f3=g | " END, "geweest", 'l',
        "he was been .", "01/1"},
       {"hij : he/n/1 | was lemma=zijn : was/v f2=s | " GEKOMEN " | " END, "gekomen", 'l', "he had come .", "01/1"},
@@ -249,23 +241,22 @@ TEST_F(AuxiliaryTablesTest, SingularWithTheSubjectAfter) {
       {"nu : now/d | wordt lemma=word : becomes/v f2=w | u : x/n/8 | " GEZIEN " | " END, "gezien", 'l',
        "now becomes seen x .", "01/1"},
       {"nu : now/d | werd lemma=word : became/v f2=w | " GEZIEN " | " END, "gezien", 'l', "now was seen .", "01/1"},
-      {"nu : now/d | is lemma=zijn : is/v f2=s | hij : he/n/1 | " GEKOMEN " | " END, "gekomen", 'l',
-       "now is come he .", "01/1"},
-      {"nu : now/d | is lemma=zijn : is/v f2=s | hij : he/n/1 | gekomen lemma=kom : come/v f3=G | " END, "gekomen",
-       'l', "now is comes he .", "31/1"},
+      {"nu : now/d | is lemma=zijn : is/v f2=s | hij : he/n/1 | " GEKOMEN " | " END, "gekomen", 'l', "now is come he .",
+       "01/1"},
+      {"nu : now/d | is lemma=zijn : is/v f2=s | hij : he/n/1 | gekomen lemma=kom : come/v f3=G | " END, "gekomen", 'l',
+       "now is comes he .", "31/1"},
       // With 'l' a verb before the auxiliary ends the search back.
       {"hij : he/n/1 | zegt : says/v | heeft lemma=hebb : has/v f2=h | " GELEZEN " | " END, "gelezen", 'l',
        "he says has read .", "01/1"},
       // D3: the sentence opens with the auxiliary.
       {"is lemma=zijn : is/v f2=s | hij : he/n/1 | " GEKOMEN " | ? : ?/!!", "gekomen", 'l', "has comes he ?", "31/1"},
-      {"heeft lemma=hebb : has/v f2=h | u : x/n/7 tp=17 | " GELEZEN " | ? : ?/!!", "gelezen", 'l',
-       "have read x ?", "07/1"},
+      {"heeft lemma=hebb : has/v f2=h | u : x/n/7 tp=17 | " GELEZEN " | ? : ?/!!", "gelezen", 'l', "have read x ?",
+       "07/1"},
       {"heeft lemma=hebb : has/v f2=h | je : you/n/7 | zij : she/n/3 | " GELEZEN " | ? : ?/!!", "gelezen", 'l',
        "have read you she ?", "03/1", 0, 2},
       {"heeft lemma=hebb : has/v f2=h | hij : he/n/1 | " GELEZEN " | ? : ?/!!", "gelezen", 'l', "has read he ?",
        "01/1"},
-      {"was lemma=zijn : was/v f2=s | hij : he/n/1 | " GEKOMEN " | ? : ?/!!", "gekomen", 'l', "had come he ?",
-       "01/1"},
+      {"was lemma=zijn : was/v f2=s | hij : he/n/1 | " GEKOMEN " | ? : ?/!!", "gekomen", 'l', "had come he ?", "01/1"},
       {"werd lemma=word : became/v f2=w | " GEZIEN " | ? : ?/!!", "gezien", 'l', "was seen ?", "01/1"},
   };
   for (const TableCase& c : cases) Run(c);
@@ -276,8 +267,8 @@ TEST_F(AuxiliaryTablesTest, SingularWithTheSubjectAfter) {
 TEST_F(AuxiliaryTablesTest, OtherAuxiliaries) {
   const TableCase cases[] = {
       {"hij : he/n/1 | gaat lemma=ga : goes/v ; go/n | " GELEZEN " | " END, "gelezen", 'l', "he will read .", ""},
-      {"dat : that/2 | " GELEZEN " | hebbende lemma=hebb : having/v f2=h | " END, "gelezen", 'r',
-       "that having read .", "01/1"},
+      {"dat : that/2 | " GELEZEN " | hebbende lemma=hebb : having/v f2=h | " END, "gelezen", 'r', "that having read .",
+       "01/1"},
       {"hebbende lemma=hebb : having/v f2=h | " GELEZEN " | " END, "gelezen", 'l', "having read .", ""},
   };
   for (const TableCase& c : cases) Run(c);

@@ -153,11 +153,16 @@ TEST_F(BuildReadingTest, ParticipleKind) {
     char kind;
   };
   const Row rows[] = {
-      {"werk", 35, 0, 1, 'g'},                                     // the word carried "ge"
-      {"werk", 35, 0, 0, '\0'},     {"verlies", 200, 0, 0, '\0'},  // a participle without "ge": only in a participle
-                                                                   // form
-      {"verloren", 200, 0, 0, 'G'}, {"verliest", 200, 0, 0, 'G'}, {"verliezend", 200, 0, 0, 'G'},
-      {"verlies", 200, 22, 0, 'G'}, {"verlies", 200, 43, 0, 'G'}, {"verlies", 200, 23, 1, 'g'},
+      {"werk", 35, 0, 1, 'g'},  // the word carried "ge"
+      {"werk", 35, 0, 0, '\0'},
+      {"verlies", 200, 0, 0, '\0'},  // a participle without "ge": only in a participle
+                                     // form
+      {"verloren", 200, 0, 0, 'G'},
+      {"verliest", 200, 0, 0, 'G'},
+      {"verliezend", 200, 0, 0, 'G'},
+      {"verlies", 200, 22, 0, 'G'},
+      {"verlies", 200, 43, 0, 'G'},
+      {"verlies", 200, 23, 1, 'g'},
   };
   for (const Row& row : rows) {
     ResetState();

@@ -39,7 +39,7 @@ struct Recorder {
   std::vector<std::string> log;
   std::deque<ClauseScript> scan;      // one script per scan call, in order
   std::deque<ClauseScript> transfer;  // one script per transfer call
-  std::deque<int> finishingInserts;  // words the finishing rules insert, per clause
+  std::deque<int> finishingInserts;   // words the finishing rules insert, per clause
   int passCalls = 0;
 };
 Recorder rec;
@@ -70,12 +70,11 @@ std::uint8_t RunScript(const ClauseScript& s, std::uint8_t& subjectWord, std::ui
   return s.code;
 }
 
-std::uint8_t FakeScan(std::uint8_t start, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
-                      std::int16_t& verbWord, std::int16_t& verbPart, std::int16_t& finalVerbWord,
-                      std::uint8_t& nextStart, std::uint8_t previousCode, std::uint8_t& skip,
-                      std::uint8_t& transferFlag) {
-  rec.log.push_back("scan " + N(start) + " prev=" + N(previousCode) + " skip=" + N(skip) +
-                    " flag=" + N(transferFlag) + " vp=" + N(verbPart) + " fv=" + N(finalVerbWord));
+std::uint8_t FakeScan(std::uint8_t start, std::uint8_t& subjectWord, std::uint8_t& subjectStart, std::int16_t& verbWord,
+                      std::int16_t& verbPart, std::int16_t& finalVerbWord, std::uint8_t& nextStart,
+                      std::uint8_t previousCode, std::uint8_t& skip, std::uint8_t& transferFlag) {
+  rec.log.push_back("scan " + N(start) + " prev=" + N(previousCode) + " skip=" + N(skip) + " flag=" + N(transferFlag) +
+                    " vp=" + N(verbPart) + " fv=" + N(finalVerbWord));
   const ClauseScript s = NextScript(rec.scan);
   if (s.transferFlag != 0) transferFlag = s.transferFlag;
   return RunScript(s, subjectWord, subjectStart, verbWord, verbPart, finalVerbWord, nextStart, skip);
@@ -84,10 +83,10 @@ std::uint8_t FakeScan(std::uint8_t start, std::uint8_t& subjectWord, std::uint8_
 std::uint8_t FakeTransfer(std::uint8_t start, std::uint8_t& subjectWord, std::uint8_t& subjectStart,
                           std::int16_t& verbWord, std::int16_t& verbPart, std::int16_t& finalVerbWord,
                           std::uint8_t& nextStart, std::uint8_t previousCode, std::uint8_t& skip) {
-  rec.log.push_back("transfer " + N(start) + " prev=" + N(previousCode) + " skip=" + N(skip) +
-                    " vp=" + N(verbPart) + " fv=" + N(finalVerbWord));
-  return RunScript(NextScript(rec.transfer), subjectWord, subjectStart, verbWord, verbPart, finalVerbWord,
-                   nextStart, skip);
+  rec.log.push_back("transfer " + N(start) + " prev=" + N(previousCode) + " skip=" + N(skip) + " vp=" + N(verbPart) +
+                    " fv=" + N(finalVerbWord));
+  return RunScript(NextScript(rec.transfer), subjectWord, subjectStart, verbWord, verbPart, finalVerbWord, nextStart,
+                   skip);
 }
 
 void FakeReflexives(std::int16_t subjectWord, std::uint8_t from, std::uint8_t to) {
@@ -121,12 +120,7 @@ void FakeFinishing(std::uint8_t code, std::uint8_t previousCode, std::uint8_t cl
 }
 
 const TransferStages kRecordingStages{
-    &FakeScan,
-    &FakeTransfer,
-    &FakeReflexives,
-    &FakeComplements,
-    &FakeVerbForms,
-    &FakeFinishing,
+    &FakeScan, &FakeTransfer, &FakeReflexives, &FakeComplements, &FakeVerbForms, &FakeFinishing,
 };
 
 // A sentence of the given forms, one reading each.
@@ -157,7 +151,6 @@ std::vector<std::string> Drive(std::deque<ClauseScript> scan, std::deque<ClauseS
   driver.TransferClauses();
   return rec.log;
 }
-
 
 // The starts of the clauses the pass of that name was called on.
 std::vector<int> StartsOf(const std::vector<std::string>& log, const std::string& pass) {
@@ -248,8 +241,7 @@ TEST(TransferClauses, ExactlyTwoDashesTakeTheFallbackWithoutAScan) {
 TEST(TransferClauses, TheTransferFlagSendsEveryClauseThroughTheClauseRules) {
   // "toen hij kwam , waste hij zich en zij zong ." (11 words): the scan asks
   // for the transfer in its second clause; the flag is never cleared.
-  ScopedSentence s(
-      SentenceOf({"toen", "hij", "kwam", ",", "waste", "hij", "zich", "en", "zij", "zong", "."}), 1);
+  ScopedSentence s(SentenceOf({"toen", "hij", "kwam", ",", "waste", "hij", "zich", "en", "zij", "zong", "."}), 1);
   const auto walks = Drive(
       // Scan walk.
       {{.code = 5, .nextStart = 4, .verbPart = 1, .finalVerbWord = 3},
@@ -258,11 +250,15 @@ TEST(TransferClauses, TheTransferFlagSendsEveryClauseThroughTheClauseRules) {
       // Transfer walk.
       {// The subordinate clause settles its own verb forms: no rules, but
        // the finishing rules still run.
-       {.code = 5, .nextStart = 4, .subjectWord = 2, .subjectStart = 2, .verbWord = 3, .verbPart = 1,
-        .skip = 1},
+       {.code = 5, .nextStart = 4, .subjectWord = 2, .subjectStart = 2, .verbWord = 3, .verbPart = 1, .skip = 1},
        // An inverted clause with a subject: the reflexives run up to the
        // clause limit, the next start.
-       {.code = 4, .nextStart = 8, .subjectWord = 6, .subjectStart = 6, .verbWord = 5, .verbPart = 1,
+       {.code = 4,
+        .nextStart = 8,
+        .subjectWord = 6,
+        .subjectStart = 6,
+        .verbWord = 5,
+        .verbPart = 1,
         .finalVerbWord = 5},
        // The last clause: no subject found, the limit is WordCount.
        {.code = 1, .verbWord = 10, .verbPart = 2}});
@@ -298,12 +294,9 @@ TEST(ClauseWalks, OnlyTheCommaAfterASubordinateClauseIsSkipped) {
     int nextClause;
   };
   const Case cases[] = {
-      {"subordinate clause at a comma", 5, ",", 5},
-      {"main clause at a comma", 1, ",", 4},
-      {"inverted clause at a comma", 4, ",", 4},
-      {"no clause type at a comma", 0, ",", 4},
-      {"subordinate clause at a conjunction", 5, "en", 4},
-      {"subordinate clause at a double comma", 5, ",,", 4},
+      {"subordinate clause at a comma", 5, ",", 5},        {"main clause at a comma", 1, ",", 4},
+      {"inverted clause at a comma", 4, ",", 4},           {"no clause type at a comma", 0, ",", 4},
+      {"subordinate clause at a conjunction", 5, "en", 4}, {"subordinate clause at a double comma", 5, ",,", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -338,7 +331,7 @@ TEST(ClauseWalks, ANextStartPastTheSentenceEndsTheWalk) {
     if (c.lastForm) forms.back() = ",";
     ScopedSentence s(SentenceOf(forms), 1);
     const auto walks = Drive({{.code = 5, .nextStart = c.nextStart, .transferFlag = 1}},
-                                   {{.code = 5, .nextStart = c.nextStart, .subjectWord = 1}});
+                             {{.code = 5, .nextStart = c.nextStart, .subjectWord = 1}});
     const std::string n = std::to_string(c.words);
     const std::vector<std::string> expected{
         "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0",
@@ -357,10 +350,12 @@ TEST(ClauseWalks, ANextStartThatDoesNotAdvanceStepsOneWordOn) {
   // next start would hold the walk on one clause: the walk moves one word
   // on and still ends.
   ScopedSentence s(SentenceOf(Words(6)), 1);
-  const auto log = Drive(
-      {{.code = 1, .nextStart = 3, .transferFlag = 1}, {.code = 1, .nextStart = 3}, {.code = 1, .nextStart = 2},
-       {.code = 1}},
-      {{.code = 1, .nextStart = 1}, {.code = 1, .nextStart = 2}, {.code = 1, .nextStart = 5}, {.code = 1}});
+  const auto log =
+      Drive({{.code = 1, .nextStart = 3, .transferFlag = 1},
+             {.code = 1, .nextStart = 3},
+             {.code = 1, .nextStart = 2},
+             {.code = 1}},
+            {{.code = 1, .nextStart = 1}, {.code = 1, .nextStart = 2}, {.code = 1, .nextStart = 5}, {.code = 1}});
   EXPECT_EQ(StartsOf(log, "scan"), (std::vector<int>{1, 3, 4, 5}));
   EXPECT_EQ(StartsOf(log, "transfer"), (std::vector<int>{1, 2, 3, 5}));
 
@@ -378,7 +373,7 @@ TEST(ClauseWalks, WordsInsertedByTheFinishingRulesMoveTheNextClauseOn) {
   // "dat" is now word 5; in the last clause NextStart 0 stays 0.
   ScopedSentence s(SentenceOf({"hij", "zei", "dat", "hij", "kwam", "."}), 1);
   const auto walks = Drive({{.code = 1, .nextStart = 3, .transferFlag = 1}, {.code = 5}},
-                                 {{.code = 1, .nextStart = 3}, {.code = 5}}, {2, 1});
+                           {{.code = 1, .nextStart = 3}, {.code = 5}}, {2, 1});
   const std::vector<std::string> expected{
       "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0",
       "scan 3 prev=1 skip=0 flag=1 vp=0 fv=0",
@@ -402,17 +397,14 @@ TEST(ClauseWalks, SkipIsClearedBeforeEveryPassAndTheScanResultsStayForTheTransfe
   // and FinalVerbWord written by the scan reach the transfer walk, where a
   // clause without a verb group leaves them for the finishing rules.
   ScopedSentence s(SentenceOf(Words(6)), 1);
-  const auto walks = Drive(
-      {{.code = 1, .nextStart = 3, .verbPart = 2, .finalVerbWord = 4, .skip = 1, .transferFlag = 1},
-       {.code = 1, .skip = 1}},
-      {{.code = 1, .nextStart = 3, .skip = 1}, {.code = 1, .skip = 1}});
+  const auto walks =
+      Drive({{.code = 1, .nextStart = 3, .verbPart = 2, .finalVerbWord = 4, .skip = 1, .transferFlag = 1},
+             {.code = 1, .skip = 1}},
+            {{.code = 1, .nextStart = 3, .skip = 1}, {.code = 1, .skip = 1}});
   const std::vector<std::string> expected{
-      "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0",
-      "scan 3 prev=1 skip=0 flag=1 vp=2 fv=4",
-      "transfer 1 prev=0 skip=0 vp=2 fv=4",
-      "finishing 1 prev=0 start=1 subj=0/0 verb=0/2 fv=4 next=3",
-      "transfer 3 prev=1 skip=0 vp=2 fv=4",
-      "finishing 1 prev=1 start=3 subj=0/0 verb=0/2 fv=4 next=0",
+      "scan 1 prev=0 skip=0 flag=0 vp=0 fv=0", "scan 3 prev=1 skip=0 flag=1 vp=2 fv=4",
+      "transfer 1 prev=0 skip=0 vp=2 fv=4",    "finishing 1 prev=0 start=1 subj=0/0 verb=0/2 fv=4 next=3",
+      "transfer 3 prev=1 skip=0 vp=2 fv=4",    "finishing 1 prev=1 start=3 subj=0/0 verb=0/2 fv=4 next=0",
   };
   EXPECT_EQ(walks, expected);
 }
@@ -453,8 +445,7 @@ TEST(TransferClauses, TheBuiltScanChoosesTheClauseWalkForAClauseWithSubjectAndVe
   const Case cases[] = {
       // Subject and finite verb: the scan sets the flag, and the clause walk
       // transfers the clause (the inverted clause gets its subject first).
-      {"dec=1 gisteren mark=t : yesterday/d | kwam lemma=kom : came/v | hij lemma=hij : he/n/1 tp=11 | . : ./!!",
-       true},
+      {"dec=1 gisteren mark=t : yesterday/d | kwam lemma=kom : came/v | hij lemma=hij : he/n/1 tp=11 | . : ./!!", true},
       // No finite verb: the flag stays clear and only the fallback runs.
       {"dec=1 de : the/t | hond lemma=hond : dog/n/1 tp=11 | . : ./!!", false},
   };

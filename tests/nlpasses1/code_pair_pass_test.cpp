@@ -64,10 +64,12 @@ TEST(CodePairPass, AVerbOfFeatureTTakesTheNounAsObject) {
        R"(hij : he/n/5 | ziet : sees/v f1=t | de : the/t | grote : big/a tp=1a,4b | man : man/n/1 tp=11,41 | . : ./!!)",
        {{4, "1a"}, {5, "11"}}},
       {"its particle part is passed over",
-       R"(ziet : sees/v f1=t + up/p/4 | de : the/t | man : man/n/1 tp=11,41 | . : ./!!)", {{3, "11"}}},
+       R"(ziet : sees/v f1=t + up/p/4 | de : the/t | man : man/n/1 tp=11,41 | . : ./!!)",
+       {{3, "11"}}},
       // Without the feature the particle is a preposition of class 4.
       {"a particle of another verb is a preposition",
-       R"(ziet : sees/v + up/p/4 | de : the/t | man : man/n/1 tp=11,41 | . : ./!!)", {{3, "41"}}},
+       R"(ziet : sees/v + up/p/4 | de : the/t | man : man/n/1 tp=11,41 | . : ./!!)",
+       {{3, "41"}}},
   });
 }
 
@@ -91,9 +93,11 @@ TEST(CodePairPass, AnAmbiguousNounIsResolvedByItsNeighbours) {
        R"(hij : he/n/5 | vaak : often/d | de : the/t | grote : big/a tp=1a,4a | man : man/n/1 tp=11,41 | lacht : laughs/v | . : ./!!)",
        {{4, "4a"}, {5, "41"}}},
       {"the closing verb's particle of class 4",
-       R"(de : the/t | man : man/n/1 tp=11,41 | belt : calls/v + up/p/4 | . : ./!!)", {{2, "41"}}},
+       R"(de : the/t | man : man/n/1 tp=11,41 | belt : calls/v + up/p/4 | . : ./!!)",
+       {{2, "41"}}},
       {"the closing verb's particle of class 1",
-       R"(de : the/t | man : man/n/1 tp=11,41 | belt : calls/v + up/p/1 | . : ./!!)", {{2, "11"}}},
+       R"(de : the/t | man : man/n/1 tp=11,41 | belt : calls/v + up/p/1 | . : ./!!)",
+       {{2, "11"}}},
       {"a modal takes the particle of the verb after it",
        R"(de : the/t | man : man/n/1 tp=11,41 | moet : must/v f2=m | opbellen : call/v + up/p/4 | worden : be/v f2=w | . : ./!!)",
        {{2, "41"}}},
@@ -104,9 +108,11 @@ TEST(CodePairPass, AnAmbiguousNounIsResolvedByItsNeighbours) {
        R"(de : the/t | man : man/n/1 tp=11,41 | belt : calls/v + up/p/4 | morgen : tomorrow/d | . : ./!!)",
        {{2, "11,41"}}},
       {"a noun at word 1 is left alone",
-       R"(man : man/n/1 tp=11,41 | belt : calls/v + up/p/4 | . : ./!!)", {{1, "11,41"}}},
+       R"(man : man/n/1 tp=11,41 | belt : calls/v + up/p/4 | . : ./!!)",
+       {{1, "11,41"}}},
       {"an unknown word is no noun position",
-       R"(de : the/t | man src=0 : man/n/1 tp=11,41 | belt : calls/v + up/p/4 | . : ./!!)", {{2, "11,41"}}},
+       R"(de : the/t | man src=0 : man/n/1 tp=11,41 | belt : calls/v + up/p/4 | . : ./!!)",
+       {{2, "11,41"}}},
   });
 }
 
@@ -117,8 +123,8 @@ TEST(CodePairPass, AnAdjectiveSettlesTheNumberOfTheNoun) {
 }
 
 TEST(PromoteMatchingPairs, OnlyTheCodesChangePlaces) {
-  ScopedSentence s(R"(van : of/p/3 | grote : big/a tp=1a,3b | man : man/n/1 tp=1x,2y,3z | ooit : ever/d tp=1a,3b | . : ./!!)",
-                   1);
+  ScopedSentence s(
+      R"(van : of/p/3 | grote : big/a tp=1a,3b | man : man/n/1 tp=1x,2y,3z | ooit : ever/d tp=1a,3b | . : ./!!)", 1);
   CodePairState state;
   state.W = 1;
   state.P = 1;

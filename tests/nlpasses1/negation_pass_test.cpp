@@ -42,14 +42,17 @@ TEST(NegationPass, DoSupportBeforeAMainVerb) {
        "he | did not | come | ."},
       {"plural", R"(zij : they/n/2 | komen lemma=kom : come/v tp=32 | niet : not/d | . : ./!!)",
        "they | do not | come | ."},
-      {"a future form gets no do", R"(hij : he/n/1 | komt lemma=kom : "will come"/v f3=f tp=31 | niet : not/d | . : ./!!)",
+      {"a future form gets no do",
+       R"(hij : he/n/1 | komt lemma=kom : "will come"/v f3=f tp=31 | niet : not/d | . : ./!!)",
        "he | not | will come | ."},
       {"geen before a plural noun has no article",
        R"(hij : he/n/1 | koopt lemma=koop : buys/v tp=31 dt=buy | geen : no/t | boeken : books/n/2 | . : ./!!)",
        "he | does not | buy | * | books | ."},
-      {"geen before a vowel", R"(hij : he/n/1 | koopt lemma=koop : buys/v tp=31 dt=buy | geen : no/t | appel : apple/n/1 | . : ./!!)",
+      {"geen before a vowel",
+       R"(hij : he/n/1 | koopt lemma=koop : buys/v tp=31 dt=buy | geen : no/t | appel : apple/n/1 | . : ./!!)",
        "he | does not | buy | an | apple | ."},
-      {"hebben geen is has no", R"(hij : he/n/1 | heeft lemma=hebb : has/v tp=31 | geen : no/t | tijd : time/n/3 | . : ./!!)",
+      {"hebben geen is has no",
+       R"(hij : he/n/1 | heeft lemma=hebb : has/v tp=31 | geen : no/t | tijd : time/n/3 | . : ./!!)",
        "he | has | no | time | ."},
       {"geen before a noun of substance has no article",
        R"(zij : she/n/3 | drinkt lemma=drink : drinks/v tp=31 dt=drink | geen : no/t | koffie : coffee/n/1 | . : ./!!)",
@@ -87,13 +90,16 @@ TEST(NegationPass, AuxiliariesAreNegatedThemselves) {
        R"(hij : he/n/1 | is lemma=zijn : is/v f2=s | vandaag : today/d | niet : not/d | ziek : ill/a | . : ./!!)",
        "he | is | not | today | ill | ."},
       {"niet after het is not moved",
-       R"(hij : he/n/1 | is lemma=zijn : is/v f2=s | het : it/n/4 | niet : not/d | . : ./!!)", "he | is | it | not | ."},
+       R"(hij : he/n/1 | is lemma=zijn : is/v f2=s | het : it/n/4 | niet : not/d | . : ./!!)",
+       "he | is | it | not | ."},
       {"nog niet of two parts gets yet",
        R"(hij : he/n/1 | is lemma=zijn : is/v f2=s | vandaag : today/d | "nog niet" : not/d + yet/d | klaar : ready/a | . : ./!!)",
        "he | is | not+yet | today | ready | ."},
-      {"has been", R"(hij : he/n/1 | "is geweest" lemma=zijn : "has been"/v f2=s | geen : no/t | dokter : doctor/n/1 | . : ./!!)",
+      {"has been",
+       R"(hij : he/n/1 | "is geweest" lemma=zijn : "has been"/v f2=s | geen : no/t | dokter : doctor/n/1 | . : ./!!)",
        "he | has not been | a | doctor | ."},
-      {"has been, niet", R"(hij : he/n/1 | "is geweest" lemma=zijn : "has been"/v f2=s | niet : not/d | ziek : ill/a | . : ./!!)",
+      {"has been, niet",
+       R"(hij : he/n/1 | "is geweest" lemma=zijn : "has been"/v f2=s | niet : not/d | ziek : ill/a | . : ./!!)",
        "he | has not been | * | ill | ."},
       {"geen right after a modal at the end of its clause",
        R"(hij : he/n/1 | kan lemma=kunn : can/v f2=m | geen : no/t | . : ./!!)", "he | can | no | ."},
@@ -125,7 +131,8 @@ TEST(NegationPass, WithoutAVerbBeforeItTheNegationLooksForward) {
       {"to be takes not itself",
        R"(dec=1 geen : No/t | man : man/n/1 | is lemma=zijn : is/v f2=s dt=be | hier : here/d | . : ./!!)",
        "_ | man | is not | here | ."},
-      {"nog niet after to be", R"(dec=1 "nog niet" : "Not yet"/d | klaar : ready/a | is lemma=zijn : is/v f2=s dt=be | . : ./!!)",
+      {"nog niet after to be",
+       R"(dec=1 "nog niet" : "Not yet"/d | klaar : ready/a | is lemma=zijn : is/v f2=s dt=be | . : ./!!)",
        "ready | is | not yet | ."},
       {"any other verb: after it",
        R"(dec=1 niet : Not/d | iedereen : everyone/n/1 | wordt lemma=word : becomes/v f2=w | rijk : rich/a | . : ./!!)",
@@ -161,7 +168,8 @@ TEST(NegationPass, AWordHandledOnceIsNeverHandledAgain) {
 }
 
 TEST(NegationPass, InAFullTableTheNegationIsKeptWhenNoWordCanBeInserted) {
-  std::string literal = R"(hij : he/n/1 | heeft lemma=hebb : has/v f2=h | gekocht lemma=koop : bought/v | geen : no/t | auto : car/n/1)";
+  std::string literal =
+      R"(hij : he/n/1 | heeft lemma=hebb : has/v f2=h | gekocht lemma=koop : bought/v | geen : no/t | auto : car/n/1)";
   for (int i = 6; i < kMaxWords; ++i) literal += " | x : y/d";
   literal += " | . : ./!!";
   ScopedSentence s(literal, 1);
@@ -210,7 +218,8 @@ TEST(NegationPass, ZijnComesBeforeAPredicativeAdjectiveBeforeVan) {
       {"after die",
        R"(die : who/2 | duidelijk : clear/a | is lemma=zijn : is/v | van : of/p | belang : importance/n/4 | . : ./!!)",
        "who | is | clear | of | importance | ."},
-      {"te zijn", R"(om : to/p | duidelijk : clear/a | te : to/p | zijn lemma=zijn : be/v | van : of/p | x : y/n | . : ./!!)",
+      {"te zijn",
+       R"(om : to/p | duidelijk : clear/a | te : to/p | zijn lemma=zijn : be/v | van : of/p | x : y/n | . : ./!!)",
        "to | to | be | clear | of | y | ."},
       {"no van", R"(die : who/2 | duidelijk : clear/a | is lemma=zijn : is/v | . : ./!!)", "who | clear | is | ."},
       {"not at a phrase start",

@@ -45,14 +45,18 @@ TEST(NounPhraseCasePass, CaseDigitsOfNounsAndTheirModifiers) {
        R"(met : with/p/4 | de : the/t | oude : old/a | man : man/n/1 | . : ./!!)",
        {{2, "__"}, {3, "41"}, {4, "41"}}},
       {"a preposition whose class is no digit ends the phrase with case 1",
-       R"(met : with/p/x | de : the/t | man : man/n/1 | . : ./!!)", {{3, "11"}}},
+       R"(met : with/p/x | de : the/t | man : man/n/1 | . : ./!!)",
+       {{3, "11"}}},
       {"a pronoun class on the modifier becomes a number",
-       R"(voor : for/p/3 | de : the/t | arme : poor/a | ons : us/n/6 | . : ./!!)", {{3, "32"}, {4, "36"}}},
+       R"(voor : for/p/3 | de : the/t | arme : poor/a | ons : us/n/6 | . : ./!!)",
+       {{3, "32"}, {4, "36"}}},
       {"a pronoun class 5 becomes singular",
-       R"(voor : for/p/3 | de : the/t | arme : poor/a | mij : me/n/5 | . : ./!!)", {{3, "31"}, {4, "35"}}},
+       R"(voor : for/p/3 | de : the/t | arme : poor/a | mij : me/n/5 | . : ./!!)",
+       {{3, "31"}, {4, "35"}}},
       {"a possessive before the noun", R"(mijn : my/a/\x02 | vader : father/n/1 | . : ./!!)", {{1, "11"}, {2, "11"}}},
       {"a subject pronoun inside a prepositional phrase",
-       R"(met : with/p/3 | hem : him/n/1 | en : and/c | ik : I/n/5 | . : ./!!)", {{2, "31"}, {4, "15"}}},
+       R"(met : with/p/3 | hem : him/n/1 | en : and/c | ik : I/n/5 | . : ./!!)",
+       {{2, "31"}, {4, "15"}}},
   });
 }
 

@@ -61,9 +61,7 @@ class TranslateIdioms : public ::testing::Test {
 
 TEST_F(TranslateIdioms, DeMeestenIsMost) { EXPECT_EQ(Translate("De meesten werken."), "Most work."); }
 
-TEST_F(TranslateIdioms, EenHoopIsABunchOf) {
-  EXPECT_EQ(Translate("Een hoop honden werken."), "A bunch of dogs work.");
-}
+TEST_F(TranslateIdioms, EenHoopIsABunchOf) { EXPECT_EQ(Translate("Een hoop honden werken."), "A bunch of dogs work."); }
 
 }  // namespace
 }  // namespace zr

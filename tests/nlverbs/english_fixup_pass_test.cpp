@@ -21,7 +21,9 @@ using test::ScopedSentence;
 using test::SentenceCase;
 using test::TextsOf;
 
-void ExpectAfterPass(std::initializer_list<SentenceCase> cases) { ExpectTexts(cases, [] { EnglishFixupPass(); }); }
+void ExpectAfterPass(std::initializer_list<SentenceCase> cases) {
+  ExpectTexts(cases, [] { EnglishFixupPass(); });
+}
 
 TEST(EnglishFixupPass, DropsArticlesAndFinalWords) {
   ExpectAfterPass({
@@ -35,8 +37,8 @@ TEST(EnglishFixupPass, DropsArticlesAndFinalWords) {
       {"final preposition", "waar : where/d | kom : come/v | je : you/n/7 | vandaan : from/p | . : ./!!",
        "where | come | you | * | ."},
       {"a preposition that is the only word stays", "over : about/p | . : ./!!", "about | ."},
-      {"de before a number and jaar",
-       "in : in/p | de : the/t | twee : two/01 | jaar : year/n/4 | . : ./!!", "in | * | two | years | ."},
+      {"de before a number and jaar", "in : in/p | de : the/t | twee : two/01 | jaar : year/n/4 | . : ./!!",
+       "in | * | two | years | ."},
       {"de before a numeral adjective and jaren",
        "in : in/p | de : the/t | twee : two/a/3 | jaar : year/n/4 | . : ./!!", "in | * | two | years | ."},
   });
@@ -51,8 +53,9 @@ TEST(EnglishFixupPass, WeerGoesBehindItsPhrase) {
        "hij : he/n/1 | zag : saw/v | weer : again/d | de : the/t | man : man/n/1 | die : who/2 | kwam : came/v | . "
        ": ./!!",
        "he | saw | the | man | again | who | came | ."},
-      {"a noun phrase followed by more stays", "hij : he/n/1 | zag : saw/v | weer : again/d | de : the/t | "
-                                               "man : man/n/1 | thuis : home/d | . : ./!!",
+      {"a noun phrase followed by more stays",
+       "hij : he/n/1 | zag : saw/v | weer : again/d | de : the/t | "
+       "man : man/n/1 | thuis : home/d | . : ./!!",
        "he | saw | again | the | man | home | ."},
       {"behind an adverb", "hij : he/n/1 | komt : comes/v | weer : again/d | snel : quickly/d | . : ./!!",
        "he | comes | quickly | again | ."},
@@ -69,11 +72,13 @@ TEST(EnglishFixupPass, EarlyOrLateGoesBeforeAnEveryPhrase) {
       {"before the joined expression",
        "hij : he/n/1 | komt : comes/v | \"iedere week\" : \"every week\"/n/3 | laat : late/d | . : ./!!",
        "he | comes | late | every week | ."},
-      {"another adverb stays", "hij : he/n/1 | komt : comes/v | elke : every/a | dag : day/n/1 | "
-                               "thuis : home/d | . : ./!!",
+      {"another adverb stays",
+       "hij : he/n/1 | komt : comes/v | elke : every/a | dag : day/n/1 | "
+       "thuis : home/d | . : ./!!",
        "he | comes | every | day | home | ."},
-      {"a silenced adverb stays", "hij : he/n/1 | komt : comes/v | elke : every/a | dag : day/n/1 | "
-                                  "vroeg : */d | . : ./!!",
+      {"a silenced adverb stays",
+       "hij : he/n/1 | komt : comes/v | elke : every/a | dag : day/n/1 | "
+       "vroeg : */d | . : ./!!",
        "he | comes | every | day | * | ."},
       {"elke without its noun stays", "hij : he/n/1 | komt : comes/v | elke : every/a | vroeg : early/d | . : ./!!",
        "he | comes | every | early | ."},
@@ -109,19 +114,20 @@ TEST(EnglishFixupPass, TimeAdverbOrMeansGoesBehindThePhraseThatClosesTheClause) 
 
 TEST(EnglishFixupPass, FixedPhrases) {
   ExpectAfterPass({
-      {"bijeenkomst aan", "de : the/t | bijeenkomst : meeting/n/3 | aan : on/p ; at/p | het : the/t | hof : court/n/4 "
-                          "| . : ./!!",
+      {"bijeenkomst aan",
+       "de : the/t | bijeenkomst : meeting/n/3 | aan : on/p ; at/p | het : the/t | hof : court/n/4 "
+       "| . : ./!!",
        "the | meeting | to | the | court | ."},
-      {"zegt niet te willen",
-       "hij : he/n/1 | zegt : says/v | \"niet te\" : not/d + to/1 | willen : want/v | . : ./!!",
+      {"zegt niet te willen", "hij : he/n/1 | zegt : says/v | \"niet te\" : not/d + to/1 | willen : want/v | . : ./!!",
        "he | says | it doesn't+* | want | ."},
       {"te before kunnen", "hij : he/n/1 | hoopt : hopes/v | te : to/1 | kunnen : \"be able to\"/v | . : ./!!",
        "he | hopes | * | be able to | ."},
       {"te before zullen", "te : to/1 | zullen : will/v | . : ./!!", "* | will | ."},
       {"te before mogen", "hij : he/n/1 | hoopt : hopes/v | te : to/1 | mogen : may/v ; might/v | . : ./!!",
        "he | hopes | to | be able to | ."},
-      {"te and its verb behind the final noun phrase", "het : the/t | te : to/1 | lezen : read/v | boek : book/n/4 "
-                                                       "| . : ./!!",
+      {"te and its verb behind the final noun phrase",
+       "het : the/t | te : to/1 | lezen : read/v | boek : book/n/4 "
+       "| . : ./!!",
        "the | book | to | read | ."},
       {"zou moeten", "hij : he/n/1 | zou : would/v | moeten : must/v f2=m | . : ./!!", "he | would | have to | ."},
       {"zou before another modal", "hij : he/n/1 | zou : would/v | kunnen : could/v f2=m | . : ./!!",
@@ -136,10 +142,12 @@ TEST(EnglishFixupPass, FixedPhrases) {
        "he | could | * | come | ."},
       {"zou kunnen around the subject of a question",
        "zou : would/v | hij : he/n/1 | kunnen : can/v f2=m | komen : come/v | ? : ?/!!", "could | he | * | come | ?"},
-      {"zou niet kunnen", "hij : he/n/1 | zou : would/v | niet : not/d | kunnen : can/v f2=m | komen : come/v | . : ./!!",
+      {"zou niet kunnen",
+       "hij : he/n/1 | zou : would/v | niet : not/d | kunnen : can/v f2=m | komen : come/v | . : ./!!",
        "he | could | not | * | come | ."},
-      {"het ADJ is ,", "het : it/n/4 | mooi : beautiful/a | is lemma=zijn : is/v | , : ,/, | zegt : says/v | "
-                       "hij : he/n/1 | . : ./!!",
+      {"het ADJ is ,",
+       "het : it/n/4 | mooi : beautiful/a | is lemma=zijn : is/v | , : ,/, | zegt : says/v | "
+       "hij : he/n/1 | . : ./!!",
        "it | is | beautiful | , | says | he | ."},
       {"be before able", "hij : he/n/1 | able : able/a | is lemma=zijn : is/v dt=be | . : ./!!", "he | is | able | ."},
   });
@@ -170,7 +178,8 @@ TEST(EnglishFixupPass, CompassNames) {
 
 TEST(EnglishFixupPass, ReflexiveZelf) {
   ExpectAfterPass({
-      {"after a feminine noun", "de : the/t | vrouw : woman/n/3 | zelf : zelf/d | . : ./!!", "the | woman | herself | ."},
+      {"after a feminine noun", "de : the/t | vrouw : woman/n/3 | zelf : zelf/d | . : ./!!",
+       "the | woman | herself | ."},
       {"after you", "u : you/n/7 | zelf : zelf/d | . : ./!!", "you | yourself | ."},
       {"after you, plural code", "jullie : you/n/8 | zelf : zelf/d | . : ./!!", "you | yourself | ."},
       {"after we", "wij : we/n/6 | zelf : zelf/d | . : ./!!", "we | ourselves | ."},
@@ -260,8 +269,9 @@ TEST(EnglishFixupPass, ToBeforeAnInfinitive) {
        "he | wants | to | *+give+up | ."},
       {"not after laten as let", "hij : he/n/1 | laat lemma=lat : lets/v dt=let | zwemmen : swim/v sem=43 | . : ./!!",
        "he | lets | swim | ."},
-      {"after laten as allow", "hij : he/n/1 | laat lemma=lat : allows/v dt=allow | zwemmen : swim/v sem=43 | . "
-                               ": ./!!",
+      {"after laten as allow",
+       "hij : he/n/1 | laat lemma=lat : allows/v dt=allow | zwemmen : swim/v sem=43 | . "
+       ": ./!!",
        "he | allows | to | swim | ."},
       {"not after blijven", "hij : he/n/1 | blijft lemma=blijv : stays/v | zwemmen : swim/v sem=43 | . : ./!!",
        "he | stays | swim | ."},
@@ -270,16 +280,19 @@ TEST(EnglishFixupPass, ToBeforeAnInfinitive) {
       {"after gaan past a form of zijn",
        "hij : he/n/1 | is lemma=zijn : is/v | gaan lemma=ga : going/v | zwemmen : swim/v sem=43 | . : ./!!",
        "he | is | going | to | swim | ."},
-      {"after gaan in a past form", "hij : he/n/1 | ging lemma=ga fc=3,0,0,0,0 : went/v | zwemmen : swim/v sem=43 | "
-                                    ". : ./!!",
+      {"after gaan in a past form",
+       "hij : he/n/1 | ging lemma=ga fc=3,0,0,0,0 : went/v | zwemmen : swim/v sem=43 | "
+       ". : ./!!",
        "he | went | to | swim | ."},
       {"not after a modal", "hij : he/n/1 | kan lemma=kunn : can/v f2=m | zwemmen : swim/v sem=43 | . : ./!!",
        "he | can | swim | ."},
-      {"a text that already has to", "hij : he/n/1 | wil lemma=will : wants/v f2=m | zwemmen : \"to swim\"/v "
-                                     "sem=43 | . : ./!!",
+      {"a text that already has to",
+       "hij : he/n/1 | wil lemma=will : wants/v f2=m | zwemmen : \"to swim\"/v "
+       "sem=43 | . : ./!!",
        "he | wants | to swim | ."},
-      {"not a plural or infinitive form", "hij : he/n/1 | wil lemma=will : wants/v f2=m | zwemt : swims/v sem=38 | . "
-                                          ": ./!!",
+      {"not a plural or infinitive form",
+       "hij : he/n/1 | wil lemma=will : wants/v f2=m | zwemt : swims/v sem=38 | . "
+       ": ./!!",
        "he | wants | swims | ."},
   });
 }
@@ -302,8 +315,9 @@ TEST(EnglishFixupPass, InfinitivesAndVerbsMoveIntoPlace) {
       {"final infinitive after a negated modal",
        "hij : he/n/1 | kan : can/v f2=m | niet : not/d | morgen : tomorrow/d | komen : come/v sem=43 | . : ./!!",
        "he | can | not | come | tomorrow | ."},
-      {"no modal before the adverbs", "hij : he/n/1 | ziet : sees/v | morgen : tomorrow/d | komen : come/v sem=43 | "
-                                      ". : ./!!",
+      {"no modal before the adverbs",
+       "hij : he/n/1 | ziet : sees/v | morgen : tomorrow/d | komen : come/v sem=43 | "
+       ". : ./!!",
        "he | sees | tomorrow | come | ."},
       {"verb behind its subject after a fronted clause",
        "als : if/2 | het : it/n/4 | regent : rains/v | , : ,/, | komt : comes/v | de : the/t | man : man/n/1 | . : "
@@ -321,16 +335,17 @@ TEST(EnglishFixupPass, PhrasalVerbBeforeItsObject) {
       {"after te, dropping om",
        "om : \"in order\"/2 | de : the/t | fles : bottle/n/3 | te : to/1 | weggooien : throw/v + away/p/4 | . : ./!!",
        "* | to | throw+away | the | bottle | ."},
-      {"ending in of", "hij : he/n/1 | heeft : has/v f2=h | het : the/t | huis : house/n/4 | gedacht : thought/v + "
-                       "of/d | . : ./!!",
+      {"ending in of",
+       "hij : he/n/1 | heeft : has/v f2=h | het : the/t | huis : house/n/4 | gedacht : thought/v + "
+       "of/d | . : ./!!",
        "he | has | thought+of | the | house | ."},
-      {"the subject is no object",
-       "hij : he/n/1 | fles : bottle/n/3 am=1 | weggooit : throws/v + away/p/4 | . : ./!!",
+      {"the subject is no object", "hij : he/n/1 | fles : bottle/n/3 am=1 | weggooit : throws/v + away/p/4 | . : ./!!",
        "he | bottle | throws+away | ."},
       {"a subject pronoun is no object", "als : if/2 | hij : he/n/1 | weggaat : goes/v + away/p/4 | . : ./!!",
        "if | he | goes+away | ."},
-      {"an object in a prepositional phrase stays", "hij : he/n/1 | is : is/v | met : with/p | de : the/t | "
-                                                    "fles : bottle/n/3 | weggegaan : gone/v + away/p/4 | . : ./!!",
+      {"an object in a prepositional phrase stays",
+       "hij : he/n/1 | is : is/v | met : with/p | de : the/t | "
+       "fles : bottle/n/3 | weggegaan : gone/v + away/p/4 | . : ./!!",
        "he | is | with | the | bottle | gone+away | ."},
   });
 }
@@ -387,11 +402,13 @@ TEST(EnglishFixupPass, ProperNamesWithNameParticles) {
        "I | saw | * | * | Berg | ."},
       {"a name without particles", "ik : I/n/5 | zag : saw/v | dec=1 visser role=D : Fisherman/n/1 | . : ./!!",
        "I | saw | Visser | ."},
-      {"a lower-case name group is translated", "ik : I/n/5 | zag : saw/v | van role=d : of/p | berg role=D : "
-                                                "mountain/n/1 | . : ./!!",
+      {"a lower-case name group is translated",
+       "ik : I/n/5 | zag : saw/v | van role=d : of/p | berg role=D : "
+       "mountain/n/1 | . : ./!!",
        "I | saw | of | mountain | ."},
-      {"a capital after the group", "ik : I/n/5 | zag : saw/v | dec=1 berg role=D : Mountain/n/1 | dec=1 jan : Jan/n/1 "
-                                    "| . : ./!!",
+      {"a capital after the group",
+       "ik : I/n/5 | zag : saw/v | dec=1 berg role=D : Mountain/n/1 | dec=1 jan : Jan/n/1 "
+       "| . : ./!!",
        "I | saw | Mountain | Jan | ."},
   });
 }
@@ -419,9 +436,8 @@ TEST(FixupTests, HasArticleReadings) {
     const char* literal;
     bool expected;
   };
-  for (const Case& c : {Case{"een : a/t ; an/t", true}, Case{"een : a/t ; a/t", false},
-                        Case{"een : an/t", false}, Case{"een : a/t ; an/t ; one/t", false},
-                        Case{"dec=1 een : A/t ; An/t", true}}) {
+  for (const Case& c : {Case{"een : a/t ; an/t", true}, Case{"een : a/t ; a/t", false}, Case{"een : an/t", false},
+                        Case{"een : a/t ; an/t ; one/t", false}, Case{"dec=1 een : A/t ; An/t", true}}) {
     SCOPED_TRACE(c.literal);
     ScopedSentence s(c.literal, 1);
     EXPECT_EQ(HasArticleReadings(1), c.expected);

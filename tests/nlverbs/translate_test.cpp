@@ -54,8 +54,6 @@ TEST_F(TranslateToEnglish, TheArticleFollowsTheSoundOfTheNextWord) {
   EXPECT_EQ(Translate("Een uur."), "An hour.");
 }
 
-TEST_F(TranslateToEnglish, JaarAfterANumberIsYears) {
-  EXPECT_EQ(Translate("Twee jaar."), "Two years.");
-}
+TEST_F(TranslateToEnglish, JaarAfterANumberIsYears) { EXPECT_EQ(Translate("Twee jaar."), "Two years."); }
 
 }  // namespace

@@ -53,27 +53,33 @@ TEST(VerbComplementRules, TeInfinitives) {
        "hij : he/n/1 | komt : comes/v | om : \"in order\"/2 | het : the/t | boek : book/n/4 | te : to/1 | "
        "lezen role=i : read/v | . : ./!!",
        "he | comes | * | to | read | the | book | ."},
-      {"a te-infinitive marked z", "hij : he/n/1 | komt : comes/v | om : \"in order\"/2 | het : the/t | "
-                                   "boek : book/n/4 | te : to/1 | lezen role=z : read/v | . : ./!!",
+      {"a te-infinitive marked z",
+       "hij : he/n/1 | komt : comes/v | om : \"in order\"/2 | het : the/t | "
+       "boek : book/n/4 | te : to/1 | lezen role=z : read/v | . : ./!!",
        "he | comes | * | to | read | the | book | ."},
-      {"om right before te", "hij : he/n/1 | komt : comes/v | om : \"in order\"/2 | te : to/1 | "
-                             "lezen role=i : read/v | . : ./!!",
+      {"om right before te",
+       "hij : he/n/1 | komt : comes/v | om : \"in order\"/2 | te : to/1 | "
+       "lezen role=i : read/v | . : ./!!",
        "he | comes | * | to | read | ."},
-      {"a comma that ends the group", "hij : he/n/1 | komt : comes/v | om : \"in order\"/2 | , : ,/, | "
-                                      "te : to/1 | lezen role=i : read/v | . : ./!!",
+      {"a comma that ends the group",
+       "hij : he/n/1 | komt : comes/v | om : \"in order\"/2 | , : ,/, | "
+       "te : to/1 | lezen role=i : read/v | . : ./!!",
        "he | comes | in order | , | to | read | ."},
-      {"a verb before te ends the walk", "om : \"in order\"/2 | hij : he/n/1 | zegt : says/v | te : to/1 | "
-                                         "komen role=i : come/v | . : ./!!",
+      {"a verb before te ends the walk",
+       "om : \"in order\"/2 | hij : he/n/1 | zegt : says/v | te : to/1 | "
+       "komen role=i : come/v | . : ./!!",
        "in order | he | says | to | come | ."},
-      {"liggen te: the -ing form", "hij : he/n/1 | ligt lemma=ligg : lies/v | te : to/1 | "
-                                   "slapen role=i : sleep/v ; rest/v | . : ./!!",
+      {"liggen te: the -ing form",
+       "hij : he/n/1 | ligt lemma=ligg : lies/v | te : to/1 | "
+       "slapen role=i : sleep/v ; rest/v | . : ./!!",
        "he | lies | * | sleeping | ."},
       {"zitten te", "hij : he/n/1 | zit lemma=zitt : sits/v | te : to/1 | lezen role=i : read/v | . : ./!!",
        "he | sits | * | reading | ."},
       {"a past stem of its own", "hij : he/n/1 | zat lemma=zat : sat/v | te : to/1 | lezen role=i : read/v | . : ./!!",
        "he | sat | * | reading | ."},
-      {"staan te keeps te", "hij : he/n/1 | staat lemma=sta : stands/v | te : to/1 | wachten role=i : wait/v | . "
-                            ": ./!!",
+      {"staan te keeps te",
+       "hij : he/n/1 | staat lemma=sta : stands/v | te : to/1 | wachten role=i : wait/v | . "
+       ": ./!!",
        "he | stands | to | wait | ."},
       {"no te before it", "hij : he/n/1 | ligt lemma=ligg : lies/v | slapen role=i : sleep/v | . : ./!!",
        "he | lies | sleep | ."},
@@ -81,9 +87,10 @@ TEST(VerbComplementRules, TeInfinitives) {
 }
 
 TEST(VerbComplementRules, TheIngFormReachesEveryVerbReading) {
-  ScopedSentence s("hij : he/n/1 | ligt lemma=ligg : lies/v | te : to/1 | dec=1 slapen role=i : Sleep/v ; "
-                   "rest/v ; slaap/n | . : ./!!",
-                   1);
+  ScopedSentence s(
+      "hij : he/n/1 | ligt lemma=ligg : lies/v | te : to/1 | dec=1 slapen role=i : Sleep/v ; "
+      "rest/v ; slaap/n | . : ./!!",
+      1);
   VerbComplementRules(0, 0, 3, WordCount);
   EXPECT_EQ(TextsOf(4), "Sleeping ; Resting ; slaap");
   EXPECT_EQ(ReadingCountAt(3), 1);
@@ -126,8 +133,7 @@ TEST(VerbComplementRules, APassiveParticipleBesideWordenIsLeftToTheVerbForms) {
 }
 
 TEST(VerbComplementRules, AnAdjectiveOrVerbClosingTheClauseAfterAnAuxiliaryIsTheVerb) {
-  const char* literal =
-      "het : it/n/4 | is lemma=zijn : is/v f2=s | gesloten : closed/a ; closed/v f3=g | . : ./!!";
+  const char* literal = "het : it/n/4 | is lemma=zijn : is/v f2=s | gesloten : closed/a ; closed/v f3=g | . : ./!!";
   {
     ScopedSentence s(literal, 1);
     VerbComplementRules(0, 0, 1, 4);
@@ -144,16 +150,17 @@ TEST(VerbComplementRules, AnAdjectiveOrVerbClosingTheClauseAfterAnAuxiliaryIsThe
 
 TEST(VerbComplementRules, AVerbWhoseSubjectFollowsTheCommaGoesBehindIt) {
   VerbComplementsOverAll({
-      {"after a quotation",
-       "ja : yes/d | , : ,/, | riep : call/v sem=22 | de : the/t | man : man/n/1 | . : ./!!",
+      {"after a quotation", "ja : yes/d | , : ,/, | riep : call/v sem=22 | de : the/t | man : man/n/1 | . : ./!!",
        "yes | , | the | man | called | ."},
       // A plural past form finds no subject before it and looks after it;
       // that walk takes coordinated subjects along.
-      {"a plural form after its subject", "ja : yes/d | , : ,/, | riepen : call/v sem=42 | de : the/t | "
-                                          "man : man/n/1 | . : ./!!",
+      {"a plural form after its subject",
+       "ja : yes/d | , : ,/, | riepen : call/v sem=42 | de : the/t | "
+       "man : man/n/1 | . : ./!!",
        "yes | , | the | man | called | ."},
-      {"a coordinated subject", "ja : yes/d | , : ,/, | riepen : call/v sem=42 | de : the/t | man : man/n/1 | "
-                                "en : and/c | de : the/t | vrouw : woman/n/3 | . : ./!!",
+      {"a coordinated subject",
+       "ja : yes/d | , : ,/, | riepen : call/v sem=42 | de : the/t | man : man/n/1 | "
+       "en : and/c | de : the/t | vrouw : woman/n/3 | . : ./!!",
        "yes | , | the | man | and | the | woman | called | ."},
       {"no comma before the verb", "ja : yes/d | riep : call/v sem=22 | de : the/t | man : man/n/1 | . : ./!!",
        "yes | called | the | man | ."},
@@ -216,11 +223,13 @@ TEST(ClauseVerbFormRules, PassivesWithAModalBecomeBePlusParticiple) {
       {"modal and worden after the participle",
        "het : it/n/4 | geverfd : paint/v f3=g | moet : must/v f2=m | worden : become/v | . : ./!!",
        "it | must | be | painted | ."},
-      {"modal before the participle", "het : it/n/4 | moet : must/v f2=m | geverfd : paint/v f3=g | "
-                                      "worden : become/v | . : ./!!",
+      {"modal before the participle",
+       "het : it/n/4 | moet : must/v f2=m | geverfd : paint/v f3=g | "
+       "worden : become/v | . : ./!!",
        "it | must | be | painted | ."},
-      {"modal before te worden", "het : it/n/4 | moet : must/v f2=m | geverfd : paint/v f3=g | te : to/1 | "
-                                 "worden : become/v | . : ./!!",
+      {"modal before te worden",
+       "het : it/n/4 | moet : must/v f2=m | geverfd : paint/v f3=g | te : to/1 | "
+       "worden : become/v | . : ./!!",
        "it | must | to | be | painted | ."},
       {"a modal after zijn: no moves",
        "het : it/n/4 | geverfd : paint/v f3=g | zijn : be/v | moet : must/v f2=m | . : ./!!",
@@ -231,9 +240,10 @@ TEST(ClauseVerbFormRules, PassivesWithAModalBecomeBePlusParticiple) {
 TEST(ClauseVerbFormRules, PassiveCodesAndForms) {
   {
     // worden: the participle part becomes "w"; "be" passes as an adverbial.
-    ScopedSentence s("het : it/n/4 | geverfd : paint/v f3=g ; paint/v f3=g | moet : must/v f2=m | "
-                     "worden : become/v ; get/v | . : ./!!",
-                     1);
+    ScopedSentence s(
+        "het : it/n/4 | geverfd : paint/v f3=g ; paint/v f3=g | moet : must/v f2=m | "
+        "worden : become/v ; get/v | . : ./!!",
+        1);
     ClauseVerbFormRules(0, 0, 1, WordCount);
     EXPECT_EQ(GrammarCodeAt(4, 1), "w");
     EXPECT_EQ(GrammarCodeAt(3, 1).view(), std::string_view("\0", 1));
@@ -270,16 +280,17 @@ TEST(ClauseVerbFormRules, AParticipleWithoutAuxiliaryIsAnEnglishPastParticiple) 
        "het : the/t | bewerkt fc=2,5,0,0,0 : process/v f3=G | huis : house/n/4 | . : ./!!",
        "the | processed | house | ."},
       {"the fifth form alone, a t form and a present form",
-       "het : the/t | bewerkt fc=1,2,3,4,5 : process/v f3=G | huis : house/n/4 | . : ./!!", "the | process | house | ."},
+       "het : the/t | bewerkt fc=1,2,3,4,5 : process/v f3=G | huis : house/n/4 | . : ./!!",
+       "the | process | house | ."},
       {"without a participle form", "het : the/t | bewerkt fc=2,0,0,0,0 : process/v f3=G | huis : house/n/4 | . : ./!!",
        "the | process | house | ."},
       {"an -en form that is no participle", "het : the/t | gelopen : walk/v f3=G sem=43 | huis : house/n/4 | . : ./!!",
        "the | walk | house | ."},
-      {"an -en participle", "het : the/t | gelopen fc=5,0,0,0,0 : walk/v f3=G sem=43 f4=\\x40 | huis : house/n/4 | . "
-                            ": ./!!",
+      {"an -en participle",
+       "het : the/t | gelopen fc=5,0,0,0,0 : walk/v f3=G sem=43 f4=\\x40 | huis : house/n/4 | . "
+       ": ./!!",
        "the | walked | house | ."},
-      {"after te", "om : \"in order\"/2 | te : to/1 | geverfd : paint/v f3=g | . : ./!!",
-       "in order | to | paint | ."},
+      {"after te", "om : \"in order\"/2 | te : to/1 | geverfd : paint/v f3=g | . : ./!!", "in order | to | paint | ."},
       {"after an infinitive marker part", "om : \"in order\"/2 + to/1 | geverfd : paint/v f3=g | . : ./!!",
        "in order+to | paint | ."},
       {"no participle", "het : the/t | verf : paint/v | huis : house/n/4 | . : ./!!", "the | paint | house | ."},

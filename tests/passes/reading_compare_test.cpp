@@ -229,8 +229,7 @@ TEST(ScanAdjectiveNounRuns, TableOfRuns) {
 }
 
 TEST(ScanAdjectiveNounRuns, WholeWordsMoveAndMarksStay) {
-  ScopedSentence s(
-      "m1=5 a role=d : one/n/1 ; een/n/1 | m1=6 b role=d : two/n/1 + x/d | c : go/v | . : ./!!", 1);
+  ScopedSentence s("m1=5 a role=d : one/n/1 ; een/n/1 | m1=6 b role=d : two/n/1 + x/d | c : go/v | . : ./!!", 1);
   TReading* const one = Sentence[1].FirstReading;
   TReading* const two = Sentence[2].FirstReading;
   ScanAdjectiveNounRuns();
@@ -294,8 +293,7 @@ TEST(ScanAdjectiveNounRuns, EmptySentenceAndLeakFree) {
     EXPECT_EQ(WordCount, 0);
     test::BuildSentence("a role=d : one/n/1 | b role=d : two/n/1 | c role=d : three/n/1 | . : ./!!");
     ScanAdjectiveNounRuns();
-    EXPECT_EQ(DescribeSentence(),
-              "c role=d : three/n/1 | b role=d : two/n/1 | a role=d : one/n/1 | . : ./!!");
+    EXPECT_EQ(DescribeSentence(), "c role=d : three/n/1 | b role=d : two/n/1 | a role=d : one/n/1 | . : ./!!");
   }
   EXPECT_EQ(LiveReadingCount(), before);
 }

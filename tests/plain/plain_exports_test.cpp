@@ -92,7 +92,9 @@ TEST_F(PlainExports, MemoryTranslationKeepsLayoutQuotesAndUntranslatedStretches)
     std::string text;
   };
   const Case cases[] = {
-      {"\x84The dog\x93 walked.\r\n\r\n  The dog.\r\n", "\x84" "De hond\x93 liep.\r\n\r\n  De hond.\r\n"},
+      {"\x84The dog\x93 walked.\r\n\r\n  The dog.\r\n",
+       "\x84"
+       "De hond\x93 liep.\r\n\r\n  De hond.\r\n"},
       {"The dog. {TROFF}The dog stays.{TRON} The dog.", "De hond. The dog stays. De hond."},
       {"Dog.\r\n-----\r\n{troff}raw\r\n{tron}\r\nThe dog.", "Hond.\r\n-----\r\nraw\r\nDe hond."},
       {std::string("The dog.\0garbage", 16), "De hond."},
@@ -120,13 +122,12 @@ TEST_F(PlainExports, LinesEndAsTheInputEndsThem) {
     std::string longLine = "The dog walked.";
     for (int i = 0; i < 5; ++i) longLine += " The dog walked.";
     EXPECT_EQ(TextOf(Translate(longLine + e + e + "The dog.\r\n\r\nThe dog.\n")),
-              "De hond liep. De hond liep. De hond liep. De hond liep. De hond liep." + e + "De hond liep." + e +
-                  e + "De hond." + e + e + "De hond." + e);
+              "De hond liep. De hond liep. De hond liep. De hond liep. De hond liep." + e + "De hond liep." + e + e +
+                  "De hond." + e + e + "De hond." + e);
     // A question is written before the reader reaches the line end after it.
     std::string words = "Abcd";
     for (int i = 0; i < 15; ++i) words += " abcd";
-    EXPECT_EQ(TextOf(Translate(words + "? The dog." + e)),
-              words.substr(0, 69) + e + "abcd abcd? De hond." + e);
+    EXPECT_EQ(TextOf(Translate(words + "? The dog." + e)), words.substr(0, 69) + e + "abcd abcd? De hond." + e);
   }
 }
 
@@ -136,8 +137,8 @@ TEST_F(PlainExports, WordPositionsFollowTheTextInTheBlock) {
   // "The dog walked." -> "De hond liep.": one zero byte, the source and the
   // target table, the commit's two zero bytes.
   const std::string expected = std::string("De hond liep.\0", 14) + std::string("\3\0", 2) + Row(0, 3, 1) +
-                               Row(4, 3, 2) + Row(8, 6, 3) + std::string("\3\0", 2) + Row(0, 2, 1) +
-                               Row(3, 4, 2) + Row(8, 4, 3) + std::string("\0\0", 2);
+                               Row(4, 3, 2) + Row(8, 6, 3) + std::string("\3\0", 2) + Row(0, 2, 1) + Row(3, 4, 2) +
+                               Row(8, 4, 3) + std::string("\0\0", 2);
   EXPECT_EQ(block.substr(0, expected.size()), expected);
 }
 
@@ -146,7 +147,9 @@ TEST_F(PlainExports, WordPositionsFollowTheTextInTheBlock) {
 // alone.
 TEST_F(PlainExports, MarkedAlternativesAreDelimitedByBytes) {
   ASSERT_EQ(Init(ZrOptionAlternatives, 1), StatusOk);
-  EXPECT_EQ(TextOf(Translate("There the dog walks.")), "Er\x03\x02" "Daar\x04 loopt de hond.");
+  EXPECT_EQ(TextOf(Translate("There the dog walks.")),
+            "Er\x03\x02"
+            "Daar\x04 loopt de hond.");
   ASSERT_EQ(Init(0, 1), StatusOk);
   EXPECT_EQ(TextOf(Translate("There the dog walks.")), "Er[Daar] loopt de hond.");
 }

@@ -21,17 +21,10 @@ std::string Render(const TMark* marks) {
         std::snprintf(buffer, sizeof buffer, "{P b%u i%u r%u c%X}", p.BreakCount, p.Indent, p.RunLength, p.RunChar);
         break;
       }
-      case kMarkClassLineIndent:
-        std::snprintf(buffer, sizeof buffer, "{I%u}", MarkWord(*m));
-        break;
-      case kMarkClassQuote:
-        std::snprintf(buffer, sizeof buffer, "{Q%X}", MarkWord(*m));
-        break;
-      case kMarkClassWordSpan:
-        std::snprintf(buffer, sizeof buffer, "{S%d}", MarkSpanId(*m));
-        break;
-      default:
-        std::snprintf(buffer, sizeof buffer, "{%u}", m->Class());
+      case kMarkClassLineIndent: std::snprintf(buffer, sizeof buffer, "{I%u}", MarkWord(*m)); break;
+      case kMarkClassQuote: std::snprintf(buffer, sizeof buffer, "{Q%X}", MarkWord(*m)); break;
+      case kMarkClassWordSpan: std::snprintf(buffer, sizeof buffer, "{S%d}", MarkSpanId(*m)); break;
+      default: std::snprintf(buffer, sizeof buffer, "{%u}", m->Class());
     }
     out += buffer;
   }

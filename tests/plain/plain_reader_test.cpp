@@ -20,8 +20,7 @@ struct ReadCase {
 // before the first character, as every later line start does.
 TEST_F(Reader, DeliversWhatTheLoopNeeds) {
   const ReadCase cases[] = {
-      {"quotation bytes become apostrophes with their mark",
-       "\x84Hi\x93, \x91x\x92 \"y\"",
+      {"quotation bytes become apostrophes with their mark", "\x84Hi\x93, \x91x\x92 \"y\"",
        " '{Q84}Hi'{Q93}, '{Q91}x'{Q92} '{Q22}y'{Q22}#"},
       {"a plain apostrophe has no mark", "it's", " it's#"},
       {"a double quote between letters stays in the word, a single one is an apostrophe",
@@ -34,7 +33,10 @@ TEST_F(Reader, DeliversWhatTheLoopNeeds) {
       {"rule of box-drawing bytes", "T\r\n\xC4\xC4\xC4\r\nx", " T#{P b0 i0 r3 cC4} {P b0 i0 r0 c0}x#"},
       {"list item", "x\r\n12) two", " x#{P b0 i0 r0 c0}12) two#"},
       {"text ends at its first zero byte", std::string("ab\0cd", 5), " ab#"},
-      {"a byte 26 ends it too", "ab\x1A" "cd", " ab#"},
+      {"a byte 26 ends it too",
+       "ab\x1A"
+       "cd",
+       " ab#"},
       {"markers vanish, in any letter case", "a{TRON}b {tRoN}c", " ab c#"},
       {"continuation markers vanish too", "a{conton}b{CONTOFF}c", " abc#"},
       {"a brace that starts no marker is a character", "a {x} {TRONX} b", " a {x} {TRONX} b#"},
@@ -42,9 +44,7 @@ TEST_F(Reader, DeliversWhatTheLoopNeeds) {
       {"full stops without continuation mode", "Ab....c", " Ab....c#"},
       // The CR LF after the marker leaves no empty line; then every line is
       // a paragraph and a run of full stops is one.
-      {"continuation mode",
-       "{ContOn}\r\nA ..... 5\r\nB .. 7",
-       "#{P b0 i0 r0 c0}A . 5#{P b0 i0 r0 c0}B . 7#"},
+      {"continuation mode", "{ContOn}\r\nA ..... 5\r\nB .. 7", "#{P b0 i0 r0 c0}A . 5#{P b0 i0 r0 c0}B . 7#"},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,9 +59,18 @@ TEST_F(Reader, DeliversWhatTheLoopNeeds) {
 // line end back (after a dash, after a run of full stops) or look past it.
 TEST_F(Reader, EveryKindOfLineEndReadsAsCrLf) {
   const std::string texts[] = {
-      "well-|known",      "end-||Next",         "a|b",           "T|---|x",
-      "x|12) two",        "a||  b|  c",         "|a",            "a - |b",
-      "a -||b",           "{ContOn}|A ... 5|B", "{ContOn}x..|y", "{ContOff}|a|b",
+      "well-|known",
+      "end-||Next",
+      "a|b",
+      "T|---|x",
+      "x|12) two",
+      "a||  b|  c",
+      "|a",
+      "a - |b",
+      "a -||b",
+      "{ContOn}|A ... 5|B",
+      "{ContOn}x..|y",
+      "{ContOff}|a|b",
       "a|{TROFF}raw|{TRON}|b",
   };
   auto with = [](std::string text, const std::string& lineEnd) {
@@ -121,11 +130,8 @@ TEST_F(Reader, TranslationOffCopiesTheStretchToTheWriter) {
     std::uint8_t contMode = 0;
   };
   const Case cases[] = {
-      {"up to the marker that turns it on",
-       "Hello {TROFF}raw {x}\r\n {tron] text{ContOn}{TRON} world",
-       " Hello # world#",
-       "raw {x}\r\n {tron] text",
-       1},
+      {"up to the marker that turns it on", "Hello {TROFF}raw {x}\r\n {tron] text{ContOn}{TRON} world",
+       " Hello # world#", "raw {x}\r\n {tron] text", 1},
       {"to the end without one", "a {troff}rest of it", " a #", "rest of it"},
       // Not beyond the text's terminator, as a clipboard block may hold more.
       {"to a zero byte, which ends the text", std::string("a{TROFF}raw\0junk{TRON}b", 23), " a##", "raw"},

@@ -52,8 +52,11 @@ TEST_F(RoundTrip, WordPositionsPairSourceAndTargetWords) {
   const Case cases[] = {
       {"two words", "Two  words.", "Two words.", {{0, 3, 1}, {5, 5, 2}}, {{0, 3, 1}, {4, 5, 2}}},
       // A marker is no part of the word after it.
-      {"after markers", "ab {TRON}cd {TROFF}x{TRON} ef", "ab cd x ef",
-       {{0, 2, 1}, {9, 2, 2}, {27, 2, 3}}, {{0, 2, 1}, {3, 2, 2}, {8, 2, 3}}},
+      {"after markers",
+       "ab {TRON}cd {TROFF}x{TRON} ef",
+       "ab cd x ef",
+       {{0, 2, 1}, {9, 2, 2}, {27, 2, 3}},
+       {{0, 2, 1}, {3, 2, 2}, {8, 2, 3}}},
       // The input ends inside the word: its length runs to the end.
       {"to the end of the input", "a bcd", "a bcd", {{0, 1, 1}, {2, 3, 2}}, {{0, 1, 1}, {2, 3, 2}}},
   };

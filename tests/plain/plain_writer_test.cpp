@@ -108,7 +108,10 @@ TEST_F(Writing, QuotationBytesComeBackAsTheReaderFoundThem) {
       {"apostrophes stay", {{"'tis"}, {"dogs'"}}, "'tis dogs'"},
       {"alternatives get the word's quotes",
        {{"'a'", 4 | 16, {LowQuote, HighQuote}}, {"'b'", 2 | 4}, {"'c'", 4 | 8}},
-       "\x84" "a\x93[\x84" "b\x93|\x84" "c\x93]"},
+       "\x84"
+       "a\x93[\x84"
+       "b\x93|\x84"
+       "c\x93]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,14 +130,17 @@ TEST_F(Writing, AlternativesAreBracketedOrMarkedWithBytes) {
     std::string written;
   };
   const Case cases[] = {
-      {"brackets", false,
+      {"brackets",
+       false,
        {{"huis", 4 | 16, {Span1}}, {"woning", 2 | 4}, {"pand", 4 | 8}, {"staat", 4, {Span2}}},
        "huis[woning|pand] staat"},
       // The byte 3, one byte with the length of "kijkt op", the
       // alternatives, the byte 4.
-      {"marked", true,
+      {"marked",
+       true,
        {{"kijkt", 4 | 16, {Span1}}, {"op", 0}, {"bekijkt", 2 | 4}, {"ziet", 4}, {"na", 8}},
-       "kijkt op\x03\x08" "bekijkt|ziet na\x04"},
+       "kijkt op\x03\x08"
+       "bekijkt|ziet na\x04"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,7 +153,8 @@ TEST_F(Writing, AlternativesAreBracketedOrMarkedWithBytes) {
 
 TEST_F(Writing, TargetRowsCountBytes) {
   Open("", true);
-  WriteParts(Writer(), {{"huis", 4 | 16, {Span1}}, {"woning", 2 | 4}, {"pand", 4 | 8}, {","}, {"de", 4, {Span2}}, {"kat", 0}});
+  WriteParts(Writer(),
+             {{"huis", 4 | 16, {Span1}}, {"woning", 2 | 4}, {"pand", 4 | 8}, {","}, {"de", 4, {Span2}}, {"kat", 0}});
   EXPECT_EQ(Output(), "huis[woning|pand], de kat");
   EXPECT_EQ(RowsOf(TextIo.TargetSpans), (std::vector<TSpanRow>{{0, 4, 1}, {19, 2, 2}, {22, 3, 2}}));
 }

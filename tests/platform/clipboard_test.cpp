@@ -61,7 +61,7 @@ TEST_F(Clipboard, ContentNeedsTheClipboardOpen) {
   ASSERT_TRUE(OpenClipboard());
   EXPECT_EQ(SetClipboardData(CF_TEXT, block), block);
   ASSERT_TRUE(CloseClipboard());
-  EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);  // reading needs it open too
+  EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);     // reading needs it open too
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));  // asking does not
   ASSERT_TRUE(OpenClipboard());
   EXPECT_EQ(Text(GetClipboardData(CF_TEXT)), "text");

@@ -41,13 +41,15 @@ class Handle {
 };
 
 TEST(Paths, WindowsFormBecomesNative) {
-  struct Case { std::string in, out; };
+  struct Case {
+    std::string in, out;
+  };
   const Case cases[] = {
-      {"/home/a.txt", "/home/a.txt"},             // native: unchanged
+      {"/home/a.txt", "/home/a.txt"},  // native: unchanged
       {"relative/a.txt", "relative/a.txt"},
       {"/no/such\\", "/no/such/"},
       {"\\no\\such\\folder\\file.dic", "/no/such/folder/file.dic"},
-      {"C:\\no\\such\\x", "/no/such/x"},           // a drive names the root
+      {"C:\\no\\such\\x", "/no/such/x"},  // a drive names the root
       {"d:\\", "/"},
       {"\\", "/"},
   };
@@ -81,7 +83,10 @@ TEST(Files, OpenFailuresGiveTheirErrorNumbers) {
   ScratchFolder dir("files-open-errors");
   dir.Write("present.txt", "x");
   std::filesystem::create_directories(dir.path() / "folder");
-  struct Case { std::string path; std::uint32_t access, creation, error; };
+  struct Case {
+    std::string path;
+    std::uint32_t access, creation, error;
+  };
   const Case cases[] = {
       {dir.Native("missing.txt"), GENERIC_READ, OPEN_EXISTING, ERROR_FILE_NOT_FOUND},
       {dir.Native("missing/file.txt"), GENERIC_READ, OPEN_EXISTING, ERROR_PATH_NOT_FOUND},
@@ -218,17 +223,18 @@ TEST(Files, SharingModesAreHonoured) {
   const std::string path = dir.Write("shared.dat", "x");
   constexpr std::uint32_t R = GENERIC_READ, W = GENERIC_WRITE, RW = R | W;
   constexpr std::uint32_t SR = FILE_SHARE_READ, SW = FILE_SHARE_WRITE, SRW = SR | SW, S0 = FILE_SHARE_NONE;
-  struct Case { std::uint32_t access1, share1, access2, share2; bool second_opens; };
+  struct Case {
+    std::uint32_t access1, share1, access2, share2;
+    bool second_opens;
+  };
   const Case cases[] = {
-      {R, SR, R, SR, true},       // readers that let others read
-      {R, SR, W, SR, false},      // writing a file held for reading without write sharing
-      {R, SR, RW, SRW, false},
-      {R, SRW, W, SRW, true},     // the dictionary mode: read, others may read and write
-      {RW, SRW, R, SR, false},    // the second does not share the first's writing
-      {RW, S0, R, SRW, false},    // exclusive
-      {R, S0, R, SRW, false},
-      {W, SR, R, SW, true},
-      {W, SR, R, SR, false},      // the second does not share the first's writing
+      {R, SR, R, SR, true},                             // readers that let others read
+      {R, SR, W, SR, false},                            // writing a file held for reading without write sharing
+      {R, SR, RW, SRW, false}, {R, SRW, W, SRW, true},  // the dictionary mode: read, others may read and write
+      {RW, SRW, R, SR, false},                          // the second does not share the first's writing
+      {RW, S0, R, SRW, false},                          // exclusive
+      {R, S0, R, SRW, false},  {W, SR, R, SW, true},
+      {W, SR, R, SR, false},  // the second does not share the first's writing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.access1 << "/" << c.share1 << " then " << c.access2 << "/"

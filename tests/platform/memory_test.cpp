@@ -15,13 +15,13 @@ struct MemoryLimit {
 };
 
 TEST(Memory, AllocateLockUnlockFree) {
-  struct Case { std::uint32_t flags; std::size_t size; bool zeroed; };
+  struct Case {
+    std::uint32_t flags;
+    std::size_t size;
+    bool zeroed;
+  };
   const Case cases[] = {
-      {GMEM_FIXED, 16, false},
-      {GPTR, 100, true},
-      {GMEM_MOVEABLE, 1, false},
-      {GHND, 4096, true},
-      {GHND, 0, true},
+      {GMEM_FIXED, 16, false}, {GPTR, 100, true}, {GMEM_MOVEABLE, 1, false}, {GHND, 4096, true}, {GHND, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);

@@ -28,42 +28,45 @@ class FirstPassTest : public ::testing::Test {
 struct GroupCase {
   const char* what;
   const char* literal;
-  std::int16_t i;      // the current word
-  long check;          // the word looked at afterwards
-  const char* codes;   // its part-1 codes afterwards
-  const char* texts;   // its part-1 texts afterwards (null: not checked)
+  std::int16_t i;     // the current word
+  long check;         // the word looked at afterwards
+  const char* codes;  // its part-1 codes afterwards
+  const char* texts;  // its part-1 texts afterwards (null: not checked)
 };
 
 TEST_F(FirstPassTest, GroupsChooseReadingsByTheirNeighbours) {
   const GroupCase cases[] = {
       {"1.1 er before zijn is no verb",
        "er lemma=er : there/d ; er lemma=er : plough/v | is lemma=zijn : is/v sem=38 | . : ./!!", 1, 1, "d", nullptr},
-      {"1.1 er after zijn", "dat : that/2 | is lemma=zijn : is/v | er lemma=er : there/d ; er lemma=er : plough/v | . : ./!!",
-       3, 3, "d", nullptr},
+      {"1.1 er after zijn",
+       "dat : that/2 | is lemma=zijn : is/v | er lemma=er : there/d ; er lemma=er : plough/v | . : ./!!", 3, 3, "d",
+       nullptr},
       {"1.2 a capitalised word after dvd is a title",
-       "koop : buy/v | dvd : DVD/n/1 | dec=1 titanic : titanic/n/1 ; huge/a | nu : now/d | . : ./!!", 2, 3, "d", "Titanic"},
-      {"1.2 not before the sentence's last word",
-       "koop : buy/v | dvd : DVD/n/1 | dec=1 titanic : titanic/n/1 ; huge/a", 2, 3, "n,a", nullptr},
-      {"1.3a binnen een uur: hour", "binnen : within/p ; inside/d | een : a/t | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!",
-       3, 3, "n", "hour"},
-      {"1.3a binnen becomes in", "binnen : inside/d ; within/p | een : a/t | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 3,
-       1, "p", "in"},
+       "koop : buy/v | dvd : DVD/n/1 | dec=1 titanic : titanic/n/1 ; huge/a | nu : now/d | . : ./!!", 2, 3, "d",
+       "Titanic"},
+      {"1.2 not before the sentence's last word", "koop : buy/v | dvd : DVD/n/1 | dec=1 titanic : titanic/n/1 ; huge/a",
+       2, 3, "n,a", nullptr},
+      {"1.3a binnen een uur: hour",
+       "binnen : within/p ; inside/d | een : a/t | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 3, 3, "n", "hour"},
+      {"1.3a binnen becomes in", "binnen : inside/d ; within/p | een : a/t | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!",
+       3, 1, "p", "in"},
       {"1.3b a clock time: o'clock",
        "om lemma=om : around/d ; at/p + x/d | 8.00 : 8.00/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 3, 3, "d",
        "o'clock"},
-      {"1.3b om becomes at", "om lemma=om : around/d ; at/p + x/d | 8.00 : 8.00/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!",
-       3, 1, "p", "at"},
-      {"1.3b at word 2: no word before the clock time",
-       "8.00 : 8.00/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 2, 2, "d", "o'clock"},
-      {"1.3b not without .00", "om lemma=om : around/d | 8 : 8/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 3, 3, "n,d",
-       nullptr},
+      {"1.3b om becomes at",
+       "om lemma=om : around/d ; at/p + x/d | 8.00 : 8.00/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 3, 1, "p",
+       "at"},
+      {"1.3b at word 2: no word before the clock time", "8.00 : 8.00/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 2,
+       2, "d", "o'clock"},
+      {"1.3b not without .00", "om lemma=om : around/d | 8 : 8/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 3, 3,
+       "n,d", nullptr},
       {"1.4 der after van", "van : of/p | der : the/t ; dry/v | berg : mountain/n/1 | . : ./!!", 2, 2, "t", nullptr},
       {"1.5a article or pronoun: the pronoun goes", "zag : saw/v | de : the/t ; who/4 | man : man/n/1 | . : ./!!", 2, 2,
        "t", nullptr},
       {"1.5a after a comma the article goes",
        "man : man/n/1 | , : ,/** | de : the/t ; who/4 | kwam : came/v | . : ./!!", 3, 3, "4", nullptr},
-      {"1.5b article or adjective before an adjective", "zag : saw/v | een : a/t ; one/a | groot : big/a/1 | huis : house/n/4 | . : ./!!",
-       2, 2, "a", nullptr},
+      {"1.5b article or adjective before an adjective",
+       "zag : saw/v | een : a/t ; one/a | groot : big/a/1 | huis : house/n/4 | . : ./!!", 2, 2, "a", nullptr},
       {"1.5c verb or participle after a sure article",
        "de : the/t | gesloten : close/v ; closed/r | deur : door/n/1 | . : ./!!", 2, 2, "r", nullptr},
       {"1.5c before an article the participle goes",
@@ -72,8 +75,8 @@ TEST_F(FirstPassTest, GroupsChooseReadingsByTheirNeighbours) {
        "met : with/p | zijn : be/v sem=43 ; his/a | vriend : friend/n/1 | . : ./!!", 2, 2, "a", nullptr},
       {"1.7 word 1 that can be an article is not code 4", "de : the/t ; who/4 | man : man/n/1 | . : ./!!", 1, 1, "t",
        nullptr},
-      {"1.8 an unsure word after de is not a verb",
-       "de : the/t | loop : course/n/1 ; run/v ; walk/v | . : ./!!", 2, 2, "n", nullptr},
+      {"1.8 an unsure word after de is not a verb", "de : the/t | loop : course/n/1 ; run/v ; walk/v | . : ./!!", 2, 2,
+       "n", nullptr},
       {"1.9 het is no verb of kind H or m without ik",
        "zag : saw/v | het : it/n/4 ; have/v f2=H ; may/v f2=m ; x/v | . : ./!!", 2, 2, "n,v", nullptr},
       {"1.9 het after ik keeps them", "ik : I/n/5 | het : it/n/4 ; have/v f2=H | . : ./!!", 2, 2, "n,v", nullptr},
@@ -90,7 +93,8 @@ TEST_F(FirstPassTest, GroupsChooseReadingsByTheirNeighbours) {
 }
 
 TEST_F(FirstPassTest, AtOClockHidesTheOtherPartsOfOm) {
-  ScopedSentence s("om lemma=om : around/d ; at/p + x/d + y/n | 8.00 : 8.00/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 1);
+  ScopedSentence s(
+      "om lemma=om : around/d ; at/p + x/d + y/n | 8.00 : 8.00/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 1);
   PrePassFirstPassGroups(3);
   EXPECT_EQ(DescribeWord(1), R"(om : at/p + * g=\0 og=d dt=x + * g=\0 og=n dt=y)");
 }
@@ -114,7 +118,8 @@ TEST_F(FirstPassTest, TheSeparableParticleIsJoinedForEveryWordButAnArticleFirst)
   {
     // Word 1 with article and code-4 readings only loses code 4: its
     // particle reading is left for the later stages.
-    ScopedSentence s(R"(de lemma=d : the/t ; who/4 ; calls/v pn=115 | man : man/n/1 | op lemma=op : up/p | . : ./!!)", 1);
+    ScopedSentence s(R"(de lemma=d : the/t ; who/4 ; calls/v pn=115 | man : man/n/1 | op lemma=op : up/p | . : ./!!)",
+                     1);
     PrePassFirstPassGroups(1);
     EXPECT_EQ(Codes(1), "t,v");
     EXPECT_EQ(Codes(3), "p");
@@ -131,9 +136,10 @@ TEST_F(FirstPassTest, TheWholePassRunsOnATwoWordSentence) {
 TEST_F(FirstPassTest, ASplitSeparableVerbIsJoinedByThePass) {
   // "Hij staat elke dag vroeg op." The particle at the clause end is
   // emptied into the verb; the verb keeps its particle readings.
-  ScopedSentence s(R"(dec=1 hij : he/n/1 | staat lemma=sta : stands/v sem=38 ; staat lemma=sta : "gets up"/v pn=115 sem=38
+  ScopedSentence s(
+      R"(dec=1 hij : he/n/1 | staat lemma=sta : stands/v sem=38 ; staat lemma=sta : "gets up"/v pn=115 sem=38
       ; state/n/1 | elke : every/a | dag : day/n/1 | vroeg : early/d | op lemma=op : up/p ; on/p | . : ./!!)",
-                   1);
+      1);
   DutchPrePass();
   EXPECT_EQ(Texts1(2), "gets up");
   EXPECT_EQ(FormAt(6), "");

@@ -77,7 +77,8 @@ TEST(MultiWordReadings, AStarVerbReadingLooksBackUpToFiveWords) {
 
 TEST(MultiWordReadings, AnAmpersandReadingStepsOverArticlesAdjectivesAndAdverbsOnly) {
   {
-    ScopedSentence s("x : x/v ; \"x y\" mark=& : take/v + part/n | de : the/t | grote : big/a | y : y/n/1 | . : ./!!", 1);
+    ScopedSentence s("x : x/v ; \"x y\" mark=& : take/v + part/n | de : the/t | grote : big/a | y : y/n/1 | . : ./!!",
+                     1);
     PrePassMultiWordReadings(1);
     EXPECT_EQ(Texts1(1), "take");
     EXPECT_EQ(Texts1(4), "part");

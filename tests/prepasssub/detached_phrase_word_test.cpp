@@ -35,11 +35,13 @@ TEST(MergeDetachedPhraseWord, ThePrepositionIsWrittenWhereTheDutchOneStands) {
       {"a verb of feature t keeps a hidden preposition and loses it from its form",
        R"(ik : I/n/5 | hou lemma=houd : keep/v sem=7 ; "houden van" lemma=houden mark=^ : love/v f1=t + of/p/4
           | van lemma=van : of/p/4 ; from/p/4 | jou : you/n/7 | . : ./!!)",
-       2, 3, 3, true, R"(hou lemma=houd : keep/v sem=7 ; houden lemma=houden mark=^ : love/v f1=t sem=7 + */p/4 dt=of)"},
+       2, 3, 3, true,
+       R"(hou lemma=houd : keep/v sem=7 ; houden lemma=houden mark=^ : love/v f1=t sem=7 + */p/4 dt=of)"},
       {"backward",
        R"(waar : where/d | hij : he/n/1 | van lemma=van : of/p/4 ; from/p/4
           | houdt lemma=houd : keeps/v ; "houden van" lemma=houden mark=^ : loves/v + of/p/4 | . : ./!!)",
-       4, 3, 3, false, R"(houdt lemma=houd : keeps/v ; "houden van" lemma=houden mark=^ : loves/v + "" g=\0 og=p c=4 dt=of)"},
+       4, 3, 3, false,
+       R"(houdt lemma=houd : keeps/v ; "houden van" lemma=houden mark=^ : loves/v + "" g=\0 og=p c=4 dt=of)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -61,7 +63,8 @@ TEST(MergeDetachedPhraseWord, WithFoundSetOnlyTheReadingIsFinished) {
   const auto call = CallMergeDetachedPhraseWord("van", 2, 2, 1, 3, 1, true, true);
   EXPECT_TRUE(call.found);
   EXPECT_EQ(DescribeWord(3), "van lemma=van : of/p/4 ; from/p/4");
-  EXPECT_EQ(DescribeWord(2), R"(hou lemma=houd : keep/v ; houden lemma=houden mark=^ : love/v + "" g=\0 og=p c=4 dt=of)");
+  EXPECT_EQ(DescribeWord(2),
+            R"(hou lemma=houd : keep/v ; houden lemma=houden mark=^ : love/v + "" g=\0 og=p c=4 dt=of)");
 }
 
 TEST(MergeDetachedPhraseWord, AnAdjectiveMayStandBetweenPrepositionAndNoun) {

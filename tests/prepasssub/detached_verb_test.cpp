@@ -52,11 +52,11 @@ TEST(FormHeadAndRest, WideningTakesInWordsOfTheRestButNeverItsLast) {
     const char* restAfter;
   } cases[] = {
       {"aan", "de hand doen", "aan de hand", "aan de hand", "doen"},
-      {"b", "c d", "b c d", "b c", "d"},        // "d" is the rest's last word
+      {"b", "c d", "b c d", "b c", "d"},  // "d" is the rest's last word
       {"de", "hoogte houden", "de hoogte", "de hoogte", "houden"},
-      {"zo", "de hand doen", "aan de", "zo", "de hand doen"},   // the head sorts after the target
+      {"zo", "de hand doen", "aan de", "zo", "de hand doen"},    // the head sorts after the target
       {"aan", "de hand doen", "aanbod", "aan", "de hand doen"},  // a target without a blank
-      {"aan", "hand", "aan de hand", "aan", "hand"},              // a rest of one word
+      {"aan", "hand", "aan de hand", "aan", "hand"},             // a rest of one word
   };
   for (const Case& c : cases) {
     FormHeadAndRest m{c.head, c.rest};
@@ -84,7 +84,9 @@ TEST(MergeDetachedVerb, AVerbAfterTeEmptiesBothAndTheReadingGetsRoleZ) {
   EXPECT_EQ(call.current, nullptr);  // past the readings of the lemma
   EXPECT_EQ(test::DescribeReading(*R),
             R"("rekening houden" lemma=rekening mark=^ role=z : account/n + take/v f3=g tp=11 sem=42)");
-  EXPECT_EQ(DescribeWord(3), R"(rekening : bill/n/3 ; "rekening houden" lemma=rekening mark=^ role=z : account/n + take/v f3=g tp=11 sem=42)");
+  EXPECT_EQ(
+      DescribeWord(3),
+      R"(rekening : bill/n/3 ; "rekening houden" lemma=rekening mark=^ role=z : account/n + take/v f3=g tp=11 sem=42)");
   EXPECT_EQ(DescribeWord(4), R"("" role=z : "" g=" " og=p dt=to)");
   EXPECT_EQ(DescribeWord(5), R"("" : "" g=" " og=v dt=hold f3=g tp=11 sem=42)");
 }
@@ -184,8 +186,9 @@ TEST(MergeDetachedVerb, EveryFollowingReadingOfTheLemmaIsMerged) {
   const auto call = CallMergeDetachedVerb("houden", 2, 1, 2, 3, 1, true);
   EXPECT_TRUE(call.found);
   EXPECT_EQ(call.current, NthReading(2, 3));  // the first reading of another lemma
-  EXPECT_EQ(DescribeWord(2),
-            R"("rekening houdt" lemma=rh mark=^ : account/n + take/v tp=31 ; "rekening houdt" lemma=rh mark=^ : account/n + takes/v tp=31 ; rekening lemma=other : bill/n)");
+  EXPECT_EQ(
+      DescribeWord(2),
+      R"("rekening houdt" lemma=rh mark=^ : account/n + take/v tp=31 ; "rekening houdt" lemma=rh mark=^ : account/n + takes/v tp=31 ; rekening lemma=other : bill/n)");
 }
 
 // The verb's form is taken as the walk found it, although the matching of

@@ -39,13 +39,12 @@ inline MergeCall CallMergeDetachedVerb(std::string_view S, std::int16_t i, int n
   return call;
 }
 
-inline MergeCall CallMergeDetachedPhraseWord(std::string_view S, std::int16_t i, int n, std::int16_t k,
-                                             std::int16_t w, std::int16_t p, bool forward, bool found = false,
+inline MergeCall CallMergeDetachedPhraseWord(std::string_view S, std::int16_t i, int n, std::int16_t k, std::int16_t w,
+                                             std::int16_t p, bool forward, bool found = false,
                                              std::int16_t counter = 0) {
   MergeCall call{w, p, found, counter};
   CurrentReading = NthReading(i, n);
-  MergeDetachedPhraseWord(S, i, k, call.w, call.p, forward ? &NextPosition : &PrevPosition, call.found,
-                          call.counter);
+  MergeDetachedPhraseWord(S, i, k, call.w, call.p, forward ? &NextPosition : &PrevPosition, call.found, call.counter);
   call.current = CurrentReading;
   return call;
 }

@@ -52,16 +52,23 @@ struct ClauseEndCase {
 TEST_F(MergeSeparableParticleTest, OnlyAParticleThatClosesItsClauseIsTaken) {
   const char* verb = "belt lemma=bell : calls/v pn=115 ; bell/n/1";
   const ClauseEndCase cases[] = {
-      {"before a comma", "hij : he/n/1 | VERB | haar : her/n/3 | op : up/p | , : ,/** | zei : said/v | hij : he/n/1 | . : ./!!", 4, true},
-      {"before another preposition", "hij : he/n/1 | VERB | op : up/p | met : with/p | haar : her/n/3 | . : ./!!", 3, true},
-      {"before dat", "hij : he/n/1 | VERB | op : up/p | dat : that/2 | hij : he/n/1 | komt : comes/v | . : ./!!", 3, true},
-      {"as the last word of a sentence without a full stop", "hij : he/n/1 | VERB | haar : her/n/3 | op : up/p", 4, true},
+      {"before a comma",
+       "hij : he/n/1 | VERB | haar : her/n/3 | op : up/p | , : ,/** | zei : said/v | hij : he/n/1 | . : ./!!", 4, true},
+      {"before another preposition", "hij : he/n/1 | VERB | op : up/p | met : with/p | haar : her/n/3 | . : ./!!", 3,
+       true},
+      {"before dat", "hij : he/n/1 | VERB | op : up/p | dat : that/2 | hij : he/n/1 | komt : comes/v | . : ./!!", 3,
+       true},
+      {"as the last word of a sentence without a full stop", "hij : he/n/1 | VERB | haar : her/n/3 | op : up/p", 4,
+       true},
       {"past a particle verb that is still missing its particle",
        "hij : he/n/1 | VERB | wil : wants/v pn=162 | op : up/p | . : ./!!", 4, true},
-      {"before het te", R"(hij : he/n/1 | VERB | op : up/p | "het te" : "the to"/t | doen : do/v | . : ./!!)", 3, false},
-      {"before te and a verb", "hij : he/n/1 | VERB | op : up/p | te lemma=te : to/p | bellen : call/v | . : ./!!", 3, false},
+      {"before het te", R"(hij : he/n/1 | VERB | op : up/p | "het te" : "the to"/t | doen : do/v | . : ./!!)", 3,
+       false},
+      {"before te and a verb", "hij : he/n/1 | VERB | op : up/p | te lemma=te : to/p | bellen : call/v | . : ./!!", 3,
+       false},
       {"before van", "hij : he/n/1 | VERB | op : up/p | van : of/p | haar : her/n/3 | . : ./!!", 3, false},
-      {"after another verb", "hij : he/n/1 | VERB | haar : her/n/3 | en : and/c | zegt : says/v | op : up/p | . : ./!!", 6, false},
+      {"after another verb", "hij : he/n/1 | VERB | haar : her/n/3 | en : and/c | zegt : says/v | op : up/p | . : ./!!",
+       6, false},
       {"after a subordinator", "hij : he/n/1 | VERB | als : if/2 | op : up/p | . : ./!!", 4, false},
   };
   for (const ClauseEndCase& c : cases) {
@@ -95,14 +102,16 @@ TEST_F(MergeSeparableParticleTest, TheParticleBeforeTheVerb) {
   const char* verb = "bellen lemma=bell : call/v pn=115 ; bell/n/1";
   const ClauseEndCase cases[] = {
       {"before te", "om : for/p | haar : her/n/3 | op lemma=op : up/p | te lemma=te : to/p | VERB | . : ./!!", 3, true},
-      {"before a verb of kind m", "hij : he/n/1 | zal : will/v f2=w | haar : her/n/3 | op : up/p | moeten : must/v f2=m | VERB | . : ./!!", 4,
+      {"before a verb of kind m",
+       "hij : he/n/1 | zal : will/v f2=w | haar : her/n/3 | op : up/p | moeten : must/v f2=m | VERB | . : ./!!", 4,
        true},
-      {"a marked expression that begins with it", R"(om : for/p | haar : her/n/3 | "op af" mark=* : up/d | te lemma=te : to/p | VERB | . : ./!!)", 3,
-       true},
+      {"a marked expression that begins with it",
+       R"(om : for/p | haar : her/n/3 | "op af" mark=* : up/d | te lemma=te : to/p | VERB | . : ./!!)", 3, true},
       {"op as the first word", "op lemma=op : up/p | VERB | . : ./!!", 1, true},
       // Past word 2 the word before the verb has readings of its own, so only
       // the word two places back is looked at.
-      {"op right before the verb further on", "dat : that/2 | hij : he/n/1 | haar : her/n/3 | op lemma=op : up/p | VERB | . : ./!!", 4, false},
+      {"op right before the verb further on",
+       "dat : that/2 | hij : he/n/1 | haar : her/n/3 | op lemma=op : up/p | VERB | . : ./!!", 4, false},
   };
   for (const ClauseEndCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -144,7 +153,7 @@ TEST_F(MergeSeparableParticleTest, WithNoParticleAnywhereTheReadingsMustHoldThei
 
 TEST_F(MergeSeparableParticleTest, NothingHappensWithoutAParticleVerb) {
   const char* cases[] = {
-      "belt lemma=bell : calls/v pn=115 ; bell/n/1",                           // a sentence of one word
+      "belt lemma=bell : calls/v pn=115 ; bell/n/1",                                        // a sentence of one word
       "hij : he/n/1 | belt lemma=bell : calls/v ; bell/n/1 | op : up/p | . : ./!!",         // no particle number
       "hij : he/n/1 | belt lemma=bell : calls/v pn=9 ; bell/n/1 | op : up/p | . : ./!!",    // an empty slot
       "hij : he/n/1 | belt lemma=bell : calls/v pn=255 ; bell/n/1 | op : up/p | . : ./!!",  // 255 is none

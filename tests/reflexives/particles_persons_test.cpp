@@ -238,7 +238,8 @@ TEST(AlignReadingParts, DeletesTheUnmatchedReadingsWhenOneMatches) {
 }
 
 TEST(AlignReadingParts, PersonsComeFromEveryReadingOfTheNoun) {
-  ScopedSentence s("boek : book/n/4 tp=41 ; books/n/2 tp=21 ; x/d + y/n/1 tp=11 | zijn : his/p/1 ; their/p/2 ; her/p/3");
+  ScopedSentence s(
+      "boek : book/n/4 tp=41 ; books/n/2 tp=21 ; x/d + y/n/1 tp=11 | zijn : his/p/1 ; their/p/2 ; her/p/3");
   AlignReadingParts(1, 1, 2, 1);
   // Part 1 of the noun's third reading is an adverb without pairs.
   EXPECT_EQ(DescribeWord(2), "zijn : their/p/2");
@@ -276,8 +277,7 @@ TEST(SettleAdjectiveNounRun, KeepsThePairsOfTheDeterminersClasses) {
   const char* determiner = "het : the/p/4 ; the/p/1";
   const Case cases[] = {
       // Pairs of other classes go, the rest move to the front in order.
-      {"grote : big/a tp=21,41,31,11", "huis : house/n/4 tp=41,21", "grote : big/a tp=41,11",
-       "huis : house/n/4 tp=41"},
+      {"grote : big/a tp=21,41,31,11", "huis : house/n/4 tp=41,21", "grote : big/a tp=41,11", "huis : house/n/4 tp=41"},
       // A reading left without pairs is deleted ...
       {"grote : big/a tp=41,21 ; large/a tp=21", "huis : house/n/4 tp=21,11", "grote : big/a tp=41",
        "huis : house/n/4 tp=11"},

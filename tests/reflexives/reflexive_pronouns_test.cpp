@@ -32,10 +32,18 @@ TEST(TranslateReflexives, TheSubjectsClassCodeChoosesTheReflexive) {
     const char* expected;  // the texts of the "zich" word afterwards
   };
   const Case cases[] = {
-      {"1", "himself"},   {"2", "themselves"}, {"3", "herself"},  {"4", "itself"},
-      {"5", "myself"},    {"6", "ourselves"},  {"7", "yourself"}, {"8", "yourself"},
+      {"1", "himself"},
+      {"2", "themselves"},
+      {"3", "herself"},
+      {"4", "itself"},
+      {"5", "myself"},
+      {"6", "ourselves"},
+      {"7", "yourself"},
+      {"8", "yourself"},
       // No reflexive for any other class: the word keeps all its readings.
-      {"0", "oneself ; himself"}, {"", "oneself ; himself"}, {"9", "oneself ; himself"},
+      {"0", "oneself ; himself"},
+      {"", "oneself ; himself"},
+      {"9", "oneself ; himself"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("class ") + c.subjectClass);
@@ -140,7 +148,7 @@ TEST(ReflexiveAgrees, RulesInOrder) {
     const char* code;
     char tense;
     char person;
-    bool polite;  // the sentence has a "U"
+    bool polite;     // the sentence has a "U"
     bool modalRole;  // the verb's reading has the Role "m"
     bool expected;
   };

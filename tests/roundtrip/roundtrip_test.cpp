@@ -42,9 +42,9 @@ int Shell(const std::string& command) {
 
 bool Installed(const std::string& program) { return Shell("command -v " + program + " >/dev/null 2>&1") == 0; }
 
-#define REQUIRE_PROGRAM(program, package)                                                                 \
-  ASSERT_TRUE(Installed(program)) << program " is not installed (Debian package " package                 \
-                                  "; tools/setup.sh installs it): the round trip cannot be checked"
+#define REQUIRE_PROGRAM(program, package)                                                 \
+  ASSERT_TRUE(Installed(program)) << program " is not installed (Debian package " package \
+                                             "; tools/setup.sh installs it): the round trip cannot be checked"
 
 // The text LibreOffice shows, as its text export writes it.
 std::string WithoutBom(std::string text) {
@@ -89,9 +89,11 @@ class RoundTrip : public ::testing::Test {
   std::string Dom(const std::string& page) {
     const std::string out = dir_.Native("dom.html");
     const std::string log = dir_.Native("chromium.log");
-    const std::string command = "timeout 120 chromium --headless --no-sandbox --disable-gpu --no-first-run "
-                                "--user-data-dir=" + Quoted(dir_.Native("browser-profile")) + " --dump-dom " +
-                                Quoted("file://" + page) + " >" + Quoted(out) + " 2>" + Quoted(log);
+    const std::string command =
+        "timeout 120 chromium --headless --no-sandbox --disable-gpu --no-first-run "
+        "--user-data-dir=" +
+        Quoted(dir_.Native("browser-profile")) + " --dump-dom " + Quoted("file://" + page) + " >" + Quoted(out) +
+        " 2>" + Quoted(log);
     const int status = Shell(command);
     EXPECT_EQ(status, 0) << page << ": chromium failed (124: timed out):\n" << Read(log);
     return Read(out);
@@ -135,8 +137,8 @@ TEST_F(RoundTrip, RtfWrittenByLibreOfficeComesBackAsTheSameText) {
   // formatting inside words) and of plain text (typographic quotes, letters
   // beyond its code page, a tab); the saved document is one it wrote before.
   const std::string made = dir_.Native("made");
-  ASSERT_NO_FATAL_FAILURE(Convert({CopyAs(Fixture("roundtrip/station.html"), "from-html.html")}, "rtf", made,
-                                  "HTML (StarWriter)"));
+  ASSERT_NO_FATAL_FAILURE(
+      Convert({CopyAs(Fixture("roundtrip/station.html"), "from-html.html")}, "rtf", made, "HTML (StarWriter)"));
   ASSERT_NO_FATAL_FAILURE(Convert({CopyAs(Fixture("roundtrip/station.txt"), "from-text.txt")}, "rtf", made));
   ExpectSameTextInLibreOffice({made + "/from-html.rtf", made + "/from-text.rtf",
                                CopyAs(Fixture("documents/libreoffice-station.rtf"), "saved.rtf")});
@@ -196,10 +198,10 @@ TEST_F(RoundTrip, HtmlPagesKeepEveryWordEntityAndCharacterInTheBrowser) {
   REQUIRE_PROGRAM("chromium", "chromium");
   const std::vector<std::string> pages = {
       "documents/debian-users-and-groups.html", "documents/debian-libffi-closure-example.html",
-      "documents/legacy-windows-1250.html",     "documents/legacy-koi8-r.html",
+      "documents/legacy-windows-1250.html", "documents/legacy-koi8-r.html",
       // Without a declaration the browser reads it as Windows-1252, and so does the core.
-      "documents/legacy-undeclared-windows-1252.html",
-      "roundtrip/html5-utf8.html",              "roundtrip/legacy-iso-8859-15.html"};
+      "documents/legacy-undeclared-windows-1252.html", "roundtrip/html5-utf8.html",
+      "roundtrip/legacy-iso-8859-15.html"};
   for (const std::string& page : pages) {
     SCOPED_TRACE(page);
     const std::string input = Fixture(page);
@@ -301,9 +303,9 @@ std::map<std::string, int> ElementCounts(const std::string& html) {
 // Closing tags of inline elements that come before their opening tag, or
 // close an element while one opened inside it is still open.
 int TagsOutOfOrder(const std::string& html) {
-  static const std::vector<std::string> kInline = {"a",  "abbr", "b",    "cite", "code",  "em",     "i",   "kbd",
-                                                   "q",  "s",    "samp", "small", "span", "strong", "sub", "sup",
-                                                   "tt", "u",    "var"};
+  static const std::vector<std::string> kInline = {"a",   "abbr", "b",  "cite", "code",  "em",   "i",
+                                                   "kbd", "q",    "s",  "samp", "small", "span", "strong",
+                                                   "sub", "sup",  "tt", "u",    "var"};
   std::vector<std::string> open;
   int faults = 0;
   for (const auto& [name, closing] : Tags(html)) {
@@ -385,8 +387,8 @@ TEST_F(RoundTrip, ManualPagesKeepTheirMarkupCodeAndUrls) {
       << "the aptitude manual is not installed (Debian packages aptitude-doc-en, aptitude-doc-nl)";
   // Pages with moved words around inline markup, keys, menus, a URL as a
   // link's text, commands and file names.
-  const std::vector<std::string> pages = {"index.html", "ch01s01s01.html", "ch01s01s04.html", "ch01s01s05.html",
-                                          "ch02s02s03.html", "pr01s04s02.html"};
+  const std::vector<std::string> pages = {"index.html",      "ch01s01s01.html", "ch01s01s04.html",
+                                          "ch01s01s05.html", "ch02s02s03.html", "pr01s04s02.html"};
   for (const auto& [language, direction] : {std::pair{"en", "en-nl"}, std::pair{"nl", "nl-en"}}) {
     for (const std::string& page : pages) {
       const std::string input = manual + "/" + language + "/" + page;

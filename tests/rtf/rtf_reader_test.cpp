@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TraceCase{"ControlWordsKeepParameterAndBlank", "{\\b Hi\\b0\\i-2 x}", "<{><\\b >Hi<\\b0><\\i-2 >x<}>"},
         TraceCase{"LineBreaksAreNotText", "a\r\nb\rc\nd", "abcd"},
-        TraceCase{"StructureWordsEndTheText", "a\\par b\\tab c\\cell\\row\\sect", "a#<2:par >b#<2:tab >c#<2:cell>#<2:row>#<2:sect>"},
+        TraceCase{"StructureWordsEndTheText", "a\\par b\\tab c\\cell\\row\\sect",
+                  "a#<2:par >b#<2:tab >c#<2:cell>#<2:row>#<2:sect>"},
         TraceCase{"ABackslashBeforeALineEndIsAParagraph", "a\\\r\nb", "a#<2:\r>b"},
         TraceCase{"ControlSymbolsGiveTheirText", "\\\\\\{\\}x\\~y\\_z\\-w\\:", "\\{}x<\\~> y-zw:"},
         TraceCase{"LineGivesABlank", "a\\line b", "a<\\line > b"},
@@ -42,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"UnicodeWithItsFallbackSkipped", "x\\u233\\'e9y", "x\xE9y"},
         TraceCase{"UnicodeFallbackCountFromUc", "{\\uc2 \\u8364 EUy}z", "<{><\\uc2 >\x80y<}>z"},
         TraceCase{"UcIsRestoredAtTheClosingBrace", "{\\uc0 \\u233}\\u233?x", "<{><\\uc0 >\xE9<}>\xE9x"},
-        TraceCase{"NegativeUnicodeIsAnEscapeToo", "\\u-3913?", "\x7F" "F0B7"},
+        TraceCase{"NegativeUnicodeIsAnEscapeToo", "\\u-3913?",
+                  "\x7F"
+                  "F0B7"},
         TraceCase{"UnicodeOfASignalIsCopiedInAGroup", "a\\u26?b", "a<{\\uc0 \\u26}>b"},
         TraceCase{"UnicodeWithoutNumberIsCopiedInAGroup", "a\\u b", "a<{\\uc0 \\u }>"},
         TraceCase{"UnicodeOutOfRangeIsCopied", "\\u99999999999?", "<{\\uc0 \\u99999999999}>"},
@@ -50,14 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"FallbackStopsAtTheEnd", "\\uc3 \\u233 a", "<\\uc3 >\xE9"},
         TraceCase{"FallbackTokensAreWholeEscapesAndWords", "\\uc3 \\u233\\'e9\\b0 \\{x", "<\\uc3 >\xE9x"},
         TraceCase{"StraightQuotesBecomeApostrophes", "\"x\"", "<3:22>'x<3:22>'"},
-        TraceCase{"QuotationWords", "\\lquote a\\rquote \\ldblquote b\\rdblquote ",
-                  "<3:01>'a<3:03>'<3:02>'b<3:04>'"},
+        TraceCase{"QuotationWords", "\\lquote a\\rquote \\ldblquote b\\rdblquote ", "<3:01>'a<3:03>'<3:02>'b<3:04>'"},
         TraceCase{"DashWords", "a\\emdash b\\endash c", "a-<5:6d>b-<5:6e>c"},
         TraceCase{"HighBytesWithoutAnsiAreText", "\x93x\x94\x96", "\x93x\x94\x96"},
         TraceCase{"LanguageOfTheSourceBecomesTheTarget", "\\lang9 a\\langfe9\\langnp1033\\deflang9 \\lang19",
                   "<\\lang1043 >a<\\langfe1043><\\langnp1033><\\deflang1043 ><\\lang19>"},
         TraceCase{"StarGroupsAreCopiedWhole", "{\\*\\foo {x} \\{ y}z", "<{><\\*><6:\\foo {x} \\{ y}>z"},
-        TraceCase{"PicturesAreCopiedWhole", "{\\pict\\wmetafile8 0a1b{\\x}}a", "<{><\\pict><6:\\wmetafile8 0a1b{\\x}}>a"},
+        TraceCase{"PicturesAreCopiedWhole", "{\\pict\\wmetafile8 0a1b{\\x}}a",
+                  "<{><\\pict><6:\\wmetafile8 0a1b{\\x}}>a"},
         TraceCase{"OnlyTheFirstWordOfAGroupCopiesIt", "{\\b\\pict x}", "<{><\\b><\\pict >x<}>"},
         TraceCase{"DeferredDestinationsAreMarkedAndCopied", "{\\footnote a}{\\headerl b}\\tc c}",
                   "<{><1:footnote ><raw:a}><{><1:headerl ><raw:b}><1:tc ><raw:c}>"},
@@ -68,8 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
         // A character without a byte of the code page travels inside its
         // word as an escape (lead byte 127 and four hex digits), and so do
         // the lead byte itself, typed or as a \u word.
-        TraceCase{"UnicodeWithoutASingleByteIsAnEscape", "a\\u916 ?b\\u-1279?", "a\x7F" "0394b\x7F" "FB01"},
-        TraceCase{"TheEscapeLeadIsEscapedToo", "a\x7F" "0041\\u127?\\'7f", "a\x7F" "007F0041\x7F" "007F\x7F" "007F"}),
+        TraceCase{"UnicodeWithoutASingleByteIsAnEscape", "a\\u916 ?b\\u-1279?",
+                  "a\x7F"
+                  "0394b\x7F"
+                  "FB01"},
+        TraceCase{"TheEscapeLeadIsEscapedToo",
+                  "a\x7F"
+                  "0041\\u127?\\'7f",
+                  "a\x7F"
+                  "007F0041\x7F"
+                  "007F\x7F"
+                  "007F"}),
     [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
 
 TEST(RtfReader, AQuotationTravelsWithTheWordItOpens) {

@@ -149,7 +149,8 @@ TEST_F(RtfTranslation, WordsAreTranslatedAroundTheFormatting) {
 
 TEST_F(RtfTranslation, HiddenTextIsCopiedUntranslatedAndTheSentenceGoesOn) {
   Open("gen_");
-  EXPECT_EQ(TranslateMem("{\\rtf1 The dog {\\v the cat\\par \\'e9} and the car. The cat\\v  the car\\v0  and the dog.}"),
+  EXPECT_EQ(TranslateMem(
+                "{\\rtf1 The dog {\\v the cat\\par \\'e9} and the car. The cat\\v  the car\\v0  and the dog.}"),
             "{\\rtf1 De hond{\\v the cat\\par {\\uc1 \\u233 \\'e9}} en de auto. De kat\\v  the car\\v0  en de hond.}");
 }
 

@@ -26,12 +26,11 @@ TEST(RtfWriter, HighCharactersBecomeUnicodeEscapesInAGroup) {
     const char* text;
     const char* written;
   };
-  for (const Case& c : {Case{"\xE9", "{\\uc1 \\u233 \\'e9}"},
-                        Case{"caf\xE9!", "{\\uc1 caf\\u233 \\'e9!}"},
-                        Case{"a{\xFC}", "a\\{{\\uc1 \\u252 \\'fc}\\}"},
-                        // The code page's typographic bytes are their characters, not control codes.
-                        Case{"\x80 5 \x85", "{\\uc1 \\u8364 \\'80 5 \\u8230 \\'85}"},
-                        Case{"\x81", "{\\uc1 \\u129 \\'81}"}}) {
+  for (const Case& c :
+       {Case{"\xE9", "{\\uc1 \\u233 \\'e9}"}, Case{"caf\xE9!", "{\\uc1 caf\\u233 \\'e9!}"},
+        Case{"a{\xFC}", "a\\{{\\uc1 \\u252 \\'fc}\\}"},
+        // The code page's typographic bytes are their characters, not control codes.
+        Case{"\x80 5 \x85", "{\\uc1 \\u8364 \\'80 5 \\u8230 \\'85}"}, Case{"\x81", "{\\uc1 \\u129 \\'81}"}}) {
     WriterHarness w;
     w->WriteText(c.text, nullptr, kWord);
     EXPECT_EQ(w.Output(), c.written) << c.text;
@@ -46,9 +45,17 @@ TEST(RtfWriter, EscapedCharactersBecomeTheirUnicodeWord) {
     const char* text;
     const char* written;
   };
-  for (const Case& c : {Case{"Wroc\x7F" "0142aw", "Wroc{\\uc1 \\u322 ?}aw"},
-                        Case{"\x7F" "FB01x\x7F" "0394", "{\\uc1 \\u-1279 ?}x{\\uc1 \\u916 ?}"},
-                        Case{"a\x7F" "12", "a\x7F" "12"}}) {
+  for (const Case& c : {Case{"Wroc\x7F"
+                             "0142aw",
+                             "Wroc{\\uc1 \\u322 ?}aw"},
+                        Case{"\x7F"
+                             "FB01x\x7F"
+                             "0394",
+                             "{\\uc1 \\u-1279 ?}x{\\uc1 \\u916 ?}"},
+                        Case{"a\x7F"
+                             "12",
+                             "a\x7F"
+                             "12"}}) {
     WriterHarness w;
     w->WriteText(c.text, nullptr, kWord);
     EXPECT_EQ(w.Output(), c.written) << c.text;
@@ -64,7 +71,8 @@ TEST(RtfWriter, RawBytesOptionKeepsHighCharactersButHiddenTextIsEscaped) {
 
 TEST(RtfWriter, BlanksGoBetweenWordsButNotBeforeClosingPunctuationOrAfterOpening) {
   WriterHarness w;
-  for (const char* t : {"The", "dog", ",", "(", "a", ")", "...", "-x", "'", "b", "/", "c"}) w->WriteText(t, nullptr, kWord);
+  for (const char* t : {"The", "dog", ",", "(", "a", ")", "...", "-x", "'", "b", "/", "c"})
+    w->WriteText(t, nullptr, kWord);
   EXPECT_EQ(w.Output(), "The dog, (a)...-x' b/c");
 }
 
@@ -81,8 +89,8 @@ TEST(RtfWriter, MarksAreWrittenWithADelimiterOnlyWhereAControlWordNeedsOne) {
     std::initializer_list<const char*> words;
     const char* written;
   };
-  for (const Case& c : {Case{{"b0"}, "\\b0 x"}, Case{{"b "}, "\\b x"}, Case{{"i", "b1"}, "\\i\\b1 x"},
-                        Case{{"*"}, "\\*x"}}) {
+  for (const Case& c :
+       {Case{{"b0"}, "\\b0 x"}, Case{{"b "}, "\\b x"}, Case{{"i", "b1"}, "\\i\\b1 x"}, Case{{"*"}, "\\*x"}}) {
     WriterHarness w;
     TMark* list = nullptr;
     for (const char* word : c.words) AppendMark(list, WordMark(kRtfMarkControl, word));
@@ -101,7 +109,8 @@ TEST(RtfWriter, MarksAreWrittenWithADelimiterOnlyWhereAControlWordNeedsOne) {
 
 TEST(RtfWriter, QuotationMarksAreRestoredAroundTheWord) {
   WriterHarness w;
-  w->WriteText("'dog'", ListOf({ByteMark(kRtfMarkWordQuote, kQuoteLeftDouble), ByteMark(kRtfMarkQuote, kQuoteRightDouble)}),
+  w->WriteText("'dog'",
+               ListOf({ByteMark(kRtfMarkWordQuote, kQuoteLeftDouble), ByteMark(kRtfMarkQuote, kQuoteRightDouble)}),
                kWord);
   w->WriteText("'cat'", ListOf({ByteMark(kRtfMarkWordQuote, 0x93), ByteMark(kRtfMarkQuote, 0x94)}), kWord);
   w->WriteText("'s", nullptr, kWord);
@@ -154,12 +163,10 @@ TEST(RtfWriter, UntranslatedWordsAreTaggedWithTheSourceLanguageAndEmphasis) {
     std::uint8_t direction;
     const char* written;
   };
-  for (const Case& c : {Case{0x000, 0, "x {\\lang1033\\langnp1033 dog}"},
-                        Case{0x000, 1, "x {\\lang1043\\langnp1043 dog}"},
-                        Case{0x100, 0, "x {\\lang1033\\langnp1033 {\\uld dog}}"},
-                        Case{0x210, 0, "x {\\strike dog}"},
-                        Case{0x310, 0, "x {\\i dog}"},
-                        Case{0x410, 0, "x dog"}}) {
+  for (const Case& c :
+       {Case{0x000, 0, "x {\\lang1033\\langnp1033 dog}"}, Case{0x000, 1, "x {\\lang1043\\langnp1043 dog}"},
+        Case{0x100, 0, "x {\\lang1033\\langnp1033 {\\uld dog}}"}, Case{0x210, 0, "x {\\strike dog}"},
+        Case{0x310, 0, "x {\\i dog}"}, Case{0x410, 0, "x dog"}}) {
     WriterHarness w(c.options, c.direction);
     w->WriteText("x", nullptr, kWord);
     w->WriteText("dog", nullptr, kUnknownWord);

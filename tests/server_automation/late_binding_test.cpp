@@ -136,8 +136,7 @@ class HostObject : public Interface {
   }
   HRESULT GetTypeInfo(std::uint32_t, LCID, ITypeInfo**) override { return DISP_E_BADINDEX; }
   HRESULT GetIDsOfNames(const IID&, char16_t**, std::uint32_t, LCID, DISPID*) override { return DISP_E_UNKNOWNNAME; }
-  HRESULT Invoke(DISPID, const IID&, LCID, std::uint16_t, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                 std::uint32_t*) override {
+  HRESULT Invoke(DISPID, const IID&, LCID, std::uint16_t, DISPPARAMS*, VARIANT*, EXCEPINFO*, std::uint32_t*) override {
     return DISP_E_MEMBERNOTFOUND;
   }
   HRESULT Done(std::int32_t success) {
@@ -349,8 +348,11 @@ TEST_F(LateBinding, CallsThatDoNotFitGetTheStandardErrorsAndTheServerKeepsServin
       {u"TranslateText", {Value(u"")}, DISPATCH_METHOD, DISP_E_BADPARAMCOUNT, 0xFFFFFFFF},
       {u"TranslateText", {Value(u""), Value(u"a"), Value(u"b")}, DISPATCH_METHOD, DISP_E_BADPARAMCOUNT, 0xFFFFFFFF},
       {u"TranslateText", {Value(sink.Dispatch()), Value(u"a")}, DISPATCH_METHOD, DISP_E_TYPEMISMATCH, 1},
-      {u"Translate", {Value(u""), Value(u"no source"), Value(sink.Dispatch())}, DISPATCH_METHOD,
-       DISP_E_TYPEMISMATCH, 1},
+      {u"Translate",
+       {Value(u""), Value(u"no source"), Value(sink.Dispatch())},
+       DISPATCH_METHOD,
+       DISP_E_TYPEMISMATCH,
+       1},
       {u"TranslateText", {Value(u""), Value(u"a")}, DISPATCH_PROPERTYPUT, DISP_E_MEMBERNOTFOUND, 0xFFFFFFFF},
   };
   for (const Case& c : cases) {
@@ -364,8 +366,7 @@ TEST_F(LateBinding, CallsThatDoNotFitGetTheStandardErrorsAndTheServerKeepsServin
   Value empty(u"");
   VARIANT arguments[] = {empty};
   DISPPARAMS one{arguments, nullptr, 1, 0};
-  EXPECT_EQ(engine->Invoke(99, IID_NULL, 0, DISPATCH_METHOD, &one, nullptr, nullptr, nullptr),
-            DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(engine->Invoke(99, IID_NULL, 0, DISPATCH_METHOD, &one, nullptr, nullptr, nullptr), DISP_E_MEMBERNOTFOUND);
   VARIANT odd;
   VariantInit(&odd);
   odd.vt = 0x7FF;

@@ -51,8 +51,8 @@ struct NamedTable {
   const SingleByteTable* table;
 };
 const NamedTable kTables[] = {
-    {2, &kMacRomanTable},   {437, &kCp437Table},   {850, &kCp850Table},   {1252, &kCp1252Table},
-    {1253, &kCp1253Table},  {1254, &kCp1254Table}, {1255, &kCp1255Table}, {1256, &kCp1256Table},
+    {2, &kMacRomanTable},  {437, &kCp437Table},   {850, &kCp850Table},   {1252, &kCp1252Table},
+    {1253, &kCp1253Table}, {1254, &kCp1254Table}, {1255, &kCp1255Table}, {1256, &kCp1256Table},
 };
 
 TEST(CodePageTables, AreAsciiBelow80AndOneToOne) {
@@ -84,8 +84,8 @@ TEST(CodePageTables, AgreeWithTheSystemConversionExceptWhereWindowsDiffers) {
       {1252, {0x81, 0x8D, 0x8F, 0x90, 0x9D}},
       {1253, {0x81, 0x88, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xAA, 0xD2, 0xFF}},
       {1254, {0x81, 0x8D, 0x8E, 0x8F, 0x90, 0x9D, 0x9E}},
-      {1255, {0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xCA, 0xD9, 0xDA, 0xDB, 0xDC,
-              0xDD, 0xDE, 0xDF, 0xFB, 0xFC, 0xFF}},
+      {1255, {0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F,
+              0xCA, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF, 0xFB, 0xFC, 0xFF}},
       {1256, {}},
   };
   for (std::size_t t = 0; t < std::size(kTables); ++t) {
@@ -171,17 +171,30 @@ TEST_F(CodePages, Utf16InputSkipsOnlyItsOwnMark) {
   // FE FF names 1201, so for 1200 it is the character U+FFFE.
   EXPECT_EQ(ToWide({true, 1200}, Bytes({0xFE, 0xFF, 0x00, 0x61})), u"\xFFFE\x6100");
   EXPECT_EQ(ToWide({true, 1201}, Bytes({0xFE, 0xFF, 0x00, 0x61})), u"a");
-  EXPECT_EQ(ToWide({false, 1200}, Bytes({0xFF, 0xFE, 0x61, 0x00})), u"\xFEFF" u"a");
+  EXPECT_EQ(ToWide({false, 1200}, Bytes({0xFF, 0xFE, 0x61, 0x00})),
+            u"\xFEFF"
+            u"a");
   EXPECT_EQ(ToWide({true, 1200}, Bytes({0x61, 0x00, 0x62})), u"a");  // an odd last byte is dropped
   EXPECT_EQ(ToWide({false, 1201}, Bytes({0x00, 0x61, 0x00, 0x62}), 1), u"a");
   // A mark of another code page before single-byte text is text.
-  EXPECT_EQ(ToWide({true, 1252}, Bytes({0xFF, 0xFE, 0x41})), u"\x00FF\x00FE" u"A");
-  EXPECT_EQ(ToWide({true, 65001}, "\xEF\xBB\xBF" "a\xC3\xA9"), u"a\x00E9");
-  EXPECT_EQ(ToWide({false, 65001}, "\xEF\xBB\xBF" "a"), u"\xFEFF" u"a");
+  EXPECT_EQ(ToWide({true, 1252}, Bytes({0xFF, 0xFE, 0x41})),
+            u"\x00FF\x00FE"
+            u"A");
+  EXPECT_EQ(ToWide({true, 65001},
+                   "\xEF\xBB\xBF"
+                   "a\xC3\xA9"),
+            u"a\x00E9");
+  EXPECT_EQ(ToWide({false, 65001},
+                   "\xEF\xBB\xBF"
+                   "a"),
+            u"\xFEFF"
+            u"a");
 }
 
 TEST_F(CodePages, Utf8GoesOutWithTheMarkWhenItFits) {
-  EXPECT_EQ(FromWide({true, 65001}, u"abc"), "\xEF\xBB\xBF" "abc");
+  EXPECT_EQ(FromWide({true, 65001}, u"abc"),
+            "\xEF\xBB\xBF"
+            "abc");
   EXPECT_EQ(FromWide({true, 65001}, u"abc", 2), "");
   EXPECT_EQ(FromWide({true, 65001}, u"abc", 3), "\xEF\xBB\xBF");
   EXPECT_EQ(FromWide({false, 65001}, u"abc", 2), "ab");
@@ -201,10 +214,22 @@ TEST_F(CodePages, Utf7GoesThroughTheSystemBehindItsFiveByteMark) {
 }
 
 TEST_F(CodePages, OtherCodePagesGoThroughTheSystem) {
-  EXPECT_EQ(ToWide({false, 932}, "\x82\xA0" "a"), u"\x3042" u"a");
-  EXPECT_EQ(FromWide({false, 932}, u"\x3042" u"a"), "\x82\xA0" "a");
-  EXPECT_EQ(ToWide({false, 932}, "\x82\xA0" "a", 1), u"");  // does not fit: nothing
-  EXPECT_EQ(ToWide({false, 932}, "\x82\xA0", 0), u"");      // no room is not a size question
+  EXPECT_EQ(ToWide({false, 932},
+                   "\x82\xA0"
+                   "a"),
+            u"\x3042"
+            u"a");
+  EXPECT_EQ(FromWide({false, 932},
+                     u"\x3042"
+                     u"a"),
+            "\x82\xA0"
+            "a");
+  EXPECT_EQ(ToWide({false, 932},
+                   "\x82\xA0"
+                   "a",
+                   1),
+            u"");                                       // does not fit: nothing
+  EXPECT_EQ(ToWide({false, 932}, "\x82\xA0", 0), u"");  // no room is not a size question
   EXPECT_EQ(FromWide({false, 932}, u"\x3042", 1), "");
   EXPECT_EQ(FromWide({false, 932}, u"\x3042", 0), "");
   EXPECT_EQ(ToWide({false, 12345}, "abc"), u"");  // no such code page
@@ -233,8 +258,7 @@ TEST_F(CodePages, DetectBomNamesTheMarkOrTheAnsiCodePage) {
   };
   for (const auto& c : cases) {
     std::uint32_t length = 99;
-    EXPECT_EQ(DetectBom(c.bytes.data(), static_cast<std::uint32_t>(c.bytes.size()), length), c.codePage)
-        << c.bytes;
+    EXPECT_EQ(DetectBom(c.bytes.data(), static_cast<std::uint32_t>(c.bytes.size()), length), c.codePage) << c.bytes;
     EXPECT_EQ(length, c.length) << c.bytes;
   }
   platform::testing::SetAnsiCodePage(1253);  // asked afresh on every call
@@ -245,9 +269,7 @@ TEST_F(CodePages, DetectBomNamesTheMarkOrTheAnsiCodePage) {
 
 // When the ANSI code page is the converter's own, a text without a mark has
 // nothing skipped.
-TEST_F(CodePages, NoMarkSkipsNothingForTheAnsiCodePage) {
-  EXPECT_EQ(ToWide({true, 1252}, "abc"), u"abc");
-}
+TEST_F(CodePages, NoMarkSkipsNothingForTheAnsiCodePage) { EXPECT_EQ(ToWide({true, 1252}, "abc"), u"abc"); }
 
 TEST(Utf8Coder, DecodesLenientlyAndStopsAtWholeCharacters) {
   struct Case {
@@ -256,18 +278,24 @@ TEST(Utf8Coder, DecodesLenientlyAndStopsAtWholeCharacters) {
     std::uint32_t room;
   };
   const std::vector<Case> cases = {
-      {"\xC3", u"", 8},                                   // cut short: dropped
-      {"ab\xE2\x82", u"ab", 8},                           // likewise at the end of a text
-      {"\xF4\x90\x80\x80", u"\xFFFD", 8},                 // past U+10FFFF
-      {"\xED\xA0\x80", u"\xD800", 8},                     // an encoded surrogate passes
-      {"\xF0\x9F\x98\x80", u"\xD83D\xDE00", 8},           // a pair
-      {"\xC0\xAF", u"/", 8},                              // overlong: its value
-      {"\x80" "a", u"\x0080" u"a", 8},                    // a stray trailing byte
-      {"\xC3\x28", u"h", 8},                              // trailing bytes are not checked
-      {"\xF8\x88\x80\x80\x80", u"\xFFFD", 8},             // five-byte form past Unicode
-      {"\xFC\x80\x80\x80\x80\x81", u"\x0001", 8},         // six-byte overlong form
-      {"\xF0\x9F\x98\x80", u"", 1},                       // a pair needs two units
-      {"ab\xF0\x9F\x98\x80" "c", u"ab", 3},
+      {"\xC3", u"", 8},                          // cut short: dropped
+      {"ab\xE2\x82", u"ab", 8},                  // likewise at the end of a text
+      {"\xF4\x90\x80\x80", u"\xFFFD", 8},        // past U+10FFFF
+      {"\xED\xA0\x80", u"\xD800", 8},            // an encoded surrogate passes
+      {"\xF0\x9F\x98\x80", u"\xD83D\xDE00", 8},  // a pair
+      {"\xC0\xAF", u"/", 8},                     // overlong: its value
+      {"\x80"
+       "a",
+       u"\x0080"
+       u"a",
+       8},                                         // a stray trailing byte
+      {"\xC3\x28", u"h", 8},                       // trailing bytes are not checked
+      {"\xF8\x88\x80\x80\x80", u"\xFFFD", 8},      // five-byte form past Unicode
+      {"\xFC\x80\x80\x80\x80\x81", u"\x0001", 8},  // six-byte overlong form
+      {"\xF0\x9F\x98\x80", u"", 1},                // a pair needs two units
+      {"ab\xF0\x9F\x98\x80"
+       "c",
+       u"ab", 3},
       {"abc", u"ab", 2},
       {"\xEF\xBF\xBF", u"\xFFFF", 1},
   };
@@ -287,11 +315,19 @@ TEST(Utf8Coder, EncodesSurrogatesPairedOrAlone) {
   };
   const std::vector<Case> cases = {
       {u"\xD800", "\xED\xA0\x80", 8},
-      {u"\xDE00" u"a", "\xED\xB8\x80" "a", 8},
-      {u"\xD83D" u"a", "\xED\xA0\xBD" "a", 8},  // a high surrogate without its partner
+      {u"\xDE00"
+       u"a",
+       "\xED\xB8\x80"
+       "a",
+       8},
+      {u"\xD83D"
+       u"a",
+       "\xED\xA0\xBD"
+       "a",
+       8},  // a high surrogate without its partner
       {u"\xD83D\xDE00", "\xF0\x9F\x98\x80", 8},
       {u"\x007F\x0080\x07FF\x0800\xFFFF", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF", 16},
-      {u"a\x00E9", "a", 2},                      // nothing of a character that does not fit
+      {u"a\x00E9", "a", 2},  // nothing of a character that does not fit
       {u"\xD83D\xDE00", "", 3},
       {u"", "", 0},
   };

@@ -28,16 +28,25 @@ std::string Encode(std::uint32_t codePage, const std::u16string& units, bool* us
 
 TEST(SystemConversion, ConvertsDoubleByteAndStatefulCodePages) {
   EXPECT_EQ(Decode(932, "\x82\xA0\x81\x5F"), u"\x3042\xFF3C");
-  EXPECT_EQ(Encode(932, u"\x3042" u"a"), "\x82\xA0" "a");
+  EXPECT_EQ(Encode(932,
+                   u"\x3042"
+                   u"a"),
+            "\x82\xA0"
+            "a");
   EXPECT_EQ(Decode(936, "\xC4\xE3"), u"\x4F60");
   EXPECT_EQ(Decode(65001, "\xE2\x82\xAC"), u"\x20AC");
   EXPECT_EQ(Decode(28592, "\xA1"), u"\x0104");
   // A stateful code page ends in its initial state.
-  EXPECT_EQ(Encode(50220, u"\x3042" u"a"), "\x1B$B$\"\x1B(Ba");
+  EXPECT_EQ(Encode(50220,
+                   u"\x3042"
+                   u"a"),
+            "\x1B$B$\"\x1B(Ba");
 }
 
 TEST(SystemConversion, ACapacityOfZeroAsksForTheSize) {
-  const std::string bytes = "\x82\xA0" "abc";
+  const std::string bytes =
+      "\x82\xA0"
+      "abc";
   SetLastError(99);
   EXPECT_EQ(MultiByteToWideChar(932, 0, bytes.data(), 5, nullptr, 0), 4);
   EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
@@ -95,7 +104,11 @@ TEST(SystemConversion, MinusOneCountsUpToAndWithTheTerminator) {
 }
 
 TEST(SystemConversion, BadBytesBecomeReplacementCharacters) {
-  EXPECT_EQ(Decode(65001, "a\xFF" "b"), u"a\xFFFD" u"b");
+  EXPECT_EQ(Decode(65001,
+                   "a\xFF"
+                   "b"),
+            u"a\xFFFD"
+            u"b");
   EXPECT_EQ(Decode(932, "a\x82"), u"a\xFFFD");  // a lead byte at the end
 }
 
@@ -103,10 +116,17 @@ TEST(SystemConversion, MissingCharactersBecomeTheDefaultCharacter) {
   bool used = true;
   EXPECT_EQ(Encode(1253, u"\x0391", &used), "\xC1");
   EXPECT_FALSE(used);
-  EXPECT_EQ(Encode(1253, u"a\x4E2D" u"b", &used), "a?b");
+  EXPECT_EQ(Encode(1253,
+                   u"a\x4E2D"
+                   u"b",
+                   &used),
+            "a?b");
   EXPECT_TRUE(used);
-  EXPECT_EQ(Encode(1253, u"\xD800" u"a\xDC00"), "?a?");  // unpaired surrogates
-  EXPECT_EQ(Encode(1253, u"a\xD83D"), "a?");             // a high surrogate at the end
+  EXPECT_EQ(Encode(1253,
+                   u"\xD800"
+                   u"a\xDC00"),
+            "?a?");                           // unpaired surrogates
+  EXPECT_EQ(Encode(1253, u"a\xD83D"), "a?");  // a high surrogate at the end
   EXPECT_EQ(Encode(1253, u"\xD83D\xDE00"), "??");
   EXPECT_EQ(Encode(1253, u"\x4E2D", &used, "*"), "*");
   // In a stateful code page the "?" is written in the state it needs: back

@@ -60,7 +60,7 @@ TEST(BrowsingSchema, TheTwoBuildsDifferInSearchTypesOrderAndBinding) {
   EXPECT_EQ(enNl.fields[10].type, u"Boolean");
   EXPECT_EQ(enNl.fields[3].binding, u"Translation");
   EXPECT_EQ(enNl.fields[8].binding, u"Source");  // VerbType
-  EXPECT_EQ(enNl.fields[14].uiName, u"");         // SpecialInflections
+  EXPECT_EQ(enNl.fields[14].uiName, u"");        // SpecialInflections
   EXPECT_EQ(enNl.fields[17].name, u"Translation_Inflections");
   EXPECT_TRUE(enNl.fields[17].shown);
   EXPECT_FALSE(enNl.fields[16].shown);
@@ -98,10 +98,18 @@ TEST(FieldMenus, TwelveFieldsInCodeUnitOrderWithTheirValues) {
   const FieldUINamesRecord english = Menus(u"en");
   std::vector<std::pair<std::u16string, std::size_t>> shape;
   for (const auto& [field, values] : english.Fields()) shape.emplace_back(field, values.size());
-  EXPECT_EQ(shape, (std::vector<std::pair<std::u16string, std::size_t>>{
-                       {u"Adjective_Short", 2}, {u"AttributeType", 3}, {u"FixedGender", 5}, {u"Gender", 9},
-                       {u"Noun_AnimateObject", 2}, {u"Noun_GenitiveEnding", 2}, {u"POS", 9}, {u"Requires", 7},
-                       {u"SemanticFeatures", 6}, {u"VerbAspect", 6}, {u"VerbRequiresThat", 2}, {u"VerbType", 13}}));
+  EXPECT_EQ(shape, (std::vector<std::pair<std::u16string, std::size_t>>{{u"Adjective_Short", 2},
+                                                                        {u"AttributeType", 3},
+                                                                        {u"FixedGender", 5},
+                                                                        {u"Gender", 9},
+                                                                        {u"Noun_AnimateObject", 2},
+                                                                        {u"Noun_GenitiveEnding", 2},
+                                                                        {u"POS", 9},
+                                                                        {u"Requires", 7},
+                                                                        {u"SemanticFeatures", 6},
+                                                                        {u"VerbAspect", 6},
+                                                                        {u"VerbRequiresThat", 2},
+                                                                        {u"VerbType", 13}}));
   std::vector<std::u16string> pos;
   for (const auto& [code, label] : english.Fields().at(u"POS")) pos.push_back(code);
   EXPECT_EQ(pos, (std::vector<std::u16string>{u"Adjective", u"Adverb", u"Conjunction", u"Interjection", u"Noun",
@@ -256,14 +264,22 @@ TEST(SearchParams, TextMatchesBySearchType) {
     bool matches;
   };
   const Case cases[] = {
-      {u"All", u"", u"anything", true},        {u"All", u"xyz", u"", true},
-      {u"Start", u"HOU", u"house", true},      {u"Start", u"hou", u"ho", false},
-      {u"Start", u"", u"house", true},         {u"Start", u"use", u"house", false},
-      {u"End", u"USE", u"house", false},       {u"End", u"use", u"house", true},
-      {u"End", u"house", u"use", false},       {u"End", u"se", u"sese", true},
-      {u"Exact", u"HOUSE", u"house", true},    {u"Exact", u"hous", u"house", false},
-      {u"Rough", u"HOUSE", u"house", true},    {u"Rough", u"house", u"houses", false},
-      {u"FindUndefinedWords", u"x", u"x", false}, {u"", u"x", u"x", false},
+      {u"All", u"", u"anything", true},
+      {u"All", u"xyz", u"", true},
+      {u"Start", u"HOU", u"house", true},
+      {u"Start", u"hou", u"ho", false},
+      {u"Start", u"", u"house", true},
+      {u"Start", u"use", u"house", false},
+      {u"End", u"USE", u"house", false},
+      {u"End", u"use", u"house", true},
+      {u"End", u"house", u"use", false},
+      {u"End", u"se", u"sese", true},
+      {u"Exact", u"HOUSE", u"house", true},
+      {u"Exact", u"hous", u"house", false},
+      {u"Rough", u"HOUSE", u"house", true},
+      {u"Rough", u"house", u"houses", false},
+      {u"FindUndefinedWords", u"x", u"x", false},
+      {u"", u"x", u"x", false},
   };
   for (const Case& c : cases) {
     SearchParamsRecord params;
@@ -365,7 +381,8 @@ TEST(MorphologyCommands, AlterationsCountEveryOccurrence) {
   UILanguageScope english(lang::kEnglish);
   EXPECT_EQ(All(AlterationPatternsCommand(u"<Source>aaa</Source><POS>Noun</POS>"), u"Alteration"),
             (std::vector<std::u16string>{u"None", u"1,!;aa to a at 1", u"2,!;aa to a at 2"}));
-  EXPECT_EQ(AlterationPatternsCommand(u"<Source>groot</Source><POS>Adjective</POS><Adjective_Short>1</Adjective_Short>"),
+  EXPECT_EQ(AlterationPatternsCommand(
+                u"<Source>groot</Source><POS>Adjective</POS><Adjective_Short>1</Adjective_Short>"),
             u"");
   EXPECT_EQ(All(AlterationPatternsCommand(u"<Source>groot</Source><POS>Adjective</POS>"), u"Alteration").size(), 2u);
   UILanguageScope dutch(lang::kDutch);

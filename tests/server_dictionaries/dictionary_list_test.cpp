@@ -88,10 +88,11 @@ TEST_F(Dictionaries, NamesAndFilesOfTheDictionaries) {
 }
 
 TEST_F(Dictionaries, NamesThatLeaveTheUserFolderAreRefused) {
-  for (const std::u16string& name : std::initializer_list<std::u16string>{u"..\\DIC\\gen", u"../DIC/gen", u"\\DIC\\gen", u"C:gen", u"a\\b\\c", u"*",
-                                    u"", u"CON", u"Sub\\lpt1", u"nul.txt", std::u16string(250, u'x'),
-                                    // Names a shared folder cannot hold.
-                                    u" ", u"<tag>", u"a|b", u"a\"b", u"Mine.", u"Mine ", u" \\Mine"}) {
+  for (const std::u16string& name :
+       std::initializer_list<std::u16string>{u"..\\DIC\\gen", u"../DIC/gen", u"\\DIC\\gen", u"C:gen", u"a\\b\\c", u"*",
+                                             u"", u"CON", u"Sub\\lpt1", u"nul.txt", std::u16string(250, u'x'),
+                                             // Names a shared folder cannot hold.
+                                             u" ", u"<tag>", u"a|b", u"a\"b", u"Mine.", u"Mine ", u" \\Mine"}) {
     EXPECT_THROW(UserDictionaryPath(name), HResultException) << std::string(name.begin(), name.end());
   }
   EXPECT_EQ(UserDictionaryPath(u"Sub\\Mine"), folder_.Folder() + "\\User Dictionaries\\Sub\\Mine_EH.dic");

@@ -94,8 +94,8 @@ class DictionaryWrites : public ::testing::Test {
     const std::string out = folder_.Native("translated.txt");
     const std::string err = folder_.Native("errors.txt");
     const std::string command = std::string("'") + ZR_DIST + "/engine-host' --direct-core --dictionary '" +
-                                (folder_.path() / "dic" / "Mine_").string() + "' '" + in + "' >'" + out +
-                                "' 2>'" + err + "'";
+                                (folder_.path() / "dic" / "Mine_").string() + "' '" + in + "' >'" + out + "' 2>'" +
+                                err + "'";
     const int raw = std::system(command.c_str());
     *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::vector<std::string> lines;
@@ -189,7 +189,7 @@ TEST_F(DictionaryWrites, TheEditorLinkReportsAFullDisk) {
 TEST_F(DictionaryWrites, AFolderWithoutWriteAccessFailsTheWrite) {
   Add(path_, 0);
   fs::permissions(folder_.path() / "dic", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                               fs::perms::others_read | fs::perms::others_exec);
+                                              fs::perms::others_read | fs::perms::others_exec);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

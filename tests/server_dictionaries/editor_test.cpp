@@ -219,11 +219,10 @@ TEST_F(LinkOnRecorder, EntryCountsAndTheirFailures) {
   EXPECT_EQ(link.QueryEntryCount("C:\\z_eh.dic"), -1);
   // Opened dictionaries are ended, also when the count failed; a failed
   // open is not.
-  EXPECT_EQ(recorded_.commands, (std::vector<std::pair<std::int32_t, std::string>>{{1, "C:\\x_eh.dic"},
-                                                                                  {2, "C:\\x_eh.dic"},
-                                                                                  {1, "C:\\y_eh.dic"},
-                                                                                  {2, "C:\\y_eh.dic"},
-                                                                                  {1, "C:\\z_eh.dic"}}));
+  EXPECT_EQ(
+      recorded_.commands,
+      (std::vector<std::pair<std::int32_t, std::string>>{
+          {1, "C:\\x_eh.dic"}, {2, "C:\\x_eh.dic"}, {1, "C:\\y_eh.dic"}, {2, "C:\\y_eh.dic"}, {1, "C:\\z_eh.dic"}}));
 }
 
 TEST_F(LinkOnRecorder, WritingEntriesSendsFourRecordsAndMovesTheCachedCount) {
@@ -274,7 +273,8 @@ DictionaryRecord AdverbRecord(const std::vector<std::string>& forms, std::uint8_
 }
 
 // A result block: flags, announced pair count, then the pairs as given.
-std::vector<std::uint8_t> Batch(std::int32_t flags, std::int32_t announced, const std::vector<DictionaryRecord>& records) {
+std::vector<std::uint8_t> Batch(std::int32_t flags, std::int32_t announced,
+                                const std::vector<DictionaryRecord>& records) {
   std::vector<std::uint8_t> block(kDataHeaderSize);
   WriteInt32(block.data(), flags);
   WriteInt32(block.data() + kDataCountOffset, announced);
@@ -414,9 +414,9 @@ TEST_F(RealEditor, EntriesAreWrittenCountedFoundAndReplaced) {
 }
 
 TEST_F(RealEditor, TheClassIsRecordedInTheRegistryStore) {
-  EXPECT_EQ(Registry(platform::HKEY_CLASSES_ROOT, std::string("CLSID\\") + kDictionaryEditorClsidText)
-                .GetString("", ""),
-            "Vazavo Dictionary");
+  EXPECT_EQ(
+      Registry(platform::HKEY_CLASSES_ROOT, std::string("CLSID\\") + kDictionaryEditorClsidText).GetString("", ""),
+      "Vazavo Dictionary");
 }
 
 TEST_F(RealEditor, TheGeneralDictionaryIsReadWhole) {
@@ -475,8 +475,8 @@ TEST_F(RealEditor, ADamagedRecordLeavesTheOtherEntriesFound) {
 
 TEST_F(RealEditor, BlocksAreCheckedAsOutsideInput) {
   void* object = nullptr;
-  ASSERT_EQ(platform::CoCreateInstance(CLSID_DictionaryEditor, nullptr, platform::CLSCTX_LOCAL_SERVER,
-                                       IID_IDataObject, &object),
+  ASSERT_EQ(platform::CoCreateInstance(CLSID_DictionaryEditor, nullptr, platform::CLSCTX_LOCAL_SERVER, IID_IDataObject,
+                                       &object),
             platform::S_OK);
   auto* editor = static_cast<IDataObject*>(object);
   const auto send = [&](std::uint16_t format, std::size_t size, auto fill) {
@@ -522,8 +522,7 @@ TEST_F(RealEditor, BlocksAreCheckedAsOutsideInput) {
                    b[756 + 3] = 9;  // more words than slots
                  }),
             platform::E_INVALIDARG);
-  EXPECT_EQ(send(DataClipboardFormat(), kWriteBlockSize, [](std::uint8_t* b) { WriteInt32(b + 8, 4); }),
-            platform::S_OK)
+  EXPECT_EQ(send(DataClipboardFormat(), kWriteBlockSize, [](std::uint8_t* b) { WriteInt32(b + 8, 4); }), platform::S_OK)
       << "four empty records change nothing";
   EXPECT_EQ(command(2, mine), platform::S_OK);
   editor->Release();

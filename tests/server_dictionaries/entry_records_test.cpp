@@ -99,9 +99,10 @@ TEST(EncodeRecords, WordsIntoSlotsCutAtEightAnd29Bytes) {
 TEST(EncodeRecords, CodesGoOnlyToTheDutchSide) {
   EngineFolder folder("encode-sides");
   DictionaryEntry noun;
-  noun.ReadXml(u"<Source>house</Source><Translation>huis</Translation><POS>Noun</POS><Gender>Neuter</Gender>"
-               u"<SemanticFeatures>Geography</SemanticFeatures><Inflection_Pattern>-en</Inflection_Pattern>"
-               u"<Alteration>4,&amp;;s to z at 4</Alteration>");
+  noun.ReadXml(
+      u"<Source>house</Source><Translation>huis</Translation><POS>Noun</POS><Gender>Neuter</Gender>"
+      u"<SemanticFeatures>Geography</SemanticFeatures><Inflection_Pattern>-en</Inflection_Pattern>"
+      u"<Alteration>4,&amp;;s to z at 4</Alteration>");
   DictionaryRecord source{}, translation{};
   noun.EncodeRecords(source, translation, kEnNl);
   EXPECT_TRUE(AllZero(SlotCodes(source, 0), 16));
@@ -317,10 +318,13 @@ TEST(RoundTrip, EveryCodedFieldValue) {
   check(u"Adjective", &DictionaryEntry::AttributeType,
         {u"AttributeType_Adjective", u"AttributeType_Possesive", u"AttributeType_Numeral"});
   check(u"Adjective", &DictionaryEntry::Adjective_Short, {u"1", u"0"});
-  const std::initializer_list<std::u16string_view> requirements = {
-      u"RequiresNominative",   u"RequiresGenitive",      u"RequiresDative",
-      u"RequiresAccusative",   u"RequiresInstrumental",  u"RequiresPrepositional",
-      u"RequiresDativeAnimateAccusativeInanimate"};
+  const std::initializer_list<std::u16string_view> requirements = {u"RequiresNominative",
+                                                                   u"RequiresGenitive",
+                                                                   u"RequiresDative",
+                                                                   u"RequiresAccusative",
+                                                                   u"RequiresInstrumental",
+                                                                   u"RequiresPrepositional",
+                                                                   u"RequiresDativeAnimateAccusativeInanimate"};
   check(u"Preposition", &DictionaryEntry::Requires, requirements);
   check(u"Verb", &DictionaryEntry::Requires, requirements);
   check(u"Article", &DictionaryEntry::Gender, requirements);
@@ -329,8 +333,8 @@ TEST(RoundTrip, EveryCodedFieldValue) {
          u"transitive", u"reflexive"});
   check(u"Verb", &DictionaryEntry::VerbType,
         {u"Simple", u"Modal", u"VerbType_AuxiliaryHebben", u"AuxiliaryIs", u"AuxiliaryDo", u"AuxiliaryBeen",
-         u"VerbType_AuxiliaryZijn", u"VerbType_AuxiliaryWorden", u"VerbType_AuxiliaryOther",
-         u"VerbType_RequiresHebben", u"VerbType_RequiresZijn", u"VerbType_RequiresHebbenAndZijn"});
+         u"VerbType_AuxiliaryZijn", u"VerbType_AuxiliaryWorden", u"VerbType_AuxiliaryOther", u"VerbType_RequiresHebben",
+         u"VerbType_RequiresZijn", u"VerbType_RequiresHebbenAndZijn"});
   for (const std::u16string_view pos : {u"Adjective", u"Adverb", u"Noun", u"Verb", u"Preposition", u"Article",
                                         u"Conjunction", u"Interjection", u"Participle"}) {
     check(std::u16string(pos), &DictionaryEntry::POS, {pos});

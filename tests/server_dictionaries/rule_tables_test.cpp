@@ -90,29 +90,29 @@ TEST_P(RegularVerbs, PastClassSuffixAndStemChange) {
 
 constexpr std::array<std::uint8_t, 3> kNone{0, 0, 0};
 
-INSTANTIATE_TEST_SUITE_P(
-    Dutch, RegularVerbs,
-    ::testing::Values(RegularVerb{u"antwoord", u"en", 3, kNone, kNone},       // antwoordde
-                      RegularVerb{u"wacht", u"en", 22, kNone, kNone},         // wachtte
-                      RegularVerb{u"werk", u"en", 'w', kNone, kNone},         // werkte
-                      RegularVerb{u"stop", u"pen", 'w', {2, '1', '9'}, kNone},  // stoppen: doubled p
-                      RegularVerb{u"mis", u"sen", 'w', {2, '2', '1'}, kNone},   // missen: doubled s
-                      RegularVerb{u"lach", u"en", 'w', kNone, kNone},         // lachte: ch is voiceless
-                      RegularVerb{u"ruim", u"en", 35, kNone, kNone},          // ruimde
-                      RegularVerb{u"mak", u"en", 'w', kNone, {2, 2, 129}},    // maak
-                      RegularVerb{u"hor", u"en", 35, kNone, {2, 2, 224}},     // hoor
-                      RegularVerb{u"lev", u"en", 35, kNone, {2, 3, 217}},     // leef
-                      RegularVerb{u"verv", u"en", 35, kNone, {2, 4, 177}},    // verf
-                      RegularVerb{u"reiz", u"en", 35, kNone, {2, 4, 185}},    // reis
-                      RegularVerb{u"zoek", u"en", 'w', kNone, kNone},         // oe stays
-                      RegularVerb{u"ski\u00EB", u"n", 35, kNone, {2, 3, 212}}),  // ski
-    [](const ::testing::TestParamInfo<RegularVerb>& info) {
-      std::string name;
-      for (const char16_t* c = info.param.stem; *c != 0; ++c) {
-        if (*c < 128) name += static_cast<char>(*c);
-      }
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Dutch, RegularVerbs,
+                         ::testing::Values(RegularVerb{u"antwoord", u"en", 3, kNone, kNone},  // antwoordde
+                                           RegularVerb{u"wacht", u"en", 22, kNone, kNone},    // wachtte
+                                           RegularVerb{u"werk", u"en", 'w', kNone, kNone},    // werkte
+                                           RegularVerb{
+                                               u"stop", u"pen", 'w', {2, '1', '9'}, kNone},  // stoppen: doubled p
+                                           RegularVerb{u"mis", u"sen", 'w', {2, '2', '1'}, kNone},  // missen: doubled s
+                                           RegularVerb{u"lach", u"en", 'w', kNone, kNone},  // lachte: ch is voiceless
+                                           RegularVerb{u"ruim", u"en", 35, kNone, kNone},   // ruimde
+                                           RegularVerb{u"mak", u"en", 'w', kNone, {2, 2, 129}},       // maak
+                                           RegularVerb{u"hor", u"en", 35, kNone, {2, 2, 224}},        // hoor
+                                           RegularVerb{u"lev", u"en", 35, kNone, {2, 3, 217}},        // leef
+                                           RegularVerb{u"verv", u"en", 35, kNone, {2, 4, 177}},       // verf
+                                           RegularVerb{u"reiz", u"en", 35, kNone, {2, 4, 185}},       // reis
+                                           RegularVerb{u"zoek", u"en", 'w', kNone, kNone},            // oe stays
+                                           RegularVerb{u"ski\u00EB", u"n", 35, kNone, {2, 3, 212}}),  // ski
+                         [](const ::testing::TestParamInfo<RegularVerb>& info) {
+                           std::string name;
+                           for (const char16_t* c = info.param.stem; *c != 0; ++c) {
+                             if (*c < 128) name += static_cast<char>(*c);
+                           }
+                           return name;
+                         });
 
 TEST(DutchMorphology, IrregularVerbsTakeTheirRowAndPartizipIISetsBit7) {
   EngineFolder folder("irregular-verbs");

@@ -40,9 +40,9 @@ DictionaryEntry EntryOf(const std::u16string& hit) {
 
 std::u16string Params(std::u16string_view type, std::u16string_view text, std::u16string_view dictionaries,
                       std::u16string_view pos = u"*") {
-  return u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>" + std::u16string(type) +
-         u"</SearchType><POS>" + std::u16string(pos) + u"</POS><Text>" + std::u16string(text) +
-         u"</Text><Dictionary>" + std::u16string(dictionaries) + u"</Dictionary></SearchParams>";
+  return u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>" + std::u16string(type) + u"</SearchType><POS>" +
+         std::u16string(pos) + u"</POS><Text>" + std::u16string(text) + u"</Text><Dictionary>" +
+         std::u16string(dictionaries) + u"</Dictionary></SearchParams>";
 }
 
 class DictionarySearch : public ::testing::Test {
@@ -151,7 +151,6 @@ TEST_F(DictionarySearch, AFailingSinkEndsOnlyTheCurrentFile) {
   EXPECT_THROW(WriteEntryToSink(nullptr, u"x"), HResultException);
 }
 
-
 platform::BSTR Bstr(std::u16string_view text) {
   return platform::SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
 }
@@ -185,8 +184,9 @@ TEST_F(DictionarySearch, TheEngineObjectAnswersTheDictionaryCalls) {
   platform::BSTR name = Bstr(u"Mijn");
   EXPECT_EQ(engine->CreateUserDictionary(options, name), platform::S_OK);
   platform::BSTR none = Bstr(u"");
-  platform::BSTR entry = Bstr(u"<Dictionary>Mijn</Dictionary><Source>gizmo</Source><Translation>dingetje</Translation>"
-                              u"<POS>Noun</POS><Gender>Neuter</Gender><Inflection_Pattern>-s</Inflection_Pattern>");
+  platform::BSTR entry = Bstr(
+      u"<Dictionary>Mijn</Dictionary><Source>gizmo</Source><Translation>dingetje</Translation>"
+      u"<POS>Noun</POS><Gender>Neuter</Gender><Inflection_Pattern>-s</Inflection_Pattern>");
   platform::BSTR result = nullptr;
   EXPECT_EQ(engine->UpdateEntry(options, none, entry, &result), platform::S_OK);
   Take(result);
@@ -201,8 +201,9 @@ TEST_F(DictionarySearch, TheEngineObjectAnswersTheDictionaryCalls) {
   // the call returns (a kept one holds a host's connection in the server).
   EXPECT_EQ(sink.references, 0);
 
-  platform::BSTR command = Bstr(u"<Command>Inflect</Command><Source>hond</Source><POS>Noun</POS>"
-                                u"<Inflection_Pattern>-en</Inflection_Pattern>");
+  platform::BSTR command = Bstr(
+      u"<Command>Inflect</Command><Source>hond</Source><POS>Noun</POS>"
+      u"<Inflection_Pattern>-en</Inflection_Pattern>");
   EXPECT_EQ(engine->ExecuteCommand(options, command, &result), platform::S_OK);
   EXPECT_EQ(Take(result), u"<Source_Inflections>honden</Source_Inflections>\n");
   platform::BSTR unknown = Bstr(u"<Command>inflect</Command><Source>hond</Source>");

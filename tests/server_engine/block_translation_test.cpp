@@ -76,7 +76,7 @@ TEST_F(FakeCoreBlocks, EmptyTablesGiveEmptyLists) {
 
 TEST_F(FakeCoreBlocks, RowsAreReadAsTheirLow16BitsWithGroupsFromZero) {
   fake_.outputBlock = Answer(u"De hond", Bytes16(3) + Row(0, 3, 1) + Row(70000, 0x10005, 0) + Row(4, 3, 0x10003) +
-                                            Bytes16(2) + Row(3, 4, 2) + Row(0, 2, 1));
+                                             Bytes16(2) + Row(3, 4, 2) + Row(0, 2, 1));
   EngineAdaptorScope scope(kCorrespondences);
   const CoreThreadRun run = Translate(u"The dog", true);
   EXPECT_EQ(run.text, u"De hond");
@@ -196,7 +196,8 @@ class RealCoreBlocks : public ::testing::Test {
 
 // The text of a span, or nothing when it does not lie inside the text.
 std::u16string SpanText(const std::u16string& text, const PositionRecord& span) {
-  if (span.start < 0 || span.length < 0 || static_cast<std::size_t>(span.start + span.length) > text.size()) return u"?";
+  if (span.start < 0 || span.length < 0 || static_cast<std::size_t>(span.start + span.length) > text.size())
+    return u"?";
   return text.substr(span.start, span.length);
 }
 

@@ -25,8 +25,7 @@ TEST(CoreBindingTest, TheLibraryInTheExecutablesFolderIsBound) {
   EXPECT_NE(binding.translateMem, nullptr);
   EXPECT_NE(binding.initContext, nullptr);
   EXPECT_NE(binding.closeContext, nullptr);
-  EXPECT_EQ(platform::GetModuleFileName(binding.module),
-            platform::ToWindowsPath(fs::canonical(ZR_FAKE_CORE).string()));
+  EXPECT_EQ(platform::GetModuleFileName(binding.module), platform::ToWindowsPath(fs::canonical(ZR_FAKE_CORE).string()));
   CoreBinding::Free();
   EXPECT_EQ(binding.module, nullptr);
   EXPECT_EQ(binding.translateMem, nullptr);
@@ -69,7 +68,9 @@ TEST(CoreBindingTest, TheMissingCoreIsReportedInTheLanguageOfTheMoment) {
     std::string narrow;
   };
   for (const Case& c : {Case{lang::kEnglish, "Cannot find needed DLLs"},
-                        Case{lang::kFrench, "DLL n\xE9" "cessaires introuvables"},
+                        Case{lang::kFrench,
+                             "DLL n\xE9"
+                             "cessaires introuvables"},
                         Case{lang::kGerman, "Ben\xF6tigte DLLs wurden nicht gefunden"},
                         Case{lang::kItalian, "Impossibile trovare le DLL necessarie"},
                         Case{lang::kSpanish, "No se encuentran los archivos DLL necesarios"},

@@ -82,10 +82,9 @@ TEST_F(EngineAdaptorTest, UserThenTechnicalDictionariesWhoseFilesExistComeFirst)
                                    Option(u"UDs_2", u"Third") + Option(u"UDs_5", u"Fourth") +
                                    Option(u"UDs_3", u"Other") + Option(u"TDs_0", u"Law")));
   const std::string folder = install_.Folder();
-  EXPECT_EQ(fake_.prefixes, (std::vector<std::string>{folder + "\\User Dictionaries\\Mine_",
-                                                      folder + "\\User Dictionaries\\Third_",
-                                                      folder + "\\Technical Dictionaries\\Law_",
-                                                      folder + "\\DIC\\gen_"}));
+  EXPECT_EQ(fake_.prefixes,
+            (std::vector<std::string>{folder + "\\User Dictionaries\\Mine_", folder + "\\User Dictionaries\\Third_",
+                                      folder + "\\Technical Dictionaries\\Law_", folder + "\\DIC\\gen_"}));
   const EngineAdaptor& adaptor = scope.Adaptor();
   // Numbering stops at the first gap: "Fourth" is not selected.
   EXPECT_EQ(adaptor.userDictionaries, (std::vector<std::string>{"Mine", "Missing", "Third", "Other"}));
@@ -105,9 +104,9 @@ TEST_F(EngineAdaptorTest, ANameNeverLeadsOutOfItsDictionaryFolder) {
                                    Option(u"TDs_1", u"Team")));
   const std::string folder = install_.Folder();
   // A user dictionary may lie in one sub-folder, a technical one in none.
-  EXPECT_EQ(fake_.prefixes, (std::vector<std::string>{folder + "\\User Dictionaries\\Team\\Shared_",
-                                                      folder + "\\Technical Dictionaries\\Team_",
-                                                      folder + "\\DIC\\gen_"}));
+  EXPECT_EQ(fake_.prefixes,
+            (std::vector<std::string>{folder + "\\User Dictionaries\\Team\\Shared_",
+                                      folder + "\\Technical Dictionaries\\Team_", folder + "\\DIC\\gen_"}));
 }
 
 TEST_F(EngineAdaptorTest, TheFlagsFollowCorrespondingWordAndAlternatives) {
@@ -224,10 +223,10 @@ TEST(EngineAdaptorMissingCore, EveryScopeFailsInTheCurrentLanguageAndLeavesTheLo
     LanguageNumber language;
     std::u16string_view text;
   };
-  for (const Case& c : {Case{lang::kEnglish, u"Cannot find needed DLLs"},
-                        Case{lang::kDutch, u"Kan benodige DLL's niet vinden"},
-                        Case{lang::kChinese, u"\u4E0D\u80FD\u53D1\u73B0\u9700\u8981 DLLs"},
-                        Case{lang::kPortuguese, u"N\u00E3o foi poss\u00EDvel encontrar as DLLs necess\u00E1rias"}}) {
+  for (const Case& c :
+       {Case{lang::kEnglish, u"Cannot find needed DLLs"}, Case{lang::kDutch, u"Kan benodige DLL's niet vinden"},
+        Case{lang::kChinese, u"\u4E0D\u80FD\u53D1\u73B0\u9700\u8981 DLLs"},
+        Case{lang::kPortuguese, u"N\u00E3o foi poss\u00EDvel encontrar as DLLs necess\u00E1rias"}}) {
     UILanguageScope language(c.language);
     try {
       EngineAdaptorScope scope(Options(u""));

@@ -67,8 +67,7 @@ struct Call {
 
 // Invokes with the arguments in the caller's order (DISPPARAMS holds them
 // last first).
-Call Invoke(IDispatch* object, DISPID id, std::vector<Value> arguments,
-            std::uint16_t flags = DISPATCH_METHOD) {
+Call Invoke(IDispatch* object, DISPID id, std::vector<Value> arguments, std::uint16_t flags = DISPATCH_METHOD) {
   std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
   DISPPARAMS parameters{reversed.data(), nullptr, static_cast<std::uint32_t>(reversed.size()), 0};
   Call call;
@@ -201,18 +200,42 @@ TEST_F(EngineAutomation, TypeInformationDescribesTheEngineInterface) {
     std::u16string help;
   };
   const Member members[] = {
-      {1, INVOKE_PROPERTYGET, {u"Features", u"curOptions"}, {VT_BSTR}, VT_BSTR,
+      {1,
+       INVOKE_PROPERTYGET,
+       {u"Features", u"curOptions"},
+       {VT_BSTR},
+       VT_BSTR,
        u"What features engine supports (including option schema and technical dictionaries)"},
-      {2, INVOKE_FUNC, {u"Translate", u"options", u"translationSource", u"translationSink"},
-       {VT_BSTR, VT_DISPATCH, VT_DISPATCH}, VT_VOID, u""},
-      {3, INVOKE_FUNC, {u"TranslateText", u"options", u"source"}, {VT_BSTR, VT_BSTR}, VT_BSTR,
+      {2,
+       INVOKE_FUNC,
+       {u"Translate", u"options", u"translationSource", u"translationSink"},
+       {VT_BSTR, VT_DISPATCH, VT_DISPATCH},
+       VT_VOID,
+       u""},
+      {3,
+       INVOKE_FUNC,
+       {u"TranslateText", u"options", u"source"},
+       {VT_BSTR, VT_BSTR},
+       VT_BSTR,
        u"Synchronous translation."},
-      {4, INVOKE_PROPERTYGET, {u"AlternateWords", u"options", u"currentTranslation"}, {VT_BSTR, VT_BSTR}, VT_BSTR,
+      {4,
+       INVOKE_PROPERTYGET,
+       {u"AlternateWords", u"options", u"currentTranslation"},
+       {VT_BSTR, VT_BSTR},
+       VT_BSTR,
        u"Get list of possible alternatives for a word."},
-      {5, INVOKE_FUNC, {u"SetAlternateWord", u"options", u"currentTranslation", u"alternativeToUse"},
-       {VT_BSTR, VT_BSTR, VT_BSTR}, VT_BSTR, u"Select an alternate word in a translation."},
-      {6, INVOKE_FUNC, {u"ScanSentences", u"options", u"translationSource", u"translationSink"},
-       {VT_BSTR, VT_DISPATCH, VT_DISPATCH}, VT_VOID, u"find the beginnings and ends of sentences in the input source"},
+      {5,
+       INVOKE_FUNC,
+       {u"SetAlternateWord", u"options", u"currentTranslation", u"alternativeToUse"},
+       {VT_BSTR, VT_BSTR, VT_BSTR},
+       VT_BSTR,
+       u"Select an alternate word in a translation."},
+      {6,
+       INVOKE_FUNC,
+       {u"ScanSentences", u"options", u"translationSource", u"translationSink"},
+       {VT_BSTR, VT_DISPATCH, VT_DISPATCH},
+       VT_VOID,
+       u"find the beginnings and ends of sentences in the input source"},
   };
   for (std::uint32_t i = 0; i < 6; ++i) {
     const Member& m = members[i];
@@ -289,8 +312,8 @@ TEST_F(EngineAutomation, MembersAreCalledByName) {
   const Call streamed = Invoke(engine_, IdOf(engine_, u"Translate"), {Value(u""), Value(&source), Value(&sink)});
   EXPECT_EQ(streamed.hr, S_OK);
   EXPECT_EQ(streamed.result.vt, VT_EMPTY);
-  EXPECT_EQ(sink.written, (std::vector<std::u16string>{u"<Translation>one</Translation>\n",
-                                                       u"<Translation>two</Translation>\n"}));
+  EXPECT_EQ(sink.written,
+            (std::vector<std::u16string>{u"<Translation>one</Translation>\n", u"<Translation>two</Translation>\n"}));
   EXPECT_EQ(sink.done, std::vector<std::int32_t>{1});
 
   // Named arguments go to their parameters.
@@ -364,8 +387,7 @@ TEST_F(EngineAutomation, CallsThatDoNotFitGetTheStandardErrors) {
   EXPECT_EQ(fault, 0u);
   DISPID wrongName[] = {9};
   DISPPARAMS badName{twoArguments + 1, wrongName, 1, 1};
-  EXPECT_EQ(engine_->Invoke(3, IID_NULL, 0, DISPATCH_METHOD, &badName, nullptr, nullptr, &fault),
-            DISP_E_PARAMNOTFOUND);
+  EXPECT_EQ(engine_->Invoke(3, IID_NULL, 0, DISPATCH_METHOD, &badName, nullptr, nullptr, &fault), DISP_E_PARAMNOTFOUND);
   DISPID onlyOptions[] = {0};
   DISPPARAMS partial{twoArguments + 1, onlyOptions, 1, 1};
   EXPECT_EQ(engine_->Invoke(3, IID_NULL, 0, DISPATCH_METHOD, &partial, nullptr, nullptr, nullptr),
@@ -437,8 +459,7 @@ TEST(EngineResources, TheStringTableAndTheVersionResourceAreCarried) {
   EXPECT_EQ(pair[1], 1200);
   // A damaged or cut block answers nothing rather than reading past it.
   for (std::uint32_t cut : {0u, 5u, 40u, size / 2, size - 1}) {
-    EXPECT_FALSE(VerQueryValue(block, cut, u"\\StringFileInfo\\040904B0\\ProductVersion", &value, &length))
-        << cut;
+    EXPECT_FALSE(VerQueryValue(block, cut, u"\\StringFileInfo\\040904B0\\ProductVersion", &value, &length)) << cut;
   }
 }
 

@@ -182,8 +182,7 @@ class InputDumps : public EngineRequests {
     }
     return kept;
   }
-  const std::u16string options_ =
-      Option(u"SourceLanguage", u"en") + Option(u"TranslationLanguage", u"nl");
+  const std::u16string options_ = Option(u"SourceLanguage", u"en") + Option(u"TranslationLanguage", u"nl");
 };
 
 TEST_F(InputDumps, WhileRecordingEachBlockLiesInADumpUntilItIsDone) {
@@ -335,8 +334,7 @@ TEST_F(EngineRequests, LabelsFollowTheUILanguage) {
   EXPECT_EQ(GetXmlElement(GetXmlElement(german, u"FL"), u"UIName"), u"Eingabe");
   const std::u16string japanese = UnescapeXml(GetXmlElement(FeaturesOf(Option(u"UILanguage", u"ja")), u"Features"));
   EXPECT_EQ(GetXmlElement(GetXmlElement(japanese, u"FL"), u"UIName"), u"Input");
-  const std::u16string portuguese =
-      UnescapeXml(GetXmlElement(FeaturesOf(Option(u"UILanguage", u"pt")), u"Features"));
+  const std::u16string portuguese = UnescapeXml(GetXmlElement(FeaturesOf(Option(u"UILanguage", u"pt")), u"Features"));
   EXPECT_NE(portuguese.find(u"(por exemplo \">>>\")"), std::u16string::npos);
 }
 

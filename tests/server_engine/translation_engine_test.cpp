@@ -42,7 +42,6 @@ std::u16string Take(BSTR text) {
   return value;
 }
 
-
 bool EngineLockIsFree() {
   bool free = false;
   std::thread probe([&] {
@@ -78,8 +77,7 @@ class TranslationEngineTest : public ::testing::Test {
  protected:
   TranslationEngineTest() {
     platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
-    EXPECT_EQ(CreateTranslationEngine(IID_IKVTTranslationEngine, reinterpret_cast<void**>(&engine_)),
-              platform::S_OK);
+    EXPECT_EQ(CreateTranslationEngine(IID_IKVTTranslationEngine, reinterpret_cast<void**>(&engine_)), platform::S_OK);
   }
   ~TranslationEngineTest() override {
     if (engine_ != nullptr) engine_->Release();
@@ -208,8 +206,7 @@ TEST_F(TranslationEngineTest, TheSmallCallsAnswerAsTheyShould) {
   // The schema needs no dictionary; a browse without the dictionary editor
   // cannot start and tells the sink so.
   IKVTDictionaryBrowsing* browsing = nullptr;
-  ASSERT_EQ(engine_->QueryInterface(IID_IKVTDictionaryBrowsing, reinterpret_cast<void**>(&browsing)),
-            platform::S_OK);
+  ASSERT_EQ(engine_->QueryInterface(IID_IKVTDictionaryBrowsing, reinterpret_cast<void**>(&browsing)), platform::S_OK);
   EXPECT_EQ(browsing->GetDictionaryMetaData(Bstr(u""), &out), platform::S_OK);
   EXPECT_EQ(Take(out).rfind(u"<DictionaryMetaData>", 0), 0u);
   testing::FakeBrowsingSink browseSink;

@@ -40,9 +40,8 @@ class FakeHostObject : public Interface {
                                   platform::DISPID*) override {
     return platform::E_NOTIMPL;
   }
-  platform::HRESULT Invoke(platform::DISPID, const platform::IID&, platform::LCID, std::uint16_t,
-                           platform::DISPPARAMS*, platform::VARIANT*, platform::EXCEPINFO*,
-                           std::uint32_t*) override {
+  platform::HRESULT Invoke(platform::DISPID, const platform::IID&, platform::LCID, std::uint16_t, platform::DISPPARAMS*,
+                           platform::VARIANT*, platform::EXCEPINFO*, std::uint32_t*) override {
     return platform::E_NOTIMPL;
   }
 

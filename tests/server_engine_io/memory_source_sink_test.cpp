@@ -22,7 +22,9 @@ using platform::HRESULT;
 // Waits are bounded only so that a fault fails the test instead of hanging it.
 constexpr std::uint32_t kGuard = 30000;
 
-bool IsSignalled(platform::WaitHandle event) { return platform::WaitForSingleObject(event, 0) == platform::WAIT_OBJECT_0; }
+bool IsSignalled(platform::WaitHandle event) {
+  return platform::WaitForSingleObject(event, 0) == platform::WAIT_OBJECT_0;
+}
 
 // One Read: its result and the block as text ("<null>" for no string,
 // "<stale>" when the call left the out argument as it found it).
@@ -349,7 +351,8 @@ TEST(MemorySourceSink, CarryOneSynchronousRequest) {
       bool ok = true;
       try {
         for (;;) {
-          InterfaceReference<ITranslationSource> reader = InterfaceReference<ITranslationSource>::Adopt(CheckedInterface(from));
+          InterfaceReference<ITranslationSource> reader =
+              InterfaceReference<ITranslationSource>::Adopt(CheckedInterface(from));
           BSTR block = nullptr;
           ++reads;
           const HRESULT hr = reader->Read(&block);

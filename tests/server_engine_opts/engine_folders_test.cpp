@@ -47,10 +47,10 @@ TEST(ExecutableBaseNameRule, TheFileNameIsCutAtItsFirstStop) {
     const char* path;
     const char* expected;
   };
-  for (const Case& c : {Case{"C:\\Program Files\\Engine\\engine.server.exe", "engine"},
-                        Case{"C:\\Engine\\engine.exe", "engine"}, Case{"engine.server.exe", "engine"},
-                        Case{"\\usr\\lib\\engine\\EnNlEngine", "EnNlEngine"}, Case{"C:\\a.b\\name", "name"},
-                        Case{"C:\\Engine\\", ""}, Case{"", ""}}) {
+  for (const Case& c :
+       {Case{"C:\\Program Files\\Engine\\engine.server.exe", "engine"}, Case{"C:\\Engine\\engine.exe", "engine"},
+        Case{"engine.server.exe", "engine"}, Case{"\\usr\\lib\\engine\\EnNlEngine", "EnNlEngine"},
+        Case{"C:\\a.b\\name", "name"}, Case{"C:\\Engine\\", ""}, Case{"", ""}}) {
     EXPECT_EQ(ExecutableBaseNameOf(c.path), c.expected) << c.path;
   }
 }
@@ -82,12 +82,11 @@ TEST_F(EngineFolders, NamesFromOutsideNeverLeaveTheirFolder) {
   EXPECT_EQ(EngineFolderPath(TechnicalDictionariesSubfolder, "techn", TechnicalDictionaryNameDepth),
             "C:\\Engine\\Technical Dictionaries\\techn");
 
-  for (const char* bad : {"", "..", "..\\..\\DIC\\gen", "a\\b\\c", "\\etc\\passwd", "/etc/passwd", "C:x", "*",
-                          "a?", "a\nb"}) {
+  for (const char* bad :
+       {"", "..", "..\\..\\DIC\\gen", "a\\b\\c", "\\etc\\passwd", "/etc/passwd", "C:x", "*", "a?", "a\nb"}) {
     EXPECT_EQ(EngineFolderPath(UserDictionariesSubfolder, bad, UserDictionaryNameDepth), std::nullopt) << bad;
   }
-  EXPECT_EQ(EngineFolderPath(TechnicalDictionariesSubfolder, "sub\\techn", TechnicalDictionaryNameDepth),
-            std::nullopt);
+  EXPECT_EQ(EngineFolderPath(TechnicalDictionariesSubfolder, "sub\\techn", TechnicalDictionaryNameDepth), std::nullopt);
 }
 
 TEST_F(EngineFolders, TheCachesLiveUnderTheExecutablesConfigurationKey) {

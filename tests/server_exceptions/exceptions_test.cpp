@@ -69,8 +69,9 @@ TEST_F(ExceptionMessages, SystemErrorWithAndWithoutCallName) {
   // Chinese has no text for a call without a name and uses the English one.
   SetUILanguage(kChinese);
   EXPECT_EQ(unnamed.Message(), "System error, error = 8.");
-  EXPECT_EQ(named.Message(), "\xB5\xB1\xBA\xF4\xBD\xD0GlobalAlloc\xB3\xF6\xCF\xD6\xB4\xED\xCE\xF3, "
-                             "\xB4\xED\xCE\xF3 = 8.");
+  EXPECT_EQ(named.Message(),
+            "\xB5\xB1\xBA\xF4\xBD\xD0GlobalAlloc\xB3\xF6\xCF\xD6\xB4\xED\xCE\xF3, "
+            "\xB4\xED\xCE\xF3 = 8.");
 
   SetUILanguage(kEnglish);
   EXPECT_EQ(named.Message(), "Error when calling GlobalAlloc, error = 8.");
@@ -156,7 +157,9 @@ TEST_F(ExceptionMessages, RemoteLoginChoosesBetweenItsTwoTexts) {
   SetUILanguage(kGerman);
   const std::string german = RemoteLoginException("", true).Message();
   EXPECT_NE(german.find("Netzwerk\x97Optionen"), std::string::npos) << german;
-  EXPECT_NE(german.find("\xDC" "bersetzung durchzuf\xFChren"), std::string::npos);
+  EXPECT_NE(german.find("\xDC"
+                        "bersetzung durchzuf\xFChren"),
+            std::string::npos);
   SetUILanguage(kDutch);
   EXPECT_NE(RemoteLoginException("", true).Message().find("scherm  en specificeer"), std::string::npos);
 }

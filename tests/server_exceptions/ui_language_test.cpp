@@ -28,11 +28,10 @@ TEST_F(UILanguage, MessageLanguageKnowsEightLanguagesAndEnglishForTheRest) {
     LanguageNumber number;
     M language;
   } cases[] = {
-      {2, M::Chinese}, {3, M::Dutch},   {6, M::French},   {7, M::German},      {10, M::Italian},
-      {15, M::Portuguese}, {17, M::Spanish}, {1, M::English}, {4, M::English}, {5, M::English},
-      {8, M::English}, {9, M::English}, {11, M::English}, {12, M::English}, {13, M::English},
-      {14, M::English}, {16, M::English}, {18, M::English}, {21, M::English}, {0, M::English},
-      {-1, M::English}, {22, M::English}, {1000, M::English},
+      {2, M::Chinese},  {3, M::Dutch},    {6, M::French},   {7, M::German},   {10, M::Italian},   {15, M::Portuguese},
+      {17, M::Spanish}, {1, M::English},  {4, M::English},  {5, M::English},  {8, M::English},    {9, M::English},
+      {11, M::English}, {12, M::English}, {13, M::English}, {14, M::English}, {16, M::English},   {18, M::English},
+      {21, M::English}, {0, M::English},  {-1, M::English}, {22, M::English}, {1000, M::English},
   };
   for (const auto& c : cases) EXPECT_EQ(MessageLanguage(c.number), c.language) << c.number;
 }
@@ -42,11 +41,35 @@ TEST_F(UILanguage, CodesAreMatchedExactly) {
     const char* code;
     LanguageNumber number;
   } cases[] = {
-      {"ar", 1},  {"zh", 2},  {"nl", 3},  {"en", 4},  {"fa", 5},  {"fr", 6},  {"de", 7},
-      {"he", 8},  {"id", 9},  {"it", 10}, {"ja", 11}, {"ko", 12}, {"ps", 13}, {"pl", 14},
-      {"pt", 15}, {"ru", 16}, {"es", 17}, {"tl", 18}, {"tr", 19}, {"uk", 20}, {"ur", 21},
+      {"ar", 1},
+      {"zh", 2},
+      {"nl", 3},
+      {"en", 4},
+      {"fa", 5},
+      {"fr", 6},
+      {"de", 7},
+      {"he", 8},
+      {"id", 9},
+      {"it", 10},
+      {"ja", 11},
+      {"ko", 12},
+      {"ps", 13},
+      {"pl", 14},
+      {"pt", 15},
+      {"ru", 16},
+      {"es", 17},
+      {"tl", 18},
+      {"tr", 19},
+      {"uk", 20},
+      {"ur", 21},
       // Anything else is English: other case, a region, part of a code, nothing.
-      {"NL", 4},  {"Nl", 4},  {"nl-NL", 4}, {"nl ", 4}, {"n", 4}, {"", 4}, {"xx", 4},
+      {"NL", 4},
+      {"Nl", 4},
+      {"nl-NL", 4},
+      {"nl ", 4},
+      {"n", 4},
+      {"", 4},
+      {"xx", 4},
   };
   for (const auto& c : cases) {
     std::u16string wide(c.code, c.code + std::char_traits<char>::length(c.code));
@@ -69,7 +92,8 @@ TEST_F(UILanguage, CodeOfTheCurrentLanguage) {
 }
 
 TEST_F(UILanguage, WindowsPrimaryLanguages) {
-  const std::int32_t expected[] = {9, 1, 4, 19, 9, 41, 12, 7, 13, 33, 16, 17, 18, 99, 21, 22, 25, 10, 177, 31, 34, 32, 9};
+  const std::int32_t expected[] = {9,  1,  4,  19, 9,  41, 12,  7,  13, 33, 16, 17,
+                                   18, 99, 21, 22, 25, 10, 177, 31, 34, 32, 9};
   for (LanguageNumber n = 0; n <= 22; ++n) EXPECT_EQ(WindowsPrimaryLanguage(n), expected[n]) << n;
 }
 
@@ -78,11 +102,23 @@ TEST_F(UILanguage, LanguageFromTheUserLocale) {
     platform::LCID lcid;
     LanguageNumber number;
   } cases[] = {
-      {0x0804, kChinese}, {0x0404, kChinese}, {0x0407, kGerman},      {0x0807, kGerman},
-      {0x0C0A, kSpanish}, {0x040C, kFrench},  {0x0410, kItalian},     {0x0413, kDutch},
-      {0x0813, kDutch},   {0x0416, kPortuguese}, {0x0816, kPortuguese}, {0x0409, kEnglish},
+      {0x0804, kChinese},
+      {0x0404, kChinese},
+      {0x0407, kGerman},
+      {0x0807, kGerman},
+      {0x0C0A, kSpanish},
+      {0x040C, kFrench},
+      {0x0410, kItalian},
+      {0x0413, kDutch},
+      {0x0813, kDutch},
+      {0x0416, kPortuguese},
+      {0x0816, kPortuguese},
+      {0x0409, kEnglish},
       // Korean, Japanese, Russian, Arabic have no messages: English, never their own number.
-      {0x0412, kEnglish}, {0x0411, kEnglish}, {0x0419, kEnglish},     {0x0401, kEnglish},
+      {0x0412, kEnglish},
+      {0x0411, kEnglish},
+      {0x0419, kEnglish},
+      {0x0401, kEnglish},
       {0x0000, kEnglish},
       // Only the low 10 bits name the language; a sort order above them does not matter.
       {0x00010407, kGerman},
@@ -125,14 +161,16 @@ TEST_F(UILanguage, ScopePutsTheLanguageBackOnEveryWayOut) {
 }
 
 TEST_F(UILanguage, LocalizedTextFollowsTheCurrentLanguage) {
-  const LocalizedText label{u"Input", u"\u8F93\u5165", u"Invoer", u"Entr\u00E9e",
-                            u"Eingabe", u"Input", u"Entrada", u"Entrada"};
+  const LocalizedText label{u"Input",   u"\u8F93\u5165", u"Invoer",  u"Entr\u00E9e",
+                            u"Eingabe", u"Input",        u"Entrada", u"Entrada"};
   SetUILanguage(kGerman);
   EXPECT_EQ(label.Current(), u"Eingabe");
   SetUILanguage(kChinese);
   EXPECT_EQ(label.Current(), u"\u8F93\u5165");
   EXPECT_EQ(NarrowMessageText(label, MessageLanguageId::Chinese), "\xCA\xE4\xC8\xEB");
-  EXPECT_EQ(NarrowMessageText(label, MessageLanguageId::French), "Entr\xE9" "e");
+  EXPECT_EQ(NarrowMessageText(label, MessageLanguageId::French),
+            "Entr\xE9"
+            "e");
   SetUILanguage(kUrdu);
   EXPECT_EQ(label.Current(), u"Input");
   // A character outside the code page is a question mark, an unpaired

@@ -186,11 +186,8 @@ TEST(PathParts, LastFolderNameAndExtension) {
     std::int32_t position;
   };
   const Case cases[] = {
-      {"C:\\a\\bc\\file.txt", "bc", 5},
-      {"C:\\a\\bc\\", "bc", 5},
-      {"\\x\\", "x", 1},
-      {"C:\\file.txt", "", -1},
-      {"file", "", -1},
+      {"C:\\a\\bc\\file.txt", "bc", 5}, {"C:\\a\\bc\\", "bc", 5}, {"\\x\\", "x", 1},
+      {"C:\\file.txt", "", -1},         {"file", "", -1},
   };
   for (const Case& c : cases) {
     std::int32_t position = 99;
@@ -362,12 +359,9 @@ TEST(SanitizeFileName, KeepsTheLengthAndOnlySafeCharacters) {
     std::string name;
   };
   const Case cases[] = {
-      {u"a.b:c", "a_b_c"},
-      {u"Hi! C:\\x", "Hi_ C__x"},
-      {u"..\\..\\etc/passwd", "______etc_passwd"},
-      {u"*?\t", "___"},
-      {u"\u00E9\u00E8", "Zy"},  // 233 is odd: 'A' + 25; 232 is even: 'a' + 24
-      {u"\u4E2D", "T"},         // 20013 is odd: 'A' + 19
+      {u"a.b:c", "a_b_c"}, {u"Hi! C:\\x", "Hi_ C__x"}, {u"..\\..\\etc/passwd", "______etc_passwd"},
+      {u"*?\t", "___"},    {u"\u00E9\u00E8", "Zy"},  // 233 is odd: 'A' + 25; 232 is even: 'a' + 24
+      {u"\u4E2D", "T"},                              // 20013 is odd: 'A' + 19
   };
   for (const Case& c : cases) EXPECT_EQ(SanitizeFileName(c.text), c.name);
   platform::testing::SetAnsiCodePage(0);

@@ -244,8 +244,8 @@ TEST(TempFiles, AHolderThatDidNotCreateTheFileLeavesIt) {
 
 TEST(ListFiles, BareNamesOrFullPathsBelowTheFolder) {
   ScratchFolder dir("list");
-  for (const char* name : {"gen_EH.dic", "gen_EH.NDI", "a_eh.dic", "sub/b_eh.dic", "sub/deeper/c_eh.dic",
-                           "outside/d_eh.dic"}) {
+  for (const char* name :
+       {"gen_EH.dic", "gen_EH.NDI", "a_eh.dic", "sub/b_eh.dic", "sub/deeper/c_eh.dic", "outside/d_eh.dic"}) {
     dir.Write(name, "x");
   }
   fs::create_directory(dir.path() / "folder_eh.dic");
@@ -279,7 +279,10 @@ TEST(ReadUtf16File, ReadsTheTextUpToTheFirstNul) {
     std::u16string text;
   };
   const Case cases[] = {
-      {std::string("\xFF\xFE" "a\0\xAC\x20", 6), u"a\u20AC"},  // the mark is skipped
+      {std::string("\xFF\xFE"
+                   "a\0\xAC\x20",
+                   6),
+       u"a\u20AC"},  // the mark is skipped
       {std::string("a\0b\0", 4), u"ab"},
       {std::string("a\0\0\0b\0", 6), u"a"},
       {std::string("a\0b", 3), u"ab"},  // an odd last byte is a unit of its own

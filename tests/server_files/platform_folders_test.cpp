@@ -261,9 +261,9 @@ TEST(CommandLines, SplitByTheUsualRules) {
       {"p \"a b\" c", {"p", "a b", "c"}},
       {"p a\"b c\"d", {"p", "ab cd"}},
       {"p \"\"", {"p", ""}},
-      {"p a\\\\b", {"p", "a\\\\b"}},          // backslashes before no quote stay
-      {"p a\\\"b", {"p", "a\"b"}},            // 2n+1 before a quote: n and a quote
-      {"p \"a\\\\\" b", {"p", "a\\", "b"}},   // 2n before a quote: n, and the quote groups
+      {"p a\\\\b", {"p", "a\\\\b"}},         // backslashes before no quote stay
+      {"p a\\\"b", {"p", "a\"b"}},           // 2n+1 before a quote: n and a quote
+      {"p \"a\\\\\" b", {"p", "a\\", "b"}},  // 2n before a quote: n, and the quote groups
       {"p \"say \"\"hi\"\"\"", {"p", "say \"hi\""}},
       {"p $(rm -rf x); `y`", {"p", "$(rm", "-rf", "x);", "`y`"}},  // no shell: plain text
       {"", {}},

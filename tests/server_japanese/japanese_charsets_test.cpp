@@ -72,22 +72,22 @@ TEST(JapaneseDetection, GuessesTheCodePageFromTheFirstDecidingBytes) {
   };
   const Case cases[] = {
       {"plain ASCII text\r\n", -1},
-      {Bytes({0x82, 0xA0}), 932},                    // a Shift-JIS lead byte decides at once
-      {"\x1B$B", 51932},                             // 7-bit JIS
+      {Bytes({0x82, 0xA0}), 932},  // a Shift-JIS lead byte decides at once
+      {"\x1B$B", 51932},           // 7-bit JIS
       {"\x1B$@", 51932},
       {"\x1BK", 51932},
-      {"\x1B(B\x1B$X", -1},                          // escapes that name no two-byte set
-      {Bytes({0xB0, 0xF3}), 51932},                  // F3 after A1-DF: EUC-JP
-      {Bytes({0xB0, 0xA1}), -1},                     // two half-width katakana or one EUC-JP pair
-      {Bytes({0xB0, 0x41}), 932},                    // a half-width katakana and a letter
-      {Bytes({0x8E, 0xB1}), -1},                     // EUC-JP katakana or a Shift-JIS pair
+      {"\x1B(B\x1B$X", -1},          // escapes that name no two-byte set
+      {Bytes({0xB0, 0xF3}), 51932},  // F3 after A1-DF: EUC-JP
+      {Bytes({0xB0, 0xA1}), -1},     // two half-width katakana or one EUC-JP pair
+      {Bytes({0xB0, 0x41}), 932},    // a half-width katakana and a letter
+      {Bytes({0x8E, 0xB1}), -1},     // EUC-JP katakana or a Shift-JIS pair
       {Bytes({0x8E, 0x41}), 932},
       {Bytes({0xE0, 0x40}), 932},
       {Bytes({0xE0, 0xFD}), 51932},
       {Bytes({0xF5}), 51932},
-      {Bytes({0xB0, 0xA0, 0xB0, 0x85}), 932},       // the undecided pair state, then a lead byte
+      {Bytes({0xB0, 0xA0, 0xB0, 0x85}), 932},  // the undecided pair state, then a lead byte
       {Bytes({0xB0, 0xA0, 0xFE}), 51932},
-      {Bytes({0xB0, 0xA0, 0x41, 0x85}), 932},        // back to the start state, where 85 decides
+      {Bytes({0xB0, 0xA0, 0x41, 0x85}), 932},  // back to the start state, where 85 decides
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GuessJapaneseCodePage(c.bytes.data(), static_cast<std::uint32_t>(c.bytes.size())), c.codePage)
@@ -105,7 +105,10 @@ TEST(JapaneseDetection, DecidesOnceAndIgnoresLaterBytes) {
 
 TEST(JapaneseDetection, CountsThePlainPrefix) {
   EXPECT_EQ(CountPlainPrefix("abc", 3), 3u);
-  EXPECT_EQ(CountPlainPrefix("ab\x1B" "c", 4), 2u);
+  EXPECT_EQ(CountPlainPrefix("ab\x1B"
+                             "c",
+                             4),
+            2u);
   EXPECT_EQ(CountPlainPrefix("a\x80", 2), 1u);
   EXPECT_EQ(CountPlainPrefix("", 0), 0u);
 }
@@ -137,9 +140,9 @@ TEST(JapaneseConvertors, EucToShiftJis) {
   };
   const Case cases[] = {
       {Bytes({0xB0, 0xA1}), Bytes({0x88, 0x9F})},
-      {Bytes({0x8E, 0xB1}), Bytes({0xB1})},              // half-width katakana
-      {Bytes({0x8E, 0x41}), Bytes({0x8E, 0x41})},        // not katakana: the shift byte stays
-      {Bytes({0xB0, 0x41}), Bytes({0xB0, 0x41})},        // a lead without its trail byte
+      {Bytes({0x8E, 0xB1}), Bytes({0xB1})},        // half-width katakana
+      {Bytes({0x8E, 0x41}), Bytes({0x8E, 0x41})},  // not katakana: the shift byte stays
+      {Bytes({0xB0, 0x41}), Bytes({0xB0, 0x41})},  // a lead without its trail byte
       {Bytes({0x8F, 0x41, 0x0A}), Bytes({0x8F, 0x41, 0x0A})},
       {"a" + Bytes({0xB0, 0xF3}) + "b", "a" + Bytes({0x88, 0xF1}) + "b"},
   };
@@ -188,8 +191,8 @@ TEST(JapaneseConvertors, SevenBitJisToShiftJis) {
 // Any bytes, cut anywhere: the convertors stay inside twice the input and
 // give the same bytes as for the input in one piece.
 TEST(JapaneseConvertors, MalformedInputSplitAnywhereStaysInBounds) {
-  const std::uint8_t alphabet[] = {0x1B, '$', '(', 'B', '@', 'K', 'H', 0x0A, 0x0D, '0', '!', 'a',
-                                   0x8E, 0x8F, 0xA1, 0xB0, 0xDF, 0xF3, 0xFE, 0xFF, 0x00, 0x82};
+  const std::uint8_t alphabet[] = {0x1B, '$',  '(',  'B',  '@',  'K',  'H',  0x0A, 0x0D, '0',  '!',
+                                   'a',  0x8E, 0x8F, 0xA1, 0xB0, 0xDF, 0xF3, 0xFE, 0xFF, 0x00, 0x82};
   std::mt19937 random(12345);
   for (int round = 0; round < 300; ++round) {
     std::string input;
@@ -308,7 +311,7 @@ TEST(CharsetMapper2SJIS, EmptyAndNullInputGiveNothing) {
 // what is offered before the decision is only plain bytes, and the whole
 // comes out as when fed in one piece.
 TEST(CharsetMapper2SJIS, ChunkingAndDrainingDoNotChangeTheResult) {
-  const std::uint8_t alphabet[] = {0x1B, '$', '(', 'B', '@', 'K', 0x0A, '0', '!', 'a', 0x8E, 0x8F,
+  const std::uint8_t alphabet[] = {0x1B, '$',  '(',  'B',  '@',  'K',  0x0A, '0',  '!',  'a',  0x8E, 0x8F,
                                    0xA0, 0xA1, 0xB0, 0xDF, 0xE0, 0xF3, 0xFD, 0xFF, 0x00, 0x82, 0x41};
   std::mt19937 random(777);
   for (int round = 0; round < 500; ++round) {
@@ -345,7 +348,9 @@ TEST(EucJpToWString, DecodesEachEncodingThroughShiftJis) {
   const Case cases[] = {
       {"7-bit JIS", "\x1B$B0!\x1B(B"s + '\0', u"\u4E9C"},
       {"EUC-JP", Bytes({0xB0, 0xF3, 0x00}), u"\u9C2F"},
-      {"Shift-JIS", Bytes({0x82, 0xA0, 'a', 0x00}), u"\u3042" u"a"},
+      {"Shift-JIS", Bytes({0x82, 0xA0, 'a', 0x00}),
+       u"\u3042"
+       u"a"},
       {"undecided pairs are half-width katakana", Bytes({0xB0, 0xA1, 0x00}), u"\uFF70\uFF61"},
       {"only half-width katakana", Bytes({0xB1, 0xB2, 0xB3, 0x00}), u"\uFF71\uFF72\uFF73"},
       {"EUC-JP half-width katakana", Bytes({0xB0, 0xF3, 0x8E, 0xB1, 0x00}), u"\u9C2F\uFF71"},
@@ -373,7 +378,9 @@ TEST(EucJpToWString, CutSequencesAndNoInputStayInBounds) {
 
 TEST(EucJpToWString, IsWhatCodePage51932Means) {
   const std::string bytes = Bytes({0xB0, 0xF3, 'a', 0x00});
-  EXPECT_EQ(MultiByteToWString(bytes.data(), 4, 51932, false), u"\u9C2F" u"a");
+  EXPECT_EQ(MultiByteToWString(bytes.data(), 4, 51932, false),
+            u"\u9C2F"
+            u"a");
   EXPECT_EQ(StringToWString("\x1B$B0!\x1B(B", 51932), u"\u4E9C");
 }
 

@@ -36,10 +36,9 @@ TEST(UrlEscaping, UnescapesAnyTwoCharactersAfterAPercentSign) {
     const char* out;
   };
   const Case cases[] = {
-      {"%2F", "/"}, {"%2f", "/"},     {"a%20b", "a b"}, {"%e9", "\xE9"},
-      {"%zz", "S"},                   // 16 x 35 + 35, modulo 256
-      {"50%", "50%"},                 // too near the end: kept as text
-      {"%4", "%4"}, {"%", "%"},       {"%41%", "A%"},   {"", ""},
+      {"%2F", "/"},   {"%2f", "/"}, {"a%20b", "a b"}, {"%e9", "\xE9"}, {"%zz", "S"},  // 16 x 35 + 35, modulo 256
+      {"50%", "50%"},                                                                 // too near the end: kept as text
+      {"%4", "%4"},   {"%", "%"},   {"%41%", "A%"},   {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(UrlUnescapeNarrow(c.in), c.out) << c.in;
 }
@@ -73,8 +72,8 @@ TEST(HtmlFixUps, StripQuotes) {
     std::u16string in, out;
   };
   const Case cases[] = {
-      {u"", u""},       {u"\"", u"\""}, {u"\"\"", u""},  {u"\"a\"", u"a"},
-      {u"\"a", u"a"},   {u"a\"", u"a"}, {u"'a'", u"'a'"}, {u"\"\"a\"\"", u"\"a\""},
+      {u"", u""},     {u"\"", u"\""}, {u"\"\"", u""},   {u"\"a\"", u"a"},
+      {u"\"a", u"a"}, {u"a\"", u"a"}, {u"'a'", u"'a'"}, {u"\"\"a\"\"", u"\"a\""},
   };
   for (const auto& c : cases) EXPECT_EQ(StripQuotes(c.in), c.out);
 }
@@ -152,8 +151,8 @@ TEST_F(WebText, MakeBaseUrl) {
       {u"www.a.com/dir/page.asp?x=1", u"http://www.a.com/dir/"},
       {u"www.a.com/dir/page.html", u"http://www.a.com/dir/page.html"},
       {u"HTTP://a.com/x?y", u"HTTP://a.com/"},
-      {u"http://a.com?x", u"http://a.com?x"},        // the only slash is the scheme's
-      {u"a.com/p?x=%2Fy", u"http://a.com/p?x=/y"},   // the last slash lies inside the query
+      {u"http://a.com?x", u"http://a.com?x"},       // the only slash is the scheme's
+      {u"a.com/p?x=%2Fy", u"http://a.com/p?x=/y"},  // the last slash lies inside the query
       {u"www.a.com%2Fd%2Fp%3Fq", u"http://www.a.com/d/"},
       {u"https://a.com/d/p?q", u"https://a.com/d/"},  // a scheme of its own is kept
       {u"", u"http://"},
@@ -169,10 +168,10 @@ TEST(HtmlFixUps, ExtractBaseHref) {
   const Case cases[] = {
       {u"<HEAD><BASE HREF=\"http://X.com/\"></HEAD>", u"http://x.com/"},
       {u"<head></head>", u""},
-      {u"<base target=_top><a href=\"x\">", u""},           // the href belongs to another tag
-      {u"<base href=\"http://a/\\\">", u"http://a/"},       // ends before an escaped quotation mark
-      {u"<base href=\"http://a/>", u"http://a/"},            // no closing mark: ends at the tag
-      {u"<base href=\"http://a/", u"http://a/"},             // no end at all: the rest of the page
+      {u"<base target=_top><a href=\"x\">", u""},      // the href belongs to another tag
+      {u"<base href=\"http://a/\\\">", u"http://a/"},  // ends before an escaped quotation mark
+      {u"<base href=\"http://a/>", u"http://a/"},      // no closing mark: ends at the tag
+      {u"<base href=\"http://a/", u"http://a/"},       // no end at all: the rest of the page
       {u"<base href=\"\">", u""},
   };
   for (const auto& c : cases) EXPECT_EQ(ExtractBaseHref(c.page, false), c.href) << testing::PrintToString(c.page);
@@ -201,8 +200,7 @@ TEST_F(WebText, InsertBaseTagPlacesTheBaseBeforeLinksInTheHead) {
       {"a head of its own before the body", u"<html><body>x</body></html>",
        u"<html><head>\n" + line + u"</head>\n<body>x</body></html>"},
       {"a head of its own at the start", u"plain text", u"<head>\n" + line + u"</head>\nplain text"},
-      {"a body before the head", u"<body><head>",
-       u"<head>\n" + line + u"</head>\n<body><head>"},
+      {"a body before the head", u"<body><head>", u"<head>\n" + line + u"</head>\n<body><head>"},
       {"a head that never ends", u"<html><head><title>t", u"<html><head><title>t"},
   };
   for (const auto& c : cases) {
@@ -216,8 +214,7 @@ TEST_F(WebText, InsertBaseTagKeepsAQuotationMarkInsideTheAttribute) {
   std::u16string page = u"<html><head></head><body>";
   const std::u16string base = InsertBaseTag(page, u"a.com/\"><script>x()</script>&/p?q");
   EXPECT_EQ(base, u"http://a.com/\"><script>x()</script>&/");
-  EXPECT_EQ(page,
-            u"<html><head><base href=\"http://a.com/&quot;><script>x()</script>&amp;/\">\n</head><body>");
+  EXPECT_EQ(page, u"<html><head><base href=\"http://a.com/&quot;><script>x()</script>&amp;/\">\n</head><body>");
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ using namespace std::string_literals;
 constexpr LanguageNumber kPersian = 5;
 // One UI language number of each message language, and two that fall back to
 // English.
-constexpr LanguageNumber kEachMessageLanguage[] = {lang::kEnglish,   lang::kChinese, lang::kDutch,
-                                                   lang::kFrench,    lang::kGerman,  lang::kItalian,
-                                                   lang::kPortuguese, lang::kSpanish, kPersian, 0};
+constexpr LanguageNumber kEachMessageLanguage[] = {
+    lang::kEnglish, lang::kChinese,    lang::kDutch,   lang::kFrench, lang::kGerman,
+    lang::kItalian, lang::kPortuguese, lang::kSpanish, kPersian,      0};
 
 std::vector<std::string> AllCodes() {
   std::vector<std::string> codes;
@@ -53,7 +53,9 @@ TEST(LanguageNames, FollowTheUILanguage) {
       {kPersian, "nl", "Dutch"},
       {99, "nl", "Dutch"},
       {lang::kDutch, "nl", "Nederlands"},
-      {lang::kFrench, "nl", "N\xE9" "erlandais"},
+      {lang::kFrench, "nl",
+       "N\xE9"
+       "erlandais"},
       {lang::kGerman, "nl", "Niederl\xE4ndisch"},
       {lang::kChinese, "nl", "\xBA\xC9\xC0\xBC\xD3\xEF"},  // GB2312
       {lang::kChinese, "ur", "Urdu"},
@@ -69,10 +71,15 @@ TEST(LanguageNames, FollowTheUILanguage) {
 TEST(LanguageNames, CodeFromNameSearchesOnlyTheCurrentLanguage) {
   {
     UILanguageScope french(lang::kFrench);
-    EXPECT_EQ(LanguageCodeFromName("N\xE9" "erlandais"), "nl");
+    EXPECT_EQ(LanguageCodeFromName("N\xE9"
+                                   "erlandais"),
+              "nl");
   }
   UILanguageScope german(lang::kGerman);
-  EXPECT_EQ(LanguageCodeFromName("N\xE9" "erlandais"), "N\xE9" "erlandais");
+  EXPECT_EQ(LanguageCodeFromName("N\xE9"
+                                 "erlandais"),
+            "N\xE9"
+            "erlandais");
   EXPECT_EQ(LanguageCodeFromName("Niederl\xE4ndisch"), "nl");
 }
 
@@ -149,7 +156,9 @@ TEST(LanguagePairs, NamesFollowTheUILanguage) {
       {lang::kEnglish, "English to Dutch"},
       {kPersian, "English to Dutch"},
       {lang::kDutch, "Engels to Nederlands"},
-      {lang::kFrench, "Anglais \xE0 N\xE9" "erlandais"},
+      {lang::kFrench,
+       "Anglais \xE0 N\xE9"
+       "erlandais"},
       {lang::kGerman, "Englisch nach Niederl\xE4ndisch"},
       {lang::kItalian, "Da Inglese a Olandese"},
       {lang::kPortuguese, "Ingl\xEAs para Holand\xEAs"},
@@ -206,7 +215,9 @@ TEST(CodePageNames, LocalizedNames) {
   const std::vector<Case> cases = {
       {lang::kEnglish, 1252, "Western European (1252)"},
       {lang::kGerman, 1252, "Westeurop\xE4isch (1252)"},
-      {lang::kFrench, 1252, "Europ\xE9" "en occidental(1252)"},
+      {lang::kFrench, 1252,
+       "Europ\xE9"
+       "en occidental(1252)"},
       {lang::kGerman, 851, " Lateinisch II - MS-DOS Slawisch (851)"},
       {lang::kFrench, 1201, "Unicode {caract\xE8res larges \x96 big endian} (1201)"},
       {lang::kChinese, 936, "\xD6\xD0\xCE\xC4 {\xBC\xF2\xCC\xE5} (936)"},

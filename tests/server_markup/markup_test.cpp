@@ -50,9 +50,9 @@ TEST(EntityMaps, HtmlTableRowsInOrder) {
 
 TEST(EntityMaps, SpotChecksOfCodes) {
   const std::pair<const char16_t*, std::uint16_t> expected[] = {
-      {u"euro;", 0x20AC}, {u"Omega;", 0x03A9}, {u"sigmaf;", 0x03C2}, {u"thetasym;", 0x03D1}, {u"piv;", 0x03D6},
-      {u"prime;", 0x2032}, {u"Prime;", 0x2033}, {u"image;", 0x2111}, {u"weierp;", 0x2118}, {u"crarr;", 0x21B5},
-      {u"lang;", 0x2329}, {u"rang;", 0x232A}, {u"loz;", 0x25CA}, {u"there4;", 0x2234}, {u"zwnj;", 0x200C},
+      {u"euro;", 0x20AC},  {u"Omega;", 0x03A9}, {u"sigmaf;", 0x03C2}, {u"thetasym;", 0x03D1}, {u"piv;", 0x03D6},
+      {u"prime;", 0x2032}, {u"Prime;", 0x2033}, {u"image;", 0x2111},  {u"weierp;", 0x2118},   {u"crarr;", 0x21B5},
+      {u"lang;", 0x2329},  {u"rang;", 0x232A},  {u"loz;", 0x25CA},    {u"there4;", 0x2234},   {u"zwnj;", 0x200C},
   };
   for (const auto& [name, code] : expected) {
     bool found = false;
@@ -246,8 +246,8 @@ TEST(EscapeXml, AsEveryCallerCallsIt) {
 TEST(EscapeXml, NonAsciiByNameOrNumber) {
   EXPECT_EQ(EscapeXml(u"\u00E9", true, nullptr, true), u"&eacute;");
   EXPECT_EQ(EscapeXml(u"\u00E9", true, nullptr, false), u"&#233;");
-  EXPECT_EQ(EscapeXml(u"\u0152", true, nullptr, true), u"&#338;");    // no OElig row
-  EXPECT_EQ(EscapeXml(u"\u2014", true, nullptr, true), u"&mdash;");   // the first of its two rows
+  EXPECT_EQ(EscapeXml(u"\u0152", true, nullptr, true), u"&#338;");   // no OElig row
+  EXPECT_EQ(EscapeXml(u"\u2014", true, nullptr, true), u"&mdash;");  // the first of its two rows
   EXPECT_EQ(EscapeXml(u"\u0085", true, nullptr, true), u"&#133;");
   EXPECT_EQ(EscapeXml(u"\U0001F600", true, nullptr, true), u"&#55357;&#56832;");
   EXPECT_EQ(EscapeXml(u"<\u00A0>", true, nullptr, true), u"&lt;&nbsp;&gt;");
@@ -361,8 +361,7 @@ TEST(SanitizeXmlName, LettersDigitsAndTheLeadingSlash) {
 }
 
 TEST(BuildXmlAttributes, SortedSanitizedAndEscaped) {
-  const std::map<std::u16string, std::u16string> attributes = {
-      {u"b", u"x<y & \"z\""}, {u"a b", u"1"}, {u"A", u"'"}};
+  const std::map<std::u16string, std::u16string> attributes = {{u"b", u"x<y & \"z\""}, {u"a b", u"1"}, {u"A", u"'"}};
   EXPECT_EQ(BuildXmlAttributes(attributes), u"A=\"'\" a-b=\"1\" b=\"x&lt;y &amp; &quot;z&quot;\"");
   EXPECT_EQ(BuildXmlAttributes({}), u"");
   const std::u16string element = MakeXmlElementWithAttributes(u"F", BuildXmlAttributes({{u"n", u"\"v\""}}), u"c");

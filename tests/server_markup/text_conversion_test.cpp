@@ -53,15 +53,23 @@ class Conversions : public ::testing::Test {
 };
 
 TEST_F(Conversions, MultiByteToWStringEndsAtTheFirstZeroUnit) {
-  const std::string bytes = "\x80" "ab\0cd"s;
-  EXPECT_EQ(MultiByteToWString(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 1252, false), u"\u20AC" u"ab");
+  const std::string bytes =
+      "\x80"
+      "ab\0cd"s;
+  EXPECT_EQ(MultiByteToWString(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 1252, false),
+            u"\u20AC"
+            u"ab");
   EXPECT_EQ(MultiByteToWString(nullptr, 0, 1252, false), u"");
 }
 
 TEST_F(Conversions, MultiByteToWStringSkipsOnlyTheMarkOfItsCodePage) {
-  const std::string le = "\xFF\xFE" "a\0b\0"s;
+  const std::string le =
+      "\xFF\xFE"
+      "a\0b\0"s;
   EXPECT_EQ(MultiByteToWString(le.data(), 6, 1200, true), u"ab");
-  EXPECT_EQ(MultiByteToWString(le.data(), 6, 1200, false), u"\uFEFF" u"ab");
+  EXPECT_EQ(MultiByteToWString(le.data(), 6, 1200, false),
+            u"\uFEFF"
+            u"ab");
   const std::string utf8 = "\xEF\xBB\xBF\xC3\xA9";
   EXPECT_EQ(MultiByteToWString(utf8.data(), 5, 65001, true), u"\u00E9");
 }
@@ -82,15 +90,23 @@ TEST_F(Conversions, LongTextsConvertWhole) {
 
 TEST_F(Conversions, JapaneseTextUnder51932IsReadAsEucJp) {
   // B0 A1 alone could be Shift-JIS katakana; F3 after B0 can only be EUC-JP.
-  const std::string bytes = "\xB0\xA1\xB0\xF3" "a";
-  EXPECT_EQ(MultiByteToWString(bytes.data(), 6, 51932, false), u"\u4E9C\u9C2F" u"a");
+  const std::string bytes =
+      "\xB0\xA1\xB0\xF3"
+      "a";
+  EXPECT_EQ(MultiByteToWString(bytes.data(), 6, 51932, false),
+            u"\u4E9C\u9C2F"
+            u"a");
 }
 
 TEST_F(Conversions, WStringToMultiByteKeepsZeroBytesAndWritesTheMark) {
   const std::u16string text = u"a\0b"s;
   EXPECT_EQ(WStringToMultiByte(text.data(), 3, 1252, false), "a\0b"s);
-  EXPECT_EQ(WStringToMultiByte(u"ab", 2, 1200, true), "\xFF\xFE" "a\0b\0"s);
-  EXPECT_EQ(WStringToMultiByte(u"abc", 3, 65001, true), "\xEF\xBB\xBF" "abc");
+  EXPECT_EQ(WStringToMultiByte(u"ab", 2, 1200, true),
+            "\xFF\xFE"
+            "a\0b\0"s);
+  EXPECT_EQ(WStringToMultiByte(u"abc", 3, 65001, true),
+            "\xEF\xBB\xBF"
+            "abc");
   EXPECT_EQ(WStringToMultiByte(u"\U0001F600", 2, 65001, false), "\xF0\x9F\x98\x80");
   EXPECT_EQ(WStringToMultiByte(u"\u3042\u00E9", 2, 932, false), "\x82\xA0?");
 }
@@ -182,9 +198,13 @@ TEST(FindNoCase, ShortAndLongTextsAgree) {
 }
 
 TEST(ToLower, OnlyAsciiLetters) {
-  std::string narrow = "\xC0" "BC-xY[";
+  std::string narrow =
+      "\xC0"
+      "BC-xY[";
   ToLower(narrow);
-  EXPECT_EQ(narrow, "\xC0" "bc-xy[");
+  EXPECT_EQ(narrow,
+            "\xC0"
+            "bc-xy[");
   std::u16string wide = u"\u00C0BC\u0130Z";
   ToLowerWide(wide);
   EXPECT_EQ(wide, u"\u00C0bc\u0130z");

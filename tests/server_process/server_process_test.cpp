@@ -104,7 +104,8 @@ std::string ReadString(platform::HKEY root, const std::string& path, const char*
   if (platform::RegOpenKeyEx(root, path.c_str(), 0, platform::KEY_READ, &key) != 0) return "<no key>";
   char data[4096];
   std::uint32_t size = sizeof data;
-  const auto status = platform::RegQueryValueEx(key, value, nullptr, nullptr, reinterpret_cast<std::uint8_t*>(data), &size);
+  const auto status =
+      platform::RegQueryValueEx(key, value, nullptr, nullptr, reinterpret_cast<std::uint8_t*>(data), &size);
   platform::RegCloseKey(key);
   return status == 0 ? std::string(data, size > 0 ? size - 1 : 0) : "<no value>";
 }
@@ -196,9 +197,9 @@ class ServerProcess : public ::testing::Test {
 
   zr::IKVTTranslationEngine* CreateEngine(HRESULT* result = nullptr) {
     zr::IKVTTranslationEngine* engine = nullptr;
-    const HRESULT hr = platform::CoCreateInstance(zr::kEnNlTranslationEngineClassId, nullptr,
-                                                  platform::CLSCTX_LOCAL_SERVER, zr::IID_IKVTTranslationEngine,
-                                                  reinterpret_cast<void**>(&engine));
+    const HRESULT hr =
+        platform::CoCreateInstance(zr::kEnNlTranslationEngineClassId, nullptr, platform::CLSCTX_LOCAL_SERVER,
+                                   zr::IID_IKVTTranslationEngine, reinterpret_cast<void**>(&engine));
     if (result != nullptr) *result = hr;
     return engine;
   }
@@ -288,8 +289,7 @@ TEST_F(ServerProcess, RegistrationWritesTheServersEntriesAndUnregistrationRemove
   expected.insert(std::string("HKLM\\SOFTWARE\\Miravon\\TranslateNexlo Server :SupportsUserDictionaries=") +
                   std::string("\x01\0\0", 3));
   for (const char* kept : {"HKLM\\SOFTWARE\\Miravon", "HKLM\\SOFTWARE\\Miravon\\TranslateNexlo Server",
-                           "HKLM\\SOFTWARE\\Miravon\\TranslateNexlo Server\\Translation Engines",
-                           "HKCR\\TypeLib"}) {
+                           "HKLM\\SOFTWARE\\Miravon\\TranslateNexlo Server\\Translation Engines", "HKCR\\TypeLib"}) {
     expected.insert(kept);
   }
   EXPECT_EQ(Snapshot(), expected);
@@ -444,7 +444,9 @@ TEST_F(ServerProcess, MalformedMessagesAreRefusedAndTheServerKeepsServing) {
       {"arguments of the wrong type",
        [](const std::string& call) { return Frame(2, 1, call + "\1" + Bytes(std::int32_t{5})); }, true},
       {"string longer than its data",
-       [](const std::string& call) { return Frame(2, 1, call + std::string("\2\0", 2) + Bytes(std::uint32_t{1u << 30})); },
+       [](const std::string& call) {
+         return Frame(2, 1, call + std::string("\2\0", 2) + Bytes(std::uint32_t{1u << 30}));
+       },
        true},
       {"missing arguments", [](const std::string& call) { return Frame(2, 1, call); }, true},
       {"unknown method",
@@ -734,7 +736,8 @@ TEST_F(ServerProcess, ASocketFolderNotOursIsNamedInTheMessage) {
 TEST_F(ServerProcess, ControlCharactersComeBackThroughTheServerAsThemselves) {
   RegisterEnNl();
   const std::string input = folder_ + "/control.txt";
-  std::ofstream(input, std::ios::binary) << "The dog walks.\x0c" << "The cat sleeps.\n";
+  std::ofstream(input, std::ios::binary) << "The dog walks.\x0c"
+                                         << "The cat sleeps.\n";
   const std::string out = HostOutput("'" + input + "'");
   EXPECT_EQ(out.find("&#"), std::string::npos) << out;
   EXPECT_NE(out.find('\x0c'), std::string::npos) << out;

@@ -324,9 +324,9 @@ TEST(PrefsNames, UserKeyPathAndReplaceAll) {
     const char* expected;
   };
   const Case cases[] = {
-      {"aabb", "ab", "", ""},            // a replacement can make a new occurrence before it
-      {"abc", "", "x", "abc"},           // an empty word changes nothing
-      {"a-a", "a", "aa", "aa-aa"},       // a replacement that holds the word is not searched again
+      {"aabb", "ab", "", ""},       // a replacement can make a new occurrence before it
+      {"abc", "", "x", "abc"},      // an empty word changes nothing
+      {"a-a", "a", "aa", "aa-aa"},  // a replacement that holds the word is not searched again
       {"xyz", "q", "r", "xyz"},
   };
   for (const Case& c : cases) {
@@ -362,7 +362,8 @@ TEST(PrefsNames, ServerCacheNames) {
   EXPECT_EQ(ServerCachePairName(u"en", u"nl", true, u"general"), "en to nl_general");
   EXPECT_EQ(ServerCachePairName(u"en", u"zh", true, u"q"), "en to zh_s_q");
   EXPECT_EQ(ServerCachePairName(u"zh", u"en", false, u""), "zh to en_t_");
-  EXPECT_EQ(ServerCacheKeyPath("en to nl_x", "http://127.0.0.1:81"), "Software\\Tarvik\\ServerCache\\localhost\\en to nl_x");
+  EXPECT_EQ(ServerCacheKeyPath("en to nl_x", "http://127.0.0.1:81"),
+            "Software\\Tarvik\\ServerCache\\localhost\\en to nl_x");
 }
 
 TEST_F(Prefs, ServerCacheGoesToTheMachineOnlyForTheLocalServer) {

@@ -57,7 +57,8 @@ Read Query(HKEY key, const char* name) {
   read.status = RegQueryValueEx(key, name, nullptr, &read.type, nullptr, &size);
   if (read.status != ERROR_SUCCESS) return read;
   read.data.assign(size, '\0');
-  read.status = RegQueryValueEx(key, name, nullptr, &read.type, reinterpret_cast<std::uint8_t*>(read.data.data()), &size);
+  read.status =
+      RegQueryValueEx(key, name, nullptr, &read.type, reinterpret_cast<std::uint8_t*>(read.data.data()), &size);
   return read;
 }
 
@@ -105,8 +106,8 @@ TEST_F(Store, FreshHivesHoldTheStandardKeysAndNoFile) {
 TEST_F(Store, CreatedKeysAndValuesKeepTheirCaseAndAreFoundIgnoringIt) {
   HKEY key = nullptr;
   std::uint32_t disposition = 0;
-  ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Tarvik\\Engine", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                           &key, &disposition),
+  ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Tarvik\\Engine", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                           &disposition),
             ERROR_SUCCESS);
   EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
   HKEY again = nullptr;
@@ -212,8 +213,7 @@ TEST_F(Store, KeyPathsFromOutsideAreChecked) {
   ASSERT_EQ(Open(HKEY_CURRENT_USER, "Software", KEY_ALL_ACCESS, &software), ERROR_SUCCESS);
   for (const Case& c : cases) {
     HKEY key = reinterpret_cast<HKEY>(1);
-    EXPECT_EQ(RegCreateKeyEx(software, c.path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              c.create)
+    EXPECT_EQ(RegCreateKeyEx(software, c.path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr), c.create)
         << c.path;
     if (c.create == ERROR_SUCCESS) {
       RegCloseKey(key);
@@ -417,8 +417,7 @@ TEST_F(Store, ACorruptHiveIsNeitherReadNorOverwritten) {
     WriteHive("HKCU", text);
     HKEY key = nullptr;
     EXPECT_EQ(Open(HKEY_CURRENT_USER, "Software", KEY_READ, &key), ERROR_REGISTRY_CORRUPT) << text;
-    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                             nullptr),
+    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_REGISTRY_CORRUPT)
         << text;
     EXPECT_EQ(SetDword(HKEY_CURRENT_USER, "x", 1), ERROR_REGISTRY_CORRUPT) << text;

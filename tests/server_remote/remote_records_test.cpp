@@ -49,10 +49,10 @@ TEST(SubjectField, MapsByLanguagePairAndLowerCasesTheRest) {
     const char16_t* subject;
     const char16_t* code;
   } cases[] = {
-      {u"en", u"zh", u"Automotive", u"car"},    {u"zh", u"en", u"Management", u"gnrlm"},
-      {u"ja", u"en", u"Biology", u"bio"},       {u"en", u"ja", u"Biology", u"biology"},
-      {u"de", u"en", u"Biology", u"biology"},   {u"ru", u"en", u"Oil/Gas", u"oil"},
-      {u"en", u"ru", u"Oil/Gas", u"oil"},       {u"en", u"nl", u"Oil/Gas", u"oil/gas"},
+      {u"en", u"zh", u"Automotive", u"car"},  {u"zh", u"en", u"Management", u"gnrlm"},
+      {u"ja", u"en", u"Biology", u"bio"},     {u"en", u"ja", u"Biology", u"biology"},
+      {u"de", u"en", u"Biology", u"biology"}, {u"ru", u"en", u"Oil/Gas", u"oil"},
+      {u"en", u"ru", u"Oil/Gas", u"oil"},     {u"en", u"nl", u"Oil/Gas", u"oil/gas"},
       {u"ja", u"en", u"biology", u"biology"},
   };
   for (const auto& c : cases) EXPECT_EQ(SubjectFieldCode(c.source, c.target, c.subject), c.code) << &c - cases;
@@ -65,8 +65,9 @@ TEST(SentenceRecord, PositionsWriteAndReadBack) {
   written.length = 25;
   written.origEndWS = 1;
   const std::u16string text = WriteSentencePositions(written);
-  EXPECT_EQ(text, u"<Sentence><OrigStartWS>3</OrigStartWS>\n<Start>10</Start>\n<Length>25</Length>\n"
-                  u"<OrigEndWS>1</OrigEndWS>\n</Sentence>\n");
+  EXPECT_EQ(text,
+            u"<Sentence><OrigStartWS>3</OrigStartWS>\n<Start>10</Start>\n<Length>25</Length>\n"
+            u"<OrigEndWS>1</OrigEndWS>\n</Sentence>\n");
   SentenceRecord read;
   ReadSentencePositions(read, text);
   EXPECT_EQ(read.origStartWS, 3);
@@ -87,10 +88,11 @@ std::u16string ResultSentence(const CorrespondenceDocument& correspondences) {
   positions.length = 14;
   positions.origEndWS = 1;
   std::u16string text = WriteSentencePositions(positions);
-  text.insert(text.rfind(u"</Sentence>"), u"<Errors></Errors>\n<TranStartWS>  </TranStartWS>\n"
-                                          u"<Translation>De hond slaapt.</Translation>\n<TranEndWS>\n</TranEndWS>\n" +
-                                              WriteCorrespondence(correspondences) +
-                                              u"<IntermediateTranslation>dog=hond</IntermediateTranslation>\n");
+  text.insert(text.rfind(u"</Sentence>"),
+              u"<Errors></Errors>\n<TranStartWS>  </TranStartWS>\n"
+              u"<Translation>De hond slaapt.</Translation>\n<TranEndWS>\n</TranEndWS>\n" +
+                  WriteCorrespondence(correspondences) +
+                  u"<IntermediateTranslation>dog=hond</IntermediateTranslation>\n");
   return text;
 }
 
@@ -132,11 +134,11 @@ TEST(SentenceRecord, MalformedResultsAreReportedAndReadAsFarAsTheyGo) {
     return text;
   };
   const std::u16string cases[] = {
-      replaced(u"</Translation>", u""),                         // never closed
-      replaced(u"<Start>4</Start>", u"<Start>four</Start>"),    // not a number
+      replaced(u"</Translation>", u""),                          // never closed
+      replaced(u"<Start>4</Start>", u"<Start>four</Start>"),     // not a number
       replaced(u"<Length>14</Length>", u"<Length>-4</Length>"),  // negative
       replaced(u"<Start>4</Start>", u"<Start>99999999999</Start>"),
-      replaced(u"<W>0 2 0 0</W>", u"<W>0 2 5 0</W>"),           // a group that is not there
+      replaced(u"<W>0 2 0 0</W>", u"<W>0 2 5 0</W>"),  // a group that is not there
       replaced(u"<W>0 2 0 0</W>", u"<W>-1 2 0 0</W>"),
       u"<Sentence><Start>",
   };
@@ -201,9 +203,10 @@ TEST(MasterRequest, ReadsLanguagesAndOptionsAndAddsWhatTheVersionNeeds) {
     }
   }
   OptionSet set;
-  set.LoadMasterRequest(u"<t:sourceLang>en</t:sourceLang><targetLang>zh</targetLang><t:uiLang>nl</t:uiLang>"
-                        u"<MasterOptions><t:Options>ignored</t:Options></MasterOptions><t:Options>" +
-                        escaped + u"</t:Options>");
+  set.LoadMasterRequest(
+      u"<t:sourceLang>en</t:sourceLang><targetLang>zh</targetLang><t:uiLang>nl</t:uiLang>"
+      u"<MasterOptions><t:Options>ignored</t:Options></MasterOptions><t:Options>" +
+      escaped + u"</t:Options>");
   EXPECT_EQ(set.sourceLanguage, u"en");
   EXPECT_EQ(set.translationLanguage, u"zh");
   EXPECT_EQ(set.uiLanguage, u"nl");

@@ -35,8 +35,8 @@ inline std::uint32_t RunJob(void* parameter) {
 inline platform::WaitHandle StartThread(std::function<std::uint32_t()> work, bool suspended = false,
                                         std::uint32_t* threadId = nullptr) {
   auto* job = new Job{std::move(work)};
-  platform::WaitHandle handle = platform::_beginthreadex(
-      nullptr, 0, RunJob, job, suspended ? platform::CREATE_SUSPENDED : 0, threadId);
+  platform::WaitHandle handle =
+      platform::_beginthreadex(nullptr, 0, RunJob, job, suspended ? platform::CREATE_SUSPENDED : 0, threadId);
   if (handle == nullptr) delete job;
   return handle;
 }
@@ -105,9 +105,8 @@ class ProbeObject final : public platform::IDispatch {
                                   platform::DISPID*) override {
     return platform::E_NOTIMPL;
   }
-  platform::HRESULT Invoke(platform::DISPID, const platform::IID&, platform::LCID, std::uint16_t,
-                           platform::DISPPARAMS*, platform::VARIANT*, platform::EXCEPINFO*,
-                           std::uint32_t*) override {
+  platform::HRESULT Invoke(platform::DISPID, const platform::IID&, platform::LCID, std::uint16_t, platform::DISPPARAMS*,
+                           platform::VARIANT*, platform::EXCEPINFO*, std::uint32_t*) override {
     return platform::E_NOTIMPL;
   }
 

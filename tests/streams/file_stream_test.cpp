@@ -80,12 +80,12 @@ TEST(FileStream, ModeWordsChooseAccessAndCreation) {
     bool canRead, canWrite, emptied;
   };
   const Case cases[] = {
-      {0x0100, true, StreamOk, 0, true, false, false},    // read
+      {0x0100, true, StreamOk, 0, true, false, false},  // read
       {0x0120, true, StreamOk, 0, true, false, false},
-      {0x0101, true, StreamOk, 0, false, true, false},    // write
-      {0x1202, true, StreamOk, 0, true, true, true},      // create empties
+      {0x0101, true, StreamOk, 0, false, true, false},  // write
+      {0x1202, true, StreamOk, 0, true, true, true},    // create empties
       {0x1202, false, StreamOk, 0, true, true, true},
-      {0x0102, true, StreamOk, 0, true, true, false},     // any other access: read and write
+      {0x0102, true, StreamOk, 0, true, true, false},  // any other access: read and write
       {0x0102, false, StreamInitError, 2, false, false, false},
       {0x0100, false, StreamInitError, 2, false, false, false},
   };
@@ -121,19 +121,22 @@ TEST(FileStream, ModeWordsChooseAccessAndCreation) {
 TEST(FileStream, SharingValuesOfTheModeWord) {
   ScratchFolder dir("sharing");
   const std::string path = dir.Write("dict.dic", "x");
-  struct Case { std::uint16_t first, second; bool secondOpens; };
+  struct Case {
+    std::uint16_t first, second;
+    bool secondOpens;
+  };
   const Case cases[] = {
       {kModeReadShareRead, kModeReadShareRead, true},
-      {kModeReadShareAll, kModeReadShareAll, true},      // dictionary files, opened twice
-      {kModeReadShareRead, 0x0141, false},               // writing what is held for reading only
-      {0x0110, 0x0140, false},                           // exclusive
-      {0x0150, 0x0140, false},                           // 0x0050..0x0070 are exclusive too
+      {kModeReadShareAll, kModeReadShareAll, true},  // dictionary files, opened twice
+      {kModeReadShareRead, 0x0141, false},           // writing what is held for reading only
+      {0x0110, 0x0140, false},                       // exclusive
+      {0x0150, 0x0140, false},                       // 0x0050..0x0070 are exclusive too
       {0x0160, 0x0140, false},
       {0x0170, 0x0140, false},
-      {0x0100, 0x0140, false},                           // sharing 0: exclusive
-      {0x0130, 0x0100, false},                           // others may only write
-      {0x0130, 0x0141, true},                            // a writer that lets others read and write
-      {0x0130, 0x0131, false},                           // a writer that does not share the reading
+      {0x0100, 0x0140, false},  // sharing 0: exclusive
+      {0x0130, 0x0100, false},  // others may only write
+      {0x0130, 0x0141, true},   // a writer that lets others read and write
+      {0x0130, 0x0131, false},  // a writer that does not share the reading
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.first << " then " << c.second);
@@ -199,13 +202,12 @@ TEST(FileStream, LockIsExclusiveAndLeavesStatusAlone) {
 }
 
 TEST(CopyFrom, MovesKilobyteChunksWithoutLookingAtStatus) {
-  struct Case { std::int32_t count; std::vector<std::int32_t> chunks; };
+  struct Case {
+    std::int32_t count;
+    std::vector<std::int32_t> chunks;
+  };
   const Case cases[] = {
-      {2500, {1024, 1024, 452}},
-      {1024, {1024}},
-      {1, {1}},
-      {0, {}},
-      {-5, {}},
+      {2500, {1024, 1024, 452}}, {1024, {1024}}, {1, {1}}, {0, {}}, {-5, {}},
   };
   for (const Case& c : cases) {
     RecordingStream source, target;

@@ -36,12 +36,15 @@ TEST(GlobalMemoryStream, FixedTransfersStayInsideTheBlock) {
   s.Write("0123456789", 10);
   EXPECT_EQ(s.Status, StreamOk);
   char b[16] = {};
-  struct Case { std::int32_t seek, count; std::int16_t status; std::int32_t positionAfter; };
+  struct Case {
+    std::int32_t seek, count;
+    std::int16_t status;
+    std::int32_t positionAfter;
+  };
   const Case cases[] = {
       {8, 4, StreamReadError, 8},  // past the end: nothing moves
       {0, 4, StreamOk, 4},         // and a good read clears the failure
-      {10, 0, StreamOk, 10},
-      {11, 0, StreamReadError, 11},
+      {10, 0, StreamOk, 10},        {11, 0, StreamReadError, 11},
       {-1, 2, StreamReadError, -1},  // a position before the block fails, never reads outside it
       {6, -2, StreamReadError, 6},
   };
@@ -200,7 +203,11 @@ TEST_F(ClipboardStreams, ReadFailuresGiveTheirSetupCodes) {
   const std::uint32_t rtf = platform::RegisterClipboardFormat("Rich Text Format");
   Put(platform::CF_UNICODETEXT, nullptr);  // announced, no data
   Put(rtf, Block(""));                     // a block of size 0
-  struct Case { std::uint32_t format; bool openFails; std::int16_t info; };
+  struct Case {
+    std::uint32_t format;
+    bool openFails;
+    std::int16_t info;
+  };
   const Case cases[] = {
       {platform::CF_TEXT, false, ClipboardNoFormat},
       {platform::CF_UNICODETEXT, false, ClipboardNoMemory},
@@ -237,7 +244,12 @@ TEST_F(ClipboardStreams, ReadCopiesTheWholeBlock) {
 }
 
 TEST_F(ClipboardStreams, CommitPutsTheFormatAndForTextItsLocale) {
-  struct Case { std::uint32_t format; std::uint16_t language; bool withLocale; std::uint32_t locale; };
+  struct Case {
+    std::uint32_t format;
+    std::uint16_t language;
+    bool withLocale;
+    std::uint32_t locale;
+  };
   const Case cases[] = {
       {platform::CF_UNICODETEXT, 0x13, false, 0},
       {platform::CF_TEXT, 0x13, true, 0x0413},  // English to Dutch

@@ -309,12 +309,11 @@ TEST(WriterMarks, TakeWriterMarksSplitsWordMarksFromFormatting) {
   TGrowingMemoryStream out(platform::GMEM_MOVEABLE, 1);
   RawWriter w(&out);
   w.MarkClasses.set(4).set(5);
-  struct Case { std::vector<int> keep, otherBefore, keepAfter, otherAfter; };
+  struct Case {
+    std::vector<int> keep, otherBefore, keepAfter, otherAfter;
+  };
   const Case cases[] = {
-      {{1, 5, 3, 4}, {}, {5, 4}, {1, 3}},
-      {{5, 4}, {}, {5, 4}, {}},
-      {{1, 3}, {}, {}, {1, 3}},
-      {{}, {}, {}, {}},
+      {{1, 5, 3, 4}, {}, {5, 4}, {1, 3}}, {{5, 4}, {}, {5, 4}, {}}, {{1, 3}, {}, {}, {1, 3}}, {{}, {}, {}, {}},
       {{2, 5}, {7}, {5}, {7, 2}},  // marks other held are kept, not lost
   };
   for (const Case& c : cases) {

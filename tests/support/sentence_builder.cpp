@@ -464,7 +464,8 @@ std::string DescribePart(const TTranslationPart& p) {
   const bool sameClass = p.ClassCode == p.OriginalClassCode;
   std::string attrs;
   if (sameGrammar && sameClass && !p.ClassCode.Empty()) {
-    out += "/" + (p.GrammarCode.Empty() ? std::string() : Quote(p.GrammarCode.view())) + "/" + Quote(p.ClassCode.view());
+    out +=
+        "/" + (p.GrammarCode.Empty() ? std::string() : Quote(p.GrammarCode.view())) + "/" + Quote(p.ClassCode.view());
   } else {
     if (sameGrammar && !p.GrammarCode.Empty()) out += "/" + Quote(p.GrammarCode.view());
     if (!sameGrammar) {

@@ -32,14 +32,13 @@ TEST_F(InflectionTableTest, LoadsFromTheLibraryResource) {
 TEST_F(InflectionTableTest, EndingsInTheirFixedOrder) {
   // Dictionary entries and records refer to endings by these numbers.
   const std::vector<std::string> endings = {
-      "\xEB", "v",   "e",    "i",    "z",   "a",   "o",   "u",    "lied", "lui", "aa",  "ing", "aan", "oeg",
-      "ag",   "ond", "ie",   "oe",   "aaf", "oef", "oev", "aas",  "ies",  "iez", "b",   "d",   "ee",  "ge",
-      "is",   "oo",  "eb",   "ad",   "add", "of",  "ef",  "ief",  "iev",  "ev",  "eeg", "ach", "eg",  "ei",
-      "ok",   "eek", "eekt", "elf",  "olv", "olf", "om",  "erf",  "ierf", "ierv", "orv", "eef", "af",  "av",
-      "ees",  "as",  "ar",   "az",   "f",   "g",   "oor", "or",   "oos",  "oz",  "ijf", "ijs", "ez",  "on",
-      "k",    "l",   "m",    "n",    "wa",  "eed", "ed",  "oes",  "ocht", "och", "oop", "iel", "p",   "r",
-      "s",    "t",   "uu",   "uif",  "oof", "ov",  "uis", "al",   "ul",   "ou",  "oud", "urf", "ors", "uf",
-      "es",   "os",  "us",   "ben",  "was", "war", "wees"};
+      "\xEB", "v",   "e",   "i",    "z",   "a",    "o",    "u",   "lied", "lui", "aa", "ing", "aan", "oeg", "ag",
+      "ond",  "ie",  "oe",  "aaf",  "oef", "oev",  "aas",  "ies", "iez",  "b",   "d",  "ee",  "ge",  "is",  "oo",
+      "eb",   "ad",  "add", "of",   "ef",  "ief",  "iev",  "ev",  "eeg",  "ach", "eg", "ei",  "ok",  "eek", "eekt",
+      "elf",  "olv", "olf", "om",   "erf", "ierf", "ierv", "orv", "eef",  "af",  "av", "ees", "as",  "ar",  "az",
+      "f",    "g",   "oor", "or",   "oos", "oz",   "ijf",  "ijs", "ez",   "on",  "k",  "l",   "m",   "n",   "wa",
+      "eed",  "ed",  "oes", "ocht", "och", "oop",  "iel",  "p",   "r",    "s",   "t",  "uu",  "uif", "oof", "ov",
+      "uis",  "al",  "ul",  "ou",   "oud", "urf",  "ors",  "uf",  "es",   "os",  "us", "ben", "was", "war", "wees"};
   ASSERT_EQ(endings.size(), 105u);
   for (std::size_t i = 0; i < endings.size(); ++i) {
     EXPECT_EQ(InflectionEnding(static_cast<long>(i + 1)), endings[i]) << "ending " << i + 1;
@@ -93,8 +92,8 @@ TEST_F(InflectionTableTest, StemChangesOfTheFiveForms) {
   };
   const std::vector<Case> cases = {
       {"blijv", 3, 103, {"blijf", "blijf", "bleef", "blev", "blev"}},
-      {"zijn", 1, 165, {"ben", "ben", "was", "war", "wees"}},     // all four characters replaced
-      {"zull", 2, 168, {"zal", "zul", "zou", "zoud", "zull"}},    // form 5 keeps the stem
+      {"zijn", 1, 165, {"ben", "ben", "was", "war", "wees"}},   // all four characters replaced
+      {"zull", 2, 168, {"zal", "zul", "zou", "zoud", "zull"}},  // form 5 keeps the stem
       {"do niet", 2, 111, {"doe niet", "doe niet", "deed niet", "ded niet", "daan niet"}},
       {"moet", 2, 139, {"moet", "moet", "moest", "moest", "moet"}},
       {"koopman", 5, 43, {"kooplied", "koopman", "koopman", "koopman", "koopman"}},

@@ -68,18 +68,18 @@ TEST_F(ParticleTableTest, FindParticlePrefix) {
     int slot;  // 0 = none
   };
   const std::vector<Case> cases = {
-      {"aaneenschakel", 1},   // the shortest particle that begins the word
+      {"aaneenschakel", 1},  // the shortest particle that begins the word
       {"aanbied", 1},
       {"opbel", 115},
       {"terugkom", 162},
-      {"buitensluit", 214},   // a slot placed by the sort index alone
+      {"buitensluit", 214},  // a slot placed by the sort index alone
       {"plaatsvind", 215},
-      {"op", 0},              // a particle equal to the whole word
+      {"op", 0},  // a particle equal to the whole word
       {"terug", 0},
       {"o", 0},
-      {"xylofoon", 0},        // no particle with this first character
-      {"\xEBzel", 0},         // a first character above every particle's
-      {"\xFF\xFFzz", 0},      // the empty slots' mark does not match either
+      {"xylofoon", 0},    // no particle with this first character
+      {"\xEBzel", 0},     // a first character above every particle's
+      {"\xFF\xFFzz", 0},  // the empty slots' mark does not match either
       {"", 0},
   };
   for (const Case& c : cases) {
@@ -105,12 +105,12 @@ TEST_F(ParticleTableTest, StripParticlePrefix) {
   const std::vector<Case> cases = {
       {"aaneenschakel", 2, "schakel", 0},  // the longer particle replaces "aan"
       {"aanbied", 1, "bied", 0},
-      {"achteruitgaan", 5, "gaan", 0},     // past "achterover", which the word sorts after
+      {"achteruitgaan", 5, "gaan", 0},  // past "achterover", which the word sorts after
       {"achterlaat", 3, "laat", 0},
       {"opbel", 115, "bel", 0},
-      {"opzubel", 115, "bel", 1},          // "zu" after the particle goes with it
+      {"opzubel", 115, "bel", 1},  // "zu" after the particle goes with it
       {"terugzukom", 162, "kom", 1},
-      {"opz", 115, "z", 0},                // one character after the particle is no "zu"
+      {"opz", 115, "z", 0},  // one character after the particle is no "zu"
       {"meezu", 103, "", 1},
   };
   for (const Case& c : cases) {

@@ -147,8 +147,8 @@ TEST(ShippedTables, IrregularFormsOfCommonVerbs) {
   const IrregularFile file(ReadFile(std::string(ZR_DIST) + "/irve0.dat"));
   struct Case {
     const char* form;
-    const char* base;  // slot 1
-    const char* past;  // slot 2
+    const char* base;        // slot 1
+    const char* past;        // slot 2
     const char* participle;  // slot 3
   };
   const std::vector<Case> cases = {

@@ -154,7 +154,7 @@ TEST(TableBuild, IrregularFormsSharedForm) {
   // "lay" is the past of "lie" and the base of "lay": one record, which keeps
   // its first meaning, and "laid" points to it as its base.
   const Bytes b = BuildIrregularForms(SourceText{"t", "lie lay lain\n=lay laid laid\n"});
-  ASSERT_EQ(b[0], 4);  // laid, lain, lay, lie
+  ASSERT_EQ(b[0], 4);       // laid, lain, lay, lie
   EXPECT_EQ(b[2 + 4], 3);   // laid: base lay
   EXPECT_EQ(b[22 + 4], 4);  // lay: base lie
 }
@@ -167,8 +167,9 @@ TEST(TableBuild, IrregularRefusals) {
   const std::vector<Case> cases = {
       {"go went\n", "t.txt:1: expected \"<base> <past> <participle>\""},
       {"go went gone\nsee went seen\n", "t.txt:2: \"went\" is already a form on line 1"},
-      {"lie lay lain\nlay laid laid\n", "t.txt:2: \"lay\" is already a form on line 1; a form has one record "
-                                          "(\"=lay ...\" gives that record further forms)"},
+      {"lie lay lain\nlay laid laid\n",
+       "t.txt:2: \"lay\" is already a form on line 1; a form has one record "
+       "(\"=lay ...\" gives that record further forms)"},
       {"=lay laid laid\n", "t.txt:1: \"=lay\" reuses a form, but \"lay\" is not listed before"},
       {"go went gone\n=go goed goed\n", "t.txt:2: the verb \"go\" is already listed"},
       {"Go went gone\n", "t.txt:1: the base \"Go\" must be 1 to 40 lower-case letters"},
@@ -207,8 +208,8 @@ TEST(TableBuild, ProgramKeepsTheOldOutputWhenTheSourceIsBad) {
   const std::string source = folder + "/verbs.txt";
   const std::string output = folder + "/irve0.dat";
   const std::string log = folder + "/log.txt";
-  const std::string run = std::string("'") + ZR_TABLEBUILD + "' irregular '" + source + "' '" + output + "' 2>'" +
-                          log + "'";
+  const std::string run =
+      std::string("'") + ZR_TABLEBUILD + "' irregular '" + source + "' '" + output + "' 2>'" + log + "'";
 
   WriteAll(source, "go went gone\n");
   ASSERT_EQ(std::system(run.c_str()), 0);
@@ -221,8 +222,8 @@ TEST(TableBuild, ProgramKeepsTheOldOutputWhenTheSourceIsBad) {
   EXPECT_EQ(ReadAll(output), good);
   EXPECT_FALSE(std::ifstream(output + ".tmp").good());
 
-  const std::string missing = std::string("'") + ZR_TABLEBUILD + "' particles '" + folder + "/none.txt' '" + output +
-                              "' 2>/dev/null";
+  const std::string missing =
+      std::string("'") + ZR_TABLEBUILD + "' particles '" + folder + "/none.txt' '" + output + "' 2>/dev/null";
   EXPECT_NE(std::system(missing.c_str()), 0);
   EXPECT_EQ(ReadAll(output), good);
 }

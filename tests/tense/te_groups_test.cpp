@@ -120,8 +120,8 @@ TEST(SettleTeInfinitive, BringsTeAndTheInfinitiveNextToOm) {
        "hij probeert om te lezen het boek .", true},
       // A prepositional phrase at the start of the group goes behind the
       // other words between "om" and "te".
-      {HIJ " | " PROBEERT " | " OM " | met : with/p | de : the/t | bal : ball/n/1 | snel : quickly/d | " TE
-       " | " SPELEN " | " END,
+      {HIJ " | " PROBEERT " | " OM " | met : with/p | de : the/t | bal : ball/n/1 | snel : quickly/d | " TE " | " SPELEN
+           " | " END,
        2, "hij probeert om te spelen snel met de bal .", true},
       // A prepositional phrase without a noun phrase: nothing moves.
       {HIJ " | " PROBEERT " | " OM " | mee : along/p | snel : quickly/d | " TE " | " SPELEN " | " END, 2,
@@ -129,13 +129,13 @@ TEST(SettleTeInfinitive, BringsTeAndTheInfinitiveNextToOm) {
       // Nothing between "om" and "te": recognised, nothing to move.
       {HIJ " | " PROBEERT " | " OM " | " TE " | " LEZEN " | " END, 2, "hij probeert om te lezen .", true},
       // Commas of a split group do not end the walk.
-      {HIJ " | " PROBEERT " | " OM " | " HET " | " BOEK " | " COMMA " | zo : so/d | snel : fast/d | " COMMA
-       " | " TE " | " LEZEN " | " END,
+      {HIJ " | " PROBEERT " | " OM " | " HET " | " BOEK " | " COMMA " | zo : so/d | snel : fast/d | " COMMA " | " TE
+           " | " LEZEN " | " END,
        2, "hij probeert om te lezen het boek , zo snel , .", true},
       // A comma that splits no group ends the walk before "om": it is
       // silenced, but nothing moves.
-      {HIJ " | " COMMA " | " OM " | " HET " | " BOEK " | " TE " | " LEZEN " | " END, 1,
-       "hij , om het boek te lezen .", true},
+      {HIJ " | " COMMA " | " OM " | " HET " | " BOEK " | " TE " | " LEZEN " | " END, 1, "hij , om het boek te lezen .",
+       true},
       // A verb between "om" and "te" ends the walk: nothing moves.
       {HIJ " | " PROBEERT " | " OM " | " HET " | " BOEK " | leest : reads/v | " TE " | " LEZEN " | " END, 2,
        "hij probeert om het boek leest te lezen .", true},
@@ -154,8 +154,8 @@ TEST(SettleTeInfinitive, BringsTeAndTheInfinitiveNextToOm) {
 }
 
 TEST(SettleTeInfinitive, MovesWholeWords) {
-  ScopedSentence s(HIJ " | " PROBEERT " | " OM " | " HET " | boek : book/n/4 ; booking/n/3 | " TE
-                   " | " LEZEN " ; reading/n/1 | " END);
+  ScopedSentence s(HIJ " | " PROBEERT " | " OM " | " HET " | boek : book/n/4 ; booking/n/3 | " TE " | " LEZEN
+                       " ; reading/n/1 | " END);
   SettleTeInfinitive(2);
   EXPECT_EQ(TextsOf(4), "to");
   EXPECT_EQ(TextsOf(5), "read ; reading");
@@ -166,7 +166,8 @@ TEST(SettleTeInfinitive, MovesWholeWords) {
 
 // om het boek , zo snel , te lezen: the commas are words 6 and 9.
 #define SPLIT_HEAD HIJ " | " PROBEERT " | "
-#define SPLIT_TAIL " | het : the/t | boek : book/n/4 | , : ,/** | zo : so/d | snel : fast/d | , : ,/** | " TE " | " LEZEN " | " END
+#define SPLIT_TAIL \
+  " | het : the/t | boek : book/n/4 | , : ,/** | zo : so/d | snel : fast/d | , : ,/** | " TE " | " LEZEN " | " END
 
 TEST(IsOmTeConstruction, RecognisesBothCommasOfASplitGroup) {
   RunCases({
@@ -192,7 +193,8 @@ TEST(IsOmTeConstruction, RecognisesBothCommasOfASplitGroup) {
       {HIJ " | " OM " | " HET " | " BOEK " | " COMMA " | zo : so/d | " TE " | " LEZEN " | " END,
        [] { return IsOmTeConstruction(5); }, false},
       // The opening comma is the first word.
-      {COMMA " | " HET " | " BOEK " | " COMMA " | " TE " | " LEZEN " | " END, [] { return IsOmTeConstruction(4); }, false},
+      {COMMA " | " HET " | " BOEK " | " COMMA " | " TE " | " LEZEN " | " END, [] { return IsOmTeConstruction(4); },
+       false},
       // A comma just before the closing comma of the sentence.
       {HIJ " | " BOEK " | " COMMA, [] { return IsOmTeConstruction(3); }, false},
   });
@@ -217,7 +219,8 @@ TEST(PrecededByOmTe, NeedsOmBeforeAndTeWithAVerbAfter) {
       {GROUP TE " | " LEZEN " | " END, [] { return PrecededByOmTe(4); }, true},
       // A verb before "om", or between "om" and the word.
       {GROUP TE " | " LEZEN " | " END, [] { return PrecededByOmTe(3); }, false},
-      {HIJ " | " OM " | leest : reads/v | en : and/c | " TE " | " LEZEN " | " END, [] { return PrecededByOmTe(4); }, false},
+      {HIJ " | " OM " | leest : reads/v | en : and/c | " TE " | " LEZEN " | " END, [] { return PrecededByOmTe(4); },
+       false},
       // A verb before "te", or no verb after it.
       {GROUP "leest : reads/v | " TE " | " LEZEN " | " END, [] { return PrecededByOmTe(5); }, false},
       {GROUP TE " | " BOEK " | " END, [] { return PrecededByOmTe(5); }, false},
@@ -241,7 +244,8 @@ TEST(HasTeVerbAfter, TeAndAVerbThatCloseTheClause) {
       // A verb comes first.
       {BEFORE_TE " | " END, [] { return HasTeVerbAfter(1); }, false},
       // "om" is passed, another subordinator ends the walk.
-      {HIJ " | " PROBEERT " | " OM " | " HET " | " BOEK " | " TE " | " LEZEN " | " END, [] { return HasTeVerbAfter(2); }, true},
+      {HIJ " | " PROBEERT " | " OM " | " HET " | " BOEK " | " TE " | " LEZEN " | " END,
+       [] { return HasTeVerbAfter(2); }, true},
       {HIJ " | " PROBEERT " | omdat : because/2 | " HET " | " BOEK " | " TE " | " LEZEN " | " END,
        [] { return HasTeVerbAfter(2); }, false},
       // "te" without a verb, and "te" + verb as the very last words.

@@ -87,7 +87,7 @@ TEST(HasTwoTensePairs, NeedsExactlyTwoPairsInOrder) {
     bool expected;
   };
   const Case cases[] = {
-      {"tp=13,43", true},  {"tp=43,13", false},       {"tp=13", false},
+      {"tp=13,43", true},     {"tp=43,13", false},         {"tp=13", false},
       {"tp=13,43,43", false}, {"tp=13,43,44 tpc=2", true}, {"tp=13 tpc=0", false},
   };
   for (const Case& c : cases) {

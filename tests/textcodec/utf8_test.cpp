@@ -16,19 +16,24 @@ TEST(Utf8, RoundTripsEveryPlane) {
 }
 
 TEST(Utf8, RefusesWhatIsNotUtf8) {
-  struct Case { std::string bytes; std::size_t offset; };
+  struct Case {
+    std::string bytes;
+    std::size_t offset;
+  };
   const std::vector<Case> cases = {
-      {"ab\xE9" "cd", 2},            // a Latin-1 byte
-      {"a\xC3", 1},                  // cut short
-      {"a\xF0\x9F\x98", 1},          // cut short by one of three
-      {"\xE2\x41\x42", 0},           // a continuation that is not one
-      {"\xC0\xAF", 0},               // overlong
-      {"\xE0\x80\xAF", 0},           // overlong in three bytes
-      {"\xF0\x80\x80\xAF", 0},       // overlong in four bytes
-      {"x\xED\xA0\x80", 1},          // a surrogate
-      {"\xF4\x90\x80\x80", 0},       // past U+10FFFF
-      {"ok\x80", 2},                 // a lone continuation byte
-      {"\xF8\x88\x80\x80\x80", 0},   // a five-byte form
+      {"ab\xE9"
+       "cd",
+       2},                          // a Latin-1 byte
+      {"a\xC3", 1},                 // cut short
+      {"a\xF0\x9F\x98", 1},         // cut short by one of three
+      {"\xE2\x41\x42", 0},          // a continuation that is not one
+      {"\xC0\xAF", 0},              // overlong
+      {"\xE0\x80\xAF", 0},          // overlong in three bytes
+      {"\xF0\x80\x80\xAF", 0},      // overlong in four bytes
+      {"x\xED\xA0\x80", 1},         // a surrogate
+      {"\xF4\x90\x80\x80", 0},      // past U+10FFFF
+      {"ok\x80", 2},                // a lone continuation byte
+      {"\xF8\x88\x80\x80\x80", 0},  // a five-byte form
       {"\xFF", 0},
   };
   for (const auto& k : cases) {
@@ -44,13 +49,21 @@ TEST(Utf8, RefusesWhatIsNotUtf8) {
 }
 
 TEST(Utf8, DecodesAndEncodesTheEdgesOfEachLength) {
-  struct Case { char32_t cp; std::string bytes; };
+  struct Case {
+    char32_t cp;
+    std::string bytes;
+  };
   const std::vector<Case> cases = {
-      {0x00, std::string(1, '\0')},  {0x7F, "\x7F"},
-      {0x80, "\xC2\x80"},            {0x7FF, "\xDF\xBF"},
-      {0x800, "\xE0\xA0\x80"},       {0xD7FF, "\xED\x9F\xBF"},
-      {0xE000, "\xEE\x80\x80"},      {0xFFFF, "\xEF\xBF\xBF"},
-      {0x10000, "\xF0\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+      {0x00, std::string(1, '\0')},
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {0xD7FF, "\xED\x9F\xBF"},
+      {0xE000, "\xEE\x80\x80"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
   };
   for (const auto& k : cases) {
     std::string encoded;
@@ -67,7 +80,9 @@ TEST(Utf8, DecodesAndEncodesTheEdgesOfEachLength) {
 }
 
 TEST(Utf8, WhatUtf8CannotCarryBecomesReplacementCharacter) {
-  EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t{0xD800}) + u"a"), "\xEF\xBF\xBD" "a");
+  EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t{0xD800}) + u"a"),
+            "\xEF\xBF\xBD"
+            "a");
   EXPECT_EQ(Utf16ToUtf8(u"a" + std::u16string(1, char16_t{0xDC00})), "a\xEF\xBF\xBD");
   // A low surrogate before a high one is two unpaired halves, not a pair.
   EXPECT_EQ(Utf16ToUtf8(std::u16string{char16_t{0xDC00}, char16_t{0xD800}}), "\xEF\xBF\xBD\xEF\xBF\xBD");

@@ -11,11 +11,13 @@ namespace textcodec {
 namespace {
 
 TEST(Windows1252, MapsCharactersBothWays) {
-  struct Case { char32_t cp; std::uint8_t byte; };
+  struct Case {
+    char32_t cp;
+    std::uint8_t byte;
+  };
   const std::vector<Case> cases = {
-      {U'a', 'a'},     {0x7F, 0x7F},    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0152, 0x8C},
-      {0x017D, 0x8E},  {0x2018, 0x91},  {0x2019, 0x92}, {0x2122, 0x99}, {0x0178, 0x9F},
-      {0x00A0, 0xA0},  {0x00E9, 0xE9},  {0x00FF, 0xFF},
+      {U'a', 'a'},    {0x7F, 0x7F},   {0x20AC, 0x80}, {0x201A, 0x82}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91},
+      {0x2019, 0x92}, {0x2122, 0x99}, {0x0178, 0x9F}, {0x00A0, 0xA0}, {0x00E9, 0xE9}, {0x00FF, 0xFF},
   };
   for (const auto& k : cases) {
     EXPECT_EQ(CodePointToCp1252(k.cp), k.byte) << std::hex << static_cast<unsigned>(k.cp);
@@ -39,9 +41,8 @@ TEST(Windows1252, EveryAssignedByteRoundTripsAndFiveAreUnassigned) {
 TEST(Windows1252, RefusesCodePointsItCannotHold) {
   // The C1 controls share numbers with bytes that carry other characters
   // here, so U+0081 is refused like U+0080, never stored as byte 0x81.
-  for (char32_t cp : {char32_t{0x80}, char32_t{0x81}, char32_t{0x8D}, char32_t{0x9F}, char32_t{0x100},
-                      char32_t{0x0142}, char32_t{0x221E}, char32_t{0x4E2D}, char32_t{0xFFFD},
-                      char32_t{0x1F600}, char32_t{0x110000}}) {
+  for (char32_t cp : {char32_t{0x80}, char32_t{0x81}, char32_t{0x8D}, char32_t{0x9F}, char32_t{0x100}, char32_t{0x0142},
+                      char32_t{0x221E}, char32_t{0x4E2D}, char32_t{0xFFFD}, char32_t{0x1F600}, char32_t{0x110000}}) {
     EXPECT_FALSE(CodePointToCp1252(cp)) << std::hex << static_cast<unsigned>(cp);
   }
 }

@@ -16,7 +16,8 @@ std::string Bytes(std::u16string_view text) {
 std::u16string Units(std::string_view bytes) {
   std::u16string units;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    units += static_cast<char16_t>(static_cast<std::uint8_t>(bytes[i]) | (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
+    units +=
+        static_cast<char16_t>(static_cast<std::uint8_t>(bytes[i]) | (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
   }
   return units;
 }
@@ -38,17 +39,10 @@ std::string Render(const TMark* marks) {
         std::snprintf(buffer, sizeof buffer, "{P b%u i%u r%u c%X}", p.BreakCount, p.Indent, p.RunLength, p.RunChar);
         break;
       }
-      case kMarkClassLineIndent:
-        std::snprintf(buffer, sizeof buffer, "{I%u}", MarkWord(*m));
-        break;
-      case kMarkClassQuote:
-        std::snprintf(buffer, sizeof buffer, "{Q%c}", static_cast<char>(MarkWord(*m)));
-        break;
-      case kMarkClassWordSpan:
-        std::snprintf(buffer, sizeof buffer, "{S%d}", MarkSpanId(*m));
-        break;
-      default:
-        std::snprintf(buffer, sizeof buffer, "{%u}", m->Class());
+      case kMarkClassLineIndent: std::snprintf(buffer, sizeof buffer, "{I%u}", MarkWord(*m)); break;
+      case kMarkClassQuote: std::snprintf(buffer, sizeof buffer, "{Q%c}", static_cast<char>(MarkWord(*m))); break;
+      case kMarkClassWordSpan: std::snprintf(buffer, sizeof buffer, "{S%d}", MarkSpanId(*m)); break;
+      default: std::snprintf(buffer, sizeof buffer, "{%u}", m->Class());
     }
     out += buffer;
   }
@@ -162,7 +156,8 @@ void UnicodeTest::EchoLoop() {
 
 std::u16string UnicodeTest::Output() {
   CurrentRun.Writer->Flush();
-  return Units(std::string_view(reinterpret_cast<const char*>(output->Data), static_cast<std::size_t>(output->HighWater)));
+  return Units(
+      std::string_view(reinterpret_cast<const char*>(output->Data), static_cast<std::size_t>(output->HighWater)));
 }
 
 std::vector<TSpanRow> RowsOf(const TSpanTable& table) {

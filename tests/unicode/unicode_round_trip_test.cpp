@@ -33,7 +33,10 @@ TEST_F(RoundTrip, UntranslatedTextComesBackAsItWas) {
       {u"  one\r\n  two", u"  one two"},
       {u"well-\r\nknown", u"wellknown"},
       {u"\u201CHi\u201D and \u2018so\u2019", u"\"Hi\" and 'so'"},
-      {u"x\u0003y\u007F" u"0041", u"x\u0003y\u007F" u"0041"},
+      {u"x\u0003y\u007F"
+       u"0041",
+       u"x\u0003y\u007F"
+       u"0041"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(Bytes(c.input)));
@@ -78,9 +81,8 @@ TEST_F(RoundTrip, TheOutputBlockCarriesTextTerminatorAndBothTables) {
     for (std::int32_t v : {position, length, id}) bytes.append(reinterpret_cast<const char*>(&v), 4);
     return bytes;
   };
-  const std::string expected = text + std::string("\0\0", 2) + std::string("\2\0", 2) + row(0, 3, 1) +
-                               row(4, 5, 2) + std::string("\2\0", 2) + row(0, 3, 1) + row(4, 5, 2) +
-                               std::string("\0\0", 2);
+  const std::string expected = text + std::string("\0\0", 2) + std::string("\2\0", 2) + row(0, 3, 1) + row(4, 5, 2) +
+                               std::string("\2\0", 2) + row(0, 3, 1) + row(4, 5, 2) + std::string("\0\0", 2);
   ASSERT_GE(platform::GlobalSize(result), expected.size());
   const std::string block(static_cast<const char*>(platform::GlobalLock(result)), expected.size());
   platform::GlobalUnlock(result);

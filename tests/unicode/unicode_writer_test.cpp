@@ -36,10 +36,21 @@ TEST_F(Writing, WideTextSpellsEscapesBack) {
     std::u16string units;
   };
   const Case cases[] = {
-      {"a\x7F" "2013b", u"a\u2013b"},
-      {"\x7F" "00e9\x7F" "FEFF", u"\u00E9\uFEFF"},
-      {"\x7F" "20g3", u"\x7F" u"20g3"},  // not four digits: written as it stands
-      {"x\x7F" "12", u"x\x7F" u"12"},     // cut at the end of the text
+      {"a\x7F"
+       "2013b",
+       u"a\u2013b"},
+      {"\x7F"
+       "00e9\x7F"
+       "FEFF",
+       u"\u00E9\uFEFF"},
+      {"\x7F"
+       "20g3",
+       u"\x7F"
+       u"20g3"},  // not four digits: written as it stands
+      {"x\x7F"
+       "12",
+       u"x\x7F"
+       u"12"},  // cut at the end of the text
       {"\x80\xE9\xFF", u"\u0080\u00E9\u00FF"},
   };
   for (const Case& c : cases) {
@@ -103,7 +114,9 @@ TEST_F(Writing, QuotationMarksComeBackAsTheReaderFoundThem) {
   const Case cases[] = {
       {"double quotes", {{"'word'", 4, {Span1, DoubleQuote, DoubleQuote}}}, u"\"word\""},
       {"apostrophes stay", {{"'tis", 4}, {"dogs'", 4}}, u"'tis dogs'"},
-      {"closing quote kept with a full stop", {{"'here", 4, {Span1, DoubleQuote}}, {".'", 4, {DoubleQuote}}}, u"\"here.\""},
+      {"closing quote kept with a full stop",
+       {{"'here", 4, {Span1, DoubleQuote}}, {".'", 4, {DoubleQuote}}},
+       u"\"here.\""},
       {"alternatives get the word's quotes",
        {{"'a'", 4 | 16, {DoubleQuote, DoubleQuote}}, {"'b'", 2 | 4}, {"'c'", 4 | 8}},
        u"\"a\"[\"b\"|\"c\"]"},
@@ -127,14 +140,22 @@ TEST_F(Writing, AlternativesAreBracketedOrMarked) {
     std::u16string written;
   };
   const Case cases[] = {
-      {"brackets", false, 1,
+      {"brackets",
+       false,
+       1,
        {{"huis", 4 | 16, {Span1}}, {"woning", 2 | 4}, {"pand", 4 | 8}, {"staat", 4, {Span2}}},
        u"huis[woning|pand] staat"},
       // U+0003, the length of "kijkt op", the alternatives, U+0004.
-      {"marked", true, 1,
+      {"marked",
+       true,
+       1,
        {{"kijkt", 4 | 16, {Span1}}, {"op", 0}, {"bekijkt", 2 | 4}, {"ziet", 4}, {"na", 8}},
        u"kijkt op\u0003\u0008bekijkt|ziet na\u0004"},
-      {"marked, collecting off", true, 0, {{"huis", 4 | 16}, {"pand", 2 | 4 | 8}}, std::u16string(u"huis\u0003\0pand\u0004", 11)},
+      {"marked, collecting off",
+       true,
+       0,
+       {{"huis", 4 | 16}, {"pand", 2 | 4 | 8}},
+       std::u16string(u"huis\u0003\0pand\u0004", 11)},
       // An alternative whose first part is empty is not written.
       {"empty first part", false, 1, {{"a", 4 | 16}, {"*", 2 | 4}, {"b", 0}, {"c", 4 | 8}}, u"a[c]"},
       // A group that never got a text has no delimiters; a close without
@@ -166,8 +187,7 @@ TEST_F(Writing, TargetRowsCoverWrittenWordsOutsideGroups) {
   EXPECT_EQ(Output(), u"huis[woning|pand], (de kat) los");
   // One row per written part of a word, with its source word's id; a word
   // without a span mark gets id 0; punctuation and group texts get none.
-  EXPECT_EQ(RowsOf(TextIo.TargetSpans),
-            (std::vector<TSpanRow>{{0, 4, 1}, {20, 2, 2}, {23, 3, 2}, {28, 3, 0}}));
+  EXPECT_EQ(RowsOf(TextIo.TargetSpans), (std::vector<TSpanRow>{{0, 4, 1}, {20, 2, 2}, {23, 3, 2}, {28, 3, 0}}));
 }
 
 TEST_F(Writing, AHeldIndentationIsAppliedWithItsParagraph) {

@@ -94,8 +94,8 @@ class Walker {
 
   struct Entry {
     std::string key;
-    std::uint32_t value = 0;   // NDI: bytes 1-3; NDX: the address
-    std::uint16_t child = 0;   // NDX
+    std::uint32_t value = 0;  // NDI: bytes 1-3; NDX: the address
+    std::uint16_t child = 0;  // NDX
   };
 
   // Entries of an ".NDI" page; false when they do not fill the used size.

@@ -23,9 +23,9 @@ void PrintTo(const KeyAt& k, std::ostream* os);
 
 struct TreeWalk {
   std::uint16_t root = 0xFFFF;
-  std::size_t depth = 0;  // 0 = no root, 1 = the root is a leaf
-  std::size_t pages = 0;  // pages reached from the root
-  std::vector<KeyAt> keys;  // in tree order
+  std::size_t depth = 0;              // 0 = no root, 1 = the root is a leaf
+  std::size_t pages = 0;              // pages reached from the root
+  std::vector<KeyAt> keys;            // in tree order
   std::vector<std::string> problems;  // every rule broken; empty when sound
 };
 

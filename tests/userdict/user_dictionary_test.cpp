@@ -87,9 +87,7 @@ class UserDictionaryTest : public ::testing::Test {
   }
 
   std::string Base() const { return folder_.Native("user_"); }
-  std::string File(std::uint8_t side, const std::string& ext) const {
-    return Base() + (side == 0 ? "EH" : "HE") + ext;
-  }
+  std::string File(std::uint8_t side, const std::string& ext) const { return Base() + (side == 0 ? "EH" : "HE") + ext; }
   // An empty user dictionary: an empty data file and two index files that
   // hold only their header page.
   void Create(std::uint8_t side) {
@@ -157,8 +155,7 @@ TEST_F(UserDictionaryTest, FailedOpensSetTheirCodeAndLeaveNothingOpen) {
     std::uint32_t status;
   };
   const std::vector<Case> cases = {
-      {"sort index missing", [](UserDictionaryTest& t) { fs::remove(t.File(0, ".NDX")); }, 1,
-       0x80041001},
+      {"sort index missing", [](UserDictionaryTest& t) { fs::remove(t.File(0, ".NDX")); }, 1, 0x80041001},
       {"index missing", [](UserDictionaryTest& t) { fs::remove(t.File(0, ".NDI")); }, 1, 0x80041009},
       {"data file missing", [](UserDictionaryTest& t) { fs::remove(t.File(0, ".dic")); }, 1, 0x80041009},
       {"both indexes missing",
@@ -167,7 +164,10 @@ TEST_F(UserDictionaryTest, FailedOpensSetTheirCodeAndLeaveNothingOpen) {
          fs::remove(t.File(0, ".NDX"));
        },
        1, 0x80041009},
-      {"sort index without a root word", [](UserDictionaryTest& t) { WriteFileBytes(t.File(0, ".NDX"), {5, 0, 0}); },
+      {"sort index without a root word",
+       [](UserDictionaryTest& t) {
+         WriteFileBytes(t.File(0, ".NDX"), {5, 0, 0});
+       },
        1, 0x80041009},
       {"index without a root word", [](UserDictionaryTest& t) { WriteFileBytes(t.File(0, ".NDI"), {}); }, 1,
        0x80041009},
@@ -213,8 +213,8 @@ TEST_F(UserDictionaryTest, AddedWordsAreFoundThroughTheDictionaryLookup) {
   std::map<std::string, std::uint32_t> address;
   for (const KeyAt& k : ndi.keys) address[k.key] = k.address;
   EXPECT_EQ(ndx.keys, (std::vector<KeyAt>{{"?GMJNNED", address["?flimmed"]},
-                                            {"?XVH", address["?wug"]},
-                                            {"?[PSBMZ", address["?zorbly"]}}));
+                                          {"?XVH", address["?wug"]},
+                                          {"?[PSBMZ", address["?zorbly"]}}));
   EXPECT_EQ(address["?zorbly"], 0u);  // the first record of an empty file
 
   // The data file and ".NDI" are an ordinary dictionary: the word's record
@@ -321,20 +321,20 @@ TEST_F(UserDictionaryTest, SortIndexIsInSortKeyOrder) {
   const TreeWalk ndi = Ndi(1);
   ASSERT_TRUE(ndi.problems.empty()) << ndi.problems.front();
   EXPECT_EQ(KeysOf(ndi.keys), (std::vector<std::string>{"?abc", "?ae", "?af", "?a\xD7", "?a\xDF", "?fez",
-                                                         "?" + stem + "a", "?" + stem + "b"}));
+                                                        "?" + stem + "a", "?" + stem + "b"}));
   std::map<std::string, std::uint32_t> address;
   for (const KeyAt& k : ndi.keys) address[k.key] = k.address;
   const std::string cut = "?" + std::string(39, 'L');
   const TreeWalk ndx = Ndx(1);
   ASSERT_TRUE(ndx.problems.empty()) << ndx.problems.front();
   EXPECT_EQ(ndx.keys, (std::vector<KeyAt>{{"?ABC", address["?abc"]},
-                                            {"?AE", address["?ae"]},
-                                            {"?AF", address["?a\xDF"]},
-                                            {"?AF", address["?a\xD7"]},
-                                            {"?AG", address["?af"]},
-                                            {"?GE\x5B", address["?fez"]},
-                                            {cut, address["?" + stem + "b"]},
-                                            {cut, address["?" + stem + "a"]}}));
+                                          {"?AE", address["?ae"]},
+                                          {"?AF", address["?a\xDF"]},
+                                          {"?AF", address["?a\xD7"]},
+                                          {"?AG", address["?af"]},
+                                          {"?GE\x5B", address["?fez"]},
+                                          {cut, address["?" + stem + "b"]},
+                                          {cut, address["?" + stem + "a"]}}));
 }
 
 TEST_F(UserDictionaryTest, ManyWordsSplitPagesAndRootsInBothTrees) {
@@ -378,9 +378,8 @@ TEST_F(UserDictionaryTest, ManyWordsSplitPagesAndRootsInBothTrees) {
     MakeSortKey(sort_key, std::string_view(k.key).substr(0, 40));
     sorted.push_back({sort_key.str(), k.address});
   }
-  std::sort(sorted.begin(), sorted.end(), [](const KeyAt& a, const KeyAt& b) {
-    return a.key != b.key ? a.key < b.key : a.address < b.address;
-  });
+  std::sort(sorted.begin(), sorted.end(),
+            [](const KeyAt& a, const KeyAt& b) { return a.key != b.key ? a.key < b.key : a.address < b.address; });
   const TreeWalk ndx = Ndx(0);
   ASSERT_TRUE(ndx.problems.empty()) << ndx.problems.front();
   EXPECT_GE(ndx.depth, 3u);
@@ -622,8 +621,7 @@ TEST_F(UserDictionaryTest, CorruptIndexesAbortTheInsertion) {
            Put16(r + pos + 1, root);
          }
        }},
-      {"sort index leaf entry with a child", false,
-       [](auto& f) { Put16(PageOf(f, FirstChildNdx(f)) + 7, 3); }},
+      {"sort index leaf entry with a child", false, [](auto& f) { Put16(PageOf(f, FirstChildNdx(f)) + 7, 3); }},
   };
   const std::vector<std::string> words = DistinctWords(400, 11, 6, 12);
   for (const Spoiler& s : spoilers) {

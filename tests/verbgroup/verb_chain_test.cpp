@@ -91,7 +91,8 @@ TEST_F(VerbChain, AgreementSearchesPastBracketsAndAfterTheVerb) {
 }
 
 TEST_F(VerbChain, SingularSubjectJoinedByAndIsPlural) {
-  ScopedSentence s("john : jan/n/1 | and : en/c | mary : marie/n/1 tp=11 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!");
+  ScopedSentence s(
+      "john : jan/n/1 | and : en/c | mary : marie/n/1 tp=11 | x : x/v/0 f2=s | work : werk/v/0 | . : ./!!");
   StartVerbChain(5, 1);
   AgreementCodeForMode(1);
   EXPECT_EQ(VerbGroupRun.FormCode, 5);
@@ -228,7 +229,8 @@ TEST_F(VerbChain, ChainWordsThatTheDutchGroupAbsorbs) {
   }
   {
     // "can be": the modal decides; "be" is nothing.
-    ScopedSentence s("he : hij/n/1 tp=11 | can : kunn/v/0 " KUNN " | be lemma=be : zijn/v/0 f2=s | working : werk/v/1 | . : ./!!");
+    ScopedSentence s("he : hij/n/1 tp=11 | can : kunn/v/0 " KUNN
+                     " | be lemma=be : zijn/v/0 f2=s | working : werk/v/1 | . : ./!!");
     StartVerbChain(4, 1);
     EnglishTenseOfChain(1);
     EXPECT_EQ(VerbGroupRun.FormCode, 1);
@@ -238,7 +240,8 @@ TEST_F(VerbChain, ChainWordsThatTheDutchGroupAbsorbs) {
   {
     // "would not be ... ?": "would" keeps its modal reading, becomes a past
     // form and, in a question, is written as nothing.
-    ScopedSentence s("would : zull/v/0 " ZULL " ; zou/d | not : niet/d | be lemma=be : zijn/v/0 f2=s | working : werk/v/1 | ? : ?/!!");
+    ScopedSentence s("would : zull/v/0 " ZULL
+                     " ; zou/d | not : niet/d | be lemma=be : zijn/v/0 f2=s | working : werk/v/1 | ? : ?/!!");
     StartVerbChain(4, 1);
     EnglishTenseOfChain(1);
     EXPECT_EQ(ReadingCountAt(1), 1);
@@ -248,7 +251,8 @@ TEST_F(VerbChain, ChainWordsThatTheDutchGroupAbsorbs) {
   {
     // "will" + "be": the verb's own text goes; in a question right after
     // "will", "will" is written as nothing.
-    ScopedSentence s("he : hij/n/1 tp=11 | will : zull/v/0 " ZULL " ; zal/v/0 f2=w | be lemma=be : zijn/v/0 | ? : ?/!!");
+    ScopedSentence s("he : hij/n/1 tp=11 | will : zull/v/0 " ZULL
+                     " ; zal/v/0 f2=w | be lemma=be : zijn/v/0 | ? : ?/!!");
     StartVerbChain(3, 1);
     EnglishTenseOfChain(0);
     EXPECT_EQ(VerbGroupRun.FormCode, 1);
@@ -309,7 +313,8 @@ TEST_F(VerbChain, AuxiliaryTenseCode) {
   }
   // The absorbed "be" form: one reading, no text, adverb codes, tied to the
   // participle; "will be" also gives the Role "w".
-  ScopedSentence s("we : wij/n/6 | will : zull/v/0 f2=m | be : zijn/v/0 f2=s ; ben/v/0 f2=s | done : doe/w/2 | . : ./!!");
+  ScopedSentence s(
+      "we : wij/n/6 | will : zull/v/0 f2=m | be : zijn/v/0 f2=s ; ben/v/0 f2=s | done : doe/w/2 | . : ./!!");
   StartVerbChain(4, 1);
   AuxiliaryTenseCode();
   EXPECT_EQ(DescribeWord(3), "be : \"\"/d/0 dt=zijn f2=s");
@@ -427,17 +432,20 @@ TEST_F(VerbChain, PlaceDutchVerbMarksOmAndSwapsAnAdverbPart) {
   }
   {
     // The verb now closes the clause: an adverb part before it goes after.
-    ScopedSentence s("he : hij/n/1 | will : zal/v/0 | work : niet/d + werken/v/0 f2=H pn=3 link=2 | hard : hard/d"
-                     " | . : ./!!");
+    ScopedSentence s(
+        "he : hij/n/1 | will : zal/v/0 | work : niet/d + werken/v/0 f2=H pn=3 link=2 | hard : hard/d"
+        " | . : ./!!");
     VerbGroupRun.HeadCode = "v";
     PlaceDutchVerb(3);
     // The second part takes only the adverb's text and the NUL code.
-    EXPECT_EQ(DescribeWord(4),
-              "work : werken g=v og=d c=0 oc=\"\" dt=niet f2=H pn=3 link=2 + niet g=\\0 og=v c=0 dt=werken f2=H pn=3 link=2");
+    EXPECT_EQ(
+        DescribeWord(4),
+        "work : werken g=v og=d c=0 oc=\"\" dt=niet f2=H pn=3 link=2 + niet g=\\0 og=v c=0 dt=werken f2=H pn=3 link=2");
   }
   {
     // A passive after "to be": "om te", nothing moves.
-    ScopedSentence s("it : het/n/4 | has : moet/v/0 | to : naar/p | be : */v/0 | done : gedaan/w/2 | now : nu/d | . : ./!!");
+    ScopedSentence s(
+        "it : het/n/4 | has : moet/v/0 | to : naar/p | be : */v/0 | done : gedaan/w/2 | now : nu/d | . : ./!!");
     VerbGroupRun.HeadCode = "w";
     PlaceDutchVerb(5);
     EXPECT_EQ(AllTexts(), "het | moet | \"om te\" | * | gedaan | nu | .");
@@ -456,8 +464,9 @@ TEST_F(VerbChain, PlaceDutchVerbMovesTheAbsorbedAuxiliary) {
   }
   {
     // Subordinate clause: verb and auxiliary go before the boundary.
-    ScopedSentence s("he : hij/n/1 | has : heeft/v/0 | gone : gegaan/v/2 | home : naar-huis/d | because : omdat/2"
-                     " | he : hij/n/1 | can : kan/v/0 | . : ./!!");
+    ScopedSentence s(
+        "he : hij/n/1 | has : heeft/v/0 | gone : gegaan/v/2 | home : naar-huis/d | because : omdat/2"
+        " | he : hij/n/1 | can : kan/v/0 | . : ./!!");
     VerbGroupRun.HeadCode = "v";
     VerbGroupRun.AuxiliaryAbsorbed = true;
     VerbGroupRun.AbsorbedWord = 2;

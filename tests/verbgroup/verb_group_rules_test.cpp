@@ -64,11 +64,9 @@ TEST_F(VerbGroupRules, ModalFutureAndConditional) {
       // subject.
       {"they : zij/n/2 tp=11 | can : kunn/v/0 " KUNN " | work : werk/v/0 " WERK " | . : ./!!",
        "zij | kunnen | werken | ."},
-      {"he : hij/n/1 tp=11 | can : kunn/v/0 " KUNN " | work : werk/v/0 " WERK " | . : ./!!",
-       "hij | kan | werken | ."},
+      {"he : hij/n/1 tp=11 | can : kunn/v/0 " KUNN " | work : werk/v/0 " WERK " | . : ./!!", "hij | kan | werken | ."},
       // After a modal an English form in "-s" is no third person.
-      {"he : hij/n/1 tp=11 | can : kunn/v/0 " KUNN " | works : werk/v/0 " WERK " | . : ./!!",
-       "hij | kan | werken | ."},
+      {"he : hij/n/1 tp=11 | can : kunn/v/0 " KUNN " | works : werk/v/0 " WERK " | . : ./!!", "hij | kan | werken | ."},
       // "will": "zal" and the infinitive at the end of the clause.
       {"he : hij/n/1 tp=11 | will : zull/v/0 " ZULL " | work : werk/v/0 " WERK " | hard : hard/d | . : ./!!",
        "hij | zal | hard | werken | ."},
@@ -127,9 +125,8 @@ TEST_F(VerbGroupRules, OwnFormHasBeenGivesCodeFour) {
 TEST_F(VerbGroupRules, FuturePerfectInAQuestion) {
   // The question copy of "will" carries the finite verb; the second "will"
   // is written as nothing and "have" gives "zijn" for a verb with "zijn".
-  ScopedSentence s(
-      "will : zull/v/0 " ZULL " | he : hij/n/1 tp=11 | will : zull/v/0 " ZULL " ; zal/d | have lemma=have : hebb/v/0 " HEBB
-      " | gone lemma=go : ga/v/2 f3=g " GA " | ? : ?/!!");
+  ScopedSentence s("will : zull/v/0 " ZULL " | he : hij/n/1 tp=11 | will : zull/v/0 " ZULL
+                   " ; zal/d | have lemma=have : hebb/v/0 " HEBB " | gone lemma=go : ga/v/2 f3=g " GA " | ? : ?/!!");
   EnglishVerbGroupRules();
   EXPECT_EQ(AllTexts(), "zal | hij | * | zijn | gegaan | ?");
   EXPECT_EQ(ClassCodeAt(1, 1), "0");
@@ -170,8 +167,8 @@ TEST_F(VerbGroupRules, PassiveWithWorden) {
 TEST_F(VerbGroupRules, AuxiliaryKindFilters) {
   struct Kinds {
     const char* literal;
-    int count;   // readings of word 2 afterwards
-    char kind;   // auxiliary kind of its first reading
+    int count;         // readings of word 2 afterwards
+    char kind;         // auxiliary kind of its first reading
     const char* text;  // part 1 of word 2
   };
   const Kinds cases[] = {

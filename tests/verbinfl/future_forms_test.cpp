@@ -125,14 +125,13 @@ TEST(MakeFutureForm, GaanBeforeAnInfinitiveIsGoingTo) {
     const char* expected;
   };
   const Case cases[] = {
-      {"31", "\"is going to\""}, {"33", "\"is going to\""}, {"34", "\"is going to\""},
-      {"15", "\"am going to\""}, {"12", "\"are going to\""}, {"22", "\"are going to\""},
-      {"36", "\"are going to\""},
+      {"31", "\"is going to\""},  {"33", "\"is going to\""},  {"34", "\"is going to\""},  {"15", "\"am going to\""},
+      {"12", "\"are going to\""}, {"22", "\"are going to\""}, {"36", "\"are going to\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pair);
-    ScopedSentence s(std::string(HIJ " | gaat lemma=ga fc=1 : go/v f2=x tp=") + c.pair + " | " HET " | " BOEK
-                         " | " LEZEN " | " END,
+    ScopedSentence s(std::string(HIJ " | gaat lemma=ga fc=1 : go/v f2=x tp=") + c.pair +
+                         " | " HET " | " BOEK " | " LEZEN " | " END,
                      kDutchToEnglish);
     TReading* reading = MakeFuture({.v = 5, .w = 2});
     EXPECT_EQ(TextsOf(2), c.expected);
@@ -232,8 +231,9 @@ TEST(BuildFutureAuxiliary, SettlesTheReadingsOfBothWords) {
 }
 
 TEST(BuildFutureAuxiliary, ReadingsWithFewerPartsStayAndAGermanSeinIsEmptied) {
-  ScopedSentence s("hij : he/p | zal lemma=zull : shall/w + x/d ; zal : y/v ; zal : z/w + y/d f2=x | sein : be/v tp=01 | " END,
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "hij : he/p | zal lemma=zull : shall/w + x/d ; zal : y/v ; zal : z/w + y/d f2=x | sein : be/v tp=01 | " END,
+      kDutchToEnglish);
   std::uint8_t subject = 1;
   std::uint8_t flag = 0;
   TReading* reading = nullptr;

@@ -246,8 +246,9 @@ TEST(InflectEnglishVerbWithoutTable, RegularFormsStillCome) {
 class InheritTenseAndPersonTest : public test::ShippedIrregularFormsTest {};
 
 TEST_F(InheritTenseAndPersonTest, EveryReadingTakesTheSourcePairAndItsForm) {
-  ScopedSentence s("hij : he/p/1 | liep : walk/v + * ; go/v + away/p ; be/v | en : and/c | ging : x/v + go/v tp=31,00 | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence s(
+      "hij : he/p/1 | liep : walk/v + * ; go/v + away/p ; be/v | en : and/c | ging : x/v + go/v tp=31,00 | . : ./!!",
+      kDutchToEnglish);
   InheritTenseAndPerson(2, 1, 4, 2);
   EXPECT_EQ(DescribeWord(2), "liep : walks/v dt=walk tp=31 + * ; goes/v dt=go tp=31 + away/p ; is/v dt=be tp=31");
   // Only pair 1 is copied, and counted where no pair was in use, so later

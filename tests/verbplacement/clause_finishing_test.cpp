@@ -34,8 +34,7 @@ std::string Forms() {
 }
 
 TEST(ClauseFinishing, InvertedMainClauseGetsItsSubjectBeforeTheVerb) {
-  ScopedSentence s("gisteren : yesterday/d | kwam lemma=kom : came/v | hij lemma=hij : he/n/1 | . : ./!!",
-                   kToEnglish);
+  ScopedSentence s("gisteren : yesterday/d | kwam lemma=kom : came/v | hij lemma=hij : he/n/1 | . : ./!!", kToEnglish);
   std::uint8_t next = 0;
   ClauseFinishingRules(kInvertedClause, 0, 1, 3, 3, 2, 1, 0, next);
   EXPECT_EQ(Forms(), "gisteren hij kwam .");
@@ -126,17 +125,19 @@ TEST(ClauseFinishing, ADatClauseWithAFutureTimeWordTakesWill) {
   }
   {
     // Two words of "volgende week" name the future too.
-    ScopedSentence s("ik : I/n/5 | weet lemma=wet : know/v | dat : that/2 | zij : she/n/3 | volgende : next/a | "
-                     "week : week/n/3 | komt lemma=kom : comes/v dt=come tp=31 | . : ./!!",
-                     kToEnglish);
+    ScopedSentence s(
+        "ik : I/n/5 | weet lemma=wet : know/v | dat : that/2 | zij : she/n/3 | volgende : next/a | "
+        "week : week/n/3 | komt lemma=kom : comes/v dt=come tp=31 | . : ./!!",
+        kToEnglish);
     std::uint8_t next = 0;
     ClauseFinishingRules(kSubordinateClause, kMainClause, 3, 4, 4, 7, 1, 0, next);
     EXPECT_EQ(TextsOf(5), "\"will come\"");
   }
   // A negation keeps the present, whose "do" form comes later.
-  ScopedSentence n("ik : I/n/5 | weet lemma=wet : know/v | dat : that/2 | zij : she/n/3 | morgen mark=t : tomorrow/d | "
-                   "niet lemma=niet : not/d | komt lemma=kom : comes/v dt=come tp=31 | . : ./!!",
-                   kToEnglish);
+  ScopedSentence n(
+      "ik : I/n/5 | weet lemma=wet : know/v | dat : that/2 | zij : she/n/3 | morgen mark=t : tomorrow/d | "
+      "niet lemma=niet : not/d | komt lemma=kom : comes/v dt=come tp=31 | . : ./!!",
+      kToEnglish);
   std::uint8_t next = 0;
   ClauseFinishingRules(kSubordinateClause, kMainClause, 3, 4, 4, 7, 1, 0, next);
   EXPECT_EQ(TextsOf(6), "comes");

@@ -139,8 +139,8 @@ TEST_F(ExistentialRulesTest, AdverbsAndAPrepositionalPhraseBeforeTheSubjectArePa
        "tuin lemma=tuin : garden/n/3 tp=20 | een : a/t | man lemma=man : man/n/3 tp=10 | . : ./!!",
        7, 6},
       // staat daar geen man: "geen" after adverbs starts the subject
-      {"staat lemma=sta : stands/v tp=31 | daar : there/d | geen : no/t | man lemma=man : man/n/3 tp=10 | . : ./!!",
-       4, 3},
+      {"staat lemma=sta : stands/v tp=31 | daar : there/d | geen : no/t | man lemma=man : man/n/3 tp=10 | . : ./!!", 4,
+       3},
   };
   for (const Case& c : cases) {
     ScopedSentence s(c.literal, kDutchToEnglish);
@@ -152,8 +152,7 @@ TEST_F(ExistentialRulesTest, AdverbsAndAPrepositionalPhraseBeforeTheSubjectArePa
 }
 
 TEST_F(ExistentialRulesTest, AdverbsRunningToTheEndLeaveOnlyTheVerbCells) {
-  ScopedSentence s("kwam lemma=kom : came/v tp=21 | gisteren : yesterday/d | niet : not/d | . : ./!!",
-                   kDutchToEnglish);
+  ScopedSentence s("kwam lemma=kom : came/v tp=21 | gisteren : yesterday/d | niet : not/d | . : ./!!", kDutchToEnglish);
   ExistentialRun r;
   r.Run(1);
   EXPECT_EQ(r.cells.verbWord, 1);
@@ -188,8 +187,8 @@ TEST_F(ExistentialRulesTest, NichtMovesToTheFrontWhenTheVerbIsTheFirstWord) {
 }
 
 TEST_F(ExistentialRulesTest, GeenBeforeTheSubjectStartsTheSubjectAndReadsGeen) {
-  ScopedSentence s(
-      "kwam lemma=kom : came/v tp=21 | geen : no/t | man lemma=man : man/n/3 tp=10 | . : ./!!", kDutchToEnglish);
+  ScopedSentence s("kwam lemma=kom : came/v tp=21 | geen : no/t | man lemma=man : man/n/3 tp=10 | . : ./!!",
+                   kDutchToEnglish);
   ExistentialRun r;
   r.Run(1);
   EXPECT_EQ(r.cells.subjectWord, 3);
@@ -199,9 +198,8 @@ TEST_F(ExistentialRulesTest, GeenBeforeTheSubjectStartsTheSubjectAndReadsGeen) {
 
 TEST_F(ExistentialRulesTest, NounPhraseThatIsNoSubjectLeavesOnlyTheVerbCells) {
   // The phrase after the verb is an object (tense character '2').
-  ScopedSentence s(
-      "kocht lemma=koop : bought/v tp=21 | het : the/t | boek lemma=boek : book/n/4 tp=20 | . : ./!!",
-      kDutchToEnglish);
+  ScopedSentence s("kocht lemma=koop : bought/v tp=21 | het : the/t | boek lemma=boek : book/n/4 tp=20 | . : ./!!",
+                   kDutchToEnglish);
   ExistentialRun r;
   r.Run(1, 0);
   EXPECT_EQ(r.cells.verbWord, 1);
@@ -212,9 +210,8 @@ TEST_F(ExistentialRulesTest, NounPhraseThatIsNoSubjectLeavesOnlyTheVerbCells) {
 }
 
 TEST_F(ExistentialRulesTest, UnknownWordAfterAnArticleBecomesTheSubject) {
-  ScopedSentence s(
-      "kwam lemma=kom : came/v tp=21 | de : the/t | zork src=0 : zork | gisteren : yesterday/d | . : ./!!",
-      kDutchToEnglish);
+  ScopedSentence s("kwam lemma=kom : came/v tp=21 | de : the/t | zork src=0 : zork | gisteren : yesterday/d | . : ./!!",
+                   kDutchToEnglish);
   ExistentialRun r;
   r.Run(1);
   EXPECT_EQ(r.cells.subjectStart, 2);

@@ -64,8 +64,7 @@ TEST_F(VerbPlacementTest, OpeningWordsThatStandForTheSubject) {
       // wat er gebeurt
       {"wat : what/d | er : there/d | gebeurt lemma=gebeur : happens/v tp=31 | . : ./!!", 1, 3},
       // (de man) die zich wast
-      {"de : the/t | man : man/n/3 tp=10 | die : who/n/1 | zich : himself/d | wast : washes/v tp=31 | . : ./!!", 4,
-       5},
+      {"de : the/t | man : man/n/3 tp=10 | die : who/n/1 | zich : himself/d | wast : washes/v tp=31 | . : ./!!", 4, 5},
       // "wat" with neither "er" after it nor "dat" before it opens nothing.
       {"wat : what/d | hij : he/n/1 tp=10 | ziet : sees/v | . : ./!!", 1, 0},
   };
@@ -165,8 +164,8 @@ TEST_F(VerbPlacementTest, PoliteUAfterTheVerbBecomesTheSubject) {
     std::uint8_t subjectWord;
     std::uint8_t code;
   };
-  const Case cases[] = {{38, 3, kInvertedClause}, {37, 3, kInvertedClause}, {235, 3, kInvertedClause},
-                        {43, 1, kMainClause}};
+  const Case cases[] = {
+      {38, 3, kInvertedClause}, {37, 3, kInvertedClause}, {235, 3, kInvertedClause}, {43, 1, kMainClause}};
   for (const Case& c : cases) {
     ScopedSentence s("hoeveel : \"how much\"/d | betaalt lemma=betaal : pays/v tp=31 sem=" +
                          std::to_string(c.semanticNumber) + " | u lemma=u : you/n/5 | ? : ?/!!",
@@ -275,8 +274,8 @@ TEST_F(VerbPlacementTest, SubordinateGroupBeforeAPrepositionOrAnUncodedWordGoesT
     EXPECT_EQ(r.cells.finalVerbWord, 6) << c.rest;
     EXPECT_EQ(r.cells.nextStart, c.nextStart) << c.rest;
     std::uint8_t next = r.cells.nextStart;
-    ClauseFinishingRules(r.code, 0, 1, r.cells.subjectWord, r.cells.subjectStart, r.cells.verbWord,
-                         r.cells.verbPart, r.cells.finalVerbWord, next);
+    ClauseFinishingRules(r.code, 0, 1, r.cells.subjectWord, r.cells.subjectStart, r.cells.verbWord, r.cells.verbPart,
+                         r.cells.finalVerbWord, next);
     EXPECT_EQ(English(), c.english) << c.rest;
   }
 }

@@ -145,19 +145,19 @@ namespace {
 
 bool CompileInOrder(std::string_view text, const std::string& file, std::optional<Direction> direction,
                     CompiledDictionary& out, std::vector<Diagnostic>& diagnostics) {
-  const std::size_t errors_before =
-      static_cast<std::size_t>(std::count_if(diagnostics.begin(), diagnostics.end(), [](const Diagnostic& d) { return !d.warning; }));
+  const std::size_t errors_before = static_cast<std::size_t>(
+      std::count_if(diagnostics.begin(), diagnostics.end(), [](const Diagnostic& d) { return !d.warning; }));
   auto error_count = [&] {
-    return static_cast<std::size_t>(std::count_if(diagnostics.begin(), diagnostics.end(),
-                                                  [](const Diagnostic& d) { return !d.warning; })) -
+    return static_cast<std::size_t>(
+               std::count_if(diagnostics.begin(), diagnostics.end(), [](const Diagnostic& d) { return !d.warning; })) -
            errors_before;
   };
   auto error = [&](int line, std::string m) { diagnostics.push_back({file, line, std::move(m), false}); };
 
   Source src = ParseSource(text, file, diagnostics);
   if (direction && src.direction && *direction != *src.direction) {
-    error(src.direction_line, "the source is for " + std::string(DirectionName(*src.direction)) +
-                                  " but " + std::string(DirectionName(*direction)) + " was asked for");
+    error(src.direction_line, "the source is for " + std::string(DirectionName(*src.direction)) + " but " +
+                                  std::string(DirectionName(*direction)) + " was asked for");
   }
   if (!direction) direction = src.direction;
   if (!direction) {
@@ -178,7 +178,8 @@ bool CompileInOrder(std::string_view text, const std::string& file, std::optiona
 
   std::vector<const KeyRecord*> sorted;
   for (const KeyRecord& k : src.keys) sorted.push_back(&k);
-  std::sort(sorted.begin(), sorted.end(), [](const KeyRecord* a, const KeyRecord* b) { return ByteLess(a->key, b->key); });
+  std::sort(sorted.begin(), sorted.end(),
+            [](const KeyRecord* a, const KeyRecord* b) { return ByteLess(a->key, b->key); });
 
   std::vector<IndexKey> index_keys;
   out.data.clear();
@@ -220,7 +221,8 @@ BuildResult BuildDictionary(const std::string& source_path, const std::string& b
   BuildResult result;
   std::ifstream in(source_path, std::ios::binary);
   if (!in) {
-    result.diagnostics.push_back({source_path, 0, "cannot read the source: " + std::string(std::strerror(errno)), false});
+    result.diagnostics.push_back(
+        {source_path, 0, "cannot read the source: " + std::string(std::strerror(errno)), false});
     return result;
   }
   std::ostringstream text;

@@ -44,8 +44,8 @@ std::string Source(const std::vector<unsigned char>& bytes, const std::string& i
     out << (i % 16 == 0 ? "\n    " : " ") << "0x" << kHex[bytes[i] >> 4] << kHex[bytes[i] & 15] << ',';
   }
   out << "\n};\n\n"
-      << "const platform::ResourceRegistration kRegistration(" << type << ", " << number
-      << ", kResourceData, " << bytes.size() << "u);\n\n"
+      << "const platform::ResourceRegistration kRegistration(" << type << ", " << number << ", kResourceData, "
+      << bytes.size() << "u);\n\n"
       << "}  // namespace\n";
   return out.str();
 }

@@ -17,10 +17,10 @@ enum class Section { None, Endings, Records };
 }  // namespace
 
 Bytes BuildInflectionTable(const SourceText& source) {
-  std::vector<std::string> endings;              // ending i + 1
-  std::map<std::string, int> endingByText;       // text -> number
-  std::map<std::string, int> endingLine;         // text -> line that defines it
-  std::vector<Record> records;                   // record i + 1
+  std::vector<std::string> endings;         // ending i + 1
+  std::map<std::string, int> endingByText;  // text -> number
+  std::map<std::string, int> endingLine;    // text -> line that defines it
+  std::vector<Record> records;              // record i + 1
   Section section = Section::None;
   bool sawEndings = false;
   bool sawRecords = false;

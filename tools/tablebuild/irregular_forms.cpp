@@ -33,8 +33,7 @@ class Builder {
       } else if (w.size() == 3) {
         AddVerb(line.number, w);
       } else {
-        throw SourceError(source_.name, line.number,
-                          "expected \"<base> <past> <participle>\" or \"<form>: <base>\"");
+        throw SourceError(source_.name, line.number, "expected \"<base> <past> <participle>\" or \"<form>: <base>\"");
       }
     }
     return Encode();
@@ -70,8 +69,8 @@ class Builder {
 
   void Define(int line, const std::string& form, FormEntry entry, bool isBase = false) {
     if (const auto it = forms_.find(form); it != forms_.end()) {
-      std::string reason = "\"" + form + "\" is already a form on line " + std::to_string(it->second.line) +
-                           "; a form has one record";
+      std::string reason =
+          "\"" + form + "\" is already a form on line " + std::to_string(it->second.line) + "; a form has one record";
       if (isBase) reason += " (\"=" + form + " ...\" gives that record further forms)";
       throw SourceError(source_.name, line, reason);
     }
@@ -96,8 +95,7 @@ class Builder {
                           "\"=" + verb.base + "\" reuses a form, but \"" + verb.base + "\" is not listed before");
       }
     } else {
-      Define(line, verb.base, {"", past == verb.base ? "" : past, participle == verb.base ? "" : participle, 0},
-             true);
+      Define(line, verb.base, {"", past == verb.base ? "" : past, participle == verb.base ? "" : participle, 0}, true);
     }
     for (const std::string& p : verb.pasts) {
       if (p == verb.base) continue;
@@ -130,14 +128,11 @@ class Builder {
     const std::size_t n = sorted.size();
     if (n > static_cast<std::size_t>(kMaxIrregularForms)) {
       throw SourceError(source_.name, 0,
-                        std::to_string(n) + " forms; the table holds at most " +
-                            std::to_string(kMaxIrregularForms));
+                        std::to_string(n) + " forms; the table holds at most " + std::to_string(kMaxIrregularForms));
     }
     std::map<std::string, std::uint16_t> number;
     for (std::size_t i = 0; i < n; ++i) number[sorted[i]] = static_cast<std::uint16_t>(i + 1);
-    auto slot = [&number](const std::string& form) -> std::uint16_t {
-      return form.empty() ? 0 : number.at(form);
-    };
+    auto slot = [&number](const std::string& form) -> std::uint16_t { return form.empty() ? 0 : number.at(form); };
 
     Bytes out;
     auto put16 = [&out](std::uint16_t v) {

@@ -14,9 +14,7 @@ namespace tablebuild {
 
 namespace {
 
-std::string Where(const std::string& file, int line) {
-  return line > 0 ? file + ":" + std::to_string(line) : file;
-}
+std::string Where(const std::string& file, int line) { return line > 0 ? file + ":" + std::to_string(line) : file; }
 
 std::string CodePoint(std::uint32_t cp) {
   char text[16];

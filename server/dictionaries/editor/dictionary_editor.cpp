@@ -19,9 +19,9 @@ namespace zr {
 
 namespace {
 
+using editor::RecordPair;
 using platform::HRESULT;
 using platform::S_OK;
-using editor::RecordPair;
 
 // Search hits handed out per Data block.
 constexpr std::size_t kBatchPairs = 16;
@@ -88,16 +88,12 @@ HRESULT FileErrorResult(const editor::DictionaryFileError& error) {
   switch (error.Error()) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return STG_E_MEDIUMFULL;
+    case EFBIG: return STG_E_MEDIUMFULL;
     case EACCES:
     case EPERM:
-    case EROFS:
-      return STG_E_ACCESSDENIED;
-    case 0:
-      return platform::E_FAIL;
-    default:
-      return STG_E_WRITEFAULT;
+    case EROFS: return STG_E_ACCESSDENIED;
+    case 0: return platform::E_FAIL;
+    default: return STG_E_WRITEFAULT;
   }
 }
 
@@ -141,9 +137,8 @@ class DictionaryEditor final : public IDataObject {
   HRESULT GetDataHere(const FORMATETC*, STGMEDIUM*) override { return platform::E_NOTIMPL; }
   HRESULT QueryGetData(const FORMATETC* format) override {
     if (format == nullptr) return platform::E_POINTER;
-    return format->cfFormat == ParamsClipboardFormat() || format->cfFormat == DataClipboardFormat()
-               ? S_OK
-               : DV_E_FORMATETC;
+    return format->cfFormat == ParamsClipboardFormat() || format->cfFormat == DataClipboardFormat() ? S_OK
+                                                                                                    : DV_E_FORMATETC;
   }
   HRESULT GetCanonicalFormatEtc(const FORMATETC*, FORMATETC*) override { return platform::E_NOTIMPL; }
 
@@ -219,8 +214,7 @@ class DictionaryEditor final : public IDataObject {
         if (!IsDictionaryPath(name) || !IsInUserDictionaries(name)) return STG_E_ACCESSDENIED;
         editor::DeleteDictionaryFiles(name);
         return S_OK;
-      default:
-        return platform::E_INVALIDARG;
+      default: return platform::E_INVALIDARG;
     }
   }
 
@@ -325,16 +319,15 @@ class EditorClassFactory final : public platform::IClassFactory {
 
 HRESULT RegisterDictionaryEditor(std::uint32_t* cookie) {
   auto* factory = new EditorClassFactory();
-  const HRESULT result =
-      platform::CoRegisterClassObject(CLSID_DictionaryEditor, factory,
-                                      platform::CLSCTX_LOCAL_SERVER | platform::CLSCTX_INPROC_SERVER,
-                                      platform::REGCLS_MULTIPLEUSE, cookie);
+  const HRESULT result = platform::CoRegisterClassObject(CLSID_DictionaryEditor, factory,
+                                                         platform::CLSCTX_LOCAL_SERVER | platform::CLSCTX_INPROC_SERVER,
+                                                         platform::REGCLS_MULTIPLEUSE, cookie);
   factory->Release();
   if (platform::FAILED(result)) return result;
   platform::HKEY key = nullptr;
   const std::string path = std::string("CLSID\\") + kDictionaryEditorClsidText;
-  if (platform::RegCreateKeyEx(platform::HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, platform::KEY_WRITE,
-                               nullptr, &key, nullptr) == platform::ERROR_SUCCESS) {
+  if (platform::RegCreateKeyEx(platform::HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, platform::KEY_WRITE, nullptr,
+                               &key, nullptr) == platform::ERROR_SUCCESS) {
     static constexpr char kDescription[] = "Vazavo Dictionary";
     platform::RegSetValueEx(key, "", 0, platform::REG_SZ, reinterpret_cast<const std::uint8_t*>(kDescription),
                             sizeof kDescription);

@@ -473,8 +473,7 @@ std::vector<RecordPair> FindEntries(const StoredDictionary& dictionary, std::str
   return found;
 }
 
-DictionaryLock::DictionaryLock(std::string_view dataPath)
-    : lock_(Native(dataPath), platform::FolderLock::kWriting) {
+DictionaryLock::DictionaryLock(std::string_view dataPath) : lock_(Native(dataPath), platform::FolderLock::kWriting) {
   // The lock is held on the dictionary's folder, which the writers never
   // replace (they replace the files), so every writer of the folder's
   // dictionaries, in this process or another, waits for the one before, and
