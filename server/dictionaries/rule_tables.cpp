@@ -61,6 +61,7 @@ RuleTable::RuleTable(std::string fileName, std::int32_t columnCount)
     : fileName_(std::move(fileName)), columnCount_(columnCount) {}
 
 void RuleTable::EnsureLoaded() {
+  const std::lock_guard<std::mutex> lock(loading_);
   if (rows_.empty() && !loadFailed_) Load();
 }
 
@@ -125,6 +126,7 @@ std::u16string RuleTable::PatternOf(const Row& row) {
 }
 
 void RuleTable::Reset() {
+  const std::lock_guard<std::mutex> lock(loading_);
   rows_.clear();
   loadFailed_ = false;
 }

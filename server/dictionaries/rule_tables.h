@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,10 @@ class RuleTable {
   void Reset();
 
  private:
+  // The tables are the process's, and the server encodes entries on several
+  // call threads at once: the first reader loads the rows under the lock,
+  // later ones find them loaded.
+  std::mutex loading_;
   std::map<std::u16string, Row> rows_;
   std::string fileName_;
   std::int32_t columnCount_;
