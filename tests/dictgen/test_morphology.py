@@ -50,6 +50,11 @@ waardeer/V3Vp
 waarderen
 opgewaardeerd
 tafel/Za
+doop/V3Vq
+dop/V3Vq
+ondersteun/V3Vp
+ondersteund
+verf/V3Vp
 """
 
 # lt-proc's output for a few words (the analyser itself is not run here).
@@ -243,6 +248,12 @@ class DutchCodes(unittest.TestCase):
         w = morphology.hunspell_verb_entry("opwaarderen", words, particles, set(), self.records, self.counts)
         self.assertEqual((w.stem, w.codes), ("waarder", "v | #115 | t H - #35 | 01 | #6#183"))
         self.assertIsNone(morphology.hunspell_weak_verb("lopen", words))
+        # An open syllable's vowel is long: "dopen" is "doop", not the "dop"
+        # of "doppen"; the list's participle without "ge-" tells an
+        # inseparable prefix, and "ver" before no syllable is no prefix.
+        self.assertEqual(morphology.hunspell_weak_verb("dopen", words).present1, "doop")
+        self.assertEqual(morphology.hunspell_weak_verb("ondersteunen", words).participle, "ondersteund")
+        self.assertEqual(morphology.hunspell_weak_verb("verven", words).participle, "geverfd")
 
 
     def test_verbs_made_of_a_prefix_and_a_coded_verb(self):

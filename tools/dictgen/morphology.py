@@ -642,6 +642,20 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
     if prefix_rules is not None:
         prefix_rules.update(measure_prefix_rules(verbs, particles, zijn_verbs, records, stats))
 
+    # The weak verbs Hunspell's forms give, measured on the analyser's verbs
+    # whose forms the rule finds in the list.
+    weak_checks = weak_wrong = 0
+    for lemma, v in verbs.items():
+        if v.get("sep") or not lemma.endswith("en"):
+            continue
+        theirs = hunspell_verb_entry(lemma, hunspell, {}, zijn_verbs, records, collections.Counter())
+        mine = verb_entry(lemma, verbs, particles, zijn_verbs, records, collections.Counter()) if theirs else None
+        if theirs and mine:
+            weak_checks += 1
+            weak_wrong += theirs.codes != mine.codes or theirs.stem != mine.stem
+    stats[f"verb rule weak forms from Hunspell: {weak_checks} known verbs, error rate "
+          f"{weak_wrong / weak_checks if weak_checks else 0:.1%}"] = 1
+
     # Suffix rules for the gender of nouns the analyser lacks, kept when their
     # error rate on the analyser's nouns is low.
     rules = []
@@ -1142,10 +1156,21 @@ def weak_stem_candidates(infinitive: str) -> list:
         out.append(base[:-1])
     m = re.match(r"^(.*[^aeiou])([aeou])([^aeiouy])$", base)
     if m:
-        out.append(m.group(1) + m.group(2) * 2 + m.group(3))
+        # An open syllable ("do-pen", "be-ra-men"): its vowel is long, so the
+        # stem writes it double, and the short spelling is another verb's
+        # stem ("dop" of "doppen", "wet" of "wetten"). An "e" after an
+        # earlier syllable is mostly unstressed ("veranderen", "tekenen"):
+        # both are tried, the short one first.
+        long = m.group(1) + m.group(2) * 2 + m.group(3)
+        if m.group(2) == "e" and len(re.findall(r"[aeiouy]+", base)) >= 2:
+            out.append(long)
+        else:
+            out = [long]
     m = re.match(r"^(.*i)ë([^aeiouy])$", base)
     if m:
         out.append(m.group(1) + "ee" + m.group(2))  # definiëren: definieer
+    if infinitive.endswith("eren") and len(infinitive) > 6 and infinitive[-5] not in "aeiouië":
+        out.append(infinitive[:-4] + "eer")  # instrueren: instrueer, accumuleren: accumuleer
     more = []
     for c in out:
         if c.endswith("v"):
@@ -1161,7 +1186,8 @@ def hunspell_weak_verb(infinitive: str, hunspell: dict) -> VerbForms | None:
     if not infinitive.endswith("en"):
         return None
     for stem in weak_stem_candidates(infinitive):
-        forms = hunspell.get(stem)
+        # The list holds some verbs by their third person ("accumuleert").
+        forms = hunspell.get(stem) or hunspell.get(stem + "t")
         if not forms:
             continue
         past = [f for f, tag in forms.items() if tag == "VBh1"]
@@ -1175,11 +1201,18 @@ def hunspell_weak_verb(infinitive: str, hunspell: dict) -> VerbForms | None:
             continue
         present3 = stem if stem.endswith("t") else stem + "t"
         participle_stem = stem if stem.endswith(("t", "d")) else stem + ending
-        if any(infinitive.startswith(p) for p in INSEPARABLE_PREFIXES):
+        ge = "geë" if participle_stem[0] == "e" else "geï" if participle_stem[0] == "i" else "ge"
+        with_ge = (ge + participle_stem[1:]) if ge != "ge" else "ge" + participle_stem
+        # A prefix only where a syllable follows it ("verven" is no ver-verb).
+        prefixed = any(infinitive.startswith(p) and re.search(r"[aeiouy]", infinitive[len(p):-2])
+                       for p in INSEPARABLE_PREFIXES)
+        participle = participle_stem if prefixed else with_ge
+        if not prefixed and with_ge not in hunspell and participle_stem in hunspell:
+            # The list writes the participle without "ge-": an inseparable
+            # prefix of its own ("ondersteund", "voltooid", "omringd").
             participle = participle_stem
-        else:
-            ge = "geë" if participle_stem[0] == "e" else "geï" if participle_stem[0] == "i" else "ge"
-            participle = (ge + participle_stem[1:]) if ge != "ge" else "ge" + participle_stem
+        elif not prefixed and with_ge not in hunspell and "ge" + infinitive in hunspell:
+            participle = "ge" + infinitive  # a strong participle ("gescheiden")
         return VerbForms(infinitive, stem, present3, past[0], past_pl[0], participle)
     return None
 
