@@ -192,7 +192,7 @@ TEST_F(RealText, CapitalisedWordsInsideASentenceAreNames) {
 }
 
 // Dutch writes the names of menus and options with a capital: a word the
-// dictionary holds as an ordinary word is translated and keeps its capital;
+// dictionary holds as an ordinary noun is translated and keeps its capital;
 // a name the dictionary translates as a name ("Anna"), and a word next to
 // another capitalised one ("Den Haag") or after a name's particle, stay as typed.
 TEST_F(RealText, DutchMenuWordsWithACapitalAreTranslated) {
@@ -203,6 +203,9 @@ TEST_F(RealText, DutchMenuWordsWithACapitalAreTranslated) {
   EXPECT_NE(names.find("Den Haag"), std::string::npos) << names;
   const std::string particle = Translated("Het boek van Jan van Dam is goed.\n", "nl-en");
   EXPECT_NE(particle.find("Dam"), std::string::npos) << particle;
+  // Only nouns: a key's name ("enter" is also a verb's stem) stays as typed.
+  const std::string key = Translated("Druk op Enter om verder te gaan.\n", "nl-en");
+  EXPECT_NE(key.find("Enter"), std::string::npos) << key;
 }
 
 // A document named .rtf that is no RTF (a zip file, plain text) is refused
