@@ -421,10 +421,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
   }
   if (options.alternatives) {
-    if (options.directCore || !options.dictionaries.empty() || options.markUnknown || !options.listUnknown.empty()) {
+    if (options.directCore || !options.dictionaries.empty() || !options.listUnknown.empty()) {
       error =
-          "--alternatives asks the engine server: --direct-core, --trace, --dictionary, --mark-unknown and "
-          "--list-unknown do not apply";
+          "--alternatives asks the engine server: --direct-core, --trace, --dictionary and --list-unknown do not "
+          "apply";
       return false;
     }
   }
@@ -1004,6 +1004,8 @@ int WriteAlternatives(const Options& options, const std::string& input, host::Sc
   }
   host::EngineRequest request;
   request.userDictionaries = options.userDictionaries;
+  // The correspondences then cover the marked word ("*blorf").
+  request.markUnknown = options.markUnknown;
   std::string out;
   platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
   platform::HRESULT failure = platform::S_OK;

@@ -115,7 +115,8 @@ TEST_F(RealEngine, AnAmbiguousWordOffersItsDutchAlternatives) {
               platform::S_OK);
     answers[u"Ik weet het."s.substr(target.start, target.length)] = Take(alternates);
   }
-  EXPECT_EQ(answers[u"weet"], u"<A>weet</A>\n<A>ken</A>\n");
+  // The other verb is offered as a reader looks it up: its infinitive.
+  EXPECT_EQ(answers[u"weet"], u"<A>weet</A>\n<A>kennen</A>\n");
   EXPECT_EQ(answers[u"Ik"], u"<A>Ik</A>\n");
 }
 
