@@ -1090,10 +1090,10 @@ int NoSuchUserDictionary(const Options& options, const std::string& name) {
 // engine streams them.
 platform::HRESULT UserEntries(host::EngineDictionaries& engine, const std::string& name, const std::string& word,
                               std::vector<std::u16string>& entries, bool& completed) {
-  const std::u16string params = u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>" +
-                                std::u16string(word.empty() ? u"Start" : u"Exact") + u"</SearchType><POS>*</POS><Text>" +
-                                host::Escape(Utf16(word)) + u"</Text><Dictionary><D>" + host::Escape(Utf16(name)) +
-                                u"</D></Dictionary></SearchParams>";
+  const std::u16string params =
+      u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>" + std::u16string(word.empty() ? u"Start" : u"Exact") +
+      u"</SearchType><POS>*</POS><Text>" + host::Escape(Utf16(word)) + u"</Text><Dictionary><D>" +
+      host::Escape(Utf16(name)) + u"</D></Dictionary></SearchParams>";
   return engine.Browse(
       params, [&](const std::u16string& entry) { entries.push_back(entry); }, completed);
 }

@@ -53,8 +53,8 @@ std::deque<TReading>& SetAsideReadings() {
 }
 
 void SetAside(const TReading& reading) {
-  if (CurrentRun.AlternativesFlag == 0 || reading.Source <= 0 || reading.PartsAllocated < 1 ||
-      reading.Lemma.Empty() || IsSilent(reading.Parts[1].DictionaryText.view())) {
+  if (CurrentRun.AlternativesFlag == 0 || reading.Source <= 0 || reading.PartsAllocated < 1 || reading.Lemma.Empty() ||
+      IsSilent(reading.Parts[1].DictionaryText.view())) {
     return;
   }
   std::deque<TReading>& kept = SetAsideReadings();

@@ -291,8 +291,8 @@ TEST_F(EngineHostBrowse, AUserDictionaryFromTheCommandLine) {
 // dict list NAME shows every entry, whatever its first character.
 TEST_F(EngineHostBrowse, DictListShowsEveryEntry) {
   ASSERT_EQ(Host("dict create Alles").status, 0);
-  for (const char* entry : {"3d driedimensionaal adjective", "\xC3\xA9lan elan noun", "Linux Linux noun",
-                            "gizmo dingetje noun"}) {
+  for (const char* entry :
+       {"3d driedimensionaal adjective", "\xC3\xA9lan elan noun", "Linux Linux noun", "gizmo dingetje noun"}) {
     const HostRun run = Host(std::string("dict add Alles ") + entry);
     ASSERT_EQ(run.status, 0) << entry << ": " << run.err;
   }
