@@ -369,8 +369,10 @@ void CapitaliseWordAt(std::int16_t a, std::size_t p, std::uint8_t direction) {
   }
 }
 
+void ForgetSetAsideReadings() { SetAsideReadings().clear(); }
+
 void ForgetWholeTexts() {
-  SetAsideReadings().clear();
+  ForgetSetAsideReadings();
   ForgetAllWholeTexts();
   SpacedReadings().clear();
   VerbatimReadings().clear();
