@@ -1,10 +1,11 @@
 # cmake --install: the installation of build/dist/, laid out as there, in
 # <prefix>/lib/zeroruv/ (every program and the core find their libraries and
 # data relative to their own file), engine-host linked from <prefix>/bin/,
-# the core's header in <prefix>/include/ and zeroruv.pc for pkg-config. The
-# servers register themselves in the installed registry, as an installer
-# would; an installation copied or moved later registers them again on first
-# use (platform/com_remote.cpp).
+# the core's header in <prefix>/include/ and zeroruv.pc for pkg-config, the
+# platform headers a host needs in <prefix>/include/zeroruv/ and
+# zeroruv-engine.pc. The servers register themselves in the installed
+# registry, as an installer would; an installation copied or moved later
+# registers them again on first use (platform/com_remote.cpp).
 include(GNUInstallDirs)
 set(ZR_INSTALL_FOLDER ${CMAKE_INSTALL_LIBDIR}/zeroruv)
 
@@ -15,6 +16,11 @@ install(DIRECTORY ${ZR_DIST}/DIC ${ZR_DIST}/Tables "${ZR_DIST}/Technical Diction
 # Empty: the build's own folder holds the dictionaries its tests made.
 install(DIRECTORY DESTINATION "${ZR_INSTALL_FOLDER}/User Dictionaries")
 install(FILES ${PROJECT_SOURCE_DIR}/core/api/zeroruv.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# A host drives the engine servers through the platform's component layer
+# (libplatform.so): its headers, as "platform/...", in their own folder.
+install(FILES ${PROJECT_SOURCE_DIR}/platform/com.h ${PROJECT_SOURCE_DIR}/platform/automation.h
+              ${PROJECT_SOURCE_DIR}/platform/locale.h ${PROJECT_SOURCE_DIR}/platform/code_pages.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zeroruv/platform)
 
 # zeroruv.pc names its folders relative to its own, so that a copied or
 # moved installation still compiles against itself.
@@ -25,7 +31,9 @@ else()
   set(ZR_PC_VERSION 0)
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/zeroruv.pc.in ${CMAKE_BINARY_DIR}/zeroruv.pc @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/zeroruv.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zeroruv-engine.pc.in ${CMAKE_BINARY_DIR}/zeroruv-engine.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/zeroruv.pc ${CMAKE_BINARY_DIR}/zeroruv-engine.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 # Run at install time, with the prefix given then: the link in bin/ and the
 # servers' registration in the installed registry (never in one that

@@ -31,6 +31,7 @@
 #include "host/unknown_words.h"
 #include "platform/clipboard.h"
 #include "platform/com_remote.h"
+#include "platform/files.h"
 #include "server/engine/translation_engine.h"
 
 namespace {
@@ -420,10 +421,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
   }
   if (options.alternatives) {
-    if (options.directCore || !options.dictionaries.empty() || options.markUnknown || !options.listUnknown.empty()) {
+    if (options.directCore || !options.dictionaries.empty() || !options.listUnknown.empty()) {
       error =
-          "--alternatives asks the engine server: --direct-core, --trace, --dictionary, --mark-unknown and "
-          "--list-unknown do not apply";
+          "--alternatives asks the engine server: --direct-core, --trace, --dictionary and --list-unknown do not "
+          "apply";
       return false;
     }
   }
@@ -1003,6 +1004,8 @@ int WriteAlternatives(const Options& options, const std::string& input, host::Sc
   }
   host::EngineRequest request;
   request.userDictionaries = options.userDictionaries;
+  // The correspondences then cover the marked word ("*blorf").
+  request.markUnknown = options.markUnknown;
   std::string out;
   platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED);
   platform::HRESULT failure = platform::S_OK;
@@ -1046,10 +1049,19 @@ int WriteAlternatives(const Options& options, const std::string& input, host::Sc
 
 // --- dict --------------------------------------------------------------------
 
-// The file of a user dictionary of the direction in the installation's folder,
-// named as the engine names it.
+// A user dictionary's base name as the core takes it, in the form the engine
+// hands it over: with backslash separators, so that the core's file layer finds
+// the files in any letter case of A to Z, as it does for the engine.
+std::string UserDictionaryBase(const std::string& folder, const std::string& name) {
+  return platform::ToWindowsPath(folder + "/User Dictionaries/" + name + "_");
+}
+
+// The file of a user dictionary of the direction in the installation's
+// folder, found as the engine finds it: a file whose name differs only in
+// letter case (made as "NAME_eh.dic" by an earlier version) is the same
+// dictionary, an exact match first.
 std::string UserDictionaryFile(const std::string& folder, std::uint8_t direction, const std::string& name) {
-  return folder + "/User Dictionaries/" + name + (direction == 0 ? "_EH.dic" : "_HE.dic");
+  return platform::ToNativePath(UserDictionaryBase(folder, name) + (direction == 0 ? "EH.dic" : "HE.dic"));
 }
 
 // A user dictionary's name names a file directly in the user folder: no
@@ -1072,14 +1084,16 @@ int NoSuchUserDictionary(const Options& options, const std::string& name) {
               kExitTranslation);
 }
 
-// The entries of one user dictionary whose source is word (every entry for
-// an empty word), as the engine streams them.
+// The entries of one user dictionary whose source is word (for an empty word
+// every entry, whatever its first character: a prefix search for nothing
+// rather than the engine's "All", which searches the letters a to z), as the
+// engine streams them.
 platform::HRESULT UserEntries(host::EngineDictionaries& engine, const std::string& name, const std::string& word,
                               std::vector<std::u16string>& entries, bool& completed) {
-  const std::u16string params = u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>" +
-                                std::u16string(word.empty() ? u"All" : u"Exact") + u"</SearchType><POS>*</POS><Text>" +
-                                host::Escape(Utf16(word)) + u"</Text><Dictionary><D>" + host::Escape(Utf16(name)) +
-                                u"</D></Dictionary></SearchParams>";
+  const std::u16string params =
+      u"<SearchParams><SearchWhere>S</SearchWhere><SearchType>" + std::u16string(word.empty() ? u"Start" : u"Exact") +
+      u"</SearchType><POS>*</POS><Text>" + host::Escape(Utf16(word)) + u"</Text><Dictionary><D>" +
+      host::Escape(Utf16(name)) + u"</D></Dictionary></SearchParams>";
   return engine.Browse(
       params, [&](const std::u16string& entry) { entries.push_back(entry); }, completed);
 }
@@ -1273,7 +1287,7 @@ int main(int argc, char** argv) {
   // User dictionaries come first, on the core's route as the engine puts them.
   for (auto name = options.userDictionaries.rbegin(); name != options.userDictionaries.rend(); ++name) {
     if (!UserDictionaryExists(folder, options.direction, *name)) return NoSuchUserDictionary(options, *name);
-    options.dictionaries.insert(options.dictionaries.begin(), folder + "/User Dictionaries/" + *name + "_");
+    options.dictionaries.insert(options.dictionaries.begin(), UserDictionaryBase(folder, *name));
   }
   if (options.dictionaries.size() > 8) return Fail("at most 8 dictionaries can be used", kExitUsage);
   const std::string format = FormatOf(options);

@@ -426,6 +426,13 @@ void InfinitiveEnding(const TTranslationPart& part, PendingEndingText& ending) {
   ending = "en";
 }
 
+Str255 DutchInfinitive(const TTranslationPart& part) {
+  PendingEndingText ending;
+  InfinitiveEnding(part, ending);
+  const ShortString<kParticleLength> particle = ParticleTextOf(part);
+  return Joined({particle.view(), part.DictionaryText.view(), ending.view()});
+}
+
 std::string_view PresentThirdEnding(std::uint8_t f) { return (f & 1) != 0 ? "t" : ""; }
 
 std::string_view PastSingularEnding(std::uint8_t f) {

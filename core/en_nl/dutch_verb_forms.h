@@ -59,6 +59,11 @@ std::string_view PastPluralEnding(std::uint8_t f);
 
 // ---- Forms and words -------------------------------------------------------
 
+// The infinitive of the Dutch verb in the part, from its dictionary stem:
+// the separable particle, the stem and the infinitive ending ("lez" gives
+// "lezen", "ruim" with "op" "opruimen"), as a reader looks a verb up.
+Str255 DutchInfinitive(const TTranslationPart& part);
+
 // The past participle of the verb in the part: its text with the stem change
 // of form 5 and the participle ending, "ge" in front when the participle
 // takes it, then the separable particle ("opgeruimd", "gebleven").

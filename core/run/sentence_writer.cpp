@@ -1,11 +1,14 @@
 #include "core/run/sentence_writer.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/base/chars.h"
+#include "core/en_nl/dutch_verb_forms.h"
+#include "core/model/grammar_access.h"
 #include "core/run/context.h"
 #include "core/text/text_io.h"
 #include "core/run/loop_state.h"
@@ -37,6 +40,53 @@ SourceSpacing SpacingOf(const TReading* reading) {
 std::uint32_t LastWrittenSequence = 0;
 
 bool IsSilent(std::string_view text) { return text.empty() || text == "*"; }
+
+// In alternatives mode, the dictionary readings freed while the sentence was
+// analysed (a rule chose another translation, a duplicate went): a word
+// offers every translation the dictionaries gave it, not only those its place
+// in the sentence left. Kept until the sentence is written; a deque, so that
+// a reading freed while the sentence is written moves none of them.
+constexpr std::size_t kSetAsideLimit = 400;
+std::deque<TReading>& SetAsideReadings() {
+  static std::deque<TReading> readings;
+  return readings;
+}
+
+void SetAside(const TReading& reading) {
+  if (CurrentRun.AlternativesFlag == 0 || reading.Source <= 0 || reading.PartsAllocated < 1 || reading.Lemma.Empty() ||
+      IsSilent(reading.Parts[1].DictionaryText.view())) {
+    return;
+  }
+  std::deque<TReading>& kept = SetAsideReadings();
+  if (kept.size() >= kSetAsideLimit) return;
+  for (const TReading& k : kept) {
+    if (k.Lemma == reading.Lemma && k.Parts[1].DictionaryText == reading.Parts[1].DictionaryText) return;
+  }
+  kept.push_back(reading);
+  kept.back().Prev = nullptr;
+  kept.back().Next = nullptr;
+}
+
+// Adds to written the readings set aside for the word of first (the same
+// lemma over as many tokens) whose dictionary translation no reading in
+// written has; true when one was added. An article's other article is the
+// form its noun asks for ("de", "het"), not another translation.
+bool AddSetAsideReadings(const TReading& first, std::vector<TReading*>& written) {
+  if (first.Source <= 0 || first.Lemma.Empty()) return false;
+  const bool article = grammar::IsCode(first.Parts[1].GrammarCode, 't');
+  bool added = false;
+  for (TReading& aside : SetAsideReadings()) {
+    if (aside.Source != first.Source || aside.Lemma != first.Lemma) continue;
+    if (article && grammar::IsCode(aside.Parts[1].GrammarCode, 't')) continue;
+    const bool known = std::any_of(written.begin(), written.end(), [&](const TReading* w) {
+      return w->Parts[1].DictionaryText == aside.Parts[1].DictionaryText;
+    });
+    if (known) continue;
+    written.push_back(&aside);
+    added = true;
+  }
+  return added;
+}
 
 void GiveText(const Str255& text, TMark* marks, std::uint16_t flags) {
   if (CurrentRun.Writer != nullptr) {
@@ -113,7 +163,7 @@ void WriteWord(std::int16_t w) {
   if (slot.FirstReading != nullptr && slot.FirstReading->Next != nullptr) RemoveDuplicateTranslations(w);
   TReading* first = slot.FirstReading;
   if (first != nullptr) {
-    const bool several = first->Next != nullptr;
+    bool several = first->Next != nullptr;
     const std::int16_t source = first->Source;
     // An unknown word typed with a capital may still get alternatives from
     // the writer's side (a name the host may know).
@@ -130,6 +180,7 @@ void WriteWord(std::int16_t w) {
         const bool typedText = Direction == kDutchToEnglish ? !r->Form.empty() : !r->Parts[1].Text.empty();
         if (r->Source > 0 || (r == first && typedText)) written.push_back(r);
       }
+      if (AddSetAsideReadings(*first, written)) several = true;
     }
     // Spaced as in the source: a word written as typed, alone, in one part.
     const SourceSpacing spacing =
@@ -149,6 +200,12 @@ void WriteWord(std::int16_t w) {
         Str255 buffer = reading.Parts[p].Text;
         if (p == 1) {
           if (const Str255* whole = WholeTextOf(reading); whole != nullptr) buffer = *whole;
+          // Only the chosen reading was inflected for its place: another
+          // Dutch verb is offered as its infinitive, not as its stem.
+          if (r > 1 && Direction == kEnglishToDutch && grammar::IsCode(reading.Parts[1].GrammarCode, 'v') &&
+              !reading.Parts[1].DictionaryText.Empty()) {
+            buffer = DutchInfinitive(reading.Parts[1]);
+          }
           if (first->Role == "-") buffer += '-';  // joined to the next word
         }
         TMark* marks = nullptr;
@@ -312,7 +369,10 @@ void CapitaliseWordAt(std::int16_t a, std::size_t p, std::uint8_t direction) {
   }
 }
 
+void ForgetSetAsideReadings() { SetAsideReadings().clear(); }
+
 void ForgetWholeTexts() {
+  ForgetSetAsideReadings();
   ForgetAllWholeTexts();
   SpacedReadings().clear();
   VerbatimReadings().clear();
@@ -332,6 +392,7 @@ bool IsVerbatim(const TReading* reading) {
 // spacing, which would make a word's output depend on which node the pool
 // gave it, and so on the documents translated before.
 void ForgetReading(const TReading* reading) {
+  SetAside(*reading);
   ForgetWholeText(reading);
   std::erase_if(SpacedReadings(), [reading](const auto& kept) { return kept.first == reading; });
   std::erase(VerbatimReadings(), reading);

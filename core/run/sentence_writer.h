@@ -47,6 +47,10 @@ void CapitaliseWordAt(std::int16_t a, std::size_t p, std::uint8_t direction);
 // Forgets the whole texts, the source spacing and the verbatim words of the
 // sentence.
 void ForgetWholeTexts();
+// Forgets the readings alternatives mode set aside (done with the whole
+// texts after every sentence; also when a translation starts, after one that
+// stopped in the middle of a sentence).
+void ForgetSetAsideReadings();
 // Forgets the whole text and the spacing kept for a reading (its node is
 // being freed); installed as the reading pool's ReadingFreedHook.
 void ForgetReading(const TReading* reading);

@@ -5,6 +5,7 @@
 
 #include "core/api/zeroruv.h"
 #include "core/run/context.h"
+#include "core/run/sentence_writer.h"
 #include "core/text/html_format.h"
 #include "core/text/marks.h"
 #include "core/text/plain_text.h"
@@ -167,6 +168,7 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t internal_format, const v
   // Nothing of an earlier call's mark lists is left to shortcut to: every
   // call starts from the same state, whatever was translated before.
   MarkChainsRelinked();
+  ForgetSetAsideReadings();
   if (!SetupFormat(input, output)) return false;
   // The user dictionary selected by the context (number 0, none, opens
   // nothing). When it cannot be opened the format learns that nothing will be

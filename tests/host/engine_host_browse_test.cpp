@@ -288,6 +288,51 @@ TEST_F(EngineHostBrowse, AUserDictionaryFromTheCommandLine) {
   EXPECT_NE(run.err.find("no en-nl user dictionary named \"Eigen\""), std::string::npos) << run.err;
 }
 
+// dict list NAME shows every entry, whatever its first character.
+TEST_F(EngineHostBrowse, DictListShowsEveryEntry) {
+  ASSERT_EQ(Host("dict create Alles").status, 0);
+  for (const char* entry :
+       {"3d driedimensionaal adjective", "\xC3\xA9lan elan noun", "Linux Linux noun", "gizmo dingetje noun"}) {
+    const HostRun run = Host(std::string("dict add Alles ") + entry);
+    ASSERT_EQ(run.status, 0) << entry << ": " << run.err;
+  }
+  const HostRun run = Host("dict list Alles");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "3d -> driedimensionaal (Adjective)\ngizmo -> dingetje (Noun)\nlinux -> Linux (Noun)\n"
+            "\xC3\xA9lan -> elan (Noun)\n");
+  EXPECT_EQ(Host("dict delete Alles").status, 0);
+}
+
+// A user dictionary whose files an earlier version named "NAME_eh.*" is the
+// one the engine uses: every command and every route finds it.
+TEST_F(EngineHostBrowse, ADictionaryNamedInSmallLettersIsFoundEverywhere) {
+  ASSERT_EQ(Host("dict create Klein").status, 0);
+  ASSERT_EQ(Host("dict add Klein gizmo dingetje noun").status, 0);
+  const fs::path folder = fs::path(install_) / "User Dictionaries";
+  for (const char* extension : {"dic", "NDI", "NDX"}) {
+    if (fs::exists(folder / ("Klein_EH." + std::string(extension)))) {
+      fs::rename(folder / ("Klein_EH." + std::string(extension)), folder / ("Klein_eh." + std::string(extension)));
+    }
+  }
+  ASSERT_FALSE(fs::exists(folder / "Klein_EH.dic"));
+  EXPECT_TRUE(Has(Lines(Host("dict list").out), "Klein\t1"));
+  EXPECT_EQ(Host("dict list Klein").out, "gizmo -> dingetje (Noun)\n");
+  const std::string sentence = dir_.Write("in.txt", "The gizmo is red.\n");
+  const std::string rtf = dir_.Write("in.rtf", "{\\rtf1\\ansi The gizmo is red.\\par}");
+  for (const std::string& route : {std::string(), std::string("--direct-core ")}) {
+    const HostRun run = Host(route + "--user-dictionary Klein '" + sentence + "'");
+    EXPECT_EQ(run.status, 0) << route << run.err;
+    EXPECT_EQ(run.out, "Het dingetje is rood.\n") << route;
+  }
+  EXPECT_EQ(Host("--user-dictionary Klein '" + rtf + "'").out, "{\\rtf1\\ansicpg1252\\uc1 Het dingetje is rood.\\par}");
+  EXPECT_EQ(Host("dict create Klein").status, 3);
+  ASSERT_EQ(Host("dict add Klein shed huis noun").status, 0);
+  EXPECT_EQ(Host("dict list Klein").out, "gizmo -> dingetje (Noun)\nshed -> huis (Noun)\n");
+  ASSERT_EQ(Host("dict delete Klein").status, 0);
+  EXPECT_FALSE(fs::exists(folder / "Klein_eh.dic"));
+}
+
 TEST_F(EngineHostBrowse, BadDictCommandsFailWithAMessage) {
   ASSERT_EQ(Host("dict create Twice").status, 0);
   struct Case {

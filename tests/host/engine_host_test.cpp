@@ -478,15 +478,40 @@ TEST_F(EngineHost, WarnsWhenTheInputLooksLikeTheOtherLanguage) {
 }
 
 // --alternatives writes each line's translation and, under it, the
-// translations the engine offers for each word that has more than one,
-// every one the dictionaries hold ("file" has four nouns).
+// translations the engine offers for each word that has more than one:
+// every one the dictionaries hold ("file" has four nouns, "know" keeps
+// "weten" where the sentence asks for "kennen", "walks" the noun), a verb
+// other than the chosen word as its infinitive ("lezen", not the stem "lez").
 TEST_F(EngineHost, AlternativesAsTheEngineGivesThem) {
   const HostRun run = Host("--alternatives", dir_.Write("in.txt", "Open the file.\n\nThe dog walks.\n"));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Open het bestand.\n  file: bestand | archief | beurt | boekentas\n\nDe hond loopt.\n");
-  const HostRun dutch = Host("--direction nl-en --alternatives", dir_.Write("nl.txt", "Het bestand is groot.\n"));
-  ASSERT_EQ(dutch.status, 0) << dutch.err;
-  EXPECT_NE(dutch.out.find("\n  bestand: file | "), std::string::npos) << dutch.out;
+  EXPECT_EQ(run.out,
+            "Open het bestand.\n  file: bestand | archief | beurt | boekentas\n\nDe hond loopt.\n"
+            "  walks: loopt | wandeling\n");
+  const struct {
+    const char* direction;
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"en-nl", "I know the file.\n", "\n  know: ken | weten\n"},
+      {"en-nl", "I know it.\n", "\n  know: weet | kennen\n"},
+      {"en-nl", "I read the manual.\n", "\n  read: lees | lezen\n"},
+      {"nl-en", "Het bestand is groot.\n", "\n  bestand: file | "},
+      {"nl-en", "Ik ken de man.\n", "\n  ken: know | "},
+  };
+  for (const auto& c : cases) {
+    const HostRun answer =
+        Host(std::string("--direction ") + c.direction + " --alternatives", dir_.Write("case.txt", c.text));
+    ASSERT_EQ(answer.status, 0) << c.text << answer.err;
+    EXPECT_NE(answer.out.find(c.line), std::string::npos) << c.text << answer.out;
+  }
+  // With --mark-unknown the correspondences cover the marked word, and the
+  // other words still find their alternatives.
+  const HostRun marked =
+      Host("--alternatives --mark-unknown", dir_.Write("unknown.txt", "The blorf opens the file.\n"));
+  ASSERT_EQ(marked.status, 0) << marked.err;
+  EXPECT_EQ(marked.out.substr(0, marked.out.find('\n')), "De *blorf opent het bestand.");
+  EXPECT_NE(marked.out.find("\n  file: bestand | archief"), std::string::npos) << marked.out;
   const HostRun rtf = Host("--alternatives '" + dir_.Write("in.rtf", "{\\rtf1 The dog.\\par}") + "'");
   EXPECT_EQ(rtf.status, 2);
   EXPECT_NE(rtf.err.find("takes text"), std::string::npos) << rtf.err;

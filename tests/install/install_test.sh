@@ -3,6 +3,8 @@
 # - the embedder's C example (examples/translate.c), compiled with the C
 #   compiler against the installed header and library through pkg-config,
 #   translates text with LF line ends;
+# - the host example (examples/engine.cpp), compiled against the installed
+#   platform headers, translates through the installed engine server;
 # - the installed engine-host translates through the servers registered in
 #   the installed registry;
 # - a moved and a copied installation register their servers again on first
@@ -30,13 +32,16 @@ for f in engine-host EnNlEngine NlEnEngine libzeroruv.so libplatform.so irve0.da
   [ -e "$folder/$f" ] || fail "the installation lacks $f"
 done
 [ -e "$scratch/first/include/zeroruv.h" ] || fail "the installation lacks include/zeroruv.h"
+[ -e "$scratch/first/include/zeroruv/platform/automation.h" ] || fail "the installation lacks the platform headers"
 registered "$folder/registry/HKCR.reg" "$folder/EnNlEngine" || fail "EnNlEngine is not registered in the installed place"
 registered "$folder/registry/HKCR.reg" "$folder/NlEnEngine" || fail "NlEnEngine is not registered in the installed place"
 
-# The README shows the example as it is.
-while IFS= read -r line; do
-  [ -z "$line" ] || grep -qxF "    $line" "$source/README.md" || fail "README lacks the example's line: $line"
-done < "$source/examples/translate.c"
+# The README shows the examples as they are.
+for example in translate.c engine.cpp; do
+  while IFS= read -r line; do
+    [ -z "$line" ] || grep -qxF "    $line" "$source/README.md" || fail "README lacks the line of $example: $line"
+  done < "$source/examples/$example"
+done
 
 # The C example, built from the installed header and library only.
 export PKG_CONFIG_PATH=$scratch/first/lib/pkgconfig
@@ -52,6 +57,15 @@ if "$scratch/translate" "$scratch/absent_" < /dev/null 2> "$scratch/error.txt"; 
   fail "a missing dictionary was not reported"
 fi
 grep -q "status 0x1030" "$scratch/error.txt" || fail "a missing dictionary: $(cat "$scratch/error.txt")"
+
+# The host example, built from the installed platform headers and library
+# only, drives the installed EnNlEngine: text in, the result document read.
+c++ -std=c++20 -Wall -Wextra -pedantic -Werror "$@" "$source/examples/engine.cpp" \
+    $(pkg-config --cflags --libs zeroruv-engine) -o "$scratch/engine"
+expect "engine example" "$(printf 'The dog walks.' | "$scratch/engine")" "De hond loopt."
+expect "engine example, an option and escaped text" \
+       "$(printf 'The "blorf" & the dog.' | "$scratch/engine" '<t:Option Name="MarkUnknownWords">1</t:Option>')" \
+       'De "*blorf" & de hond.'
 
 # The installed engine-host, through the servers.
 expect "installed engine-host" "$(printf 'The dog walks.\n' | "$scratch/first/bin/engine-host")" "De hond loopt."

@@ -143,15 +143,16 @@ TEST_F(PlainExports, WordPositionsFollowTheTextInTheBlock) {
 }
 
 // "there" keeps both its translations ("er", "daar"), and at the start of
-// the sentence both get the capital; "the", settled by its noun, is written
-// alone.
+// the sentence both get the capital; "walks" also offers the noun the
+// dictionary holds for it ("wandeling"), which the sentence's analysis
+// dropped; "the", settled by its noun, is written alone.
 TEST_F(PlainExports, MarkedAlternativesAreDelimitedByBytes) {
   ASSERT_EQ(Init(ZrOptionAlternatives, 1), StatusOk);
   EXPECT_EQ(TextOf(Translate("There the dog walks.")),
             "Er\x03\x02"
-            "Daar\x04 loopt de hond.");
+            "Daar\x04 loopt\x03\x05wandeling\x04 de hond.");
   ASSERT_EQ(Init(0, 1), StatusOk);
-  EXPECT_EQ(TextOf(Translate("There the dog walks.")), "Er[Daar] loopt de hond.");
+  EXPECT_EQ(TextOf(Translate("There the dog walks.")), "Er[Daar] loopt[wandeling] de hond.");
 }
 
 TEST_F(PlainExports, FileTranslation) {

@@ -102,6 +102,25 @@ std::u16string AlternativesRequestFor(const std::u16string& source, const std::u
          std::u16string(1, static_cast<char16_t>(u'0' + group)) + u"</index>\n";
 }
 
+// Asked to mark unknown words, the correspondences flag them as the text
+// does: the span of an unknown word covers its "*".
+TEST_F(RealEngine, TheSpanOfAnUnknownWordCoversItsMark) {
+  const std::u16string source = u"The blorf sleeps.";
+  const std::u16string result =
+      TranslateText(kCorrespondences + u"<t:Option Name=\"MarkUnknownWords\">1</t:Option>", source);
+  const std::u16string translation = UnescapeXml(GetXmlElement(result, u"Translation"));
+  ASSERT_EQ(translation, u"De *blorf slaapt.");
+  const CorrespondenceDocument document = ReadCorrespondence(result);
+  std::map<std::u16string, std::u16string> pairs;
+  for (const WordSpan& s : document.sourceSpans) {
+    for (const WordSpan& t : document.targetSpans) {
+      if (s.group == t.group) pairs[source.substr(s.start, s.length)] = translation.substr(t.start, t.length);
+    }
+  }
+  EXPECT_EQ(pairs[u"blorf"], u"*blorf");
+  EXPECT_EQ(pairs[u"sleeps"], u"slaapt");
+}
+
 TEST_F(RealEngine, AnAmbiguousWordOffersItsDutchAlternatives) {
   const std::u16string source = u"I know it.";
   const std::u16string result = TranslateText(kCorrespondences, source);
@@ -115,7 +134,8 @@ TEST_F(RealEngine, AnAmbiguousWordOffersItsDutchAlternatives) {
               platform::S_OK);
     answers[u"Ik weet het."s.substr(target.start, target.length)] = Take(alternates);
   }
-  EXPECT_EQ(answers[u"weet"], u"<A>weet</A>\n<A>ken</A>\n");
+  // The other verb is offered as a reader looks it up: its infinitive.
+  EXPECT_EQ(answers[u"weet"], u"<A>weet</A>\n<A>kennen</A>\n");
   EXPECT_EQ(answers[u"Ik"], u"<A>Ik</A>\n");
 }
 
