@@ -303,6 +303,8 @@ void MatchPhraseEntry(const Str255& phrase, int n) {
   }
 }
 
+bool PhraseSearchSkipsSettledPrefixes = true;
+
 namespace {
 
 // The search has settled past every phrase that begins with `prefix`: the
@@ -415,7 +417,7 @@ void LookupPhraseAlternatives(int position, const Str255& phrase, bool forced) {
     while (!ph.PhraseStop && ExpressionText > phrase && ph.PhraseFinished) NextPhraseGroup();
     return;
   }
-  if (SettledPastPrefix(phrase)) {
+  if (PhraseSearchSkipsSettledPrefixes && SettledPastPrefix(phrase)) {
     bool allLast = true;
     for (int p = 2; p < position && allLast; ++p) allLast = wa.ChosenForm[p] == wa.WordFormCount[p];
     SkipSettledAlternatives(phrase, position, position, false, allLast);
