@@ -63,8 +63,13 @@ void PutU16(Out out, std::size_t pos, std::size_t value) {
   PutByte(out, pos, static_cast<std::uint8_t>((value >> 8) & 0xFF));
 }
 
-std::uint8_t GetByte(In in, std::size_t& pos) {
-  if (pos >= in.size()) throw DictionaryFormatError("dictionary record ends inside a packed article");
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowRecordEndsInsideArticle() {
+  throw DictionaryFormatError("dictionary record ends inside a packed article");
+}
+
+// In line: the unpacking reads every byte of an article through it.
+inline std::uint8_t GetByte(In in, std::size_t& pos) {
+  if (pos >= in.size()) ThrowRecordEndsInsideArticle();
   return in[pos++];
 }
 

@@ -85,6 +85,8 @@ bool IsDutchSmallNumber(std::string_view s) {
 }
 
 bool IsDutchWeekday(std::string_view s) {
+  // Every day's name starts with one of these letters and has six or more.
+  if (s.size() < 6 || std::string_view("mdwvz").find(s.front()) == std::string_view::npos) return false;
   for (std::string_view day : {"maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag", "zondag"}) {
     if (s.starts_with(day)) return true;
   }

@@ -40,7 +40,7 @@ bool IsCode(const ShortString<N>& field, char c) {
 template <std::size_t N>
 bool IsOneOf(const ShortString<N>& field, std::initializer_list<std::string_view> codes) {
   for (std::string_view c : codes) {
-    if (field.view() == c) return true;
+    if (field == c) return true;
   }
   return false;
 }

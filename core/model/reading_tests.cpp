@@ -49,7 +49,7 @@ bool ReadingsCoverCodes(int mode, std::int16_t a, std::int16_t k, std::string_vi
       allOk = false;
       break;
     }
-    const std::string_view code = r->Parts[p].GrammarCode.view();
+    const ShortString<2>& code = r->Parts[p].GrammarCode;
     if (code == codeA) {
       seenA = true;
     } else if (code == codeB) {
@@ -98,7 +98,7 @@ bool HasVerbReading(std::int16_t a) { return HasReadingOfClass(a, "v"); }
 
 bool HasReadingOfClass(std::int16_t a, std::string_view code) {
   for (CurrentReading = ReadingsOf(a); CurrentReading != nullptr; CurrentReading = CurrentReading->Next) {
-    if (CurrentReading->PartsAllocated >= 1 && CurrentReading->Parts[1].GrammarCode.view() == code) return true;
+    if (CurrentReading->PartsAllocated >= 1 && CurrentReading->Parts[1].GrammarCode == code) return true;
   }
   return false;
 }
@@ -106,7 +106,7 @@ bool HasReadingOfClass(std::int16_t a, std::string_view code) {
 bool HasPartOfClass(std::int16_t a, std::string_view code) {
   for (const TReading* r = ReadingsOf(a); r != nullptr; r = r->Next) {
     for (int j = UsedParts(*r); j >= 1; --j) {
-      if (r->Parts[j].GrammarCode.view() == code) return true;
+      if (r->Parts[j].GrammarCode == code) return true;
     }
   }
   return false;

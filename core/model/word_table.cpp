@@ -83,7 +83,9 @@ const TReading kEmptyReading{};
 const TTranslationPart kEmptyPart{};
 
 void ClearParts(TReading& reading) {
-  for (TTranslationPart& part : reading.Parts) part = TTranslationPart{};
+  // Copied from one cleared part made once, not built anew for each part.
+  static const TTranslationPart kClearedPart{};
+  for (TTranslationPart& part : reading.Parts) part = kClearedPart;
 }
 
 }  // namespace

@@ -23,14 +23,8 @@ const TTranslationPart& LastPart(long k) {
 
 }  // namespace
 
-const ShortString<40>& F(long k) { return FormAt(k); }
-const ShortString<40>& L(long k) { return LemmaAt(k); }
-const ShortString<2>& G(long k) { return GrammarCodeAt(k, 1); }
-const ShortString<1>& C(long k) { return ClassCodeAt(k, 1); }
 const ShortString<2>& GL(long k) { return LastPart(k).GrammarCode; }
 const ShortString<1>& CL(long k) { return LastPart(k).ClassCode; }
-int N(long k) { return ReadingCountAt(k); }
-std::int16_t SN(long k) { return PartAt(k, 1).SemanticNumber; }
 int PartsOf(long k) { return ReadingAt(k).PartsAllocated; }
 int UsedPartsOf(long k) { return ReadingAt(k).PartsUsed; }
 int CaseOf(long k) { return DecorationAt(k) % 3; }

@@ -21,14 +21,15 @@
 
 namespace zr::prepass {
 
-const ShortString<40>& F(long k);
-const ShortString<40>& L(long k);
-const ShortString<2>& G(long k);
-const ShortString<1>& C(long k);
+// (In line: the rules read them millions of times.)
+inline const ShortString<40>& F(long k) { return FormAt(k); }
+inline const ShortString<40>& L(long k) { return LemmaAt(k); }
+inline const ShortString<2>& G(long k) { return GrammarCodeAt(k, 1); }
+inline const ShortString<1>& C(long k) { return ClassCodeAt(k, 1); }
 const ShortString<2>& GL(long k);
 const ShortString<1>& CL(long k);
-int N(long k);
-std::int16_t SN(long k);
+inline int N(long k) { return ReadingCountAt(k); }
+inline std::int16_t SN(long k) { return PartAt(k, 1).SemanticNumber; }
 // PartsAllocated and PartsUsed of word k's first reading.
 int PartsOf(long k);
 int UsedPartsOf(long k);

@@ -303,6 +303,104 @@ void MatchPhraseEntry(const Str255& phrase, int n) {
   }
 }
 
+bool PhraseSearchSkipsSettledPrefixes = true;
+
+namespace {
+
+// The search has settled past every phrase that begins with `prefix`: the
+// current group is neither marked nor walks key variants, the text it
+// compares is its first key variant, and that text sorts after the prefix
+// within the prefix's length. Then every combination that extends the
+// prefix leaves the dictionary walk where it is: comparing it builds no
+// reading and moves to no further group.
+bool SettledPastPrefix(const Str255& prefix) {
+  const DutchPhraseState& ph = DutchPhrase;
+  if (ph.PhraseStop) return false;
+  const std::string_view text = ph.KeyVariants[1].view();
+  if (CompareViews(text.substr(0, prefix.Length()), prefix.view()) <= 0) return false;
+  if (!(ExpressionText == ph.KeyVariants[1])) return false;
+  if (HasVariantEntries() && ph.KeyVariantCount >= 1) return false;
+  return !CurrentGroupMarked();
+}
+
+// The phrase of tokens 1..n that extends `prefix` (the tokens before
+// `from`) by the chosen form of each token from..n, joined as the search
+// joins it.
+Str255 ChosenPhrase(const Str255& prefix, int from, int n) {
+  Str255 phrase(prefix);
+  for (int p = from; p <= n; ++p) {
+    phrase += ' ';
+    phrase += WordAnalysis.WordForms[p][WordAnalysis.ChosenForm[p]];
+  }
+  return phrase;
+}
+
+// What comparing a combination of tokens 1..n that builds nothing leaves
+// behind: the variant counter at 1 and the derivation flag of token n.
+void LeaveUnmatchedCombination(int n) {
+  const WordAnalysisState& wa = WordAnalysis;
+  DutchPhrase.VariantCounter = 1;
+  DutchPhrase.DerivationCheck =
+      n >= 2 && n <= DutchAnalysis.TokenCount && wa.FormsDerived[n] != 0 && wa.ChosenForm[n] != wa.TypedForm[n];
+}
+
+// The search below position `position` when no combination there can end
+// it (a token before it is not at its last form) and every token from it on
+// has a form: the forms end chosen as the last combination the search tries
+// leaves them (each token at its last form, up to the first from token 3
+// on that has only one, where that combination ends early), and that
+// combination is the last one compared. False (nothing done) when a token
+// has no form.
+bool LeaveLastCombination(int position) {
+  WordAnalysisState& wa = WordAnalysis;
+  const int tokens = DutchAnalysis.TokenCount;
+  for (int p = position; p <= tokens; ++p) {
+    if (AlternativesAt(p) == 0) return false;
+  }
+  for (int p = position;; ++p) {
+    const int last = AlternativesAt(p);
+    wa.ChosenForm[p] = static_cast<std::uint8_t>(last);
+    if (last == 1 && p >= 3) {
+      LeaveUnmatchedCombination(p - 1);
+      return true;
+    }
+    if (p == tokens) {
+      LeaveUnmatchedCombination(tokens);
+      return true;
+    }
+  }
+}
+
+// The search below a settled prefix, without joining or comparing phrases:
+// the same forms are chosen, and every combination leaves what comparing it
+// would leave. Only the combination that ends the search (every token at
+// its last form) runs as the full search does, which then walks the
+// remaining groups. allLast: every token before `position` is at its last
+// form.
+void SkipSettledAlternatives(const Str255& prefix, int from, int position, bool forced, bool allLast) {
+  DutchPhraseState& ph = DutchPhrase;
+  WordAnalysisState& wa = WordAnalysis;
+  if (position == DutchAnalysis.TokenCount + 1 || forced) {
+    const int n = forced ? position - 2 : position - 1;
+    if (allLast) {
+      LookupPhraseAlternatives(position, ChosenPhrase(prefix, from, n), forced);
+    } else {
+      LeaveUnmatchedCombination(n);
+    }
+    return;
+  }
+  if (!allLast && LeaveLastCombination(position)) return;
+  const int count = AlternativesAt(position);
+  for (int j = 1; j <= count; ++j) {
+    wa.ChosenForm[position] = static_cast<std::uint8_t>(j);
+    const bool emptyForm = j == 1 && position >= 3;
+    SkipSettledAlternatives(prefix, from, position + 1, emptyForm, emptyForm ? allLast : allLast && j == count);
+    if (ph.PhraseFinished) break;
+  }
+}
+
+}  // namespace
+
 void LookupPhraseAlternatives(int position, const Str255& phrase, bool forced) {
   DutchPhraseState& ph = DutchPhrase;
   WordAnalysisState& wa = WordAnalysis;
@@ -317,6 +415,12 @@ void LookupPhraseAlternatives(int position, const Str255& phrase, bool forced) {
     // Nothing is left to compare: the remaining groups are only prepared,
     // which gives the readings of phrases whose verb stands apart.
     while (!ph.PhraseStop && ExpressionText > phrase && ph.PhraseFinished) NextPhraseGroup();
+    return;
+  }
+  if (PhraseSearchSkipsSettledPrefixes && SettledPastPrefix(phrase)) {
+    bool allLast = true;
+    for (int p = 2; p < position && allLast; ++p) allLast = wa.ChosenForm[p] == wa.WordFormCount[p];
+    SkipSettledAlternatives(phrase, position, position, false, allLast);
     return;
   }
   for (int j = 1; j <= AlternativesAt(position); ++j) {

@@ -48,6 +48,10 @@ void ReadEntryGroups();
 // so far; forced: the form chosen at the previous position was the empty
 // one, the phrase ends there.
 void LookupPhraseAlternatives(int position, const Str255& phrase, bool forced);
+// The phrase search passes over the forms below a prefix that the current
+// entry group already sorts past (true, the normal run). Tests set it false
+// to compare with the search that tries every combination.
+extern bool PhraseSearchSkipsSettledPrefixes;
 // Compares the current and the following entry groups with the phrase that
 // covers tokens 1..n and builds the readings of the equal ones.
 void MatchPhraseEntry(const Str255& phrase, int n);

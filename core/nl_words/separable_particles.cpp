@@ -32,7 +32,9 @@ std::string_view LastWord(std::string_view text) {
 void KeyVariants(int n) {
   DutchPhraseState& ph = DutchPhrase;
   const TArticle& article = HeadArticle;
-  for (KeyVariantText& variant : ph.KeyVariants) variant = article.Entries[1].Text;
+  // Only variant 1 starts as the head word: variants 2..count are each
+  // written before they are extended, and none past the count is read.
+  ph.KeyVariants[1] = article.Entries[1].Text;
   int next = 2;
   for (int k = 2; k <= n; ++k) {
     const TArticleEntry& entry = article.Entries[k];

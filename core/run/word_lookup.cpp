@@ -165,6 +165,8 @@ bool IsDutchMonthOrDay(std::string_view form) {
                                                            "juni",      "juli",     "augustus", "september", "oktober",
                                                            "november",  "december", "maandag",  "dinsdag",   "woensdag",
                                                            "donderdag", "vrijdag",  "zaterdag", "zondag"};
+  // The names are 3 to 9 letters long.
+  if (form.size() < 3 || form.size() > 9) return false;
   return std::find(kNames.begin(), kNames.end(), form) != kNames.end();
 }
 

@@ -6,15 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "core/run/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/word_table.h"
+#include "core/nl_words/dutch_analysis_state.h"
+#include "core/nl_words/entry_readings.h"
+#include "core/run/word_lookup.h"
 #include "nlanalysis/analysis_harness.h"
 #include "support/sentence_builder.h"
 
 namespace zr::test {
 namespace {
 
-class EntryReadingsTest : public DutchAnalysisTest {};
+class EntryReadingsTest : public DutchAnalysisTest {
+ protected:
+  static std::string PhraseSearchOutcome();
+};
 
 struct GroupCase {
   std::vector<std::string> tokens;
@@ -114,6 +120,40 @@ TEST_F(EntryReadingsTest, PluralIdiom) {
   // Words that do not match the idiom give none.
   Analyze({"in", "het", "gat"});
   EXPECT_EQ(Texts(), "in");
+}
+
+// Everything the phrase search leaves behind: the readings, the form chosen
+// for each token, the search's flags and the text it compared last.
+std::string EntryReadingsTest::PhraseSearchOutcome() {
+  std::string out = Readings();
+  out += " | forms";
+  for (int p = 2; p <= 8; ++p) out += " " + std::to_string(WordAnalysis.ChosenForm[p]);
+  const DutchPhraseState& ph = DutchPhrase;
+  out += " | " + std::to_string(ph.PhraseStop) + std::to_string(ph.PhraseFinished) +
+         std::to_string(ph.DerivationCheck) + " " + std::to_string(ph.VariantCounter);
+  out += " | " + ExpressionText.str();
+  return out;
+}
+
+TEST_F(EntryReadingsTest, PassingOverSettledPrefixesLeavesWhatTryingEveryFormLeaves) {
+  // Token groups whose early forms sort past the group the search stands at
+  // ("in dat" before "in de gat houd"), whose later forms still match, or
+  // whose last combination ends the search.
+  const std::vector<std::vector<std::string>> groups = {
+      {"in", "dat", "gat", "houdt"}, {"in", "de", "gaa", "houd"},   {"in", "de", "gaten", "hield"},
+      {"in", "de", "gaten", "en"},   {"in", "de", "gat", "houdt"},  {"in", "het", "gat", "houdt"},
+      {"rekening", "a", "houdt"},    {"rekening", "houden", "er"},  {"er", "al", "is"},
+      {"ten", "al", "minste"},       {"kijk", "maar", "naar", "de"}, {"les", "gaf", "ik", "er"},
+  };
+  for (const std::vector<std::string>& group : groups) {
+    SCOPED_TRACE(group[0] + " " + group[1] + " " + group[2]);
+    PhraseSearchSkipsSettledPrefixes = false;
+    Analyze(group);
+    const std::string everyForm = PhraseSearchOutcome();
+    PhraseSearchSkipsSettledPrefixes = true;
+    Analyze(group);
+    EXPECT_EQ(PhraseSearchOutcome(), everyForm);
+  }
 }
 
 TEST_F(EntryReadingsTest, MarkedPhraseOfAVerbIsReadAsDetachedVerb) {
