@@ -6,6 +6,7 @@
 #include "core/nl_en/clause_transfer.h"
 #include "core/model/part_text.h"
 #include "core/model/semantic_numbers.h"
+#include "core/model/subject_tests.h"
 #include "core/model/word_edits.h"
 
 namespace zr::clause {
@@ -97,6 +98,29 @@ bool ScanPhraseAfter(long a, std::int16_t& w, std::int16_t& k) {
   const bool notFound = ScanNounPhrase(ToI16(a), w, k);
   ClauseTransferState.ScanStatus = notFound ? 1 : 0;
   return !notFound;
+}
+
+namespace {
+
+// A noun's number from its tense pair: person '2' is the plural.
+bool IsPluralNoun(long w, long k) { return Code(w, k) == "n" && PartOf(w, k).TensePairs[1].Person == '2'; }
+
+}  // namespace
+
+bool PhraseAfterDieIsSubject(long antecedent, long antecedentPart, long w, long k) {
+  if (IsDutchSubjectPronoun(ToI16(w))) return Form(w) != "het";
+  long verb = 0;
+  for (long x = w + 1; x <= WordCount && verb == 0; ++x) {
+    if (Form(x) == "," || Code(x) == "2" || Code(x) == "c") break;
+    const std::string_view c = Code(x);
+    if (c == "v" || c == "w" || c == "s") verb = x;
+  }
+  if (verb == 0) return true;
+  const std::string_view form = Form(verb);
+  const bool pluralVerb = form == "zijn" || (form.size() > 2 && form.substr(form.size() - 2) == "en");
+  const bool pluralPhrase = IsPluralNoun(w, k);
+  const bool pluralAntecedent = IsPluralNoun(antecedent, antecedentPart);
+  return pluralVerb == pluralPhrase && pluralVerb != pluralAntecedent;
 }
 
 }  // namespace zr::clause

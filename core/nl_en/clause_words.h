@@ -96,4 +96,12 @@ void MoveAfter(long a, long b);
 // Tense pair 1 of part k of reading r, with at least one pair counted.
 void SetFirstPair(TReading& r, long k, char tense, char person);
 
+// "de man die het boek leest": whether the noun phrase with head (w, k)
+// right after a relative "die" is the relative clause's subject, "die"
+// standing for the noun (antecedent, antecedentPart). A personal pronoun
+// there is (de bloemen die zij kocht); a noun phrase only when the finite
+// verb agrees with it and not with the noun. Otherwise "die" is the subject
+// (the man who reads the book), as an English reader takes it first.
+bool PhraseAfterDieIsSubject(long antecedent, long antecedentPart, long w, long k);
+
 }  // namespace zr::clause
