@@ -282,6 +282,24 @@ bool ClosesRelativeOnSubject(const ClauseCells& c) {
   return true;
 }
 
+// "In Debian kunnen pakketten ...": a fronted prepositional phrase that ends
+// in a noun, before a subject that opens with a bare noun, would run into it
+// ("In Debian packages can ..."); a comma keeps the two apart. The subject
+// now stands right after word `end`, the fronted phrase's last word.
+void CommaAfterFrontedPhrase(const ClauseCells& c, long end) {
+  if (!(c.Code == kInvertedClause && Code(c.ClauseStart) == "p" && end > c.ClauseStart && end < WordCount)) return;
+  if (Code(end) != "n" || Code(end + 1) != "n" || IsDutchSubjectPronoun(ToI16(end + 1))) return;
+  if (RoleAt(end + 1).view() == "D" || Form(end) == ",") return;
+  if (!InsertWord(ToI16(end + 1))) return;
+  TReading* r = FirstReadingOf(end + 1);
+  if (r == nullptr) return;
+  r->Form = ",";
+  r->Parts[1].GrammarCode = "**";
+  r->Parts[1].OriginalGrammarCode = "**";
+  SetPartText(ToI16(end + 1), 1, *r, ",");
+  if (c.NextStart != 0) ++c.NextStart;
+}
+
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
@@ -365,6 +383,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
     const bool beforeParticle = v > 1 && (Lemma(v - 1) == "niet" || Lemma(v - 1) == "te");
     const long anchor = beforeParticle ? v - 2 : v - 1;
     for (long k = 1; k <= n; ++k) MoveAfter(anchor + k - 1, start + k - 1);
+    CommaAfterFrontedPhrase(c, anchor);
   }
   if (wish) InsertAuxiliary(1, "2", "if", c.NextStart);
   return true;
