@@ -27,6 +27,7 @@
 
 #include "core/model/part_text.h"
 #include "core/model/te_groups.h"
+#include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/dutch_prepass.h"
 #include "core/nl_en/prepass_notation.h"
@@ -189,6 +190,38 @@ void ZeObject(long i) {
     }
   }
   if (C(i) == "2") SetText(i, "them");
+}
+
+// "door op Enter te drukken", "door ze te selecteren": "door" ... "te" +
+// infinitive names the means, "by" + the -ing form before the words between
+// ("by pressing on Enter", "by selecting them"); a further group joined by
+// "en" ("door ze te selecteren en op Enter te drukken") is one too. The
+// groups take that order here, as an om-te group does, before the clause
+// scan would read the infinitive as a verb that closes the clause.
+// Returns the group's last word, 0 when no group opens after word i.
+long MeansGroup(long i) {
+  if (i >= WordCount - 2) return 0;
+  long t = i + 1;
+  while (t < WordCount && F(t) != "te" && !IsBreak(t) && !OpensClause(t) && !HasVerbFirst(t)) ++t;
+  if (!(t < WordCount && F(t) == "te" && Has(t + 1, "v"))) return 0;
+  for (long k = i + 1; k < t; ++k) ZeObject(k);
+  OnlyOne(t);
+  SetStoredText(t, "*");
+  Keep(t + 1, 'v');
+  Gerund(t + 1);
+  MoveWordAfter(static_cast<std::int16_t>(i), static_cast<std::int16_t>(t));
+  MoveWordAfter(static_cast<std::int16_t>(i + 1), static_cast<std::int16_t>(t + 1));
+  return t + 1;
+}
+
+void DoorTe(long i) {
+  if (F(i) != "door") return;
+  long end = MeansGroup(i);
+  if (end == 0) return;
+  Keep(i, 'p');
+  OnlyOne(i);
+  SetText(i, "by");
+  while (end != 0 && end + 1 < WordCount && F(end + 1) == "en") end = MeansGroup(end + 1);
 }
 
 void OmTe(long i) {
@@ -361,6 +394,7 @@ void PrePassFunctionWords(std::int16_t i) {
   Of(i);
   Als(i);
   Dan(i);
+  DoorTe(i);
   Door(i);
   ZeObject(i);
 }
