@@ -13,6 +13,7 @@
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/clause_words.h"
+#include "core/nl_en/english_verb_inflection.h"
 #include "core/nl_en/transfer_stages.h"
 
 namespace zr {
@@ -300,6 +301,28 @@ void CommaAfterFrontedPhrase(const ClauseCells& c, long end) {
   if (c.NextStart != 0) ++c.NextStart;
 }
 
+// "Sorteert pakketten op naam.", "Geeft een samenvatting weer.": a statement
+// that opens with a present third person singular and no subject pronoun
+// after it describes what a command or an option does, and English keeps
+// the third person ("Sorts packages by name"). The imperative is the bare
+// stem in Dutch ("Sorteer"), which the analysis never reads as this form.
+void DescriptionVerb(const ClauseCells& c) {
+  const long v = c.VerbWord;
+  if (IsQuestion() || IsDutchSubjectPronoun(ToI16(v + 1)) || Form(WordCount) == "!") return;
+  const std::string_view form = Form(v);
+  if (form.size() < 3 || form.back() != 't') return;
+  for (TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < c.VerbPart || r->Parts[c.VerbPart].GrammarCode.view() != "v") continue;
+    TTranslationPart& part = r->Parts[c.VerbPart];
+    if (part.AuxiliaryKind() != 'H' || part.SemanticNumber != 38) continue;
+    part.TensePairs[1].Set('3', '1');
+    if (part.TensePairCount == 0) part.TensePairCount = 1;
+    const std::string base(part.DictionaryText.view());
+    SetPartText(ToI16(v), c.VerbPart, *r, base);
+    InflectEnglishVerb(ToI16(v), 2, r, c.VerbPart);
+  }
+}
+
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
@@ -314,7 +337,10 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   if (ExistentialEr(c)) return false;
   const std::int16_t sem = SemanticNumber(c.VerbWord, c.VerbPart);
   const std::uint8_t variant = FirstStemVariant(c.VerbWord);
-  if (c.VerbWord == 1 && (sem == 0 || sem == 38) && (variant == 0 || variant == 1)) return false;
+  if (c.VerbWord == 1 && (sem == 0 || sem == 38) && (variant == 0 || variant == 1)) {
+    if (sem == 38) DescriptionVerb(c);
+    return false;
+  }
   if (Form(1) == "hier" && c.VerbWord == 2 && Lemma(2) == "zijn") return false;
 
   const bool wish = c.VerbWord == 1 && (RoleAt(1).view() == "k" || RoleAt(2).view() == "k") && Form(WordCount) == "!";
