@@ -202,7 +202,9 @@ void ZeObject(long i) {
 long MeansGroup(long i) {
   if (i >= WordCount - 2) return 0;
   long t = i + 1;
-  while (t < WordCount && F(t) != "te" && !IsBreak(t) && !OpensClause(t) && !HasVerbFirst(t)) ++t;
+  // A "door" on the way opens a group of its own ("en niveaus door hun
+  // waarde te nemen").
+  while (t < WordCount && F(t) != "te" && F(t) != "door" && !IsBreak(t) && !OpensClause(t) && !HasVerbFirst(t)) ++t;
   if (!(t < WordCount && F(t) == "te" && Has(t + 1, "v"))) return 0;
   for (long k = i + 1; k < t; ++k) ZeObject(k);
   OnlyOne(t);
