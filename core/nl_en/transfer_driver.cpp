@@ -1,13 +1,10 @@
 #include "core/nl_en/transfer_driver.h"
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/model/reflexives.h"
 #include "core/model/rule_trace.h"
 #include "core/model/word_table.h"
 
 namespace zr {
-void DbgDump(const char*);
 
 const TransferStages& StandardTransferStages() {
   static const TransferStages stages{
@@ -90,8 +87,6 @@ void SentenceTransfer::RunClauseWalk() {
       ZR_RULE("clause-walk/verb-complements", stages_.VerbComplementRules(code, c.PreviousCode, start, c.ClauseLimit));
       ZR_RULE("clause-walk/verb-forms", stages_.ClauseVerbFormRules(code, c.PreviousCode, start, c.ClauseLimit));
     }
-    DbgDump("finishing");
-    if (getenv("ZRDBG")) fprintf(stderr, "CELLS code=%d start=%d subj=%d sstart=%d verb=%d vpart=%d final=%d next=%d skip=%d\n", code, start, c.SubjectWord, c.SubjectStart, c.VerbWord, c.VerbPart, c.FinalVerbWord, c.NextStart, c.Skip);
     // Words it inserts before the next clause move NextStart along with it.
     ZR_RULE("clause-walk/finishing",
             stages_.ClauseFinishingRules(code, c.PreviousCode, start, c.SubjectWord, c.SubjectStart, c.VerbWord,

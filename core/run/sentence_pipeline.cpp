@@ -11,7 +11,6 @@
 #include "core/en_nl/verb_group_pass.h"
 #include "core/model/reading_compare.h"
 #include "core/model/rule_trace.h"
-#include "core/model/word_table.h"
 #include "core/model/sentence_checks.h"
 #include "core/nl_en/code_pair_pass.h"
 #include "core/nl_en/dutch_prepass.h"
@@ -74,19 +73,12 @@ std::span<const SentenceStage> SentenceStages(std::uint8_t direction) {
   return direction == kDutchToEnglish ? DutchToEnglishStages() : EnglishToDutchStages();
 }
 
-void DbgDump(const char* n) {
-  if (!getenv("ZRDBG")) return;
-  fprintf(stderr, "== before %s\n", n);
-  for (int i=1;i<=WordCount;++i){ fprintf(stderr,"  w%d %s:",i,std::string(FormAt(i)).c_str()); for (TReading* r=FirstReadingOf(i);r;r=r->Next){ fprintf(stderr," [%d",r->PartsUsed); for(int k=1;k<=r->PartsUsed&&k<=8;++k) fprintf(stderr," %s/%s/c%s/s%d/t%c%c/a%c/p%c",std::string(r->Parts[k].Text.view()).c_str(),std::string(r->Parts[k].GrammarCode.view()).c_str(),std::string(r->Parts[k].ClassCode.view()).c_str(),r->Parts[k].SemanticNumber,r->Parts[k].TensePairs[1].Tense?r->Parts[k].TensePairs[1].Tense:'_',r->Parts[k].TensePairs[1].Person?r->Parts[k].TensePairs[1].Person:'_',r->Parts[k].AuxiliaryKind()?r->Parts[k].AuxiliaryKind():'_',r->Parts[k].ParticipleKind()?r->Parts[k].ParticipleKind():'_'); fprintf(stderr," m=%s r=%s]",std::string(r->Mark.view()).c_str(),std::string(r->Role.view()).c_str());} fprintf(stderr,"\n");}
-}
-
 void RunSentenceStages() {
   if (RuleTrace.On) {
     RunTracedStages();
     return;
   }
   for (const SentenceStage& stage : SentenceStages(Direction)) {
-    DbgDump(stage.Name);
     stage.Run();
     PassCheckpoint(stage.Name);
   }
