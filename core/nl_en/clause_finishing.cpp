@@ -264,19 +264,9 @@ bool ExistentialEr(const ClauseCells& c) {
 // and carries the relative clause; the words after that verb are its
 // complement, not a subject to put before it.
 bool ClosesRelativeOnSubject(const ClauseCells& c) {
-  if (!(c.ClauseStart > 3 && c.ClauseStart == c.VerbWord && Form(c.ClauseStart - 1) == ",")) return false;
-  long rel = 0;
-  for (long x = 2; x < c.ClauseStart - 1 && rel == 0; ++x) {
-    if (IsOneOf(Form(x), {"die", "dat"}) && Code(x - 1) == "n") {
-      rel = x;
-    } else if (Form(x) == "," || Code(x) == "v" || Code(x) == "2" || Code(x) == "c") {
-      return false;
-    }
-  }
+  if (c.ClauseStart != c.VerbWord) return false;
+  const long rel = RelativeOnSubjectBefore(c.ClauseStart);
   if (rel == 0) return false;
-  for (long x = rel + 1; x < c.ClauseStart - 1; ++x) {
-    if (Form(x) == "," || Code(x) == "2" || Code(x) == "c") return false;
-  }
   // With no closing verb to end it at, the relative "die" kept its first
   // text; it is "who" after a person.
   if (Form(rel) == "die" && MarkAt(rel - 1) == "o") SetWordText(rel, "who");

@@ -123,4 +123,21 @@ bool PhraseAfterDieIsSubject(long antecedent, long antecedentPart, long w, long 
   return pluralVerb == pluralPhrase && pluralVerb != pluralAntecedent;
 }
 
+long RelativeOnSubjectBefore(long start) {
+  if (!(start > 3 && Form(start - 1) == ",")) return 0;
+  long rel = 0;
+  for (long x = 2; x < start - 1 && rel == 0; ++x) {
+    if (IsOneOf(Form(x), {"die", "dat"}) && Code(x - 1) == "n") {
+      rel = x;
+    } else if (Form(x) == "," || Code(x) == "v" || Code(x) == "2" || Code(x) == "c") {
+      return 0;
+    }
+  }
+  if (rel == 0) return 0;
+  for (long x = rel + 1; x < start - 1; ++x) {
+    if (Form(x) == "," || Code(x) == "2" || Code(x) == "c") return 0;
+  }
+  return rel;
+}
+
 }  // namespace zr::clause

@@ -104,4 +104,10 @@ void SetFirstPair(TReading& r, long k, char tense, char person);
 // (the man who reads the book), as an English reader takes it first.
 bool PhraseAfterDieIsSubject(long antecedent, long antecedentPart, long w, long k);
 
+// "De man die daar loopt, is mijn vader": the clause that opens at word
+// `start`, right after a comma, carries on a sentence whose subject noun
+// phrase carries a relative clause ("die" or "dat" after the sentence's
+// first noun, no other clause between): the relative word, 0 when not.
+long RelativeOnSubjectBefore(long start);
+
 }  // namespace zr::clause
