@@ -54,10 +54,11 @@ bool SentenceTransfer::RunClauseScan() {
         ZR_RULE("clause-walk/scan",
                 stages_.ClauseScanPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord, c.VerbPart, c.FinalVerbWord,
                                        c.NextStart, c.PreviousCode, c.Skip, c.TransferFlag));
-    // A subordinate clause with its verb found needs the transfer whatever
-    // the other clauses are: its verb stands last in Dutch ("indien deze
-    // optie niet aanwezig is, wordt teruggevallen op ...").
-    if (code == kSubordinateClause && c.VerbWord != 0) c.TransferFlag = 1;
+    // A subordinate clause with its one verb found needs the transfer
+    // whatever the other clauses are: its verb stands last in Dutch
+    // ("indien deze optie niet aanwezig is, wordt teruggevallen op ...").
+    // A verb group the scan reads and flags itself.
+    if (code == kSubordinateClause && c.VerbWord != 0 && c.FinalVerbWord == 0) c.TransferFlag = 1;
     AdvanceToNextClause(code, start);
     c.PreviousCode = code;
   }
