@@ -257,17 +257,21 @@ bool ClauseClosesWithInfinitive(long k) {
   return EndsWith(f, "en") || (f.starts_with("ge") && f.size() > 4);
 }
 
-// "Dat huis heb ik gekocht", "U kunt dat element accentueren": "dat" or
-// "die" before a noun and its verb, at the start of a clause or as the
-// object of a modal or an auxiliary, is the demonstrative determiner, not
-// the conjunction or the relative pronoun.
+// "Dat huis heb ik gekocht", "U kunt dat element accentueren", "kunt u dat
+// element accentueren": "dat" or "die" before a noun and its verb, at the
+// start of a clause or as the object of a modal or an auxiliary, is the
+// demonstrative determiner, not the conjunction or the relative pronoun.
 void DemonstrativeBeforeNoun(long i) {
   if (!((F(i) == "dat" || F(i) == "die") && N(i) > 1 && Has(i, "a"))) return;
   // Right after a modal or an auxiliary whose infinitive or participle
   // closes the clause, "die" before a noun and "dat" before a singular one
   // ("dat" before a plural noun or a clause with a finite verb opens a
   // clause: "wil dat mensen komen", "wil dat Jan komt").
-  if (i > 1 && GovernsClosingVerb(i - 1) && i + 1 < WordCount) {
+  // The verb may stand before its subject pronoun ("kunt u dat element
+  // accentueren").
+  const bool afterVerb = i > 1 && GovernsClosingVerb(i - 1);
+  const bool afterVerbAndSubject = i > 2 && IsSubjectPronounForm(i - 1) && GovernsClosingVerb(i - 2);
+  if ((afterVerb || afterVerbAndSubject) && i + 1 < WordCount) {
     long n = i + 1;
     while (n < WordCount && G(n) == "a" && !Has(n, "n")) ++n;
     if (G(n) == "n" && Sure(n) && !IsSubjectPronounForm(n) && (F(i) == "die" || C(n) != "2") &&
