@@ -140,4 +140,9 @@ long RelativeOnSubjectBefore(long start) {
   return rel;
 }
 
+bool OpensRelativeClause(long w) {
+  return IsWordInSentence(w) &&
+         IsOneOf(Form(w), {"die", "waarvan", "waarin", "waarbij", "waarop", "waarmee", "waardoor", "welke"});
+}
+
 }  // namespace zr::clause

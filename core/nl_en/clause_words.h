@@ -110,4 +110,10 @@ bool PhraseAfterDieIsSubject(long antecedent, long antecedentPart, long w, long 
 // first noun, no other clause between): the relative word, 0 when not.
 long RelativeOnSubjectBefore(long start);
 
+// Word w is a relative word ("die", "waarvan", "waarin", ...): after a
+// closing infinitive it opens a relative clause on the object before that
+// infinitive and ends the verb group ("zal alle pakketten verwijderen
+// waarvan de naam ...").
+bool OpensRelativeClause(long w);
+
 }  // namespace zr::clause

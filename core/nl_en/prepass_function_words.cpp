@@ -226,6 +226,28 @@ void DoorTe(long i) {
   while (end != 0 && end + 1 < WordCount && F(end + 1) == "en") end = MeansGroup(end + 1);
 }
 
+// "pakketten waarvan de naam ... bevat", "pakketten wier naam ...": before a
+// noun phrase "waarvan" and "wier" are "whose" with that noun phrase as the
+// relative clause's subject; the article goes ("whose name"). They open the
+// clause as a subordinator does, so its verb comes to stand after the noun
+// phrase and no verb of the clause joins the main clause's verb group.
+void WhoseBeforeNoun(long i) {
+  if (!(F(i) == "waarvan" || F(i) == "wier") || i >= WordCount - 1) return;
+  const bool article = F(i + 1) == "de" || F(i + 1) == "het";
+  const long noun = article ? i + 2 : i + 1;
+  if (!(noun < WordCount && G(noun) == "n" && Sure(noun) && !IsSubjectPronounForm(noun))) return;
+  long verb = noun + 1;
+  while (verb < WordCount && !IsBreak(verb) && !HasVerbFirst(verb)) ++verb;
+  if (!(verb < WordCount && HasVerbFirst(verb))) return;
+  OnlyOne(i);
+  SetText(i, "whose");
+  SetG(i, "2");
+  if (article) {
+    OnlyOne(i + 1);
+    SetStoredText(i + 1, "*");
+  }
+}
+
 void OmTe(long i) {
   if (!(F(i) == "om" && i > 1 && F(i + 1) != "te")) return;
   SettleTeInfinitive(static_cast<std::int16_t>(i - 1));
@@ -402,6 +424,7 @@ void PrePassFunctionWords(std::int16_t i) {
   Dan(i);
   DoorTe(i);
   Door(i);
+  WhoseBeforeNoun(i);
   ZeObject(i);
 }
 
