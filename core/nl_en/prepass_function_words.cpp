@@ -323,7 +323,11 @@ void DemonstrativeBeforeNoun(long i) {
 // its subject; the clause rules look for a noun there.
 void UnknownNameAfterVerb(long i) {
   if (!(i > 2 && N(i) == 0 && G(i - 1) == "v" && Sure(i - 1) && CaseOf(i) != 2)) return;
-  if (!(IsBreak(i + 1) || Has(i + 1, "v") || G(i + 1) == "t" || G(i + 1) == "a" || G(i + 1) == "d" || N(i + 1) == 0)) {
+  // What follows the name: the clause's end, its verbs, an adverb, or the
+  // object ("zal aptitude het pakket installeren", "zal aptitude u vragen").
+  const bool objectAfter = Has(i + 1, "t") || In(F(i + 1).view(), {"u", "hem", "haar", "ons", "mij", "me", "jullie", "hen"});
+  if (!(IsBreak(i + 1) || Has(i + 1, "v") || G(i + 1) == "t" || G(i + 1) == "a" || G(i + 1) == "d" || N(i + 1) == 0 ||
+        objectAfter)) {
     return;
   }
   TReading* r = FirstReadingOf(i);
