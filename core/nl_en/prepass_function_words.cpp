@@ -248,6 +248,30 @@ void WhoseBeforeNoun(long i) {
   }
 }
 
+// "Hij probeert het boek te lezen", "U begint een brief te schrijven":
+// after a verb that takes a te-infinitive the infinitive and its "to" come
+// right after the verb (or its subject pronoun), before the words between:
+// "tries to read the book". The group takes that order here, as an om-te
+// group does.
+void TeInfinitiveAfterVerb(long i) {
+  if (!(G(i) == "v" && Sure(i) && i < WordCount - 2)) return;
+  // Stems whose third person ends in its own "t" (tracht, vergeet, besluit)
+  // read as past forms before "te" and stay out.
+  if (!In(L(i).view(), {"probeer", "begin", "weiger", "beloof", "hoop", "dreig"})) return;
+  long anchor = i;
+  if (IsSubjectPronounForm(i + 1)) {
+    anchor = i + 1;
+  } else if (!(i > 1 && (IsSubjectPronounForm(i - 1) || G(i - 1) == "n"))) {
+    return;  // an inverted clause whose subject may stand among the words
+  }
+  long t = anchor + 1;
+  while (t < WordCount && F(t) != "te" && !IsBreak(t) && !OpensClause(t) && !HasVerbFirst(t) && F(t) != "om") ++t;
+  if (!(t > anchor + 1 && t < WordCount && F(t) == "te" && Has(t + 1, "v"))) return;
+  for (long k = anchor + 1; k < t; ++k) ZeObject(k);
+  MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(t));
+  MoveWordAfter(static_cast<std::int16_t>(anchor + 1), static_cast<std::int16_t>(t + 1));
+}
+
 void OmTe(long i) {
   if (!(F(i) == "om" && i > 1 && F(i + 1) != "te")) return;
   SettleTeInfinitive(static_cast<std::int16_t>(i - 1));
@@ -421,6 +445,7 @@ void PrePassFunctionWords(std::int16_t i) {
   StandaardBeforeVerb(i);
   AndersOtherwise(i);
   OmTe(i);
+  TeInfinitiveAfterVerb(i);
   DitBeforeVerb(i);
   DemonstrativeBeforeNoun(i);
   Of(i);
