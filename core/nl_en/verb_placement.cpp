@@ -118,7 +118,7 @@ struct Placement {
         TakeSubject(head, headPart);
       }
     } else if (Walk > 1 && Form(Walk) == "die" && LastAllocatedPart(Walk - 1).GrammarCode.view() == "n" &&
-               !PhraseAfterDieIsSubject(Walk - 1, 1, head, headPart)) {
+               IsSubjectHead(head, headPart) && !PhraseAfterDieIsSubject(Walk - 1, 1, head, headPart)) {
       // C3 for a relative clause whose subject is "die" itself: the noun
       // phrase after it is the object (de man die het boek leest).
       // The verb agrees with the noun "die" stands for, and comes to stand
