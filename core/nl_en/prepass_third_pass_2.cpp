@@ -272,6 +272,13 @@ void Group3_28HetInfinitive(std::int16_t i) {
   SetG(i, "t");
   if (k == i + 1) {
     SetStoredText(i, "*");
+    // "is aan het lezen": the progressive, "is reading"; "aan" writes
+    // nothing, as in 3.21 step 6e.
+    if (i > 2 && F(i - 1) == "aan" && L(i - 2) == "zijn") {
+      OnlyOne(i - 1);
+      SetG(i - 1, "d");
+      SetStoredText(i - 1, "*");
+    }
   } else {
     SetText(i, "the");
   }
