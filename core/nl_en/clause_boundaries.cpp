@@ -33,11 +33,12 @@ bool StartingWordIsBoundary(std::int16_t a, std::int16_t code) {
   return code == kSubordinateClause && Code(a) == "v";
 }
 
-// "De man die ziek is, zal een boek lezen": the comma closes a relative
-// clause on the sentence's subject, and the finite verb after it opens the
-// main clause's own verb group.
+// "De man die ziek is, zal een boek lezen", "Om het te zien, drukt u op
+// e": the comma closes a relative clause on the sentence's subject or an
+// opening om-te group, and the finite verb after it opens the main clause.
 bool MainVerbAfterRelativeOnSubject(std::int16_t a) {
-  return Form(a) == "," && a < WordCount && Code(a + 1) == "v" && RelativeOnSubjectBefore(a + 1) != 0;
+  return (Form(a) == "," && a < WordCount && Code(a + 1) == "v" && RelativeOnSubjectBefore(a + 1) != 0) ||
+         CommaClosesOpeningInfinitiveGroup(a);
 }
 
 // 2.1

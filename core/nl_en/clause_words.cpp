@@ -145,4 +145,15 @@ bool OpensRelativeClause(long w) {
          IsOneOf(Form(w), {"die", "waarvan", "waarin", "waarbij", "waarop", "waarmee", "waardoor", "welke"});
 }
 
+bool CommaClosesOpeningInfinitiveGroup(long a) {
+  if (!(IsWordInSentence(a) && a > 2 && a < WordCount && Form(a) == "," && Code(a + 1) == "v")) return false;
+  if (Form(1) != "om") return false;
+  bool te = false;
+  for (long x = 2; x < a; ++x) {
+    if (Form(x) == ",") return false;
+    te = te || Form(x) == "te";
+  }
+  return te;
+}
+
 }  // namespace zr::clause

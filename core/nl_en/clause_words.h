@@ -116,4 +116,9 @@ long RelativeOnSubjectBefore(long start);
 // waarvan de naam ...").
 bool OpensRelativeClause(long w);
 
+// "Om het te zien, drukt u op e": the comma at a closes an om-te group that
+// opens the sentence, and the finite verb after it opens the main clause.
+// (A door-te group is a prepositional phrase with a gerund by then.)
+bool CommaClosesOpeningInfinitiveGroup(long a);
+
 }  // namespace zr::clause
