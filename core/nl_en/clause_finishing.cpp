@@ -269,7 +269,8 @@ bool ClosesRelativeOnSubject(const ClauseCells& c) {
   if (rel == 0) return false;
   // With no closing verb to end it at, the relative "die" kept its first
   // text; it is "who" after a person.
-  if (Form(rel) == "die" && MarkAt(rel - 1) == "o") SetWordText(rel, "who");
+  const long noun = Form(rel - 1) == "," ? rel - 2 : rel - 1;
+  if (Form(rel) == "die" && MarkAt(noun) == "o") SetWordText(rel, "who");
   return true;
 }
 
@@ -410,7 +411,11 @@ long SubjectPhraseEnd(const ClauseCells& c) {
   long e = c.SubjectWord;
   if (LastAllocatedPart(e).GrammarCode.view() == "p") return e;
   if (e < WordCount && (Code(e + 1) == "n" || LastAllocatedPart(e + 1).GrammarCode.view() == "n")) ++e;
-  if (IsOneOf(Form(e + 1), {"die", "al", "dat"})) ++e;
+  if (IsOneOf(Form(e + 1), {"die", "al", "dat"})) {
+    ++e;
+  } else if (Form(e + 1) == "," && IsOneOf(Form(e + 2), {"die", "dat"}) && e + 2 < c.VerbWord) {
+    e += 2;  // "Mijn vader, die daar loopt, ...": the verb follows "die"
+  }
   if (Code(e) == "n" && DecorationAt(e) == 1) {
     while (e < c.VerbWord && (DecorationAt(e + 1) == 1 || PartOf(e + 1, 1).Text.StartsWith("-"))) ++e;
   }

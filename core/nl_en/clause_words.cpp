@@ -27,7 +27,10 @@ bool TakesInfinitive(long w) {
 
 bool RelativeClauseEndsAtVerb(long subjectWord, long verb, long part, long closingVerb) {
   if (!IsWordInSentence(subjectWord) || !IsWordInSentence(verb) || !IsPartNumber(part)) return false;
-  const long rel = subjectWord + 1;
+  // "De man die daar loopt is ...", and between commas "Mijn vader, die
+  // daar loopt, is ...".
+  const bool commas = Form(subjectWord + 1) == ",";
+  const long rel = commas ? subjectWord + 2 : subjectWord + 1;
   if (!(Code(subjectWord) == "n" && IsOneOf(Form(rel), {"die", "dat"}) && rel < verb)) return false;
   // "dat" may be the object of its clause (het boek dat ik lees): only
   // adverbs may stand between it and the verb.
@@ -36,7 +39,8 @@ bool RelativeClauseEndsAtVerb(long subjectWord, long verb, long part, long closi
       if (!IsAdverbOrNul(Code(x))) return false;
     }
   }
-  if (!(closingVerb == verb + 1 && Code(closingVerb) == "v" && !HasParticipleMark(closingVerb))) return false;
+  const long next = commas && Form(verb + 1) == "," ? verb + 2 : verb + 1;
+  if (!(closingVerb == next && Code(closingVerb) == "v" && !HasParticipleMark(closingVerb))) return false;
   if (HasModalKind(verb, part)) return false;
   // An auxiliary or a verb that takes an infinitive keeps one that follows
   // it (die daar blijft staan, die daar zal werken); only a verb that cannot
@@ -129,6 +133,8 @@ long RelativeOnSubjectBefore(long start) {
   for (long x = 2; x < start - 1 && rel == 0; ++x) {
     if (IsOneOf(Form(x), {"die", "dat"}) && Code(x - 1) == "n") {
       rel = x;
+    } else if (Form(x) == "," && IsOneOf(Form(x + 1), {"die", "dat"}) && Code(x - 1) == "n") {
+      rel = x + 1;  // "Mijn vader, die daar loopt, is ziek"
     } else if (Form(x) == "," || Code(x) == "v" || Code(x) == "2" || Code(x) == "c") {
       return 0;
     }

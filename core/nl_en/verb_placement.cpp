@@ -441,6 +441,13 @@ struct Placement {
     if (W.ClauseCode != kSubordinateClause &&
         RelativeClauseEndsAtVerb(W.SubjectWord, W.VerbWord, W.VerbPart, W.FinalVerbWord)) {
       W.FinalVerbWord = 0;
+      // Between commas ("Mijn vader, die daar loopt, is ziek") the relative
+      // is "who" after a person and "which" after a thing: English does not
+      // open a clause between commas with "that".
+      const long rel = W.SubjectWord + 2;
+      if (Form(W.SubjectWord + 1) == "," && IsOneOf(Form(rel), {"die", "dat"})) {
+        SetWordText(rel, MarkAt(W.SubjectWord) == "o" ? "who" : "which");
+      }
     }
     const I16 f = W.FinalVerbWord;
     if (f == 0 || (Form(f - 1) == "," && Lemma(f) == "bericht")) {
