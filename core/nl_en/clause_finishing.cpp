@@ -297,20 +297,33 @@ void CommaAfterFrontedPhrase(const ClauseCells& c, long end) {
 // after it describes what a command or an option does, and English keeps
 // the third person ("Sorts packages by name"). The imperative is the bare
 // stem in Dutch ("Sorteer"), which the analysis never reads as this form.
+// The third person singular present of verb part k of word v, on each
+// reading whose part is a main verb in the Dutch "-t" form.
+void ThirdPersonPresent(long v, long k) {
+  for (TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < k || r->Parts[k].GrammarCode.view() != "v") continue;
+    TTranslationPart& part = r->Parts[k];
+    if (part.AuxiliaryKind() != 'H' || part.SemanticNumber != 38) continue;
+    part.TensePairs[1].Set('3', '1');
+    if (part.TensePairCount == 0) part.TensePairCount = 1;
+    const std::string base(part.DictionaryText.view());
+    SetPartText(ToI16(v), ToI16(k), *r, base);
+    InflectEnglishVerb(ToI16(v), 2, r, ToI16(k));
+  }
+}
+
 void DescriptionVerb(const ClauseCells& c) {
   const long v = c.VerbWord;
   if (IsQuestion() || IsDutchSubjectPronoun(ToI16(v + 1)) || Form(WordCount) == "!") return;
   const std::string_view form = Form(v);
   if (form.size() < 3 || form.back() != 't') return;
-  for (TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
-    if (r->PartsAllocated < c.VerbPart || r->Parts[c.VerbPart].GrammarCode.view() != "v") continue;
-    TTranslationPart& part = r->Parts[c.VerbPart];
-    if (part.AuxiliaryKind() != 'H' || part.SemanticNumber != 38) continue;
-    part.TensePairs[1].Set('3', '1');
-    if (part.TensePairCount == 0) part.TensePairCount = 1;
-    const std::string base(part.DictionaryText.view());
-    SetPartText(ToI16(v), c.VerbPart, *r, base);
-    InflectEnglishVerb(ToI16(v), 2, r, c.VerbPart);
+  ThirdPersonPresent(v, c.VerbPart);
+  // A verb joined by "en" shares the description ("Downloadt de changelog
+  // en geeft die weer": downloads ... and displays it).
+  for (long x = v + 1; x < WordCount - 1; ++x) {
+    if (Form(x) == "en" && Code(x + 1) == "v" && Form(x + 1).size() > 2 && Form(x + 1).back() == 't') {
+      ThirdPersonPresent(x + 1, 1);
+    }
   }
 }
 
