@@ -33,6 +33,14 @@ bool StartingWordIsBoundary(std::int16_t a, std::int16_t code) {
   return code == kSubordinateClause && Code(a) == "v";
 }
 
+// "De man die ziek is, zal een boek lezen", "Om het te zien, drukt u op
+// e": the comma closes a relative clause on the sentence's subject or an
+// opening om-te group, and the finite verb after it opens the main clause.
+bool MainVerbAfterRelativeOnSubject(std::int16_t a) {
+  return (Form(a) == "," && a < WordCount && Code(a + 1) == "v" && RelativeOnSubjectBefore(a + 1) != 0) ||
+         CommaClosesOpeningInfinitiveGroup(a);
+}
+
 // 2.1
 bool CommaBoundary(std::int16_t a, std::int16_t code) {
   if (!(Form(a) == "," && a < WordCount)) return false;
@@ -40,6 +48,7 @@ bool CommaBoundary(std::int16_t a, std::int16_t code) {
   if (IsOneOf(Code(next), {"c", "2"})) return true;
   if (HasPartOfClass(next, "c") || HasPartOfClass(next, "2")) return true;
   if (code == kSubordinateClause) return true;
+  if (MainVerbAfterRelativeOnSubject(a)) return true;
   return HasClauseType(a) && !IsSubjectCandidate(a);
 }
 
@@ -136,6 +145,10 @@ void ClauseBoundaryRules(std::int16_t word, std::int16_t part, std::int16_t code
   }
   std::int16_t status = 0;
   const std::int16_t b = StartingWordIsBoundary(word, code) ? word : WalkToBoundary(word, part, code, status);
+  if (MainVerbAfterRelativeOnSubject(b)) {
+    nextStart = static_cast<std::uint8_t>(b + 1);
+    return;
+  }
   PlaceBoundary(b, status, code, nextStart);
   // 4. A bracket after the boundary belongs to the next clause's opening.
   if (nextStart != 0 && nextStart < WordCount && Form(nextStart + 1) == "(") ++nextStart;

@@ -13,6 +13,7 @@
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/clause_words.h"
+#include "core/nl_en/english_verb_inflection.h"
 #include "core/nl_en/transfer_stages.h"
 
 namespace zr {
@@ -263,23 +264,67 @@ bool ExistentialEr(const ClauseCells& c) {
 // and carries the relative clause; the words after that verb are its
 // complement, not a subject to put before it.
 bool ClosesRelativeOnSubject(const ClauseCells& c) {
-  if (!(c.ClauseStart > 3 && c.ClauseStart == c.VerbWord && Form(c.ClauseStart - 1) == ",")) return false;
-  long rel = 0;
-  for (long x = 2; x < c.ClauseStart - 1 && rel == 0; ++x) {
-    if (IsOneOf(Form(x), {"die", "dat"}) && Code(x - 1) == "n") {
-      rel = x;
-    } else if (Form(x) == "," || Code(x) == "v" || Code(x) == "2" || Code(x) == "c") {
-      return false;
-    }
-  }
+  if (c.ClauseStart != c.VerbWord) return false;
+  const long rel = RelativeOnSubjectBefore(c.ClauseStart);
   if (rel == 0) return false;
-  for (long x = rel + 1; x < c.ClauseStart - 1; ++x) {
-    if (Form(x) == "," || Code(x) == "2" || Code(x) == "c") return false;
-  }
   // With no closing verb to end it at, the relative "die" kept its first
   // text; it is "who" after a person.
-  if (Form(rel) == "die" && MarkAt(rel - 1) == "o") SetWordText(rel, "who");
+  const long noun = Form(rel - 1) == "," ? rel - 2 : rel - 1;
+  if (Form(rel) == "die" && MarkAt(noun) == "o") SetWordText(rel, "who");
   return true;
+}
+
+// "In Debian kunnen pakketten ...": a fronted prepositional phrase that ends
+// in a noun, before a subject that opens with a bare noun, would run into it
+// ("In Debian packages can ..."); a comma keeps the two apart. The subject
+// now stands right after word `end`, the fronted phrase's last word.
+void CommaAfterFrontedPhrase(const ClauseCells& c, long end) {
+  if (!(c.Code == kInvertedClause && Code(c.ClauseStart) == "p" && end > c.ClauseStart && end < WordCount)) return;
+  if (Code(end) != "n" || Code(end + 1) != "n" || IsDutchSubjectPronoun(ToI16(end + 1))) return;
+  if (RoleAt(end + 1).view() == "D" || Form(end) == ",") return;
+  if (!InsertWord(ToI16(end + 1))) return;
+  TReading* r = FirstReadingOf(end + 1);
+  if (r == nullptr) return;
+  r->Form = ",";
+  r->Parts[1].GrammarCode = "**";
+  r->Parts[1].OriginalGrammarCode = "**";
+  SetPartText(ToI16(end + 1), 1, *r, ",");
+  if (c.NextStart != 0) ++c.NextStart;
+}
+
+// "Sorteert pakketten op naam.", "Geeft een samenvatting weer.": a statement
+// that opens with a present third person singular and no subject pronoun
+// after it describes what a command or an option does, and English keeps
+// the third person ("Sorts packages by name"). The imperative is the bare
+// stem in Dutch ("Sorteer"), which the analysis never reads as this form.
+// The third person singular present of verb part k of word v, on each
+// reading whose part is a main verb in the Dutch "-t" form.
+void ThirdPersonPresent(long v, long k) {
+  for (TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < k || r->Parts[k].GrammarCode.view() != "v") continue;
+    TTranslationPart& part = r->Parts[k];
+    if (part.AuxiliaryKind() != 'H' || part.SemanticNumber != 38) continue;
+    part.TensePairs[1].Set('3', '1');
+    if (part.TensePairCount == 0) part.TensePairCount = 1;
+    const std::string base(part.DictionaryText.view());
+    SetPartText(ToI16(v), ToI16(k), *r, base);
+    InflectEnglishVerb(ToI16(v), 2, r, ToI16(k));
+  }
+}
+
+void DescriptionVerb(const ClauseCells& c) {
+  const long v = c.VerbWord;
+  if (IsQuestion() || IsDutchSubjectPronoun(ToI16(v + 1)) || Form(WordCount) == "!") return;
+  const std::string_view form = Form(v);
+  if (form.size() < 3 || form.back() != 't') return;
+  ThirdPersonPresent(v, c.VerbPart);
+  // A verb joined by "en" shares the description ("Downloadt de changelog
+  // en geeft die weer": downloads ... and displays it).
+  for (long x = v + 1; x < WordCount - 1; ++x) {
+    if (Form(x) == "en" && Code(x + 1) == "v" && Form(x + 1).size() > 2 && Form(x + 1).back() == 't') {
+      ThirdPersonPresent(x + 1, 1);
+    }
+  }
 }
 
 // Rule 3: an inverted main clause gets its subject before the finite verb
@@ -296,7 +341,10 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   if (ExistentialEr(c)) return false;
   const std::int16_t sem = SemanticNumber(c.VerbWord, c.VerbPart);
   const std::uint8_t variant = FirstStemVariant(c.VerbWord);
-  if (c.VerbWord == 1 && (sem == 0 || sem == 38) && (variant == 0 || variant == 1)) return false;
+  if (c.VerbWord == 1 && (sem == 0 || sem == 38) && (variant == 0 || variant == 1)) {
+    if (sem == 38) DescriptionVerb(c);
+    return false;
+  }
   if (Form(1) == "hier" && c.VerbWord == 2 && Lemma(2) == "zijn") return false;
 
   const bool wish = c.VerbWord == 1 && (RoleAt(1).view() == "k" || RoleAt(2).view() == "k") && Form(WordCount) == "!";
@@ -365,6 +413,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
     const bool beforeParticle = v > 1 && (Lemma(v - 1) == "niet" || Lemma(v - 1) == "te");
     const long anchor = beforeParticle ? v - 2 : v - 1;
     for (long k = 1; k <= n; ++k) MoveAfter(anchor + k - 1, start + k - 1);
+    CommaAfterFrontedPhrase(c, anchor);
   }
   if (wish) InsertAuxiliary(1, "2", "if", c.NextStart);
   return true;
@@ -375,7 +424,11 @@ long SubjectPhraseEnd(const ClauseCells& c) {
   long e = c.SubjectWord;
   if (LastAllocatedPart(e).GrammarCode.view() == "p") return e;
   if (e < WordCount && (Code(e + 1) == "n" || LastAllocatedPart(e + 1).GrammarCode.view() == "n")) ++e;
-  if (IsOneOf(Form(e + 1), {"die", "al", "dat"})) ++e;
+  if (IsOneOf(Form(e + 1), {"die", "al", "dat"})) {
+    ++e;
+  } else if (Form(e + 1) == "," && IsOneOf(Form(e + 2), {"die", "dat"}) && e + 2 < c.VerbWord) {
+    e += 2;  // "Mijn vader, die daar loopt, ...": the verb follows "die"
+  }
   if (Code(e) == "n" && DecorationAt(e) == 1) {
     while (e < c.VerbWord && (DecorationAt(e + 1) == 1 || PartOf(e + 1, 1).Text.StartsWith("-"))) ++e;
   }

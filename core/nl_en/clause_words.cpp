@@ -6,6 +6,7 @@
 #include "core/nl_en/clause_transfer.h"
 #include "core/model/part_text.h"
 #include "core/model/semantic_numbers.h"
+#include "core/model/subject_tests.h"
 #include "core/model/word_edits.h"
 
 namespace zr::clause {
@@ -26,7 +27,10 @@ bool TakesInfinitive(long w) {
 
 bool RelativeClauseEndsAtVerb(long subjectWord, long verb, long part, long closingVerb) {
   if (!IsWordInSentence(subjectWord) || !IsWordInSentence(verb) || !IsPartNumber(part)) return false;
-  const long rel = subjectWord + 1;
+  // "De man die daar loopt is ...", and between commas "Mijn vader, die
+  // daar loopt, is ...".
+  const bool commas = Form(subjectWord + 1) == ",";
+  const long rel = commas ? subjectWord + 2 : subjectWord + 1;
   if (!(Code(subjectWord) == "n" && IsOneOf(Form(rel), {"die", "dat"}) && rel < verb)) return false;
   // "dat" may be the object of its clause (het boek dat ik lees): only
   // adverbs may stand between it and the verb.
@@ -35,7 +39,8 @@ bool RelativeClauseEndsAtVerb(long subjectWord, long verb, long part, long closi
       if (!IsAdverbOrNul(Code(x))) return false;
     }
   }
-  if (!(closingVerb == verb + 1 && Code(closingVerb) == "v" && !HasParticipleMark(closingVerb))) return false;
+  const long next = commas && Form(verb + 1) == "," ? verb + 2 : verb + 1;
+  if (!(closingVerb == next && Code(closingVerb) == "v" && !HasParticipleMark(closingVerb))) return false;
   if (HasModalKind(verb, part)) return false;
   // An auxiliary or a verb that takes an infinitive keeps one that follows
   // it (die daar blijft staan, die daar zal werken); only a verb that cannot
@@ -97,6 +102,64 @@ bool ScanPhraseAfter(long a, std::int16_t& w, std::int16_t& k) {
   const bool notFound = ScanNounPhrase(ToI16(a), w, k);
   ClauseTransferState.ScanStatus = notFound ? 1 : 0;
   return !notFound;
+}
+
+namespace {
+
+// A noun's number from its tense pair: person '2' is the plural.
+bool IsPluralNoun(long w, long k) { return Code(w, k) == "n" && PartOf(w, k).TensePairs[1].Person == '2'; }
+
+}  // namespace
+
+bool PhraseAfterDieIsSubject(long antecedent, long antecedentPart, long w, long k) {
+  if (IsDutchSubjectPronoun(ToI16(w))) return Form(w) != "het";
+  long verb = 0;
+  for (long x = w + 1; x <= WordCount && verb == 0; ++x) {
+    if (Form(x) == "," || Code(x) == "2" || Code(x) == "c") break;
+    const std::string_view c = Code(x);
+    if (c == "v" || c == "w" || c == "s") verb = x;
+  }
+  if (verb == 0) return true;
+  const std::string_view form = Form(verb);
+  const bool pluralVerb = form == "zijn" || (form.size() > 2 && form.substr(form.size() - 2) == "en");
+  const bool pluralPhrase = IsPluralNoun(w, k);
+  const bool pluralAntecedent = IsPluralNoun(antecedent, antecedentPart);
+  return pluralVerb == pluralPhrase && pluralVerb != pluralAntecedent;
+}
+
+long RelativeOnSubjectBefore(long start) {
+  if (!(start > 3 && Form(start - 1) == ",")) return 0;
+  long rel = 0;
+  for (long x = 2; x < start - 1 && rel == 0; ++x) {
+    if (IsOneOf(Form(x), {"die", "dat"}) && Code(x - 1) == "n") {
+      rel = x;
+    } else if (Form(x) == "," && IsOneOf(Form(x + 1), {"die", "dat"}) && Code(x - 1) == "n") {
+      rel = x + 1;  // "Mijn vader, die daar loopt, is ziek"
+    } else if (Form(x) == "," || Code(x) == "v" || Code(x) == "2" || Code(x) == "c") {
+      return 0;
+    }
+  }
+  if (rel == 0) return 0;
+  for (long x = rel + 1; x < start - 1; ++x) {
+    if (Form(x) == "," || Code(x) == "2" || Code(x) == "c") return 0;
+  }
+  return rel;
+}
+
+bool OpensRelativeClause(long w) {
+  return IsWordInSentence(w) &&
+         IsOneOf(Form(w), {"die", "waarvan", "waarin", "waarbij", "waarop", "waarmee", "waardoor", "welke"});
+}
+
+bool CommaClosesOpeningInfinitiveGroup(long a) {
+  if (!(IsWordInSentence(a) && a > 2 && a < WordCount && Form(a) == "," && Code(a + 1) == "v")) return false;
+  if (Form(1) != "om") return false;
+  bool te = false;
+  for (long x = 2; x < a; ++x) {
+    if (Form(x) == ",") return false;
+    te = te || Form(x) == "te";
+  }
+  return te;
 }
 
 }  // namespace zr::clause

@@ -96,4 +96,29 @@ void MoveAfter(long a, long b);
 // Tense pair 1 of part k of reading r, with at least one pair counted.
 void SetFirstPair(TReading& r, long k, char tense, char person);
 
+// "de man die het boek leest": whether the noun phrase with head (w, k)
+// right after a relative "die" is the relative clause's subject, "die"
+// standing for the noun (antecedent, antecedentPart). A personal pronoun
+// there is (de bloemen die zij kocht); a noun phrase only when the finite
+// verb agrees with it and not with the noun. Otherwise "die" is the subject
+// (the man who reads the book), as an English reader takes it first.
+bool PhraseAfterDieIsSubject(long antecedent, long antecedentPart, long w, long k);
+
+// "De man die daar loopt, is mijn vader": the clause that opens at word
+// `start`, right after a comma, carries on a sentence whose subject noun
+// phrase carries a relative clause ("die" or "dat" after the sentence's
+// first noun, no other clause between): the relative word, 0 when not.
+long RelativeOnSubjectBefore(long start);
+
+// Word w is a relative word ("die", "waarvan", "waarin", ...): after a
+// closing infinitive it opens a relative clause on the object before that
+// infinitive and ends the verb group ("zal alle pakketten verwijderen
+// waarvan de naam ...").
+bool OpensRelativeClause(long w);
+
+// "Om het te zien, drukt u op e": the comma at a closes an om-te group that
+// opens the sentence, and the finite verb after it opens the main clause.
+// (A door-te group is a prepositional phrase with a gerund by then.)
+bool CommaClosesOpeningInfinitiveGroup(long a);
+
 }  // namespace zr::clause

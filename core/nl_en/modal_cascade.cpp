@@ -113,6 +113,16 @@ void FindAnchor(Cascade& c) {
   c.X = static_cast<std::int16_t>(c.F + 1);
   c.XP = 1;
   c.Anchor = c.Context;
+  // An inverted clause whose subject follows the finite verb (dan zal een
+  // boek gestuurd worden): the cluster goes behind the whole subject, not
+  // into it, so the anchor is the subject's head. After a relative clause
+  // on the sentence's subject ("De man die ziek is, zal een boek lezen")
+  // the words after the verb are no subject of its own.
+  if (c.Context == c.F && !c.Question() && c.SubjectStart == c.F + 1 && c.SubjectWord >= c.SubjectStart &&
+      c.SubjectWord < c.L && RelativeOnSubjectBefore(c.F) == 0) {
+    c.Anchor = c.SubjectWord;
+    c.X = static_cast<std::int16_t>(c.SubjectWord + 1);
+  }
   while (Code(c.X, c.XP) == "p" && !IsOneOf(Form(c.X), {"volgens", "om", "in"}) && c.X < WordCount) {
     std::int16_t head = 0;
     std::int16_t part = 0;

@@ -266,7 +266,10 @@ void Rule6NounFromAdjective(std::int16_t i) {
 // it", not "the musting".
 void Rule7HetGerund(std::int16_t i) {
   if (!(F(i) == "het" && C(i + 1) == "v" && Sure(i + 1))) return;
-  if (!IsInSemanticSet(S(i + 1)) || (A(i + 1) == 'm' && C(i + 2) == "v")) {
+  // After a finite modal "het" is the subject or the object of the
+  // infinitive ("dan zal het werken", "ik zal het lezen").
+  const bool afterModal = i > 1 && C(i - 1) == "v" && Sure(i - 1) && A(i - 1) == 'm';
+  if (!IsInSemanticSet(S(i + 1)) || (A(i + 1) == 'm' && C(i + 2) == "v") || afterModal) {
     Drop(i, 't');
     return;
   }

@@ -27,6 +27,7 @@
 
 #include "core/model/part_text.h"
 #include "core/model/te_groups.h"
+#include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/dutch_prepass.h"
 #include "core/nl_en/prepass_notation.h"
@@ -191,6 +192,86 @@ void ZeObject(long i) {
   if (C(i) == "2") SetText(i, "them");
 }
 
+// "door op Enter te drukken", "door ze te selecteren": "door" ... "te" +
+// infinitive names the means, "by" + the -ing form before the words between
+// ("by pressing on Enter", "by selecting them"); a further group joined by
+// "en" ("door ze te selecteren en op Enter te drukken") is one too. The
+// groups take that order here, as an om-te group does, before the clause
+// scan would read the infinitive as a verb that closes the clause.
+// Returns the group's last word, 0 when no group opens after word i.
+long MeansGroup(long i) {
+  if (i >= WordCount - 2) return 0;
+  long t = i + 1;
+  // A "door" on the way opens a group of its own ("en niveaus door hun
+  // waarde te nemen").
+  while (t < WordCount && F(t) != "te" && F(t) != "door" && !IsBreak(t) && !OpensClause(t) && !HasVerbFirst(t)) ++t;
+  if (!(t < WordCount && F(t) == "te" && Has(t + 1, "v"))) return 0;
+  for (long k = i + 1; k < t; ++k) ZeObject(k);
+  OnlyOne(t);
+  SetStoredText(t, "*");
+  Keep(t + 1, 'v');
+  Gerund(t + 1);
+  MoveWordAfter(static_cast<std::int16_t>(i), static_cast<std::int16_t>(t));
+  MoveWordAfter(static_cast<std::int16_t>(i + 1), static_cast<std::int16_t>(t + 1));
+  return t + 1;
+}
+
+void DoorTe(long i) {
+  if (F(i) != "door") return;
+  long end = MeansGroup(i);
+  if (end == 0) return;
+  Keep(i, 'p');
+  OnlyOne(i);
+  SetText(i, "by");
+  while (end != 0 && end + 1 < WordCount && F(end + 1) == "en") end = MeansGroup(end + 1);
+}
+
+// "pakketten waarvan de naam ... bevat", "pakketten wier naam ...": before a
+// noun phrase "waarvan" and "wier" are "whose" with that noun phrase as the
+// relative clause's subject; the article goes ("whose name"). They open the
+// clause as a subordinator does, so its verb comes to stand after the noun
+// phrase and no verb of the clause joins the main clause's verb group.
+void WhoseBeforeNoun(long i) {
+  if (!(F(i) == "waarvan" || F(i) == "wier") || i >= WordCount - 1) return;
+  const bool article = F(i + 1) == "de" || F(i + 1) == "het";
+  const long noun = article ? i + 2 : i + 1;
+  if (!(noun < WordCount && G(noun) == "n" && Sure(noun) && !IsSubjectPronounForm(noun))) return;
+  long verb = noun + 1;
+  while (verb < WordCount && !IsBreak(verb) && !HasVerbFirst(verb)) ++verb;
+  if (!(verb < WordCount && HasVerbFirst(verb))) return;
+  OnlyOne(i);
+  SetText(i, "whose");
+  SetG(i, "2");
+  if (article) {
+    OnlyOne(i + 1);
+    SetStoredText(i + 1, "*");
+  }
+}
+
+// "Hij probeert het boek te lezen", "U begint een brief te schrijven":
+// after a verb that takes a te-infinitive the infinitive and its "to" come
+// right after the verb (or its subject pronoun), before the words between:
+// "tries to read the book". The group takes that order here, as an om-te
+// group does.
+void TeInfinitiveAfterVerb(long i) {
+  if (!(G(i) == "v" && Sure(i) && i < WordCount - 2)) return;
+  // Stems whose third person ends in its own "t" (tracht, vergeet, besluit)
+  // read as past forms before "te" and stay out.
+  if (!In(L(i).view(), {"probeer", "begin", "weiger", "beloof", "hoop", "dreig"})) return;
+  long anchor = i;
+  if (IsSubjectPronounForm(i + 1)) {
+    anchor = i + 1;
+  } else if (!(i > 1 && (IsSubjectPronounForm(i - 1) || G(i - 1) == "n"))) {
+    return;  // an inverted clause whose subject may stand among the words
+  }
+  long t = anchor + 1;
+  while (t < WordCount && F(t) != "te" && !IsBreak(t) && !OpensClause(t) && !HasVerbFirst(t) && F(t) != "om") ++t;
+  if (!(t > anchor + 1 && t < WordCount && F(t) == "te" && Has(t + 1, "v"))) return;
+  for (long k = anchor + 1; k < t; ++k) ZeObject(k);
+  MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(t));
+  MoveWordAfter(static_cast<std::int16_t>(anchor + 1), static_cast<std::int16_t>(t + 1));
+}
+
 void OmTe(long i) {
   if (!(F(i) == "om" && i > 1 && F(i + 1) != "te")) return;
   SettleTeInfinitive(static_cast<std::int16_t>(i - 1));
@@ -222,17 +303,21 @@ bool ClauseClosesWithInfinitive(long k) {
   return EndsWith(f, "en") || (f.starts_with("ge") && f.size() > 4);
 }
 
-// "Dat huis heb ik gekocht", "U kunt dat element accentueren": "dat" or
-// "die" before a noun and its verb, at the start of a clause or as the
-// object of a modal or an auxiliary, is the demonstrative determiner, not
-// the conjunction or the relative pronoun.
+// "Dat huis heb ik gekocht", "U kunt dat element accentueren", "kunt u dat
+// element accentueren": "dat" or "die" before a noun and its verb, at the
+// start of a clause or as the object of a modal or an auxiliary, is the
+// demonstrative determiner, not the conjunction or the relative pronoun.
 void DemonstrativeBeforeNoun(long i) {
   if (!((F(i) == "dat" || F(i) == "die") && N(i) > 1 && Has(i, "a"))) return;
   // Right after a modal or an auxiliary whose infinitive or participle
   // closes the clause, "die" before a noun and "dat" before a singular one
   // ("dat" before a plural noun or a clause with a finite verb opens a
   // clause: "wil dat mensen komen", "wil dat Jan komt").
-  if (i > 1 && GovernsClosingVerb(i - 1) && i + 1 < WordCount) {
+  // The verb may stand before its subject pronoun ("kunt u dat element
+  // accentueren").
+  const bool afterVerb = i > 1 && GovernsClosingVerb(i - 1);
+  const bool afterVerbAndSubject = i > 2 && IsSubjectPronounForm(i - 1) && GovernsClosingVerb(i - 2);
+  if ((afterVerb || afterVerbAndSubject) && i + 1 < WordCount) {
     long n = i + 1;
     while (n < WordCount && G(n) == "a" && !Has(n, "n")) ++n;
     if (G(n) == "n" && Sure(n) && !IsSubjectPronounForm(n) && (F(i) == "die" || C(n) != "2") &&
@@ -262,7 +347,11 @@ void DemonstrativeBeforeNoun(long i) {
 // its subject; the clause rules look for a noun there.
 void UnknownNameAfterVerb(long i) {
   if (!(i > 2 && N(i) == 0 && G(i - 1) == "v" && Sure(i - 1) && CaseOf(i) != 2)) return;
-  if (!(IsBreak(i + 1) || Has(i + 1, "v") || G(i + 1) == "t" || G(i + 1) == "a" || G(i + 1) == "d" || N(i + 1) == 0)) {
+  // What follows the name: the clause's end, its verbs, an adverb, or the
+  // object ("zal aptitude het pakket installeren", "zal aptitude u vragen").
+  const bool objectAfter = Has(i + 1, "t") || In(F(i + 1).view(), {"u", "hem", "haar", "ons", "mij", "me", "jullie", "hen"});
+  if (!(IsBreak(i + 1) || Has(i + 1, "v") || G(i + 1) == "t" || G(i + 1) == "a" || G(i + 1) == "d" || N(i + 1) == 0 ||
+        objectAfter)) {
     return;
   }
   TReading* r = FirstReadingOf(i);
@@ -356,12 +445,15 @@ void PrePassFunctionWords(std::int16_t i) {
   StandaardBeforeVerb(i);
   AndersOtherwise(i);
   OmTe(i);
+  TeInfinitiveAfterVerb(i);
   DitBeforeVerb(i);
   DemonstrativeBeforeNoun(i);
   Of(i);
   Als(i);
   Dan(i);
+  DoorTe(i);
   Door(i);
+  WhoseBeforeNoun(i);
   ZeObject(i);
 }
 

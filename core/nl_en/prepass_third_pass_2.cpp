@@ -28,6 +28,13 @@ namespace {
 // lezen") is part of a verb cluster with "het" as its object, not a gerund.
 bool ModalBeforeInfinitive(long k) { return PartAt(k, 1).AuxiliaryKind() == 'm' && G(k + 1) == "v"; }
 
+// "het" right after a finite modal is the subject or the object of the
+// infinitive after it ("dan zal het werken", "ik zal het lezen"), never the
+// article of a gerund.
+bool HetAfterFiniteModal(std::int16_t h) {
+  return h > 1 && G(h - 1) == "v" && Sure(h - 1) && AuxKind(PartAt(h - 1, 1)) == 'm';
+}
+
 // Walk back to a verb: from (i, 1) back until the edge or a part of code
 // "2" (a subordinator) or "v".
 Position WalkBackToVerb(std::int16_t i) {
@@ -118,7 +125,8 @@ void Group3_21WordBefore(std::int16_t i) {
     KeepOrMarked(i, 'v');  // 6d
     return;
   }
-  if (PartsOf(i - 1) == 1 && F(i - 1) == "het") {  // 6e: "(aan) het lopen" is "running"
+  // 6e: "(aan) het lopen" is "running"
+  if (PartsOf(i - 1) == 1 && F(i - 1) == "het" && !HetAfterFiniteModal(static_cast<std::int16_t>(i - 1))) {
     OnlyOne(i - 1);
     SetG(i - 1, "t");
     SetStoredText(i - 1, "*");
@@ -255,7 +263,7 @@ void Group3_28HetInfinitive(std::int16_t i) {
     return;
   }
   const long k = G(i + 1) == "v" ? i + 1 : i + 2;
-  if (!IsInSemanticSet(SN(k)) || ModalBeforeInfinitive(k)) {
+  if (!IsInSemanticSet(SN(k)) || ModalBeforeInfinitive(k) || (k == i + 1 && HetAfterFiniteModal(i))) {
     Drop(i, 't');
     return;
   }
@@ -264,6 +272,13 @@ void Group3_28HetInfinitive(std::int16_t i) {
   SetG(i, "t");
   if (k == i + 1) {
     SetStoredText(i, "*");
+    // "is aan het lezen": the progressive, "is reading"; "aan" writes
+    // nothing, as in 3.21 step 6e.
+    if (i > 2 && F(i - 1) == "aan" && L(i - 2) == "zijn") {
+      OnlyOne(i - 1);
+      SetG(i - 1, "d");
+      SetStoredText(i - 1, "*");
+    }
   } else {
     SetText(i, "the");
   }

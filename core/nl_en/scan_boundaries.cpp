@@ -53,6 +53,7 @@ Row WalkRow(const ScanWork& w, long x) {
   const std::string_view form = Form(x);
   if (form == "," && x < WordCount &&
       (IsOneOf(Code(x + 1), {"c", "2"}) || AnyPartCoded(x + 1, "c") || AnyPartCoded(x + 1, "2") ||
+       CommaClosesOpeningInfinitiveGroup(x) ||
        w.ClauseCode == kSubordinateClause || (HasClauseType(x) && !IsSubjectCandidate(a)))) {
     return Row::Boundary;
   }
@@ -178,6 +179,8 @@ void ScanClauseBoundary(ScanWork& w, std::uint8_t found, std::int16_t from) {
   if (!boundary || opensNothing) {
     w.NextStart = 0;
     if (found == 1) w.TransferFlag = 1;
+  } else if (CommaClosesOpeningInfinitiveGroup(x)) {
+    w.NextStart = static_cast<std::uint8_t>(x + 1);
   } else {
     if (SettleBoundaryReadings(w, x)) return;
     SetNextStart(w, x);

@@ -46,7 +46,8 @@ bool InfinitiveGroupComplete(long x, long k, std::string_view n) {
         (next == "wat" && x < last - 1 &&
          (Form(x + 2) == "er" || ClauseTypeAfter(static_cast<std::int16_t>(x + 1)) != 0)) ||
         (n.empty() && f.find(' ') != std::string_view::npos && f.size() >= 5 && f.substr(f.size() - 5) == " voor") ||
-        next == "dat" || NoVerbFollows(static_cast<std::int16_t>(x), static_cast<std::int16_t>(k)) ||
+        next == "dat" || OpensRelativeClause(x + 1) ||
+        NoVerbFollows(static_cast<std::int16_t>(x), static_cast<std::int16_t>(k)) ||
         (IsOneOf(n, {"werden", "worden"}) && x < last - 1 &&
          (Form(x + 2) == "," || x + 2 == last || Code(x + 2) == "c"))) {
       return true;

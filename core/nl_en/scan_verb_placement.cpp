@@ -94,7 +94,8 @@ void Subject(ScanWork& w, Placement& p) {
   std::int16_t head = 0;
   std::int16_t part = 0;
   if (Form(w.HeadWord + 1) == "die") {
-    if (ScanPhrase(static_cast<std::int16_t>(w.HeadWord + 1), head, part) && IsSubjectHead(head, part)) {
+    if (ScanPhrase(static_cast<std::int16_t>(w.HeadWord + 1), head, part) && IsSubjectHead(head, part) &&
+        PhraseAfterDieIsSubject(w.HeadWord, w.HeadPart, head, part)) {
       TakeSubject(w, p, w.HeadWord + 2, head, part);
     } else {
       TakeSubject(w, p, p.A + 1, w.HeadWord, w.HeadPart);

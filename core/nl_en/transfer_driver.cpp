@@ -3,6 +3,7 @@
 #include "core/model/reflexives.h"
 #include "core/model/rule_trace.h"
 #include "core/model/word_table.h"
+#include "core/nl_en/clause_words.h"
 
 namespace zr {
 
@@ -54,6 +55,12 @@ bool SentenceTransfer::RunClauseScan() {
         ZR_RULE("clause-walk/scan",
                 stages_.ClauseScanPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord, c.VerbPart, c.FinalVerbWord,
                                        c.NextStart, c.PreviousCode, c.Skip, c.TransferFlag));
+    // A subordinate clause with its one verb found needs the transfer
+    // whatever the other clauses are: its verb stands last in Dutch
+    // ("indien deze optie niet aanwezig is, wordt teruggevallen op ...").
+    // A verb group the scan reads and flags itself.
+    if (code == kSubordinateClause && c.VerbWord != 0 && c.FinalVerbWord == 0) c.TransferFlag = 1;
+    if (EndOpeningInfinitiveGroup(start)) c.TransferFlag = 1;
     AdvanceToNextClause(code, start);
     c.PreviousCode = code;
   }
@@ -77,6 +84,7 @@ void SentenceTransfer::RunClauseWalk() {
         ZR_RULE("clause-walk/transfer",
                 stages_.ClauseTransferPass(start, c.SubjectWord, c.SubjectStart, c.VerbWord, c.VerbPart,
                                            c.FinalVerbWord, c.NextStart, c.PreviousCode, c.Skip));
+    EndOpeningInfinitiveGroup(start);
     // The per-clause rules never reach past the sentence, even when a pass
     // reports a next start beyond it (which then ends the walk below).
     c.ClauseLimit = (c.NextStart != 0 && c.NextStart <= WordCount) ? c.NextStart : static_cast<std::uint8_t>(WordCount);
@@ -99,6 +107,24 @@ void SentenceTransfer::RunClauseWalk() {
 void SentenceTransfer::RunWholeSentenceFallback() {
   ZR_RULE("whole-sentence/verb-complements", stages_.VerbComplementRules(0, 0, 1, WordCount));
   ZR_RULE("whole-sentence/verb-forms", stages_.ClauseVerbFormRules(0, 0, 1, WordCount));
+}
+
+// ---- An opening infinitive group ------------------------------------------------
+
+// "Om het te zien, drukt u op e": a pass that read the sentence's opening
+// om-te group found no clause after it; the group ends at its comma, and
+// the finite verb there opens the main clause. True when the next start was
+// set so.
+bool SentenceTransfer::EndOpeningInfinitiveGroup(std::uint8_t start) {
+  ClauseCells& c = cells_;
+  if (start != 1 || c.NextStart != 0) return false;
+  for (std::int16_t a = 2; a < WordCount; ++a) {
+    if (clause::CommaClosesOpeningInfinitiveGroup(a)) {
+      c.NextStart = static_cast<std::uint8_t>(a + 1);
+      return true;
+    }
+  }
+  return false;
 }
 
 // ---- Advance to the next clause -------------------------------------------------

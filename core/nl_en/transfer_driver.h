@@ -95,6 +95,7 @@ class SentenceTransfer {
   // first word and answers true, or sets NextStart to 0 and answers false
   // when the walk is over.
   bool AdvanceToNextClause(std::uint8_t code, std::uint8_t& start);
+  bool EndOpeningInfinitiveGroup(std::uint8_t start);
 
   const TransferStages& stages_;
   ClauseCells cells_;

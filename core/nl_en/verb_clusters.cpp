@@ -87,6 +87,7 @@ bool ConditionsA(const Cluster& c) {
     if (Code(L + 1) == "c") return true;                                                                         // 8
     if (next.empty() && Form(L).find(' ') != std::string_view::npos && Form(L).ends_with(" voor")) return true;  // 9
     if (Form(L + 1) == "dat") return true;                                                                       // 10
+    if (OpensRelativeClause(L + 1)) return true;  // alle pakketten verwijderen waarvan ...
     if (IsPartNumber(c.LP) && NoVerbFollows(c.L, c.LP)) return true;                                             // 11
     if (IsOneOf(next, {"werden", "worden"}) && L < WordCount - 1 &&                                              // 12
         (Form(L + 2) == "," || L + 2 == WordCount || Code(L + 2) == "c")) {

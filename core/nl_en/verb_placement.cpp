@@ -9,6 +9,7 @@
 #include "core/model/clause_scans.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
+#include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_compare.h"
 #include "core/model/reading_filters.h"
@@ -97,7 +98,7 @@ struct Placement {
     I16 w = 0;
     I16 k = 0;
     if (Form(head + 1) == "die") {  // C1: de man die het boek leest
-      if (ScanPhraseAfter(head + 1, w, k) && IsSubjectHead(w, k)) {
+      if (ScanPhraseAfter(head + 1, w, k) && IsSubjectHead(w, k) && PhraseAfterDieIsSubject(head, headPart, w, k)) {
         W.SubjectStart = ToByte(head + 2);
         TakeSubject(w, k);
       } else {
@@ -116,6 +117,22 @@ struct Placement {
         W.SubjectStart = ToByte(Walk + 1);
         TakeSubject(head, headPart);
       }
+    } else if (Walk > 1 && Form(Walk) == "die" && LastAllocatedPart(Walk - 1).GrammarCode.view() == "n" &&
+               IsSubjectHead(head, headPart) && !PhraseAfterDieIsSubject(Walk - 1, 1, head, headPart)) {
+      // C3 for a relative clause whose subject is "die" itself: the noun
+      // phrase after it is the object (de man die het boek leest).
+      // The verb agrees with the noun "die" stands for, and comes to stand
+      // right after "die".
+      const I16 rel = Walk;
+      const I16 noun = ToI16(rel - 1);
+      const I16 nounPart = Code(noun, 1) == "n" ? 1 : ToI16(ReadingAt(noun).PartsUsed);
+      W.SubjectStart = ToByte(noun);
+      W.ClauseCode = kSubordinateClause;
+      TakeSubject(noun, nounPart);
+      Walk = rel;
+      W.CursorPart = 1;
+      KeepFirstReading(rel);
+      if (TReading* r = FirstReadingOf(rel)) SetPartText(rel, 1, *r, MarkAt(rel - 1) == "o" ? "who" : "that");
     } else {  // C3
       W.SubjectStart = ToByte(Walk + 1);
       TakeSubject(head, headPart);
@@ -424,6 +441,13 @@ struct Placement {
     if (W.ClauseCode != kSubordinateClause &&
         RelativeClauseEndsAtVerb(W.SubjectWord, W.VerbWord, W.VerbPart, W.FinalVerbWord)) {
       W.FinalVerbWord = 0;
+      // Between commas ("Mijn vader, die daar loopt, is ziek") the relative
+      // is "who" after a person and "which" after a thing: English does not
+      // open a clause between commas with "that".
+      const long rel = W.SubjectWord + 2;
+      if (Form(W.SubjectWord + 1) == "," && IsOneOf(Form(rel), {"die", "dat"})) {
+        SetWordText(rel, MarkAt(W.SubjectWord) == "o" ? "who" : "which");
+      }
     }
     const I16 f = W.FinalVerbWord;
     if (f == 0 || (Form(f - 1) == "," && Lemma(f) == "bericht")) {

@@ -254,7 +254,15 @@ Outcome VerbBareStemTest(const Position& p) {
   // 9: a bare verb stem does not follow an article
   if (WordCount == 0) return Outcome::Pass;
   const std::string_view previous = PreviousWord();
-  if (previous == "het" && WordCount > 1) return Outcome::Next;
+  // After "het" a bare stem is a verb only as a modal's singular ("maar het
+  // zal werken", "dat het kon"): no neuter noun is written like those, so
+  // "het" is the subject there and not the article.
+  if (previous == "het" && WordCount > 1) {
+    static constexpr std::array<std::string_view, 7> kModalSingulars = {"zal", "zou", "kan", "kon", "wil", "mag", "moet"};
+    bool modal = false;
+    for (const std::string_view m : kModalSingulars) modal = modal || p.T.view() == m;
+    if (!modal) return Outcome::Next;
+  }
   if (previous == "de" || previous == "een" || previous == "geen") return Outcome::Next;
   return Outcome::Pass;
 }

@@ -89,6 +89,22 @@ bool FullStopBelongsToToken() {
   return !breaks;
 }
 
+// A question mark was read: with a letter right after it ("?maintainer",
+// "pattern(?name)") it opens a term of a search pattern and belongs to the
+// token; a question mark that ends a sentence has a blank, a quote or the
+// line end after it. The character looked at is read again next.
+bool QuestionMarkBelongsToToken() {
+  const std::uint8_t look = ReadLoopChar(MarkHolder::Reading, &Loop.MarksAfterStop);
+  const bool belongs = IsAsciiLower(look) || IsAsciiUpper(look);
+  if (belongs) {
+    TMark* marks = Loop.MarksAfterStop;
+    Loop.MarksAfterStop = nullptr;
+    HoldMarks(marks, MarkHolder::Reading);
+  }
+  PushBackFront(std::string(1, static_cast<char>(look)));
+  return belongs;
+}
+
 // A break character was read: a blank, tab or line end is noted for what
 // follows; any other one is a punctuation mark (or a text end) and takes the
 // next number.
@@ -301,6 +317,7 @@ bool ProcessNextCharacter() {
   // 2
   bool stopBelongs = false;
   if (Loop.CurrentChar == '.') stopBelongs = FullStopBelongsToToken();
+  if (Loop.CurrentChar == '?') stopBelongs = QuestionMarkBelongsToToken();
   // 3
   if (Loop.CurrentChar == kEndOfText) Loop.EndOfInput = true;
   // 4

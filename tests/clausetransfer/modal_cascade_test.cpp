@@ -192,7 +192,9 @@ TEST_F(ModalCascadeTest, ClosingVerbMovesWithNiet) {
   EXPECT_EQ(r.cells.skip, 1);
 }
 
-TEST_F(ModalCascadeTest, SubjectCellsFollowWhenNietMovesPastTheSubject) {
+// In an inverted clause the cluster goes behind the subject that follows
+// the finite verb, "niet" with it; the subject keeps its place and cells.
+TEST_F(ModalCascadeTest, InAnInvertedClauseNietAndTheClusterGoBehindTheSubject) {
   ScopedSentence s(
       "morgen : tomorrow/d | wil lemma=will : wants/v f2=m tp=31 | hij lemma=hij : he/n/1 | "
       "niet : not/d | lezen lemma=lez : read/v sem=43 | . : ./!!",
@@ -200,9 +202,24 @@ TEST_F(ModalCascadeTest, SubjectCellsFollowWhenNietMovesPastTheSubject) {
   CascadeRun r = Cascade(2, 5, 3);
   r.code = kInvertedClause;
   r.Run();
-  EXPECT_EQ(Forms(), "morgen wil niet lezen hij .");
-  EXPECT_EQ(r.cells.subjectWord, 5);
-  EXPECT_EQ(r.cells.subjectStart, 5);
+  EXPECT_EQ(Forms(), "morgen wil hij niet lezen .");
+  EXPECT_EQ(r.cells.subjectWord, 3);
+  EXPECT_EQ(r.cells.subjectStart, 3);
+}
+
+// A subject of several words: the closing verb goes behind all of it
+// ("dan zal een boek gestuurd worden": then a book will be sent).
+TEST_F(ModalCascadeTest, InAnInvertedClauseTheClusterGoesBehindALongerSubject) {
+  ScopedSentence s(
+      "dan : then/d | zal lemma=zull : will/v f2=m tp=31 | een : a/t | boek lemma=boek : book/n/4 tp=10 | "
+      "lezen lemma=lez : read/v sem=43 | . : ./!!",
+      kDutchToEnglish);
+  CascadeRun r = Cascade(2, 5, 4);
+  r.cells.subjectStart = 3;
+  r.code = kInvertedClause;
+  r.Run();
+  EXPECT_EQ(Forms(), "dan zal een boek lezen .");
+  EXPECT_EQ(r.cells.subjectWord, 4);
 }
 
 TEST_F(ModalCascadeTest, InAQuestionTheClosingVerbFollowsTheSubject) {

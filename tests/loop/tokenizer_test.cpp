@@ -56,6 +56,10 @@ const LoopCase kLoopCases[] = {
     {"InitialDoesNotEndSentence", 0, "J. Smith came.", "J. Smith came ."},
     {"StopBeforeCapitalEndsWord", 0, "It ended.Then more.", "It ended . / Then more ."},
     {"ListLetterKeepsBracket", 0, "a) first item", "A) first item"},
+    // A question mark with a letter right after it opens a search term and
+    // ends no sentence; one with a blank after it does.
+    {"QuestionMarkBeforeLetterGoesOn", 1, "De term ?for en (?name) werken? Ja.",
+     "De term ?for en ( ?name ) werken ? / Ja ."},
     // Spaced capitals.
     {"SpacedCapitalsJoin", 0, "the U S A is big", "The USA is big"},
     {"TwoSpacedCapitalsStayApart", 0, "plan A B here", "Plan A B here"},

@@ -79,21 +79,27 @@ TEST_F(VerbPlacementTest, OpeningWordsThatStandForTheSubject) {
   }
 }
 
+// The noun phrase after "die" is the relative clause's subject only when the
+// verb agrees with it and not with the head; otherwise "die" stands for the
+// subject and the head is it (the man who reads the book).
 TEST_F(VerbPlacementTest, DieAfterTheHeadGivesTheSubjectAfterDieOrKeepsTheHead) {
   struct Case {
+    const char* head;
     const char* object;
     std::uint8_t subjectWord;
     std::uint8_t subjectStart;
   };
   const Case cases[] = {
       // de man die het boek leest: "boek" is no subject, so the man is.
-      {"boek lemma=boek : book/n/4 tp=20", 2, 1},
-      // de man die de vrouw ziet, with "vrouw" marked as subject.
-      {"vrouw lemma=vrouw : woman/n/3 tp=10", 5, 4},
+      {"man lemma=man : man/n/3 tp=10", "boek lemma=boek : book/n/4 tp=20", 2, 1},
+      // de man die de vrouw ziet: both singular, "die" is the subject.
+      {"man lemma=man : man/n/3 tp=10", "vrouw lemma=vrouw : woman/n/3 tp=10", 2, 1},
+      // de mannen die de vrouw ziet: the verb agrees with "vrouw" alone.
+      {"mannen lemma=man : men/n/2 tp=12", "vrouw lemma=vrouw : woman/n/3 tp=11", 5, 4},
   };
   for (const Case& c : cases) {
-    ScopedSentence s(std::string("de : the/t | man lemma=man : man/n/3 tp=10 | die : that/n/1 | het : the/t | ") +
-                         c.object + " | leest lemma=lees : reads/v tp=31 | . : ./!!",
+    ScopedSentence s(std::string("de : the/t | ") + c.head + " | die : that/n/1 | het : the/t | " + c.object +
+                         " | leest lemma=lees : reads/v tp=31 | . : ./!!",
                      kDutchToEnglish);
     PlacementRun r;
     r.Run(1);
