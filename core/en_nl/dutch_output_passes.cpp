@@ -318,10 +318,27 @@ void RepeatedOmRule(std::int16_t s) {
 
 }  // namespace fixup
 
+namespace fixup {
+
+// "not yet" is "nog niet" in Dutch: the two words are written as one
+// negation, which then stands where "niet" would ("hebt de oplossing nog
+// niet bekeken").
+void NotYetRule(std::int16_t s) {
+  if (s >= WordCount - 1 || Form(s) != "not" || Form(s + 1) != "yet") return;
+  if (Text(s) != "niet" || Text(s + 1) != "nog") return;
+  KeepFirst(s);
+  KeepFirst(s + 1);
+  SetText(s, "nog niet");
+  WriteText(s + 1, "*");
+}
+
+}  // namespace fixup
+
 void FixupFirstLoop() {
   using namespace fixup;
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
+    NotYetRule(s);
     SentenceFinalDoRule(s);
     if (CompassPointRule(s)) continue;
     if (Role(s) == "s") {
@@ -488,7 +505,10 @@ void NegationRule(std::int16_t s) {
   // N1: after a modal or "have" the negation may go into the object.
   if (s > 1 && Form(s) == "not" && ((GC(s - 1) == "v" && AuxKind(s - 1) == 'm') || Lemma(s - 1) == "have")) {
     std::int16_t t = s;
-    if (Form(s - 1) == "will" && Form(s + 1) == "be") {
+    // "not yet" is written by "not" alone ("nog niet"): the object follows.
+    if (Form(s + 1) == "yet" && Text(s + 1) == "*") {
+      t = W(s + 1);
+    } else if (Form(s - 1) == "will" && Form(s + 1) == "be") {
       t = W(s + 1);
     } else if (Form(s - 1) == "will" && Form(s + 1) == "have been") {
       t = W(s + 2);
@@ -501,7 +521,10 @@ void NegationRule(std::int16_t s) {
       if (Form(t + 1) == "the") {
         MoveWordBefore(W(h + 1), s);
       } else {
+        const bool yet = Text(s) == "nog niet";
         NegateInto(t + 1, s);
+        // "not yet a car": "nog geen auto".
+        if (yet) SetText(t + 1, Text(t + 1) == "geen" ? "nog geen" : "nog niets");
       }
     }
     return;
@@ -694,6 +717,80 @@ void WhoseRule(std::int16_t s) {
   MoveRelativeVerbToEnd(v);
 }
 
+// A relative clause whose pronoun is its object: "that", "which" or "whom"
+// after a noun, then the clause's own subject and its verb ("the book that
+// I have read", "solutions that you generate"). The pronoun agrees with the
+// noun ("die" or "dat") and the verb goes to the clause's end: "Het boek
+// dat ik gelezen heb, is oud". Only a clause whose verb group is followed by
+// its end, an adverb or a preposition is taken for one: an object or a
+// predicate after the verb shows "that" to be the conjunction ("the fact
+// that he is ill"), and after a verb of telling the noun is the one told.
+bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows);
+void InsertComma(std::int16_t x);
+
+bool ObjectRelativeRule(std::int16_t s) {
+  if (!IsOneOf(Form(s), {"that", "which", "whom"}) || s < 2 || s >= WordCount - 2 || Role(s) == "+") return false;
+  if (LastGC(s - 1) != "n" || Text(s) == "*" || Text(s).Empty()) return false;
+  // A lone singular word opening the sentence before "that" is an
+  // instruction read as a noun ("Note that this only tests ...").
+  if (s == 2 && LastClass(1) != "2") return false;
+  if (Form(s) == "that") {
+    for (std::int16_t x = W(s - 1); x >= 1; --x) {
+      if (IsOneOf(GC(x), {"v", "w"})) {
+        if (IsOneOf(Lemma(x), {"tell", "show", "inform", "remind", "warn", "promise", "ask", "convince", "teach",
+                               "assure", "notify"})) {
+          return false;
+        }
+        break;
+      }
+    }
+  }
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  const bool unknownSubject = UnknownSubjectAfter(s, h, true);
+  if (!unknownSubject && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return false;
+  std::int16_t v = 0;
+  std::int16_t q = 0;
+  if (IsWrittenFutureAuxiliary(W(h + 1)) || IsWrittenPassiveAuxiliary(W(h + 1))) {
+    v = W(h + 1);
+  } else {
+    if (!WalkToCode(h + 1, "v", false, v, q) || Role(v) == "+") return false;
+    for (std::int16_t x = W(h + 1); x < v; ++x) {
+      if (!IsOneOf(GC(x), {"d", kNul})) return false;
+    }
+  }
+  // The verb's group: its own participle or infinitive (one infinitive
+  // after a modal or "would"), and adverbs.
+  const bool modal = AuxKind(v) == 'm' || IsOneOf(Form(v), {"would", "would not"});
+  std::int16_t after = W(v + 1);
+  bool infinitive = false;
+  while (after < WordCount) {
+    const bool own = IsWrittenVerb(after) && (PartAt(after, 1).LinkedWord == v || (modal && !infinitive));
+    if (!(IsOneOf(GC(after), {"d", kNul}) || Text(after) == "*" || own)) break;
+    infinitive = infinitive || own;
+    ++after;
+  }
+  std::int16_t end = RelativeClauseEnd(v);
+  if (end < 0) return false;
+  if (end > 0 && end < after) end = RelativeClauseEnd(W(after - 1));
+  if (end < 0) return false;
+  const bool closes = after == WordCount || (end > 0 && after == end) || GC(after) == "p";
+  if (!closes) return false;
+  if (end > 0 && end == v + 1) {
+    // The verb closes the clause already; a main clause verb after it is
+    // set off by a comma.
+    First(v).Role = "+";
+    if (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end)) InsertComma(end);
+  } else if (!MoveRelativeVerbToEnd(v)) {
+    return false;
+  }
+  KeepFirst(s);
+  SetText(s, LastClass(s - 1) == "4" ? "dat" : "die");
+  SetGC(s, "r");
+  First(s).Role = "+";
+  return true;
+}
+
 // S9: the verb of a relative clause opened by its subject, "which", "who"
 // or "that", goes to the clause's end, with a fixed preposition left before
 // its object: "het pakket dat ... vereist", "De vrouw die de brief schrijft,
@@ -733,14 +830,18 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   const bool mainVerbFollows = end < WordCount && Form(end) != "," && !IsOneOf(GC(end), {"2", "6", "c"}) &&
                                !IsOneOf(Form(end), {";", ":", "(", ")"});
   MoveWordBefore(end, v);
-  if (mainVerbFollows && InsertWord(end)) {
-    TTranslationPart& comma = Sentence[end].FirstReading->Parts[1];
-    comma.GrammarCode = "**";
-    comma.OriginalGrammarCode = "**";
-    comma.Text = ",";
-    Sentence[end].FirstReading->Form = ",";
-  }
+  if (mainVerbFollows) InsertComma(end);
   return true;
+}
+
+// A comma of its own inserted before word x.
+void InsertComma(std::int16_t x) {
+  if (!InsertWord(x)) return;
+  TTranslationPart& comma = Sentence[x].FirstReading->Parts[1];
+  comma.GrammarCode = "**";
+  comma.OriginalGrammarCode = "**";
+  comma.Text = ",";
+  Sentence[x].FirstReading->Form = ",";
 }
 
 // The clause of a subordinate verb ends at a comma that a main clause
@@ -845,7 +946,7 @@ void FixupSecondLoop() {
     ParticleVerbRule(s);
     RelativePronounRule(s);
     WhoseRule(s);
-    if (!RelativeWhichRule(s)) SubordinateClauseRule(s);
+    if (!ObjectRelativeRule(s) && !RelativeWhichRule(s)) SubordinateClauseRule(s);
     IdiomNounBeforeVerbRule(s);
   }
 }

@@ -90,7 +90,10 @@ void ParticleVerbRule(std::int16_t s);             // S8
 void RelativePronounRule(std::int16_t s);
 // "whose" + noun phrase + verb: "waarvan de naam apt bevat".
 void WhoseRule(std::int16_t s);
-bool RelativeWhichRule(std::int16_t s);      // S9: true when it fired
+bool RelativeWhichRule(std::int16_t s);  // S9: true when it fired
+// "that"/"which"/"whom" + the clause's subject + its verb: the verb to the
+// clause's end ("het boek dat ik gelezen heb"); true when it fired.
+bool ObjectRelativeRule(std::int16_t s);
 void SubordinateClauseRule(std::int16_t s);  // S10
 // A verb's fixed preposition (its part 2) becomes a word of its own right
 // after the verb, so that it stays before the object when the verb moves:

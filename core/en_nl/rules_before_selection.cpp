@@ -586,6 +586,29 @@ void BeingRule(long i) {
   }
 }
 
+// A perfect auxiliary ("have", "has", "had", with "not" or an adverb after
+// it) takes the verb reading of the participle after it, before the matrix
+// rates that word against what follows: in an object relative clause
+// another verb comes next ("The book that he has read is old"), and the
+// participle would otherwise be read as a passive one.
+void PerfectParticipleRule(long i) {
+  if (Lemma(i) != "have" || !IsOneOf(Form(i), {"have", "has", "had", "have not", "has not", "had not"})) return;
+  long x = i + 1;
+  while (x < WC() - 1 && IsOneOf(Form(x), {"not", "yet", "already", "never", "just", "also", "always"})) ++x;
+  if (x >= WC() || IsOneOf(Form(x), {"been", "got"}) || Count(x) < 2 || !Has(x, "v")) return;
+  // The participle's class ("2", or "4" where the past differs); a base form
+  // spelt the same ("read", "put") is no reading here.
+  char participle = 0;
+  for (const TReading* r = FirstReadingOf(W(x)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 1 || r->Parts[1].GrammarCode != "v") continue;
+    if (r->Parts[1].ClassCode == "2") participle = '2';
+    if (r->Parts[1].ClassCode == "4" && participle == 0) participle = '4';
+  }
+  if (participle == 0) return;
+  Keep(x, 'v');
+  KeepReadingsByClassCode(W(x), 1, participle);
+}
+
 // ---- Closing pass -------------------------------------------------------------
 
 // "to works" cannot be an infinitive: the noun, and "to" the preposition.
@@ -757,6 +780,7 @@ void PreSelectionGroupE(std::int16_t i) {
   ZR_RULE("pre-selection/still", StillRule(i));
   ZR_RULE("pre-selection/hyphen-participle", HyphenParticipleRule(i));
   ZR_RULE("pre-selection/being", BeingRule(i));
+  ZR_RULE("pre-selection/perfect-participle", PerfectParticipleRule(i));
 }
 
 void EnglishPreSelectionRules() {

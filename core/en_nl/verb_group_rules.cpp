@@ -2,6 +2,7 @@
 
 #include "core/en_nl/dutch_verb_forms.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/en_nl/closing_rules.h"
@@ -544,12 +545,12 @@ void PerfectChain(std::int16_t c) {
     ModalTenseCode(2);
     return;
   }
+  // The auxiliary stands right before the participle or before the adverbs
+  // and "not" in between: "have not yet viewed".
   std::int16_t h = 0;
-  if (IsPerfectAuxiliaryWord(PlainFirstWord(c - 1))) {
-    h = W(c - 1);
-  } else if (c > 2 && (GC(c - 1) == "d" || Form(c - 1) == "not") && IsPerfectAuxiliaryWord(PlainFirstWord(c - 2))) {
-    h = W(c - 2);
-  }
+  std::int16_t b = static_cast<std::int16_t>(c - 1);
+  while (b > 1 && (GC(b) == "d" || Form(b) == "not") && !IsPerfectAuxiliaryWord(PlainFirstWord(b))) --b;
+  if (b >= 1 && IsPerfectAuxiliaryWord(PlainFirstWord(b))) h = W(b);
   if (h == 0) {
     ModalTenseCode(2);
     return;
@@ -808,6 +809,17 @@ std::int16_t MatchingOpenBracket(std::int16_t x) {
   return 0;
 }
 
+// The word x is the subject of an object relative clause ("that", "which"
+// or "whom" after a noun, then x) whose own verb stands between x and the
+// chain word c.
+bool IsObjectRelativeSubject(std::int16_t x, std::int16_t c) {
+  if (x < 3 || !IsOneOf(Form(x - 1), {"that", "which", "whom"}) || LastGC(x - 2) != "n") return false;
+  for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < c; ++y) {
+    if (GC(y) == "v" && KindAt(y, 1) != 'd') return true;
+  }
+  return false;
+}
+
 // Backward from the chain word, the chain word itself first; a bracketed
 // phrase is passed over as a whole.
 bool SubjectBefore(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
@@ -822,9 +834,16 @@ bool SubjectBefore(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
       word = open;
       part = 1;
     } else if (TakesSubject(PartAt(word, part), firstSubject)) {
-      sw = word;
-      sp = part;
-      return true;
+      if (!IsObjectRelativeSubject(word, std::max(Run.ChainWord, Run.VerbWord))) {
+        sw = word;
+        sp = part;
+        return true;
+      }
+      // The subject of a relative clause before the verb: the verb's own
+      // subject is the noun the clause follows ("the solutions that you
+      // generate will ...").
+      word = static_cast<std::int16_t>(word - 1);
+      part = 1;
     }
     PrevPosition(word, part, status);
     if (status == kStepAtEdge) return false;
