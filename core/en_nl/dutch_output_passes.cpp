@@ -1006,6 +1006,13 @@ void FixupClosingRule() {
       }
     }
   }
+  // A degree word before its adjective ("Very old cars are red") or a title
+  // before its name ("Mr. Smith buys a car") belongs to the subject.
+  // Before an adverb it opens the phrase with it: "Heel vaak werkt hij".
+  const bool degree = IsOneOf(Form(1), {"very", "quite", "rather", "too", "so", "extremely", "really", "fairly",
+                                        "pretty", "most", "more", "less"});
+  if ((degree && GC(2) == "a") || IsOneOf(Form(1), {"mr.", "mrs.", "dr.", "prof."})) return;
+  if (degree && GC(2) == "d" && WordCount > 4) opening = 2;
   if (GC(1) == kNul || GC(1) == "d" || opening > 1) {
     // After a clock time the noun groups have not ended before the subject,
     // which an English subject pronoun still shows.
