@@ -1106,6 +1106,82 @@ void FixupVerbSecondAfterOpeningPhrase() {
   WriteText(comma, "*");
 }
 
+// The verb second after any opening closed by a comma that the rules above
+// left in English order: a phrase whose subject they could not scan ("In
+// general, a command-line invocation of aptitude will look"), or a
+// subordinate clause, also after an opening word or with "then" ("Later,
+// when you ..., aptitude will check", "If ..., then the packages cannot").
+// The main clause starts after the first comma that a subject and its verb
+// follow; the words between are an article, adjectives, nouns, names and
+// phrases of a preposition, ending in a noun or a name. The verb goes right
+// after the comma (or after "dan"); an opening phrase without a verb loses
+// its comma.
+void FixupVerbSecondAfterOpeningClause() {
+  if (WordCount < 5 || !(IsOneOf(GC(1), {"2", "p", "d", "a"}) || (Form(1) == "to" && Mark(1) == "m"))) return;
+  if (Form(WordCount) == "?" || Form(W(WordCount - 1)) == "?") return;
+  bool verbBefore = false;
+  int depth = 0;
+  for (std::int16_t comma = 2; comma < WordCount - 2; ++comma) {
+    if (IsOneOf(GC(comma), {"v", "w"}) && Text(comma) != "*" && !Text(comma).Empty()) verbBefore = true;
+    // A comma in brackets belongs to what they hold.
+    if (Form(comma) == "(") ++depth;
+    if (Form(comma) == ")" && depth > 0) --depth;
+    if (Form(comma) != "," || depth > 0) continue;
+    std::int16_t m = W(comma + 1);
+    const bool then = Form(m) == "then";
+    if (then) ++m;
+    // Already in Dutch order.
+    if (fixup::IsWrittenVerb(m) || fixup::IsWrittenFutureAuxiliary(m) || fixup::IsWrittenPassiveAuxiliary(m)) return;
+    const bool subjectStart =
+        IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" || (ReadingAt(m).Source == 0 && GC(m).Empty());
+    if (!subjectStart) continue;
+    std::int16_t v = 0;
+    for (std::int16_t x = m; x < WordCount; ++x) {
+      // A quotation in the subject may hold words of any kind: the verb
+      // found after it is not known to be the clause's.
+      if (GC(x) == "66" || (DecorationAt(x) >= 3 && DecorationAt(x) < kDecorationUnchanged)) break;
+      if (fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x)) {
+        v = x;
+        break;
+      }
+      const bool unknown = ReadingAt(x).Source == 0 && GC(x).Empty();
+      if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", kNul}) || unknown || Form(x) == "there") ||
+          (Text(x) == "*" && GC(x) != "d")) {
+        break;
+      }
+    }
+    if (v == 0 || Role(v) == "+") continue;
+    const std::int16_t last = W(v - 1);
+    const bool lastUnknown = ReadingAt(last).Source == 0 && GC(last).Empty();
+    if (!(LastGC(last) == "n" || lastUnknown || Form(last) == "there" || GC(last) == "d")) continue;
+    // Adverbs may stand between the subject and its verb, no others.
+    if (GC(last) == "d" && Form(last) != "there") {
+      std::int16_t y = last;
+      while (y > m && GC(y) == "d") --y;
+      if (!(LastGC(y) == "n" || (ReadingAt(y).Source == 0 && GC(y).Empty()))) continue;
+    }
+    fixup::KeepPrepositionBeforeObject(v);
+    // A negated verb ("cannot": "kunnen niet") leaves its "niet" behind the
+    // subject: "dan kunnen de pakketten niet ...".
+    TReading& verb = First(v);
+    for (int k = 2; k <= verb.PartsAllocated; ++k) {
+      if (verb.Parts[k].Text != "niet" || !InsertWord(W(v + 1))) continue;
+      First(v).Parts[k].Text = "*";
+      TTranslationPart& niet = Sentence[v + 1].FirstReading->Parts[1];
+      niet.GrammarCode = "d";
+      niet.OriginalGrammarCode = "d";
+      niet.Text = "niet";
+      break;
+    }
+    MoveWordAfter(then ? W(comma + 1) : comma, v);
+    if (!verbBefore && GC(1) != "2" && !then) {
+      KeepFirst(comma);
+      WriteText(comma, "*");
+    }
+    return;
+  }
+}
+
 void FixupCoordinatedVerbSecond() {
   for (std::int16_t s = 2; s + 3 < WordCount; ++s) {
     if (GC(s) != "c" || GC(s + 1) != "d" || Form(s + 1) == "not" || Text(s + 1) == "*" || Text(s + 1).Empty()) {
@@ -1147,6 +1223,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
   ZR_RULE("dutch-fixup/closing", FixupClosingRule());
   ZR_RULE("dutch-fixup/verb-second-after-opening-phrase", FixupVerbSecondAfterOpeningPhrase());
+  ZR_RULE("dutch-fixup/verb-second-after-opening-clause", FixupVerbSecondAfterOpeningClause());
   ZR_RULE("dutch-fixup/coordinated-verb-second", FixupCoordinatedVerbSecond());
   ZR_RULE("dutch-fixup/speech-verb-after-quote", FixupSpeechVerbAfterQuote());
 }

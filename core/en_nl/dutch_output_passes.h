@@ -57,6 +57,10 @@ void FixupClosingRule();
 // An opening phrase closed by a comma ("At any time, you can ...") puts the
 // verb second and loses its comma: "Op elk moment kunt u ...".
 void FixupVerbSecondAfterOpeningPhrase();
+// Any other opening closed by a comma, a phrase or a subordinate clause,
+// after which the main clause was left in English order: its verb goes
+// second ("Later, als u ..., zal aptitude controleren").
+void FixupVerbSecondAfterOpeningClause();
 // A main clause joined by "and"/"but" and opened by an adverb puts its verb
 // second too: "en dan wacht zij".
 void FixupCoordinatedVerbSecond();
