@@ -72,6 +72,15 @@ bool WalkToCode(long x, std::string_view code, bool original, std::int16_t& w, s
   return false;
 }
 
+// The first verb part from (x, 1) on whose word is written: the English
+// "be" of a progressive writes nothing ("he is reading": "hij leest").
+bool WalkToWrittenVerb(long x, std::int16_t& w, std::int16_t& p) {
+  for (long from = x; WalkToCode(from, "v", false, w, p); from = w + 1) {
+    if (Text(w) != "*" && !Text(w).Empty()) return true;
+  }
+  return false;
+}
+
 // "is" for a present tag, "was" for a past one, nothing ("*") otherwise.
 std::string_view TagVerb(const ShortString<40>& form, std::initializer_list<std::string_view> present,
                          std::initializer_list<std::string_view> past) {
@@ -754,9 +763,9 @@ bool ObjectRelativeRule(std::int16_t s) {
   if (IsWrittenFutureAuxiliary(W(h + 1)) || IsWrittenPassiveAuxiliary(W(h + 1))) {
     v = W(h + 1);
   } else {
-    if (!WalkToCode(h + 1, "v", false, v, q) || Role(v) == "+") return false;
+    if (!WalkToWrittenVerb(h + 1, v, q) || Role(v) == "+") return false;
     for (std::int16_t x = W(h + 1); x < v; ++x) {
-      if (!IsOneOf(GC(x), {"d", kNul})) return false;
+      if (!IsOneOf(GC(x), {"d", kNul}) && Text(x) != "*") return false;
     }
   }
   // The verb's group: its own participle or infinitive (one infinitive
@@ -856,7 +865,10 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     // wenst om ... op te slaan".
     if (Form(x) == "to" && Mark(x) == "m") return x;
     if (!IsWrittenVerb(x) || IsOneOf(Form(x), {"do not", "does not", "did not"})) continue;
-    if (PartAt(x, 1).LinkedWord != v) return 0;
+    // A modal's infinitive closes the clause after its object: "als u het
+    // pakket wilt installeren".
+    const bool modalInfinitive = (AuxKind(v) == 'm' || Lemma(v) == "want") && Form(v + 1) == "to";
+    if (PartAt(x, 1).LinkedWord != v && !modalInfinitive) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
       if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
@@ -885,7 +897,7 @@ void SubordinateClauseRule(std::int16_t s) {
   if (!UnknownSubjectAfter(s, h, true) && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return;
   std::int16_t v = 0;
   std::int16_t q = 0;
-  if (!WalkToCode(h + 1, "v", false, v, q)) return;
+  if (!WalkToWrittenVerb(h + 1, v, q)) return;
   std::int16_t end = SubordinateClauseEnd(v, q);
   if (end == 0) return;
   First(v).Role = "+";

@@ -609,6 +609,20 @@ void PerfectParticipleRule(long i) {
   KeepReadingsByClassCode(W(x), 1, participle);
 }
 
+// A personal pronoun, a form of "be" and a word in -ing with a verb reading
+// make a progressive, whatever follows: "the book that he is reading is
+// old", "if you are trying to ...". The matrix, which rates the -ing word
+// against the next one, would otherwise take it for an adjective.
+void ProgressiveRule(long i) {
+  if (i < 2 || !IsOneOf(Form(i), {"am", "is", "are", "was", "were"})) return;
+  if (!IsOneOf(Form(i - 1), {"i", "you", "he", "she", "we", "they"})) return;
+  long x = i + 1;
+  while (x < WC() - 1 && IsOneOf(Form(x), {"not", "still", "already", "now", "just", "also", "always"})) ++x;
+  // "being" is left to the rule of the passive progressive.
+  if (x >= WC() || !Form(x).EndsWith("ing") || IsBeing(x) || Count(x) < 2 || !Has(x, "v")) return;
+  Keep(x, 'v');
+}
+
 // ---- Closing pass -------------------------------------------------------------
 
 // "to works" cannot be an infinitive: the noun, and "to" the preposition.
@@ -781,6 +795,7 @@ void PreSelectionGroupE(std::int16_t i) {
   ZR_RULE("pre-selection/hyphen-participle", HyphenParticipleRule(i));
   ZR_RULE("pre-selection/being", BeingRule(i));
   ZR_RULE("pre-selection/perfect-participle", PerfectParticipleRule(i));
+  ZR_RULE("pre-selection/progressive", ProgressiveRule(i));
 }
 
 void EnglishPreSelectionRules() {

@@ -1303,8 +1303,9 @@ void PlaceDutchVerb(std::int16_t w) {
     return;
   }
 
-  // Subordinate clause: the verb goes before the clause boundary.
-  const std::int16_t b = FindClauseBoundary(w, v);
+  // Subordinate clause: the verb goes before the clause boundary (a clause
+  // followed by a comma and no verb of its own ends at that comma).
+  const std::int16_t b = FindClauseBoundary(w, v != 0 ? v : W(WordCount));
   if (b == 0) return;
   const auto target = W(b - 1);
   if (w == 1) {
