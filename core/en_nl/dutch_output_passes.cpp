@@ -1163,6 +1163,10 @@ void FixupVerbSecondAfterOpeningClause() {
       }
     }
     if (v == 0 || Role(v) == "+") continue;
+    // An infinitive or participle tied to a verb written elsewhere is not
+    // the finite verb: the clause's order is not known.
+    const std::int16_t tied = PartAt(v, 1).LinkedWord;
+    if (tied != 0 && tied != v && IsWordInSentence(tied) && Text(tied) != "*" && !Text(tied).Empty()) return;
     const std::int16_t last = W(v - 1);
     const bool lastUnknown = ReadingAt(last).Source == 0 && GC(last).Empty();
     if (!(LastGC(last) == "n" || lastUnknown || Form(last) == "there" || GC(last) == "d")) continue;
