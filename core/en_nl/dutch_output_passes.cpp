@@ -6,6 +6,7 @@
 #include "core/model/rule_trace.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/base/chars.h"
+#include "core/dictionary/inflection_tables.h"
 #include "core/en_nl/dutch_verb_forms.h"
 #include "core/en_nl/entry_points.h"
 #include "core/model/cursor.h"
@@ -621,6 +622,9 @@ void ParticleVerbRule(std::int16_t s) {
   // sentence does.
   if (Form(s - 1) == "," && AuxKind(s) == 'i') return;
   if (ReadingAt(s).PartsAllocated != 2 || GCAt(s, 2) != "p" || ClassAt(s, 2) != "4") return;
+  // A particle the verb group placed as a word of its own stays there: "Hij
+  // pakt het boek van de tafel op".
+  if (PartAt(s, 2).Text == "*") return;
   // Only a separable particle goes behind the object; the fixed preposition
   // of a prepositional object stays before it ("kijken naar het huis").
   const std::uint8_t particle = PartAt(s, 1).ParticleNumber;
@@ -906,6 +910,20 @@ void SubordinateClauseRule(std::int16_t s) {
   if (end > v + 1) KeepPrepositionBeforeObject(v);
   end = static_cast<std::int16_t>(end + (WordCount - before));
   MoveWordBefore(end, v);
+  // The separable particle the verb group wrote at the clause's end joins
+  // the verb again: "dat hij het boek oppakt".
+  const std::int16_t at = v < end ? W(end - 1) : v;
+  const std::uint8_t particle = PartAt(at, 1).ParticleNumber;
+  if (at > 1 && particle != 0 && particle != 255 && ReadingAt(at).PartsAllocated == 2 && GCAt(at, 2) == "p" &&
+      PartAt(at, 2).Text == "*" && GC(at - 1) == "d" && !Text(at - 1).Empty() &&
+      Text(at - 1).view() == ParticleSlotText(particle).view()) {
+    Str255 joined(Text(at - 1).view());
+    joined += Text(at).view();
+    KeepFirst(at);
+    WriteText(at, joined.view());
+    KeepFirst(at - 1);
+    WriteText(at - 1, "*");
+  }
 }
 
 void IdiomNounBeforeVerbRule(std::int16_t s) {

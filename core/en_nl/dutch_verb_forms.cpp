@@ -544,7 +544,18 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
     return;
   }
   if (VerbPartHasZeroPair(v)) return;
-  if (const std::uint8_t b = FindClauseBoundary(word, v)) {
+  // A gerund clause after "by", "without" or "instead of" follows the main
+  // clause, whose particle closes it before the preposition: "Hij slaat
+  // geld op door te lopen".
+  std::int16_t gerund = 0;
+  if (FormAt(v).EndsWith("ing")) {
+    for (std::int16_t x = static_cast<std::int16_t>(word + 1); x < v && gerund == 0; ++x) {
+      if (IsOneOf(FormAt(x), {"by", "without", "instead of"})) gerund = x;
+    }
+  }
+  if (gerund != 0) {
+    InsertParticleWord(gerund, particle.view());
+  } else if (const std::uint8_t b = FindClauseBoundary(word, v)) {
     InsertParticleWord(b, particle.view());
   } else {
     text.Insert(particle.view(), 1);
