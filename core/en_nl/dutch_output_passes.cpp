@@ -344,11 +344,59 @@ void NotYetRule(std::int16_t s) {
 
 }  // namespace fixup
 
+namespace fixup {
+
+// The last word of a form ("of" in "thinks of").
+std::string_view LastWordOfForm(long x) {
+  const std::string_view form = Form(x).view();
+  const std::size_t blank = form.rfind(' ');
+  return blank == std::string_view::npos ? form : form.substr(blank + 1);
+}
+
+// A gerund after a preposition other than "by", "without" and "instead of"
+// is an infinitive used as a noun: "het" before it, "van" before its
+// object ("voor het lezen van het boek", "aan het kopen van een auto"). A
+// second gerund joined by "and" or "or" shares the "het": "het installeren
+// en verwijderen van pakketten".
+void NominalGerundRule(std::int16_t s) {
+  if (s < 2 || !Form(s).EndsWith("ing") || GC(s) != "v" || Role(s) == "+") return;
+  const std::string_view text = Text(s).view();
+  if (text.empty() || text == "*" || text.starts_with("te ") || text.find(" te ") != std::string_view::npos) return;
+  bool afterPreposition = false;
+  if (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) {
+    for (std::string_view p : {"of", "for", "before", "after", "about", "from", "at", "with", "on", "upon"}) {
+      afterPreposition = afterPreposition || LastWordOfForm(s - 1) == p;
+    }
+  }
+  const bool joined = s > 2 && IsOneOf(Form(s - 1), {"and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
+  if (!afterPreposition && !joined) return;
+  KeepFirst(s);
+  First(s).Role = "+";
+  if (afterPreposition && !text.starts_with("het ")) {
+    Str255 t("het ");
+    t += text;
+    WriteText(s, t.view());
+  }
+  if (s >= WordCount - 1 || !IsOneOf(GC(s + 1), {"t", "a", "n"}) || IsPronoun(s + 1)) return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || !InsertWord(W(s + 1))) return;
+  // (An adverb's code: the preposition rules, which give a bare noun an
+  // article, leave it alone.)
+  TTranslationPart& van = Sentence[s + 1].FirstReading->Parts[1];
+  van.GrammarCode = "d";
+  van.OriginalGrammarCode = "d";
+  van.Text = "van";
+}
+
+}  // namespace fixup
+
 void FixupFirstLoop() {
   using namespace fixup;
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
     NotYetRule(s);
+    NominalGerundRule(s);
     SentenceFinalDoRule(s);
     if (CompassPointRule(s)) continue;
     if (Role(s) == "s") {

@@ -77,8 +77,23 @@ void AsMannerRule(long i) {
   if (manner) Keep(i, '2');
 }
 
+// After another preposition ("of", "for", "before", ...), also one a verb
+// took as its fixed preposition ("thinks of"), an -ing word with a verb
+// reading is the gerund, a Dutch infinitive used as a noun: "voor het
+// lezen van het boek", "denkt aan het kopen van een auto".
+bool IsNominalGerundAfterPreposition(long i) {
+  if (i < 2 || !Form(i).EndsWith("ing") || !Has(i, "v") || LastGC(i - 1) != "p") return false;
+  const std::string_view before = Form(i - 1).view();
+  const std::size_t blank = before.rfind(' ');
+  const std::string_view last = blank == std::string_view::npos ? before : before.substr(blank + 1);
+  for (std::string_view p : {"of", "for", "before", "after", "about", "from", "at", "with", "on", "upon"}) {
+    if (last == p) return true;
+  }
+  return false;
+}
+
 void GerundAfterPrepositionRule(long i) {
-  if (Count(i) >= 2 && IsGerundAfterPreposition(i)) Keep(i, 'v');
+  if (Count(i) >= 2 && (IsGerundAfterPreposition(i) || IsNominalGerundAfterPreposition(i))) Keep(i, 'v');
 }
 
 // An adjective/participle/verb word before a plain noun, at the start of a
@@ -86,7 +101,8 @@ void GerundAfterPrepositionRule(long i) {
 // preposition), is the adjective: "because open doors ...".
 void AdjectiveBeforeNounRule(long i) {
   if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "r", "v") && !IsGerundAfterPreposition(i) &&
-      (i == 1 || IsOneOf(GC(i - 1), {"2", "t"}) || LastGC(i - 1) == "p") && GC(i + 1) == "n" && MatchesFirst(i + 1)) {
+      !IsNominalGerundAfterPreposition(i) && (i == 1 || IsOneOf(GC(i - 1), {"2", "t"}) || LastGC(i - 1) == "p") &&
+      GC(i + 1) == "n" && MatchesFirst(i + 1)) {
     KeepOrMarked(i, 'a');
   }
 }
