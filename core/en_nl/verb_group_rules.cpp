@@ -1071,7 +1071,9 @@ bool NotAfterI(std::int16_t x) {
 }
 
 bool FollowsLeadingVerbAnd(std::int16_t w) {
-  if (w <= 1 || Form(w - 1) != "and") return false;
+  // "and", "or" and "then" join a second instruction: "Typ n of druk op
+  // enter", "..., annuleer dan".
+  if (w <= 1 || !FormIsOneOf(W(w - 1), {"and", "or", "then", "and then"})) return false;
   Walk x(w - 1, 1);
   x.Back();
   while (!x.AtEdge() && !x.CodeIs("v")) x.Back();
