@@ -733,7 +733,8 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
 void RelativePronounRule(std::int16_t s) {
   if (s < 2 || s >= WordCount - 1 || LastGC(s - 1) != "n") return;
   const bool relative = (IsOneOf(Form(s), {"which", "who"}) && (GC(s) == "r" || Text(s) == "die")) ||
-                        (Form(s) == "that" && GC(s + 1) == "v");
+                        (Form(s) == "that" && (GC(s + 1) == "v" || IsWrittenPassiveAuxiliary(W(s + 1)) ||
+                                               IsWrittenFutureAuxiliary(W(s + 1))));
   if (!relative || Text(s) == "*" || Text(s).Empty()) return;
   KeepFirst(s);
   SetText(s, LastClass(s - 1) == "4" && Form(s) != "who" ? "dat" : "die");
@@ -858,10 +859,10 @@ bool ObjectRelativeRule(std::int16_t s) {
 // is mijn tante". A main clause verb right after the clause is set off by a
 // comma.
 bool RelativeWhichRule(std::int16_t s) {
-  if (!IsOneOf(Form(s), {"which", "who", "that"}) || s < 2 || s >= WordCount - 2 || GC(s + 1) != "v" ||
-      Role(s + 1) == "+") {
-    return false;
-  }
+  if (!IsOneOf(Form(s), {"which", "who", "that"}) || s < 2 || s >= WordCount - 2 || Role(s + 1) == "+") return false;
+  // The finite verb may be the auxiliary of a passive or a future: "die al
+  // gegenereerd werden".
+  if (GC(s + 1) != "v" && !IsWrittenPassiveAuxiliary(W(s + 1)) && !IsWrittenFutureAuxiliary(W(s + 1))) return false;
   const std::int16_t v = W(s + 1);
   if (Form(s) != "which" && !(GC(s) == "r" || IsOneOf(Text(s), {"die", "dat"}))) return false;
   if (LastGC(s - 1) != "n" && Form(s) != "which") return false;
@@ -890,8 +891,26 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   end = static_cast<std::int16_t>(end + (WordCount - before));
   const bool mainVerbFollows = end < WordCount && Form(end) != "," && !IsOneOf(GC(end), {"2", "6", "c"}) &&
                                !IsOneOf(Form(end), {";", ":", "(", ")"});
+  // Its own participle or infinitive, tied to it, closes the clause with
+  // it: "die gisteren verstuurd werden", "die morgen komen zal".
+  std::int16_t tied[kMaxWords] = {};
+  int tiedCount = 0;
+  for (std::int16_t x = W(v + 1); x < end; ++x) {
+    if (IsWrittenVerb(x) && PartAt(x, 1).LinkedWord == v && tiedCount < kMaxWords) tied[tiedCount++] = x;
+  }
   MoveWordBefore(end, v);
+  for (int i = 0; i < tiedCount; ++i) {
+    // Each earlier move took one word from before the tied one's place.
+    const std::int16_t x = W(tied[i] - 1 - i);
+    MoveWordBefore(W(end - 1), x);
+  }
   if (mainVerbFollows) InsertComma(end);
+  // A second verb of the clause after "and"/"or" closes its own part: "die
+  // al gegenereerd werden en deze actie bevatten".
+  if (end < WordCount - 1 && IsOneOf(Form(end), {"and", "or"}) && IsWrittenVerb(W(end + 1)) &&
+      Role(W(end + 1)) != "+" && PartAt(end + 1, 1).LinkedWord == 0) {
+    MoveRelativeVerbToEnd(W(end + 1));
+  }
   return true;
 }
 
