@@ -714,15 +714,40 @@ bool IsWrittenFutureAuxiliary(std::int16_t x) {
 // clause, whichever comes first (0 when it runs to the sentence end, -1
 // when another relative clause opens before its end). The
 // verb's own infinitive or participle, tied to it, stays in the clause.
+// Whether the written verb x belongs to the group of the finite verb v: tied
+// to v or to a verb of its group, or the first verb after a modal or "will"
+// ("moet worden gebonden", "kan worden geinstalleerd").
+// A written verb, or an English "be" or "have" written as its Dutch
+// auxiliary.
+bool IsWrittenGroupVerb(std::int16_t x) {
+  return IsWrittenVerb(x) || (IsOneOf(Lemma(x), {"be", "have"}) && Text(x) != "*" && !Text(x).Empty());
+}
+
+bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
+  const bool modal = AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v);
+  std::int16_t last = v;
+  for (std::int16_t y = W(v + 1); y <= x; ++y) {
+    if (!IsWrittenGroupVerb(y)) continue;
+    const std::int16_t link = PartAt(y, 1).LinkedWord;
+    const bool tied = link != 0 && link >= v && link <= last && link != y;
+    if (!tied && !(modal && last == v)) return false;
+    last = y;
+  }
+  return true;
+}
+
 std::int16_t RelativeClauseEnd(std::int16_t v) {
   for (std::int16_t x = W(v + 1); x < WordCount; ++x) {
     // A relative clause inside this one leaves its end unclear.
     if (IsOneOf(Form(x), {"that", "which", "who", "whose"})) return -1;
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
-    if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v) return x;
+    if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v &&
+        !InVerbGroupOf(v, x)) {
+      return x;
+    }
     if (IsWrittenFutureAuxiliary(x)) return x;
     // An auxiliary written as the Dutch one ("are shown": "worden getoond").
-    if (IsOneOf(Lemma(x), {"be", "have"}) && Text(x) != "*" && !Text(x).Empty()) return x;
+    if (IsOneOf(Lemma(x), {"be", "have"}) && Text(x) != "*" && !Text(x).Empty() && !InVerbGroupOf(v, x)) return x;
   }
   return 0;
 }
@@ -881,7 +906,12 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   std::int16_t end = RelativeClauseEnd(v);
   if (end < 0) return false;
   if (end == 0) {
-    if (!NoVerbFollows(v, 1)) return false;
+    // Only verbs of its own group may follow it to the sentence's end.
+    bool ownGroup = true;
+    for (std::int16_t x = W(v + 1); x < WordCount && ownGroup; ++x) {
+      if (IsWrittenGroupVerb(x)) ownGroup = InVerbGroupOf(v, x);
+    }
+    if (!NoVerbFollows(v, 1) && !ownGroup) return false;
     end = WordCount;
   }
   if (end <= v + 1) return false;
@@ -892,17 +922,26 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   const bool mainVerbFollows = end < WordCount && Form(end) != "," && !IsOneOf(GC(end), {"2", "6", "c"}) &&
                                !IsOneOf(Form(end), {";", ":", "(", ")"});
   // Its own participle or infinitive, tied to it, closes the clause with
-  // it: "die gisteren verstuurd werden", "die morgen komen zal".
+  // it: "die gisteren verstuurd werden".
   std::int16_t tied[kMaxWords] = {};
   int tiedCount = 0;
   for (std::int16_t x = W(v + 1); x < end; ++x) {
-    if (IsWrittenVerb(x) && PartAt(x, 1).LinkedWord == v && tiedCount < kMaxWords) tied[tiedCount++] = x;
+    if (IsWrittenGroupVerb(x) && (PartAt(x, 1).LinkedWord == v || InVerbGroupOf(v, x)) && tiedCount < kMaxWords) {
+      tied[tiedCount++] = x;
+    }
   }
-  MoveWordBefore(end, v);
-  for (int i = 0; i < tiedCount; ++i) {
-    // Each earlier move took one word from before the tied one's place.
-    const std::int16_t x = W(tied[i] - 1 - i);
-    MoveWordBefore(W(end - 1), x);
+  if (AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v)) {
+    // After a modal or "will" the group keeps its order: "die morgen zal
+    // komen", "die door een term moet worden gebonden".
+    MoveWordBefore(end, v);
+    for (int i = 0; i < tiedCount; ++i) MoveWordBefore(end, W(tied[i] - 1 - i));
+  } else {
+    MoveWordBefore(end, v);
+    for (int i = 0; i < tiedCount; ++i) {
+      // Each earlier move took one word from before the tied one's place.
+      const std::int16_t x = W(tied[i] - 1 - i);
+      MoveWordBefore(W(end - 1), x);
+    }
   }
   if (mainVerbFollows) InsertComma(end);
   // A second verb of the clause after "and"/"or" closes its own part: "die
