@@ -346,13 +346,6 @@ void NotYetRule(std::int16_t s) {
 
 namespace fixup {
 
-// The last word of a form ("of" in "thinks of").
-std::string_view LastWordOfForm(long x) {
-  const std::string_view form = Form(x).view();
-  const std::size_t blank = form.rfind(' ');
-  return blank == std::string_view::npos ? form : form.substr(blank + 1);
-}
-
 // A gerund after a preposition other than "by", "without" and "instead of"
 // is an infinitive used as a noun: "het" before it, "van" before its
 // object ("voor het lezen van het boek", "aan het kopen van een auto"). A
@@ -362,12 +355,9 @@ void NominalGerundRule(std::int16_t s) {
   if (s < 2 || !Form(s).EndsWith("ing") || GC(s) != "v" || Role(s) == "+") return;
   const std::string_view text = Text(s).view();
   if (text.empty() || text == "*" || text.starts_with("te ") || text.find(" te ") != std::string_view::npos) return;
-  bool afterPreposition = false;
-  if (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) {
-    for (std::string_view p : {"of", "for", "before", "after", "about", "from", "at", "with", "on", "upon"}) {
-      afterPreposition = afterPreposition || LastWordOfForm(s - 1) == p;
-    }
-  }
+  const bool afterPreposition =
+      (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
+      EndsInNominalGerundPreposition(Form(s - 1).view());
   const bool joined = s > 2 && IsOneOf(Form(s - 1), {"and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
   if (!afterPreposition && !joined) return;
   KeepFirst(s);
@@ -741,6 +731,9 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
     // A relative clause inside this one leaves its end unclear.
     if (IsOneOf(Form(x), {"that", "which", "who", "whose"})) return -1;
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
+    // An "om ... te" group follows the clause: "die kunnen worden gebruikt
+    // om de informatie te wijzigen".
+    if (Form(x) == "to" && Mark(x) == "m") return x;
     if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v &&
         !InVerbGroupOf(v, x)) {
       return x;
@@ -920,7 +913,7 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   KeepPrepositionBeforeObject(v);
   end = static_cast<std::int16_t>(end + (WordCount - before));
   const bool mainVerbFollows = end < WordCount && Form(end) != "," && !IsOneOf(GC(end), {"2", "6", "c"}) &&
-                               !IsOneOf(Form(end), {";", ":", "(", ")"});
+                               !IsOneOf(Form(end), {";", ":", "(", ")"}) && !(Form(end) == "to" && Mark(end) == "m");
   // Its own participle or infinitive, tied to it, closes the clause with
   // it: "die gisteren verstuurd werden".
   std::int16_t tied[kMaxWords] = {};

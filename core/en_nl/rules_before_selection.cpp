@@ -1,5 +1,7 @@
 #include "core/en_nl/rules_before_selection.h"
 
+#include "core/en_nl/dutch_verb_forms.h"
+
 #include <string>
 #include <string_view>
 
@@ -83,13 +85,7 @@ void AsMannerRule(long i) {
 // lezen van het boek", "denkt aan het kopen van een auto".
 bool IsNominalGerundAfterPreposition(long i) {
   if (i < 2 || !Form(i).EndsWith("ing") || !Has(i, "v") || LastGC(i - 1) != "p") return false;
-  const std::string_view before = Form(i - 1).view();
-  const std::size_t blank = before.rfind(' ');
-  const std::string_view last = blank == std::string_view::npos ? before : before.substr(blank + 1);
-  for (std::string_view p : {"of", "for", "before", "after", "about", "from", "at", "with", "on", "upon"}) {
-    if (last == p) return true;
-  }
-  return false;
+  return EndsInNominalGerundPreposition(Form(i - 1).view());
 }
 
 void GerundAfterPrepositionRule(long i) {

@@ -1242,7 +1242,7 @@ void PlaceDutchVerb(std::int16_t w) {
     First(e).Role = "+";
     return;
   }
-  std::int16_t v = FindVerbAfter(w, W(WordCount - 1));
+  std::int16_t v = FindClauseVerbAfter(w, W(WordCount - 1));
   // A gerund clause placed already ("door op q te drukken") opens no
   // subordinate clause: the verb goes to the end of the main clause, before
   // the gerund clause's preposition ("U kunt het programma stoppen door
@@ -1305,9 +1305,15 @@ void PlaceDutchVerb(std::int16_t w) {
     return;
   }
 
-  // Subordinate clause: the verb goes before the clause boundary (a clause
-  // followed by a comma and no verb of its own ends at that comma).
-  const std::int16_t b = FindClauseBoundary(w, v != 0 ? v : W(WordCount));
+  // Subordinate clause: the verb goes before the clause boundary (a
+  // subordinate clause followed by a comma and no verb ends at that comma).
+  std::int16_t limit = v;
+  if (v == 0) {
+    for (std::int16_t x = W(w - 1); x >= 1 && limit == 0 && Form(x) != ","; --x) {
+      if (IsOneOf(GC(x), {"2", "6"})) limit = W(WordCount);
+    }
+  }
+  const std::int16_t b = FindClauseBoundary(w, limit);
   if (b == 0) return;
   const auto target = W(b - 1);
   if (w == 1) {
