@@ -9,6 +9,7 @@
 #include "core/dictionary/inflection_tables.h"
 #include "core/en_nl/dutch_verb_forms.h"
 #include "core/en_nl/entry_points.h"
+#include "core/en_nl/verb_group_rules.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
@@ -1315,6 +1316,15 @@ void FixupVerbSecondAfterOpeningClause() {
   }
 }
 
+// An instruction after opening adverbs comes first, the adverbs after it:
+// "Always display a prompt" reads "Geef altijd een prompt weer".
+void FixupImperativeAfterAdverbs() {
+  std::int16_t v = 1;
+  while (v < WordCount - 1 && GC(v) == "d" && Text(v) != "*" && !Text(v).Empty()) ++v;
+  if (v == 1 || v >= WordCount - 1 || GC(v) != "v" || Role(v) == "+" || !OpensAfterAdverbs(v)) return;
+  MoveWordAfter(0, v);
+}
+
 void FixupCoordinatedVerbSecond() {
   for (std::int16_t s = 2; s + 3 < WordCount; ++s) {
     if (GC(s) != "c" || GC(s + 1) != "d" || Form(s + 1) == "not" || Text(s + 1) == "*" || Text(s + 1).Empty()) {
@@ -1354,6 +1364,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/first-loop", FixupFirstLoop());
   ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
+  ZR_RULE("dutch-fixup/imperative-after-adverbs", FixupImperativeAfterAdverbs());
   ZR_RULE("dutch-fixup/closing", FixupClosingRule());
   ZR_RULE("dutch-fixup/verb-second-after-opening-phrase", FixupVerbSecondAfterOpeningPhrase());
   ZR_RULE("dutch-fixup/verb-second-after-opening-clause", FixupVerbSecondAfterOpeningClause());

@@ -54,6 +54,8 @@ void FixupSecondLoop();
 // The finite verb of a main clause before an adverb that follows the subject.
 void FixupAdverbsBeforeVerbs();
 void FixupClosingRule();
+// An instruction after opening adverbs comes first: "Geef altijd ... weer".
+void FixupImperativeAfterAdverbs();
 // An opening phrase closed by a comma ("At any time, you can ...") puts the
 // verb second and loses its comma: "Op elk moment kunt u ...".
 void FixupVerbSecondAfterOpeningPhrase();

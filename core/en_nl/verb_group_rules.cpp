@@ -626,7 +626,13 @@ void PerfectChain(std::int16_t c) {
 bool VerbIsPast() { return Run.VerbClass == '2' || Run.VerbClass == '4'; }
 
 // The code a chain that reaches the start of the sentence gives.
-void StartOfSentenceCode() { Run.FormCode = VerbIsPast() ? 4 : 1; }
+void StartOfSentenceCode() {
+  if (VerbIsPast()) {
+    Run.FormCode = 4;
+  } else {
+    Run.FormCode = OpensAfterAdverbs(Run.VerbWord) ? 8 : 1;
+  }
+}
 
 // Step 5.3: adverbs and emptied words between the verb and its chain.
 // False when the start of the sentence was reached (the code is then set).
@@ -699,7 +705,7 @@ void TenseOfChain(int mode) {
           return;
         }
       }
-      Run.FormCode = w == 1 || FollowsLeadingVerbAnd(w) ? 8 : 1;
+      Run.FormCode = w == 1 || FollowsLeadingVerbAnd(w) || OpensAfterAdverbs(w) ? 8 : 1;
       return;
     }
     // A past form with nothing before it: its chain is the verb's own word.
@@ -1068,6 +1074,14 @@ bool NotAfterI(std::int16_t x) {
     PrevPosition(word, part, status);
   }
   return !(status != kStepAtEdge && Form(word) == "i");
+}
+
+bool OpensAfterAdverbs(std::int16_t w) {
+  if (w <= 1 || SentenceEndsInQuestionMark() || Form(w) != Lemma(w)) return false;
+  for (std::int16_t x = 1; x < w; ++x) {
+    if (GC(x) != "d" || Text(x) == "*" || Text(x).Empty()) return false;
+  }
+  return true;
 }
 
 bool FollowsLeadingVerbAnd(std::int16_t w) {
