@@ -839,6 +839,9 @@ bool SubjectBefore(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
       if (open == 0) return false;
       word = open;
       part = 1;
+    } else if (IsOneOf(Form(word), {"that", "which", "who"}) && word > 1 && LastGC(word - 1) == "n") {
+      // A relative pronoun stands for the noun before it, whose number the
+      // verb takes: "de pakketten die kunnen worden geinstalleerd".
     } else if (TakesSubject(PartAt(word, part), firstSubject)) {
       if (!IsObjectRelativeSubject(word, std::max(Run.ChainWord, Run.VerbWord))) {
         sw = word;
