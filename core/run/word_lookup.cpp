@@ -193,6 +193,25 @@ bool IsUnlistedName(int decoration) {
     const std::string_view opening = WordCount >= 2 ? ReadingAt(WordCount - 1).Form.view() : std::string_view();
     if (WordCount == 1 || opening == "(" || opening == "'" || opening == "\"") return false;
   }
+  // Dutch writes the names of menus, options and buttons with a capital
+  // ("het menu Acties", "de optie Weergaven"): a word the dictionary holds
+  // as an ordinary noun (its English in lower case: "Anna" gives "Ann", a
+  // name) is translated, keeping its capital, unless a capitalised word
+  // stands next to it (the sentence's first aside) or a particle of a
+  // person's name comes before it: "Den Haag", "Jan de Boer", "Van Dam" stay
+  // names. Other words stay as typed: the keys "Enter" and "Tab", a title's
+  // "Aan de slag".
+  if (Direction == kDutchToEnglish) {
+    const TTranslationPart& first = CandidateReadings->Parts[1];
+    const std::string_view english = first.Text.view();
+    const bool ordinaryWord =
+        first.GrammarCode == "n" && !english.empty() && english[0] >= 'a' && english[0] <= 'z';
+    const bool afterCapitalised = (WordCount >= 2 && DecorationAt(WordCount) % 3 == kDecorationCaseCapitalised) ||
+                                  TokenDecorationAt(2) % 3 == kDecorationCaseCapitalised;
+    const bool afterNameParticle = before == "de" || before == "van" || before == "der" || before == "den" ||
+                                   before == "ter" || before == "ten" || before == "von";
+    if (ordinaryWord && !afterCapitalised && !afterNameParticle) return false;
+  }
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
     if (IsNameMarked(*r) || r->Mark == "t" || IsDutchMonthOrDay(r->Form.view()) || IsDutchWeekday(r->Form) ||
         IsEnglishWeekday(r->Parts[1].Text.view())) {

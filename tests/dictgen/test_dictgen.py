@@ -130,6 +130,14 @@ class Repairs(unittest.TestCase):
         ]
         for word, want in cases:
             self.assertEqual(dictgen.split_lost_blanks(word, vocabulary), want, word)
+        # A word of the language that the lists' vocabulary lacks is no lost
+        # phrase: "allow" is not "all ow", "attribute" not "at tribute".
+        vocabulary |= {"all", "ow", "at", "tribute"}
+        english = {"allow", "attribute"}.__contains__
+        for word in ("allow", "attribute"):
+            self.assertIsNotNone(dictgen.split_lost_blanks(word, vocabulary), word)
+            self.assertIsNone(dictgen.split_lost_blanks(word, vocabulary, english), word)
+        self.assertEqual(dictgen.split_lost_blanks("goodafternoon", vocabulary, english), ["good", "afternoon"])
 
     def test_characters(self):
         counts = dictgen.Counts()

@@ -50,6 +50,11 @@ waardeer/V3Vp
 waarderen
 opgewaardeerd
 tafel/Za
+doop/V3Vq
+dop/V3Vq
+ondersteun/V3Vp
+ondersteund
+verf/V3Vp
 """
 
 # lt-proc's output for a few words (the analyser itself is not run here).
@@ -243,6 +248,12 @@ class DutchCodes(unittest.TestCase):
         w = morphology.hunspell_verb_entry("opwaarderen", words, particles, set(), self.records, self.counts)
         self.assertEqual((w.stem, w.codes), ("waarder", "v | #115 | t H - #35 | 01 | #6#183"))
         self.assertIsNone(morphology.hunspell_weak_verb("lopen", words))
+        # An open syllable's vowel is long: "dopen" is "doop", not the "dop"
+        # of "doppen"; the list's participle without "ge-" tells an
+        # inseparable prefix, and "ver" before no syllable is no prefix.
+        self.assertEqual(morphology.hunspell_weak_verb("dopen", words).present1, "doop")
+        self.assertEqual(morphology.hunspell_weak_verb("ondersteunen", words).participle, "ondersteund")
+        self.assertEqual(morphology.hunspell_weak_verb("verven", words).participle, "geverfd")
 
 
     def test_verbs_made_of_a_prefix_and_a_coded_verb(self):
@@ -374,6 +385,40 @@ class Lexicon(unittest.TestCase):
         self.assertEqual([w.codes for w in lex["momenteel"]], ["d"])
         self.assertNotIn("snel", lex)  # an ending that does not tell the forms (snelle)
 
+    def test_adjectives_by_participle_and_by_suffix(self):
+        d = tempfile.mkdtemp()
+        records = morphology.read_inflection_records(write(d, "inflection.txt", INFLECTION))
+        particles = morphology.read_particles(write(d, "particles.txt", PARTICLES))
+        # Adjectives in "-en" that keep their form, and words in "-ig"/"-baar"
+        # the analyser reads as adjectives but one: what the rules are measured on.
+        material = ["gouden", "zilveren", "houten", "wollen", "linnen", "koperen", "stenen", "glazen", "lemen",
+                    "tinnen"]
+        suffixed = ["aardig", "vaardig", "nodig", "zichtbaar", "leesbaar", "bruikbaar", "eenzaam", "traag",
+                    "duidelijk", "logisch", "vreselijk"]
+        stream = "".join(f"^{w}/{w}<adj><sint><pred>$ " for w in material + suffixed)
+        stream += "^koning/koning<n><m><sg>$ ^honing/honing<n><m><sg>$ ^vijandig/vijand<n><m><sg>+ig<n><m><sg>$ "
+        stream += "^verborgen/verbergen<vblex><pp>$ ^verzonden/verzenden<vblex><pp>/verzonden<n><nt><sg>$ "
+        stream += "^openen/openen<vblex><inf>$ "
+        analyses = morphology.parse_stream(stream)
+        counts, stats = collections.Counter(), collections.Counter()
+        english = {"verborgen": {"a"}, "verzonden": {"a"}, "openen": {"a"}}
+        wanted = set(english) | {"aalachtig", "onderwerp"}
+        hunspell = {"aalachtig": {"aalachtig": ""}, "onderwerp": {"onderwerp": ""}}
+        lex = morphology.build_dutch_lexicon(analyses, hunspell, records, particles, set(), wanted, counts, stats,
+                                             english)
+        self.assertIn("adjective rule uninflected -en: 10 known adjectives, error rate 0.0% (used)", stats)
+        # Only a participle to the analyser, only an adjective in English: an
+        # adjective that keeps its form ("een verborgen bestand").
+        self.assertEqual([w.codes for w in lex["verborgen"]], ["a | - | #10"])
+        # Read as a noun too ("verzonden") or as an infinitive: no adjective of its own.
+        self.assertNotIn("a | - | #10", [w.codes for w in lex.get("verzonden", [])])
+        self.assertNotIn("openen", lex)
+        # No class from English: the suffix "-ig" makes an adjective, and
+        # only a suffix does ("onderwerp" stays out).
+        self.assertTrue(any(k.startswith("adjective rule suffix") and "(used" in k for k in stats))
+        self.assertEqual([w.codes for w in lex["aalachtig"]], ["a | - | #5"])
+        self.assertNotIn("a", [w.grammar for w in lex.get("onderwerp", [])])
+
     def test_regular_plurals_and_compound_parts(self):
         cases = [("tafel", "tafels"), ("ziekte", "ziekten"), ("maan", "manen"), ("been", "benen"),
                  ("archief", "archieven"), ("bedrijf", "bedrijven"), ("rij", "rijen"), ("auto", "auto's"),
@@ -382,6 +427,14 @@ class Lexicon(unittest.TestCase):
         for word, plural in cases:
             with self.subTest(word):
                 self.assertEqual(morphology.regular_plural(word), plural)
+        # "-ie": the ending tells the plural after t, s, c, l and the learned
+        # stressed endings; elsewhere the stress decides (komedies, categorieën).
+        for word, plural in [("actie", "acties"), ("versie", "versies"), ("provincie", "provincies"),
+                             ("familie", "families"), ("psychologie", "psychologieën"),
+                             ("democratie", "democratieën"), ("geografie", "geografieën"),
+                             ("komedie", None), ("categorie", None), ("knie", None), ("olie", None)]:
+            with self.subTest(word):
+                self.assertEqual(morphology.ie_plural(word), plural)
         self.assertEqual(morphology.compound_heads("hoofdstuk"), ["fdstuk", "dstuk", "stuk", "tuk"])
         self.assertEqual(morphology.compound_heads("kat"), [])
 

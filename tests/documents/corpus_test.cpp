@@ -191,6 +191,23 @@ TEST_F(RealText, CapitalisedWordsInsideASentenceAreNames) {
   EXPECT_EQ(Translated("2,3 Pakketten\n\nZie Voorbeeld 2,1.\n", "nl-en"), "2,3 Packages\n\nSee Example 2,1.\n");
 }
 
+// Dutch writes the names of menus and options with a capital: a word the
+// dictionary holds as an ordinary noun is translated and keeps its capital;
+// a name the dictionary translates as a name ("Anna"), and a word next to
+// another capitalised one ("Den Haag") or after a name's particle, stay as typed.
+TEST_F(RealText, DutchMenuWordsWithACapitalAreTranslated) {
+  const std::string menu = Translated("Kies het menu Acties of Opties.\n", "nl-en");
+  EXPECT_NE(menu.find("Actions or Options"), std::string::npos) << menu;
+  const std::string names = Translated("Peter en Anna wonen in Den Haag.\n", "nl-en");
+  EXPECT_NE(names.find("Anna"), std::string::npos) << names;
+  EXPECT_NE(names.find("Den Haag"), std::string::npos) << names;
+  const std::string particle = Translated("Het boek van Jan van Dam is goed.\n", "nl-en");
+  EXPECT_NE(particle.find("Dam"), std::string::npos) << particle;
+  // Only nouns: a key's name ("enter" is also a verb's stem) stays as typed.
+  const std::string key = Translated("Druk op Enter om verder te gaan.\n", "nl-en");
+  EXPECT_NE(key.find("Enter"), std::string::npos) << key;
+}
+
 // A document named .rtf that is no RTF (a zip file, plain text) is refused
 // as bad input, not translated into a few bytes of nothing.
 TEST_F(RealText, AFileNamedRtfThatIsNoRtfIsRefused) {

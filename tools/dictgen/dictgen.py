@@ -151,12 +151,14 @@ def fits_cp1252(text: str) -> bool:
         return False
 
 
-def split_lost_blanks(word: str, vocabulary: set) -> list[str] | None:
+def split_lost_blanks(word: str, vocabulary: set, is_word=None) -> list[str] | None:
     """Splits a word the list wrote with its blanks lost ("goodafternoon",
     "LakeAlbert") into known words: capital letters inside the word first,
     else the split into the fewest known words of two letters or more (or
-    "a"), only when the whole word is not known itself."""
-    if word.lower() in vocabulary:
+    "a"), only when the whole word is not known itself: not in the lists'
+    vocabulary and, with IS_WORD, not an English word by it ("allow" is no
+    "all ow", "attribute" no "at tribute")."""
+    if word.lower() in vocabulary or (is_word is not None and is_word(word)):
         return None
     camel = re.findall(r"[A-Z][a-z]+|[a-z]+", word)
     if len(camel) > 1 and "".join(camel) == word and all(p.lower() in vocabulary for p in camel):
@@ -404,9 +406,10 @@ class Pair:
     curated_order: int = -1  # the line's place in the senses file
 
 
-def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts) -> list[Pair]:
+def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts, is_english_word=None) -> list[Pair]:
     """Every (English, Dutch) pair of both lists, with the lower sense number
-    and the directions it was found in."""
+    and the directions it was found in. IS_ENGLISH_WORD, when given, tells
+    the English words whose blanks were not lost."""
     english_vocabulary = set()
     for e in eng_nld:
         for w in e.headword.split():
@@ -437,7 +440,7 @@ def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts) -> list[Pair]:
         if text is None:
             return None
         if " " not in text:
-            split = split_lost_blanks(text, english_vocabulary)
+            split = split_lost_blanks(text, english_vocabulary, is_english_word)
             if split:
                 counts.repaired["English phrase with its blanks restored"] += 1
                 text = " ".join(split)
@@ -1207,13 +1210,14 @@ def main(argv=None) -> int:
     started = time.monotonic()
     eng_nld = read_dictd(args.eng_nld)
     nld_eng = read_dictd(args.nld_eng)
-    pairs = collect_pairs(eng_nld, nld_eng, counts)
+    wordnet = morphology.read_wordnet(args.wordnet) if args.wordnet else None
+    is_english_word = (lambda w: w.lower() in wordnet.classes or wordnet.lemma(w) != w.lower()) if wordnet else None
+    pairs = collect_pairs(eng_nld, nld_eng, counts, is_english_word)
     left_keys: set = set()
     senses, zijn_verbs = read_senses(args.senses, left_keys) if args.senses else ([], set())
     apply_senses(pairs, senses, counts)
 
     morph_stats = collections.Counter()
-    wordnet = morphology.read_wordnet(args.wordnet) if args.wordnet else None
     if args.apertium:
         if not (args.inflection and args.particles):
             ap.error("--apertium needs --inflection and --particles")

@@ -569,6 +569,29 @@ def regular_plural(word: str) -> str | None:
     return word + "en"
 
 
+def ie_plural(word: str) -> str | None:
+    """The plural of a noun in "-ie" where its ending tells it: "-s" after
+    t, s, c or l ("actie", "versie", "provincie", "familie"), "-ieën" after
+    the learned endings that carry the stress ("psychologie", "geografie",
+    "filosofie", "economie", "symmetrie", "therapie", "sympathie", "democratie"); None for
+    the others, whose stress decides ("categorieën", but "komedies")."""
+    if not word.isalpha() or not word.endswith("ie") or len(word) < 5 or word[-3] in VOWELS:
+        return None
+    if word.endswith(("logie", "grafie", "sofie", "nomie", "metrie", "therapie", "pathie", "cratie")):
+        return word[:-2] + "ieën"
+    if word[-3] in "tscl":
+        return word + "s"
+    return None
+
+
+def en_adjective_shape(word: str) -> bool:
+    """A word of two syllables or more in an unstressed "-en" after a
+    consonant ("verborgen", "tevreden", "zilveren", not "groen" or "gemeen"):
+    the shape of the adjectives whose inflected form is the word itself."""
+    return (word.isalpha() and word.islower() and len(word) >= 5 and word.endswith("en")
+            and word[-3] not in VOWELS and len(re.findall(r"[aeiouyëïé]+", word)) >= 2)
+
+
 def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict, zijn_verbs: set,
                         wanted: set, counts, stats, english_classes=None, prefix_rules=None) -> dict:
     """lemma -> list of DutchWord for the lemmas of the WANTED words (the
@@ -618,6 +641,20 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
 
     if prefix_rules is not None:
         prefix_rules.update(measure_prefix_rules(verbs, particles, zijn_verbs, records, stats))
+
+    # The weak verbs Hunspell's forms give, measured on the analyser's verbs
+    # whose forms the rule finds in the list.
+    weak_checks = weak_wrong = 0
+    for lemma, v in verbs.items():
+        if v.get("sep") or not lemma.endswith("en"):
+            continue
+        theirs = hunspell_verb_entry(lemma, hunspell, {}, zijn_verbs, records, collections.Counter())
+        mine = verb_entry(lemma, verbs, particles, zijn_verbs, records, collections.Counter()) if theirs else None
+        if theirs and mine:
+            weak_checks += 1
+            weak_wrong += theirs.codes != mine.codes or theirs.stem != mine.stem
+    stats[f"verb rule weak forms from Hunspell: {weak_checks} known verbs, error rate "
+          f"{weak_wrong / weak_checks if weak_checks else 0:.1%}"] = 1
 
     # Suffix rules for the gender of nouns the analyser lacks, kept when their
     # error rate on the analyser's nouns is low.
@@ -689,6 +726,46 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
     stats[f"plural rule regular endings: {regular_checks} known nouns, error rate {regular_rate:.1%}"
           " (used where neither Hunspell nor a compound's last part gives the plural)"] = 1
 
+    # The "-ie" plural rule, measured on the analyser's and Hunspell's nouns in "-ie".
+    ie_checks = ie_wrong = 0
+    for lemma in noun_gender:
+        actual = noun_plural_of(lemma)
+        derived = ie_plural(lemma)
+        if actual and derived:
+            ie_checks += 1
+            ie_wrong += actual != derived
+    ie_rate = ie_wrong / ie_checks if ie_checks else 1.0
+    ie_used = ie_rate <= MAX_SUFFIX_ERROR and ie_checks >= 10
+    stats[f"plural rule -ie: {ie_checks} known nouns, error rate {ie_rate:.1%}"
+          f" ({'used' if ie_used else 'not used'} where no source gives the plural)"] = 1
+
+    # Suffixes that make adjectives: measured on the analyser's words that
+    # end in one, the share it reads as something else.
+    suffix_checks = suffix_wrong = 0
+    for surface, found in analyses.items():
+        if any(surface.endswith(e) and len(surface) > len(e) + 2 for e in ADJECTIVE_SUFFIXES):
+            lemmas = [a for a in found if a.tags and a.lemma == surface]
+            if lemmas:
+                suffix_checks += 1
+                suffix_wrong += not any(a.tags[0] == "adj" for a in lemmas)
+    suffix_rate = suffix_wrong / suffix_checks if suffix_checks else 1.0
+    adjective_suffix_used = suffix_rate <= MAX_SUFFIX_ERROR and suffix_checks >= 10
+    stats[f"adjective rule suffix -{', -'.join(ADJECTIVE_SUFFIXES)}: {suffix_checks} known words, read as another"
+          f" class {suffix_rate:.1%} ({'used' if adjective_suffix_used else 'not used'} where English gives no class)"] = 1
+
+    # Adjectives in an unstressed "-en" keep their form before a noun
+    # ("een verborgen bestand"): measured on the analyser's adjectives of that
+    # shape, the share whose inflected form differs from the word.
+    en_checks = en_wrong = 0
+    for lemma, forms in adjectives.items():
+        if "base" in forms and en_adjective_shape(lemma):
+            en_checks += 1
+            en_wrong += "attr" in forms and forms["attr"] != lemma
+    en_rate = en_wrong / en_checks if en_checks else 1.0
+    en_used = en_rate <= MAX_SPELLED_ERROR and en_checks >= 10
+    stats[f"adjective rule uninflected -en: {en_checks} known adjectives, error rate {en_rate:.1%}"
+          f" ({'used' if en_used else 'not used'})"] = 1
+
     # The most likely gender of a noun with no other source for it.
     classes = collections.Counter(GENDER_CLASSES.get(g) for lemma, g in noun_gender.items()
                                   if g in GENDER_CLASSES and suffix_gender(lemma) is None and head_of(lemma) is None)
@@ -757,7 +834,7 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
                     if head is not None and compound_plural_used:
                         plural = lemma[:-len(head)] + noun_plural_of(head)
                     else:
-                        plural = regular_plural(lemma)
+                        plural = regular_plural(lemma) or (ie_plural(lemma) if ie_used else None)
                 add(word, noun_codes(lemma, noun_gender[lemma], plural, records, counts), "nouns (apertium gender)", lemma)
             if lemma in verbs:
                 scratch = collections.Counter()
@@ -787,6 +864,31 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
             if dw is not None:
                 add(word, dw, "verbs (Hunspell weak forms)", word)
                 continue
+        found = analyses.get(word, [])
+        if (not has_base and english == {"a"} and word.isalpha() and word.islower() and found
+                and all(a.tags and (a.tags[0] == "adj" or (a.tags[0] == "vblex" and ("pp" in a.tags or "past" in a.tags)))
+                        for a in found)):
+            # Only an adjective in English, and to the analyser nothing but a
+            # participle (or an adjective it could not code): an adjective.
+            # One in "-en" keeps its form before a noun, with "meer" and
+            # "meest" for its degrees ("verborgen", "tevreden"); another takes
+            # the spelling rules' forms ("gebruikt": gebruikte).
+            if en_adjective_shape(word):
+                if en_used:
+                    add(word, DutchWord(word, word, codes_text("a", "-", byte(2 | 8)), [word], by_spelling=True),
+                        "adjectives (uninflected -en, class of the English)", word)
+            else:
+                add(word, regular_adjective(word, counts, records, spelled_used),
+                    "adjectives (participle to the analyser, class of the English)", word)
+            continue
+        if (not has_base and not english and word not in analyses and word in hunspell and adjective_suffix_used
+                and any(word.endswith(e) and len(word) > len(e) + 2 for e in ADJECTIVE_SUFFIXES)):
+            # No class from English (a phrase or a word WordNet lacks): an
+            # adjective by a suffix that makes adjectives ("aanbevelenswaardig",
+            # "beweegbaar", "arbeidzaam").
+            add(word, regular_adjective(word, counts, records, spelled_used),
+                "adjectives (adjective suffix, no class in English)", word)
+            continue
         analysed_noun = any(a.tags and a.tags[0] == "n" for a in analyses.get(word, []))
         # A frequent verb form ("leest" of "lezen") never becomes a noun of
         # its own: only a word the analyser reads as a present stem (the
@@ -826,6 +928,9 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
             if plural is None:
                 plural = regular_plural(word)
                 plural_source = "regular plural"
+            if plural is None and ie_used:
+                plural = ie_plural(word)
+                plural_source = "-ie plural"
             if plural is None:
                 counts["Dutch noun unknown to the analyser whose plural no source or rule gives"] += 1
                 continue
@@ -948,6 +1053,9 @@ def measure_prefix_rules(verbs: dict, particles: dict, zijn_verbs: set, records,
 # Adjective endings whose inflected form is the word + "e" and whose degrees
 # the spelling tells: "-isch" and a present participle take "meer"/"meest".
 REGULAR_ADJECTIVE_ENDINGS = ("ig", "lijk", "isch", "iel", "air", "ant", "ent", "end")
+# Suffixes that make Dutch adjectives (and no nouns): a word in one of them
+# is an adjective when nothing else tells its class.
+ADJECTIVE_SUFFIXES = ("ig", "lijk", "isch", "baar", "zaam", "loos")
 
 
 DIPHTHONGS = ("ie", "ij", "ei", "ou", "au", "ui", "eu", "oe", "uw")
@@ -1048,10 +1156,21 @@ def weak_stem_candidates(infinitive: str) -> list:
         out.append(base[:-1])
     m = re.match(r"^(.*[^aeiou])([aeou])([^aeiouy])$", base)
     if m:
-        out.append(m.group(1) + m.group(2) * 2 + m.group(3))
+        # An open syllable ("do-pen", "be-ra-men"): its vowel is long, so the
+        # stem writes it double, and the short spelling is another verb's
+        # stem ("dop" of "doppen", "wet" of "wetten"). An "e" after an
+        # earlier syllable is mostly unstressed ("veranderen", "tekenen"):
+        # both are tried, the short one first.
+        long = m.group(1) + m.group(2) * 2 + m.group(3)
+        if m.group(2) == "e" and len(re.findall(r"[aeiouy]+", base)) >= 2:
+            out.append(long)
+        else:
+            out = [long]
     m = re.match(r"^(.*i)ë([^aeiouy])$", base)
     if m:
         out.append(m.group(1) + "ee" + m.group(2))  # definiëren: definieer
+    if infinitive.endswith("eren") and len(infinitive) > 6 and infinitive[-5] not in "aeiouië":
+        out.append(infinitive[:-4] + "eer")  # instrueren: instrueer, accumuleren: accumuleer
     more = []
     for c in out:
         if c.endswith("v"):
@@ -1067,7 +1186,8 @@ def hunspell_weak_verb(infinitive: str, hunspell: dict) -> VerbForms | None:
     if not infinitive.endswith("en"):
         return None
     for stem in weak_stem_candidates(infinitive):
-        forms = hunspell.get(stem)
+        # The list holds some verbs by their third person ("accumuleert").
+        forms = hunspell.get(stem) or hunspell.get(stem + "t")
         if not forms:
             continue
         past = [f for f, tag in forms.items() if tag == "VBh1"]
@@ -1081,11 +1201,18 @@ def hunspell_weak_verb(infinitive: str, hunspell: dict) -> VerbForms | None:
             continue
         present3 = stem if stem.endswith("t") else stem + "t"
         participle_stem = stem if stem.endswith(("t", "d")) else stem + ending
-        if any(infinitive.startswith(p) for p in INSEPARABLE_PREFIXES):
+        ge = "geë" if participle_stem[0] == "e" else "geï" if participle_stem[0] == "i" else "ge"
+        with_ge = (ge + participle_stem[1:]) if ge != "ge" else "ge" + participle_stem
+        # A prefix only where a syllable follows it ("verven" is no ver-verb).
+        prefixed = any(infinitive.startswith(p) and re.search(r"[aeiouy]", infinitive[len(p):-2])
+                       for p in INSEPARABLE_PREFIXES)
+        participle = participle_stem if prefixed else with_ge
+        if not prefixed and with_ge not in hunspell and participle_stem in hunspell:
+            # The list writes the participle without "ge-": an inseparable
+            # prefix of its own ("ondersteund", "voltooid", "omringd").
             participle = participle_stem
-        else:
-            ge = "geë" if participle_stem[0] == "e" else "geï" if participle_stem[0] == "i" else "ge"
-            participle = (ge + participle_stem[1:]) if ge != "ge" else "ge" + participle_stem
+        elif not prefixed and with_ge not in hunspell and "ge" + infinitive in hunspell:
+            participle = "ge" + infinitive  # a strong participle ("gescheiden")
         return VerbForms(infinitive, stem, present3, past[0], past_pl[0], participle)
     return None
 
