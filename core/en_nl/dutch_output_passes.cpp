@@ -6,8 +6,10 @@
 #include "core/model/rule_trace.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/base/chars.h"
+#include "core/dictionary/inflection_tables.h"
 #include "core/en_nl/dutch_verb_forms.h"
 #include "core/en_nl/entry_points.h"
+#include "core/en_nl/verb_group_rules.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
@@ -68,6 +70,15 @@ bool WalkToCode(long x, std::string_view code, bool original, std::int16_t& w, s
       p = f.part;
       return true;
     }
+  }
+  return false;
+}
+
+// The first verb part from (x, 1) on whose word is written: the English
+// "be" of a progressive writes nothing ("he is reading": "hij leest").
+bool WalkToWrittenVerb(long x, std::int16_t& w, std::int16_t& p) {
+  for (long from = x; WalkToCode(from, "v", false, w, p); from = w + 1) {
+    if (Text(w) != "*" && !Text(w).Empty()) return true;
   }
   return false;
 }
@@ -318,10 +329,65 @@ void RepeatedOmRule(std::int16_t s) {
 
 }  // namespace fixup
 
+namespace fixup {
+
+// "not yet" is "nog niet" in Dutch: the two words are written as one
+// negation, which then stands where "niet" would ("hebt de oplossing nog
+// niet bekeken").
+void NotYetRule(std::int16_t s) {
+  if (s >= WordCount - 1 || Form(s) != "not" || Form(s + 1) != "yet") return;
+  if (Text(s) != "niet" || Text(s + 1) != "nog") return;
+  KeepFirst(s);
+  KeepFirst(s + 1);
+  SetText(s, "nog niet");
+  WriteText(s + 1, "*");
+}
+
+}  // namespace fixup
+
+namespace fixup {
+
+// A gerund after a preposition other than "by", "without" and "instead of"
+// is an infinitive used as a noun: "het" before it, "van" before its
+// object ("voor het lezen van het boek", "aan het kopen van een auto"). A
+// second gerund joined by "and" or "or" shares the "het": "het installeren
+// en verwijderen van pakketten".
+void NominalGerundRule(std::int16_t s) {
+  if (s < 2 || !Form(s).EndsWith("ing") || GC(s) != "v" || Role(s) == "+") return;
+  const std::string_view text = Text(s).view();
+  if (text.empty() || text == "*" || text.starts_with("te ") || text.find(" te ") != std::string_view::npos) return;
+  const bool afterPreposition =
+      (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
+      EndsInNominalGerundPreposition(Form(s - 1).view());
+  const bool joined = s > 2 && IsOneOf(Form(s - 1), {"and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
+  if (!afterPreposition && !joined) return;
+  KeepFirst(s);
+  First(s).Role = "+";
+  if (afterPreposition && !text.starts_with("het ")) {
+    Str255 t("het ");
+    t += text;
+    WriteText(s, t.view());
+  }
+  if (s >= WordCount - 1 || !IsOneOf(GC(s + 1), {"t", "a", "n"}) || IsPronoun(s + 1)) return;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || !InsertWord(W(s + 1))) return;
+  // (An adverb's code: the preposition rules, which give a bare noun an
+  // article, leave it alone.)
+  TTranslationPart& van = Sentence[s + 1].FirstReading->Parts[1];
+  van.GrammarCode = "d";
+  van.OriginalGrammarCode = "d";
+  van.Text = "van";
+}
+
+}  // namespace fixup
+
 void FixupFirstLoop() {
   using namespace fixup;
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
+    NotYetRule(s);
+    NominalGerundRule(s);
     SentenceFinalDoRule(s);
     if (CompassPointRule(s)) continue;
     if (Role(s) == "s") {
@@ -488,7 +554,10 @@ void NegationRule(std::int16_t s) {
   // N1: after a modal or "have" the negation may go into the object.
   if (s > 1 && Form(s) == "not" && ((GC(s - 1) == "v" && AuxKind(s - 1) == 'm') || Lemma(s - 1) == "have")) {
     std::int16_t t = s;
-    if (Form(s - 1) == "will" && Form(s + 1) == "be") {
+    // "not yet" is written by "not" alone ("nog niet"): the object follows.
+    if (Form(s + 1) == "yet" && Text(s + 1) == "*") {
+      t = W(s + 1);
+    } else if (Form(s - 1) == "will" && Form(s + 1) == "be") {
       t = W(s + 1);
     } else if (Form(s - 1) == "will" && Form(s + 1) == "have been") {
       t = W(s + 2);
@@ -501,7 +570,10 @@ void NegationRule(std::int16_t s) {
       if (Form(t + 1) == "the") {
         MoveWordBefore(W(h + 1), s);
       } else {
+        const bool yet = Text(s) == "nog niet";
         NegateInto(t + 1, s);
+        // "not yet a car": "nog geen auto".
+        if (yet) SetText(t + 1, Text(t + 1) == "geen" ? "nog geen" : "nog niets");
       }
     }
     return;
@@ -589,6 +661,9 @@ void ParticleVerbRule(std::int16_t s) {
   // sentence does.
   if (Form(s - 1) == "," && AuxKind(s) == 'i') return;
   if (ReadingAt(s).PartsAllocated != 2 || GCAt(s, 2) != "p" || ClassAt(s, 2) != "4") return;
+  // A particle the verb group placed as a word of its own stays there: "Hij
+  // pakt het boek van de tafel op".
+  if (PartAt(s, 2).Text == "*") return;
   // Only a separable particle goes behind the object; the fixed preposition
   // of a prepositional object stays before it ("kijken naar het huis").
   const std::uint8_t particle = PartAt(s, 1).ParticleNumber;
@@ -630,15 +705,43 @@ bool IsWrittenFutureAuxiliary(std::int16_t x) {
 // clause, whichever comes first (0 when it runs to the sentence end, -1
 // when another relative clause opens before its end). The
 // verb's own infinitive or participle, tied to it, stays in the clause.
+// Whether the written verb x belongs to the group of the finite verb v: tied
+// to v or to a verb of its group, or the first verb after a modal or "will"
+// ("moet worden gebonden", "kan worden geinstalleerd").
+// A written verb, or an English "be" or "have" written as its Dutch
+// auxiliary.
+bool IsWrittenGroupVerb(std::int16_t x) {
+  return IsWrittenVerb(x) || (IsOneOf(Lemma(x), {"be", "have"}) && Text(x) != "*" && !Text(x).Empty());
+}
+
+bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
+  const bool modal = AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v);
+  std::int16_t last = v;
+  for (std::int16_t y = W(v + 1); y <= x; ++y) {
+    if (!IsWrittenGroupVerb(y)) continue;
+    const std::int16_t link = PartAt(y, 1).LinkedWord;
+    const bool tied = link != 0 && link >= v && link <= last && link != y;
+    if (!tied && !(modal && last == v)) return false;
+    last = y;
+  }
+  return true;
+}
+
 std::int16_t RelativeClauseEnd(std::int16_t v) {
   for (std::int16_t x = W(v + 1); x < WordCount; ++x) {
     // A relative clause inside this one leaves its end unclear.
     if (IsOneOf(Form(x), {"that", "which", "who", "whose"})) return -1;
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
-    if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v) return x;
+    // An "om ... te" group follows the clause: "die kunnen worden gebruikt
+    // om de informatie te wijzigen".
+    if (Form(x) == "to" && Mark(x) == "m") return x;
+    if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v &&
+        !InVerbGroupOf(v, x)) {
+      return x;
+    }
     if (IsWrittenFutureAuxiliary(x)) return x;
     // An auxiliary written as the Dutch one ("are shown": "worden getoond").
-    if (IsOneOf(Lemma(x), {"be", "have"}) && Text(x) != "*" && !Text(x).Empty()) return x;
+    if (IsOneOf(Lemma(x), {"be", "have"}) && Text(x) != "*" && !Text(x).Empty() && !InVerbGroupOf(v, x)) return x;
   }
   return 0;
 }
@@ -649,7 +752,8 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
 void RelativePronounRule(std::int16_t s) {
   if (s < 2 || s >= WordCount - 1 || LastGC(s - 1) != "n") return;
   const bool relative = (IsOneOf(Form(s), {"which", "who"}) && (GC(s) == "r" || Text(s) == "die")) ||
-                        (Form(s) == "that" && GC(s + 1) == "v");
+                        (Form(s) == "that" && (GC(s + 1) == "v" || IsWrittenPassiveAuxiliary(W(s + 1)) ||
+                                               IsWrittenFutureAuxiliary(W(s + 1))));
   if (!relative || Text(s) == "*" || Text(s).Empty()) return;
   KeepFirst(s);
   SetText(s, LastClass(s - 1) == "4" && Form(s) != "who" ? "dat" : "die");
@@ -694,16 +798,90 @@ void WhoseRule(std::int16_t s) {
   MoveRelativeVerbToEnd(v);
 }
 
+// A relative clause whose pronoun is its object: "that", "which" or "whom"
+// after a noun, then the clause's own subject and its verb ("the book that
+// I have read", "solutions that you generate"). The pronoun agrees with the
+// noun ("die" or "dat") and the verb goes to the clause's end: "Het boek
+// dat ik gelezen heb, is oud". Only a clause whose verb group is followed by
+// its end, an adverb or a preposition is taken for one: an object or a
+// predicate after the verb shows "that" to be the conjunction ("the fact
+// that he is ill"), and after a verb of telling the noun is the one told.
+bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows);
+void InsertComma(std::int16_t x);
+
+bool ObjectRelativeRule(std::int16_t s) {
+  if (!IsOneOf(Form(s), {"that", "which", "whom"}) || s < 2 || s >= WordCount - 2 || Role(s) == "+") return false;
+  if (LastGC(s - 1) != "n" || Text(s) == "*" || Text(s).Empty()) return false;
+  // A lone singular word opening the sentence before "that" is an
+  // instruction read as a noun ("Note that this only tests ...").
+  if (s == 2 && LastClass(1) != "2") return false;
+  if (Form(s) == "that") {
+    for (std::int16_t x = W(s - 1); x >= 1; --x) {
+      if (IsOneOf(GC(x), {"v", "w"})) {
+        if (IsOneOf(Lemma(x), {"tell", "show", "inform", "remind", "warn", "promise", "ask", "convince", "teach",
+                               "assure", "notify"})) {
+          return false;
+        }
+        break;
+      }
+    }
+  }
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  const bool unknownSubject = UnknownSubjectAfter(s, h, true);
+  if (!unknownSubject && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return false;
+  std::int16_t v = 0;
+  std::int16_t q = 0;
+  if (IsWrittenFutureAuxiliary(W(h + 1)) || IsWrittenPassiveAuxiliary(W(h + 1))) {
+    v = W(h + 1);
+  } else {
+    if (!WalkToWrittenVerb(h + 1, v, q) || Role(v) == "+") return false;
+    for (std::int16_t x = W(h + 1); x < v; ++x) {
+      if (!IsOneOf(GC(x), {"d", kNul}) && Text(x) != "*") return false;
+    }
+  }
+  // The verb's group: its own participle or infinitive (one infinitive
+  // after a modal or "would"), and adverbs.
+  const bool modal = AuxKind(v) == 'm' || IsOneOf(Form(v), {"would", "would not"});
+  std::int16_t after = W(v + 1);
+  bool infinitive = false;
+  while (after < WordCount) {
+    const bool own = IsWrittenVerb(after) && (PartAt(after, 1).LinkedWord == v || (modal && !infinitive));
+    if (!(IsOneOf(GC(after), {"d", kNul}) || Text(after) == "*" || own)) break;
+    infinitive = infinitive || own;
+    ++after;
+  }
+  std::int16_t end = RelativeClauseEnd(v);
+  if (end < 0) return false;
+  if (end > 0 && end < after) end = RelativeClauseEnd(W(after - 1));
+  if (end < 0) return false;
+  const bool closes = after == WordCount || (end > 0 && after == end) || GC(after) == "p";
+  if (!closes) return false;
+  if (end > 0 && end == v + 1) {
+    // The verb closes the clause already; a main clause verb after it is
+    // set off by a comma.
+    First(v).Role = "+";
+    if (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end)) InsertComma(end);
+  } else if (!MoveRelativeVerbToEnd(v)) {
+    return false;
+  }
+  KeepFirst(s);
+  SetText(s, LastClass(s - 1) == "4" ? "dat" : "die");
+  SetGC(s, "r");
+  First(s).Role = "+";
+  return true;
+}
+
 // S9: the verb of a relative clause opened by its subject, "which", "who"
 // or "that", goes to the clause's end, with a fixed preposition left before
 // its object: "het pakket dat ... vereist", "De vrouw die de brief schrijft,
 // is mijn tante". A main clause verb right after the clause is set off by a
 // comma.
 bool RelativeWhichRule(std::int16_t s) {
-  if (!IsOneOf(Form(s), {"which", "who", "that"}) || s < 2 || s >= WordCount - 2 || GC(s + 1) != "v" ||
-      Role(s + 1) == "+") {
-    return false;
-  }
+  if (!IsOneOf(Form(s), {"which", "who", "that"}) || s < 2 || s >= WordCount - 2 || Role(s + 1) == "+") return false;
+  // The finite verb may be the auxiliary of a passive or a future: "die al
+  // gegenereerd werden".
+  if (GC(s + 1) != "v" && !IsWrittenPassiveAuxiliary(W(s + 1)) && !IsWrittenFutureAuxiliary(W(s + 1))) return false;
   const std::int16_t v = W(s + 1);
   if (Form(s) != "which" && !(GC(s) == "r" || IsOneOf(Text(s), {"die", "dat"}))) return false;
   if (LastGC(s - 1) != "n" && Form(s) != "which") return false;
@@ -722,7 +900,12 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   std::int16_t end = RelativeClauseEnd(v);
   if (end < 0) return false;
   if (end == 0) {
-    if (!NoVerbFollows(v, 1)) return false;
+    // Only verbs of its own group may follow it to the sentence's end.
+    bool ownGroup = true;
+    for (std::int16_t x = W(v + 1); x < WordCount && ownGroup; ++x) {
+      if (IsWrittenGroupVerb(x)) ownGroup = InVerbGroupOf(v, x);
+    }
+    if (!NoVerbFollows(v, 1) && !ownGroup) return false;
     end = WordCount;
   }
   if (end <= v + 1) return false;
@@ -731,16 +914,47 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   KeepPrepositionBeforeObject(v);
   end = static_cast<std::int16_t>(end + (WordCount - before));
   const bool mainVerbFollows = end < WordCount && Form(end) != "," && !IsOneOf(GC(end), {"2", "6", "c"}) &&
-                               !IsOneOf(Form(end), {";", ":", "(", ")"});
-  MoveWordBefore(end, v);
-  if (mainVerbFollows && InsertWord(end)) {
-    TTranslationPart& comma = Sentence[end].FirstReading->Parts[1];
-    comma.GrammarCode = "**";
-    comma.OriginalGrammarCode = "**";
-    comma.Text = ",";
-    Sentence[end].FirstReading->Form = ",";
+                               !IsOneOf(Form(end), {";", ":", "(", ")"}) && !(Form(end) == "to" && Mark(end) == "m");
+  // Its own participle or infinitive, tied to it, closes the clause with
+  // it: "die gisteren verstuurd werden".
+  std::int16_t tied[kMaxWords] = {};
+  int tiedCount = 0;
+  for (std::int16_t x = W(v + 1); x < end; ++x) {
+    if (IsWrittenGroupVerb(x) && (PartAt(x, 1).LinkedWord == v || InVerbGroupOf(v, x)) && tiedCount < kMaxWords) {
+      tied[tiedCount++] = x;
+    }
+  }
+  if (AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v)) {
+    // After a modal or "will" the group keeps its order: "die morgen zal
+    // komen", "die door een term moet worden gebonden".
+    MoveWordBefore(end, v);
+    for (int i = 0; i < tiedCount; ++i) MoveWordBefore(end, W(tied[i] - 1 - i));
+  } else {
+    MoveWordBefore(end, v);
+    for (int i = 0; i < tiedCount; ++i) {
+      // Each earlier move took one word from before the tied one's place.
+      const std::int16_t x = W(tied[i] - 1 - i);
+      MoveWordBefore(W(end - 1), x);
+    }
+  }
+  if (mainVerbFollows) InsertComma(end);
+  // A second verb of the clause after "and"/"or" closes its own part: "die
+  // al gegenereerd werden en deze actie bevatten".
+  if (end < WordCount - 1 && IsOneOf(Form(end), {"and", "or"}) && IsWrittenVerb(W(end + 1)) &&
+      Role(W(end + 1)) != "+" && PartAt(end + 1, 1).LinkedWord == 0) {
+    MoveRelativeVerbToEnd(W(end + 1));
   }
   return true;
+}
+
+// A comma of its own inserted before word x.
+void InsertComma(std::int16_t x) {
+  if (!InsertWord(x)) return;
+  TTranslationPart& comma = Sentence[x].FirstReading->Parts[1];
+  comma.GrammarCode = "**";
+  comma.OriginalGrammarCode = "**";
+  comma.Text = ",";
+  Sentence[x].FirstReading->Form = ",";
 }
 
 // The clause of a subordinate verb ends at a comma that a main clause
@@ -755,7 +969,10 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     // wenst om ... op te slaan".
     if (Form(x) == "to" && Mark(x) == "m") return x;
     if (!IsWrittenVerb(x) || IsOneOf(Form(x), {"do not", "does not", "did not"})) continue;
-    if (PartAt(x, 1).LinkedWord != v) return 0;
+    // A modal's infinitive closes the clause after its object: "als u het
+    // pakket wilt installeren".
+    const bool modalInfinitive = (AuxKind(v) == 'm' || Lemma(v) == "want") && Form(v + 1) == "to";
+    if (PartAt(x, 1).LinkedWord != v && !modalInfinitive) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
       if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
@@ -784,7 +1001,7 @@ void SubordinateClauseRule(std::int16_t s) {
   if (!UnknownSubjectAfter(s, h, true) && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return;
   std::int16_t v = 0;
   std::int16_t q = 0;
-  if (!WalkToCode(h + 1, "v", false, v, q)) return;
+  if (!WalkToWrittenVerb(h + 1, v, q)) return;
   std::int16_t end = SubordinateClauseEnd(v, q);
   if (end == 0) return;
   First(v).Role = "+";
@@ -793,6 +1010,20 @@ void SubordinateClauseRule(std::int16_t s) {
   if (end > v + 1) KeepPrepositionBeforeObject(v);
   end = static_cast<std::int16_t>(end + (WordCount - before));
   MoveWordBefore(end, v);
+  // The separable particle the verb group wrote at the clause's end joins
+  // the verb again: "dat hij het boek oppakt".
+  const std::int16_t at = v < end ? W(end - 1) : v;
+  const std::uint8_t particle = PartAt(at, 1).ParticleNumber;
+  if (at > 1 && particle != 0 && particle != 255 && ReadingAt(at).PartsAllocated == 2 && GCAt(at, 2) == "p" &&
+      PartAt(at, 2).Text == "*" && GC(at - 1) == "d" && !Text(at - 1).Empty() &&
+      Text(at - 1).view() == ParticleSlotText(particle).view()) {
+    Str255 joined(Text(at - 1).view());
+    joined += Text(at).view();
+    KeepFirst(at);
+    WriteText(at, joined.view());
+    KeepFirst(at - 1);
+    WriteText(at - 1, "*");
+  }
 }
 
 void IdiomNounBeforeVerbRule(std::int16_t s) {
@@ -845,7 +1076,7 @@ void FixupSecondLoop() {
     ParticleVerbRule(s);
     RelativePronounRule(s);
     WhoseRule(s);
-    if (!RelativeWhichRule(s)) SubordinateClauseRule(s);
+    if (!ObjectRelativeRule(s) && !RelativeWhichRule(s)) SubordinateClauseRule(s);
     IdiomNounBeforeVerbRule(s);
   }
 }
@@ -905,6 +1136,13 @@ void FixupClosingRule() {
       }
     }
   }
+  // A degree word before its adjective ("Very old cars are red") or a title
+  // before its name ("Mr. Smith buys a car") belongs to the subject.
+  // Before an adverb it opens the phrase with it: "Heel vaak werkt hij".
+  const bool degree = IsOneOf(Form(1), {"very", "quite", "rather", "too", "so", "extremely", "really", "fairly",
+                                        "pretty", "most", "more", "less"});
+  if ((degree && GC(2) == "a") || IsOneOf(Form(1), {"mr.", "mrs.", "dr.", "prof."})) return;
+  if (degree && GC(2) == "d" && WordCount > 4) opening = 2;
   if (GC(1) == kNul || GC(1) == "d" || opening > 1) {
     // After a clock time the noun groups have not ended before the subject,
     // which an English subject pronoun still shows.
@@ -998,6 +1236,95 @@ void FixupVerbSecondAfterOpeningPhrase() {
   WriteText(comma, "*");
 }
 
+// The verb second after any opening closed by a comma that the rules above
+// left in English order: a phrase whose subject they could not scan ("In
+// general, a command-line invocation of aptitude will look"), or a
+// subordinate clause, also after an opening word or with "then" ("Later,
+// when you ..., aptitude will check", "If ..., then the packages cannot").
+// The main clause starts after the first comma that a subject and its verb
+// follow; the words between are an article, adjectives, nouns, names and
+// phrases of a preposition, ending in a noun or a name. The verb goes right
+// after the comma (or after "dan"); an opening phrase without a verb loses
+// its comma.
+void FixupVerbSecondAfterOpeningClause() {
+  if (WordCount < 5 || !(IsOneOf(GC(1), {"2", "p", "d", "a"}) || (Form(1) == "to" && Mark(1) == "m"))) return;
+  if (Form(WordCount) == "?" || Form(W(WordCount - 1)) == "?") return;
+  bool verbBefore = false;
+  int depth = 0;
+  for (std::int16_t comma = 2; comma < WordCount - 2; ++comma) {
+    if (IsOneOf(GC(comma), {"v", "w"}) && Text(comma) != "*" && !Text(comma).Empty()) verbBefore = true;
+    // A comma in brackets belongs to what they hold.
+    if (Form(comma) == "(") ++depth;
+    if (Form(comma) == ")" && depth > 0) --depth;
+    if (Form(comma) != "," || depth > 0) continue;
+    std::int16_t m = W(comma + 1);
+    const bool then = Form(m) == "then";
+    if (then) ++m;
+    // Already in Dutch order.
+    if (fixup::IsWrittenVerb(m) || fixup::IsWrittenFutureAuxiliary(m) || fixup::IsWrittenPassiveAuxiliary(m)) return;
+    const bool subjectStart =
+        IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" || (ReadingAt(m).Source == 0 && GC(m).Empty());
+    if (!subjectStart) continue;
+    std::int16_t v = 0;
+    for (std::int16_t x = m; x < WordCount; ++x) {
+      // A quotation in the subject may hold words of any kind: the verb
+      // found after it is not known to be the clause's.
+      if (GC(x) == "66" || (DecorationAt(x) >= 3 && DecorationAt(x) < kDecorationUnchanged)) break;
+      if (fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x)) {
+        v = x;
+        break;
+      }
+      const bool unknown = ReadingAt(x).Source == 0 && GC(x).Empty();
+      if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", kNul}) || unknown || Form(x) == "there") ||
+          (Text(x) == "*" && GC(x) != "d")) {
+        break;
+      }
+    }
+    if (v == 0 || Role(v) == "+") continue;
+    // An infinitive or participle tied to a verb written elsewhere is not
+    // the finite verb: the clause's order is not known.
+    const std::int16_t tied = PartAt(v, 1).LinkedWord;
+    if (tied != 0 && tied != v && IsWordInSentence(tied) && Text(tied) != "*" && !Text(tied).Empty()) return;
+    const std::int16_t last = W(v - 1);
+    const bool lastUnknown = ReadingAt(last).Source == 0 && GC(last).Empty();
+    if (!(LastGC(last) == "n" || lastUnknown || Form(last) == "there" || GC(last) == "d")) continue;
+    // Adverbs may stand between the subject and its verb, no others.
+    if (GC(last) == "d" && Form(last) != "there") {
+      std::int16_t y = last;
+      while (y > m && GC(y) == "d") --y;
+      if (!(LastGC(y) == "n" || (ReadingAt(y).Source == 0 && GC(y).Empty()))) continue;
+    }
+    fixup::KeepPrepositionBeforeObject(v);
+    // A negated verb ("cannot": "kunnen niet") leaves its "niet" behind the
+    // subject: "dan kunnen de pakketten niet ...".
+    TReading& verb = First(v);
+    for (int k = 2; k <= verb.PartsAllocated; ++k) {
+      if (verb.Parts[k].Text != "niet" || !InsertWord(W(v + 1))) continue;
+      First(v).Parts[k].Text = "*";
+      TTranslationPart& niet = Sentence[v + 1].FirstReading->Parts[1];
+      niet.GrammarCode = "d";
+      niet.OriginalGrammarCode = "d";
+      niet.Text = "niet";
+      break;
+    }
+    MoveWordAfter(then ? W(comma + 1) : comma, v);
+    if (!verbBefore && GC(1) != "2" && !then) {
+      KeepFirst(comma);
+      WriteText(comma, "*");
+    }
+    return;
+  }
+}
+
+// An instruction after opening adverbs comes first, the adverbs after it:
+// "Always display a prompt" reads "Geef altijd een prompt weer".
+void FixupImperativeAfterAdverbs() {
+  std::int16_t v = 1;
+  while (v < WordCount - 1 && GC(v) == "d" && Text(v) != "*" && !Text(v).Empty()) ++v;
+  if (v == 1 || v >= WordCount - 1 || GC(v) != "v" || Role(v) == "+" || !OpensAfterAdverbs(v)) return;
+  MoveWordAfter(0, v);
+}
+
 void FixupCoordinatedVerbSecond() {
   for (std::int16_t s = 2; s + 3 < WordCount; ++s) {
     if (GC(s) != "c" || GC(s + 1) != "d" || Form(s + 1) == "not" || Text(s + 1) == "*" || Text(s + 1).Empty()) {
@@ -1037,8 +1364,10 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/first-loop", FixupFirstLoop());
   ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
+  ZR_RULE("dutch-fixup/imperative-after-adverbs", FixupImperativeAfterAdverbs());
   ZR_RULE("dutch-fixup/closing", FixupClosingRule());
   ZR_RULE("dutch-fixup/verb-second-after-opening-phrase", FixupVerbSecondAfterOpeningPhrase());
+  ZR_RULE("dutch-fixup/verb-second-after-opening-clause", FixupVerbSecondAfterOpeningClause());
   ZR_RULE("dutch-fixup/coordinated-verb-second", FixupCoordinatedVerbSecond());
   ZR_RULE("dutch-fixup/speech-verb-after-quote", FixupSpeechVerbAfterQuote());
 }

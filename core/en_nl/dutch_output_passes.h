@@ -54,9 +54,15 @@ void FixupSecondLoop();
 // The finite verb of a main clause before an adverb that follows the subject.
 void FixupAdverbsBeforeVerbs();
 void FixupClosingRule();
+// An instruction after opening adverbs comes first: "Geef altijd ... weer".
+void FixupImperativeAfterAdverbs();
 // An opening phrase closed by a comma ("At any time, you can ...") puts the
 // verb second and loses its comma: "Op elk moment kunt u ...".
 void FixupVerbSecondAfterOpeningPhrase();
+// Any other opening closed by a comma, a phrase or a subordinate clause,
+// after which the main clause was left in English order: its verb goes
+// second ("Later, als u ..., zal aptitude controleren").
+void FixupVerbSecondAfterOpeningClause();
 // A main clause joined by "and"/"but" and opened by an adverb puts its verb
 // second too: "en dan wacht zij".
 void FixupCoordinatedVerbSecond();
@@ -90,7 +96,10 @@ void ParticleVerbRule(std::int16_t s);             // S8
 void RelativePronounRule(std::int16_t s);
 // "whose" + noun phrase + verb: "waarvan de naam apt bevat".
 void WhoseRule(std::int16_t s);
-bool RelativeWhichRule(std::int16_t s);      // S9: true when it fired
+bool RelativeWhichRule(std::int16_t s);  // S9: true when it fired
+// "that"/"which"/"whom" + the clause's subject + its verb: the verb to the
+// clause's end ("het boek dat ik gelezen heb"); true when it fired.
+bool ObjectRelativeRule(std::int16_t s);
 void SubordinateClauseRule(std::int16_t s);  // S10
 // A verb's fixed preposition (its part 2) becomes a word of its own right
 // after the verb, so that it stays before the object when the verb moves:

@@ -394,6 +394,26 @@ void WillToZullen(std::int16_t will, std::int16_t a, std::int16_t code) {
 
 }  // namespace
 
+bool EndsInNominalGerundPreposition(std::string_view form) {
+  const std::size_t blank = form.rfind(' ');
+  const std::string_view last = blank == std::string_view::npos ? form : form.substr(blank + 1);
+  for (std::string_view p : {"of", "for", "before", "after", "about", "from", "at", "with", "on", "upon"}) {
+    if (last == p) return true;
+  }
+  return false;
+}
+
+bool IsNominalGerund(std::int16_t word) {
+  if (word <= 1 || word > WordCount || !FormAt(word).EndsWith("ing")) return false;
+  return EndsInNominalGerundPreposition(FormAt(static_cast<std::int16_t>(word - 1)).view());
+}
+
+std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit) {
+  std::int16_t v = FindVerbAfter(a, limit);
+  while (v != 0 && IsNominalGerund(v)) v = FindVerbAfter(v, limit);
+  return v;
+}
+
 bool IsGerundClauseVerb(std::int16_t word) {
   if (!(word > 1 && word < WordCount && FormAt(word).EndsWith("ing") &&
         IsOneOf(FormAt(word - 1), {"by", "without", "instead of"}))) {
@@ -526,7 +546,7 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
     ParticleBeforeInfinitive(word, particle.view(), text);
     return;
   }
-  const std::int16_t v = FindVerbAfter(word, WordCount);
+  const std::int16_t v = FindClauseVerbAfter(word, WordCount);
   const bool commaBeforeIng = FormAt(word + 1) == "," && IsCode(GrammarCodeAt(word + 2, 1), 'y');
   if (v == 0 || commaBeforeIng) {
     if (v == 0 && SubordinatorBeforeNounSubject(word, part)) {
@@ -551,7 +571,19 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
     return;
   }
   if (VerbPartHasZeroPair(v)) return;
-  if (const std::uint8_t b = FindClauseBoundary(word, v)) {
+  // A gerund clause after "by", "without" or "instead of" follows the main
+  // clause, whose particle closes it before the preposition: "Hij slaat
+  // geld op door te lopen".
+  std::int16_t gerund = 0;
+  if (FormAt(v).EndsWith("ing") && !SubordinatorBeforeNounSubject(word, part) &&
+      !IsOneOf(FormAt(static_cast<std::int16_t>(word - 2)), {"which", "that", "who", "whom"})) {
+    for (std::int16_t x = static_cast<std::int16_t>(word + 1); x < v && gerund == 0; ++x) {
+      if (IsOneOf(FormAt(x), {"by", "without", "instead of"})) gerund = x;
+    }
+  }
+  if (gerund != 0) {
+    InsertParticleWord(gerund, particle.view());
+  } else if (const std::uint8_t b = FindClauseBoundary(word, v)) {
     InsertParticleWord(b, particle.view());
   } else {
     text.Insert(particle.view(), 1);

@@ -90,6 +90,14 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
 // code "d", current and original); nothing happens when the sentence already
 // holds 100 words.
 void InsertParticleWord(std::int16_t position, std::string_view particle);
+// The form's last word is a preposition ("of", "for", "before", "after",
+// ...; also "thinks of") after which an -ing word is a gerund used as a
+// noun ("voor het lezen"), no verb of a clause.
+bool EndsInNominalGerundPreposition(std::string_view form);
+// The word ends in -ing after such a preposition.
+bool IsNominalGerund(std::int16_t word);
+// FindVerbAfter, passing over such gerunds.
+std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit);
 
 // The "to" at this word stands after "want": its infinitive takes no "te"
 // and no "om" in Dutch ("ik wil slapen").

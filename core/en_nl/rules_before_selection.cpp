@@ -1,5 +1,7 @@
 #include "core/en_nl/rules_before_selection.h"
 
+#include "core/en_nl/dutch_verb_forms.h"
+
 #include <string>
 #include <string_view>
 
@@ -77,8 +79,17 @@ void AsMannerRule(long i) {
   if (manner) Keep(i, '2');
 }
 
+// After another preposition ("of", "for", "before", ...), also one a verb
+// took as its fixed preposition ("thinks of"), an -ing word with a verb
+// reading is the gerund, a Dutch infinitive used as a noun: "voor het
+// lezen van het boek", "denkt aan het kopen van een auto".
+bool IsNominalGerundAfterPreposition(long i) {
+  if (i < 2 || !Form(i).EndsWith("ing") || !Has(i, "v") || LastGC(i - 1) != "p") return false;
+  return EndsInNominalGerundPreposition(Form(i - 1).view());
+}
+
 void GerundAfterPrepositionRule(long i) {
-  if (Count(i) >= 2 && IsGerundAfterPreposition(i)) Keep(i, 'v');
+  if (Count(i) >= 2 && (IsGerundAfterPreposition(i) || IsNominalGerundAfterPreposition(i))) Keep(i, 'v');
 }
 
 // An adjective/participle/verb word before a plain noun, at the start of a
@@ -86,7 +97,8 @@ void GerundAfterPrepositionRule(long i) {
 // preposition), is the adjective: "because open doors ...".
 void AdjectiveBeforeNounRule(long i) {
   if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "r", "v") && !IsGerundAfterPreposition(i) &&
-      (i == 1 || IsOneOf(GC(i - 1), {"2", "t"}) || LastGC(i - 1) == "p") && GC(i + 1) == "n" && MatchesFirst(i + 1)) {
+      !IsNominalGerundAfterPreposition(i) && (i == 1 || IsOneOf(GC(i - 1), {"2", "t"}) || LastGC(i - 1) == "p") &&
+      GC(i + 1) == "n" && MatchesFirst(i + 1)) {
     KeepOrMarked(i, 'a');
   }
 }
@@ -586,6 +598,43 @@ void BeingRule(long i) {
   }
 }
 
+// A perfect auxiliary ("have", "has", "had", with "not" or an adverb after
+// it) takes the verb reading of the participle after it, before the matrix
+// rates that word against what follows: in an object relative clause
+// another verb comes next ("The book that he has read is old"), and the
+// participle would otherwise be read as a passive one.
+void PerfectParticipleRule(long i) {
+  if (Lemma(i) != "have" || !IsOneOf(Form(i), {"have", "has", "had", "have not", "has not", "had not"})) return;
+  long x = i + 1;
+  while (x < WC() - 1 && IsOneOf(Form(x), {"not", "yet", "already", "never", "just", "also", "always"})) ++x;
+  if (x >= WC() || IsOneOf(Form(x), {"been", "got"}) || Count(x) < 2 || !Has(x, "v")) return;
+  // The participle's class ("2", or "4" where the past differs); a base form
+  // spelt the same ("read", "put") is no reading here.
+  char participle = 0;
+  for (const TReading* r = FirstReadingOf(W(x)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 1 || r->Parts[1].GrammarCode != "v") continue;
+    if (r->Parts[1].ClassCode == "2") participle = '2';
+    if (r->Parts[1].ClassCode == "4" && participle == 0) participle = '4';
+  }
+  if (participle == 0) return;
+  Keep(x, 'v');
+  KeepReadingsByClassCode(W(x), 1, participle);
+}
+
+// A personal pronoun, a form of "be" and a word in -ing with a verb reading
+// make a progressive, whatever follows: "the book that he is reading is
+// old", "if you are trying to ...". The matrix, which rates the -ing word
+// against the next one, would otherwise take it for an adjective.
+void ProgressiveRule(long i) {
+  if (i < 2 || !IsOneOf(Form(i), {"am", "is", "are", "was", "were"})) return;
+  if (!IsOneOf(Form(i - 1), {"i", "you", "he", "she", "we", "they"})) return;
+  long x = i + 1;
+  while (x < WC() - 1 && IsOneOf(Form(x), {"not", "still", "already", "now", "just", "also", "always"})) ++x;
+  // "being" is left to the rule of the passive progressive.
+  if (x >= WC() || !Form(x).EndsWith("ing") || IsBeing(x) || Count(x) < 2 || !Has(x, "v")) return;
+  Keep(x, 'v');
+}
+
 // ---- Closing pass -------------------------------------------------------------
 
 // "to works" cannot be an infinitive: the noun, and "to" the preposition.
@@ -757,6 +806,8 @@ void PreSelectionGroupE(std::int16_t i) {
   ZR_RULE("pre-selection/still", StillRule(i));
   ZR_RULE("pre-selection/hyphen-participle", HyphenParticipleRule(i));
   ZR_RULE("pre-selection/being", BeingRule(i));
+  ZR_RULE("pre-selection/perfect-participle", PerfectParticipleRule(i));
+  ZR_RULE("pre-selection/progressive", ProgressiveRule(i));
 }
 
 void EnglishPreSelectionRules() {

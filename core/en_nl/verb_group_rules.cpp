@@ -2,6 +2,7 @@
 
 #include "core/en_nl/dutch_verb_forms.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/en_nl/closing_rules.h"
@@ -544,12 +545,12 @@ void PerfectChain(std::int16_t c) {
     ModalTenseCode(2);
     return;
   }
+  // The auxiliary stands right before the participle or before the adverbs
+  // and "not" in between: "have not yet viewed".
   std::int16_t h = 0;
-  if (IsPerfectAuxiliaryWord(PlainFirstWord(c - 1))) {
-    h = W(c - 1);
-  } else if (c > 2 && (GC(c - 1) == "d" || Form(c - 1) == "not") && IsPerfectAuxiliaryWord(PlainFirstWord(c - 2))) {
-    h = W(c - 2);
-  }
+  std::int16_t b = static_cast<std::int16_t>(c - 1);
+  while (b > 1 && (GC(b) == "d" || Form(b) == "not") && !IsPerfectAuxiliaryWord(PlainFirstWord(b))) --b;
+  if (b >= 1 && IsPerfectAuxiliaryWord(PlainFirstWord(b))) h = W(b);
   if (h == 0) {
     ModalTenseCode(2);
     return;
@@ -625,7 +626,13 @@ void PerfectChain(std::int16_t c) {
 bool VerbIsPast() { return Run.VerbClass == '2' || Run.VerbClass == '4'; }
 
 // The code a chain that reaches the start of the sentence gives.
-void StartOfSentenceCode() { Run.FormCode = VerbIsPast() ? 4 : 1; }
+void StartOfSentenceCode() {
+  if (VerbIsPast()) {
+    Run.FormCode = 4;
+  } else {
+    Run.FormCode = OpensAfterAdverbs(Run.VerbWord) ? 8 : 1;
+  }
+}
 
 // Step 5.3: adverbs and emptied words between the verb and its chain.
 // False when the start of the sentence was reached (the code is then set).
@@ -698,7 +705,7 @@ void TenseOfChain(int mode) {
           return;
         }
       }
-      Run.FormCode = w == 1 || FollowsLeadingVerbAnd(w) ? 8 : 1;
+      Run.FormCode = w == 1 || FollowsLeadingVerbAnd(w) || OpensAfterAdverbs(w) ? 8 : 1;
       return;
     }
     // A past form with nothing before it: its chain is the verb's own word.
@@ -808,6 +815,17 @@ std::int16_t MatchingOpenBracket(std::int16_t x) {
   return 0;
 }
 
+// The word x is the subject of an object relative clause ("that", "which"
+// or "whom" after a noun, then x) whose own verb stands between x and the
+// chain word c.
+bool IsObjectRelativeSubject(std::int16_t x, std::int16_t c) {
+  if (x < 3 || !IsOneOf(Form(x - 1), {"that", "which", "whom"}) || LastGC(x - 2) != "n") return false;
+  for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < c; ++y) {
+    if (GC(y) == "v" && KindAt(y, 1) != 'd') return true;
+  }
+  return false;
+}
+
 // Backward from the chain word, the chain word itself first; a bracketed
 // phrase is passed over as a whole.
 bool SubjectBefore(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
@@ -821,10 +839,20 @@ bool SubjectBefore(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
       if (open == 0) return false;
       word = open;
       part = 1;
+    } else if (IsOneOf(Form(word), {"that", "which", "who"}) && word > 1 && LastGC(word - 1) == "n") {
+      // A relative pronoun stands for the noun before it, whose number the
+      // verb takes: "de pakketten die kunnen worden geinstalleerd".
     } else if (TakesSubject(PartAt(word, part), firstSubject)) {
-      sw = word;
-      sp = part;
-      return true;
+      if (!IsObjectRelativeSubject(word, std::max(Run.ChainWord, Run.VerbWord))) {
+        sw = word;
+        sp = part;
+        return true;
+      }
+      // The subject of a relative clause before the verb: the verb's own
+      // subject is the noun the clause follows ("the solutions that you
+      // generate will ...").
+      word = static_cast<std::int16_t>(word - 1);
+      part = 1;
     }
     PrevPosition(word, part, status);
     if (status == kStepAtEdge) return false;
@@ -1051,8 +1079,18 @@ bool NotAfterI(std::int16_t x) {
   return !(status != kStepAtEdge && Form(word) == "i");
 }
 
+bool OpensAfterAdverbs(std::int16_t w) {
+  if (w <= 1 || SentenceEndsInQuestionMark() || Form(w) != Lemma(w)) return false;
+  for (std::int16_t x = 1; x < w; ++x) {
+    if (GC(x) != "d" || Text(x) == "*" || Text(x).Empty()) return false;
+  }
+  return true;
+}
+
 bool FollowsLeadingVerbAnd(std::int16_t w) {
-  if (w <= 1 || Form(w - 1) != "and") return false;
+  // "and", "or" and "then" join a second instruction: "Typ n of druk op
+  // enter", "..., annuleer dan".
+  if (w <= 1 || !FormIsOneOf(W(w - 1), {"and", "or", "then", "and then"})) return false;
   Walk x(w - 1, 1);
   x.Back();
   while (!x.AtEdge() && !x.CodeIs("v")) x.Back();
@@ -1221,7 +1259,7 @@ void PlaceDutchVerb(std::int16_t w) {
     First(e).Role = "+";
     return;
   }
-  std::int16_t v = FindVerbAfter(w, W(WordCount - 1));
+  std::int16_t v = FindClauseVerbAfter(w, W(WordCount - 1));
   // A gerund clause placed already ("door op q te drukken") opens no
   // subordinate clause: the verb goes to the end of the main clause, before
   // the gerund clause's preposition ("U kunt het programma stoppen door
@@ -1284,8 +1322,15 @@ void PlaceDutchVerb(std::int16_t w) {
     return;
   }
 
-  // Subordinate clause: the verb goes before the clause boundary.
-  const std::int16_t b = FindClauseBoundary(w, v);
+  // Subordinate clause: the verb goes before the clause boundary (a
+  // subordinate clause followed by a comma and no verb ends at that comma).
+  std::int16_t limit = v;
+  if (v == 0) {
+    for (std::int16_t x = W(w - 1); x >= 1 && limit == 0 && Form(x) != ","; --x) {
+      if (IsOneOf(GC(x), {"2", "6"})) limit = W(WordCount);
+    }
+  }
+  const std::int16_t b = FindClauseBoundary(w, limit);
   if (b == 0) return;
   const auto target = W(b - 1);
   if (w == 1) {

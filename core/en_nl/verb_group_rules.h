@@ -107,9 +107,12 @@ void AgreementCodeFromSubject(std::string_view code, char kind);
 // stopping at a phrase start); true otherwise.
 bool NotAfterI(std::int16_t x);
 
-// Word w follows "and", and the nearest verb before "and" is word 1 ("Come
-// and see"): w is another imperative.
+// Word w follows "and", "or" or "then", and the nearest verb before it is
+// word 1 ("Come and see", "Type n or press q"): w is another imperative.
 bool FollowsLeadingVerbAnd(std::int16_t w);
+// Word w, in its base form, follows only adverbs at the sentence's start
+// ("Always display a prompt"): an imperative.
+bool OpensAfterAdverbs(std::int16_t w);
 
 // Moves the built verb word w to its Dutch place: the end of a main clause
 // or of a subordinate clause, with "not" and an absorbed auxiliary before it.

@@ -344,6 +344,31 @@ bool IsFileName(std::string_view run) {
   });
 }
 
+// A configuration option's or a tag's name, its parts joined by "::"
+// ("Aptitude::CmdLine::Always-Prompt", "game::strategy"): every part a
+// letter followed by letters, digits, "-" and "_".
+bool IsScopedName(std::string_view run) {
+  if (run.find("::") == std::string_view::npos) return false;
+  for (std::size_t from = 0;;) {
+    const std::size_t sep = run.find("::", from);
+    const std::string_view part = run.substr(from, sep == std::string_view::npos ? std::string_view::npos : sep - from);
+    if (part.empty() ||
+        !(IsAsciiUpper(static_cast<std::uint8_t>(part[0])) || IsAsciiLower(static_cast<std::uint8_t>(part[0])))) {
+      return false;
+    }
+    if (!AllOf(part, [](char c) { return IsAsciiLetterOrDigit(c) || c == '-' || c == '_'; })) return false;
+    if (sep == std::string_view::npos) return true;
+    from = sep + 2;
+  }
+}
+
+// A search pattern's term: "?" right before its name ("?version", "?for",
+// "?true"); prose never puts a question mark right before a letter.
+bool IsPatternTerm(std::string_view run) {
+  if (run.size() < 2 || run[0] != '?' || !IsAsciiLower(static_cast<std::uint8_t>(run[1]))) return false;
+  return AllOf(run.substr(1), [](char c) { return IsAsciiLetterOrDigit(c) || c == '-' || c == '_' || c == ','; });
+}
+
 // Whether the number token just finished is an amount whose decimal
 // separator the target language writes its own way.
 bool IsDecimalAmount(std::string_view token, int k) {
@@ -389,7 +414,8 @@ bool IsCaptionWord(std::string_view word) { return InList(word, {"example", "voo
 
 bool IsVerbatimRun(std::string_view run) {
   if (run.size() < 2) return false;
-  return IsUrl(run) || IsEmailAddress(run) || IsPath(run) || IsOption(run) || IsFileName(run);
+  return IsUrl(run) || IsEmailAddress(run) || IsPath(run) || IsOption(run) || IsFileName(run) || IsScopedName(run) ||
+         IsPatternTerm(run);
 }
 
 bool MakeVerbatimReading() {

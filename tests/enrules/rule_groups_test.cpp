@@ -471,5 +471,42 @@ TEST(PreSelectionGroupE, BeingBeforeAParticipleWritesNothing) {
   }
 }
 
+// After a perfect auxiliary the participle keeps only its verb reading of
+// the participle's class, and after a pronoun and "be" the -ing word its
+// verb readings, whatever the next word would make the matrix choose.
+TEST(PreSelectionGroupE, PerfectAndProgressiveKeepTheVerb) {
+  const struct {
+    std::string literal;
+    int word;
+    int verb;              // the word narrowed; 0: nothing changes
+    const char* narrowed;  // its description afterwards
+  } cases[] = {
+      {"he : hij/n/1 | has lemma=have : heeft/v/1 | read : lees/v/0 ; lees/v/2 ; gelezen/r/e | is lemma=be : is/v/1 "
+       "| . : ./!!",
+       2, 3, "read : lees/v/2"},
+      {"we : wij/n/6 | have lemma=have : heb/v/1 | not : niet/d | yet : nog/d | viewed : bekijk/v/2 ; bekeken/r/e | "
+       ". : ./!!",
+       2, 5, "viewed : bekijk/v/2"},
+      {"he : hij/n/1 | is lemma=be : is/v/1 | reading : lees/v/1 ; lezend/a | is lemma=be : is/v/1 | . : ./!!", 2, 3,
+       "reading : lees/v/1"},
+      // "been" is the passive's; a noun before "be" or "being" makes no
+      // progressive; "have" without a participle after it changes nothing.
+      {"it : het/n/4 | has lemma=have : heeft/v/1 | been : geweest/v/2 ; geweest/r/e | . : ./!!", 2, 0, ""},
+      {"the : de/t | man : man/n/1 | is lemma=be : is/v/1 | reading : lees/v/1 ; lezend/a | . : ./!!", 3, 0, ""},
+      {"he : hij/n/1 | has lemma=have : heeft/v/1 | cars : auto/n/2 | . : ./!!", 2, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    const std::string before = test::DescribeSentence();
+    PreSelectionGroupE(static_cast<std::int16_t>(c.word));
+    if (c.verb == 0) {
+      EXPECT_EQ(test::DescribeSentence(), before);
+      continue;
+    }
+    EXPECT_EQ(DescribeWord(c.verb), c.narrowed);
+  }
+}
+
 }  // namespace
 }  // namespace zr

@@ -43,6 +43,9 @@ const LoopCase kLoopCases[] = {
     {"UrlIsOneWord", 0, "See https://www.debian.org/ports/#x now.", "See https://www.debian.org/ports/#x now ."},
     {"OptionsAndMail", 1, "Met --help of -v aan me@x.org.", "Met --help of -v aan me@x.org ."},
     {"FileNameAtTheStart", 0, "sources.list is read.", "sources.list is read ."},
+    {"OptionNameIsOneWord", 0, "Set Aptitude::CmdLine::Always-Prompt to true.",
+     "Set Aptitude::CmdLine::Always-Prompt to true ."},
+    {"PatternTermsAreWords", 0, "Use ?version(debian) or ?for here.", "Use ?version ( debian ) or ?for here ."},
     // Numbers change their decimal separator only as amounts.
     {"VersionAndSectionStay", 0, "Version 2.6 and section 12.1 and 1.2.3 cost 3.50 euro.",
      "Version 2.6 and section 12.1 and 1.2.3 cost 3,50 euro ."},
@@ -254,11 +257,16 @@ TEST(VerbatimRuns, PathsUrlsAddressesOptionsAndFileNames) {
                           "aptitude.conf",
                           ".bashrc",
                           "README.Debian",
-                          "index.html"}) {
+                          "index.html",
+                          "Aptitude::CmdLine::Always-Prompt",
+                          "game::strategy",
+                          "?version",
+                          "?for"}) {
     EXPECT_TRUE(IsVerbatimRun(run)) << run;
   }
-  for (const char* run : {"word", "and/or",  "TCP/IP", "/",  "/2", "2.6", "1.1",    "3.50", "e.g",     "i.e", "U.S.A",
-                          "o.a",  "end.The", "-",      "--", "-5", "a@b", "@x.org", "x:",   "http://", "Ph.D"}) {
+  for (const char* run : {"word", "and/or",  "TCP/IP", "/",       "/2",  "2.6",   "1.1", "3.50", "e.g",
+                          "i.e",  "U.S.A",   "o.a",    "end.The", "-",   "--",    "-5",  "a@b",  "@x.org",
+                          "x:",   "http://", "Ph.D",   "a::",     "::b", "a::-b", "?",   "?A",   "?5"}) {
     EXPECT_FALSE(IsVerbatimRun(run)) << run;
   }
 }

@@ -350,7 +350,10 @@ TEST_F(VerbChain, NotAfterIAndFollowsLeadingVerbAnd) {
       {"come : kom/v/0 | here : hier/d | and : en/c | see : zie/v/0 | . : ./!!", 4, true, true},
       {"we : wij/n/6 | come : kom/v/0 | and : en/c | see : zie/v/0 | . : ./!!", 4, true, false},
       {"he : hij/n/1 | and : en/c | see : zie/v/0 | . : ./!!", 3, true, false},
-      {"come : kom/v/0 | or : of/c | see : zie/v/0 | . : ./!!", 3, true, false},
+      // "or" and "then" join a second instruction as "and" does.
+      {"come : kom/v/0 | or : of/c | see : zie/v/0 | . : ./!!", 3, true, true},
+      {"come : kom/v/0 | , : ,/** | then : dan/d | see : zie/v/0 | . : ./!!", 4, true, true},
+      {"he : hij/n/1 | or : of/c | see : zie/v/0 | . : ./!!", 3, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);
