@@ -36,6 +36,10 @@ SourceSpacing SpacingOf(const TReading* reading) {
 // written as typed; otherwise 0.
 std::uint32_t LastWrittenSequence = 0;
 
+// The end of a sentence cut for its length alone: the text goes on after it
+// as it was typed, so it leaves the spacing of the word before it in place.
+const TReading* LengthCutEnd = nullptr;
+
 bool IsSilent(std::string_view text) { return text.empty() || text == "*"; }
 
 void GiveText(const Str255& text, TMark* marks, std::uint16_t flags) {
@@ -209,8 +213,13 @@ void WriteWord(std::int16_t w) {
         }
       }
     }
-    // A word that wrote nothing (a text end) keeps no spacing either.
-    LastWrittenSequence = !wroteText ? 0 : spacing.Through != 0 ? spacing.Through : spacing.Sequence;
+    // A word that wrote nothing (a text end) keeps no spacing either; the
+    // end of a sentence cut for its length is no end of the text.
+    if (wroteText) {
+      LastWrittenSequence = spacing.Through != 0 ? spacing.Through : spacing.Sequence;
+    } else if (first != LengthCutEnd) {
+      LastWrittenSequence = 0;
+    }
   } else {
     LastWrittenSequence = 0;
   }
@@ -244,11 +253,15 @@ void WriteSentenceParts() {
   // A capital is forced at the start of the text and after a sentence that
   // ended as sentences do (".", "!", "?", an ellipsis). A sentence cut by the
   // layout (a line break tag, a paragraph without a full stop) or by ";" or
-  // ":" goes on as the text was written.
+  // ":" goes on as the text was written. A word no dictionary knows, typed
+  // small, is written as typed there too: it is a name or a command
+  // ("iptables", "dpkg"), which a capital would change.
   const ShortString<1>& before = SentenceWriter.PreviousSentenceEnd;
   const bool sentenceBegins =
       before.empty() || before == "." || before == "!" || before == "?" || before.Byte(1) == 133;
-  if (sentenceBegins && !IsVerbatim(FirstReadingOf(f))) {
+  const int typed = Sentence[f].Decoration;
+  const bool unknownTypedSmall = ReadingAt(f).Source == 0 && typed < kDecorationUnchanged && typed % 3 == 0;
+  if (sentenceBegins && !unknownTypedSmall && !IsVerbatim(FirstReadingOf(f))) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
     if (Direction == kEnglishToDutch && text == "'s" && ReadingAt(f).PartsAllocated >= 2) {
@@ -316,7 +329,10 @@ void ForgetWholeTexts() {
   ForgetAllWholeTexts();
   SpacedReadings().clear();
   VerbatimReadings().clear();
+  LengthCutEnd = nullptr;
 }
+
+void KeepSpacingAcrossCut(const TReading* end) { LengthCutEnd = end; }
 
 void KeepVerbatim(const TReading* reading) {
   if (!IsVerbatim(reading)) VerbatimReadings().push_back(reading);
@@ -335,6 +351,7 @@ void ForgetReading(const TReading* reading) {
   ForgetWholeText(reading);
   std::erase_if(SpacedReadings(), [reading](const auto& kept) { return kept.first == reading; });
   std::erase(VerbatimReadings(), reading);
+  if (reading == LengthCutEnd) LengthCutEnd = nullptr;
 }
 
 namespace {

@@ -535,8 +535,11 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (partKind == kWholeGroup && d >= 9 && d <= 11 && Frame.Prefix == '-') d -= 3;
   std::int16_t readingCount = 1;
   if (Found() && IsUnlistedName(d)) {
+    // A name stays a possessor ("James' car", "Mark's car").
+    const bool possessive = CandidateReadings->Role == "s";
     FreeReadingChain(CandidateReadings);
     CandidateReadings = MakeReading(nullptr);
+    if (possessive) CandidateReadings->Role = "s";
     ExpressionText = Loop.PendingTokens[1];
   }
   if (!Found()) {

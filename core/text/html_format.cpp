@@ -279,8 +279,14 @@ void HoldByte(int b) {
   if (b >= 0) HtmlFormat.HeldByte = b;
 }
 
+// What a byte sequence that is not UTF-8 reads as: the replacement
+// character U+FFFD, once for each sequence (a lead byte with the
+// continuation bytes it has, or a stray byte), as browsers decode it.
+constexpr int kReplacementCharacter = 0xFFFD;
+
 // The next character of the text: a byte, or with UTF-8 input a code point
-// (above 0xFFFF included); '_' for a sequence that is not UTF-8; -1 at the end.
+// (above 0xFFFF included; U+FFFD for a sequence that is not UTF-8); -1 at
+// the end.
 int ReadTextChar() {
   const int b = ReadRawByte();
   if (b < 0x80 || HtmlFormat.HtmlCharset != kCharsetUtf8) return b;
@@ -288,21 +294,22 @@ int ReadTextChar() {
   while (ones < 8 && (b & (0x80 >> ones)) != 0) ++ones;
   // A continuation byte cannot start a character; 7 and 8 leading ones are
   // no UTF-8 at all.
-  if (ones == 1 || ones >= 7) return '_';
+  if (ones == 1 || ones >= 7) return kReplacementCharacter;
   std::uint32_t cp = static_cast<std::uint32_t>(b) & (0x7Fu >> ones);
   for (int i = 1; i < ones; ++i) {
     const int next = ReadRawByte();
-    if (next < 0) return '_';
+    if (next < 0) return kReplacementCharacter;
     if ((next & 0xC0) != 0x80) {
       // The byte begins something else and is read again.
       HoldByte(next);
-      return '_';
+      return kReplacementCharacter;
     }
     cp = (cp << 6) | static_cast<std::uint32_t>(next & 0x3F);
   }
-  // A character in more bytes than it needs could pose as '<' or '&'.
+  // A character in more bytes than it needs could pose as '<' or '&'; a
+  // surrogate is no character of its own.
   static constexpr std::uint32_t kLeast[7] = {0, 0, 0x80, 0x800, 0x10000, 0x200000, 0x4000000};
-  if (cp < kLeast[ones] || cp > 0x10FFFF) return '_';
+  if (cp < kLeast[ones] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacementCharacter;
   return static_cast<int>(cp);
 }
 

@@ -333,6 +333,22 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
       if (!GroupOpen()) QuoteChars[1] = QuoteByte(ClosingQuoteMark(marks));
       out[length] = static_cast<char>(QuoteChars[1]);
     }
+    // An apostrophe inside the text ("John’s", "van de “man”") is written
+    // as typed when the word brought one quote mark for each apostrophe.
+    if (!GroupOpen() && length >= 3) {
+      int apostrophes = 0;
+      for (std::size_t i = 1; i <= length; ++i) apostrophes += text[i] == '\'' ? 1 : 0;
+      int quoteMarks = 0;
+      for (const TMark* m = marks; m != nullptr; m = m->Next) quoteMarks += m->Class() == kMarkClassQuote ? 1 : 0;
+      if (apostrophes > 0 && quoteMarks == apostrophes) {
+        int seen = 0;
+        for (std::size_t i = 1; i <= length; ++i) {
+          if (text[i] != '\'') continue;
+          ++seen;
+          if (i > 1 && i < length) out[i] = static_cast<char>(QuoteByte(MarkWord(*QuoteMark(marks, seen))));
+        }
+      }
+    }
 
     // 5. Blanks, line breaks, indentation and delimiters before the text.
     const bool punctuation = IsNoBlankBefore(text);

@@ -247,12 +247,21 @@ INSTANTIATE_TEST_SUITE_P(Html, Utf8Trace,
                                                     "0003\x7F"
                                                     "001A\x7F"
                                                     "007F"},
-                                           Utf8Case{"BrokenSequenceKeepsTheNextByte", "\xC3<b>", "_{<b>}"},
-                                           Utf8Case{"StrayContinuation", "\x80x", "_x"},
+                                           // A sequence that is not UTF-8 is one U+FFFD.
+                                           Utf8Case{"BrokenSequenceKeepsTheNextByte", "\xC3<b>",
+                                                    "\x7F"
+                                                    "FFFD{<b>}"},
+                                           Utf8Case{"StrayContinuation", "\x80x",
+                                                    "\x7F"
+                                                    "FFFDx"},
                                            Utf8Case{"OverlongIsNoTag",
                                                     "\xC0\xBC"
                                                     "b>",
-                                                    "_b>"},
+                                                    "\x7F"
+                                                    "FFFDb>"},
+                                           Utf8Case{"SurrogateIsNoCharacter", "\xED\xA0\x80x",
+                                                    "\x7F"
+                                                    "FFFDx"},
                                            Utf8Case{"RawMarksKeepTheirBytes", "<b title=\"\xC3\xA9\">",
                                                     "{<b title=\"\xC3\xA9\">}"}),
                          [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
