@@ -185,8 +185,10 @@ void KeepPossessiveAsTyped(std::int16_t s) {
   for (TReading* r = FirstReadingOf(s); r != nullptr; r = r->Next) {
     if (r->Source != 0 || !(r->Role == "s")) continue;
     Str255 text = PartOneText(*r);
-    if (text.empty() || text.EndsWith("'s") || text.Length() + 2 > Str255::Capacity()) continue;
-    text += "'s";
+    // "boys'" keeps its apostrophe alone.
+    const std::string_view ending = r->Form.EndsWith("'") ? "'" : "'s";
+    if (text.empty() || text.EndsWith(ending) || text.Length() + ending.size() > Str255::Capacity()) continue;
+    text += ending;
     r->Parts[1].Text = text;
     if (text.Length() > kPartTextCapacity) KeepWholeText(r, text.view());
   }
@@ -278,8 +280,18 @@ void PossessiveRule(std::int16_t s) {
   std::int16_t a = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, a, k)) {
-    if (!PredicatePossessiveRule(s)) KeepPossessiveAsTyped(s);
-    return;
+    if (PredicatePossessiveRule(s)) return;
+    // A known possessor before a word no dictionary knows, typed small
+    // ("the man's gizmo"): that word is its noun ("de gizmo van de man").
+    const bool unknownNounAfter = s < WordCount && ReadingAt(s).Source > 0 && GC(s) == "n" &&
+                                  ReadingAt(s + 1).Source == 0 &&
+                                  DecorationAt(s + 1) == 0 && IsAsciiLower(static_cast<std::uint8_t>(Form(s + 1).First()));
+    if (!unknownNounAfter) {
+      KeepPossessiveAsTyped(s);
+      return;
+    }
+    a = W(s + 1);
+    k = 1;
   }
   // A possessor in quotation marks of its own ('the "man's" car') keeps
   // them around its own words where it moves ('de auto van de "man"'): they
@@ -308,7 +320,8 @@ void PossessiveRule(std::int16_t s) {
   // mijn zus"), and the possessed noun takes the article in its place.
   Str255 determiner;
   if (!name && t == s && s > 1 && OrigGC(s - 1) == "a" && PartAt(s - 1, 1).ClassCode == "\x01" &&
-      IsOneOf(Form(s - 1), {"my", "your", "his", "her", "its", "our", "their"}) && GCAt(a, k) == "n") {
+      IsOneOf(Form(s - 1), {"my", "your", "his", "her", "its", "our", "their"}) &&
+      (GCAt(a, k) == "n" || ReadingAt(a).Source == 0)) {
     determiner = Text(s - 1).view();
     if (!determiner.empty()) determiner[1] = static_cast<char>(LoCaseChar(determiner.Byte(1)));
     KeepFirst(s - 1);

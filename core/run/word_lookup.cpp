@@ -390,6 +390,8 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
   Frame.Prefix = ' ';
   if (Frame.AnalysedCount < 1) Frame.AnalysedCount = Loop.TokenCount;
   if (CandidateReadings == nullptr) CandidateReadings = MakeReading(nullptr);
+  // An English possessive with an apostrophe alone ("boys'").
+  bool bareApostrophe = false;
   // 1
   if (!Found()) {
     // 2
@@ -462,6 +464,7 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
         apostrophe = n;
       }
       if (apostrophe > 1) {
+        bareApostrophe = apostrophe == n;
         Loop.PendingTokens[1] = token.Copy(1, apostrophe - 1);
         if (!Loop.WholeTokens[1].empty()) Loop.WholeTokens[1] = Loop.WholeTokens[1].Copy(1, apostrophe - 1);
         WordAnalysis.FormsReady[1] = 0;
@@ -475,6 +478,13 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
   // 7
   const Str255 typedWhole = Loop.WholeTokens[1];
   const std::int16_t source = AnalyzeTokenGroup(kWholeGroup);
+  // A possessor no dictionary knows keeps the form of its possessive in its
+  // form ("boys'" is no "boys's" when it is written as typed).
+  if (bareApostrophe && WordCount >= 1) {
+    for (TReading* r = FirstReadingOf(WordCount); r != nullptr; r = r->Next) {
+      if (r->Source == 0 && r->Role == "s" && !r->Form.EndsWith("'")) r->Form += '\'';
+    }
+  }
   Loop.ReadingsMade = false;
   Frame.AnalysedCount = 0;
   // A long token taken for a word by its beginning ("us" of "us$...") and

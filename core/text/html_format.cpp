@@ -377,7 +377,10 @@ void QueueTextChar(int c) {
     QueueMark(TakeBlanksAfter(NewRawMark(static_cast<std::uint8_t>(written[0]), std::string_view(written).substr(1))));
     return;
   }
-  if (b == '"' && !HtmlFormat.InAttribute) {
+  // A double quotation mark, or a typographic single one (an apostrophe
+  // typed as "’"), goes to the loop as the apostrophe and comes back as the
+  // document wrote it.
+  if ((b == '"' || (b == '\'' && c != '\'')) && !HtmlFormat.InAttribute) {
     std::string written;
     if (HtmlFormat.HtmlCharset != kCharsetUtf8) {
       written = OutputBytes(std::string(1, static_cast<char>(c)));
@@ -1555,9 +1558,9 @@ bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
   return text.Length() == 0 || (text == "*" && (flags & (2 | 8)) != 0);
 }
 
-// The text with the apostrophes that stand for the document's double
-// quotation marks written as the document wrote them (its class-4 marks, in
-// order: the opening one first).
+// The text with the apostrophes that stand for the document's quotation
+// marks written as the document wrote them (its class-4 marks, in order: the
+// opening one first).
 std::string WithQuotes(std::string_view text, const TMark* marks, std::uint8_t attrQuote) {
   std::vector<std::string_view> quotes;
   for (const TMark* m = marks; m != nullptr; m = m->Next) {
@@ -1565,6 +1568,26 @@ std::string WithQuotes(std::string_view text, const TMark* marks, std::uint8_t a
       quotes.emplace_back(reinterpret_cast<const char*>(m->Payload()), m->PayloadSize());
   }
   if (quotes.empty() || text.empty()) return HtmlTextBytes(text, attrQuote);
+  // Apostrophes inside the text too ("John’s", "van de “man”"): when the
+  // word brought a mark for each, they take the marks in order and the last
+  // one the last mark (a mark whose apostrophe the translation dropped, as
+  // that of a possessive "’s", is left out).
+  const std::size_t apostrophes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\''));
+  const bool inside = apostrophes > 0 && text.find('\'', 1) != std::string_view::npos &&
+                      text.find('\'', 1) < text.size() - 1;
+  if (inside && apostrophes <= quotes.size()) {
+    std::string out;
+    std::size_t seen = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\'') continue;
+      out += HtmlTextBytes(text.substr(from, i - from), attrQuote);
+      ++seen;
+      out += seen == apostrophes ? quotes.back() : quotes[seen - 1];
+      from = i + 1;
+    }
+    return out + HtmlTextBytes(text.substr(from), attrQuote);
+  }
   std::string open;
   std::string close;
   std::size_t used = 0;

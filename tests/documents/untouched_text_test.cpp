@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1\\ansicpg1252\\uc1 one line\\par next one.\\par}"},
         Document{"HtmlBlankAfterAnInlineEndTag", "html", 0, "<p>Use <code>ls</code> and <b>cd</b> now.</p>", ""},
         Document{"HtmlDoubleQuotes", "html", 0, "<p>He said \"yes\" and &quot;no&quot;.</p>", ""},
+        // Typographic quotation marks and apostrophes come back as typed,
+        // inside a word too.
+        Document{"HtmlTypographicQuotesAndApostrophes", "html", 0,
+                 "<p>It is John\xE2\x80\x99s gizmo, O\xE2\x80\x99"
+                 "Brien said \xE2\x80\x98yes\xE2\x80\x99 and "
+                 "\xE2\x80\x9Cno\xE2\x80\x9D.</p>",
+                 ""},
         Document{"HtmlUtf8WithoutDeclaration", "html", 0,
                  "<p>The caf\xC3\xA9 costs \xE2\x82\xAC"
                  "5.</p>",

@@ -149,6 +149,10 @@ TEST_F(DutchOutput, PossessivesFollowTheirNoun) {
       {"we : wij/n/2 | went : gingen/v | to : naar/p | the : de/t | doctor role=s : dokter/n/1 | . : ./!!",
        "wij | gingen | naar | de | dokter | ."},
       {"it : het/n/4 | is : is/v | the : de/t | man role=s : man/n/1 | . : ./!!", "het | is | de | man | ."},
+      // A word no dictionary knows, typed small, after a known possessor is
+      // its noun.
+      {"the : de/t | man role=s : man/n/1 | gizmo src=0 : gizmo | is : is/v | . : ./!!",
+       "de | gizmo | van de man | is | ."},
       // An unknown possessor with no noun after it that the rule knows keeps
       // its "'s", also where the word is longer than a part holds.
       {"i : ik/n/1 | saw : zag/v | dec=1 john role=s src=0 : John/n/1 | . : ./!!", "ik | zag | John's | ."},

@@ -137,8 +137,10 @@ TEST(HtmlReader, Windows1252DeclarationMapsItsQuotationMarks) {
       "\x93"
       "a\x94 \x91"
       "b\x92 \xE9");
-  // Double quotation marks reach the loop as apostrophes with their form kept.
-  EXPECT_EQ(html.Trace(), kMeta + "'{\x04\xE2\x80\x9C}a'{\x04\xE2\x80\x9D} 'b' \xE9");
+  // Quotation marks, double and single, reach the loop as apostrophes with
+  // their form kept.
+  EXPECT_EQ(html.Trace(),
+            kMeta + "'{\x04\xE2\x80\x9C}a'{\x04\xE2\x80\x9D} '{\x04\xE2\x80\x98}b'{\x04\xE2\x80\x99} \xE9");
   EXPECT_EQ(HtmlFormat.HtmlCharset, kCharsetLatin1);
 }
 
@@ -226,7 +228,7 @@ TEST_P(Utf8Trace, IsNarrowedOrEscaped) {
 INSTANTIATE_TEST_SUITE_P(Html, Utf8Trace,
                          ::testing::Values(Utf8Case{"Latin1", "caf\xC3\xA9", "caf\xE9"},
                                            Utf8Case{"QuotesNarrowed", "\xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x99",
-                                                    "'{\x04\xE2\x80\x9C}x'{\x04\xE2\x80\x9D} '"},
+                                                    "'{\x04\xE2\x80\x9C}x'{\x04\xE2\x80\x9D} '{\x04\xE2\x80\x99}"},
                                            // Characters without a byte travel as escapes, also
                                            // those whose low bits look like '"' or '<'.
                                            Utf8Case{"Dash",
