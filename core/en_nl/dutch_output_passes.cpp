@@ -284,8 +284,8 @@ void PossessiveRule(std::int16_t s) {
     // A known possessor before a word no dictionary knows, typed small
     // ("the man's gizmo"): that word is its noun ("de gizmo van de man").
     const bool unknownNounAfter = s < WordCount && ReadingAt(s).Source > 0 && GC(s) == "n" &&
-                                  ReadingAt(s + 1).Source == 0 &&
-                                  DecorationAt(s + 1) == 0 && IsAsciiLower(static_cast<std::uint8_t>(Form(s + 1).First()));
+                                  ReadingAt(s + 1).Source == 0 && DecorationAt(s + 1) == 0 &&
+                                  IsAsciiLower(static_cast<std::uint8_t>(Form(s + 1).First()));
     if (!unknownNounAfter) {
       KeepPossessiveAsTyped(s);
       return;

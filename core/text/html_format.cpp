@@ -1573,8 +1573,8 @@ std::string WithQuotes(std::string_view text, const TMark* marks, std::uint8_t a
   // one the last mark (a mark whose apostrophe the translation dropped, as
   // that of a possessive "’s", is left out).
   const std::size_t apostrophes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\''));
-  const bool inside = apostrophes > 0 && text.find('\'', 1) != std::string_view::npos &&
-                      text.find('\'', 1) < text.size() - 1;
+  const bool inside =
+      apostrophes > 0 && text.find('\'', 1) != std::string_view::npos && text.find('\'', 1) < text.size() - 1;
   if (inside && apostrophes <= quotes.size()) {
     std::string out;
     std::size_t seen = 0;

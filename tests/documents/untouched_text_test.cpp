@@ -119,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Brien said \xE2\x80\x98yes\xE2\x80\x99 and "
                  "\xE2\x80\x9Cno\xE2\x80\x9D.</p>",
                  ""},
+        Document{"RtfTypographicApostrophes", "rtf", 0,
+                 "{\\rtf1\\ansi It is John\\rquote s gizmo, O\\rquote Brien said \\ldblquote no\\rdblquote .\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 It is John\\rquote s gizmo, O\\rquote Brien said \\ldblquote "
+                 "no\\rdblquote .\\par}"},
         Document{"HtmlUtf8WithoutDeclaration", "html", 0,
                  "<p>The caf\xC3\xA9 costs \xE2\x82\xAC"
                  "5.</p>",
