@@ -254,13 +254,18 @@ void WriteSentenceParts() {
   // ended as sentences do (".", "!", "?", an ellipsis). A sentence cut by the
   // layout (a line break tag, a paragraph without a full stop) or by ";" or
   // ":" goes on as the text was written. A word no dictionary knows, typed
-  // small, is written as typed there too: it is a name or a command
-  // ("iptables", "dpkg"), which a capital would change.
+  // small and written as typed, stays so there too: it is a name or a
+  // command ("iptables", "dpkg"), which a capital would change.
   const ShortString<1>& before = SentenceWriter.PreviousSentenceEnd;
   const bool sentenceBegins =
       before.empty() || before == "." || before == "!" || before == "?" || before.Byte(1) == 133;
   const int typed = Sentence[f].Decoration;
-  const bool unknownTypedSmall = ReadingAt(f).Source == 0 && typed < kDecorationUnchanged && typed % 3 == 0;
+  const TReading& opening = ReadingAt(f);
+  const std::string_view form = opening.Form.view();
+  const std::string_view written = opening.Parts[1].Text.view();
+  const std::size_t shorter = std::min(form.size(), written.size());
+  const bool asTyped = shorter > 0 && form.substr(0, shorter) == written.substr(0, shorter);
+  const bool unknownTypedSmall = opening.Source == 0 && asTyped && typed < kDecorationUnchanged && typed % 3 == 0;
   if (sentenceBegins && !unknownTypedSmall && !IsVerbatim(FirstReadingOf(f))) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
