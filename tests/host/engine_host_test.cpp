@@ -295,6 +295,8 @@ TEST_F(EngineHost, ControlBytesInsideADocumentAreRefusedNotTheEnd) {
       {"0x1A in text", "eof.txt", "Hello world.\x1A The dog walks.\n"s, true},
       {"NUL in HTML", "nul.html", "<html><body><p>Hello\0 world</p><p>The dog</p></body></html>"s, true},
       {"NUL in RTF", "nul.rtf", "{\\rtf1 Hello\0 world.\\par The dog.\\par}"s, true},
+      // A backslash does not make a NUL a symbol: the reader ends there too.
+      {"NUL after a backslash in RTF", "nul2.rtf", "{\\rtf1 Hello\\\0 world.\\par The dog.\\par}"s, true},
   };
   for (const auto& c : refused) {
     const std::string input = dir_.Write(c.file, c.content);
