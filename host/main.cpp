@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <deque>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -629,8 +630,25 @@ int TranslateText(const Options& options, const std::string& input, const std::s
   g_showProgress = isatty(STDERR_FILENO) == 1 && 2 * reader.Total() >= kProgressFrom;
   std::string readError;
   std::string writeError;
-  auto next = [&](std::u16string& block) { return reader.Next(block, readError); };
-  auto translated = [&](const std::u16string& text) {
+  // The core writes no blanks after a text's last word: those that ended a
+  // block cut inside a paragraph go back after its translation, or the last
+  // word of one block would run into the first of the next.
+  std::deque<std::u16string> trailingBlanks;
+  auto next = [&](std::u16string& block) {
+    if (!reader.Next(block, readError)) return false;
+    const std::size_t kept = block.find_last_not_of(u" \t");
+    const bool last = reader.Consumed() >= reader.Total();
+    trailingBlanks.push_back(kept == std::u16string::npos || last ? std::u16string() : block.substr(kept + 1));
+    return true;
+  };
+  auto translated = [&](const std::u16string& translation) {
+    std::u16string text = translation;
+    if (!trailingBlanks.empty()) {
+      const std::u16string blanks = std::move(trailingBlanks.front());
+      trailingBlanks.pop_front();
+      const char16_t last = text.empty() ? u'\n' : text.back();
+      if (last != u' ' && last != u'\t' && last != u'\n' && last != u'\r') text += blanks;
+    }
     if (!writer.Write(text, writeError)) return false;
     const std::int64_t total = std::max<std::int64_t>(reader.Total(), 1);
     ShowProgress(static_cast<std::int32_t>(std::min<std::int64_t>(100, 100 * reader.Consumed() / total)));

@@ -21,10 +21,16 @@ bool IsBlank(char16_t u) { return u == u' ' || u == u'\t'; }
 bool IsLineBreak(char16_t u) { return u == u'\r' || u == u'\n'; }
 
 // How well a block ending before text[p] fits: 3 where the whole text would
-// read the same, 2 a blank line, 1 a line end, 0 a blank, -1 nowhere else.
+// read the same, 2 a blank line, 1 a line end or a blank between sentences,
+// 0 another blank, -1 nowhere else.
 int CutQuality(std::u16string_view text, std::size_t p) {
   const char16_t before = text[p - 1];
-  if (before == u' ') return 0;
+  if (before == u' ') {
+    // A blank after a sentence's end, before a capital, cuts between two
+    // sentences; any other blank may cut one in two.
+    const bool sentenceEnd = p >= 2 && (text[p - 2] == u'.' || text[p - 2] == u'!' || text[p - 2] == u'?');
+    return sentenceEnd && p < text.size() && text[p] >= u'A' && text[p] <= u'Z' ? 1 : 0;
+  }
   if (before != u'\n') return -1;
   const bool blankLine = p >= 4 && text.substr(p - 4, 4) == u"\r\n\r\n";
   if (!blankLine || p >= text.size() || IsBlank(text[p]) || IsLineBreak(text[p])) return 1;

@@ -196,11 +196,93 @@ void KeepPossessiveAsTyped(std::int16_t s) {
   for (TReading* r = FirstReadingOf(s); r != nullptr; r = r->Next) {
     if (r->Source != 0 || !(r->Role == "s")) continue;
     Str255 text = PartOneText(*r);
-    if (text.empty() || text.EndsWith("'s") || text.Length() + 2 > Str255::Capacity()) continue;
-    text += "'s";
+    // "boys'" keeps its apostrophe alone.
+    const std::string_view ending = r->Form.EndsWith("'") ? "'" : "'s";
+    if (text.empty() || text.EndsWith(ending) || text.Length() + ending.size() > Str255::Capacity()) continue;
+    text += ending;
     r->Parts[1].Text = text;
     if (text.Length() > kPartTextCapacity) KeepWholeText(r, text.view());
   }
+}
+
+bool HasLeadingQuote(int d) { return (d >= 3 && d <= 5) || (d >= 9 && d <= 11); }
+bool HasTrailingQuote(int d) { return d >= 6 && d <= 11; }
+
+// Words t..s stand in quotation marks of their own, held in their part 1
+// texts (no longer text kept whole).
+bool QuotedOnItsOwn(std::int16_t t, std::int16_t s) {
+  if (!HasLeadingQuote(DecorationAt(t)) || !HasTrailingQuote(DecorationAt(s))) return false;
+  for (std::int16_t x = t; x <= s; ++x) {
+    for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+      if (WholeTextOf(*r) != nullptr) return false;
+      const ShortString<29>& text = r->Parts[1].Text;
+      if (x == t && !text.StartsWith("'")) return false;
+      if (x == s && !text.EndsWith("'")) return false;
+    }
+  }
+  return true;
+}
+
+void TakeOwnQuotes(std::int16_t t, std::int16_t s) {
+  for (TReading* r = FirstReadingOf(t); r != nullptr; r = r->Next) r->Parts[1].Text.Delete(1, 1);
+  for (TReading* r = FirstReadingOf(s); r != nullptr; r = r->Next) {
+    ShortString<29>& text = r->Parts[1].Text;
+    text.SetLength(text.Length() - 1);
+  }
+  Sentence[t].Decoration = static_cast<std::uint8_t>(Sentence[t].Decoration - 3);
+  Sentence[s].Decoration = static_cast<std::uint8_t>(Sentence[s].Decoration - 6);
+}
+
+void GiveOwnQuotesBack(std::int16_t t, std::int16_t s) {
+  for (TReading* r = FirstReadingOf(t); r != nullptr; r = r->Next) {
+    Str255 text("'");
+    text += r->Parts[1].Text.view();
+    r->Parts[1].Text = text;
+  }
+  for (TReading* r = FirstReadingOf(s); r != nullptr; r = r->Next) r->Parts[1].Text += '\'';
+  Sentence[t].Decoration = static_cast<std::uint8_t>(Sentence[t].Decoration + 3);
+  Sentence[s].Decoration = static_cast<std::uint8_t>(Sentence[s].Decoration + 6);
+}
+
+void GiveClosingQuote(std::int16_t x) {
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    Str255 text = PartOneText(*r);
+    text += '\'';
+    r->Parts[1].Text = text;
+    if (text.Length() > kPartTextCapacity) KeepWholeText(r, text.view());
+  }
+}
+
+bool IsTitle(long x) {
+  return DecorationAt(x) == 1 &&
+         IsOneOf(Form(x), {"mr.", "mrs.", "ms.", "dr.", "prof.", "mr", "mrs", "ms", "dr", "prof"});
+}
+
+// A possessive that ends the clause after a form of "be" ("It is the man's.",
+// "The car is John's"): the possession reads "van" before the possessor's
+// noun phrase ("Het is van de man."). True when it was written so.
+bool PredicatePossessiveRule(std::int16_t s) {
+  if (s < WordCount && !IsOneOf(Form(s + 1), {".", ",", ";", ":", "!", "?"})) return false;
+  // The possessor's noun phrase: its adjectives, its article or possessive
+  // word, the first name or title of a name.
+  std::int16_t p = s;
+  if (s > 1 && DecorationAt(s) == 1 && (IsTitle(s - 1) || (DecorationAt(s - 1) == 1 && GC(s - 1) == "n"))) --p;
+  while (p > 1 && OrigGC(p - 1) == "a" && !(PartAt(p - 1, 1).ClassCode == "\x01")) --p;
+  if (p > 1 && (OrigGC(p - 1) == "t" || (OrigGC(p - 1) == "a" && PartAt(p - 1, 1).ClassCode == "\x01"))) --p;
+  if (p <= 1 || Lemma(p - 1) != "be") return false;
+  for (TReading* r = FirstReadingOf(p); r != nullptr; r = r->Next) {
+    // The word as it is written: a long unknown word is more than its part.
+    Str255 text("van ");
+    if (r->Source == 0) {
+      text += PartOneText(*r).view();
+      r->Parts[1].Text = text;
+      if (text.Length() > kPartTextCapacity) KeepWholeText(r, text.view());
+    } else {
+      text += GetPartText(p, PartOneText(*r).view()).view();
+      SetPartText(p, 1, *r, text.view());
+    }
+  }
+  return true;
 }
 
 // F3: the possessor of "'s" follows the possessed noun with "van": "the
@@ -209,22 +291,48 @@ void PossessiveRule(std::int16_t s) {
   std::int16_t a = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, a, k)) {
-    KeepPossessiveAsTyped(s);
-    return;
+    if (PredicatePossessiveRule(s)) return;
+    // A known possessor before a word no dictionary knows, typed small
+    // ("the man's gizmo"): that word is its noun ("de gizmo van de man").
+    const bool unknownNounAfter = s < WordCount && ReadingAt(s).Source > 0 && GC(s) == "n" &&
+                                  ReadingAt(s + 1).Source == 0 && DecorationAt(s + 1) == 0 &&
+                                  IsAsciiLower(static_cast<std::uint8_t>(Form(s + 1).First()));
+    if (!unknownNounAfter) {
+      KeepPossessiveAsTyped(s);
+      return;
+    }
+    a = W(s + 1);
+    k = 1;
   }
+  // A possessor in quotation marks of its own ('the "man's" car') keeps
+  // them around its own words where it moves ('de auto van de "man"'): they
+  // come off here, and go back on its texts after the move. (A word longer
+  // than a part holds keeps them where they were typed.)
+  std::int16_t q = 0;
+  if (HasLeadingQuote(DecorationAt(s)) && HasTrailingQuote(DecorationAt(s))) {
+    q = s;
+  } else if (s > 1 && HasTrailingQuote(DecorationAt(s)) && !HasLeadingQuote(DecorationAt(s)) &&
+             HasLeadingQuote(DecorationAt(s - 1)) && !HasTrailingQuote(DecorationAt(s - 1))) {
+    q = W(s - 1);
+  }
+  if (q != 0 && !QuotedOnItsOwn(q, s)) q = 0;
+  if (q != 0) TakeOwnQuotes(q, s);
   // A title before a name goes with it: "Mr. Smith's car" reads "de auto
   // van Mr. Smith".
-  const bool title = s > 1 && DecorationAt(s) == 1 && DecorationAt(s - 1) == 1 &&
-                     IsOneOf(Form(s - 1), {"mr.", "mrs.", "ms.", "dr.", "prof.", "mr", "mrs", "ms", "dr", "prof"});
+  const bool title = s > 1 && DecorationAt(s) == 1 && IsTitle(s - 1);
   const bool twoWordName =
       title || (s > 1 && GC(s - 1) == "n" && DecorationAt(s - 1) == 1 && Mark(s - 1) != kPlaceMark);
   const std::int16_t t = twoWordName ? W(s - 1) : s;
+  // Quotation marks around more than the possessor stay where they were.
+  if (q != 0 && q != t) GiveOwnQuotesBack(q, s);
+  const bool quoted = q != 0 && q == t;
   const bool name = DecorationAt(t) == 1;
   // "my sister's bike": the possessive word goes with its possessor ("van
   // mijn zus"), and the possessed noun takes the article in its place.
   Str255 determiner;
   if (!name && t == s && s > 1 && OrigGC(s - 1) == "a" && PartAt(s - 1, 1).ClassCode == "\x01" &&
-      IsOneOf(Form(s - 1), {"my", "your", "his", "her", "its", "our", "their"}) && GCAt(a, k) == "n") {
+      IsOneOf(Form(s - 1), {"my", "your", "his", "her", "its", "our", "their"}) &&
+      (GCAt(a, k) == "n" || ReadingAt(a).Source == 0)) {
     determiner = Text(s - 1).view();
     if (!determiner.empty()) determiner[1] = static_cast<char>(LoCaseChar(determiner.Byte(1)));
     KeepFirst(s - 1);
@@ -240,8 +348,10 @@ void PossessiveRule(std::int16_t s) {
     if (p1.GrammarCode != "n" && !(name && r->Source == 0) && !title) continue;
     // The word as it is written: a long unknown word is more than its part.
     const Str255 written = PartOneText(*r);
+    const std::string_view quote = quoted ? "'" : "";
     if (name) {
       Str255 text("van ");
+      text += quote;
       text += written.view();
       p1.Text = text;
       if (text.Length() > kPartTextCapacity) KeepWholeText(r, text.view());
@@ -249,10 +359,12 @@ void PossessiveRule(std::int16_t s) {
       Str255 text("van ");
       text += determiner.view();
       text += ' ';
+      text += quote;
       text += GetPartText(t, written.view()).view();
       SetPartText(t, 1, *r, text.view());
     } else {
       Str255 text(p1.ClassCode == "4" ? "van het " : "van de ");
+      text += quote;
       text += GetPartText(t, written.view()).view();
       SetPartText(t, 1, *r, text.view());
     }
@@ -284,10 +396,17 @@ void PossessiveRule(std::int16_t s) {
     const std::int16_t opener = a > s + 1 ? W(s + 1) : a;
     const std::int16_t part = opener == a ? k : 1;
     TReading& first = First(opener);
+    // The word keeps its capital as typed and the article takes none:
+    // "de Dogggg", not "De dogggg".
     Str255 text(article);
-    text += part == 1 ? GetPartText(opener, PartOneText(first).view()).view()
-                      : GetPartText(opener, first.Parts[part]).view();
-    SetPartText(opener, part, first, text.view());
+    if (part == 1) {
+      text += PartOneText(first).view();
+      first.Parts[1].Text = text;
+      if (text.Length() > kPartTextCapacity) KeepWholeText(&first, text.view());
+    } else {
+      text += GetPartText(opener, first.Parts[part]).view();
+      SetPartText(opener, part, first, text.view());
+    }
   }
   // A compound head ("the man's car key") or a head before its verb takes
   // the possessor after its last noun.
@@ -304,6 +423,8 @@ void PossessiveRule(std::int16_t s) {
     MoveWordBefore(W(a + 1), s);
     MoveWordBefore(a, W(s - 1));
   }
+  // The possessor's last word now stands at a.
+  if (quoted) GiveClosingQuote(a);
 }
 
 // F4: "om ... om te": only the first "om" is written.
@@ -481,8 +602,15 @@ void ArticleTheRule(std::int16_t s) {
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k)) return;
+  // A possessor's article keeps the "van" of its possession ("Het is van
+  // de man.").
+  const bool possession = PartAt(s, 1).Text.StartsWith("van ");
   KeepFirst(s);
-  SetText(s, ClassAt(h, k) == "4" ? "het" : "de");
+  if (possession) {
+    SetText(s, ClassAt(h, k) == "4" ? "van het" : "van de");
+  } else {
+    SetText(s, ClassAt(h, k) == "4" ? "het" : "de");
+  }
 }
 
 // S4: a bare noun after a one-word preposition takes the article: "to

@@ -184,6 +184,14 @@ std::uint16_t IrregularFormSlot(int slot) {
   return value <= IrregularFormCount ? value : 0;
 }
 
+// "-es" alone follows a sibilant or an "o" ("boxes", "wishes", "goes");
+// after any other letter the "e" is the stem's ("games"), so "James" is no
+// form of "jam".
+bool TakesEsEnding(std::string_view stem) {
+  return !stem.empty() && (std::string_view("sxzo").find(stem.back()) != std::string_view::npos ||
+                           stem.ends_with("ch") || stem.ends_with("sh"));
+}
+
 bool IsAcceptableEnding(std::string_view rest) {
   return rest.empty() ||
          std::find(kAcceptableEndings.begin(), kAcceptableEndings.end(), rest) != kAcceptableEndings.end();
@@ -245,7 +253,7 @@ void GenerateWordForms(int p) {
       addTyped();
       add(cut(3), "y");
     } else if (t.ends_with("es")) {
-      add(cut(2));
+      if (TakesEsEnding(cut(2))) add(cut(2));
       add(cut(2), "e");
       addTyped();
     } else if (last == 's') {
@@ -481,6 +489,7 @@ void AnalyzeEnglishWord(std::int16_t tokenCount, const TokenGroup& tokens) {
     const std::size_t length = hit >> 24;
     s.Rest = s.CurrentWord.Copy(length + 1);
     if (!IsAcceptableEnding(s.Rest)) continue;
+    if (s.Rest == "es" && !TakesEsEnding(s.CurrentWord.view().substr(0, length))) continue;
     s.Stem = s.CurrentWord.Copy(1, length);
     wa.FormsDerived[1] = 0;
     wa.ChosenForm[1] = 1;

@@ -70,7 +70,13 @@ bool HoldsEndCharacterInside(const char* path, std::uint8_t format) {
     // A control word: \bin and its number skip that many bytes.
     std::string letters;
     while ((c = std::getc(file)) != EOF && c >= 'a' && c <= 'z' && letters.size() < 32) letters += static_cast<char>(c);
-    if (letters.empty()) continue;  // an escaped symbol: the byte after the backslash is taken
+    if (letters.empty()) {
+      // An escaped symbol: the byte after the backslash is taken, but a NUL
+      // there still ends what the reader reads.
+      if (c == 0) ended = true;
+      if (c == EOF) break;
+      continue;
+    }
     std::int64_t number = 0;
     bool digits = false;
     if (c == '-') c = std::getc(file);

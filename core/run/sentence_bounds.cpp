@@ -683,6 +683,7 @@ void ForceSentenceEnd() {
     slot = TWordSlot{};
     slot.FirstReading = MakeOwnReading("", "*", "!!");
     slot.ReadingCount = 1;
+    KeepSpacingAcrossCut(slot.FirstReading);
   }
   TranslateSentence();
   // The sentence was cut for its length alone: the next word goes on with

@@ -39,6 +39,10 @@ SourceSpacing SpacingOf(const TReading* reading) {
 // written as typed; otherwise 0.
 std::uint32_t LastWrittenSequence = 0;
 
+// The end of a sentence cut for its length alone: the text goes on after it
+// as it was typed, so it leaves the spacing of the word before it in place.
+const TReading* LengthCutEnd = nullptr;
+
 bool IsSilent(std::string_view text) { return text.empty() || text == "*"; }
 
 // In alternatives mode, the dictionary readings freed while the sentence was
@@ -266,8 +270,13 @@ void WriteWord(std::int16_t w) {
         }
       }
     }
-    // A word that wrote nothing (a text end) keeps no spacing either.
-    LastWrittenSequence = !wroteText ? 0 : spacing.Through != 0 ? spacing.Through : spacing.Sequence;
+    // A word that wrote nothing (a text end) keeps no spacing either; the
+    // end of a sentence cut for its length is no end of the text.
+    if (wroteText) {
+      LastWrittenSequence = spacing.Through != 0 ? spacing.Through : spacing.Sequence;
+    } else if (first != LengthCutEnd) {
+      LastWrittenSequence = 0;
+    }
   } else {
     LastWrittenSequence = 0;
   }
@@ -301,11 +310,20 @@ void WriteSentenceParts() {
   // A capital is forced at the start of the text and after a sentence that
   // ended as sentences do (".", "!", "?", an ellipsis). A sentence cut by the
   // layout (a line break tag, a paragraph without a full stop) or by ";" or
-  // ":" goes on as the text was written.
+  // ":" goes on as the text was written. A word no dictionary knows, typed
+  // small and written as typed, stays so there too: it is a name or a
+  // command ("iptables", "dpkg"), which a capital would change.
   const ShortString<1>& before = SentenceWriter.PreviousSentenceEnd;
   const bool sentenceBegins =
       before.empty() || before == "." || before == "!" || before == "?" || before.Byte(1) == 133;
-  if (sentenceBegins && !IsVerbatim(FirstReadingOf(f))) {
+  const int typed = Sentence[f].Decoration;
+  const TReading& opening = ReadingAt(f);
+  const std::string_view form = opening.Form.view();
+  const std::string_view written = opening.Parts[1].Text.view();
+  const std::size_t shorter = std::min(form.size(), written.size());
+  const bool asTyped = shorter > 0 && form.substr(0, shorter) == written.substr(0, shorter);
+  const bool unknownTypedSmall = opening.Source == 0 && asTyped && typed < kDecorationUnchanged && typed % 3 == 0;
+  if (sentenceBegins && !unknownTypedSmall && !IsVerbatim(FirstReadingOf(f))) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
     if (Direction == kEnglishToDutch && text == "'s" && ReadingAt(f).PartsAllocated >= 2) {
@@ -376,7 +394,10 @@ void ForgetWholeTexts() {
   ForgetAllWholeTexts();
   SpacedReadings().clear();
   VerbatimReadings().clear();
+  LengthCutEnd = nullptr;
 }
+
+void KeepSpacingAcrossCut(const TReading* end) { LengthCutEnd = end; }
 
 void KeepVerbatim(const TReading* reading) {
   if (!IsVerbatim(reading)) VerbatimReadings().push_back(reading);
@@ -396,6 +417,7 @@ void ForgetReading(const TReading* reading) {
   ForgetWholeText(reading);
   std::erase_if(SpacedReadings(), [reading](const auto& kept) { return kept.first == reading; });
   std::erase(VerbatimReadings(), reading);
+  if (reading == LengthCutEnd) LengthCutEnd = nullptr;
 }
 
 namespace {

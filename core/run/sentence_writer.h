@@ -64,6 +64,9 @@ void KeepSourceSpacing(const TReading* reading, const SourceSpacing& spacing);
 // the capital at the start of a sentence changes it.
 void KeepVerbatim(const TReading* reading);
 bool IsVerbatim(const TReading* reading);
+// The end that cuts a sentence grown too long: the word after it is spaced
+// from the word before it as in the source (a long word goes on whole).
+void KeepSpacingAcrossCut(const TReading* end);
 // At the start of a call: no word was written yet.
 void ForgetWrittenSpacing();
 

@@ -398,6 +398,30 @@ bool ProcessNextCharacter() {
   return false;
 }
 
+// Whether a quotation opened before token k of the sentence is still open:
+// a quote mark after a word there closes it rather than marking a possessive.
+bool QuotationOpenBefore(int k) {
+  bool open = false;
+  auto note = [&open](int d) {
+    if (d < 0 || d >= kDecorationUnchanged) return;
+    const int quote = d / 3;
+    if (quote == 1 || quote == 3) open = quote == 1;
+    if (quote == 2) open = false;
+  };
+  for (std::int16_t w = 1; w <= WordCount; ++w) note(Sentence[w].Decoration);
+  for (int i = 1; i < k; ++i) note(WordAnalysis.TokenDecoration[i]);
+  return open;
+}
+
+// "boys'", "James'": in English an apostrophe after a final "s", outside a
+// quotation, is the possessive of the word (the lookup reads it so), not a
+// closing quotation mark.
+bool IsPossessiveApostrophe(const Str255& text, bool leadingQuote, int k) {
+  const std::size_t n = text.Length();
+  return Direction == kEnglishToDutch && !leadingQuote && n >= 3 && text[n] == '\'' && text[n - 1] == 's' &&
+         IsAsciiLower(static_cast<std::uint8_t>(text[n - 2])) && !QuotationOpenBefore(k);
+}
+
 }  // namespace
 
 void FinishToken() {
@@ -420,7 +444,8 @@ void FinishToken() {
   bool typedValid = true;
   // 3: quote marks around the token are recorded in the decoration
   if (text.Length() >= 2) {
-    if (IsQuoteChar(text.First())) {
+    const bool leadingQuote = IsQuoteChar(text.First());
+    if (leadingQuote) {
       text.Delete(1, 1);
       typed.Delete(1, 1);
       decoration = static_cast<std::uint8_t>(decoration + 3);
@@ -430,6 +455,8 @@ void FinishToken() {
         // "goin'" is "going"
         text[text.Length()] = 'g';
         typed[typed.Length()] = 'g';
+      } else if (IsPossessiveApostrophe(text, leadingQuote, k)) {
+        // kept: the lookup reads the possessive
       } else {
         text.Delete(text.Length(), 1);
         typed.Delete(typed.Length(), 1);

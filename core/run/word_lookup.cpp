@@ -411,6 +411,8 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
   Frame.Prefix = ' ';
   if (Frame.AnalysedCount < 1) Frame.AnalysedCount = Loop.TokenCount;
   if (CandidateReadings == nullptr) CandidateReadings = MakeReading(nullptr);
+  // An English possessive with an apostrophe alone ("boys'").
+  bool bareApostrophe = false;
   // 1
   if (!Found()) {
     // 2
@@ -483,6 +485,7 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
         apostrophe = n;
       }
       if (apostrophe > 1) {
+        bareApostrophe = apostrophe == n;
         Loop.PendingTokens[1] = token.Copy(1, apostrophe - 1);
         if (!Loop.WholeTokens[1].empty()) Loop.WholeTokens[1] = Loop.WholeTokens[1].Copy(1, apostrophe - 1);
         WordAnalysis.FormsReady[1] = 0;
@@ -496,6 +499,13 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
   // 7
   const Str255 typedWhole = Loop.WholeTokens[1];
   const std::int16_t source = AnalyzeTokenGroup(kWholeGroup);
+  // A possessor no dictionary knows keeps the form of its possessive in its
+  // form ("boys'" is no "boys's" when it is written as typed).
+  if (bareApostrophe && WordCount >= 1) {
+    for (TReading* r = FirstReadingOf(WordCount); r != nullptr; r = r->Next) {
+      if (r->Source == 0 && r->Role == "s" && !r->Form.EndsWith("'")) r->Form += '\'';
+    }
+  }
   Loop.ReadingsMade = false;
   Frame.AnalysedCount = 0;
   // A long token taken for a word by its beginning ("us" of "us$...") and
@@ -556,8 +566,11 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (partKind == kWholeGroup && d >= 9 && d <= 11 && Frame.Prefix == '-') d -= 3;
   std::int16_t readingCount = 1;
   if (Found() && IsUnlistedName(d)) {
+    // A name stays a possessor ("James' car", "Mark's car").
+    const bool possessive = CandidateReadings->Role == "s";
     FreeReadingChain(CandidateReadings);
     CandidateReadings = MakeReading(nullptr);
+    if (possessive) CandidateReadings->Role = "s";
     ExpressionText = Loop.PendingTokens[1];
   }
   if (!Found()) {

@@ -279,8 +279,14 @@ void HoldByte(int b) {
   if (b >= 0) HtmlFormat.HeldByte = b;
 }
 
+// What a byte sequence that is not UTF-8 reads as: the replacement
+// character U+FFFD, once for each sequence (a lead byte with the
+// continuation bytes it has, or a stray byte), as browsers decode it.
+constexpr int kReplacementCharacter = 0xFFFD;
+
 // The next character of the text: a byte, or with UTF-8 input a code point
-// (above 0xFFFF included); '_' for a sequence that is not UTF-8; -1 at the end.
+// (above 0xFFFF included; U+FFFD for a sequence that is not UTF-8); -1 at
+// the end.
 int ReadTextChar() {
   const int b = ReadRawByte();
   if (b < 0x80 || HtmlFormat.HtmlCharset != kCharsetUtf8) return b;
@@ -288,21 +294,22 @@ int ReadTextChar() {
   while (ones < 8 && (b & (0x80 >> ones)) != 0) ++ones;
   // A continuation byte cannot start a character; 7 and 8 leading ones are
   // no UTF-8 at all.
-  if (ones == 1 || ones >= 7) return '_';
+  if (ones == 1 || ones >= 7) return kReplacementCharacter;
   std::uint32_t cp = static_cast<std::uint32_t>(b) & (0x7Fu >> ones);
   for (int i = 1; i < ones; ++i) {
     const int next = ReadRawByte();
-    if (next < 0) return '_';
+    if (next < 0) return kReplacementCharacter;
     if ((next & 0xC0) != 0x80) {
       // The byte begins something else and is read again.
       HoldByte(next);
-      return '_';
+      return kReplacementCharacter;
     }
     cp = (cp << 6) | static_cast<std::uint32_t>(next & 0x3F);
   }
-  // A character in more bytes than it needs could pose as '<' or '&'.
+  // A character in more bytes than it needs could pose as '<' or '&'; a
+  // surrogate is no character of its own.
   static constexpr std::uint32_t kLeast[7] = {0, 0, 0x80, 0x800, 0x10000, 0x200000, 0x4000000};
-  if (cp < kLeast[ones] || cp > 0x10FFFF) return '_';
+  if (cp < kLeast[ones] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacementCharacter;
   return static_cast<int>(cp);
 }
 
@@ -370,7 +377,10 @@ void QueueTextChar(int c) {
     QueueMark(TakeBlanksAfter(NewRawMark(static_cast<std::uint8_t>(written[0]), std::string_view(written).substr(1))));
     return;
   }
-  if (b == '"' && !HtmlFormat.InAttribute) {
+  // A double quotation mark, or a typographic single one (an apostrophe
+  // typed as "’"), goes to the loop as the apostrophe and comes back as the
+  // document wrote it.
+  if ((b == '"' || (b == '\'' && c != '\'')) && !HtmlFormat.InAttribute) {
     std::string written;
     if (HtmlFormat.HtmlCharset != kCharsetUtf8) {
       written = OutputBytes(std::string(1, static_cast<char>(c)));
@@ -1548,9 +1558,9 @@ bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
   return text.Length() == 0 || (text == "*" && (flags & (2 | 8)) != 0);
 }
 
-// The text with the apostrophes that stand for the document's double
-// quotation marks written as the document wrote them (its class-4 marks, in
-// order: the opening one first).
+// The text with the apostrophes that stand for the document's quotation
+// marks written as the document wrote them (its class-4 marks, in order: the
+// opening one first).
 std::string WithQuotes(std::string_view text, const TMark* marks, std::uint8_t attrQuote) {
   std::vector<std::string_view> quotes;
   for (const TMark* m = marks; m != nullptr; m = m->Next) {
@@ -1558,6 +1568,26 @@ std::string WithQuotes(std::string_view text, const TMark* marks, std::uint8_t a
       quotes.emplace_back(reinterpret_cast<const char*>(m->Payload()), m->PayloadSize());
   }
   if (quotes.empty() || text.empty()) return HtmlTextBytes(text, attrQuote);
+  // Apostrophes inside the text too ("John’s", "van de “man”"): when the
+  // word brought a mark for each, they take the marks in order and the last
+  // one the last mark (a mark whose apostrophe the translation dropped, as
+  // that of a possessive "’s", is left out).
+  const std::size_t apostrophes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\''));
+  const bool inside =
+      apostrophes > 0 && text.find('\'', 1) != std::string_view::npos && text.find('\'', 1) < text.size() - 1;
+  if (inside && apostrophes <= quotes.size()) {
+    std::string out;
+    std::size_t seen = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\'') continue;
+      out += HtmlTextBytes(text.substr(from, i - from), attrQuote);
+      ++seen;
+      out += seen == apostrophes ? quotes.back() : quotes[seen - 1];
+      from = i + 1;
+    }
+    return out + HtmlTextBytes(text.substr(from), attrQuote);
+  }
   std::string open;
   std::string close;
   std::size_t used = 0;

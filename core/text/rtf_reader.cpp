@@ -699,6 +699,17 @@ Between TakeMarksBetweenSentences(bool header) {
   TextIoState& t = TextIo;
   TMark* collected = TakeLoopLeftovers();
   bool wrote = collected != nullptr;
+  // The end of what was collected: a long run of marks (thousands of empty
+  // groups) is appended to in constant time, not by walking it each time.
+  TMark* tail = LastMark(collected);
+  auto collect = [&](TMark* m) {
+    if (collected == nullptr) {
+      collected = m;
+    } else {
+      tail->Next = m;
+    }
+    tail = LastMark(m);
+  };
   for (;;) {
     if (r.Hidden && !t.Ended) {
       wrote = true;
@@ -716,7 +727,7 @@ Between TakeMarksBetweenSentences(bool header) {
         m->Next = nullptr;
         if (m->Class() == kRtfMarkDeferred) m = InPlace(m);
         if (header && m != nullptr) m = HeaderMark(m);
-        if (m != nullptr) AppendMark(collected, m);
+        if (m != nullptr) collect(m);
         m = next;
       }
       wrote = wrote || collected != nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/text/rtf_reader.h"
 #include "core/text/streams.h"
@@ -272,22 +273,49 @@ void TRtfWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flags
     if (!dash.empty()) {
       WriteString(dash);
     } else {
-      // 7. Quotation marks: outside a group they are taken from the word's
-      // marks; its alternatives keep them.
-      if (State == 0) {
-        if (text[1] == '\'') QuoteSlots[0] = FindMarkValue(marks, kRtfMarkWordQuote);
-        if (text[text.Length()] == '\'') QuoteSlots[1] = FindMarkValue(marks, kRtfMarkQuote);
+      // Apostrophes inside the text too ("John’s", "van de “man”"): when the
+      // word brought a quotation mark for each (the one that opened it
+      // first), they take the marks in order and the last one the last mark
+      // (a mark whose apostrophe the translation dropped, as that of a
+      // possessive "’s", is left out).
+      std::vector<std::uint8_t> kinds;
+      const std::uint8_t opening = FindMarkValue(marks, kRtfMarkWordQuote);
+      if (opening != 0) kinds.push_back(opening);
+      for (const TMark* m = marks; m != nullptr; m = m->Next) {
+        if (m->Class() == kRtfMarkQuote && m->PayloadSize() > 0) kinds.push_back(m->Payload()[0]);
       }
-      const bool leading = out[1] == '\'' && QuoteSlots[0] != 0;
-      if (leading) {
-        WriteQuoteWord(QuoteSlots[0]);
-        out.Delete(1, 1);
+      const std::string_view view = text.view();
+      const std::size_t apostrophes = static_cast<std::size_t>(std::count(view.begin(), view.end(), '\''));
+      const std::size_t inner = view.size() > 2 ? view.substr(1, view.size() - 2).find('\'') : std::string_view::npos;
+      if (State == 0 && inner != std::string_view::npos && apostrophes <= kinds.size()) {
+        std::size_t seen = 0;
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < view.size(); ++i) {
+          if (view[i] != '\'') continue;
+          WriteRtfText(view.substr(from, i - from));
+          ++seen;
+          WriteQuoteWord(seen == apostrophes ? kinds.back() : kinds[seen - 1]);
+          from = i + 1;
+        }
+        WriteRtfText(view.substr(from));
+      } else {
+        // 7. Quotation marks: outside a group they are taken from the word's
+        // marks; its alternatives keep them.
+        if (State == 0) {
+          if (text[1] == '\'') QuoteSlots[0] = FindMarkValue(marks, kRtfMarkWordQuote);
+          if (text[text.Length()] == '\'') QuoteSlots[1] = FindMarkValue(marks, kRtfMarkQuote);
+        }
+        const bool leading = out[1] == '\'' && QuoteSlots[0] != 0;
+        if (leading) {
+          WriteQuoteWord(QuoteSlots[0]);
+          out.Delete(1, 1);
+        }
+        const bool trailing = !out.empty() && out[out.Length()] == '\'' && QuoteSlots[1] != 0;
+        if (trailing) out.Delete(out.Length(), 1);
+        // 8.
+        WriteRtfText(out.view());
+        if (trailing) WriteQuoteWord(QuoteSlots[1]);
       }
-      const bool trailing = !out.empty() && out[out.Length()] == '\'' && QuoteSlots[1] != 0;
-      if (trailing) out.Delete(out.Length(), 1);
-      // 8.
-      WriteRtfText(out.view());
-      if (trailing) WriteQuoteWord(QuoteSlots[1]);
     }
   }
   // 9. Only what was opened is closed: the braces stay balanced.

@@ -333,6 +333,35 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
       if (!GroupOpen()) QuoteChars[1] = QuoteByte(ClosingQuoteMark(marks));
       out[length] = static_cast<char>(QuoteChars[1]);
     }
+    // Apostrophes inside the text too ("John’s", "van de “man”"): when the
+    // word brought a quote mark for each, they take the marks in order and
+    // the last one the last mark (a mark whose apostrophe the translation
+    // dropped, as that of a possessive "’s", is left out).
+    if (!GroupOpen() && length >= 3) {
+      std::size_t apostrophes = 0;
+      bool inside = false;
+      for (std::size_t i = 1; i <= length; ++i) {
+        if (text[i] != '\'') continue;
+        ++apostrophes;
+        inside = inside || (i > 1 && i < length);
+      }
+      std::size_t quoteMarks = 0;
+      const TMark* lastQuote = nullptr;
+      for (const TMark* m = marks; m != nullptr; m = m->Next) {
+        if (m->Class() != kMarkClassQuote) continue;
+        ++quoteMarks;
+        lastQuote = m;
+      }
+      if (inside && apostrophes <= quoteMarks) {
+        std::size_t seen = 0;
+        for (std::size_t i = 1; i <= length; ++i) {
+          if (text[i] != '\'') continue;
+          ++seen;
+          const TMark* m = seen == apostrophes ? lastQuote : QuoteMark(marks, static_cast<int>(seen));
+          out[i] = static_cast<char>(QuoteByte(MarkWord(*m)));
+        }
+      }
+    }
 
     // 5. Blanks, line breaks, indentation and delimiters before the text.
     const bool punctuation = IsNoBlankBefore(text);

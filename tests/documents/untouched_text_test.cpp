@@ -102,14 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, UntouchedText,
     ::testing::Values(
         Document{"BarAndStarAreText", "text", 0, "One | two and * three.", ""},
-        Document{"NoCapitalAtTheHundredthWord", "text", 0, Words(130), "W" + Words(130).substr(1)},
+        // A word no dictionary knows, typed small, takes no capital: not at
+        // the start of the text, not after a sentence cut for its length.
+        Document{"NoCapitalAtTheHundredthWord", "text", 0, Words(130), ""},
         Document{"NoCapitalAfterASemicolon", "text", 0, "The dog walks; the cat sleeps.", ""},
         Document{"DutchDiacriticsStay", "text", 1, "\xC3\x89\xC3\xA9n idee uit Belgi\xC3\xAB, \xC3\xA9\xC3\xA9n.", ""},
-        // Only the first word of the text is given a capital.
-        Document{"HtmlLineBreaksTakeNoCapital", "html", 0, "<p>one line<br>next line<br/>third.</p>",
-                 "<p>One line<br>next line<br/>third.</p>"},
+        Document{"HtmlLineBreaksTakeNoCapital", "html", 0, "<p>one line<br>next line<br/>third.</p>", ""},
+        Document{"RtfParagraphsTakeNoCapital", "rtf", 1, "{\\rtf1\\ansi one line\\par next one.\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 one line\\par next one.\\par}"},
         Document{"HtmlBlankAfterAnInlineEndTag", "html", 0, "<p>Use <code>ls</code> and <b>cd</b> now.</p>", ""},
         Document{"HtmlDoubleQuotes", "html", 0, "<p>He said \"yes\" and &quot;no&quot;.</p>", ""},
+        // Typographic quotation marks and apostrophes come back as typed,
+        // inside a word too.
+        Document{"HtmlTypographicQuotesAndApostrophes", "html", 0,
+                 "<p>It is John\xE2\x80\x99s gizmo, O\xE2\x80\x99"
+                 "Brien said \xE2\x80\x98yes\xE2\x80\x99 and "
+                 "\xE2\x80\x9Cno\xE2\x80\x9D.</p>",
+                 ""},
+        Document{"RtfTypographicApostrophes", "rtf", 0,
+                 "{\\rtf1\\ansi It is John\\rquote s gizmo, O\\rquote Brien said \\ldblquote no\\rdblquote .\\par}",
+                 "{\\rtf1\\ansicpg1252\\uc1 It is John\\rquote s gizmo, O\\rquote Brien said \\ldblquote "
+                 "no\\rdblquote .\\par}"},
         Document{"HtmlUtf8WithoutDeclaration", "html", 0,
                  "<p>The caf\xC3\xA9 costs \xE2\x82\xAC"
                  "5.</p>",
@@ -192,11 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "The " + std::string(78, 'w') + "'s" + std::string(20, 'x') + " walks.", ""},
         // The possessive rule puts "van" (and the article) before a long
         // possessor and the article before a long possessed noun: both come
-        // out whole.
+        // out whole, and a noun typed with a capital keeps it after its
+        // article.
         Document{"LongWordsAroundAPossessiveComeOutWhole", "text", 0,
                  "Mr. Smith's Car" + std::string(60, 'p') + " costs Q" + std::string(26, 'q') + "'s Dog" +
                      std::string(30, 'g') + ".",
-                 "De car" + std::string(60, 'p') + " van Mr. Smith costs De dog" + std::string(30, 'g') + " van Q" +
+                 "De Car" + std::string(60, 'p') + " van Mr. Smith costs de Dog" + std::string(30, 'g') + " van Q" +
                      std::string(26, 'q') + "."},
         // A possessor with no noun after it that the rule can move it behind
         // (an unknown word in lower case, or none) keeps its "'s": no word
@@ -211,6 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
         // after it is no possessive and stays.
         Document{"DoubleQuoteBetweenLettersStaysInTheWord", "text", 0, "It is \"here\"s Mr. Smith and big\"x too.", ""},
         Document{"HtmlLongWordComesBackWhole", "html", 0, "<p>The " + LongWord() + " walks.</p>", ""},
+        // A word longer than a sentence holds (100 pieces of 255 letters)
+        // goes on after the sentence is cut, with no blank put in.
+        Document{"WordLongerThanASentenceComesBackWhole", "text", 0,
+                 "The " + std::string(100000, 'a') + " walks and a" + std::string(30000, 'b') + ".", ""},
+        Document{"HtmlWordLongerThanASentenceComesBackWhole", "html", 0,
+                 "<p>The " + std::string(60000, 'a') + " walks.</p>", ""},
         Document{"RtfLongWordComesBackWhole", "rtf", 0, "{\\rtf1\\ansi The " + LongWord() + " walks.\\par}",
                  "{\\rtf1\\ansicpg1252\\uc1 The " + LongWord() + " walks.\\par}"},
         // Formatting inside a long word goes after all of it, as after a

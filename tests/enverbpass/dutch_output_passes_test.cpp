@@ -138,8 +138,21 @@ TEST_F(DutchOutput, PossessivesFollowTheirNoun) {
       {"he : hij/n/1 | sees : ziet/v/\\  | the : de/t | man role=s : man/n/1 | car : auto/n/1 | key : sleutel/n/1 | "
        ". : ./!!",
        "hij | ziet | de | auto | sleutel | van de man | ."},
-      // No noun phrase after it: the word stays.
+      // No noun phrase after it: after a form of "be" the possession reads
+      // "van" before the possessor's noun phrase; after a preposition (a
+      // place: "to the doctor's") or another verb the word stays.
+      {"it : het/n/4 | is lemma=be : is/v | the : de/t | man role=s : man/n/1 | . : ./!!",
+       "het | is | van de | man | ."},
+      {"it : het/n/4 | is lemma=be : is/v | my : mijn/a/\\x01 | old : oude/a | sister role=s : zus/n/1 | . : ./!!",
+       "het | is | van mijn | oude | zus | ."},
+      {"it : het/n/4 | is lemma=be : is/v | dec=1 john role=s src=0 : John/n/1 | . : ./!!", "het | is | van John | ."},
+      {"we : wij/n/2 | went : gingen/v | to : naar/p | the : de/t | doctor role=s : dokter/n/1 | . : ./!!",
+       "wij | gingen | naar | de | dokter | ."},
       {"it : het/n/4 | is : is/v | the : de/t | man role=s : man/n/1 | . : ./!!", "het | is | de | man | ."},
+      // A word no dictionary knows, typed small, after a known possessor is
+      // its noun.
+      {"the : de/t | man role=s : man/n/1 | gizmo src=0 : gizmo | is : is/v | . : ./!!",
+       "de | gizmo | van de man | is | ."},
       // An unknown possessor with no noun after it that the rule knows keeps
       // its "'s", also where the word is longer than a part holds.
       {"i : ik/n/1 | saw : zag/v | dec=1 john role=s src=0 : John/n/1 | . : ./!!", "ik | zag | John's | ."},

@@ -100,6 +100,20 @@ TEST_F(EngineHost, LargeTextComesBackWhole) {
   EXPECT_TRUE(out == expected);
 }
 
+// A text on one line is cut into blocks at blanks: the blank at each cut
+// stays, and no word runs into the next block's first one.
+TEST_F(EngineHost, LargeTextOnOneLineComesBackWhole) {
+  std::string text;
+  while (text.size() < 300000) text += "Dogs walk in gardens. Fathers read papers every day, mostly. ";
+  text += "Cats sleep.";
+  const std::string input = dir_.Write("line.txt", text);
+  const HostRun run = Host(NoWords() + "'" + input + "' -o '" + dir_.Native("line.out") + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string out = Read(dir_.Native("line.out"));
+  EXPECT_EQ(out.size(), text.size());
+  EXPECT_TRUE(out == text);
+}
+
 // --mark-unknown marks exactly the words no dictionary knows, in each format
 // and on each route; --list-unknown lists them with their counts, and
 // without --mark-unknown the translation itself stays unmarked.
@@ -281,6 +295,8 @@ TEST_F(EngineHost, ControlBytesInsideADocumentAreRefusedNotTheEnd) {
       {"0x1A in text", "eof.txt", "Hello world.\x1A The dog walks.\n"s, true},
       {"NUL in HTML", "nul.html", "<html><body><p>Hello\0 world</p><p>The dog</p></body></html>"s, true},
       {"NUL in RTF", "nul.rtf", "{\\rtf1 Hello\0 world.\\par The dog.\\par}"s, true},
+      // A backslash does not make a NUL a symbol: the reader ends there too.
+      {"NUL after a backslash in RTF", "nul2.rtf", "{\\rtf1 Hello\\\0 world.\\par The dog.\\par}"s, true},
   };
   for (const auto& c : refused) {
     const std::string input = dir_.Write(c.file, c.content);

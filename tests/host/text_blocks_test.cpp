@@ -31,6 +31,8 @@ TEST(TextBlocks, CutsWhereTheWholeTextWouldReadTheSame) {
        u"One dog walks.\r\n\r\n  The cat sits.\r\n"},
       {"line end", u"One dog walks.\r\nThe cat sits here", 24, u"One dog walks.\r\n"},
       {"blank", u"One dog walks and the cat sits", 16, u"One dog walks "},
+      // On one line: between two sentences rather than inside one.
+      {"blank between sentences", u"One dog walks. The cat sits here", 28, u"One dog walks. "},
       // No place at all: at the limit, never inside a CR LF or a pair.
       {"hard cut", u"abcdefghij", 4, u"abcd"},
       {"cr lf", u"abc\r\ndefghij", 4, u"abc"},

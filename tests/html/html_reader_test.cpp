@@ -137,8 +137,10 @@ TEST(HtmlReader, Windows1252DeclarationMapsItsQuotationMarks) {
       "\x93"
       "a\x94 \x91"
       "b\x92 \xE9");
-  // Double quotation marks reach the loop as apostrophes with their form kept.
-  EXPECT_EQ(html.Trace(), kMeta + "'{\x04\xE2\x80\x9C}a'{\x04\xE2\x80\x9D} 'b' \xE9");
+  // Quotation marks, double and single, reach the loop as apostrophes with
+  // their form kept.
+  EXPECT_EQ(html.Trace(),
+            kMeta + "'{\x04\xE2\x80\x9C}a'{\x04\xE2\x80\x9D} '{\x04\xE2\x80\x98}b'{\x04\xE2\x80\x99} \xE9");
   EXPECT_EQ(HtmlFormat.HtmlCharset, kCharsetLatin1);
 }
 
@@ -226,7 +228,7 @@ TEST_P(Utf8Trace, IsNarrowedOrEscaped) {
 INSTANTIATE_TEST_SUITE_P(Html, Utf8Trace,
                          ::testing::Values(Utf8Case{"Latin1", "caf\xC3\xA9", "caf\xE9"},
                                            Utf8Case{"QuotesNarrowed", "\xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x99",
-                                                    "'{\x04\xE2\x80\x9C}x'{\x04\xE2\x80\x9D} '"},
+                                                    "'{\x04\xE2\x80\x9C}x'{\x04\xE2\x80\x9D} '{\x04\xE2\x80\x99}"},
                                            // Characters without a byte travel as escapes, also
                                            // those whose low bits look like '"' or '<'.
                                            Utf8Case{"Dash",
@@ -247,12 +249,21 @@ INSTANTIATE_TEST_SUITE_P(Html, Utf8Trace,
                                                     "0003\x7F"
                                                     "001A\x7F"
                                                     "007F"},
-                                           Utf8Case{"BrokenSequenceKeepsTheNextByte", "\xC3<b>", "_{<b>}"},
-                                           Utf8Case{"StrayContinuation", "\x80x", "_x"},
+                                           // A sequence that is not UTF-8 is one U+FFFD.
+                                           Utf8Case{"BrokenSequenceKeepsTheNextByte", "\xC3<b>",
+                                                    "\x7F"
+                                                    "FFFD{<b>}"},
+                                           Utf8Case{"StrayContinuation", "\x80x",
+                                                    "\x7F"
+                                                    "FFFDx"},
                                            Utf8Case{"OverlongIsNoTag",
                                                     "\xC0\xBC"
                                                     "b>",
-                                                    "_b>"},
+                                                    "\x7F"
+                                                    "FFFDb>"},
+                                           Utf8Case{"SurrogateIsNoCharacter", "\xED\xA0\x80x",
+                                                    "\x7F"
+                                                    "FFFDx"},
                                            Utf8Case{"RawMarksKeepTheirBytes", "<b title=\"\xC3\xA9\">",
                                                     "{<b title=\"\xC3\xA9\">}"}),
                          [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });

@@ -156,9 +156,9 @@ TEST_F(SentenceWriterTest, JoinedWordGetsAHyphen) {
   EXPECT_THAT(Write("x role=- : bijvoorbeeld/d | y : zin/n"), ElementsAre("Bijvoorbeeld-/36", "zin/36"));
 }
 
-TEST_F(SentenceWriterTest, WholeTextOfALongUnknownWordIsWritten) {
+TEST_F(SentenceWriterTest, WholeTextOfALongWordIsWritten) {
   const std::string word(45, 'w');
-  ScopedSentence sentence("w src=0 : w");
+  ScopedSentence sentence("w : w");
   CurrentRun.Writer = &writer_;
   CurrentRun.AlternativesFlag = 0;
   Sentence[1].FirstReading->Parts[1].Text = word;
@@ -171,7 +171,7 @@ TEST_F(SentenceWriterTest, WholeTextOfALongUnknownWordIsWritten) {
 
 TEST_F(SentenceWriterTest, ARewrittenPartWinsOverTheWholeText) {
   const std::string word(45, 'w');
-  ScopedSentence sentence("w src=0 : w");
+  ScopedSentence sentence("w : w");
   CurrentRun.Writer = &writer_;
   CurrentRun.AlternativesFlag = 0;
   KeepWholeText(Sentence[1].FirstReading, word);

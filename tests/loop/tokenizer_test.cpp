@@ -54,7 +54,7 @@ const LoopCase kLoopCases[] = {
     // Full stops that end a sentence and full stops that belong to a token.
     {"StopAndBlankEndsSentence", 0, "Go. Now", "Go . / Now"},
     {"TitleWithStopGoesOn", 0, "I saw Mr. Smith. He left.", "I saw Mr. Smith . / He left ."},
-    {"StopInsideLowerCaseToken", 0, "see e.g. this and a.b here.", "See e.g. this and a.b here ."},
+    {"StopInsideLowerCaseToken", 0, "see e.g. this and a.b here.", "see e.g. this and a.b here ."},
     {"CapitalsJoinedByStops", 0, "The U.S.A. is big.", "The U.S.A. is big ."},
     {"InitialDoesNotEndSentence", 0, "J. Smith came.", "J. Smith came ."},
     {"StopBeforeCapitalEndsWord", 0, "It ended.Then more.", "It ended . / Then more ."},
@@ -64,8 +64,8 @@ const LoopCase kLoopCases[] = {
     {"QuestionMarkBeforeLetterGoesOn", 1, "De term ?for en (?name) werken? Ja.",
      "De term ?for en ( ?name ) werken ? / Ja ."},
     // Spaced capitals.
-    {"SpacedCapitalsJoin", 0, "the U S A is big", "The USA is big"},
-    {"TwoSpacedCapitalsStayApart", 0, "plan A B here", "Plan A B here"},
+    {"SpacedCapitalsJoin", 0, "the U S A is big", "the USA is big"},
+    {"TwoSpacedCapitalsStayApart", 0, "plan A B here", "plan A B here"},
     // Numbers.
     {"EnglishNumberWrittenDutch", 0, "It costs 1,000.50 today.", "It costs 1.000,50 today ."},
     {"DutchNumberWrittenEnglish", 1, "Het kost 1.000,50 euro.", "Het kost 1,000.50 euro ."},
@@ -75,22 +75,22 @@ const LoopCase kLoopCases[] = {
     {"UnitJoinsNumber", 0, "It weighs 2,5kg here.", "It weighs 2,5kg here ."},
     // Contractions and clitics.
     {"WontCantDont", 0, "I won't go. I can't. Don't!", "I will not go . / I can not . / Do not !"},
-    {"ContractionBeforeComma", 0, "won't, he said", "Will not , he said"},
+    {"ContractionBeforeComma", 0, "won't, he said", "will not , he said"},
     {"ShallAfterIAndWe", 0, "I'll see, we'll see, he'll see", "I shall see , we shall see , he will see"},
-    {"ContractedIs", 0, "it's here", "It is here"},
-    {"ContractionAtEndOfInput", 0, "they won't", "They will not"},
+    {"ContractedIs", 0, "it's here", "it is here"},
+    {"ContractionAtEndOfInput", 0, "they won't", "they will not"},
     {"DutchClitic", 1, "Ik zie 't huis.", "Ik zie het huis ."},
-    {"DutchSaid", 1, "hij zegde niets", "Hij zei niets"},
+    {"DutchSaid", 1, "hij zegde niets", "hij zei niets"},
     // "'s" stays one word with its apostrophe; a quoted letter s stays quoted.
     {"DutchGenitiveS", 1, "Wij werken 's ochtends.", "Wij werken 's ochtends ."},
-    {"DutchQuotedLetterS", 1, "een 's' hier", "Een 's' hier"},
-    {"EnglishLetterSUnchanged", 0, "the 's' here", "The 's' here"},
+    {"DutchQuotedLetterS", 1, "een 's' hier", "een 's' hier"},
+    {"EnglishLetterSUnchanged", 0, "the 's' here", "the 's' here"},
     // Quote marks and capitals come back as typed.
-    {"QuotedWord", 0, "a 'quoted' word", "A 'quoted' word"},
+    {"QuotedWord", 0, "a 'quoted' word", "a 'quoted' word"},
     {"MixedCaseAsTyped", 0, "McDonald and iPhone are MIXED.", "McDonald and iPhone are MIXED ."},
     // Punctuation words.
-    {"SlashAndDash", 0, "and/or - maybe", "And / or - maybe"},
-    {"CompoundSplit", 0, "a well-known fact", "A well -known fact"},
+    {"SlashAndDash", 0, "and/or - maybe", "and / or - maybe"},
+    {"CompoundSplit", 0, "a well-known fact", "a well -known fact"},
     {"CompoundKeepsCapitals", 0, "Jean-Pierre came", "Jean -Pierre came"},
 };
 
@@ -120,7 +120,8 @@ TEST(SentenceLoop, OneHundredFiftyWordsMakeTwoSentences) {
   auto words = [](const std::string& s) { return std::count(s.begin(), s.end(), ' ') + 1; };
   EXPECT_EQ(words(sentences[0]), 99);
   EXPECT_EQ(words(sentences[1]), 51);
-  EXPECT_THAT(sentences[0], ::testing::StartsWith("W1 w2 "));
+  // Words no dictionary knows keep their case as typed.
+  EXPECT_THAT(sentences[0], ::testing::StartsWith("w1 w2 "));
   // The cut is the loop's, not the writer's: the 100th word takes no capital.
   EXPECT_THAT(sentences[1], ::testing::StartsWith("w100 w101 "));
 }

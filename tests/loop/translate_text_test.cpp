@@ -207,7 +207,7 @@ TEST_F(TranslateText, QuotesAndRunsOfFullStopsComeBackAsTyped) {
   };
   const Case cases[] = {
       {u"\"Yes, please,\" she said. He said: \"Come here.\" Wait... ok.",
-       u"\"Yes, please,\" she said. He said: \"Come here.\" Wait... Ok."},
+       u"\"Yes, please,\" she said. He said: \"Come here.\" Wait... ok."},
       {u"She said 'yes.' Then \"no.\"", u"She said 'yes.' Then \"no.\""},
       {u"Stop.. Go.", u"Stop.. Go."},
       {u"\"Come here?\" he asked. \"Now!\" she said.", u"\"Come here?\" he asked. \"Now!\" she said."},
