@@ -143,6 +143,17 @@ void JoinSpacedCapitals(Str255& text, Str255& typed, std::uint8_t& decoration) {
   }
 }
 
+// Whether the token's last quotation mark was typed as an apostrophe: a
+// format that reads double quotation marks as apostrophes leaves a mark for
+// each, and a quoted word ("“admin”") ends in one of those.
+bool EndsInApostrophe(int k, bool leadingQuote) {
+  int doubles = 0;
+  for (const TMark* m = Loop.TokenMarks[k]; m != nullptr; m = m->Next) {
+    if (m->Class() == kMarkClassQuote) ++doubles;
+  }
+  return doubles < (leadingQuote ? 2 : 1);
+}
+
 std::uint8_t DecorationOfShape(char shape) {
   switch (shape) {
     case '1': return 1;
@@ -403,13 +414,14 @@ void FinishToken() {
   bool typedValid = true;
   // 3: quote marks around the token are recorded in the decoration
   if (text.Length() >= 2) {
-    if (IsQuoteChar(text.First())) {
+    const bool leadingQuote = IsQuoteChar(text.First());
+    if (leadingQuote) {
       text.Delete(1, 1);
       typed.Delete(1, 1);
       decoration = static_cast<std::uint8_t>(decoration + 3);
     }
     if (!text.empty() && IsQuoteChar(text.Last())) {
-      if (Direction == kEnglishToDutch && text.EndsWith("in'")) {
+      if (Direction == kEnglishToDutch && text.EndsWith("in'") && EndsInApostrophe(k, leadingQuote)) {
         // "goin'" is "going"
         text[text.Length()] = 'g';
         typed[typed.Length()] = 'g';

@@ -1548,30 +1548,6 @@ bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
   return text.Length() == 0 || (text == "*" && (flags & (2 | 8)) != 0);
 }
 
-// The text with the apostrophes that stand for the document's double
-// quotation marks written as the document wrote them (its class-4 marks, in
-// order: the opening one first).
-std::string WithQuotes(std::string_view text, const TMark* marks, std::uint8_t attrQuote) {
-  std::vector<std::string_view> quotes;
-  for (const TMark* m = marks; m != nullptr; m = m->Next) {
-    if (m->Class() == kMarkClassQuote)
-      quotes.emplace_back(reinterpret_cast<const char*>(m->Payload()), m->PayloadSize());
-  }
-  if (quotes.empty() || text.empty()) return HtmlTextBytes(text, attrQuote);
-  std::string open;
-  std::string close;
-  std::size_t used = 0;
-  if (text.front() == '\'') {
-    open = quotes[used++];
-    text.remove_prefix(1);
-  }
-  if (!text.empty() && text.back() == '\'' && used < quotes.size()) {
-    close = quotes.back();
-    text.remove_suffix(1);
-  }
-  return open + HtmlTextBytes(text, attrQuote) + close;
-}
-
 }  // namespace
 
 namespace {
@@ -1671,7 +1647,7 @@ std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces, std:
     if (piece.kind == HtmlPiece::kWord || piece.kind == HtmlPiece::kOpen) lastMoved = kNone;
     switch (piece.kind) {
       case HtmlPiece::kWord:
-        lastWord = out.size();
+        if (!piece.inWord) lastWord = out.size();
         out.push_back(std::move(piece));
         break;
       case HtmlPiece::kOther: out.push_back(std::move(piece)); break;
@@ -1762,7 +1738,7 @@ void THtmlWriter::Written(const HtmlPiece& piece) {
   }
 }
 
-void THtmlWriter::Emit(std::string_view bytes, bool word) {
+void THtmlWriter::Emit(std::string_view bytes, bool word, bool inWord) {
   if (!holding_) {
     if (!word) Written(ClassifyHtmlMark(bytes));
     PutBytes(*this, bytes);
@@ -1773,6 +1749,86 @@ void THtmlWriter::Emit(std::string_view bytes, bool word) {
   } else {
     held_.push_back(ClassifyHtmlMark(bytes));
   }
+  held_.back().inWord = inWord;
+}
+
+// The apostrophes that stand for the document's double quotation marks are
+// written as the document wrote them (its class-4 marks, in order: the
+// opening one first). Quoted words keep the elements quoted with them:
+// opening tags read right after the opening quotation mark go between it and
+// the text, closing tags read right before the closing one between the text
+// and it ("“<span>action</span>”", as DocBook writes quotes, gives
+// "“<span>actie</span>”", not "“actie”<span></span>").
+void THtmlWriter::EmitWord(std::string_view text, TMark*& marks) {
+  std::vector<TMark*> list;
+  for (TMark* m = marks; m != nullptr; m = m->Next) list.push_back(m);
+  std::vector<std::size_t> quotes;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i]->Class() == kMarkClassQuote) quotes.push_back(i);
+  }
+  if (quotes.empty() || text.empty()) {
+    Emit(HtmlTextBytes(text, AttributeQuote), true);
+    return;
+  }
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  auto payload = [](const TMark* m) {
+    return std::string_view(reinterpret_cast<const char*>(m->Payload()), m->PayloadSize());
+  };
+  auto kindOf = [](const TMark* m) {
+    return ClassifyHtmlMark(std::string_view(reinterpret_cast<const char*>(m->Bytes()), m->Size)).kind;
+  };
+  std::size_t open = kNone;
+  std::size_t close = kNone;
+  if (text.front() == '\'') {
+    open = quotes.front();
+    text.remove_prefix(1);
+  }
+  if (!text.empty() && text.back() == '\'' && (open == kNone || quotes.size() > 1)) {
+    close = quotes.back();
+    text.remove_suffix(1);
+  }
+  // The tags inside the quotation marks: [open + 1, leadEnd) and [tailBegin, close).
+  std::size_t leadEnd = open == kNone ? 0 : open + 1;
+  const std::size_t leadLimit = close == kNone ? list.size() : close;
+  while (open != kNone && leadEnd < leadLimit && kindOf(list[leadEnd]) == HtmlPiece::kOpen) ++leadEnd;
+  std::size_t tailBegin = close == kNone ? 0 : close;
+  while (close != kNone && tailBegin > std::max(leadEnd, open == kNone ? 0 : open + 1) &&
+         kindOf(list[tailBegin - 1]) == HtmlPiece::kClose) {
+    --tailBegin;
+  }
+  bool inWord = false;
+  auto emitTags = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      Emit(std::string_view(reinterpret_cast<const char*>(list[i]->Bytes()), list[i]->Size), false, true);
+    }
+  };
+  if (open != kNone) {
+    Emit(payload(list[open]), true);
+    inWord = true;
+    emitTags(open + 1, leadEnd);
+  }
+  Emit(HtmlTextBytes(text, AttributeQuote), true, inWord);
+  if (close != kNone) {
+    emitTags(tailBegin, close);
+    Emit(payload(list[close]), true, true);
+  }
+  // The tags written go out of the list.
+  const bool moved = (open != kNone && leadEnd > open + 1) || (close != kNone && tailBegin < close);
+  if (!moved) return;
+  TMark* first = nullptr;
+  TMark** link = &first;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const bool written = (open != kNone && i > open && i < leadEnd) || (close != kNone && i >= tailBegin && i < close);
+    if (written) {
+      FreeMark(list[i]);
+      continue;
+    }
+    *link = list[i];
+    link = &list[i]->Next;
+  }
+  *link = nullptr;
+  marks = first;
+  MarkChainsRelinked();
 }
 
 void THtmlWriter::Release() {
@@ -1827,7 +1883,7 @@ void THtmlWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flag
   // 3, 4.
   if (!placeholder) {
     NoBlankAfter = IsNoBlankAfter(text) ? 2 : 0;
-    Emit(WithQuotes(text.view(), marks, AttributeQuote), true);
+    EmitWord(text.view(), marks);
   }
   // 5.
   if ((flags & 8) != 0) {
