@@ -1787,39 +1787,37 @@ void THtmlWriter::EmitWord(std::string_view text, TMark*& marks) {
     close = quotes.back();
     text.remove_suffix(1);
   }
-  // The tags inside the quotation marks: [open + 1, leadEnd) and [tailBegin, close).
-  std::size_t leadEnd = open == kNone ? 0 : open + 1;
+  // Inside the quotation marks: the opening tags [open + 1, leadEnd) go
+  // before the text, what follows them up to the closing tags [tailBegin,
+  // close) (an element kept as typed, as in "“<span><code>...</code></span>”")
+  // after it.
+  const std::size_t leadBegin = open == kNone ? 0 : open + 1;
+  std::size_t leadEnd = leadBegin;
   const std::size_t leadLimit = close == kNone ? list.size() : close;
   while (open != kNone && leadEnd < leadLimit && kindOf(list[leadEnd]) == HtmlPiece::kOpen) ++leadEnd;
-  std::size_t tailBegin = close == kNone ? 0 : close;
-  while (close != kNone && tailBegin > std::max(leadEnd, open == kNone ? 0 : open + 1) &&
-         kindOf(list[tailBegin - 1]) == HtmlPiece::kClose) {
+  std::size_t tailBegin = close == kNone ? 0 : std::max(close, leadEnd);
+  while (close != kNone && tailBegin > std::max(leadEnd, leadBegin) && list[tailBegin - 1]->Class() != kMarkClassQuote) {
     --tailBegin;
   }
-  bool inWord = false;
-  auto emitTags = [&](std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
-      Emit(std::string_view(reinterpret_cast<const char*>(list[i]->Bytes()), list[i]->Size), false, true);
-    }
+  auto emitMarks = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) WriteMark(*list[i], true);
   };
   if (open != kNone) {
     Emit(payload(list[open]), true);
-    inWord = true;
-    emitTags(open + 1, leadEnd);
+    emitMarks(leadBegin, leadEnd);
   }
-  Emit(HtmlTextBytes(text, AttributeQuote), true, inWord);
+  Emit(HtmlTextBytes(text, AttributeQuote), true, open != kNone);
   if (close != kNone) {
-    emitTags(tailBegin, close);
+    emitMarks(tailBegin, close);
     Emit(payload(list[close]), true, true);
   }
-  // The tags written go out of the list.
-  const bool moved = (open != kNone && leadEnd > open + 1) || (close != kNone && tailBegin < close);
-  if (!moved) return;
+  // The marks written go out of the list.
+  const bool written = leadEnd > leadBegin || (close != kNone && tailBegin < close);
+  if (!written) return;
   TMark* first = nullptr;
   TMark** link = &first;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const bool written = (open != kNone && i > open && i < leadEnd) || (close != kNone && i >= tailBegin && i < close);
-    if (written) {
+    if ((i >= leadBegin && i < leadEnd) || (close != kNone && i >= tailBegin && i < close)) {
       FreeMark(list[i]);
       continue;
     }
@@ -1903,11 +1901,11 @@ void THtmlWriter::WriteMarks(TMark* marks) {
   }
 }
 
-void THtmlWriter::WriteMark(const TMark& mark) {
+void THtmlWriter::WriteMark(const TMark& mark, bool inWord) {
   // A quotation mark's form was written with its word.
   if (mark.Class() == kMarkClassQuote) return;
   const std::string_view bytes(reinterpret_cast<const char*>(mark.Bytes()), mark.Size);
-  Emit(bytes);
+  Emit(bytes, false, inWord);
   // Marks that stand for a word separator carry the layout themselves; the
   // text of a translated attribute value starts right after its quotation
   // mark and may not contain that mark unescaped.

@@ -222,7 +222,8 @@ class THtmlWriter : public TTextWriter {
   std::uint8_t AttributeQuote = 0;
 
  private:
-  void WriteMark(const TMark& mark);
+  // inWord: the mark is written inside a word (HtmlPiece::inWord).
+  void WriteMark(const TMark& mark, bool inWord = false);
   // Writes the word's text; the marks it writes inside the word are taken
   // out of marks.
   void EmitWord(std::string_view text, TMark*& marks);

@@ -247,8 +247,12 @@ TEST_F(HtmlWriterTest, QuotedWordsKeepTheElementsQuotedWithThem) {
   // Only the opening quotation mark: its element stays open for the next word.
   Text("'huidige", 4 | 32, list({{4, "\""}, {'<', "i>"}}));
   Text("toestand'", 4 | 32, list({{'<', "/i>"}, {4, "\""}}));
+  // An element kept as typed stays inside the quotation marks too.
+  Text("''", 4 | 32, list({{4, "\""}, {'<', "span>"}, {'<', "code>x y</code>"}, {'<', "/span>"}, {4, "\""}}));
   writer_.EndSentence();
-  EXPECT_EQ(Output(), "Druk \xE2\x80\x9C<span class=\"quote\">actie</span>\xE2\x80\x9D</b> \"<i>huidige toestand</i>\"");
+  EXPECT_EQ(Output(),
+            "Druk \xE2\x80\x9C<span class=\"quote\">actie</span>\xE2\x80\x9D</b> \"<i>huidige toestand</i>\" "
+            "\"<span><code>x y</code></span>\"");
 }
 
 // The writer holds a sentence and writes it balanced.
