@@ -299,6 +299,16 @@ bool ProcessNextCharacter() {
       }
     }
   }
+  // A key combination marked up key by key ("<b>Control</b>+<b>t</b>", as
+  // DocBook writes them) is a word a key: each keeps its element, and the
+  // writer joins them at the "+" again.
+  if (!endsTokenBeforeRun && Loop.TokenInProgress && Loop.MarksBeforeChar && Loop.VerbatimLeft == 0 &&
+      Loop.EscapeDigitsLeft == 0 && !Loop.TypedText.empty() &&
+      (Loop.CurrentChar == '+' || Loop.TypedText.Last() == '+')) {
+    PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
+    Loop.CurrentChar = ' ';
+    endsTokenBeforeRun = true;
+  }
   if (Loop.VerbatimLeft > 0) {
     // Word positions: the run is one word from its first character (which
     // may be a separator, as in "/usr") to its last.

@@ -184,6 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "<p>The <span class=\"quote\">\xE2\x80\x9C<span class=\"quote\">admin</span>\xE2\x80\x9D</span> "
                  "and \xE2\x80\x9C<b>current state</b>\xE2\x80\x9D groups.</p>",
                  ""},
+        // Keys marked up one by one keep their elements.
+        Document{"KeyCombinationsKeepTheirElements", "html", 0,
+                 "<p>Press <span class=\"keycap\"><strong>Control</strong></span>+<span class=\"keycap\">"
+                 "<strong>t</strong></span> or <b>Ctrl</b>+<b>Alt</b>+<b>Del</b>.</p>",
+                 ""},
         Document{"DutchQuotedElementsKeepTheirWords", "html", 1,
                  "<p>De <span class=\"quote\">\xE2\x80\x9C<span class=\"quote\">admin</span>\xE2\x80\x9D</span> "
                  "en \xE2\x80\x9C<b>huidige toestand</b>\xE2\x80\x9D groepen.</p>",
