@@ -95,6 +95,35 @@ Str255 MarkedUnknown(const Str255& text) {
   return Str255(marked);
 }
 
+bool HasQuoteMark(const TMark* marks) {
+  for (; marks != nullptr; marks = marks->Next) {
+    if (marks->Class() == kMarkClassQuote) return true;
+  }
+  return false;
+}
+
+// A word written in several parts writes its marks after its last part (and
+// a compound written as two words has them with the second). A part that
+// opens a quotation takes the quotation mark the reader left among them (and
+// the elements the writer opens right after it), so that the quotation
+// opens where it was typed and its elements go around the whole word.
+TMark* TakeOpeningQuote(TWordSlot& slot) {
+  if (CurrentRun.Writer == nullptr) return nullptr;
+  for (TMark*& list : slot.Marks) {
+    TMark* quote = list;
+    while (quote != nullptr && quote->Class() != kMarkClassQuote) quote = quote->Next;
+    if (quote == nullptr) continue;
+    TMark* end = quote;
+    while (end->Next != nullptr && CurrentRun.Writer->OpensElement(*end->Next)) end = end->Next;
+    TMark* taken = list;
+    list = end->Next;
+    end->Next = nullptr;
+    MarkChainsRelinked();
+    return taken;
+  }
+  return nullptr;
+}
+
 std::string TranslationText(const TReading& r) {
   std::string text(r.Parts[1].Text.view());
   for (int p = 2; p <= r.PartsAllocated; ++p) {
@@ -161,6 +190,13 @@ void WriteWord(std::int16_t w) {
           } else {
             marks = Take(slot.Marks[p]);
           }
+        }
+        if (r == 1 && p == 1 && buffer.Length() > 1 && buffer[1] == '\'' && !HasQuoteMark(marks)) {
+          TMark* quote = TakeOpeningQuote(slot);
+          // A compound written as two words: the marks went with the second.
+          const bool noMarks = std::all_of(slot.Marks.begin(), slot.Marks.end(), [](TMark* m) { return m == nullptr; });
+          if (quote == nullptr && noMarks && w < WordCount) quote = TakeOpeningQuote(Sentence[w + 1]);
+          AppendMark(marks, quote);
         }
         if (alternatives && p == last && (several || unknownCapitalised) && CurrentRun.Writer != nullptr) {
           TakeWriterMarks(*CurrentRun.Writer, marks, aside);

@@ -1840,6 +1840,11 @@ void THtmlWriter::Release() {
   }
 }
 
+bool THtmlWriter::OpensElement(const TMark& mark) const {
+  return ClassifyHtmlMark(std::string_view(reinterpret_cast<const char*>(mark.Bytes()), mark.Size)).kind ==
+         HtmlPiece::kOpen;
+}
+
 void THtmlWriter::BeginSentence() {
   if (holding_) Release();
   holding_ = true;

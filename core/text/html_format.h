@@ -210,6 +210,7 @@ class THtmlWriter : public TTextWriter {
   void WriteMarks(TMark* marks) override;
   // A sentence is held from BeginSentence to EndSentence and then written
   // with its inline elements in a valid order (BalanceInlineElements).
+  bool OpensElement(const TMark& mark) const override;
   void BeginSentence() override;
   void EndSentence() override;
   void Done(bool aborted) override;
