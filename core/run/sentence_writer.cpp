@@ -102,6 +102,28 @@ bool HasQuoteMark(const TMark* marks) {
   return false;
 }
 
+int QuoteMarksOf(const TWordSlot& slot) {
+  int count = 0;
+  for (const TMark* list : slot.Marks) {
+    for (const TMark* m = list; m != nullptr; m = m->Next) count += m->Class() == kMarkClassQuote ? 1 : 0;
+  }
+  return count;
+}
+
+// The quotation marks the word's translation writes: an apostrophe opening
+// its first part and one closing its last.
+int QuotesOfWord(std::int16_t w) {
+  const TReading* r = FirstReadingOf(w);
+  if (r == nullptr) return 0;
+  const int lastPart = LastWrittenPart(*r);
+  const std::string_view first = r->Parts[1].Text.view();
+  const std::string_view last = r->Parts[lastPart].Text.view();
+  const bool opening = first.starts_with('\'');
+  // (A lone apostrophe is one quotation mark.)
+  const bool closing = last.ends_with('\'') && !(lastPart == 1 && opening && first.size() == 1);
+  return (opening ? 1 : 0) + (closing ? 1 : 0);
+}
+
 // A word written in several parts writes its marks after its last part (and
 // a compound written as two words has them with the second). A part that
 // opens a quotation takes the quotation mark the reader left among them (and
@@ -192,10 +214,14 @@ void WriteWord(std::int16_t w) {
           }
         }
         if (r == 1 && p == 1 && buffer.Length() > 1 && buffer[1] == '\'' && !HasQuoteMark(marks)) {
-          TMark* quote = TakeOpeningQuote(slot);
-          // A compound written as two words: the marks went with the second.
+          // Only a quotation mark left over: one the word's own quotes (or,
+          // for a compound written as two words, the second's) do not use.
+          TMark* quote = nullptr;
+          if (QuoteMarksOf(slot) >= QuotesOfWord(w)) quote = TakeOpeningQuote(slot);
           const bool noMarks = std::all_of(slot.Marks.begin(), slot.Marks.end(), [](TMark* m) { return m == nullptr; });
-          if (quote == nullptr && noMarks && w < WordCount) quote = TakeOpeningQuote(Sentence[w + 1]);
+          if (quote == nullptr && noMarks && w < WordCount && QuoteMarksOf(Sentence[w + 1]) > QuotesOfWord(w + 1)) {
+            quote = TakeOpeningQuote(Sentence[w + 1]);
+          }
           AppendMark(marks, quote);
         }
         if (alternatives && p == last && (several || unknownCapitalised) && CurrentRun.Writer != nullptr) {
