@@ -184,6 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "<p>The <span class=\"quote\">\xE2\x80\x9C<span class=\"quote\">admin</span>\xE2\x80\x9D</span> "
                  "and \xE2\x80\x9C<b>current state</b>\xE2\x80\x9D groups.</p>",
                  ""},
+        // A word quoted with apostrophes inside a quotation leaves the
+        // quotation's marks where they were.
+        Document{"ApostrophesInsideAQuotation", "html", 0,
+                 "<p>Thus \xE2\x80\x9Csearch '~N edit\xE2\x80\x9D shows it.</p>", ""},
         // Keys marked up one by one keep their elements.
         Document{"KeyCombinationsKeepTheirElements", "html", 0,
                  "<p>Press <span class=\"keycap\"><strong>Control</strong></span>+<span class=\"keycap\">"
