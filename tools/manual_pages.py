@@ -172,7 +172,7 @@ def main() -> int:
         for key in keys:
             print(f"  {key}: {totals[language, key]}")
             for example in examples[language, key][:5]:
-                print(f"    {example[:200]}")
+                print("    " + " ".join(example[:200].split()))
     return 1 if any(k == "pages not translated" for (_, k) in totals) else 0
 
 
