@@ -1787,10 +1787,10 @@ void THtmlWriter::EmitWord(std::string_view text, TMark*& marks) {
     close = quotes.back();
     text.remove_suffix(1);
   }
-  // Inside the quotation marks: the opening tags [open + 1, leadEnd) go
-  // before the text, what follows them up to the closing tags [tailBegin,
-  // close) (an element kept as typed, as in "“<span><code>...</code></span>”")
-  // after it.
+  // Inside the quotation marks: the opening tags [leadBegin, leadEnd) go
+  // before the text; the marks after them up to the closing quotation mark
+  // [tailBegin, close) (closing tags, an element kept as typed as in
+  // "“<span><code>...</code></span>”") after it.
   const std::size_t leadBegin = open == kNone ? 0 : open + 1;
   std::size_t leadEnd = leadBegin;
   const std::size_t leadLimit = close == kNone ? list.size() : close;
