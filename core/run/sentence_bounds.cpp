@@ -142,6 +142,18 @@ bool HasThousandsForm(std::string_view s, char separator) {
   return digits && !afterSeparator;
 }
 
+bool HasThousandsGroups(std::string_view s, char separator) {
+  if (!HasThousandsForm(s, separator) || s.find(separator) == std::string_view::npos) return false;
+  const auto first = static_cast<std::uint8_t>(s[0]);
+  if (first == '$' || first == 0x80) s.remove_prefix(1);
+  const std::size_t lead = s.find(separator);
+  if (lead == 0 || lead > 3) return false;
+  for (std::size_t at = lead; at < s.size(); at += 4) {
+    if (s[at] != separator || s.size() - at < 4 || (at + 4 < s.size() && s[at + 4] != separator)) return false;
+  }
+  return true;
+}
+
 bool IsNumberSoFar(std::string_view s, std::uint8_t direction) {
   if (ReadsAsInteger(s)) return true;
   if (HasThousandsForm(s, ThousandsSeparator(direction))) return true;
@@ -158,6 +170,7 @@ bool IsNumberWord(std::string_view s, std::uint8_t direction) {
     }
   }
   if (s.size() >= 4 && s.starts_with("us$")) return true;
+  if (HasThousandsGroups(s, ThousandsSeparator(direction))) return true;
   const std::size_t pos = s.find(DecimalSeparator(direction));
   return pos != std::string_view::npos && HasThousandsForm(s.substr(0, pos), ThousandsSeparator(direction)) &&
          ReadsAsInteger(s.substr(pos + 1));
@@ -369,9 +382,28 @@ bool IsPatternTerm(std::string_view run) {
   return AllOf(run.substr(1), [](char c) { return IsAsciiLetterOrDigit(c) || c == '-' || c == '_' || c == ','; });
 }
 
-// Whether the number token just finished is an amount whose decimal
-// separator the target language writes its own way.
-bool IsDecimalAmount(std::string_view token, int k) {
+bool IsLayoutBlank(std::uint8_t c) { return c == ' ' || c == 9 || c == 10 || c == 13; }
+
+// The first character after the blanks that follow the token just finished
+// (a title may go on after a line end, and a look ahead may have left the
+// blanks put back): read and put back, the marks among the blanks held as
+// after any blank.
+std::uint8_t CharAfterBlanks() {
+  std::string read;
+  std::uint8_t c = kEndOfText;
+  while (read.size() + 1 < Str255::Capacity()) {
+    c = ReadLoopChar(MarkHolder::SkippingBlanks, nullptr);
+    read += static_cast<char>(c);
+    if (!IsLayoutBlank(c)) break;
+  }
+  PushBackFront(read);
+  return c;
+}
+
+// Whether the number token just finished is an amount, whose separators
+// the target language writes its own way, rather than a version, section,
+// caption or heading number.
+bool IsAmount(std::string_view token, int k) {
   const char separator = DecimalSeparator(Direction);
   if (std::count(token.begin(), token.end(), separator) > 1) return false;
   std::string_view before;
@@ -396,8 +428,7 @@ bool IsDecimalAmount(std::string_view token, int k) {
   const bool opensSentence = k == 1 && (WordCount == 0 || before == "(" || before == "'" || before == "\"");
   if (!opensSentence) return true;
   if (Loop.CurrentChar == '.') return false;
-  const bool capitalFollows = Loop.CurrentChar == ' ' && !Loop.PushBack.empty() && IsUpperLetter(Loop.PushBack.Byte(1));
-  return !capitalFollows;
+  return !(IsLayoutBlank(Loop.CurrentChar) && IsUpperLetter(CharAfterBlanks()));
 }
 
 }  // namespace
@@ -435,8 +466,11 @@ bool MakeNumberWord() {
   const int k = Loop.TokenCount;
   const TokenText80 token = Loop.PendingTokens[k];
   if (!IsNumberWord(token, Direction)) return false;
-  const bool decimalForm =
-      token.Pos(std::string(1, DecimalSeparator(Direction))) != 0 && IsDecimalAmount(token.view(), k);
+  // "3.50" and "1,000.50" are amounts, and so are thousands ("40,000" is
+  // "40.000" in Dutch, "40.000" "40,000" in English).
+  const bool decimalForm = (token.Pos(std::string(1, DecimalSeparator(Direction))) != 0 ||
+                            HasThousandsGroups(token.view(), ThousandsSeparator(Direction))) &&
+                           IsAmount(token.view(), k);
   const Str255 text = decimalForm ? SwapSeparators(token) : Str255(token);
   TReading* reading = MakeOwnReading(token, text, "01");
   KeepSourceSpacing(reading, Loop.TokenSpacing[k]);

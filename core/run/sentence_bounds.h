@@ -29,6 +29,10 @@ TReading* MakeOwnReading(std::string_view form, std::string_view text, std::stri
 // Digits with single separators after a first character 1-9, "$" or the
 // euro sign: "1,000" for the English separator ',', "1.000" for the Dutch '.'.
 bool HasThousandsForm(std::string_view s, char separator);
+// Digits grouped by threes with the separator, at least one group after
+// the first (of one to three digits), a currency sign allowed before:
+// "40,000" and "$1,234,567" for ',', "40.000" for '.'.
+bool HasThousandsGroups(std::string_view s, char separator);
 // Whether the token so far may go on as a number at a separator: an
 // integer, the thousands form of the source language, or "us$" + integer.
 bool IsNumberSoFar(std::string_view s, std::uint8_t direction);

@@ -149,6 +149,57 @@ Str255 MarkedUnknown(const Str255& text) {
   return Str255(marked);
 }
 
+bool HasQuoteMark(const TMark* marks) {
+  for (; marks != nullptr; marks = marks->Next) {
+    if (marks->Class() == kMarkClassQuote) return true;
+  }
+  return false;
+}
+
+int QuoteMarksOf(const TWordSlot& slot) {
+  int count = 0;
+  for (const TMark* list : slot.Marks) {
+    for (const TMark* m = list; m != nullptr; m = m->Next) count += m->Class() == kMarkClassQuote ? 1 : 0;
+  }
+  return count;
+}
+
+// The quotation marks the word's translation writes: an apostrophe opening
+// its first part and one closing its last.
+int QuotesOfWord(std::int16_t w) {
+  const TReading* r = FirstReadingOf(w);
+  if (r == nullptr) return 0;
+  const int lastPart = LastWrittenPart(*r);
+  const std::string_view first = r->Parts[1].Text.view();
+  const std::string_view last = r->Parts[lastPart].Text.view();
+  const bool opening = first.starts_with('\'');
+  // (A lone apostrophe is one quotation mark.)
+  const bool closing = last.ends_with('\'') && !(lastPart == 1 && opening && first.size() == 1);
+  return (opening ? 1 : 0) + (closing ? 1 : 0);
+}
+
+// A word written in several parts writes its marks after its last part (and
+// a compound written as two words has them with the second). A part that
+// opens a quotation takes the quotation mark the reader left among them (and
+// the elements the writer opens right after it), so that the quotation
+// opens where it was typed and its elements go around the whole word.
+TMark* TakeOpeningQuote(TWordSlot& slot) {
+  if (CurrentRun.Writer == nullptr) return nullptr;
+  for (TMark*& list : slot.Marks) {
+    TMark* quote = list;
+    while (quote != nullptr && quote->Class() != kMarkClassQuote) quote = quote->Next;
+    if (quote == nullptr) continue;
+    TMark* end = quote;
+    while (end->Next != nullptr && CurrentRun.Writer->OpensElement(*end->Next)) end = end->Next;
+    TMark* taken = list;
+    list = end->Next;
+    end->Next = nullptr;
+    MarkChainsRelinked();
+    return taken;
+  }
+  return nullptr;
+}
+
 std::string TranslationText(const TReading& r) {
   std::string text(r.Parts[1].Text.view());
   for (int p = 2; p <= r.PartsAllocated; ++p) {
@@ -222,6 +273,17 @@ void WriteWord(std::int16_t w) {
           } else {
             marks = Take(slot.Marks[p]);
           }
+        }
+        if (r == 1 && p == 1 && buffer.Length() > 1 && buffer[1] == '\'' && !HasQuoteMark(marks)) {
+          // Only a quotation mark left over: one the word's own quotes (or,
+          // for a compound written as two words, the second's) do not use.
+          TMark* quote = nullptr;
+          if (QuoteMarksOf(slot) >= QuotesOfWord(w)) quote = TakeOpeningQuote(slot);
+          const bool noMarks = std::all_of(slot.Marks.begin(), slot.Marks.end(), [](TMark* m) { return m == nullptr; });
+          if (quote == nullptr && noMarks && w < WordCount && QuoteMarksOf(Sentence[w + 1]) > QuotesOfWord(w + 1)) {
+            quote = TakeOpeningQuote(Sentence[w + 1]);
+          }
+          AppendMark(marks, quote);
         }
         if (alternatives && p == last && (several || unknownCapitalised) && CurrentRun.Writer != nullptr) {
           TakeWriterMarks(*CurrentRun.Writer, marks, aside);

@@ -159,6 +159,17 @@ void JoinSpacedCapitals(Str255& text, Str255& typed, std::uint8_t& decoration) {
   }
 }
 
+// Whether the token's last quotation mark was typed as an apostrophe: a
+// format that reads double quotation marks as apostrophes leaves a mark for
+// each, and a quoted word ("“admin”") ends in one of those.
+bool EndsInApostrophe(int k, bool leadingQuote) {
+  int doubles = 0;
+  for (const TMark* m = Loop.TokenMarks[k]; m != nullptr; m = m->Next) {
+    if (m->Class() == kMarkClassQuote) ++doubles;
+  }
+  return doubles < (leadingQuote ? 2 : 1);
+}
+
 std::uint8_t DecorationOfShape(char shape) {
   switch (shape) {
     case '1': return 1;
@@ -303,6 +314,16 @@ bool ProcessNextCharacter() {
         endsTokenBeforeRun = true;
       }
     }
+  }
+  // A key combination marked up key by key ("<b>Control</b>+<b>t</b>", as
+  // DocBook writes them) is a word a key: each keeps its element, and the
+  // writer joins them at the "+" again.
+  if (!endsTokenBeforeRun && Loop.TokenInProgress && Loop.MarksBeforeChar && Loop.VerbatimLeft == 0 &&
+      Loop.EscapeDigitsLeft == 0 && !Loop.TypedText.empty() &&
+      (Loop.CurrentChar == '+' || Loop.TypedText.Last() == '+')) {
+    PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
+    Loop.CurrentChar = ' ';
+    endsTokenBeforeRun = true;
   }
   if (Loop.VerbatimLeft > 0) {
     // Word positions: the run is one word from its first character (which
@@ -451,7 +472,7 @@ void FinishToken() {
       decoration = static_cast<std::uint8_t>(decoration + 3);
     }
     if (!text.empty() && IsQuoteChar(text.Last())) {
-      if (Direction == kEnglishToDutch && text.EndsWith("in'")) {
+      if (Direction == kEnglishToDutch && text.EndsWith("in'") && EndsInApostrophe(k, leadingQuote)) {
         // "goin'" is "going"
         text[text.Length()] = 'g';
         typed[typed.Length()] = 'g';

@@ -1558,50 +1558,6 @@ bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
   return text.Length() == 0 || (text == "*" && (flags & (2 | 8)) != 0);
 }
 
-// The text with the apostrophes that stand for the document's quotation
-// marks written as the document wrote them (its class-4 marks, in order: the
-// opening one first).
-std::string WithQuotes(std::string_view text, const TMark* marks, std::uint8_t attrQuote) {
-  std::vector<std::string_view> quotes;
-  for (const TMark* m = marks; m != nullptr; m = m->Next) {
-    if (m->Class() == kMarkClassQuote)
-      quotes.emplace_back(reinterpret_cast<const char*>(m->Payload()), m->PayloadSize());
-  }
-  if (quotes.empty() || text.empty()) return HtmlTextBytes(text, attrQuote);
-  // Apostrophes inside the text too ("John’s", "van de “man”"): when the
-  // word brought a mark for each, they take the marks in order and the last
-  // one the last mark (a mark whose apostrophe the translation dropped, as
-  // that of a possessive "’s", is left out).
-  const std::size_t apostrophes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\''));
-  const bool inside =
-      apostrophes > 0 && text.find('\'', 1) != std::string_view::npos && text.find('\'', 1) < text.size() - 1;
-  if (inside && apostrophes <= quotes.size()) {
-    std::string out;
-    std::size_t seen = 0;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] != '\'') continue;
-      out += HtmlTextBytes(text.substr(from, i - from), attrQuote);
-      ++seen;
-      out += seen == apostrophes ? quotes.back() : quotes[seen - 1];
-      from = i + 1;
-    }
-    return out + HtmlTextBytes(text.substr(from), attrQuote);
-  }
-  std::string open;
-  std::string close;
-  std::size_t used = 0;
-  if (text.front() == '\'') {
-    open = quotes[used++];
-    text.remove_prefix(1);
-  }
-  if (!text.empty() && text.back() == '\'' && used < quotes.size()) {
-    close = quotes.back();
-    text.remove_suffix(1);
-  }
-  return open + HtmlTextBytes(text, attrQuote) + close;
-}
-
 }  // namespace
 
 namespace {
@@ -1701,7 +1657,7 @@ std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces, std:
     if (piece.kind == HtmlPiece::kWord || piece.kind == HtmlPiece::kOpen) lastMoved = kNone;
     switch (piece.kind) {
       case HtmlPiece::kWord:
-        lastWord = out.size();
+        if (!piece.inWord) lastWord = out.size();
         out.push_back(std::move(piece));
         break;
       case HtmlPiece::kOther: out.push_back(std::move(piece)); break;
@@ -1792,7 +1748,7 @@ void THtmlWriter::Written(const HtmlPiece& piece) {
   }
 }
 
-void THtmlWriter::Emit(std::string_view bytes, bool word) {
+void THtmlWriter::Emit(std::string_view bytes, bool word, bool inWord) {
   if (!holding_) {
     if (!word) Written(ClassifyHtmlMark(bytes));
     PutBytes(*this, bytes);
@@ -1803,6 +1759,104 @@ void THtmlWriter::Emit(std::string_view bytes, bool word) {
   } else {
     held_.push_back(ClassifyHtmlMark(bytes));
   }
+  held_.back().inWord = inWord;
+}
+
+// The apostrophes that stand for the document's double quotation marks are
+// written as the document wrote them (its class-4 marks, in order: the
+// opening one first). Quoted words keep the elements quoted with them:
+// opening tags read right after the opening quotation mark go between it and
+// the text, closing tags read right before the closing one between the text
+// and it ("“<span>action</span>”", as DocBook writes quotes, gives
+// "“<span>actie</span>”", not "“actie”<span></span>").
+void THtmlWriter::EmitWord(std::string_view text, TMark*& marks) {
+  std::vector<TMark*> list;
+  for (TMark* m = marks; m != nullptr; m = m->Next) list.push_back(m);
+  std::vector<std::size_t> quotes;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i]->Class() == kMarkClassQuote) quotes.push_back(i);
+  }
+  if (quotes.empty() || text.empty()) {
+    Emit(HtmlTextBytes(text, AttributeQuote), true);
+    return;
+  }
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  auto payload = [](const TMark* m) {
+    return std::string_view(reinterpret_cast<const char*>(m->Payload()), m->PayloadSize());
+  };
+  auto kindOf = [](const TMark* m) {
+    return ClassifyHtmlMark(std::string_view(reinterpret_cast<const char*>(m->Bytes()), m->Size)).kind;
+  };
+  // Apostrophes inside the text too ("John’s", "van de “man”"): when the
+  // word brought a mark for each, they take the marks in order and the last
+  // one the last mark (a mark whose apostrophe the translation dropped, as
+  // that of a possessive "’s", is left out).
+  const std::size_t apostrophes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\''));
+  const std::size_t inner = text.find('\'', 1);
+  if (apostrophes > 0 && inner != std::string_view::npos && inner < text.size() - 1 && apostrophes <= quotes.size()) {
+    std::string out;
+    std::size_t seen = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\'') continue;
+      out += HtmlTextBytes(text.substr(from, i - from), AttributeQuote);
+      ++seen;
+      out += payload(list[seen == apostrophes ? quotes.back() : quotes[seen - 1]]);
+      from = i + 1;
+    }
+    Emit(out + HtmlTextBytes(text.substr(from), AttributeQuote), true);
+    return;
+  }
+  std::size_t open = kNone;
+  std::size_t close = kNone;
+  if (text.front() == '\'') {
+    open = quotes.front();
+    text.remove_prefix(1);
+  }
+  if (!text.empty() && text.back() == '\'' && (open == kNone || quotes.size() > 1)) {
+    close = quotes.back();
+    text.remove_suffix(1);
+  }
+  // Inside the quotation marks: the opening tags [leadBegin, leadEnd) go
+  // before the text; the marks after them up to the closing quotation mark
+  // [tailBegin, close) (closing tags, an element kept as typed as in
+  // "“<span><code>...</code></span>”") after it.
+  const std::size_t leadBegin = open == kNone ? 0 : open + 1;
+  std::size_t leadEnd = leadBegin;
+  const std::size_t leadLimit = close == kNone ? list.size() : close;
+  while (open != kNone && leadEnd < leadLimit && kindOf(list[leadEnd]) == HtmlPiece::kOpen) ++leadEnd;
+  std::size_t tailBegin = close == kNone ? 0 : std::max(close, leadEnd);
+  while (close != kNone && tailBegin > std::max(leadEnd, leadBegin) && list[tailBegin - 1]->Class() != kMarkClassQuote) {
+    --tailBegin;
+  }
+  auto emitMarks = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) WriteMark(*list[i], true);
+  };
+  if (open != kNone) {
+    Emit(payload(list[open]), true);
+    emitMarks(leadBegin, leadEnd);
+  }
+  Emit(HtmlTextBytes(text, AttributeQuote), true, open != kNone);
+  if (close != kNone) {
+    emitMarks(tailBegin, close);
+    Emit(payload(list[close]), true, true);
+  }
+  // The marks written go out of the list.
+  const bool written = leadEnd > leadBegin || (close != kNone && tailBegin < close);
+  if (!written) return;
+  TMark* first = nullptr;
+  TMark** link = &first;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if ((i >= leadBegin && i < leadEnd) || (close != kNone && i >= tailBegin && i < close)) {
+      FreeMark(list[i]);
+      continue;
+    }
+    *link = list[i];
+    link = &list[i]->Next;
+  }
+  *link = nullptr;
+  marks = first;
+  MarkChainsRelinked();
 }
 
 void THtmlWriter::Release() {
@@ -1814,6 +1868,11 @@ void THtmlWriter::Release() {
     Written(piece);
     PutBytes(*this, piece.bytes);
   }
+}
+
+bool THtmlWriter::OpensElement(const TMark& mark) const {
+  return ClassifyHtmlMark(std::string_view(reinterpret_cast<const char*>(mark.Bytes()), mark.Size)).kind ==
+         HtmlPiece::kOpen;
 }
 
 void THtmlWriter::BeginSentence() {
@@ -1857,7 +1916,7 @@ void THtmlWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flag
   // 3, 4.
   if (!placeholder) {
     NoBlankAfter = IsNoBlankAfter(text) ? 2 : 0;
-    Emit(WithQuotes(text.view(), marks, AttributeQuote), true);
+    EmitWord(text.view(), marks);
   }
   // 5.
   if ((flags & 8) != 0) {
@@ -1877,11 +1936,11 @@ void THtmlWriter::WriteMarks(TMark* marks) {
   }
 }
 
-void THtmlWriter::WriteMark(const TMark& mark) {
+void THtmlWriter::WriteMark(const TMark& mark, bool inWord) {
   // A quotation mark's form was written with its word.
   if (mark.Class() == kMarkClassQuote) return;
   const std::string_view bytes(reinterpret_cast<const char*>(mark.Bytes()), mark.Size);
-  Emit(bytes);
+  Emit(bytes, false, inWord);
   // Marks that stand for a word separator carry the layout themselves; the
   // text of a translated attribute value starts right after its quotation
   // mark and may not contain that mark unescaped.

@@ -180,6 +180,9 @@ struct HtmlPiece {
   Kind kind = kOther;
   std::string name;  // upper case, for kOpen and kClose
   std::string bytes;
+  // The piece is part of the word before it (a quoted word's tags, text and
+  // closing quotation mark): a tag that moves to a word goes before all of it.
+  bool inWord = false;
 };
 
 // The inline element a tag opens or closes (kOpen, kClose, with its name),
@@ -191,7 +194,8 @@ HtmlPiece ClassifyHtmlMark(std::string_view bytes);
 // tag (the words moved) takes the opening tag to the word before it; one
 // that would close an element opened inside it waits until that element
 // closes; elements the sentence leaves open because of that are closed at
-// its end. Each element is opened and closed as often as before.
+// its end. Each element is opened and closed as often as before. A word
+// written in pieces (inWord) takes a moved opening tag before its first.
 // openBefore: how many elements of each name the document has open before
 // the sentence; a closing tag closes one of those first.
 std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces, std::map<std::string, int> openBefore = {});
@@ -206,6 +210,7 @@ class THtmlWriter : public TTextWriter {
   void WriteMarks(TMark* marks) override;
   // A sentence is held from BeginSentence to EndSentence and then written
   // with its inline elements in a valid order (BalanceInlineElements).
+  bool OpensElement(const TMark& mark) const override;
   void BeginSentence() override;
   void EndSentence() override;
   void Done(bool aborted) override;
@@ -218,9 +223,13 @@ class THtmlWriter : public TTextWriter {
   std::uint8_t AttributeQuote = 0;
 
  private:
-  void WriteMark(const TMark& mark);
+  // inWord: the mark is written inside a word (HtmlPiece::inWord).
+  void WriteMark(const TMark& mark, bool inWord = false);
+  // Writes the word's text; the marks it writes inside the word are taken
+  // out of marks.
+  void EmitWord(std::string_view text, TMark*& marks);
   // Writes the bytes, or holds them while a sentence is held.
-  void Emit(std::string_view bytes, bool word = false);
+  void Emit(std::string_view bytes, bool word = false, bool inWord = false);
   void Release();
 
   // Counts the inline elements the written output leaves open.

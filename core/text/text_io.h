@@ -120,6 +120,13 @@ class TTextWriter {
   // sentence until it ends.
   virtual void BeginSentence() {}
   virtual void EndSentence() {}
+  // Whether the mark opens an element that its text goes inside (the base:
+  // none does); a word written in parts keeps such marks after a quotation
+  // mark that opens it with its first part.
+  virtual bool OpensElement(const TMark& mark) const {
+    (void)mark;
+    return false;
+  }
 
   std::uint8_t* BufferPos = nullptr;
   std::uint8_t* BufferStart = nullptr;

@@ -171,6 +171,17 @@ TEST_F(RealText, WordsAfterANoBreakSpaceAreTranslated) {
   EXPECT_EQ(Translated("<p>De hond" + nbsp + "loopt.</p>", "nl-en", ".html"), "<p>The dog" + nbsp + "walks.</p>");
 }
 
+// A translated word keeps the elements quoted with it inside its quotation
+// marks, also when it is written as two words (a Dutch compound) or moves.
+TEST_F(RealText, QuotedWordsKeepTheirElements) {
+  const std::string q = "<span class=\"quote\">\xE2\x80\x9C<span class=\"quote\">";
+  const std::string end = "</span>\xE2\x80\x9D</span>";
+  EXPECT_EQ(Translated("<p>The " + q + "dog" + end + " walks.</p>", "en-nl", ".html"),
+            "<p>De " + q + "hond" + end + " loopt.</p>");
+  const std::string nl = Translated("<p>Een " + q + "koppelingsoptie" + end + " is nuttig.</p>", "nl-en", ".html");
+  EXPECT_NE(nl.find(q + "link option" + end), std::string::npos) << nl;
+}
+
 // A word typed with a capital inside a sentence is kept as a name unless the
 // dictionary holds it with its capital (a language, a place).
 TEST_F(RealText, CapitalisedWordsInsideASentenceAreNames) {

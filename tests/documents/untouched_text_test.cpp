@@ -178,8 +178,38 @@ INSTANTIATE_TEST_SUITE_P(
             "HeadingAndCaptionNumbersStay", "text", 0,
             "2.3 Installing aptitude\n\nSee Example 2.1 (\"11.1 Architecture strings\"), for example 3.50 euro.\n",
             "2.3 Installing aptitude\n\nSee Example 2.1 (\"11.1 Architecture strings\"), for example 3,50 euro.\n"},
-        Document{"HtmlHeadingNumbersStay", "html", 0, "<h2>1.1 Intro</h2><p>2.5 km and Figure&nbsp;2.9.</p>",
-                 "<h2>1.1 Intro</h2><p>2,5 km and Figure&nbsp;2.9.</p>"},
+        // (The line end between words is one blank in HTML.)
+        Document{"HtmlHeadingNumbersStay", "html", 0,
+                 "<h2>1.1 Intro</h2><p>2.5 km and Figure&nbsp;2.9 (<span class=\"quote\">\xE2\x80\x9C"
+                 "<span class=\"quote\">11.1\n\t Architecture</span>\xE2\x80\x9D</span>).</p>",
+                 "<h2>1.1 Intro</h2><p>2,5 km and Figure&nbsp;2.9 (<span class=\"quote\">\xE2\x80\x9C"
+                 "<span class=\"quote\">11.1 Architecture</span>\xE2\x80\x9D</span>).</p>"},
+        // Thousands take the other language's separators, as amounts do.
+        Document{"ThousandsTakeTheDutchSeparator", "text", 0,
+                 "Level 40,000 of 1,234,567 costs 1,000.50 euro; 1,5 and 12,3456 stay.",
+                 "Level 40.000 of 1.234.567 costs 1.000,50 euro; 1,5 and 12,3456 stay."},
+        Document{"ThousandsTakeTheEnglishSeparator", "text", 1,
+                 "Niveau 40.000 van 1.234.567 kost 1.000,50 euro; versie 2.000 en 1.5 blijven.",
+                 "Niveau 40,000 van 1,234,567 kost 1,000.50 euro; versie 2.000 en 1.5 blijven."},
+        // A quoted word keeps the elements quoted with it (DocBook's quotes),
+        // and a double quotation mark after "in" is no dropped "g".
+        Document{"QuotedElementsKeepTheirWords", "html", 0,
+                 "<p>The <span class=\"quote\">\xE2\x80\x9C<span class=\"quote\">admin</span>\xE2\x80\x9D</span> "
+                 "and \xE2\x80\x9C<b>current state</b>\xE2\x80\x9D groups.</p>",
+                 ""},
+        // A word quoted with apostrophes inside a quotation leaves the
+        // quotation's marks where they were.
+        Document{"ApostrophesInsideAQuotation", "html", 0,
+                 "<p>Thus \xE2\x80\x9Csearch '~N edit\xE2\x80\x9D shows it.</p>", ""},
+        // Keys marked up one by one keep their elements.
+        Document{"KeyCombinationsKeepTheirElements", "html", 0,
+                 "<p>Press <span class=\"keycap\"><strong>Control</strong></span>+<span class=\"keycap\">"
+                 "<strong>t</strong></span> or <b>Ctrl</b>+<b>Alt</b>+<b>Del</b>.</p>",
+                 ""},
+        Document{"DutchQuotedElementsKeepTheirWords", "html", 1,
+                 "<p>De <span class=\"quote\">\xE2\x80\x9C<span class=\"quote\">admin</span>\xE2\x80\x9D</span> "
+                 "en \xE2\x80\x9C<b>huidige toestand</b>\xE2\x80\x9D groepen.</p>",
+                 ""},
         Document{"DutchHeadingAndCaptionNumbersStay", "text", 1,
                  "2,3 Aptitude installeren\n\nZie Voorbeeld 2,1 en Afbeelding 2,9, bijvoorbeeld 3,50 euro.\n",
                  "2,3 Aptitude installeren\n\nZie Voorbeeld 2,1 en Afbeelding 2,9, bijvoorbeeld 3.50 euro.\n"},

@@ -155,7 +155,8 @@ namespace zr::test {
 namespace {
 
 // A sentence's pieces in a short notation: "w" a word, "<b>" and "</b>"
-// tags (spaces separate pieces); the result in the same notation.
+// tags (spaces separate pieces), "+" before a piece that is part of the
+// word before it; the result in the same notation.
 std::vector<HtmlPiece> Pieces(const std::string& notation) {
   std::vector<HtmlPiece> pieces;
   std::string piece;
@@ -163,8 +164,11 @@ std::vector<HtmlPiece> Pieces(const std::string& notation) {
   for (std::size_t i = 0; i <= notation.size(); ++i) {
     const char c = i < notation.size() ? notation[i] : ' ';
     if (c == ' ' && depth == 0) {
+      const bool inWord = piece.starts_with("+");
+      if (inWord) piece.erase(0, 1);
       if (!piece.empty())
         pieces.push_back(piece[0] == '<' ? ClassifyHtmlMark(piece) : HtmlPiece{HtmlPiece::kWord, {}, piece});
+      if (!piece.empty()) pieces.back().inWord = inWord;
       piece.clear();
       continue;
     }
@@ -177,7 +181,7 @@ std::vector<HtmlPiece> Pieces(const std::string& notation) {
 
 std::string Notation(const std::vector<HtmlPiece>& pieces) {
   std::string text;
-  for (const HtmlPiece& piece : pieces) text += (text.empty() ? "" : " ") + piece.bytes;
+  for (const HtmlPiece& piece : pieces) text += std::string(text.empty() ? "" : " ") + (piece.inWord ? "+" : "") + piece.bytes;
   return text;
 }
 
@@ -210,6 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // An element opened before the sentence is closed where it was.
                       BalanceCase{"OpenedBefore", "a </b> c <b> d </b>", "", {{"B", 1}}},
                       BalanceCase{"StrayClosingTagStays", "a </b> c", ""},
+                      // A quoted word written with its element inside the quotation
+                      // marks takes a moved opening tag before all of it.
+                      BalanceCase{"MovedQuotedWordTakesItsOpeningTag", "x “ +<span> +q +</span> +” </b> p <b> y",
+                                  "x <b> “ +<span> +q +</span> +” </b> p y"},
                       // Crossing tags: the outer element closes after the inner one.
                       BalanceCase{"CrossingTagsNest", "<b> a <i> b </b> c </i> d", "<b> a <i> b c </i> </b> d"},
                       // An element the document closes in a later sentence stays open,
@@ -219,6 +227,33 @@ INSTANTIATE_TEST_SUITE_P(
                       // as typed are no tags to balance.
                       BalanceCase{"OtherMarksAreLeftAlone", "<br> </p> <b/> <code>x</code> a", ""}),
     [](const ::testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });
+
+// The tags read right inside a quoted word's quotation marks are written
+// inside them, with the word; other marks go after it.
+TEST_F(HtmlWriterTest, QuotedWordsKeepTheElementsQuotedWithThem) {
+  auto list = [](std::initializer_list<std::pair<std::uint8_t, std::string_view>> marks) {
+    TMark* first = nullptr;
+    for (auto it = std::rbegin(marks); it != std::rend(marks); ++it) {
+      TMark* m = NewRawMark(it->first, it->second);
+      m->Next = first;
+      first = m;
+    }
+    return first;
+  };
+  writer_.BeginSentence();
+  Text("Druk");
+  Text("'actie'", 4 | 32,
+       list({{4, "\xE2\x80\x9C"}, {'<', "span class=\"quote\">"}, {'<', "/span>"}, {4, "\xE2\x80\x9D"}, {'<', "/b>"}}));
+  // Only the opening quotation mark: its element stays open for the next word.
+  Text("'huidige", 4 | 32, list({{4, "\""}, {'<', "i>"}}));
+  Text("toestand'", 4 | 32, list({{'<', "/i>"}, {4, "\""}}));
+  // An element kept as typed stays inside the quotation marks too.
+  Text("''", 4 | 32, list({{4, "\""}, {'<', "span>"}, {'<', "code>x y</code>"}, {'<', "/span>"}, {4, "\""}}));
+  writer_.EndSentence();
+  EXPECT_EQ(Output(),
+            "Druk \xE2\x80\x9C<span class=\"quote\">actie</span>\xE2\x80\x9D</b> \"<i>huidige toestand</i>\" "
+            "\"<span><code>x y</code></span>\"");
+}
 
 // The writer holds a sentence and writes it balanced.
 TEST_F(HtmlWriterTest, HoldsASentenceAndWritesItBalanced) {
