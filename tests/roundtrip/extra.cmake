@@ -8,5 +8,5 @@ add_dependencies(${target} ${target}_no_words_eh)
 target_compile_definitions(${target} PRIVATE ZR_ROUNDTRIP_DICT="${ZR_TEST_OUTPUT}/roundtrip_dict"
   ZR_SAMPLES="${PROJECT_SOURCE_DIR}/data/samples")
 # LibreOffice does not like instances side by side, and each test starts
-# several: the tests run alone.
-set(ZR_TEST_PROPERTIES RUN_SERIAL TRUE)
+# several: the round trips run one at a time (other tests may run beside them).
+set(ZR_TEST_PROPERTIES RESOURCE_LOCK office_and_browser)
