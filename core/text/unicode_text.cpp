@@ -40,9 +40,23 @@ std::uint16_t UnitAt(const std::uint8_t* p) { return static_cast<std::uint16_t>(
 // escapes, which never break a token.
 bool IsSeparatorUnit(std::uint16_t unit) { return unit == kLF || (unit < 0x100 && TextIo.WordBreakChars.test(unit)); }
 
+// The unit at offset units after the cursor without reading it, or -1.
+int PeekUnit(int offset) {
+  const std::ptrdiff_t at = 2 * static_cast<std::ptrdiff_t>(offset);
+  if (!EnsureUnread(at + 2)) return -1;
+  return UnitAt(TextIo.WindowCursor + at);
+}
+
+// The writer ends its lines as the input's first line end does.
+void NoteLineEnd(UnicodeLineEnd kind) {
+  if (UnicodeText.LineEnd == UnicodeLineEnd::Unknown) UnicodeText.LineEnd = kind;
+}
+
 // The next unit of the input, noted for the word positions; 26 at the end:
 // after the last complete unit and from the first unit 0 or 26 on (the text
-// ends there even when the block is longer).
+// ends there even when the block is longer). Every line end comes as a CR:
+// an LF of its own is read as one, and the LF of a CR LF comes after its CR,
+// for the line-start analysis to skip.
 std::uint16_t ReadUnit() {
   UnicodeTextState& u = UnicodeText;
   if (u.InputEnded) return kEnd;
@@ -53,9 +67,22 @@ std::uint16_t ReadUnit() {
   const std::uint16_t unit = UnitAt(TextIo.WindowCursor);
   NoteChar(IsSeparatorUnit(unit) ? 0 : 1);
   TextIo.WindowCursor += 2;
+  const std::uint16_t before = u.PreviousUnit;
+  u.PreviousUnit = unit;
   if (unit == 0 || unit == kEnd) {
     u.InputEnded = true;
     return kEnd;
+  }
+  if (unit == kCR) {
+    if (u.LineEnd == UnicodeLineEnd::Unknown) {
+      NoteLineEnd(PeekUnit(0) == kLF ? UnicodeLineEnd::CrLf : UnicodeLineEnd::Cr);
+    }
+    return kCR;
+  }
+  if (unit == kLF) {
+    if (before == kCR) return kLF;
+    NoteLineEnd(UnicodeLineEnd::Lf);
+    return kCR;
   }
   return unit;
 }
@@ -70,16 +97,18 @@ void PutBack(std::uint16_t unit) {
     ThrowRangeError("unit put back before the input window", 0, 0, 0);
   }
   t.WindowCursor -= 2;
+  NoteCharPutBack();
+  // A line end read from an LF of its own is put back as that LF, to be read
+  // as a line end of its own again (a CR there would pair with an LF after
+  // it). The unit is written, not assumed: after a refill the place before
+  // the window holds no input.
+  UnicodeTextState& u = UnicodeText;
+  if (unit == kCR && u.PreviousUnit == kLF) {
+    unit = kLF;
+    u.PreviousUnit = 0;
+  }
   t.WindowCursor[0] = static_cast<std::uint8_t>(unit & 0xFF);
   t.WindowCursor[1] = static_cast<std::uint8_t>(unit >> 8);
-  NoteCharPutBack();
-}
-
-// The unit at offset units after the cursor without reading it, or -1.
-int PeekUnit(int offset) {
-  const std::ptrdiff_t at = 2 * static_cast<std::ptrdiff_t>(offset);
-  if (!EnsureUnread(at + 2)) return -1;
-  return UnitAt(TextIo.WindowCursor + at);
 }
 
 bool IsRuleUnit(std::uint16_t c) {
@@ -301,7 +330,11 @@ std::size_t TUnicodeWriter::PutText(const Str255& text) { return WriteWide(*this
 
 void TUnicodeWriter::PutNewLine() {
   static constexpr std::uint8_t kCrLf[4] = {13, 0, 10, 0};
-  WriteBytes(*this, kCrLf, 4);
+  switch (UnicodeText.LineEnd) {
+    case UnicodeLineEnd::Lf: WriteBytes(*this, kCrLf + 2, 2); break;
+    case UnicodeLineEnd::Cr: WriteBytes(*this, kCrLf, 2); break;
+    default: WriteBytes(*this, kCrLf, 4); break;
+  }
 }
 
 }  // namespace zr

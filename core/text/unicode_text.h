@@ -7,7 +7,9 @@
 // in one token and come back as the same unit. At every line start the
 // reader looks at the layout (blank lines, indentation, rules, list items)
 // and raises marks that the writer reproduces; a word broken after a hyphen
-// at a line end is joined again.
+// at a line end is joined again. A line ends at CR LF, LF or CR alike, and
+// the writer ends its lines as the input's first line does (CR LF when the
+// input has no line end).
 //
 // The writer turns the text back into UTF-16, restores quotation marks,
 // writes alternative translations in brackets (or between U+0003 and U+0004
@@ -45,6 +47,9 @@ constexpr std::uint8_t kEscapeLead = 127;
 // the text, or -1 when none starts there.
 int EscapedUnitAt(std::string_view text, std::size_t i);
 
+// How the output's lines end.
+enum class UnicodeLineEnd : std::uint8_t { Unknown, CrLf, Lf, Cr };
+
 // Reader state of the format (beside TextIo), reset by every set-up: the
 // line layout of LineLayoutState and what only this format has.
 struct UnicodeTextState : LineLayoutState {
@@ -56,6 +61,11 @@ struct UnicodeTextState : LineLayoutState {
   bool WordPositions = false;
   // The last character handed to the loop: a hyphen after a blank is a dash.
   std::uint8_t LastChar = ' ';
+  // The last unit taken from the input: an LF is the second unit of a
+  // CR LF only when this is a CR.
+  std::uint16_t PreviousUnit = 0;
+  // The kind of the input's first line end, which the writer writes.
+  UnicodeLineEnd LineEnd = UnicodeLineEnd::Unknown;
 };
 
 extern UnicodeTextState UnicodeText;
@@ -77,7 +87,7 @@ void FinishUnicodeText(bool aborted, TStream* output);
 std::uint8_t UnicodeFirstChar();
 std::uint8_t UnicodeGetChar();
 bool UnicodeAtEnd();
-// The line-start analysis, after a CR and once at the start of the input:
+// The line-start analysis, after a line end and once at the start of the input:
 // 26 when a paragraph begins before a break that ends the sentence, else a
 // blank; raises the paragraph mark.
 std::uint8_t UnicodeLineBreak();

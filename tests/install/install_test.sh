@@ -63,6 +63,8 @@ grep -q "status 0x1030" "$scratch/error.txt" || fail "a missing dictionary: $(ca
 c++ -std=c++20 -Wall -Wextra -pedantic -Werror "$@" "$source/examples/engine.cpp" \
     $(pkg-config --cflags --libs zeroruv-engine) -o "$scratch/engine"
 expect "engine example" "$(printf 'The dog walks.' | "$scratch/engine")" "De hond loopt."
+expect "engine example, LF lines" "$(printf 'The dog walks.\nI read the manual.' | "$scratch/engine")" \
+       "De hond loopt. Ik lees de handleiding."
 expect "engine example, an option and escaped text" \
        "$(printf 'The "blorf" & the dog.' | "$scratch/engine" '<t:Option Name="MarkUnknownWords">1</t:Option>')" \
        'De "*blorf" & de hond.'

@@ -96,6 +96,35 @@ TEST_F(RealEngine, ASentenceComesBackWithTheSpansOfItsWords) {
   EXPECT_EQ(TranslateText(u"", u"The dog sleeps."), u"<Translation>De hond slaapt.</Translation>\n");
 }
 
+// A host may end its lines in LF, CR LF or CR: each ends a line, the
+// translation keeps the kind, and the spans still pair each word.
+TEST_F(RealEngine, LinesEndAsTheHostEndsThem) {
+  for (const std::u16string e : {u"\n", u"\r\n", u"\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(e.begin(), e.end())));
+    EXPECT_EQ(UnescapeXml(
+                  GetXmlElement(TranslateText(u"", u"The dog walks." + e + u"I read the manual."), u"Translation")),
+              u"De hond loopt. Ik lees de handleiding.");
+    const std::u16string source = u"The dog sleeps." + e + e + u"I see the house." + e;
+    const std::u16string result = TranslateText(kCorrespondences, source);
+    const std::u16string translation = UnescapeXml(GetXmlElement(result, u"Translation"));
+    ASSERT_EQ(translation, u"De hond slaapt." + e + e + u"Ik zie het huis." + e);
+    const CorrespondenceDocument document = ReadCorrespondence(result);
+    std::map<std::u16string, std::u16string> pairs;
+    for (const WordSpan& s : document.sourceSpans) {
+      for (const WordSpan& t : document.targetSpans) {
+        if (s.group == t.group) pairs[source.substr(s.start, s.length)] = translation.substr(t.start, t.length);
+      }
+    }
+    EXPECT_EQ(pairs, (std::map<std::u16string, std::u16string>{{u"dog", u"hond"},
+                                                               {u"sleeps", u"slaapt"},
+                                                               {u"I", u"Ik"},
+                                                               {u"see", u"zie"},
+                                                               {u"house", u"huis"},
+                                                               {u"The", u"De"},
+                                                               {u"the", u"het"}}));
+  }
+}
+
 // The host's request for the alternatives of one word of a result.
 std::u16string AlternativesRequestFor(const std::u16string& source, const std::u16string& result, int group) {
   return u"<t:sourceText>" + EscapeXml(source) + u"</t:sourceText>\n" + result + u"<index>" +

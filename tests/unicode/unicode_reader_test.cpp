@@ -56,6 +56,43 @@ TEST_F(Reader, DeliversWhatTheLoopNeeds) {
   }
 }
 
+// LF and CR end a line as CR LF does: each text below ('|' stands for the
+// line end) reaches the loop as it does with CR LF. Several of them put a
+// line end back (after a dash, after a rule) or look past it.
+TEST_F(Reader, EveryKindOfLineEndReadsAsCrLf) {
+  const std::u16string texts[] = {
+      u"well-|known", u"end-||Next", u"a|b",    u"T|---|x", u"x|12) two",
+      u"a||  b|  c",  u"|a",         u"a - |b", u"a -||b",  u"a|",
+  };
+  auto with = [](std::u16string text, std::u16string_view lineEnd) {
+    for (std::size_t at = text.find(u'|'); at != std::u16string::npos; at = text.find(u'|', at + lineEnd.size())) {
+      text.replace(at, 1, lineEnd);
+    }
+    return text;
+  };
+  for (const std::u16string& text : texts) {
+    TearDown();
+    SetUp();
+    Open(with(text, u"\r\n"));
+    const std::string expected = ReadAll();
+    for (const char16_t* lineEnd : {u"\n", u"\r"}) {
+      SCOPED_TRACE(testing::PrintToString(Bytes(with(text, lineEnd))));
+      TearDown();
+      SetUp();
+      Open(with(text, lineEnd));
+      EXPECT_EQ(ReadAll(), expected);
+    }
+  }
+  // Two LFs, or an LF after a CR LF, are two line ends: a blank line.
+  for (const char16_t* input : {u"a\n\nb", u"a\r\n\nb", u"a\n\rb"}) {
+    SCOPED_TRACE(testing::PrintToString(Bytes(input)));
+    TearDown();
+    SetUp();
+    Open(input);
+    EXPECT_EQ(ReadAll(), " a#{P b1 i0 r0 c0}b#");
+  }
+}
+
 TEST_F(Reader, AnOddLastByteIsNotRead) {
   OpenBytes(std::string("a\0b", 3));
   EXPECT_EQ(ReadAll(), " a#");
@@ -101,6 +138,10 @@ TEST_F(Reader, PutBackAndLookAheadWorkAcrossARefill) {
       {"blank and unit after a hyphen", u"- b", 5117, "- b#"},
       {"list item after a line break", u"\r\n1. x", 5116, "#{P b0 i0 r0 c0}1. x#"},
       {"rule run", u"\r\n==== x", 5117, "#{P b0 i0 r4 c3D} x#"},
+      {"CR LF cut by the window's end", u"\r\nb", 5118, " b#"},
+      {"LF put back after a dash at the window's end", u" -\n\nb", 5117, " -#{P b1 i0 r0 c0}b#"},
+      {"LF put back after a dash past the window's end", u" -\n\nb", 5118, " -#{P b1 i0 r0 c0}b#"},
+      {"LF put back after a rule", u"\n--\n\nb", 5116, "#{P b0 i0 r2 c2D}#{P b1 i0 r0 c0}b#"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -48,6 +48,63 @@ TEST_F(RoundTrip, UntranslatedTextComesBackAsItWas) {
   }
 }
 
+// The output's lines end as the input's first line does, unit for unit.
+TEST_F(RoundTrip, LinesEndAsTheInputEndsThem) {
+  struct Case {
+    std::u16string input;
+    std::u16string written;
+  };
+  const Case cases[] = {
+      {u"a||b|", u"a||b|"},
+      {u"||Para|end|", u"||Para end|"},
+      {u"Title|-----|Text", u"Title|-----|Text"},
+      {u"1. one|2. two", u"1. one|2. two"},
+      {u"a||  b", u"a||  b"},
+      {u"well-|known", u"wellknown"},
+  };
+  auto with = [](std::u16string text, std::u16string_view lineEnd) {
+    for (std::size_t at = text.find(u'|'); at != std::u16string::npos; at = text.find(u'|', at + lineEnd.size())) {
+      text.replace(at, 1, lineEnd);
+    }
+    return text;
+  };
+  for (const Case& c : cases) {
+    for (const char16_t* lineEnd : {u"\n", u"\r\n", u"\r"}) {
+      SCOPED_TRACE(testing::PrintToString(Bytes(with(c.input, lineEnd))));
+      TearDown();
+      SetUp();
+      Open(with(c.input, lineEnd));
+      EchoLoop();
+      EXPECT_EQ(Output(), with(c.written, lineEnd));
+    }
+  }
+  // The first line end sets them all.
+  for (const Case& c : {Case{u"a\n\nb\r\n\r\nc", u"a\n\nb\n\nc"}, Case{u"a\r\rb\n\nc", u"a\r\rb\r\rc"}}) {
+    SCOPED_TRACE(testing::PrintToString(Bytes(c.input)));
+    TearDown();
+    SetUp();
+    Open(c.input);
+    EchoLoop();
+    EXPECT_EQ(Output(), c.written);
+  }
+}
+
+// Word positions count every unit of a line end, whichever kind it is.
+TEST_F(RoundTrip, WordPositionsCountEveryLineEndUnit) {
+  for (const char16_t* lineEnd : {u"\n", u"\r\n", u"\r"}) {
+    const std::u16string e = lineEnd;
+    SCOPED_TRACE(testing::PrintToString(Bytes(e)));
+    TearDown();
+    SetUp();
+    Open(u"one" + e + e + u"two" + e + u"three", true);
+    EchoLoop();
+    EXPECT_EQ(Output(), u"one" + e + e + u"two three");
+    const std::int32_t n = static_cast<std::int32_t>(e.size());
+    EXPECT_EQ(RowsOf(TextIo.SourceSpans), (std::vector<TSpanRow>{{0, 3, 1}, {3 + 2 * n, 3, 2}, {6 + 3 * n, 5, 3}}));
+    EXPECT_EQ(RowsOf(TextIo.TargetSpans), (std::vector<TSpanRow>{{0, 3, 1}, {3 + 2 * n, 3, 2}, {7 + 2 * n, 5, 3}}));
+  }
+}
+
 TEST_F(RoundTrip, WordPositionsPairSourceAndTargetWords) {
   // The second word begins with a unit whose low byte is a blank: it is
   // still a word character.
