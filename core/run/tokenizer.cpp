@@ -516,6 +516,9 @@ void FinishToken() {
     const int quotes = decoration - kDecorationUnchanged;
     decoration = static_cast<std::uint8_t>((Loop.TokenVerbatim[k] ? 0 : 1) + quotes);
   }
+  // Whatever case its first letters suggest, a token kept as typed is written
+  // as typed ("APT::Install-Recommends" is no word in capitals).
+  if (Loop.TokenVerbatim[k]) decoration = static_cast<std::uint8_t>(decoration - decoration % 3);
   if (text.Length() == 1 && decoration % 3 == kDecorationCaseCapitalised) {
     const bool besideAllCapitals =
         k > 1 ? WordAnalysis.TokenDecoration[k - 1] % 3 == kDecorationCaseAllCapitals

@@ -251,6 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         // inside it.
         Document{"MixedCaseFileNamesStayAsTyped", "text", 0,
                  "Copy it to fooBar.conf and x" + std::string(40, 'o') + "Ae.yl now.", ""},
+        // An option name that opens with capitals is no word in capitals.
+        Document{"ScopedNamesOpeningInCapitalsStayAsTyped", "text", 0,
+                 "Then APT::Install-Recommends and APT::AutoRemove::RecommendsImportant stay.", ""},
         // A double quote between two letters is no apostrophe: the "s"
         // after it is no possessive and stays.
         Document{"DoubleQuoteBetweenLettersStaysInTheWord", "text", 0, "It is \"here\"s Mr. Smith and big\"x too.", ""},
