@@ -37,7 +37,15 @@ void RemoveScratchOnSignal(int signal) {
   ::raise(signal);
 }
 
-void RememberScratch(const std::string& path) {
+// The signals that end the process and whose handler removes the scratch files.
+sigset_t EndingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, signal);
+  return set;
+}
+
+void InstallScratchHandlers() {
   static const bool handlers = [] {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
       struct sigaction action {};
@@ -51,6 +59,9 @@ void RememberScratch(const std::string& path) {
     return true;
   }();
   (void)handlers;
+}
+
+void RememberScratch(const std::string& path) {
   if (path.size() >= sizeof scratchPaths[0]) return;
   for (int i = 0; i < kScratchSlots; ++i) {
     if (scratchUsed[i] == 0) {
@@ -236,14 +247,24 @@ ScratchFiles::~ScratchFiles() {
 
 std::string ScratchFiles::CreateIn(const std::string& folder, const std::string& tag, std::string& error) {
   std::string name = folder + "/.engine-host-" + tag + "-XXXXXX";
+  // The handlers are in place before the file exists, and a signal that ends
+  // the process waits while the file is made and remembered: none finds a
+  // file it does not know of.
+  InstallScratchHandlers();
+  const sigset_t ending = EndingSignals();
+  sigset_t before;
+  ::pthread_sigmask(SIG_BLOCK, &ending, &before);
   const int fd = ::mkstemp(name.data());
+  const int made = errno;
+  if (fd >= 0) RememberScratch(name);
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (fd < 0) {
+    errno = made;
     error = "cannot create a file in " + folder + ": " + Why();
     return {};
   }
   ::close(fd);
   files_.push_back(name);
-  RememberScratch(name);
   return name;
 }
 
