@@ -16,8 +16,10 @@
 namespace {
 
 // The text without the fallback of each \uN (or of a \u without a number):
-// as many characters as the last \ucN says (1 by default) are skipped on
-// purpose, and with them the rest of a word they cut.
+// as many tokens as the last \ucN says (1 by default, at most 255; a byte, a
+// \'hh escape, a control symbol or a control word each) are skipped on
+// purpose up to the next brace, as the reader skips them, and with them the
+// rest of a word they cut.
 std::string WithoutFallbacks(const std::string& rtf) {
   std::string text;
   std::size_t fallback = 1;
@@ -25,10 +27,23 @@ std::string WithoutFallbacks(const std::string& rtf) {
     while (j < rtf.size() && rtf[j] >= '0' && rtf[j] <= '9') ++j;
     return j;
   };
+  auto afterToken = [&](std::size_t j) {
+    if (rtf[j] != '\\' || j + 1 >= rtf.size()) return j + 1;
+    if (std::islower(static_cast<unsigned char>(rtf[j + 1]))) {
+      ++j;
+      while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+      if (j < rtf.size() && rtf[j] == '-') ++j;
+      j = digitsFrom(j);
+      return j < rtf.size() && rtf[j] == ' ' ? j + 1 : j;
+    }
+    return rtf[j + 1] == '\'' ? j + 4 : j + 2;
+  };
   for (std::size_t i = 0; i < rtf.size();) {
     if (rtf.compare(i, 3, "\\uc") == 0) {
       const std::size_t end = digitsFrom(i + 3);
-      if (end > i + 3 && end - (i + 3) <= 3) fallback = std::stoul(rtf.substr(i + 3, end - (i + 3)));
+      if (end > i + 3 && end - (i + 3) <= 10) {
+        fallback = static_cast<std::size_t>(std::min<unsigned long long>(std::stoull(rtf.substr(i + 3, end - (i + 3))), 255));
+      }
     }
     std::size_t j = i + 2;
     if (rtf.compare(i, 2, "\\u") == 0 && j < rtf.size() && rtf[j] == '-') ++j;
@@ -39,7 +54,14 @@ std::string WithoutFallbacks(const std::string& rtf) {
       continue;
     }
     if (j < rtf.size() && rtf[j] == ' ') ++j;
-    for (std::size_t n = 0; n < fallback && j < rtf.size(); ++n) j += rtf.compare(j, 2, "\\'") == 0 ? 4 : 1;
+    for (std::size_t n = 0; n < fallback && j < rtf.size() && rtf[j] != '{' && rtf[j] != '}';) {
+      if (rtf[j] == '\r' || rtf[j] == '\n') {
+        ++j;
+        continue;
+      }
+      j = afterToken(j);
+      ++n;
+    }
     while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
     text += ' ';
     i = std::min(j, rtf.size());
