@@ -825,7 +825,10 @@ bool IsWrittenPassiveAuxiliary(std::int16_t x) {
 // The English "will" of a future or a passive, written as the Dutch "zal",
 // "zullen" while its code no longer says verb: it is the finite verb.
 bool IsWrittenFutureAuxiliary(std::int16_t x) {
-  return IsOneOf(Form(x), {"will", "will not", "shall", "shall not"}) && Text(x) != "*" && !Text(x).Empty();
+  // One left in English (no dictionary gave it its Dutch) governs nothing
+  // the rules could place.
+  return IsOneOf(Form(x), {"will", "will not", "shall", "shall not"}) && Text(x) != "*" && !Text(x).Empty() &&
+         Text(x) != Form(x);
 }
 
 // The end of a relative clause whose verb is word v: a comma, a

@@ -251,6 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         // inside it.
         Document{"MixedCaseFileNamesStayAsTyped", "text", 0,
                  "Copy it to fooBar.conf and x" + std::string(40, 'o') + "Ae.yl now.", ""},
+        // A "will" no dictionary translates moves nowhere, also after "which".
+        Document{"UntranslatedWillKeepsItsPlace", "text", 0,
+                 "The packages which will be removed are old. A daemon which will only need to run in it.", ""},
         // An option name that opens with capitals is no word in capitals.
         Document{"ScopedNamesOpeningInCapitalsStayAsTyped", "text", 0,
                  "Then APT::Install-Recommends and APT::AutoRemove::RecommendsImportant stay.", ""},
