@@ -39,6 +39,15 @@ std::string WithoutFallbacks(const std::string& rtf) {
     return rtf[j + 1] == '\'' ? j + 4 : j + 2;
   };
   for (std::size_t i = 0; i < rtf.size();) {
+    // \binN: N bytes of binary data, no text.
+    if (rtf.compare(i, 4, "\\bin") == 0 && i + 4 < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[i + 4]))) {
+      std::size_t j = digitsFrom(i + 4);
+      const std::size_t count = j - (i + 4) <= 10 ? std::stoull(rtf.substr(i + 4, j - (i + 4))) : rtf.size();
+      if (j < rtf.size() && rtf[j] == ' ') ++j;
+      text += ' ';
+      i = j + std::min(count, rtf.size() - j);
+      continue;
+    }
     if (rtf.compare(i, 3, "\\uc") == 0) {
       const std::size_t end = digitsFrom(i + 3);
       if (end > i + 3 && end - (i + 3) <= 10) {

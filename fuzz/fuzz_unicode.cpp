@@ -10,13 +10,24 @@ namespace {
 
 // The ASCII characters of UTF-16LE text up to its first NUL (or, with
 // untilEnd, its first U+001A: like ANSI text, the text ends at the old
-// end-of-file mark); others become '#'.
+// end-of-file mark); others become '#', but for the hyphens and dashes
+// that can break a line.
 std::string AsciiOf(const std::uint8_t* data, std::size_t size, bool untilEnd = false) {
   std::string text;
   for (std::size_t i = 0; i + 1 < size; i += 2) {
     const unsigned unit = data[i] | (data[i + 1] << 8);
     if (unit == 0 || (untilEnd && unit == 26)) break;
-    text += unit < 0x80 ? static_cast<char>(unit) : '#';
+    // A dash or soft hyphen that may end a broken line keeps its code-page
+    // byte, so that the check knows the word after it is joined on purpose.
+    if (unit == 0x96 || unit == 0x2013) {
+      text += static_cast<char>(0x96);
+    } else if (unit == 0xAD) {
+      text += static_cast<char>(0xAD);
+    } else if (unit == 0x2010 || unit == 0x2011) {
+      text += '-';
+    } else {
+      text += unit < 0x80 ? static_cast<char>(unit) : '#';
+    }
   }
   return text;
 }
