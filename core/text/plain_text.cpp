@@ -188,8 +188,8 @@ std::uint16_t FullStopRun() {
 }
 
 // The writer ends its lines as the input's first line end does.
-void NoteLineEnd(PlainLineEnd kind) {
-  if (PlainText.LineEnd == PlainLineEnd::Unknown) PlainText.LineEnd = kind;
+void NoteLineEnd(LineEndKind kind) {
+  if (PlainText.LineEnd == LineEndKind::Unknown) PlainText.LineEnd = kind;
 }
 
 // The next byte of the input with the markers taken out, noted for the word
@@ -220,12 +220,12 @@ std::uint16_t ReadChar() {
       return kEnd;
     }
     if (c == kCR) {
-      if (p.LineEnd == PlainLineEnd::Unknown) NoteLineEnd(PeekByte(0) == kLF ? PlainLineEnd::CrLf : PlainLineEnd::Cr);
+      if (p.LineEnd == LineEndKind::Unknown) NoteLineEnd(PeekByte(0) == kLF ? LineEndKind::CrLf : LineEndKind::Cr);
       return kCR;
     }
     if (c == kLF) {
       if (before == kCR) return kLF;
-      NoteLineEnd(PlainLineEnd::Lf);
+      NoteLineEnd(LineEndKind::Lf);
       return kCR;
     }
     if (c == '.' && p.ContMode != 0) return FullStopRun();
@@ -306,12 +306,12 @@ std::uint8_t PlainFirstChar() {
     const std::uint8_t* end = TextIo.WindowEnd;
     const std::uint8_t* at = std::find_if(static_cast<const std::uint8_t*>(TextIo.WindowCursor), end,
                                           [](std::uint8_t b) { return b == kCR || b == kLF || b == 0 || b == kEnd; });
-    if (at != end && *at == kLF) NoteLineEnd(PlainLineEnd::Lf);
+    if (at != end && *at == kLF) NoteLineEnd(LineEndKind::Lf);
     // A CR at the window's end is alone when the input ends there.
     TStream* input = TextIo.InputStream;
     const bool inputEnds = input == nullptr || input->GetPos() >= input->GetSize();
     if (at != end && *at == kCR && (at + 1 != end || inputEnds)) {
-      NoteLineEnd(at + 1 != end && at[1] == kLF ? PlainLineEnd::CrLf : PlainLineEnd::Cr);
+      NoteLineEnd(at + 1 != end && at[1] == kLF ? LineEndKind::CrLf : LineEndKind::Cr);
     }
   }
   p.LastIndent = 0;
@@ -442,8 +442,8 @@ std::size_t TPlainWriter::PutText(const Str255& text) {
 void TPlainWriter::PutNewLine() {
   static constexpr std::uint8_t kCrLf[2] = {13, 10};
   switch (PlainText.LineEnd) {
-    case PlainLineEnd::Lf: WriteBytes(*this, kCrLf + 1, 1); break;
-    case PlainLineEnd::Cr: WriteBytes(*this, kCrLf, 1); break;
+    case LineEndKind::Lf: WriteBytes(*this, kCrLf + 1, 1); break;
+    case LineEndKind::Cr: WriteBytes(*this, kCrLf, 1); break;
     default: WriteBytes(*this, kCrLf, 2); break;
   }
 }

@@ -42,9 +42,6 @@ namespace zr {
 
 class TStream;
 
-// How the output's lines end.
-enum class PlainLineEnd : std::uint8_t { Unknown, CrLf, Lf, Cr };
-
 // Reader state of the format (beside TextIo), reset by every set-up: the
 // line layout of LineLayoutState, kept apart from the UTF-16 format's, and
 // what only this format has.
@@ -71,7 +68,7 @@ struct PlainTextState : LineLayoutState {
   std::uint8_t PreviousByte = 0;
   bool BlankBeforeCopy = false;
   // The kind of the input's first line end, which the writer writes.
-  PlainLineEnd LineEnd = PlainLineEnd::Unknown;
+  LineEndKind LineEnd = LineEndKind::Unknown;
 };
 
 extern PlainTextState PlainText;

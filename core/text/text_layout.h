@@ -85,6 +85,10 @@ std::int32_t FirstSpanId(const TMark* marks);
 
 // ---- Line layout of the reader -------------------------------------------------
 
+// How a text format's output lines end: as the input's first line end, or
+// CR LF when it had none (Unknown).
+enum class LineEndKind : std::uint8_t { Unknown, CrLf, Lf, Cr };
+
 // The reader state of the line-start analysis; each format keeps its own.
 struct LineLayoutState {
   // 0 at the start of a call, -1 after a rule line.

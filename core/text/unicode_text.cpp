@@ -48,8 +48,8 @@ int PeekUnit(int offset) {
 }
 
 // The writer ends its lines as the input's first line end does.
-void NoteLineEnd(UnicodeLineEnd kind) {
-  if (UnicodeText.LineEnd == UnicodeLineEnd::Unknown) UnicodeText.LineEnd = kind;
+void NoteLineEnd(LineEndKind kind) {
+  if (UnicodeText.LineEnd == LineEndKind::Unknown) UnicodeText.LineEnd = kind;
 }
 
 // The next unit of the input, noted for the word positions; 26 at the end:
@@ -74,14 +74,14 @@ std::uint16_t ReadUnit() {
     return kEnd;
   }
   if (unit == kCR) {
-    if (u.LineEnd == UnicodeLineEnd::Unknown) {
-      NoteLineEnd(PeekUnit(0) == kLF ? UnicodeLineEnd::CrLf : UnicodeLineEnd::Cr);
+    if (u.LineEnd == LineEndKind::Unknown) {
+      NoteLineEnd(PeekUnit(0) == kLF ? LineEndKind::CrLf : LineEndKind::Cr);
     }
     return kCR;
   }
   if (unit == kLF) {
     if (before == kCR) return kLF;
-    NoteLineEnd(UnicodeLineEnd::Lf);
+    NoteLineEnd(LineEndKind::Lf);
     return kCR;
   }
   return unit;
@@ -331,8 +331,8 @@ std::size_t TUnicodeWriter::PutText(const Str255& text) { return WriteWide(*this
 void TUnicodeWriter::PutNewLine() {
   static constexpr std::uint8_t kCrLf[4] = {13, 0, 10, 0};
   switch (UnicodeText.LineEnd) {
-    case UnicodeLineEnd::Lf: WriteBytes(*this, kCrLf + 2, 2); break;
-    case UnicodeLineEnd::Cr: WriteBytes(*this, kCrLf, 2); break;
+    case LineEndKind::Lf: WriteBytes(*this, kCrLf + 2, 2); break;
+    case LineEndKind::Cr: WriteBytes(*this, kCrLf, 2); break;
     default: WriteBytes(*this, kCrLf, 4); break;
   }
 }

@@ -47,9 +47,6 @@ constexpr std::uint8_t kEscapeLead = 127;
 // the text, or -1 when none starts there.
 int EscapedUnitAt(std::string_view text, std::size_t i);
 
-// How the output's lines end.
-enum class UnicodeLineEnd : std::uint8_t { Unknown, CrLf, Lf, Cr };
-
 // Reader state of the format (beside TextIo), reset by every set-up: the
 // line layout of LineLayoutState and what only this format has.
 struct UnicodeTextState : LineLayoutState {
@@ -65,7 +62,7 @@ struct UnicodeTextState : LineLayoutState {
   // CR LF only when this is a CR.
   std::uint16_t PreviousUnit = 0;
   // The kind of the input's first line end, which the writer writes.
-  UnicodeLineEnd LineEnd = UnicodeLineEnd::Unknown;
+  LineEndKind LineEnd = LineEndKind::Unknown;
 };
 
 extern UnicodeTextState UnicodeText;
