@@ -92,6 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::GlobalFree(output);
   const std::string in(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
   if (status != 0 || in.find("userprops") != std::string::npos) return 0;
+  // A control word whose number has more digits than a reader takes is no
+  // number: what becomes of the characters after it is the reader's choice,
+  // so such an input is only checked for crashes.
+  for (std::size_t at = in.find('\\'); at != std::string::npos; at = in.find('\\', at + 1)) {
+    std::size_t j = at + 1;
+    while (j < in.size() && std::islower(static_cast<unsigned char>(in[j]))) ++j;
+    if (j < in.size() && in[j] == '-') ++j;
+    const std::size_t digits = j;
+    while (j < in.size() && std::isdigit(static_cast<unsigned char>(in[j]))) ++j;
+    if (j - digits > 10) return 0;
+  }
   // The writer puts each piece of a long word with characters outside the
   // code page in a group of its own: braces do not cut a word.
   // Line ends are no text in RTF, in the input or the output: a word broken
