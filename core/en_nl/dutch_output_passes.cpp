@@ -940,14 +940,39 @@ void WhoseRule(std::int16_t s) {
 bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows);
 void InsertComma(std::int16_t x);
 
-bool ObjectRelativeRule(std::int16_t s) {
-  if (!IsOneOf(Form(s), {"that", "which", "whom"}) || s < 2 || s >= WordCount - 2 || Role(s) == "+") return false;
-  if (LastGC(s - 1) != "n" || Text(s) == "*" || Text(s).Empty()) return false;
+namespace {
+
+// A subject pronoun right after the noun at n opens a relative clause only
+// where the noun cannot end an opening phrase or a subordinate clause
+// ("In the morning we eat", "When I came home we ate"): no subordinator
+// stands before it in its stretch of the sentence, and either a written
+// verb stands before it there ("Sort the packages they remove") or the main
+// clause's verb follows the clause's end ("The packages you install are
+// new").
+bool ContactClauseIsRelative(std::int16_t n, std::int16_t end) {
+  bool verbBefore = false;
+  for (std::int16_t x = n; x >= 1; --x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "("})) break;
+    if (IsOneOf(GC(x), {"2", "6", "r"})) return false;
+    if (IsWrittenGroupVerb(x) || IsWrittenFutureAuxiliary(x)) verbBefore = true;
+  }
+  if (verbBefore) return true;
+  return end > 0 && (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end) || IsWrittenPassiveAuxiliary(end) ||
+                     (IsOneOf(Lemma(end), {"be", "have"}) && Text(end) != "*" && !Text(end).Empty()));
+}
+
+// The object relative clause after the noun at n whose subject begins at
+// word n + 1 + (pronoun ? 1 : 0): its verb goes to the clause's end; false
+// (nothing changed) when the words do not make one.
+bool PlaceObjectRelativeClause(std::int16_t n, bool pronoun) {
+  const std::int16_t s = W(n + 1);
+  // The subject and its verb follow the pronoun, or the noun when there is none.
+  if (s > WordCount - (pronoun ? 3 : 2) || LastGC(n) != "n") return false;
   // A lone singular word opening the sentence before "that" is an
   // instruction read as a noun ("Note that this only tests ...").
-  if (s == 2 && LastClass(1) != "2") return false;
-  if (Form(s) == "that") {
-    for (std::int16_t x = W(s - 1); x >= 1; --x) {
+  if (n == 1 && LastClass(1) != "2") return false;
+  if (!pronoun || Form(s) == "that") {
+    for (std::int16_t x = n; x >= 1; --x) {
       if (IsOneOf(GC(x), {"v", "w"})) {
         if (IsOneOf(Lemma(x), {"tell", "show", "inform", "remind", "warn", "promise", "ask", "convince", "teach",
                                "assure", "notify"})) {
@@ -959,8 +984,15 @@ bool ObjectRelativeRule(std::int16_t s) {
   }
   std::int16_t h = 0;
   std::int16_t k = 0;
-  const bool unknownSubject = UnknownSubjectAfter(s, h, true);
-  if (!unknownSubject && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return false;
+  if (pronoun) {
+    const bool unknownSubject = UnknownSubjectAfter(s, h, true);
+    if (!unknownSubject && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return false;
+  } else {
+    // Without a pronoun the clause's subject is a personal pronoun right
+    // after the noun ("the packages you install").
+    if (!IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they"}) || Text(s) == "*" || Text(s).Empty()) return false;
+    h = s;
+  }
   std::int16_t v = 0;
   std::int16_t q = 0;
   if (IsWrittenFutureAuxiliary(W(h + 1)) || IsWrittenPassiveAuxiliary(W(h + 1))) {
@@ -988,7 +1020,8 @@ bool ObjectRelativeRule(std::int16_t s) {
   if (end < 0) return false;
   const bool closes = after == WordCount || (end > 0 && after == end) || GC(after) == "p";
   if (!closes) return false;
-  if (end > 0 && end == v + 1) {
+  if (!pronoun && !ContactClauseIsRelative(n, end)) return false;
+  if ((end > 0 && end == v + 1) || (end == 0 && v == WordCount - 1)) {
     // The verb closes the clause already; a main clause verb after it is
     // set off by a comma.
     First(v).Role = "+";
@@ -996,11 +1029,34 @@ bool ObjectRelativeRule(std::int16_t s) {
   } else if (!MoveRelativeVerbToEnd(v)) {
     return false;
   }
+  if (!pronoun) {
+    // Dutch writes the pronoun English leaves out.
+    if (!InsertWord(s)) return true;
+    Sentence[s].FirstReading->Form = "that";
+  }
   KeepFirst(s);
-  SetText(s, LastClass(s - 1) == "4" ? "dat" : "die");
+  SetText(s, LastClass(n) == "4" ? "dat" : "die");
   SetGC(s, "r");
   First(s).Role = "+";
   return true;
+}
+
+}  // namespace
+
+bool ObjectRelativeRule(std::int16_t s) {
+  if (!IsOneOf(Form(s), {"that", "which", "whom"}) || s < 2 || Role(s) == "+") return false;
+  if (Text(s) == "*" || Text(s).Empty()) return false;
+  return PlaceObjectRelativeClause(W(s - 1), true);
+}
+
+// A relative clause without its pronoun ("the packages you install are
+// new", "the number of packages they remove"): a subject pronoun right
+// after a noun, whose verb group closes the clause. Dutch needs the
+// pronoun: "de pakketten die u installeert, zijn nieuw". True when it
+// fired.
+bool ContactRelativeRule(std::int16_t s) {
+  if (s < 2 || Role(s) == "+" || Role(W(s + 1)) == "+") return false;
+  return PlaceObjectRelativeClause(W(s - 1), false);
 }
 
 // S9: the verb of a relative clause opened by its subject, "which", "who"
@@ -1103,11 +1159,14 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     // A modal's infinitive closes the clause after its object: "als u het
     // pakket wilt installeren".
     const bool modalInfinitive = (AuxKind(v) == 'm' || Lemma(v) == "want") && Form(v + 1) == "to";
-    if (PartAt(x, 1).LinkedWord != v && !modalInfinitive) return 0;
+    if (PartAt(x, 1).LinkedWord != v && !modalInfinitive && !InVerbGroupOf(v, x)) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
       if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
     }
+    // The passive's "worden" after a modal stays with its participle: "als
+    // geen verklaring kon worden gebouwd".
+    if (AuxKind(v) == 'm' && x > v + 1 && Lemma(x - 1) == "be" && Text(x - 1) == "worden") --x;
     return x;
   }
   return NoVerbFollows(v, q) ? WordCount : 0;
@@ -1133,6 +1192,11 @@ void SubordinateClauseRule(std::int16_t s) {
   std::int16_t v = 0;
   std::int16_t q = 0;
   if (!WalkToWrittenVerb(h + 1, v, q)) return;
+  // A verb after a comma is the main clause's: this clause's verb was not
+  // found ("Als een pakket Een conflicten met ..., dan kunnen ...").
+  for (std::int16_t x = W(h + 1); x < v; ++x) {
+    if (Form(x) == ",") return;
+  }
   std::int16_t end = SubordinateClauseEnd(v, q);
   if (end == 0) return;
   First(v).Role = "+";
@@ -1207,7 +1271,7 @@ void FixupSecondLoop() {
     ParticleVerbRule(s);
     RelativePronounRule(s);
     WhoseRule(s);
-    if (!ObjectRelativeRule(s) && !RelativeWhichRule(s)) SubordinateClauseRule(s);
+    if (!ObjectRelativeRule(s) && !ContactRelativeRule(s) && !RelativeWhichRule(s)) SubordinateClauseRule(s);
     IdiomNounBeforeVerbRule(s);
   }
 }

@@ -100,6 +100,11 @@ bool RelativeWhichRule(std::int16_t s);  // S9: true when it fired
 // "that"/"which"/"whom" + the clause's subject + its verb: the verb to the
 // clause's end ("het boek dat ik gelezen heb"); true when it fired.
 bool ObjectRelativeRule(std::int16_t s);
+// A relative clause without its pronoun, opened by a subject pronoun after
+// a noun ("the packages you install"): the verb to its end and "die"/"dat"
+// written before the subject ("de pakketten die u installeert"); true when
+// it fired.
+bool ContactRelativeRule(std::int16_t s);
 void SubordinateClauseRule(std::int16_t s);  // S10
 // A verb's fixed preposition (its part 2) becomes a word of its own right
 // after the verb, so that it stays before the object when the verb moves:

@@ -282,6 +282,17 @@ bool CopulaAfterModal(std::int16_t w, std::int16_t k) {
   return p >= 1 && (IsModal(p) || Form(p) == "will" || Lemma(p) == "have to");
 }
 
+// The word of the passive's "be" right before the participle w, written as
+// "worden" after a modal (adverbs and "not" between): "can be chosen",
+// "cannot be installed"; 0 when there is none.
+std::int16_t PassiveBeAfterModal(std::int16_t w) {
+  const std::int16_t j = W(w - 1);
+  if (Run.HeadCode != "w" || j <= 1 || Form(j) != "be" || Text(j) == "*" || Text(j).Empty()) return 0;
+  std::int16_t p = W(j - 1);
+  while (p > 1 && (Form(p) == "not" || GC(p) == "d")) --p;
+  return IsModal(p) ? j : 0;
+}
+
 // ---- 2. Group head: "re" and "to" before the verb --------------------------------
 
 // "re-enter": the prefix that the tokenizer split off is written as a word
@@ -816,14 +827,22 @@ std::int16_t MatchingOpenBracket(std::int16_t x) {
 }
 
 // The word x is the subject of an object relative clause ("that", "which"
-// or "whom" after a noun, then x) whose own verb stands between x and the
-// chain word c.
+// or "whom" after a noun, then x; or a subject pronoun right after the
+// noun, "the solutions you generate") whose own verb stands between x and
+// the chain word c.
 bool IsObjectRelativeSubject(std::int16_t x, std::int16_t c) {
-  if (x < 3 || !IsOneOf(Form(x - 1), {"that", "which", "whom"}) || LastGC(x - 2) != "n") return false;
+  const bool withPronoun = x >= 3 && IsOneOf(Form(x - 1), {"that", "which", "whom"}) && LastGC(x - 2) == "n";
+  const bool withoutPronoun =
+      x >= 2 && IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && LastGC(x - 1) == "n";
+  if (!withPronoun && !withoutPronoun) return false;
+  bool verb = false;
   for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < c; ++y) {
-    if (GC(y) == "v" && KindAt(y, 1) != 'd') return true;
+    // Without a pronoun a second verb after "and" or a comma is one of the
+    // pronoun's own ("In the morning we eat and drink").
+    if (withoutPronoun && !withPronoun && (IsOneOf(GC(y), {"c", "2", "6"}) || Form(y) == ",")) return false;
+    if (GC(y) == "v" && KindAt(y, 1) != 'd') verb = true;
   }
-  return false;
+  return verb;
 }
 
 // Backward from the chain word, the chain word itself first; a bracketed
@@ -850,8 +869,8 @@ bool SubjectBefore(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
       }
       // The subject of a relative clause before the verb: the verb's own
       // subject is the noun the clause follows ("the solutions that you
-      // generate will ...").
-      word = static_cast<std::int16_t>(word - 1);
+      // generate will ..."). Without a pronoun the noun comes next.
+      if (IsOneOf(Form(word - 1), {"that", "which", "whom"})) word = static_cast<std::int16_t>(word - 1);
       part = 1;
     }
     PrevPosition(word, part, status);
@@ -1282,6 +1301,8 @@ void PlaceDutchVerb(std::int16_t w) {
   const bool passiveToBe = Run.HeadCode == "w" && f == "be" && j > 1 && Form(j - 1) == "to";
   const bool toPhrase = f.Length() > 3 && f.EndsWith(" to") && Lemma(j) != "have to";
 
+  const std::int16_t passiveBe = w > 1 ? PassiveBeAfterModal(w) : 0;
+
   if (v == 0 && !NextIsCommaBeforeVerb(w)) {
     // Main clause: the verb goes to the end, before a subordinate clause.
     std::int16_t e = W(WordCount - 1);
@@ -1304,12 +1325,23 @@ void PlaceDutchVerb(std::int16_t w) {
       // "niet" stays before a copula's complement: "moet niet laat zijn".
       const bool copula = CopulaAfterModal(w, 1);
       MoveWordTo(w, e);
-      if (!(j > 1 && (Form(j - 1) == "will" || Lemma(j - 1) == "have")) && !copula) MoveWordTo(j, W(e - 1));
+      const bool notMoves = !(j > 1 && (Form(j - 1) == "will" || Lemma(j - 1) == "have")) && !copula;
+      if (notMoves) MoveWordTo(j, W(e - 1));
+      // A passive's "worden" goes with its participle: "moet niet door het
+      // programma worden verwijderd".
+      const std::int16_t be = notMoves && j < passiveBe ? W(passiveBe - 1) : passiveBe;
+      if (be != 0 && be < W(e - 1)) MoveWordTo(be, W(e - 1));
     } else if (Run.HeadCode == "w" && f == "be" && j > 1 && Form(j - 1) == "to") {
       KeepFirst(j - 1);
       SetText(j - 1, "om te");
     } else if (f.Length() > 3 && f.EndsWith(" to") && Lemma(j) != "have to" && GC(j) != "1") {
       // "is able to go": the verb stays by its "to".
+    } else if (passiveBe != 0 && w < WordCount - 1) {
+      // The passive's "worden" after a modal closes the clause with the
+      // participle: "kunnen op naam worden gekozen", not "kunnen worden op
+      // naam gekozen".
+      MoveWordTo(w, e);
+      MoveWordTo(passiveBe, W(e - 1));
     } else if (w < WordCount - 1) {
       MoveWordTo(w, e);
     } else if (w == WordCount - 1 && Lemma(w - 1) == "have") {

@@ -479,6 +479,41 @@ TEST_F(DutchOutput, ClauseFinalVerbs) {
   EXPECT_EQ(RoleAt(5), "+");
 }
 
+// A subject pronoun right after a noun opens a relative clause without its
+// pronoun: Dutch writes "die"/"dat" and puts the verb at the clause's end,
+// unless the noun may close an opening phrase or a subordinate clause.
+TEST_F(DutchOutput, ARelativeClauseWithoutItsPronounGetsOne) {
+  struct Case {
+    const char* literal;
+    const char* words;
+  };
+  const Case cases[] = {
+      // After the main verb; the clause's verb closes the sentence already.
+      {"i : ik/n/5 | know : ken/v/0 | the : de/t | man : man/n/1 | you : u/n/7 | saw : zag/v/\\  | . : ./!!",
+       "ik | ken | de | man | die | u | zag | ."},
+      // Before the main verb, which a comma sets off; a neuter noun takes "dat".
+      {"the : het/t | book : boek/n/4 | he : hij/n/1 | reads : leest/v/\\  | is : is/v/\\  | old : oud/a | "
+       ". : ./!!",
+       "het | boek | dat | hij | leest | , | is | oud | ."},
+      // An opening phrase or a subordinate clause: nothing is written.
+      {"at : bij/p | the : het/t | station : station/n/4 | we : wij/n/2 | wait : wachten/v/\\  | . : ./!!",
+       "bij | het | station | wij | wachten | ."},
+      {"when : als/2 | i : ik/n/5 | came : kwam/v/\\  | home : huis/n/4 | we : wij/n/2 | ate : aten/v/\\  | "
+       ". : ./!!",
+       "als | ik | kwam | huis | wij | aten | ."},
+      // An object after the clause's verb: no relative clause.
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | man : man/n/1 | you : u/n/7 | see : ziet/v/\\  | "
+       "the : de/t | car : auto/n/1 | . : ./!!",
+       "ik | zie | de | man | u | ziet | de | auto | ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    FixupSecondLoop();
+    EXPECT_EQ(Words(), c.words);
+  }
+}
+
 TEST_F(DutchOutput, AnIdiomsNounStandsBeforeTheVerbThatClosesTheClause) {
   struct Case {
     const char* literal;

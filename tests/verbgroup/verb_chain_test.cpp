@@ -426,6 +426,33 @@ TEST_F(VerbChain, PlaceDutchVerb) {
   }
 }
 
+// A passive's "worden" after a modal goes with its participle to the end
+// of the clause, also after "not"; after "will" and without a modal it stays.
+TEST_F(VerbChain, PlaceDutchVerbKeepsAModalPassivesWordenWithItsParticiple) {
+  struct Case {
+    const char* literal;
+    std::int16_t w;
+    const char* texts;
+  };
+  const Case cases[] = {
+      {"levels : niveaus/n/2 | can : kunnen/v/0 f2=m | be : worden/d | chosen : gekozen/w | by : door/p"
+       " | name : naam/n/1 | . : ./!!",
+       4, "niveaus | kunnen | door | naam | worden | gekozen | ."},
+      {"it : het/n/4 | must : moet/v/0 f2=m | not : niet/d | be : worden/d | removed : verwijderd/w"
+       " | today : vandaag/d | . : ./!!",
+       5, "het | moet | vandaag | niet | worden | verwijderd | ."},
+      {"it : het/n/4 | is : wordt/v/0 | removed : verwijderd/w | today : vandaag/d | . : ./!!", 3,
+       "het | wordt | vandaag | verwijderd | ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    VerbGroupRun.HeadCode = "w";
+    PlaceDutchVerb(c.w);
+    EXPECT_EQ(AllTexts(), c.texts);
+  }
+}
+
 TEST_F(VerbChain, PlaceDutchVerbMarksOmAndSwapsAnAdverbPart) {
   {
     ScopedSentence s("it : het/n/4 | to : te/1 ; naar/p | work : werken/v/0 | hard : hard/d | . : ./!!");
