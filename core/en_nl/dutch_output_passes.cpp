@@ -877,17 +877,28 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
   return 0;
 }
 
+// The noun a relative pronoun at s refers to: the word before it, or the
+// noun before the verbs of the main clause that went to its end, before the
+// clause ("het huis verkopen dat oud is").
+std::int16_t Antecedent(std::int16_t s) {
+  std::int16_t x = W(s - 1);
+  while (x > 1 && IsWrittenGroupVerb(x) && LastGC(x) != "n") --x;
+  return x;
+}
+
 // The relative pronoun after a noun agrees with it: "dat" after a neuter
 // singular noun ("het pakket dat"), "die" after any other ("de regels die",
 // "de man die"). "that" is the relative pronoun when a verb follows it.
 void RelativePronounRule(std::int16_t s) {
-  if (s < 2 || s >= WordCount - 1 || LastGC(s - 1) != "n") return;
+  if (s < 2 || s >= WordCount - 1) return;
+  const std::int16_t n = Antecedent(s);
+  if (LastGC(n) != "n") return;
   const bool relative = (IsOneOf(Form(s), {"which", "who"}) && (GC(s) == "r" || Text(s) == "die")) ||
                         (Form(s) == "that" && (GC(s + 1) == "v" || IsWrittenPassiveAuxiliary(W(s + 1)) ||
                                                IsWrittenFutureAuxiliary(W(s + 1))));
   if (!relative || Text(s) == "*" || Text(s).Empty()) return;
   KeepFirst(s);
-  SetText(s, LastClass(s - 1) == "4" && Form(s) != "who" ? "dat" : "die");
+  SetText(s, LastClass(n) == "4" && Form(s) != "who" ? "dat" : "die");
   SetGC(s, "r");
 }
 
@@ -898,10 +909,18 @@ bool MoveRelativeVerbToEnd(std::int16_t v);
 // after a person, the verb at the clause's end ("pakketten waarvan de naam
 // apt bevat").
 void WhoseRule(std::int16_t s) {
-  if (Form(s) != "whose" || s < 2 || s >= WordCount - 2 || LastGC(s - 1) != "n") return;
+  if (Form(s) != "whose" || s < 2 || s >= WordCount - 2 || LastGC(Antecedent(s)) != "n") return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k) || GCAt(h, k) != "n") return;
+  // Nouns or names right after the head make one compound with it, whose
+  // last noun is the head: "whose version number", "whose Tag field".
+  while (h + 2 < WordCount && (GC(h + 1) == "n" || (ReadingAt(h + 1).Source == 0 && GC(h + 1).Empty())) &&
+         Text(h + 1) != "*" && !Text(h + 1).Empty()) {
+    ++h;
+    k = 1;
+  }
+  if (GCAt(h, k) != "n" && !(ReadingAt(h).Source == 0 && GC(h).Empty())) return;
   std::int16_t v = 0;
   std::int16_t q = 0;
   if (!WalkToCode(h + 1, "v", false, v, q) || Role(v) == "+") return;
@@ -912,7 +931,7 @@ void WhoseRule(std::int16_t s) {
   const std::int16_t end = RelativeClauseEnd(v);
   if (end < 0 || (end == 0 && !NoVerbFollows(v, 1)) || (end > 0 && end <= v + 1)) return;
   // After a person "wiens" stays ("de man wiens huis oud is").
-  const bool person = Mark(s - 1) == "o";
+  const bool person = Mark(Antecedent(s)) == "o";
   if (!person) {
     KeepFirst(s);
     SetText(s, "waarvan");
@@ -962,10 +981,9 @@ bool ContactClauseIsRelative(std::int16_t n, std::int16_t end) {
 }
 
 // The object relative clause after the noun at n whose subject begins at
-// word n + 1 + (pronoun ? 1 : 0): its verb goes to the clause's end; false
+// word s + (pronoun ? 1 : 0): its verb goes to the clause's end; false
 // (nothing changed) when the words do not make one.
-bool PlaceObjectRelativeClause(std::int16_t n, bool pronoun) {
-  const std::int16_t s = W(n + 1);
+bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
   // The subject and its verb follow the pronoun, or the noun when there is none.
   if (s > WordCount - (pronoun ? 3 : 2) || LastGC(n) != "n") return false;
   // A lone singular word opening the sentence before "that" is an
@@ -1046,7 +1064,7 @@ bool PlaceObjectRelativeClause(std::int16_t n, bool pronoun) {
 bool ObjectRelativeRule(std::int16_t s) {
   if (!IsOneOf(Form(s), {"that", "which", "whom"}) || s < 2 || Role(s) == "+") return false;
   if (Text(s) == "*" || Text(s).Empty()) return false;
-  return PlaceObjectRelativeClause(W(s - 1), true);
+  return PlaceObjectRelativeClause(Antecedent(s), s, true);
 }
 
 // A relative clause without its pronoun ("the packages you install are
@@ -1056,7 +1074,7 @@ bool ObjectRelativeRule(std::int16_t s) {
 // fired.
 bool ContactRelativeRule(std::int16_t s) {
   if (s < 2 || Role(s) == "+" || Role(W(s + 1)) == "+") return false;
-  return PlaceObjectRelativeClause(W(s - 1), false);
+  return PlaceObjectRelativeClause(Antecedent(s), s, false);
 }
 
 // S9: the verb of a relative clause opened by its subject, "which", "who"
@@ -1071,7 +1089,7 @@ bool RelativeWhichRule(std::int16_t s) {
   if (GC(s + 1) != "v" && !IsWrittenPassiveAuxiliary(W(s + 1)) && !IsWrittenFutureAuxiliary(W(s + 1))) return false;
   const std::int16_t v = W(s + 1);
   if (Form(s) != "which" && !(GC(s) == "r" || IsOneOf(Text(s), {"die", "dat"}))) return false;
-  if (LastGC(s - 1) != "n" && Form(s) != "which") return false;
+  if (LastGC(Antecedent(s)) != "n" && Form(s) != "which") return false;
   if (Form(s) == "which" && NoVerbFollows(v, 1)) {
     First(v).Role = "+";
     MoveWordBefore(WordCount, v);
@@ -1149,9 +1167,18 @@ void InsertComma(std::int16_t x) {
 // another verb follows the verb within it. When the verbs that follow are
 // only v's own group (its participle or infinitive, which already close the
 // clause), v goes right before them: "dat hij de appel heeft gegeten".
+// A relative pronoun, or "that", after a noun (and the verbs that went
+// before it) opens a clause of its own.
+bool OpensClauseAfterNoun(std::int16_t x) {
+  return x > 1 && IsOneOf(Form(x), {"which", "who", "whom", "whose", "that"}) && LastGC(Antecedent(x)) == "n" &&
+         Text(x) != "*" && !Text(x).Empty();
+}
+
 std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
-    if (Form(x) == ",") return x;
+    // The clause ends before a relative clause after its object: "dat hij
+    // het huis verkoopt dat oud is".
+    if (Form(x) == "," || (x > v + 1 && OpensClauseAfterNoun(x))) return x;
     // An "om ... te" group closes the clause after its verb: "als u niet
     // wenst om ... op te slaan".
     if (Form(x) == "to" && Mark(x) == "m") return x;
@@ -1161,6 +1188,7 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     const bool modalInfinitive = (AuxKind(v) == 'm' || Lemma(v) == "want") && Form(v + 1) == "to";
     if (PartAt(x, 1).LinkedWord != v && !modalInfinitive && !InVerbGroupOf(v, x)) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
+      if (OpensClauseAfterNoun(y)) break;
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
       if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
     }

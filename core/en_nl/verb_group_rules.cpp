@@ -1290,6 +1290,21 @@ void PlaceDutchVerb(std::int16_t w) {
     }
     if (gerundStart != 0) v = 0;
   }
+  // A verb found after a relative pronoun, or after "that" opening a clause
+  // after a noun, is that clause's: this clause ends before the pronoun, and
+  // its verb goes there, with the clause after it ("Hij zal het huis
+  // verkopen dat oud is", "Hij zal de man vertellen dat hij ziek is").
+  std::int16_t relativeStart = 0;
+  for (std::int16_t x = W(w + 1); v != 0 && x < v && relativeStart == 0; ++x) {
+    if (IsOneOf(GC(x), {"2", "c", "**", "()", "!!"}) || Form(x) == ",") break;
+    // A subject pronoun right after a noun opens a relative clause without
+    // its pronoun when the verb found is its own ("de pakketten die u nodig
+    // hebt").
+    const bool relative = IsOneOf(Form(x), {"which", "who", "whom", "whose", "that"}) ||
+                          (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && v == x + 1);
+    if (relative && x > w + 1 && LastGC(x - 1) == "n") relativeStart = x;
+  }
+  if (relativeStart != 0) v = 0;
   std::int16_t j = 0;
   for (std::int16_t x = W(w - 1); x >= 1; --x) {
     if (!Form(x).Empty()) {
@@ -1307,7 +1322,7 @@ void PlaceDutchVerb(std::int16_t w) {
     // Main clause: the verb goes to the end, before a subordinate clause.
     std::int16_t e = W(WordCount - 1);
     for (std::int16_t x = W(w + 1); x <= WordCount - 2; ++x) {
-      if (GC(x) == "2" || x == gerundStart) {
+      if (GC(x) == "2" || x == gerundStart || x == relativeStart) {
         e = W(x - 1);
         break;
       }

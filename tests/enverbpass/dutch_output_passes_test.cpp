@@ -501,6 +501,11 @@ TEST_F(DutchOutput, ARelativeClauseWithoutItsPronounGetsOne) {
       {"when : als/2 | i : ik/n/5 | came : kwam/v/\\  | home : huis/n/4 | we : wij/n/2 | ate : aten/v/\\  | "
        ". : ./!!",
        "als | ik | kwam | huis | wij | aten | ."},
+      // The main clause's infinitive went before the clause: the pronoun
+      // agrees with the noun before it.
+      {"he : hij/n/1 | will : zal/v/0 | the : het/t | house : huis/n/4 | sell : verkopen/v/0 | he : hij/n/1"
+       " | bought : kocht/v/\\  | . : ./!!",
+       "hij | zal | het | huis | verkopen | dat | hij | kocht | ."},
       // An object after the clause's verb: no relative clause.
       {"i : ik/n/5 | see : zie/v/0 | the : de/t | man : man/n/1 | you : u/n/7 | see : ziet/v/\\  | "
        "the : de/t | car : auto/n/1 | . : ./!!",

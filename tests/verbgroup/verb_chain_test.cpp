@@ -416,6 +416,14 @@ TEST_F(VerbChain, PlaceDutchVerb) {
       {"he : hij/n/1 | can : kan/v/0 | not : niet/d | work : werken/v/0 | hard : hard/d | because : omdat/2"
        " | he : hij/n/1 | is : is/v/1 | . : ./!!",
        4, "hij | kan | hard | niet | werken | omdat | hij | is | ."},
+      // A relative clause after the object, with or without its pronoun:
+      // the verb goes before it.
+      {"he : hij/n/1 | will : zal/v/0 | sell : verkopen/v/0 | the : het/t | house : huis/n/4 | that : dat/r"
+       " | is : is/v/1 | old : oud/a | . : ./!!",
+       3, "hij | zal | het | huis | verkopen | dat | is | oud | ."},
+      {"he : hij/n/1 | will : zal/v/0 | sell : verkopen/v/0 | the : het/t | house : huis/n/4 | we : wij/n/2"
+       " | need : nodig/v/0 | . : ./!!",
+       3, "hij | zal | het | huis | verkopen | wij | nodig | ."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);
