@@ -474,14 +474,16 @@ namespace fixup {
 // second gerund joined by "and" or "or" shares the "het": "het installeren
 // en verwijderen van pakketten".
 void NominalGerundRule(std::int16_t s) {
-  if (s < 2 || !Form(s).EndsWith("ing") || GC(s) != "v" || Role(s) == "+") return;
+  if (s < 1 || !Form(s).EndsWith("ing") || GC(s) != "v" || Role(s) == "+") return;
   const std::string_view text = Text(s).view();
   if (text.empty() || text == "*" || text.starts_with("te ") || text.find(" te ") != std::string_view::npos) return;
   const bool afterPreposition =
-      (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
+      s >= 2 && (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
       EndsInNominalGerundPreposition(Form(s - 1).view());
   const bool joined = s > 2 && IsOneOf(Form(s - 1), {"and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
-  if (!afterPreposition && !joined) return;
+  // A gerund that is the sentence's subject: "Het lezen van boeken is leuk".
+  const bool subject = s == 1 && IsGerundSubject(s) && (text.starts_with("het ") || text.starts_with("Het "));
+  if (!afterPreposition && !joined && !subject) return;
   KeepFirst(s);
   First(s).Role = "+";
   if (afterPreposition && !text.starts_with("het ")) {
@@ -490,6 +492,12 @@ void NominalGerundRule(std::int16_t s) {
     WriteText(s, t.view());
   }
   if (s >= WordCount - 1 || !IsOneOf(GC(s + 1), {"t", "a", "n"}) || IsPronoun(s + 1)) return;
+  // A verb with its own preposition takes its object after it: "het
+  // drukken op de knop".
+  const TReading& verb = First(s);
+  for (int k = 2; k <= verb.PartsAllocated; ++k) {
+    if (verb.Parts[k].GrammarCode == "p" && verb.Parts[k].Text != "*" && !verb.Parts[k].Text.Empty()) return;
+  }
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || !InsertWord(W(s + 1))) return;

@@ -408,6 +408,32 @@ bool IsNominalGerund(std::int16_t word) {
   return EndsInNominalGerundPreposition(FormAt(static_cast<std::int16_t>(word - 1)).view());
 }
 
+bool IsGerundSubject(std::int16_t word) {
+  if (word != 1 || WordCount < 4 || !FormAt(word).EndsWith("ing") || FormAt(word) == "being") return false;
+  // The phrase after it holds no comma or clause word before the verb: with
+  // a comma it is a participle clause ("Using this option, you can ...").
+  for (std::int16_t x = 2; x < WordCount && x <= 8; ++x) {
+    const std::string_view f = FormAt(x).view();
+    if (f == "," || f == ";" || f == ":" || f == "(" || f == "that" || f == "which" || f == "who") return false;
+    for (std::string_view singular : {"is", "was", "will", "can", "may", "must", "should", "could", "would",
+                                      "might", "has", "does", "is not", "was not", "will not", "cannot",
+                                      "can not", "does not", "has not"}) {
+      if (f == singular) return true;
+    }
+    if (f == "are" || f == "were" || f == "have" || f == "do" || f == "are not" || f == "were not") return false;
+    // A verb in -s after the gerund's object ("Installing the package takes
+    // a minute"); right after the gerund or an article it is a noun.
+    const std::string_view before = FormAt(static_cast<std::int16_t>(x - 1)).view();
+    if (x > 2 && f.size() > 3 && f.ends_with("s") && !f.ends_with("ss") && before != "the" && before != "a" &&
+        before != "an") {
+      for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+        if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") return true;
+      }
+    }
+  }
+  return false;
+}
+
 std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit) {
   std::int16_t v = FindVerbAfter(a, limit);
   while (v != 0 && IsNominalGerund(v)) v = FindVerbAfter(v, limit);

@@ -96,6 +96,10 @@ void InsertParticleWord(std::int16_t position, std::string_view particle);
 bool EndsInNominalGerundPreposition(std::string_view form);
 // The word ends in -ing after such a preposition.
 bool IsNominalGerund(std::int16_t word);
+// The -ing word opening the sentence is the subject of a singular verb
+// after its own words, with no comma or clause between: a gerund ("Pressing
+// q will open the menu", "Reading books is fun").
+bool IsGerundSubject(std::int16_t word);
 // FindVerbAfter, passing over such gerunds.
 std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit);
 

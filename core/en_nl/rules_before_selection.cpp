@@ -92,6 +92,14 @@ void GerundAfterPrepositionRule(long i) {
   if (Count(i) >= 2 && (IsGerundAfterPreposition(i) || IsNominalGerundAfterPreposition(i))) Keep(i, 'v');
 }
 
+// An -ing word with a verb reading that opens the sentence and is the
+// subject of its singular verb is the gerund, a Dutch infinitive used as a
+// noun: "Pressing q will open the menu" is "Het indrukken van q zal ...",
+// not "Brandende q ...".
+void GerundSubjectRule(long i) {
+  if (Count(i) >= 2 && Has(i, "v") && IsGerundSubject(W(i))) Keep(i, 'v');
+}
+
 // An adjective/participle/verb word before a plain noun, at the start of a
 // phrase (sentence start, after a subordinator or article, or after a
 // preposition), is the adjective: "because open doors ...".
@@ -764,6 +772,7 @@ void ThanksForRule(long i) {
 
 void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
+  ZR_RULE("pre-selection/gerund-subject", GerundSubjectRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));

@@ -716,6 +716,12 @@ void TenseOfChain(int mode) {
           return;
         }
       }
+      // A gerund subject is no imperative: the infinitive used as a noun
+      // ("Het lezen van boeken is leuk").
+      if (IsGerundSubject(w)) {
+        Run.FormCode = 1;
+        return;
+      }
       Run.FormCode = w == 1 || FollowsLeadingVerbAnd(w) || OpensAfterAdverbs(w) ? 8 : 1;
       return;
     }
@@ -1266,6 +1272,8 @@ void PlaceDutchVerb(std::int16_t w) {
   if (w > 1 && w < WordCount - 1 && !IsOneOf(GC(w + 1), {"!!", "**", "()"}) && PartAt(w, 1).ParticleNumber == 0) {
     fixup::KeepPrepositionBeforeObject(w);
   }
+  // A gerund subject stays where it opens the sentence.
+  if (IsGerundSubject(w)) return;
   if (IsGerundClauseVerb(w) && w < WordCount - 1) {
     // A gerund clause ends at the next comma, conjunction, verb or bracket:
     // "door de waarden te combineren".

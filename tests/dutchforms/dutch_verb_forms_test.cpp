@@ -655,5 +655,39 @@ TEST_F(DutchVerbForms, PassiveAfterWill) {
 #undef MADE
 }
 
+// An -ing word opening the sentence is a gerund subject when a singular
+// verb follows its own words, with no comma or clause between.
+TEST_F(DutchVerbForms, GerundSubject) {
+  struct Case {
+    const char* literal;
+    bool subject;
+  };
+  const Case cases[] = {
+      {"reading : lezen/v/1 | books : boek/n/2 | is : is/v/1 | healthy : gezond/a | . : ./!!", true},
+      {"swimming : zwemmen/v/1 | is : is/v/1 | healthy : gezond/a | . : ./!!", true},
+      {"pressing : drukken/v/1 | q : q/n/1 | will : zal/v/0 | open : open/a | it : het/n/4 | . : ./!!", true},
+      // A verb in -s after the object; a plural verb makes it an adjective.
+      {"installing : installeren/v/1 | the : het/t | package : pakket/n/4 | takes : neemt/v/0 | time : tijd/n/1"
+       " | . : ./!!",
+       true},
+      {"running : lopend/a ; running : lopen/v/1 | programs : programma/n/2 | are : zijn/v/1 | slow : traag/a"
+       " | . : ./!!",
+       false},
+      // A comma makes it a participle clause; a relative clause hides the verb.
+      {"using : gebruiken/v/1 | it : het/n/4 | , : ,/** | you : u/n/7 | can : kunt/v/0 | stop : stoppen/v/0"
+       " | . : ./!!",
+       false},
+      {"reading : lezen/v/1 | books : boek/n/2 | that : die/r | are : zijn/v/1 | old : oud/a | is : is/v/1"
+       " | . : ./!!",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    EXPECT_EQ(IsGerundSubject(1), c.subject);
+    EXPECT_FALSE(IsGerundSubject(2));
+  }
+}
+
 }  // namespace
 }  // namespace zr
