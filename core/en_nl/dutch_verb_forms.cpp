@@ -731,6 +731,16 @@ void BuildPassiveForm(TReading& reading, std::int16_t word, std::int16_t part, s
   SetPartText(word, part, reading, t);
 }
 
-bool BareInfinitiveAfterTo(std::int16_t to) { return to > 1 && LemmaAt(to - 1) == "want"; }
+bool IsWouldLikeTo(std::int16_t to) {
+  if (to < 3 || to > WordCount || FormAt(to) != "to" || FormAt(to - 1) != "like") return false;
+  const std::string_view before = FormAt(static_cast<std::int16_t>(to - 2)).view();
+  // Adverbs may stand between: "would really like to".
+  std::int16_t x = static_cast<std::int16_t>(to - 2);
+  while (x > 1 && FormAt(x).EndsWith("ly")) --x;
+  const std::string_view modal = x == to - 2 ? before : FormAt(x).view();
+  return modal == "would" || modal == "'d" || modal == "would not" || modal == "should";
+}
+
+bool BareInfinitiveAfterTo(std::int16_t to) { return to > 1 && (LemmaAt(to - 1) == "want" || IsWouldLikeTo(to)); }
 
 }  // namespace zr

@@ -106,6 +106,9 @@ std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit);
 // The "to" at this word stands after "want": its infinitive takes no "te"
 // and no "om" in Dutch ("ik wil slapen").
 bool BareInfinitiveAfterTo(std::int16_t to);
+// The "to" at word to follows "would like" ("would really like"): the wish
+// "zou graag" before a bare infinitive.
+bool IsWouldLikeTo(std::int16_t to);
 
 // An -ing verb right after "by", "without" or "instead of", with words of
 // its clause after it: Dutch writes "te" and the infinitive at the

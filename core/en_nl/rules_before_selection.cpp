@@ -406,6 +406,21 @@ bool IngEntry(long i) {
   return true;
 }
 
+// "would like to" + verb is the wish "zou graag": "like" becomes the adverb
+// "graag", and the infinitive after "to" is the bare one "would" governs ("Ik zou graag een auto kopen", "als u graag ... zou
+// gebruiken").
+bool WouldLikeToRule(long i) {
+  if (!(Form(i) == "like" && i > 1 && i < WC() - 2 && Form(i + 1) == "to" && IsWouldLikeTo(W(i + 1)))) return false;
+  KeepFirst(i);
+  TReading& like = First(i);
+  for (int k = 1; k <= like.PartsAllocated; ++k) {
+    like.Parts[k].GrammarCode = "d";
+    like.Parts[k].OriginalGrammarCode = "d";
+    like.Parts[k].Text = k == 1 ? "graag" : "*";
+  }
+  return true;
+}
+
 // "do not like", "like to", and "like" right after a subject pronoun ("we
 // like the cat"): the verb.
 bool LikeRule(long i) {
@@ -802,7 +817,8 @@ void PreSelectionGroupC(std::int16_t i) {
 bool PreSelectionGroupD(std::int16_t i) {
   return ZR_RULE("pre-selection/roman-one", RomanOneEntry(i)) || ZR_RULE("pre-selection/fax", FaxRule(i)) ||
          ZR_RULE("pre-selection/besides", BesidesRule(i)) || ZR_RULE("pre-selection/thank", ThankEntry(i)) ||
-         ZR_RULE("pre-selection/ing", IngEntry(i)) || ZR_RULE("pre-selection/like", LikeRule(i)) ||
+         ZR_RULE("pre-selection/ing", IngEntry(i)) || ZR_RULE("pre-selection/would-like-to", WouldLikeToRule(i)) ||
+         ZR_RULE("pre-selection/like", LikeRule(i)) ||
          ZR_RULE("pre-selection/the-most", TheMostRule(i)) || ZR_RULE("pre-selection/most", MostRule(i)) ||
          ZR_RULE("pre-selection/just", JustRule(i)) || ZR_RULE("pre-selection/one", OneEntry(i)) ||
          ZR_RULE("pre-selection/demonstrative", DemonstrativeEntry(i)) || ZR_RULE("pre-selection/no", NoRule(i)) ||

@@ -689,5 +689,31 @@ TEST_F(DutchVerbForms, GerundSubject) {
   }
 }
 
+// "to" after "would like" (adverbs between) takes the bare infinitive
+// "would" governs; after "like" alone it does not.
+TEST_F(DutchVerbForms, WouldLikeTo) {
+  struct Case {
+    const char* literal;
+    bool wish;
+  };
+  const Case cases[] = {
+      {"i : ik/n/5 | would : zou/v/0 | like : graag/d | to : te/1 | come : komen/v/0 | . : ./!!", true},
+      {"i : ik/n/5 | would : zou/v/0 | really : echt/d | like : graag/d | to : te/1 | come : komen/v/0 | . : ./!!",
+       true},
+      {"i : ik/n/5 | like : houd/v/0 | to : te/1 | come : komen/v/0 | . : ./!!", false},
+      {"i : ik/n/5 | would : zou/v/0 | go : gaan/v/0 | to : naar/p | paris : Parijs/n/1 | . : ./!!", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(c.literal);
+    std::int16_t to = 0;
+    for (std::int16_t x = 1; x <= WordCount; ++x) {
+      if (FormAt(x) == "to") to = x;
+    }
+    EXPECT_EQ(IsWouldLikeTo(to), c.wish);
+    EXPECT_EQ(BareInfinitiveAfterTo(to), c.wish);
+  }
+}
+
 }  // namespace
 }  // namespace zr
