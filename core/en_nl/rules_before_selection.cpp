@@ -92,6 +92,21 @@ void GerundAfterPrepositionRule(long i) {
   if (Count(i) >= 2 && (IsGerundAfterPreposition(i) || IsNominalGerundAfterPreposition(i))) Keep(i, 'v');
 }
 
+// "to", adverbs in -ly and a word with a verb reading: a split infinitive,
+// whose "to" is the infinitive's ("to actually make changes" is "om
+// daadwerkelijk wijzigingen te maken", not "naar inderdaad maken").
+void SplitInfinitiveRule(long i) {
+  if (Form(i) != "to" || Count(i) < 2 || !Has(i, "1") || i >= WC() - 2) return;
+  long v = i + 1;
+  while (v < WC() - 1 && Form(v).EndsWith("ly") && Form(v).Length() > 3 && Has(v, "d")) ++v;
+  if (v == i + 1 || v >= WC() || !Has(v, "v")) return;
+  Keep(i, '1');
+  for (long x = i + 1; x < v; ++x) {
+    if (Count(x) >= 2) Keep(x, 'd');
+  }
+  if (Count(v) >= 2) Keep(v, 'v');
+}
+
 // An -ing word with a verb reading that opens the sentence and is the
 // subject of its singular verb is the gerund, a Dutch infinitive used as a
 // noun: "Pressing q will open the menu" is "Het indrukken van q zal ...",
@@ -788,6 +803,7 @@ void ThanksForRule(long i) {
 void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
   ZR_RULE("pre-selection/gerund-subject", GerundSubjectRule(i));
+  ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));

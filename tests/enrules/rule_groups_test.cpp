@@ -66,6 +66,34 @@ TEST(PreSelectionGroupA, ThatBeforeASubjectPronounIsTheSubordinator) {
       PreSelectionGroupA);
 }
 
+// "to", adverbs in -ly, and a word with a verb reading: the infinitive's
+// "to" and the verb; before an adjective nothing is narrowed.
+TEST(PreSelectionGroupA, ASplitInfinitiveKeepsToAndItsVerb) {
+  RunRuleCases(
+      {
+          {"he : hij/n/1 | tries : probeert/v/0 | to : naar/p ; te/1 | quickly : snel/d | sell : verkoop/v/0 ;"
+           " verkoop/n/1 | it : het/n/4 | . : ./!!",
+           3, "hij | probeert | te | snel | verkoop | het | ."},
+          {"he : hij/n/1 | goes : gaat/v/0 | to : naar/p ; te/1 | really : echt/d | old : oud/a | places :"
+           " plaatsen/n/2 | . : ./!!",
+           3, "hij | gaat | naar ; te | echt | oud | plaatsen | ."},
+      },
+      PreSelectionGroupA);
+}
+
+// An -ing word opening the sentence as the subject of a singular verb keeps
+// its verb reading.
+TEST(PreSelectionGroupA, AGerundSubjectKeepsItsVerbReading) {
+  RunRuleCases(
+      {
+          {"reading : lezend/a ; lezen/v/1 | books : boeken/n/2 | is : is/v/1 | healthy : gezond/a | . : ./!!", 1,
+           "lezen | boeken | is | gezond | ."},
+          {"running : lopend/a ; lopen/v/1 | cars : auto's/n/2 | are : zijn/v/1 | fast : snel/a | . : ./!!", 1,
+           "lopend ; lopen | auto's | zijn | snel | ."},
+      },
+      PreSelectionGroupA);
+}
+
 // ---- Group B -------------------------------------------------------------------
 
 TEST(PreSelectionGroupB, FixedWords) {
