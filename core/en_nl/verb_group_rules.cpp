@@ -851,6 +851,24 @@ bool IsObjectRelativeSubject(std::int16_t x, std::int16_t c) {
   return verb;
 }
 
+// The relative pronoun after a noun that opens a clause holding the subject
+// candidate x and a verb of its own before the chain word c: the candidate
+// belongs to that clause, and the verb's subject is the noun before the
+// pronoun ("oplossingen die deze actie bevatten, zullen"); 0 when there is
+// none.
+std::int16_t RelativeClauseAround(std::int16_t x, std::int16_t c) {
+  for (std::int16_t y = W(x - 1); y >= 2; --y) {
+    if (Form(y) == "," || GC(y) == "2") return 0;
+    if (IsOneOf(Form(y), {"that", "which", "who"}) && LastGC(y - 1) == "n") {
+      for (std::int16_t z = W(y + 1); z < c; ++z) {
+        if (z != x && GC(z) == "v" && KindAt(z, 1) != 'd') return y;
+      }
+      return 0;
+    }
+  }
+  return 0;
+}
+
 // Backward from the chain word, the chain word itself first; a bracketed
 // phrase is passed over as a whole.
 bool SubjectBefore(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
@@ -867,6 +885,12 @@ bool SubjectBefore(bool firstSubject, std::int16_t& sw, std::int16_t& sp) {
     } else if (IsOneOf(Form(word), {"that", "which", "who"}) && word > 1 && LastGC(word - 1) == "n") {
       // A relative pronoun stands for the noun before it, whose number the
       // verb takes: "de pakketten die kunnen worden geinstalleerd".
+    } else if (TakesSubject(PartAt(word, part), firstSubject) &&
+               RelativeClauseAround(word, std::max(Run.ChainWord, Run.VerbWord)) != 0) {
+      // Its relative pronoun next, which stands for the noun before it.
+      word = RelativeClauseAround(word, std::max(Run.ChainWord, Run.VerbWord));
+      part = 1;
+      continue;
     } else if (TakesSubject(PartAt(word, part), firstSubject)) {
       if (!IsObjectRelativeSubject(word, std::max(Run.ChainWord, Run.VerbWord))) {
         sw = word;

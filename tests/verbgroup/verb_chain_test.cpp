@@ -218,6 +218,27 @@ TEST_F(VerbChain, EnglishTenseOfChain) {
   }
 }
 
+// A relative clause with a verb of its own between the subject and the
+// verb: the verb agrees with the noun before the clause, not with the
+// clause's object.
+TEST_F(VerbChain, TheSubjectIsTheNounBeforeARelativeClause) {
+  const auto code = [](const char* literal, std::int16_t w) {
+    ScopedSentence s(literal);
+    StartVerbChain(w, 1);
+    VerbGroupRun.FormCode = -1;
+    EnglishTenseOfChain(0);
+    return VerbGroupRun.FormCode;
+  };
+  const int plural = code("men : mannen/n/6 | come : kom/v/0 | . : ./!!", 2);
+  const int singular = code("car : auto/n/1 tp=11 | come : kom/v/0 | . : ./!!", 2);
+  ASSERT_NE(plural, singular);
+  EXPECT_EQ(code("men : mannen/n/6 | who : die/r | sell : verkopen/v/0 | the : de/t | car : auto/n/1 tp=11 | "
+                 "come : "
+                 "kom/v/0 | . : ./!!",
+                 6),
+            plural);
+}
+
 TEST_F(VerbChain, ChainWordsThatTheDutchGroupAbsorbs) {
   {
     // "is" before an "-ing" form is written as nothing and tied to it.
