@@ -916,8 +916,23 @@ bool MoveRelativeVerbToEnd(std::int16_t v);
 // phrase: "waarvan" and the article of that noun after a thing, "wiens"
 // after a person, the verb at the clause's end ("pakketten waarvan de naam
 // apt bevat").
+// The noun "whose" at s refers to: the one before it, or after "and"/"or"
+// the one of an earlier "whose" it joins ("whose field ... and whose name
+// ..."); 0 when there is none.
+std::int16_t WhoseAntecedent(std::int16_t s) {
+  if (LastGC(Antecedent(s)) == "n") return Antecedent(s);
+  if (!IsOneOf(Form(s - 1), {"and", "or"})) return 0;
+  for (std::int16_t x = W(s - 2); x >= 2; --x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6"})) return 0;
+    if (Form(x) == "whose") return LastGC(Antecedent(x)) == "n" ? Antecedent(x) : 0;
+  }
+  return 0;
+}
+
 void WhoseRule(std::int16_t s) {
-  if (Form(s) != "whose" || s < 2 || s >= WordCount - 2 || LastGC(Antecedent(s)) != "n") return;
+  if (Form(s) != "whose" || s < 2 || s >= WordCount - 2) return;
+  const std::int16_t noun = WhoseAntecedent(s);
+  if (noun == 0) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k) || GCAt(h, k) != "n") return;
@@ -939,7 +954,7 @@ void WhoseRule(std::int16_t s) {
   const std::int16_t end = RelativeClauseEnd(v);
   if (end < 0 || (end == 0 && !NoVerbFollows(v, 1)) || (end > 0 && end <= v + 1)) return;
   // After a person "wiens" stays ("de man wiens huis oud is").
-  const bool person = Mark(Antecedent(s)) == "o";
+  const bool person = Mark(noun) == "o";
   if (!person) {
     KeepFirst(s);
     SetText(s, "waarvan");
