@@ -75,6 +75,8 @@ STREAM = (
     "^grote/groot<adj><sint><attr>$ ^./.<sent>$\n"
     "^groter/groot<adj><sint><comp><pred>$ ^./.<sent>$\n"
     "^grootst/groot<adj><sint><sup><pred><nt>$ ^./.<sent>$\n"
+    "^dood/dood<adj><pred>/dood<adj><attr><uninfl>$ ^./.<sent>$\n"
+    "^dode/dood<adj><attr>$ ^./.<sent>$\n"
     "^vaak/vaak<adv>$ ^./.<sent>$\n"
     "^xyz/*xyz$ ^./.<sent>$\n"
     "^huisdeur/huis<n><nt><sg>+deur<n><f><sg>$ ^./.<sent>$\n"
@@ -202,6 +204,8 @@ class DutchCodes(unittest.TestCase):
         self.assertEqual(adj("goed", "goede", "beter", "best", self.records, self.counts), None)
         # No comparative given: "meer"/"meest".
         self.assertEqual(adj("praktisch", "praktische", None, None, self.records, self.counts).codes, "a | - | #10")
+        # No degrees and an inflected form no record gives: the base form keeps its key.
+        self.assertEqual(adj("financieel", "financiële", None, None, self.records, self.counts).codes, "a | - | #10")
 
     def test_verbs(self):
         V = morphology.VerbForms
@@ -342,7 +346,7 @@ class Lexicon(unittest.TestCase):
         particles = morphology.read_particles(write(d, "particles.txt", PARTICLES))
         analyses = morphology.parse_stream(STREAM)
         counts, stats = collections.Counter(), collections.Counter()
-        wanted = {"kat", "katten", "huis", "lopen", "liep", "weglopen", "groot", "vaak", "xyz", "boom"}
+        wanted = {"kat", "katten", "huis", "lopen", "liep", "weglopen", "groot", "dood", "vaak", "xyz", "boom"}
         lex = morphology.build_dutch_lexicon(analyses, {"kat": {"kat": "", "katten": "NN2"}}, records, particles,
                                              {"lopen"}, wanted, counts, stats)
         self.assertEqual([w.codes for w in lex["kat"]], ["n | 1 | - - U"])
@@ -353,6 +357,9 @@ class Lexicon(unittest.TestCase):
                          ["v | - | - S - #73 | 01 | #2#102", "n | 1 | - - D | - | #2#35"])
         self.assertEqual([w.codes for w in lex["weglopen"]], ["v | #203 | t S - #73 | 01 | #2#102"])
         self.assertEqual([w.codes for w in lex["groot"]], ["a | - | #5 | - | #3#35"])
+        # An adjective without degrees ("dood", no <sint>) takes the stem
+        # change of its inflected form too, with "meer" and "meest".
+        self.assertEqual([(w.codes, w.keys) for w in lex["dood"]], [("a | - | #10 | - | #2#35", ["dood", "dod"])])
         self.assertEqual([w.codes for w in lex["vaak"]], ["d"])
         self.assertNotIn("xyz", lex)  # no plural: neither a source nor a rule gives one
         self.assertGreater(counts["Dutch noun unknown to the analyser whose plural no source or rule gives"], 0)
