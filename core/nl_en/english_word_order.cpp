@@ -221,12 +221,62 @@ bool PlaceAdverb(long a) {
   return true;
 }
 
+// A second infinitive joined by "en" to a modal's group. "U kunt een
+// venster openen en de opdracht uitvoeren": the modal serves both
+// infinitives, and Dutch puts the second one's object before it, where the
+// clause transfer, which sees no verb group of its own there, leaves it
+// ("and the command perform"). English puts the infinitive right after
+// "and". A Dutch plural noun with a form in "-en" after it may be a clause
+// of its own ("en de kinderen spelen": and the children play), so the
+// object must be singular, a name or a pronoun.
+bool IsModalText(long w) {
+  std::string_view t = Text(w);
+  const auto blank = t.find(' ');
+  if (blank != std::string_view::npos) t = t.substr(0, blank);
+  return In(t, {"can", "could", "must", "may", "might", "should", "will", "would", "shall", "Can", "Could", "Must",
+                "May", "Might", "Should", "Will", "Would", "Shall", "wants", "want"});
+}
+
+bool IsBareInfinitive(long w) {
+  if (Code(w) != "v") return false;
+  const std::string_view f = FormAt(w).view();
+  return f.size() > 3 && f.ends_with("en") && Text(w) == Dictionary(w);
+}
+
+void CoordinatedInfinitive(long en) {
+  if (!(FormAt(en) == "en" && Code(en) == "c" && en > 2 && en + 2 < WordCount)) return;
+  // The modal, then (past adverbs, the subject and an object) the
+  // infinitive of the first group, in the clause before "en".
+  bool modal = false;
+  bool infinitive = false;
+  for (long w = en - 1; w >= 1; --w) {
+    if (In(FormAt(w).view(), {",", ";", ":", "(", ")", ".", "!", "?"}) || Code(w) == "2") break;
+    if (IsBareInfinitive(w)) infinitive = true;
+    if (IsModalText(w) && infinitive) {
+      modal = true;
+      break;
+    }
+  }
+  if (!modal) return;
+  long v = en + 1;
+  while (v < WordCount && !IsClauseEdge(v) && Code(v) != "v") {
+    if (Code(v) == "n" && PartAt(v, 1).ClassCode == "2" && !IsSubjectPronoun(v)) return;
+    if (Code(v) == "p") return;  // a phrase of its own before the verb: left alone
+    ++v;
+  }
+  if (v == en + 1 || !IsBareInfinitive(v)) return;
+  if (IsSubjectPronoun(en + 1)) return;  // "en u kunt": a clause of its own
+  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to" || FormAt(v + 1) == "om")) return;
+  MoveWordAfter(static_cast<std::int16_t>(en), static_cast<std::int16_t>(v));
+}
+
 }  // namespace
 
 void EnglishWordOrderPass() {
   FrontedObject();
   RelativeClauseOnSubject();
   PerfectWithPastTime();
+  for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on
