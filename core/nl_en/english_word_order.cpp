@@ -270,6 +270,88 @@ void CoordinatedInfinitive(long en) {
   MoveWordAfter(static_cast<std::int16_t>(en), static_cast<std::int16_t>(v));
 }
 
+// A relative clause left in Dutch order. "een man die in de tuin werkt",
+// "een pakket dat aan het patroon beantwoordt", "pakketten die het woord
+// bevatten": where the clause transfer did not take the relative clause as
+// a clause of its own, its verbs still close it ("a man who in the garden
+// works"). When the relative word is the clause's subject, English puts the
+// verbs right after it: "a man who works in the garden". It is the subject
+// when nothing between it and the verbs can be one (prepositional phrases,
+// adverbs, adjectives), or when the verb agrees in number with the noun
+// before the relative word and not with the noun phrase between ("pakketten
+// die het woord bevatten": that contain the word). A subject pronoun, a
+// negation or a word no dictionary knew between them leaves the clause as
+// it is ("het boek dat hij leest", "een pakket dat aptitude gebruikt").
+bool IsPluralDutchVerb(long v) {
+  const std::string_view f = FormAt(v).view();
+  return f.ends_with("n") && !In(f, {"kan", "ben", "kun"});
+}
+
+bool IsRelativeWordAfterNoun(long r) {
+  if (!(r > 1 && In(FormAt(r).view(), {"die", "dat", "welke"}) && In(Text(r), {"that", "who", "which"}))) return false;
+  if (Code(r - 1) == "n" && !IsSubjectPronoun(r - 1)) return true;
+  return FormAt(r - 1) == "," && r > 2 && Code(r - 2) == "n";
+}
+
+void RelativeClauseVerbsLast(long r) {
+  if (!IsRelativeWordAfterNoun(r)) return;
+  const long antecedent = FormAt(r - 1) == "," ? r - 2 : r - 1;
+  // A negation the negation stage already put after the relative word
+  // ("that do not with ~ begin") stays before the verbs.
+  long anchor = r;
+  while (anchor + 1 < WordCount && In(Text(anchor + 1), {"do", "does", "did", "not", "never"})) ++anchor;
+  long v = anchor + 1;
+  bool phraseBetween = false;  // a noun phrase outside a prepositional phrase
+  bool plural = false;
+  bool inPrepPhrase = false;
+  while (v < WordCount && !IsClauseEdge(v) && Code(v) != "v" && Code(v) != "w") {
+    const std::string_view c = Code(v);
+    if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || c == "01") return;
+    // A word no dictionary knew is a name: inside a prepositional phrase
+    // ("door aptitude"), not where it may be the subject.
+    if (c.empty() && !inPrepPhrase) return;
+    if (c == "p") {
+      inPrepPhrase = true;
+    } else if ((c == "n" || c == "t") && !inPrepPhrase) {
+      phraseBetween = true;
+      if (c == "n") plural = PartAt(v, 1).ClassCode == "2";
+    } else if (c == "d" || c == "a") {
+      // an adverb or an adjective: neither ends nor opens a phrase
+    }
+    if ((c == "n" || c.empty()) && inPrepPhrase && Code(v + 1) != "n") inPrepPhrase = false;
+    ++v;
+  }
+  if (v == anchor + 1 || v >= WordCount || !(Code(v) == "v" || Code(v) == "w")) return;
+  long last = v;
+  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1))) return;
+  if (phraseBetween) {
+    const bool antecedentPlural = PartAt(antecedent, 1).ClassCode == "2";
+    const bool verbPlural = IsPluralDutchVerb(v);
+    if (!(verbPlural == antecedentPlural && plural != antecedentPlural)) return;
+  }
+  for (long k = v; k <= last; ++k) {
+    MoveWordAfter(static_cast<std::int16_t>(anchor + (k - v)), static_cast<std::int16_t>(k));
+  }
+  // A verb the transfer left in its dictionary form takes the person of the
+  // noun the relative word stands for ("pakketten die zuiver virtueel zijn":
+  // that are purely virtual).
+  const long verb = anchor + 1;
+  TReading* reading = FirstReadingOf(verb);
+  if (reading == nullptr || reading->PartsAllocated < 1 || Code(verb) != "v" || Text(verb) != Dictionary(verb)) return;
+  const std::string_view be = BeOrHaveByDutchForm(FormAt(verb).view());
+  if (!be.empty()) {
+    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, be);
+  } else if (anchor == r) {
+    const std::string_view f = FormAt(verb).view();
+    if (!(f.ends_with("t") || IsPluralDutchVerb(verb))) return;
+    TTranslationPart& part = reading->Parts[1];
+    part.TensePairs[1].Set('3', IsPluralDutchVerb(verb) ? '2' : '1');
+    if (part.TensePairCount == 0) part.TensePairCount = 1;
+    InflectEnglishVerb(static_cast<std::int16_t>(verb), 2, reading, 1);
+  }
+}
+
 }  // namespace
 
 void EnglishWordOrderPass() {
@@ -277,6 +359,7 @@ void EnglishWordOrderPass() {
   RelativeClauseOnSubject();
   PerfectWithPastTime();
   for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
+  for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on
