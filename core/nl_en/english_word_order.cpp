@@ -352,6 +352,56 @@ void RelativeClauseVerbsLast(long r) {
   }
 }
 
+// A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
+// ja zou antwoorden", "hoe aptitude denkt dat u dit probleem kunt
+// oplossen": where the clause transfer did not take the clause as one of
+// its own, its subject comes right after the subordinator and its verbs
+// still close it ("that you this problem can resolve"). English puts the
+// verbs right after the subject: "that you can resolve this problem". The
+// subject must be plain to see: a subject pronoun, or an article or
+// determiner with adjectives and one noun. A negation or a further clause
+// between leaves the clause as it is; an adverb of frequency moved behind
+// the verbs goes back before them with the adverb rule below.
+void SubordinateVerbsLast(long c) {
+  if (!(Code(c) == "2" && c + 3 < WordCount)) return;
+  if (In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
+  long s = c + 1;
+  if (!IsSubjectPronoun(s)) {
+    if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1"))) return;
+    ++s;
+    while (s < WordCount && Code(s) == "a") ++s;
+    if (Code(s) != "n" || IsSubjectPronoun(s)) return;
+    // A name or a second noun after the noun may still be the subject's
+    // ("een pakket A").
+    if (Code(s + 1).empty() || Code(s + 1) == "n") return;
+  }
+  long v = s + 1;
+  while (v < WordCount && !IsClauseEdge(v) && !In(Code(v), {"v", "w", "s"})) {
+    if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"}) || FormAt(v) == "dat") return;
+    // "te" before the verbs: a te-infinitive the clause rules did not
+    // place ("te zien is").
+    if (Code(v) == "1" || FormAt(v) == "te") return;
+    ++v;
+  }
+  if (v == s + 1 || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
+  long last = v;
+  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  // The clause ends after its verbs, or a means or manner phrase the
+  // pre-pass put in English order follows them ("by selecting it").
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by")) return;
+  for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
+  // A Dutch present form of "u", "je" or "wij" in the third person ("u
+  // verwijdert") left with an English -s: "you remove".
+  const long verb = s + 1;
+  TReading* reading = FirstReadingOf(verb);
+  if (reading == nullptr || Code(verb) != "v" || !In(FormAt(s).view(), {"u", "je", "jij", "wij", "we", "ik"})) return;
+  const std::string_view d = Dictionary(verb);
+  const std::string_view t = Text(verb);
+  if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
+    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, d);
+  }
+}
+
 }  // namespace
 
 void EnglishWordOrderPass() {
@@ -360,6 +410,7 @@ void EnglishWordOrderPass() {
   PerfectWithPastTime();
   for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
+  for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on
