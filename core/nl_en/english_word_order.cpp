@@ -402,6 +402,32 @@ void SubordinateVerbsLast(long c) {
   }
 }
 
+// A modal's infinitive left at the end of its clause. "Als u een boek
+// leest, zal hij de pakketten lezen": the clause transfer may leave the
+// main clause after a subordinate one with its object before the
+// infinitive ("he will the packages read"). English puts the infinitive
+// right after the modal: "he will read the packages". Only noun phrases,
+// adverbs and prepositional phrases may stand between; a subject pronoun
+// there (a question) leaves the clause alone.
+void ModalInfinitiveLast(long m) {
+  if (!(Code(m) == "v" && IsModalText(m) && m + 2 < WordCount) || FormAt(WordCount) == "?") return;
+  if (In(Text(m), {"want", "wants"})) return;  // "want" takes "to", which the clean-up places
+  // The clause opens with its subject: after a fronted phrase ("In Debian
+  // kunnen pakketten ...") the words after the modal hold the subject.
+  long start = m;
+  while (start > 1 && !IsClauseEdge(start - 1)) --start;
+  if (start == m || In(Code(start), {"p", "d", "2"})) return;
+  if (!In(Code(m + 1), {"t", "a", "n"})) return;
+  long v = m + 1;
+  while (v < WordCount && !IsClauseEdge(v) && In(Code(v), {"t", "a", "n", "d", "p", ""})) {
+    if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || Code(v) == "1" || Text(v) == "to") return;
+    ++v;
+  }
+  if (v >= WordCount || !IsBareInfinitive(v)) return;
+  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to")) return;
+  MoveWordAfter(static_cast<std::int16_t>(m), static_cast<std::int16_t>(v));
+}
+
 }  // namespace
 
 void EnglishWordOrderPass() {
@@ -411,6 +437,7 @@ void EnglishWordOrderPass() {
   for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on
