@@ -130,6 +130,20 @@ std::string_view BeOrHaveByDutchForm(std::string_view f) {
   return {};
 }
 
+// "De boeken die de man leest zijn goed": without a comma the main verb
+// follows the relative clause's own verb, and the clause rules may leave a
+// main "zijn" or "hebben" there in its dictionary form ("be good"). It takes
+// the number of its Dutch form, as after a comma.
+void MainVerbAfterRelativeWithoutComma(long k) {
+  long w = k + 2;
+  while (w < WordCount && Code(w) != "v" && !IsClauseEdge(w)) ++w;
+  if (!(w + 1 < WordCount && Code(w) == "v" && Code(w + 1) == "v")) return;
+  const long main = w + 1;
+  const std::string_view form = BeOrHaveByDutchForm(FormAt(main).view());
+  if (form.empty() || !In(Text(main), {"be", "have"}) || Code(main + 1) == "v") return;
+  if (TReading* r = FirstReadingOf(main)) SetPartText(static_cast<std::int16_t>(main), 1, *r, form);
+}
+
 void RelativeClauseOnSubject() {
   long k = 0;
   while (k + 1 < WordCount && k < 6 && IsNounPhraseWord(k + 1) && !In(FormAt(k + 1).view(), {"die", "dat"})) ++k;
@@ -142,7 +156,11 @@ void RelativeClauseOnSubject() {
     }
     if (In(FormAt(w).view(), {";", ":", "(", ")"}) || Code(w) == "2" || Code(w) == "c") return;
   }
-  if (comma == 0 || comma < k + 3 || Code(comma + 1) != "v") return;
+  if (comma == 0) {
+    MainVerbAfterRelativeWithoutComma(k);
+    return;
+  }
+  if (comma < k + 3 || Code(comma + 1) != "v") return;
   // The relative clause has its verb; a second comma after the main verb
   // would make the first one part of an inserted clause.
   bool relativeVerb = false;
