@@ -492,8 +492,13 @@ void VerbAfterSubject(const ClauseCells& c) {
   // ("that he works in the garden", not "that he in the garden works").
   // Nor does a relative "die" that stands for the subject: in "de kinderen
   // die in de tuin spelen" the phrase belongs to the relative clause's verb.
+  // The relative word may be the subject cell itself ("een man die in de
+  // tuin werkt").
+  const bool relativeSubject =
+      e == c.SubjectWord && c.SubjectWord > 1 && IsOneOf(Form(e), {"die", "dat", "welke"}) &&
+      (LastAllocatedPart(e - 1).GrammarCode.view() == "n" || Form(e - 1) == ",");
   const bool pronounSubject = (e == c.SubjectWord && IsDutchSubjectPronoun(ToI16(c.SubjectWord))) ||
-                              (e == c.SubjectWord + 1 && Form(e) == "die");
+                              (e == c.SubjectWord + 1 && Form(e) == "die") || relativeSubject;
   // Phase 2: prepositional phrases after the subject.
   auto prepNext = [&](long x) {
     return Code(x + 1) == "p" || Form(x + 1) == "waarmee" || LastAllocatedPart(x).GrammarCode.view() == "p";

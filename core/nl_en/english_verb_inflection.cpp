@@ -249,7 +249,15 @@ void InflectEnglishVerb(std::int16_t a, std::int16_t formSelector, TReading* r, 
     if (!FormOfBe(*r, formSelector, k, f, T, P, result)) return;
     result += s.view().substr(2);
   } else if (IsThirdPersonSingular(T, P) && !IsCode(verb.GrammarCode, 'w') && TakesThirdPersonS(s.view())) {
-    // 3. Third person singular ("have" gives "has").
+    // 3. Third person singular ("have" gives "has"). A verb that a group
+    // joined to the same finite verb has inflected already ("wil lezen en
+    // schrijven") keeps its form: "wants", never "wantses".
+    Str255 d = GetPartText(a, r->Parts[f].DictionaryText.view());
+    if (d.StartsWith("-")) d.Delete(1, 1);
+    const bool hyphen = s.StartsWith("-");
+    Str255 bare = s;
+    if (hyphen) bare.Delete(1, 1);
+    if (!d.Empty() && bare != d && bare == MakeSForm(d.view())) return;
     result = MakeSForm(s.view());
   } else if (WantsPastForm(verb, T, P, s.view())) {
     // 4 and 5. The past form the selector asks for.

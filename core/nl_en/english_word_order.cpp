@@ -130,6 +130,20 @@ std::string_view BeOrHaveByDutchForm(std::string_view f) {
   return {};
 }
 
+// "De boeken die de man leest zijn goed": without a comma the main verb
+// follows the relative clause's own verb, and the clause rules may leave a
+// main "zijn" or "hebben" there in its dictionary form ("be good"). It takes
+// the number of its Dutch form, as after a comma.
+void MainVerbAfterRelativeWithoutComma(long k) {
+  long w = k + 2;
+  while (w < WordCount && Code(w) != "v" && !IsClauseEdge(w)) ++w;
+  if (!(w + 1 < WordCount && Code(w) == "v" && Code(w + 1) == "v")) return;
+  const long main = w + 1;
+  const std::string_view form = BeOrHaveByDutchForm(FormAt(main).view());
+  if (form.empty() || !In(Text(main), {"be", "have"}) || Code(main + 1) == "v") return;
+  if (TReading* r = FirstReadingOf(main)) SetPartText(static_cast<std::int16_t>(main), 1, *r, form);
+}
+
 void RelativeClauseOnSubject() {
   long k = 0;
   while (k + 1 < WordCount && k < 6 && IsNounPhraseWord(k + 1) && !In(FormAt(k + 1).view(), {"die", "dat"})) ++k;
@@ -142,7 +156,11 @@ void RelativeClauseOnSubject() {
     }
     if (In(FormAt(w).view(), {";", ":", "(", ")"}) || Code(w) == "2" || Code(w) == "c") return;
   }
-  if (comma == 0 || comma < k + 3 || Code(comma + 1) != "v") return;
+  if (comma == 0) {
+    MainVerbAfterRelativeWithoutComma(k);
+    return;
+  }
+  if (comma < k + 3 || Code(comma + 1) != "v") return;
   // The relative clause has its verb; a second comma after the main verb
   // would make the first one part of an inserted clause.
   bool relativeVerb = false;
@@ -221,12 +239,223 @@ bool PlaceAdverb(long a) {
   return true;
 }
 
+// A second infinitive joined by "en" to a modal's group. "U kunt een
+// venster openen en de opdracht uitvoeren": the modal serves both
+// infinitives, and Dutch puts the second one's object before it, where the
+// clause transfer, which sees no verb group of its own there, leaves it
+// ("and the command perform"). English puts the infinitive right after
+// "and". A Dutch plural noun with a form in "-en" after it may be a clause
+// of its own ("en de kinderen spelen": and the children play), so the
+// object must be singular, a name or a pronoun.
+bool IsModalText(long w) {
+  std::string_view t = Text(w);
+  const auto blank = t.find(' ');
+  if (blank != std::string_view::npos) t = t.substr(0, blank);
+  return In(t, {"can", "could", "must", "may", "might", "should", "will", "would", "shall", "Can", "Could", "Must",
+                "May", "Might", "Should", "Will", "Would", "Shall", "wants", "want"});
+}
+
+bool IsBareInfinitive(long w) {
+  if (Code(w) != "v") return false;
+  const std::string_view f = FormAt(w).view();
+  return f.size() > 3 && f.ends_with("en") && Text(w) == Dictionary(w);
+}
+
+void CoordinatedInfinitive(long en) {
+  if (!(FormAt(en) == "en" && Code(en) == "c" && en > 2 && en + 2 < WordCount)) return;
+  // The modal, then (past adverbs, the subject and an object) the
+  // infinitive of the first group, in the clause before "en".
+  bool modal = false;
+  bool infinitive = false;
+  for (long w = en - 1; w >= 1; --w) {
+    if (In(FormAt(w).view(), {",", ";", ":", "(", ")", ".", "!", "?"}) || Code(w) == "2") break;
+    if (IsBareInfinitive(w)) infinitive = true;
+    if (IsModalText(w) && infinitive) {
+      modal = true;
+      break;
+    }
+  }
+  if (!modal) return;
+  long v = en + 1;
+  while (v < WordCount && !IsClauseEdge(v) && Code(v) != "v") {
+    if (Code(v) == "n" && PartAt(v, 1).ClassCode == "2" && !IsSubjectPronoun(v)) return;
+    if (Code(v) == "p") return;  // a phrase of its own before the verb: left alone
+    ++v;
+  }
+  if (v == en + 1 || !IsBareInfinitive(v)) return;
+  if (IsSubjectPronoun(en + 1)) return;  // "en u kunt": a clause of its own
+  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to" || FormAt(v + 1) == "om")) return;
+  MoveWordAfter(static_cast<std::int16_t>(en), static_cast<std::int16_t>(v));
+}
+
+// A relative clause left in Dutch order. "een man die in de tuin werkt",
+// "een pakket dat aan het patroon beantwoordt", "pakketten die het woord
+// bevatten": where the clause transfer did not take the relative clause as
+// a clause of its own, its verbs still close it ("a man who in the garden
+// works"). When the relative word is the clause's subject, English puts the
+// verbs right after it: "a man who works in the garden". It is the subject
+// when nothing between it and the verbs can be one (prepositional phrases,
+// adverbs, adjectives), or when the verb agrees in number with the noun
+// before the relative word and not with the noun phrase between ("pakketten
+// die het woord bevatten": that contain the word). A subject pronoun, a
+// negation or a word no dictionary knew between them leaves the clause as
+// it is ("het boek dat hij leest", "een pakket dat aptitude gebruikt").
+bool IsPluralDutchVerb(long v) {
+  const std::string_view f = FormAt(v).view();
+  return f.ends_with("n") && !In(f, {"kan", "ben", "kun"});
+}
+
+bool IsRelativeWordAfterNoun(long r) {
+  if (!(r > 1 && In(FormAt(r).view(), {"die", "dat", "welke"}) && In(Text(r), {"that", "who", "which"}))) return false;
+  if (Code(r - 1) == "n" && !IsSubjectPronoun(r - 1)) return true;
+  return FormAt(r - 1) == "," && r > 2 && Code(r - 2) == "n";
+}
+
+void RelativeClauseVerbsLast(long r) {
+  if (!IsRelativeWordAfterNoun(r)) return;
+  const long antecedent = FormAt(r - 1) == "," ? r - 2 : r - 1;
+  // A negation the negation stage already put after the relative word
+  // ("that do not with ~ begin") stays before the verbs.
+  long anchor = r;
+  while (anchor + 1 < WordCount && In(Text(anchor + 1), {"do", "does", "did", "not", "never"})) ++anchor;
+  long v = anchor + 1;
+  bool phraseBetween = false;  // a noun phrase outside a prepositional phrase
+  bool plural = false;
+  bool inPrepPhrase = false;
+  while (v < WordCount && !IsClauseEdge(v) && Code(v) != "v" && Code(v) != "w") {
+    const std::string_view c = Code(v);
+    if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || c == "01") return;
+    // A word no dictionary knew is a name: inside a prepositional phrase
+    // ("door aptitude"), not where it may be the subject.
+    if (c.empty() && !inPrepPhrase) return;
+    if (c == "p") {
+      inPrepPhrase = true;
+    } else if ((c == "n" || c == "t") && !inPrepPhrase) {
+      phraseBetween = true;
+      if (c == "n") plural = PartAt(v, 1).ClassCode == "2";
+    } else if (c == "d" || c == "a") {
+      // an adverb or an adjective: neither ends nor opens a phrase
+    }
+    if ((c == "n" || c.empty()) && inPrepPhrase && Code(v + 1) != "n") inPrepPhrase = false;
+    ++v;
+  }
+  if (v == anchor + 1 || v >= WordCount || !(Code(v) == "v" || Code(v) == "w")) return;
+  long last = v;
+  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1))) return;
+  if (phraseBetween) {
+    const bool antecedentPlural = PartAt(antecedent, 1).ClassCode == "2";
+    const bool verbPlural = IsPluralDutchVerb(v);
+    if (!(verbPlural == antecedentPlural && plural != antecedentPlural)) return;
+  }
+  for (long k = v; k <= last; ++k) {
+    MoveWordAfter(static_cast<std::int16_t>(anchor + (k - v)), static_cast<std::int16_t>(k));
+  }
+  // A verb the transfer left in its dictionary form takes the person of the
+  // noun the relative word stands for ("pakketten die zuiver virtueel zijn":
+  // that are purely virtual).
+  const long verb = anchor + 1;
+  TReading* reading = FirstReadingOf(verb);
+  if (reading == nullptr || reading->PartsAllocated < 1 || Code(verb) != "v" || Text(verb) != Dictionary(verb)) return;
+  const std::string_view be = BeOrHaveByDutchForm(FormAt(verb).view());
+  if (!be.empty()) {
+    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, be);
+  } else if (anchor == r) {
+    const std::string_view f = FormAt(verb).view();
+    if (!(f.ends_with("t") || IsPluralDutchVerb(verb))) return;
+    TTranslationPart& part = reading->Parts[1];
+    part.TensePairs[1].Set('3', IsPluralDutchVerb(verb) ? '2' : '1');
+    if (part.TensePairCount == 0) part.TensePairCount = 1;
+    InflectEnglishVerb(static_cast<std::int16_t>(verb), 2, reading, 1);
+  }
+}
+
+// A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
+// ja zou antwoorden", "hoe aptitude denkt dat u dit probleem kunt
+// oplossen": where the clause transfer did not take the clause as one of
+// its own, its subject comes right after the subordinator and its verbs
+// still close it ("that you this problem can resolve"). English puts the
+// verbs right after the subject: "that you can resolve this problem". The
+// subject must be plain to see: a subject pronoun, or an article or
+// determiner with adjectives and one noun. A negation or a further clause
+// between leaves the clause as it is; an adverb of frequency moved behind
+// the verbs goes back before them with the adverb rule below.
+void SubordinateVerbsLast(long c) {
+  if (!(Code(c) == "2" && c + 3 < WordCount)) return;
+  if (In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
+  long s = c + 1;
+  if (!IsSubjectPronoun(s)) {
+    if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1"))) return;
+    ++s;
+    while (s < WordCount && Code(s) == "a") ++s;
+    if (Code(s) != "n" || IsSubjectPronoun(s)) return;
+    // A name or a second noun after the noun may still be the subject's
+    // ("een pakket A").
+    if (Code(s + 1).empty() || Code(s + 1) == "n") return;
+  }
+  long v = s + 1;
+  while (v < WordCount && !IsClauseEdge(v) && !In(Code(v), {"v", "w", "s"})) {
+    if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"}) || FormAt(v) == "dat") return;
+    // "te" before the verbs: a te-infinitive the clause rules did not
+    // place ("te zien is").
+    if (Code(v) == "1" || FormAt(v) == "te") return;
+    ++v;
+  }
+  if (v == s + 1 || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
+  long last = v;
+  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  // The clause ends after its verbs, or a means or manner phrase the
+  // pre-pass put in English order follows them ("by selecting it").
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by")) return;
+  for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
+  // A Dutch present form of "u", "je" or "wij" in the third person ("u
+  // verwijdert") left with an English -s: "you remove".
+  const long verb = s + 1;
+  TReading* reading = FirstReadingOf(verb);
+  if (reading == nullptr || Code(verb) != "v" || !In(FormAt(s).view(), {"u", "je", "jij", "wij", "we", "ik"})) return;
+  const std::string_view d = Dictionary(verb);
+  const std::string_view t = Text(verb);
+  if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
+    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, d);
+  }
+}
+
+// A modal's infinitive left at the end of its clause. "Als u een boek
+// leest, zal hij de pakketten lezen": the clause transfer may leave the
+// main clause after a subordinate one with its object before the
+// infinitive ("he will the packages read"). English puts the infinitive
+// right after the modal: "he will read the packages". Only noun phrases,
+// adverbs and prepositional phrases may stand between; a subject pronoun
+// there (a question) leaves the clause alone.
+void ModalInfinitiveLast(long m) {
+  if (!(Code(m) == "v" && IsModalText(m) && m + 2 < WordCount) || FormAt(WordCount) == "?") return;
+  if (In(Text(m), {"want", "wants"})) return;  // "want" takes "to", which the clean-up places
+  // The clause opens with its subject: after a fronted phrase ("In Debian
+  // kunnen pakketten ...") the words after the modal hold the subject.
+  long start = m;
+  while (start > 1 && !IsClauseEdge(start - 1)) --start;
+  if (start == m || In(Code(start), {"p", "d", "2"})) return;
+  if (!In(Code(m + 1), {"t", "a", "n"})) return;
+  long v = m + 1;
+  while (v < WordCount && !IsClauseEdge(v) && In(Code(v), {"t", "a", "n", "d", "p", ""})) {
+    if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || Code(v) == "1" || Text(v) == "to") return;
+    ++v;
+  }
+  if (v >= WordCount || !IsBareInfinitive(v)) return;
+  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to")) return;
+  MoveWordAfter(static_cast<std::int16_t>(m), static_cast<std::int16_t>(v));
+}
+
 }  // namespace
 
 void EnglishWordOrderPass() {
   FrontedObject();
   RelativeClauseOnSubject();
   PerfectWithPastTime();
+  for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
+  for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
+  for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on

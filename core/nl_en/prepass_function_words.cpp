@@ -253,23 +253,47 @@ void WhoseBeforeNoun(long i) {
 // right after the verb (or its subject pronoun), before the words between:
 // "tries to read the book". The group takes that order here, as an om-te
 // group does.
-void TeInfinitiveAfterVerb(long i) {
-  if (!(G(i) == "v" && Sure(i) && i < WordCount - 2)) return;
-  // Stems whose third person ends in its own "t" (tracht, vergeet, besluit)
-  // read as past forms before "te" and stay out.
-  if (!In(L(i).view(), {"probeer", "begin", "weiger", "beloof", "hoop", "dreig"})) return;
-  long anchor = i;
-  if (IsSubjectPronounForm(i + 1)) {
-    anchor = i + 1;
-  } else if (!(i > 1 && (IsSubjectPronounForm(i - 1) || G(i - 1) == "n"))) {
-    return;  // an inverted clause whose subject may stand among the words
-  }
+// The te-group after `anchor`: "te" and its infinitive move right after it
+// when only words of the group's own object and adverbs stand between.
+void TeInfinitiveAfter(long anchor) {
   long t = anchor + 1;
   while (t < WordCount && F(t) != "te" && !IsBreak(t) && !OpensClause(t) && !HasVerbFirst(t) && F(t) != "om") ++t;
   if (!(t > anchor + 1 && t < WordCount && F(t) == "te" && Has(t + 1, "v"))) return;
   for (long k = anchor + 1; k < t; ++k) ZeObject(k);
   MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(t));
   MoveWordAfter(static_cast<std::int16_t>(anchor + 1), static_cast<std::int16_t>(t + 1));
+}
+
+// Verbs whose complement is a te-infinitive, by stem. Stems whose third
+// person ends in its own "t" (tracht, vergeet, besluit) read as past forms
+// once "te" stands next to them and stay out.
+bool TakesTeInfinitive(long i) {
+  return In(L(i).view(), {"probeer", "begin", "weiger", "beloof", "hoop", "dreig"});
+}
+
+// Nouns whose complement is a te-infinitive ("de kans het boek te lezen":
+// the chance to read the book).
+bool NounTakesTeInfinitive(long i) {
+  return G(i) == "n" && In(F(i).view(), {"kans", "mogelijkheid", "gelegenheid", "tijd", "moeite", "recht", "plicht",
+                                          "taak", "neiging", "behoefte", "zin", "moed"});
+}
+
+void TeInfinitiveAfterVerb(long i) {
+  if (i >= WordCount - 2) return;
+  if (NounTakesTeInfinitive(i) && i > 1 && In(F(i - 1).view(), {"de", "het", "een", "geen"})) {
+    // The noun's own phrase ends at it: the next word opens the object
+    // ("de kans de problemen op te lossen"), not a relative clause.
+    if (!OpensClause(i + 1) && F(i + 1) != "om") TeInfinitiveAfter(i);
+    return;
+  }
+  if (!(G(i) == "v" && Sure(i) && TakesTeInfinitive(i))) return;
+  long anchor = i;
+  if (IsSubjectPronounForm(i + 1)) {
+    anchor = i + 1;
+  } else if (!(i > 1 && (IsSubjectPronounForm(i - 1) || G(i - 1) == "n"))) {
+    return;  // an inverted clause whose subject may stand among the words
+  }
+  TeInfinitiveAfter(anchor);
 }
 
 void OmTe(long i) {

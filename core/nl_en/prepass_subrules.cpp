@@ -406,7 +406,21 @@ bool ClosesItsClause(std::int16_t x) {
   if (nextIsPreposition && !(F(x) == "om" && StartsTeInfinitiveGroup(x))) {
     return !(F(next) == "te" && HasVerbReading(static_cast<std::int16_t>(next + 1)));
   }
-  return F(next) == "dat" || F(next) == "en" || IsCode(C(next, 1), '2');
+  if (F(next) == "dat" || F(next) == "en" || IsCode(C(next, 1), '2')) return true;
+  // A relative clause on the noun before the particle ("levert pakketten op
+  // waarvan de naam ...", "levert pakketten op die ..."). "die" before a
+  // noun, or before an adjective and a noun, is the determiner of a phrase
+  // the particle may govern as a preposition ("op die dag").
+  if (!(x > 1 && IsCode(C(static_cast<std::int16_t>(x - 1), 1), 'n'))) return false;
+  if (IsOneOf(F(next), {"waarvan", "waarin", "waarbij", "waarop", "waarmee", "waardoor", "waaruit", "waarnaar",
+                        "waaraan", "wier"})) {
+    return true;
+  }
+  if (!(F(next) == "die" || F(next) == "welke") || next >= WordCount - 1) return false;
+  const std::int16_t after = static_cast<std::int16_t>(next + 1);
+  const bool pronoun = IsOneOf(F(after), {"u", "ik", "hij", "zij", "ze", "we", "wij", "je", "jij", "het", "men"});
+  if (IsCode(C(after, 1), 'n') && !pronoun) return false;
+  return !(IsCode(C(after, 1), 'a') && after < WordCount - 1 && IsCode(C(static_cast<std::int16_t>(after + 1), 1), 'n'));
 }
 
 // A word that is itself a particle verb whose particle stands nowhere: the

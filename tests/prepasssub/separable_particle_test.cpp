@@ -70,6 +70,24 @@ TEST_F(MergeSeparableParticleTest, OnlyAParticleThatClosesItsClauseIsTaken) {
       {"after another verb", "hij : he/n/1 | VERB | haar : her/n/3 | en : and/c | zegt : says/v | op : up/p | . : ./!!",
        6, false},
       {"after a subordinator", "hij : he/n/1 | VERB | als : if/2 | op : up/p | . : ./!!", 4, false},
+      {"before waarvan after a noun",
+       "hij : he/n/1 | VERB | pakketten : packages/n/2 | op : up/p | waarvan : whereof/d | naam : name/n/1 | . : ./!!",
+       4, true},
+      {"before a relative die and an article",
+       "hij : he/n/1 | VERB | pakketten : packages/n/2 | op : up/p | die : that/n | de : the/t | naam : name/n/1 | "
+       "bevatten : contain/v | . : ./!!",
+       4, true},
+      {"before a relative die and a predicate",
+       "hij : he/n/1 | VERB | moeder : mother/n/1 | op : up/p | die : that/n | ziek : ill/a | is : is/v | . : ./!!", 4,
+       true},
+      {"before die as the determiner of a noun",
+       "hij : he/n/1 | VERB | moeder : mother/n/1 | op : up/p | die : that/a | dag : day/n/1 | . : ./!!", 4, false},
+      {"before die, an adjective and a noun",
+       "hij : he/n/1 | VERB | moeder : mother/n/1 | op : up/p | die : that/a | mooie : beautiful/a | dag : day/n/1 | "
+       ". : ./!!",
+       4, false},
+      {"before waarvan after no noun", "hij : he/n/1 | VERB | op : up/p | waarvan : whereof/d | naam : name/n/1 | . : ./!!",
+       3, false},
   };
   for (const ClauseEndCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -106,6 +106,11 @@ TEST_F(InflectEnglishVerbTest, ThirdPersonSingularTakesS) {
       {"zou : would/v tp=31", 2, 1, "would"},
       {"mag : may/v tp=31", 2, 1, "may"},
       {"is : is/v tp=31", 2, 1, "is"},
+      // A form inflected already (a verb shared by two joined groups) stays;
+      // a dictionary verb that itself ends in "s" still takes its -s.
+      {"wil : wants/v dt=want tp=31", 2, 1, "wants"},
+      {"gaat : goes/v dt=go tp=33", 2, 1, "goes"},
+      {"past : pass/v dt=pass tp=31", 2, 1, "passes"},
       // Any other present pair leaves the base form.
       {"lopen : walk/v tp=32", 2, 1, "walk"},
       {"loop : walk/v tp=11", 2, 1, "walk"},
