@@ -11,10 +11,14 @@ using grammar::CheckPartNumber;
 using grammar::HasPart;
 using grammar::IsCode;
 using grammar::IsOneOf;
-using grammar::ReadingsOf;
 using grammar::UsedParts;
 
 namespace {
+
+// The head of word a's reading chain, null outside the sentence, as
+// grammar::ReadingsOf gives it, read in line (these tests run on every
+// word many times a sentence).
+TReading* ReadingsOf(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].FirstReading : nullptr; }
 
 bool CoverResult(int mode, bool seenA, bool seenB, bool seenC, bool allOk) {
   return mode == 3 ? seenA && seenB && seenC && allOk : seenA && seenB && allOk;
