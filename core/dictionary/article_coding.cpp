@@ -157,7 +157,10 @@ void EncodeText(const EncodeSlot& slot, std::string_view text, HalfByteWriter& w
 }
 
 void DecodeText(const DecodeSlot& slot, HalfByteReader& r, ShortString<29>& text) {
-  char chars[kArticleTextCapacity];
+  static_assert(ShortString<29>::Capacity() == kArticleTextCapacity);
+  // Decoded straight into the field: its bytes past the text's length are
+  // left as they were, as an assignment leaves them.
+  char* chars = text.data();
   std::size_t n = 0;
   for (;;) {
     const std::uint8_t h = r.Next();
@@ -180,7 +183,7 @@ void DecodeText(const DecodeSlot& slot, HalfByteReader& r, ShortString<29>& text
     if (n < kArticleTextCapacity) chars[n] = c;
     ++n;
   }
-  text.Assign(std::string_view(chars, std::min(n, kArticleTextCapacity)));
+  text.SetLength(std::min(n, kArticleTextCapacity));
 }
 
 void PackCodeBlock(const TArticleEntry& e, Out out, std::size_t& pos) {
@@ -218,9 +221,14 @@ void UnpackCodeString(In in, std::size_t& pos, bool present, ShortString<2>& cod
 
 void UnpackCodeBlock(TArticleEntry& e, In in, std::size_t& pos) {
   const std::uint8_t flag = GetByte(in, pos);
-  for (int i = 0; i < 6; ++i) {
-    e.SetCodeByte(i, (flag & (1u << i)) ? GetByte(in, pos) : 0);
-  }
+  // The code bytes in their order (CodeByte 0..5), each present when its flag bit is set.
+  const auto next = [&](unsigned bit) -> std::uint8_t { return (flag & bit) != 0 ? GetByte(in, pos) : 0; };
+  e.GrammarChar = next(0x01);
+  e.ParticleNumber = next(0x02);
+  e.FeatureChars[1] = next(0x04);
+  e.FeatureChars[2] = next(0x08);
+  e.FeatureChars[3] = next(0x10);
+  e.FeatureChars[4] = next(0x20);
   UnpackCodeString(in, pos, (flag & 0x40) != 0, e.EntryCode1);
   UnpackCodeString(in, pos, (flag & 0x80) != 0, e.EntryCode2);
 }

@@ -11,10 +11,14 @@ using grammar::CheckPartNumber;
 using grammar::HasPart;
 using grammar::IsCode;
 using grammar::IsOneOf;
-using grammar::ReadingsOf;
 using grammar::UsedParts;
 
 namespace {
+
+// The head of word a's reading chain, null outside the sentence, as
+// grammar::ReadingsOf gives it, read in line (these tests run on every
+// word many times a sentence).
+TReading* ReadingsOf(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].FirstReading : nullptr; }
 
 bool CoverResult(int mode, bool seenA, bool seenB, bool seenC, bool allOk) {
   return mode == 3 ? seenA && seenB && seenC && allOk : seenA && seenB && allOk;
@@ -25,13 +29,18 @@ bool CoverResult(int mode, bool seenA, bool seenB, bool seenC, bool allOk) {
 bool ReadingsCoverCodes(int mode, std::int16_t a, std::int16_t k, std::string_view codeA, std::string_view codeB,
                         std::string_view codeC) {
   CheckPartNumber(k);
+  // Each reading can show at most one of the codes, so a word with fewer
+  // readings than the codes asked for never covers them (most words the
+  // rules ask about have one reading left).
+  const TReading* first = ReadingsOf(a);
+  if (first == nullptr || first->Next == nullptr || (mode == 3 && first->Next->Next == nullptr)) return false;
   const bool hasVerb = codeA == "v" || codeB == "v" || codeC == "v";
   const bool hasNoun = codeA == "n" || codeB == "n" || codeC == "n";
   bool allOk = true;
   bool seenA = false;
   bool seenB = false;
   bool seenC = false;
-  for (const TReading* r = ReadingsOf(a); r != nullptr && allOk; r = r->Next) {
+  for (const TReading* r = first; r != nullptr && allOk; r = r->Next) {
     int p = k;
     if (k == 1 && hasVerb && r->PartsAllocated >= 2 &&
         (IsCode(r->Parts[1].GrammarCode, 'd') || r->Parts[1].GrammarCode == kNulCode) &&

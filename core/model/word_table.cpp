@@ -206,11 +206,12 @@ namespace {
 
 // A slot as TWordSlot{} leaves it: most of the table past the sentence.
 bool SlotIsClear(const TWordSlot& slot) {
-  if (slot.FirstReading != nullptr || slot.ReadingCount != 0 || slot.Decoration != 0) return false;
-  for (const TMark* list : slot.Marks) {
-    if (list != nullptr) return false;
-  }
-  return true;
+  // All fields at once, without a branch for each (the sentence end tests
+  // every slot of the table).
+  std::uintptr_t any = reinterpret_cast<std::uintptr_t>(slot.FirstReading) |
+                       static_cast<std::uint16_t>(slot.ReadingCount) | slot.Decoration;
+  for (const TMark* list : slot.Marks) any |= reinterpret_cast<std::uintptr_t>(list);
+  return any == 0;
 }
 
 }  // namespace
