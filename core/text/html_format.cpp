@@ -1417,6 +1417,7 @@ std::uint8_t SetupHtml(TStream* input, TStream* output, std::uint8_t direction, 
   t.OpenVariant = NoWordSpan;
   t.CloseVariant = NoSpanEnd;
   t.TokenFilter = AcceptAllTokens;
+  t.PeekText = nullptr;
   t.InputSize = t.InputStream != nullptr ? InputSizeOf(*t.InputStream) : 1;
   EmptySpanTable(t.SourceSpans);
   EmptySpanTable(t.TargetSpans);

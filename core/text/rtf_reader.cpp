@@ -884,6 +884,42 @@ std::uint8_t RtfFollowChar() {
   return t.GetChar();
 }
 
+std::string RtfPeekText(std::size_t limit) {
+  const RtfReaderState& r = Rtf;
+  TextIoState& t = TextIo;
+  std::string text;
+  // Tokens waiting, marks not yet delivered, fallback characters to drop or
+  // hidden text: what comes next is not plain input.
+  if (t.GetChar != RtfGetChar || t.FormatGetChar != RtfGetChar || r.HeldToken >= 0 || r.FollowCount > 0 ||
+      r.UcSkip > 0 || r.Hidden || t.PendingMarks != nullptr) {
+    return text;
+  }
+  // Offsets from the cursor: a refill moves the window's bytes.
+  std::ptrdiff_t at = 0;
+  while (text.size() < limit && EnsureUnread(at + 1)) {
+    std::uint8_t b = t.WindowCursor[at];
+    if (b == kCR || b == kLF) {
+      // Line ends in RTF are no text (ScanToken steps over them).
+      ++at;
+      continue;
+    }
+    if (b == '\\') {
+      // Only an escaped backslash is a character as it stands; every other
+      // control word or symbol is a mark or changes the reader's state.
+      if (!EnsureUnread(at + 2) || t.WindowCursor[at + 1] != '\\') break;
+      at += 2;
+      text += '\\';
+      continue;
+    }
+    // Braces, quotation marks and the bytes the reader converts or copies.
+    if (b == 0 || b == '{' || b == '}' || b == '"' || b == kMarkSignal || b == kEnd || b == kEscapeLead) break;
+    if (b >= 128 && b < 192 && r.AnsiText && (IsQuoteByte(b) || b == 0x96 || b == 0x97)) break;
+    text += static_cast<char>(b);
+    ++at;
+  }
+  return text;
+}
+
 // "\binN" (N above 0) at p, just after a backslash, wholly in the window:
 // the bytes it takes (the blank after the number included); 0 for anything else.
 std::size_t BinaryWordAt(const std::uint8_t* p, const std::uint8_t* end, std::int64_t& count) {
@@ -1113,6 +1149,7 @@ std::uint8_t SetupRtf(TStream* input, TStream* output, std::uint8_t direction, s
   t.OpenVariant = RtfOpenVariant;
   t.CloseVariant = NoSpanEnd;
   t.TokenFilter = AcceptAllTokens;
+  t.PeekText = RtfPeekText;
   t.InputPosition = StreamInputPosition;
   t.InputSize = input != nullptr ? InputSizeOf(*input) : 1;
   FreeMarks(t.PendingMarks);

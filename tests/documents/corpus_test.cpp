@@ -219,6 +219,49 @@ TEST_F(RealText, DutchMenuWordsWithACapitalAreTranslated) {
   EXPECT_NE(key.find("Enter"), std::string::npos) << key;
 }
 
+// The visible text of an RTF document: control words and braces out, an
+// escaped backslash one backslash.
+std::string RtfVisibleText(const std::string& rtf) {
+  std::string text = std::regex_replace(rtf, std::regex("\\\\\\\\"), "\x01");
+  text = std::regex_replace(text, std::regex("\\\\[a-z]+-?[0-9]* ?|[{}]"), "");
+  std::replace(text.begin(), text.end(), '\x01', '\\');
+  return text;
+}
+
+// In RTF as in the other formats, paths, URLs, e-mail addresses, options
+// and file names come back as typed with the blanks around them: in a run of
+// plain text, with a formatting group around them, and after hidden text, a
+// line break or inside a footnote, whose control words the reader must read
+// itself.
+TEST_F(RealText, RtfPathsUrlsAndOptionsComeBackAsTyped) {
+  struct Case {
+    const char* direction;
+    std::string body;
+    std::vector<std::string> kept;  // in the visible text
+  };
+  const std::vector<Case> cases = {
+      {"en-nl",
+       "Edit /usr/share/doc/aptitude and see https://www.debian.org/ports/ or mail me@example.org, run aptitude "
+       "--help and -v on apt.conf now.",
+       {" /usr/share/doc/aptitude ", " https://www.debian.org/ports/ ", " me@example.org,", " --help ", " -v ",
+        " apt.conf "}},
+      {"nl-en", "Bewerk /etc/apt/sources.list of lees C:\\\\Windows\\\\win.ini en www.debian.org nu.",
+       {" /etc/apt/sources.list ", " C:\\Windows\\win.ini ", " www.debian.org "}},
+      {"en-nl", "Edit {\\b /etc/apt}/sources.list and {\\i ~/.aptitude/config} or run {\\b --help} now.",
+       {" /etc/apt/sources.list ", " ~/.aptitude/config ", " --help "}},
+      {"en-nl", "The dog{\\v hidden} walks\\line to /usr/share/doc now{\\footnote See /etc/apt now.} and home.",
+       {" /usr/share/doc ", " /etc/apt "}},
+  };
+  for (const Case& c : cases) {
+    const std::string out = Translated("{\\rtf1\\ansi " + c.body + "\\par}", c.direction, ".rtf");
+    const std::string visible = RtfVisibleText(out);
+    for (const std::string& kept : c.kept) EXPECT_NE(visible.find(kept), std::string::npos) << kept << "\n" << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '{'), std::count(out.begin(), out.end(), '}')) << out;
+  }
+  const std::string hidden = Translated("{\\rtf1\\ansi The dog{\\v hidden} walks to /usr/share/doc now.\\par}", "en-nl", ".rtf");
+  EXPECT_NE(hidden.find("{\\v hidden}"), std::string::npos) << hidden;
+}
+
 // A document named .rtf that is no RTF (a zip file, plain text) is refused
 // as bad input, not translated into a few bytes of nothing.
 TEST_F(RealText, AFileNamedRtfThatIsNoRtfIsRefused) {
