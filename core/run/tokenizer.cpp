@@ -238,10 +238,24 @@ void TakeRunIfVerbatim(std::string_view run) {
   if (IsVerbatimRun(run.substr(0, length))) Loop.VerbatimLeft = static_cast<std::uint16_t>(length);
 }
 
+// Whether a run looked at goes on past formatting: only when what it holds
+// so far is no word ("http://" before "{\b www.debian.org}/"); a word right
+// before formatting ("see{\b /etc}") stays a word.
+bool RunGoesOnPastFormatting(std::string_view run) {
+  return std::any_of(run.begin(), run.end(), [](char c) {
+    const auto b = static_cast<std::uint8_t>(c);
+    return !IsAsciiUpper(b) && !IsAsciiLower(b) && !(c >= '0' && c <= '9') && b < 128;
+  });
+}
+
 // LookAtRun for a reader that may not be read ahead (TextIo.PeekText): the
 // characters put back and the plain text the reader shows are looked at, and
 // nothing is read. The run ends where the reader's plain text does (before
-// a control word or a group), as the look of the others ends before marks.
+// a control word or a group), as the look of the others ends before marks,
+// or goes on past character formatting (RunGoesOnPastFormatting): the loop
+// then ends the token at the formatting and goes on with the rest of the
+// run in a token of its own, joined to it, so each piece keeps its
+// formatting.
 void PeekAtRun() {
   std::string run(1, static_cast<char>(Loop.CurrentChar));
   bool ended = false;
@@ -254,6 +268,10 @@ void PeekAtRun() {
   }
   if (!ended && run.size() <= kLongestRun) {
     for (char c : TextIo.PeekText(kLongestRun + 1 - run.size())) {
+      if (c == kPeekFormatting) {
+        if (!RunGoesOnPastFormatting(run)) break;
+        continue;
+      }
       if (EndsRun(static_cast<std::uint8_t>(c))) break;
       run += c;
     }
@@ -359,7 +377,14 @@ bool ProcessNextCharacter() {
     Loop.CurrentChar = ' ';
     endsTokenBeforeRun = true;
   }
-  if (Loop.VerbatimLeft > 0) {
+  if (Loop.VerbatimLeft > 0 && Loop.TokenInProgress && Loop.MarksBeforeChar) {
+    // Formatting inside a run kept as typed: the rest of the run is a token
+    // of its own, joined to this one, and the formatting stays between them.
+    PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
+    Loop.CurrentChar = ' ';
+    endsTokenBeforeRun = true;
+  }
+  if (Loop.VerbatimLeft > 0 && !endsTokenBeforeRun) {
     // Word positions: the run is one word from its first character (which
     // may be a separator, as in "/usr") to its last.
     if (!Loop.TokenInProgress) TextIo.Tracker.WordStart = TextIo.Tracker.Last;

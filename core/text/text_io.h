@@ -177,9 +177,11 @@ using TokenFilterProc = bool (*)(TMark* marks);
 using InputPositionProc = std::int32_t (*)();
 // Up to limit characters the reader will give next, looked at without
 // reading them: only text that stands in the input as it is read, ending
-// before the first character that would come with marks or change what the
-// reader does (empty when the reader cannot tell).
+// before the first character that would change what the reader does (empty
+// when the reader cannot tell). Where marks of formatting alone come between
+// two characters, kPeekFormatting stands between them.
 using PeekTextProc = std::string (*)(std::size_t limit);
+constexpr char kPeekFormatting = 1;
 
 struct WordBoundaryTracker {
   std::uint16_t Divisor = 1;   // bytes per character of the input

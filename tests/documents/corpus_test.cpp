@@ -249,6 +249,9 @@ TEST_F(RealText, RtfPathsUrlsAndOptionsComeBackAsTyped) {
        {" /etc/apt/sources.list ", " C:\\Windows\\win.ini ", " www.debian.org "}},
       {"en-nl", "Edit {\\b /etc/apt}/sources.list and {\\i ~/.aptitude/config} or run {\\b --help} now.",
        {" /etc/apt/sources.list ", " ~/.aptitude/config ", " --help "}},
+      // The formatting changes inside the run, where a piece alone is no path.
+      {"en-nl", "Open http://{\\b www.debian.org}/ports or edit {\\i /etc/}apt/sources.list now.",
+       {" http://www.debian.org/ports ", " /etc/apt/sources.list "}},
       {"en-nl", "The dog{\\v hidden} walks\\line to /usr/share/doc now{\\footnote See /etc/apt now.} and home.",
        {" /usr/share/doc ", " /etc/apt "}},
   };
@@ -258,7 +261,16 @@ TEST_F(RealText, RtfPathsUrlsAndOptionsComeBackAsTyped) {
     for (const std::string& kept : c.kept) EXPECT_NE(visible.find(kept), std::string::npos) << kept << "\n" << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '{'), std::count(out.begin(), out.end(), '}')) << out;
   }
-  const std::string hidden = Translated("{\\rtf1\\ansi The dog{\\v hidden} walks to /usr/share/doc now.\\par}", "en-nl", ".rtf");
+  // Formatting stays where it was inside the run; a word right before
+  // formatting stays a word.
+  const std::string pieces =
+      Translated("{\\rtf1\\ansi Open http://{\\b www.debian.org}/ports and {\\i /etc/}apt/x.conf.\\par}", "en-nl", ".rtf");
+  EXPECT_NE(pieces.find("http://{\\b www.debian.org}/ports "), std::string::npos) << pieces;
+  EXPECT_NE(pieces.find("/etc/}apt/x.conf."), std::string::npos) << pieces;
+  const std::string word = Translated("{\\rtf1\\ansi The dog{\\b /etc} walks.\\par}", "en-nl", ".rtf");
+  EXPECT_NE(word.find("hond"), std::string::npos) << word;
+  const std::string hidden =
+      Translated("{\\rtf1\\ansi The dog{\\v hidden} walks to /usr/share/doc now.\\par}", "en-nl", ".rtf");
   EXPECT_NE(hidden.find("{\\v hidden}"), std::string::npos) << hidden;
 }
 
