@@ -377,6 +377,16 @@ bool ProcessNextCharacter() {
     Loop.CurrentChar = ' ';
     endsTokenBeforeRun = true;
   }
+  // A quotation closed right after a quoted word ("type 'edit'”"): a word
+  // holds one quotation mark at each end, so the word keeps its own and the
+  // closing one is a token of its own, joined to it.
+  if (!endsTokenBeforeRun && Loop.TokenInProgress && Loop.VerbatimLeft == 0 && Loop.EscapeDigitsLeft == 0 &&
+      Loop.CurrentChar == '\'' && Loop.TypedText.Length() >= 3 && IsQuoteChar(Loop.TypedText.First()) &&
+      Loop.TypedText.Last() == '\'' && !IsQuoteChar(Loop.TypedText[Loop.TypedText.Length() - 1])) {
+    PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
+    Loop.CurrentChar = ' ';
+    endsTokenBeforeRun = true;
+  }
   if (Loop.VerbatimLeft > 0 && Loop.TokenInProgress && Loop.MarksBeforeChar) {
     // Formatting inside a run kept as typed: the rest of the run is a token
     // of its own, joined to this one, and the formatting stays between them.
