@@ -200,6 +200,75 @@ TMark* TakeOpeningQuote(TWordSlot& slot) {
   return nullptr;
 }
 
+// A word translated from several source words and written in its first
+// part alone ("does not" written "niet"): an element around one of the
+// source words whose parts write nothing would come back empty after the
+// text ("niet <em></em>"). Its closing tag goes before its opening tag, so
+// that the writer's balancing opens the element before the word and the
+// element keeps the word ("<em>niet</em>"). Only for a writer that balances
+// its elements (the others name none).
+void KeepElementsAroundMergedWord(TWordSlot& slot, const TReading& first) {
+  const TTextWriter* writer = CurrentRun.Writer;
+  if (writer == nullptr || CurrentRun.AlternativesFlag != 0 || first.Source < 2 || LastWrittenPart(first) != 1) return;
+  // Everything the word's lists hold is written after its text, in order;
+  // they are joined only where an element would come back empty.
+  bool empty = false;
+  const TMark* previous = nullptr;
+  for (const TMark* list : slot.Marks) {
+    for (const TMark* m = list; m != nullptr && !empty; m = m->Next) {
+      empty = previous != nullptr && writer->OpensElement(*previous) && writer->ClosesElement(*m, *previous);
+      previous = m;
+    }
+  }
+  if (!empty) return;
+  for (int i = 2; i <= 8; ++i) AppendMark(slot.Marks[1], Take(slot.Marks[i]));
+  auto isBlank = [](const TMark& m) {
+    if (m.Size == 0) return false;
+    const std::uint8_t* b = m.Bytes();
+    return std::all_of(b, b + m.Size, [](std::uint8_t c) { return c == ' ' || c == 9 || c == 10 || c == 13; });
+  };
+  bool relinked = false;
+  // blanks: where the blanks right before the mark at link begin.
+  for (TMark **link = &slot.Marks[1], **blanks = link; *link != nullptr;) {
+    TMark* opening = *link;
+    TMark* closing = opening->Next;
+    if (closing != nullptr && writer->OpensElement(*opening) && writer->ClosesElement(*closing, *opening)) {
+      // The closing tag first, the blanks before the element after it.
+      TMark* firstBlank = *blanks;
+      TMark* after = closing->Next;
+      *blanks = closing;
+      closing->Next = opening;
+      const auto closingEnd = closing->Size == 0 ? 0 : closing->Bytes()[closing->Size - 1];
+      if (firstBlank != opening && (closingEnd == ' ' || closingEnd == 9 || closingEnd == 10 || closingEnd == 13)) {
+        // The closing tag carries the separator after the element, and the
+        // writer sets the one before the word: the blanks are not needed.
+        for (TMark* m = firstBlank; m != opening;) {
+          TMark* next = m->Next;
+          FreeMark(m);
+          m = next;
+        }
+        opening->Next = after;
+        link = &opening->Next;
+      } else if (firstBlank != opening) {
+        opening->Next = firstBlank;
+        TMark* lastBlank = firstBlank;
+        while (lastBlank->Next != opening) lastBlank = lastBlank->Next;
+        lastBlank->Next = after;
+        link = &lastBlank->Next;
+      } else {
+        opening->Next = after;
+        link = &opening->Next;
+      }
+      blanks = link;
+      relinked = true;
+      continue;
+    }
+    if (!isBlank(*opening)) blanks = &opening->Next;
+    link = &opening->Next;
+  }
+  if (relinked) MarkChainsRelinked();
+}
+
 std::string TranslationText(const TReading& r) {
   std::string text(r.Parts[1].Text.view());
   for (int p = 2; p <= r.PartsAllocated; ++p) {
@@ -217,6 +286,7 @@ void WriteWord(std::int16_t w) {
   TMark* aside = nullptr;
   if (slot.FirstReading != nullptr && slot.FirstReading->Next != nullptr) RemoveDuplicateTranslations(w);
   TReading* first = slot.FirstReading;
+  if (first != nullptr) KeepElementsAroundMergedWord(slot, *first);
   if (first != nullptr) {
     bool several = first->Next != nullptr;
     const std::int16_t source = first->Source;

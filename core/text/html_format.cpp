@@ -1876,6 +1876,13 @@ bool THtmlWriter::OpensElement(const TMark& mark) const {
          HtmlPiece::kOpen;
 }
 
+bool THtmlWriter::ClosesElement(const TMark& closing, const TMark& opening) const {
+  const HtmlPiece close =
+      ClassifyHtmlMark(std::string_view(reinterpret_cast<const char*>(closing.Bytes()), closing.Size));
+  const HtmlPiece open = ClassifyHtmlMark(std::string_view(reinterpret_cast<const char*>(opening.Bytes()), opening.Size));
+  return close.kind == HtmlPiece::kClose && open.kind == HtmlPiece::kOpen && close.name == open.name;
+}
+
 void THtmlWriter::BeginSentence() {
   if (holding_) Release();
   holding_ = true;

@@ -128,6 +128,12 @@ class TTextWriter {
     (void)mark;
     return false;
   }
+  // Whether closing closes the element that opening opens (the base: never).
+  virtual bool ClosesElement(const TMark& closing, const TMark& opening) const {
+    (void)closing;
+    (void)opening;
+    return false;
+  }
 
   std::uint8_t* BufferPos = nullptr;
   std::uint8_t* BufferStart = nullptr;

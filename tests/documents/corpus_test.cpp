@@ -228,6 +228,24 @@ std::string RtfVisibleText(const std::string& rtf) {
   return text;
 }
 
+// An element around a word that the rules merge with another ("does not"
+// is "niet", "the same" is "dezelfde") or whose neighbour they move away
+// ("is" goes to the end of a Dutch subordinate clause) stays around the
+// word's translation instead of coming back empty.
+TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"<p>This does <em>not</em> indicate it.</p>", "<em>niet</em>"},
+      {"<p>It is matched against the <em>same</em> version.</p>", "<em>dezelfde</em> versie"},
+      {"<p>These keys work while the menu is <em>not</em> active.</p>", "menu <em>niet</em> "},
+      {"<p>It is <b>not</b>, he said.</p>", "<b>niet</b>"},
+  };
+  for (const auto& [in, wanted] : cases) {
+    const std::string out = Translated(in, "en-nl", ".html");
+    EXPECT_NE(out.find(wanted), std::string::npos) << in << "\n" << out;
+    EXPECT_FALSE(std::regex_search(out, std::regex("<(em|b)></\\1>"))) << "an element came back empty: " << out;
+  }
+}
+
 // In RTF as in the other formats, paths, URLs, e-mail addresses, options
 // and file names come back as typed with the blanks around them: in a run of
 // plain text, with a formatting group around them, and after hidden text, a
