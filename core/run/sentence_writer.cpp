@@ -227,46 +227,60 @@ void KeepElementsAroundMergedWord(TWordSlot& slot, const TReading& first) {
     const std::uint8_t* b = m.Bytes();
     return std::all_of(b, b + m.Size, [](std::uint8_t c) { return c == ' ' || c == 9 || c == 10 || c == 13; });
   };
-  bool relinked = false;
-  // blanks: where the blanks right before the mark at link begin.
-  for (TMark **link = &slot.Marks[1], **blanks = link; *link != nullptr;) {
-    TMark* opening = *link;
-    TMark* closing = opening->Next;
-    if (closing != nullptr && writer->OpensElement(*opening) && writer->ClosesElement(*closing, *opening)) {
-      // The closing tag first, the blanks before the element after it.
-      TMark* firstBlank = *blanks;
-      TMark* after = closing->Next;
-      *blanks = closing;
-      closing->Next = opening;
-      const auto closingEnd = closing->Size == 0 ? 0 : closing->Bytes()[closing->Size - 1];
-      if (firstBlank != opening && (closingEnd == ' ' || closingEnd == 9 || closingEnd == 10 || closingEnd == 13)) {
-        // The closing tag carries the separator after the element, and the
-        // writer sets the one before the word: the blanks are not needed.
-        for (TMark* m = firstBlank; m != opening;) {
-          TMark* next = m->Next;
-          FreeMark(m);
-          m = next;
-        }
-        opening->Next = after;
-        link = &opening->Next;
-      } else if (firstBlank != opening) {
-        opening->Next = firstBlank;
-        TMark* lastBlank = firstBlank;
-        while (lastBlank->Next != opening) lastBlank = lastBlank->Next;
-        lastBlank->Next = after;
-        link = &lastBlank->Next;
-      } else {
-        opening->Next = after;
-        link = &opening->Next;
-      }
-      blanks = link;
-      relinked = true;
+  std::vector<TMark*> in;
+  for (TMark* m = slot.Marks[1]; m != nullptr; m = m->Next) in.push_back(m);
+  std::vector<TMark*> out;
+  std::size_t i = 0;
+  while (i < in.size()) {
+    if (!writer->OpensElement(*in[i])) {
+      out.push_back(in[i++]);
       continue;
     }
-    if (!isBlank(*opening)) blanks = &opening->Next;
-    link = &opening->Next;
+    // Opening tags in a row, and the closing tags right after them that
+    // close the innermost ones: those elements are empty.
+    std::size_t j = i;
+    while (j < in.size() && writer->OpensElement(*in[j])) ++j;
+    std::size_t matched = 0;
+    while (j + matched < in.size() && matched < j - i && writer->ClosesElement(*in[j + matched], *in[j - 1 - matched])) {
+      ++matched;
+    }
+    if (matched == 0) {
+      out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(i), in.begin() + static_cast<std::ptrdiff_t>(j));
+      i = j;
+      continue;
+    }
+    // The blanks before the elements go after them, or, where the last
+    // closing tag carries the separator after the element, are not needed
+    // (the writer sets the one before the word).
+    std::vector<TMark*> blanks;
+    if (matched == j - i) {
+      while (!out.empty() && isBlank(*out.back())) {
+        blanks.insert(blanks.begin(), out.back());
+        out.pop_back();
+      }
+    }
+    // The closing tags first, then the opening tags of the empty elements
+    // (the balancing puts these before the word), then the outer ones.
+    const auto at = [&](std::size_t k) { return in.begin() + static_cast<std::ptrdiff_t>(k); };
+    out.insert(out.end(), at(j), at(j + matched));
+    out.insert(out.end(), at(j - matched), at(j));
+    out.insert(out.end(), at(i), at(j - matched));
+    const TMark& last = *in[j + matched - 1];
+    const std::uint8_t end = last.Size == 0 ? 0 : last.Bytes()[last.Size - 1];
+    if (end == ' ' || end == 9 || end == 10 || end == 13) {
+      for (TMark* m : blanks) FreeMark(m);
+    } else {
+      out.insert(out.end(), blanks.begin(), blanks.end());
+    }
+    i = j + matched;
   }
-  if (relinked) MarkChainsRelinked();
+  TMark** link = &slot.Marks[1];
+  for (TMark* m : out) {
+    *link = m;
+    link = &m->Next;
+  }
+  *link = nullptr;
+  MarkChainsRelinked();
 }
 
 std::string TranslationText(const TReading& r) {

@@ -238,11 +238,14 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
       {"<p>It is matched against the <em>same</em> version.</p>", "<em>dezelfde</em> versie"},
       {"<p>These keys work while the menu is <em>not</em> active.</p>", "menu <em>niet</em> "},
       {"<p>It is <b>not</b>, he said.</p>", "<b>niet</b>"},
+      // Nested, as DocBook writes emphasis.
+      {"<p>This does <span class=\"emphasis\"><em>not</em></span> indicate it.</p>",
+       "<span class=\"emphasis\"><em>niet</em></span>"},
   };
   for (const auto& [in, wanted] : cases) {
     const std::string out = Translated(in, "en-nl", ".html");
     EXPECT_NE(out.find(wanted), std::string::npos) << in << "\n" << out;
-    EXPECT_FALSE(std::regex_search(out, std::regex("<(em|b)></\\1>"))) << "an element came back empty: " << out;
+    EXPECT_FALSE(std::regex_search(out, std::regex("<(em|b|span)[^>]*></\\1>"))) << "an element came back empty: " << out;
   }
 }
 
