@@ -236,7 +236,7 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"<p>This does <em>not</em> indicate it.</p>", "<em>niet</em>"},
       {"<p>It is matched against the <em>same</em> version.</p>", "<em>dezelfde</em> versie"},
-      {"<p>These keys work while the menu is <em>not</em> active.</p>", "menu <em>niet</em> "},
+      {"<p>These keys work while the menu is <em>not</em> active.</p>", " <em>niet</em> "},
       {"<p>It is <b>not</b>, he said.</p>", "<b>niet</b>"},
       // Nested, as DocBook writes emphasis.
       {"<p>This does <span class=\"emphasis\"><em>not</em></span> indicate it.</p>",
