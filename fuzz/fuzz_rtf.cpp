@@ -1,7 +1,7 @@
-// RTF (the registered "Rich Text Format") in a memory block: no crash, and
+// RTF (the registered "Rich Text Format") in a memory block: no crash,
 // every word of the text survives (but the fallback after a \uN, skipped on
-// purpose). The user properties group is dropped on purpose, so an input
-// naming it is only checked for crashes.
+// purpose), and URLs come back byte for byte. The user properties group is
+// dropped on purpose, so an input naming it is only checked for crashes.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -112,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string source = WithoutFallbacks(in);
   std::erase_if(source, [](char c) { return c == '\r' || c == '\n'; });
   zr_fuzz::CheckSurvival(source, text, "RTF", false);
+  zr_fuzz::CheckKeptAsTyped(source, text, false, "RTF");
   // As a file the same bytes are one document: one that goes on after a
   // NUL is refused, not cut short (binary data, \binN, may hold any byte).
   const std::string_view whole(reinterpret_cast<const char*>(data), size);

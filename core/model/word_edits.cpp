@@ -1,6 +1,8 @@
 #include "core/model/word_edits.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/base/chars.h"
 #include "core/dictionary/context_state.h"
@@ -114,6 +116,73 @@ void HandOverMarks(TMark*& from, TMark*& to) {
   TMark* other = nullptr;
   SplitWriterMarks(from, other);
   AppendMarks(to, other);
+}
+
+bool IsBlankMark(const TMark& m) {
+  const std::uint8_t* b = m.Bytes();
+  return m.Size > 0 && std::all_of(b, b + m.Size, [](std::uint8_t c) { return c == ' ' || c == 9 || c == 10 || c == 13; });
+}
+
+// The word that stood before `wrapped` moved away. When the word's element
+// was around `wrapped` alone (opening tags at the end of the moved word's
+// marks, their closing tags at the start of wrapped's), the opening tags,
+// with the blanks before them, go to the end of the marks of `before`, the
+// word that now stands before it, and the closing tags stay: the element
+// keeps its word ("is <em>not</em> active" whose "is" goes to the end
+// gives "<em>niet</em> actief is", not "niet actief is <em></em>"). Returns
+// the closing tags kept, taken off wrapped's first list.
+TMark* KeepElementAroundWord(TWordSlot& moved, TWordSlot& wrapped, TWordSlot& before) {
+  const TTextWriter* writer = CurrentRun.Writer;
+  if (writer == nullptr) return nullptr;
+  TMark** tailList = nullptr;
+  for (TMark*& list : moved.Marks) {
+    if (list != nullptr) tailList = &list;
+  }
+  if (tailList == nullptr || wrapped.Marks[1] == nullptr) return nullptr;
+  std::vector<TMark*> tail;
+  for (TMark* m = *tailList; m != nullptr; m = m->Next) tail.push_back(m);
+  std::size_t openFrom = tail.size();
+  while (openFrom > 0 && writer->OpensElement(*tail[openFrom - 1])) --openFrom;
+  if (openFrom == tail.size()) return nullptr;
+  // The innermost element closes first.
+  std::size_t matched = 0;
+  TMark* closer = wrapped.Marks[1];
+  while (closer != nullptr && openFrom + matched < tail.size() &&
+         writer->ClosesElement(*closer, *tail[tail.size() - 1 - matched])) {
+    ++matched;
+    closer = closer->Next;
+  }
+  if (matched == 0) return nullptr;
+  std::size_t from = tail.size() - matched;
+  if (from == openFrom) {
+    while (from > 0 && IsBlankMark(*tail[from - 1])) --from;
+  }
+  // The opening tags (and blanks) leave the moved word...
+  if (from == 0) {
+    *tailList = nullptr;
+  } else {
+    tail[from - 1]->Next = nullptr;
+  }
+  // ...for the end of the word before.
+  TMark** beforeList = &before.Marks[1];
+  for (TMark*& list : before.Marks) {
+    if (list != nullptr) beforeList = &list;
+  }
+  TMark* last = *beforeList;
+  while (last != nullptr && last->Next != nullptr) last = last->Next;
+  if (last == nullptr) {
+    *beforeList = tail[from];
+  } else {
+    last->Next = tail[from];
+  }
+  // The closing tags stay with their word.
+  TMark* kept = wrapped.Marks[1];
+  TMark* lastKept = kept;
+  for (std::size_t i = 1; i < matched; ++i) lastKept = lastKept->Next;
+  wrapped.Marks[1] = lastKept->Next;
+  lastKept->Next = nullptr;
+  MarkChainsRelinked();
+  return kept;
 }
 
 TReading* CopyReadingChain(const TReading* source) {
@@ -262,7 +331,13 @@ void MoveWordBefore(std::int16_t a, std::int16_t b) {
     GiveTrailingQuote(arrived, quote);
   }
 
+  TMark* closers = b >= 2 ? KeepElementAroundWord(moved, arrived, Sentence[b - 1]) : nullptr;
   HandOverMarks(arrived.Marks[1], moved.Marks[1]);
+  if (closers != nullptr) {
+    AppendMarks(closers, arrived.Marks[1]);
+    arrived.Marks[1] = closers;
+    MarkChainsRelinked();
+  }
 }
 
 void ClearWordMarks(std::int16_t a) { ClearSlotMarks(Sentence[a]); }

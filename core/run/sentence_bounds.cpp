@@ -248,7 +248,11 @@ bool MakeSpecialTokenReading() {
     return true;
   }
   if (Direction == kEnglishToDutch && token == "'") {
-    SetOwnReading(MakeOwnReading(token, token, "66"));
+    // A quotation mark standing alone (before an element kept as typed, as
+    // in ", “<code>x</code>") keeps the blank before it, as typed.
+    TReading* reading = MakeOwnReading(token, token, "66");
+    KeepSourceSpacing(reading, Loop.TokenSpacing[k]);
+    SetOwnReading(reading);
     return true;
   }
   return false;

@@ -200,6 +200,89 @@ TMark* TakeOpeningQuote(TWordSlot& slot) {
   return nullptr;
 }
 
+// A word translated from several source words and written in its first
+// part alone ("does not" written "niet"): an element around one of the
+// source words whose parts write nothing would come back empty after the
+// text ("niet <em></em>"). Its closing tag goes before its opening tag, so
+// that the writer's balancing opens the element before the word and the
+// element keeps the word ("<em>niet</em>"). Only for a writer that balances
+// its elements (the others name none).
+void KeepElementsAroundMergedWord(TWordSlot& slot, const TReading& first) {
+  const TTextWriter* writer = CurrentRun.Writer;
+  if (writer == nullptr || CurrentRun.AlternativesFlag != 0 || first.Source < 2 || LastWrittenPart(first) != 1) return;
+  // Everything the word's lists hold is written after its text, in order;
+  // they are joined only where an element would come back empty.
+  bool empty = false;
+  const TMark* previous = nullptr;
+  for (const TMark* list : slot.Marks) {
+    for (const TMark* m = list; m != nullptr && !empty; m = m->Next) {
+      empty = previous != nullptr && writer->OpensElement(*previous) && writer->ClosesElement(*m, *previous);
+      previous = m;
+    }
+  }
+  if (!empty) return;
+  for (int i = 2; i <= 8; ++i) AppendMark(slot.Marks[1], Take(slot.Marks[i]));
+  auto isBlank = [](const TMark& m) {
+    if (m.Size == 0) return false;
+    const std::uint8_t* b = m.Bytes();
+    return std::all_of(b, b + m.Size, [](std::uint8_t c) { return c == ' ' || c == 9 || c == 10 || c == 13; });
+  };
+  std::vector<TMark*> in;
+  for (TMark* m = slot.Marks[1]; m != nullptr; m = m->Next) in.push_back(m);
+  std::vector<TMark*> out;
+  std::size_t i = 0;
+  while (i < in.size()) {
+    if (!writer->OpensElement(*in[i])) {
+      out.push_back(in[i++]);
+      continue;
+    }
+    // Opening tags in a row, and the closing tags right after them that
+    // close the innermost ones: those elements are empty.
+    std::size_t j = i;
+    while (j < in.size() && writer->OpensElement(*in[j])) ++j;
+    std::size_t matched = 0;
+    while (j + matched < in.size() && matched < j - i && writer->ClosesElement(*in[j + matched], *in[j - 1 - matched])) {
+      ++matched;
+    }
+    if (matched == 0) {
+      out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(i), in.begin() + static_cast<std::ptrdiff_t>(j));
+      i = j;
+      continue;
+    }
+    // The blanks before the elements go after them, or, where the last
+    // closing tag carries the separator after the element, are not needed
+    // (the writer sets the one before the word).
+    std::vector<TMark*> blanks;
+    if (matched == j - i) {
+      while (!out.empty() && isBlank(*out.back())) {
+        blanks.insert(blanks.begin(), out.back());
+        out.pop_back();
+      }
+    }
+    // The closing tags first, then the opening tags of the empty elements
+    // (the balancing puts these before the word), then the outer ones.
+    const auto at = [&](std::size_t k) { return in.begin() + static_cast<std::ptrdiff_t>(k); };
+    out.insert(out.end(), at(j), at(j + matched));
+    out.insert(out.end(), at(j - matched), at(j));
+    out.insert(out.end(), at(i), at(j - matched));
+    const TMark& last = *in[j + matched - 1];
+    const std::uint8_t end = last.Size == 0 ? 0 : last.Bytes()[last.Size - 1];
+    if (end == ' ' || end == 9 || end == 10 || end == 13) {
+      for (TMark* m : blanks) FreeMark(m);
+    } else {
+      out.insert(out.end(), blanks.begin(), blanks.end());
+    }
+    i = j + matched;
+  }
+  TMark** link = &slot.Marks[1];
+  for (TMark* m : out) {
+    *link = m;
+    link = &m->Next;
+  }
+  *link = nullptr;
+  MarkChainsRelinked();
+}
+
 std::string TranslationText(const TReading& r) {
   std::string text(r.Parts[1].Text.view());
   for (int p = 2; p <= r.PartsAllocated; ++p) {
@@ -217,6 +300,7 @@ void WriteWord(std::int16_t w) {
   TMark* aside = nullptr;
   if (slot.FirstReading != nullptr && slot.FirstReading->Next != nullptr) RemoveDuplicateTranslations(w);
   TReading* first = slot.FirstReading;
+  if (first != nullptr) KeepElementsAroundMergedWord(slot, *first);
   if (first != nullptr) {
     bool several = first->Next != nullptr;
     const std::int16_t source = first->Source;

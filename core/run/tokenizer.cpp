@@ -227,6 +227,59 @@ bool EndsRun(std::uint8_t c) {
   }
 }
 
+// The longest run looked at for a token kept as typed.
+constexpr std::size_t kLongestRun = 200;
+
+// A run looked at (punctuation after it left out) that is a path, a URL, an
+// e-mail address, an option or a file name becomes one token kept as typed.
+void TakeRunIfVerbatim(std::string_view run) {
+  std::size_t length = run.size();
+  while (length > 1 && std::string_view(".,;:!?").find(run[length - 1]) != std::string_view::npos) --length;
+  if (IsVerbatimRun(run.substr(0, length))) Loop.VerbatimLeft = static_cast<std::uint16_t>(length);
+}
+
+// Whether a run looked at goes on past formatting: only when what it holds
+// so far is no word ("http://" before "{\b www.debian.org}/"); a word right
+// before formatting ("see{\b /etc}") stays a word.
+bool RunGoesOnPastFormatting(std::string_view run) {
+  return std::any_of(run.begin(), run.end(), [](char c) {
+    const auto b = static_cast<std::uint8_t>(c);
+    return !IsAsciiUpper(b) && !IsAsciiLower(b) && !(c >= '0' && c <= '9') && b < 128;
+  });
+}
+
+// LookAtRun for a reader that may not be read ahead (TextIo.PeekText): the
+// characters put back and the plain text the reader shows are looked at, and
+// nothing is read. The run ends where the reader's plain text does (before
+// a control word or a group), as the look of the others ends before marks,
+// or goes on past character formatting (RunGoesOnPastFormatting): the loop
+// then ends the token at the formatting and goes on with the rest of the
+// run in a token of its own, joined to it, so each piece keeps its
+// formatting.
+void PeekAtRun() {
+  std::string run(1, static_cast<char>(Loop.CurrentChar));
+  bool ended = false;
+  for (char c : Loop.PushBack.view()) {
+    if (EndsRun(static_cast<std::uint8_t>(c)) || run.size() > kLongestRun) {
+      ended = true;
+      break;
+    }
+    run += c;
+  }
+  if (!ended && run.size() <= kLongestRun) {
+    for (char c : TextIo.PeekText(kLongestRun + 1 - run.size())) {
+      if (c == kPeekFormatting) {
+        if (!RunGoesOnPastFormatting(run)) break;
+        continue;
+      }
+      if (EndsRun(static_cast<std::uint8_t>(c))) break;
+      run += c;
+    }
+  }
+  if (run.size() > kLongestRun) return;
+  TakeRunIfVerbatim(run);
+}
+
 // At the start of a token: the characters up to the next blank are looked
 // at, and when they are a path, a URL, an e-mail address, an option or a
 // file name (IsVerbatimRun, punctuation after it left out) they become one
@@ -236,14 +289,15 @@ bool EndsRun(std::uint8_t c) {
 // reader's notes of the characters read are undone and made again as the
 // loop takes them (Loop.ReplayNotes).
 void LookAtRun() {
-  // RTF's reader holds footnotes, hidden text and other groups back while a
-  // sentence is read, and a look ahead there puts them out of place: RTF is
-  // not looked at (its paths and URLs are read as words).
+  if (TextIo.PeekText != nullptr) {
+    PeekAtRun();
+    return;
+  }
   const bool positions = TextIo.OpenVariant == OpenVariantSpan;
   if (!positions && TextIo.OpenVariant != NoWordSpan) return;
   const std::size_t room = Str255::Capacity() - Loop.PushBack.Length();
   if (room < 8) return;
-  const std::size_t limit = std::min<std::size_t>(200, room - 2);
+  const std::size_t limit = std::min<std::size_t>(kLongestRun, room - 2);
   const WordBoundaryTracker atStart = TextIo.Tracker;
   // (The loop's state is process-wide, and so is this scratch list.)
   static std::array<WordBoundaryTracker, Str255::Capacity() + 1> notes;
@@ -288,9 +342,7 @@ void LookAtRun() {
     Loop.ReplayCount = static_cast<std::uint16_t>(std::min<std::size_t>(noted, Loop.PushBack.Length()));
   }
   if (full) return;
-  std::size_t length = run.size();
-  while (length > 1 && std::string_view(".,;:!?").find(run[length - 1]) != std::string_view::npos) --length;
-  if (IsVerbatimRun(std::string_view(run).substr(0, length))) Loop.VerbatimLeft = static_cast<std::uint16_t>(length);
+  TakeRunIfVerbatim(run);
 }
 
 // One character of the main loop; true when the loop must stop (the
@@ -325,7 +377,24 @@ bool ProcessNextCharacter() {
     Loop.CurrentChar = ' ';
     endsTokenBeforeRun = true;
   }
-  if (Loop.VerbatimLeft > 0) {
+  // A quotation closed right after a quoted word ("type 'edit'”"): a word
+  // holds one quotation mark at each end, so the word keeps its own and the
+  // closing one is a token of its own, joined to it.
+  if (!endsTokenBeforeRun && Loop.TokenInProgress && Loop.VerbatimLeft == 0 && Loop.EscapeDigitsLeft == 0 &&
+      Loop.CurrentChar == '\'' && Loop.TypedText.Length() >= 3 && IsQuoteChar(Loop.TypedText.First()) &&
+      Loop.TypedText.Last() == '\'' && !IsQuoteChar(Loop.TypedText[Loop.TypedText.Length() - 1])) {
+    PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
+    Loop.CurrentChar = ' ';
+    endsTokenBeforeRun = true;
+  }
+  if (Loop.VerbatimLeft > 0 && Loop.TokenInProgress && Loop.MarksBeforeChar) {
+    // Formatting inside a run kept as typed: the rest of the run is a token
+    // of its own, joined to this one, and the formatting stays between them.
+    PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
+    Loop.CurrentChar = ' ';
+    endsTokenBeforeRun = true;
+  }
+  if (Loop.VerbatimLeft > 0 && !endsTokenBeforeRun) {
     // Word positions: the run is one word from its first character (which
     // may be a separator, as in "/usr") to its last.
     if (!Loop.TokenInProgress) TextIo.Tracker.WordStart = TextIo.Tracker.Last;

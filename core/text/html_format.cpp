@@ -1417,6 +1417,7 @@ std::uint8_t SetupHtml(TStream* input, TStream* output, std::uint8_t direction, 
   t.OpenVariant = NoWordSpan;
   t.CloseVariant = NoSpanEnd;
   t.TokenFilter = AcceptAllTokens;
+  t.PeekText = nullptr;
   t.InputSize = t.InputStream != nullptr ? InputSizeOf(*t.InputStream) : 1;
   EmptySpanTable(t.SourceSpans);
   EmptySpanTable(t.TargetSpans);
@@ -1873,6 +1874,13 @@ void THtmlWriter::Release() {
 bool THtmlWriter::OpensElement(const TMark& mark) const {
   return ClassifyHtmlMark(std::string_view(reinterpret_cast<const char*>(mark.Bytes()), mark.Size)).kind ==
          HtmlPiece::kOpen;
+}
+
+bool THtmlWriter::ClosesElement(const TMark& closing, const TMark& opening) const {
+  const HtmlPiece close =
+      ClassifyHtmlMark(std::string_view(reinterpret_cast<const char*>(closing.Bytes()), closing.Size));
+  const HtmlPiece open = ClassifyHtmlMark(std::string_view(reinterpret_cast<const char*>(opening.Bytes()), opening.Size));
+  return close.kind == HtmlPiece::kClose && open.kind == HtmlPiece::kOpen && close.name == open.name;
 }
 
 void THtmlWriter::BeginSentence() {

@@ -211,6 +211,7 @@ class THtmlWriter : public TTextWriter {
   // A sentence is held from BeginSentence to EndSentence and then written
   // with its inline elements in a valid order (BalanceInlineElements).
   bool OpensElement(const TMark& mark) const override;
+  bool ClosesElement(const TMark& closing, const TMark& opening) const override;
   void BeginSentence() override;
   void EndSentence() override;
   void Done(bool aborted) override;

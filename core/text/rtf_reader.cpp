@@ -884,6 +884,88 @@ std::uint8_t RtfFollowChar() {
   return t.GetChar();
 }
 
+namespace {
+
+// Character formatting: it changes how the text looks, not what the reader
+// does with the text after it, so a look ahead may pass it.
+bool IsCharacterFormatting(std::string_view w) {
+  static constexpr std::string_view kWords[] = {
+      "b",     "i",      "ul",     "ulnone", "uld",    "ulw",   "uldb",     "strike",   "striked",    "f",
+      "fs",    "cf",     "cb",     "chcbpat", "highlight", "plain", "super", "sub",      "nosupersub", "up",
+      "dn",    "caps",   "scaps",  "outl",   "shad",   "embo",  "impr",     "lang",     "langnp",     "langfe",
+      "langfenp", "noproof", "loch", "hich",  "dbch",   "cs",    "charscalex", "expnd",  "expndtw",    "kerning"};
+  return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
+}
+
+}  // namespace
+
+std::string RtfPeekText(std::size_t limit) {
+  const RtfReaderState& r = Rtf;
+  TextIoState& t = TextIo;
+  std::string text;
+  // Tokens waiting, marks not yet delivered, fallback characters to drop or
+  // hidden text: what comes next is not plain input.
+  if (t.GetChar != RtfGetChar || t.FormatGetChar != RtfGetChar || r.HeldToken >= 0 || r.FollowCount > 0 ||
+      r.UcSkip > 0 || r.Hidden || t.PendingMarks != nullptr) {
+    return text;
+  }
+  // Offsets from the cursor: a refill moves the window's bytes.
+  std::ptrdiff_t at = 0;
+  std::int32_t depth = r.GroupDepth;
+  auto byteAt = [&](std::ptrdiff_t i) { return EnsureUnread(i + 1) ? static_cast<int>(t.WindowCursor[i]) : -1; };
+  auto formattingPassed = [&] {
+    if (!text.empty() && text.back() != kPeekFormatting) text += kPeekFormatting;
+  };
+  while (text.size() < limit) {
+    const int b = byteAt(at);
+    if (b < 0) break;
+    if (b == kCR || b == kLF) {
+      // Line ends in RTF are no text (ScanToken steps over them).
+      ++at;
+      continue;
+    }
+    if (b == '{' || b == '}') {
+      // A group is passed, unless its brace may end the document or the
+      // deferred text being read back.
+      if (b == '}' && (r.DeferredActive || depth <= 1)) break;
+      depth += b == '{' ? 1 : -1;
+      ++at;
+      formattingPassed();
+      continue;
+    }
+    if (b == '\\') {
+      const int c = byteAt(at + 1);
+      if (c == '\\') {
+        // An escaped backslash is a character as it stands.
+        at += 2;
+        text += '\\';
+        continue;
+      }
+      if (c < 'a' || c > 'z') break;
+      // A control word: passed when it is character formatting; every other
+      // one is a mark of its own kind or changes the reader's state.
+      std::ptrdiff_t end = at + 1;
+      std::string letters;
+      while (byteAt(end) >= 'a' && byteAt(end) <= 'z' && letters.size() < 32) letters += static_cast<char>(byteAt(end++));
+      if (!IsCharacterFormatting(letters)) break;
+      if (byteAt(end) == '-') ++end;
+      while (byteAt(end) >= '0' && byteAt(end) <= '9') ++end;
+      if (byteAt(end) == ' ') ++end;
+      at = end;
+      formattingPassed();
+      continue;
+    }
+    // Quotation marks and the bytes the reader converts or copies.
+    if (b == 0 || b == '"' || b == kMarkSignal || b == kEnd || b == kEscapeLead || b == kPeekFormatting) break;
+    const auto byte = static_cast<std::uint8_t>(b);
+    if (byte >= 128 && byte < 192 && r.AnsiText && (IsQuoteByte(byte) || byte == 0x96 || byte == 0x97)) break;
+    text += static_cast<char>(byte);
+    ++at;
+  }
+  while (!text.empty() && text.back() == kPeekFormatting) text.pop_back();
+  return text;
+}
+
 // "\binN" (N above 0) at p, just after a backslash, wholly in the window:
 // the bytes it takes (the blank after the number included); 0 for anything else.
 std::size_t BinaryWordAt(const std::uint8_t* p, const std::uint8_t* end, std::int64_t& count) {
@@ -1113,6 +1195,7 @@ std::uint8_t SetupRtf(TStream* input, TStream* output, std::uint8_t direction, s
   t.OpenVariant = RtfOpenVariant;
   t.CloseVariant = NoSpanEnd;
   t.TokenFilter = AcceptAllTokens;
+  t.PeekText = RtfPeekText;
   t.InputPosition = StreamInputPosition;
   t.InputSize = input != nullptr ? InputSizeOf(*input) : 1;
   FreeMarks(t.PendingMarks);

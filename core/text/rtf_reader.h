@@ -173,6 +173,11 @@ std::uint8_t RtfGetChar();
 std::uint8_t RtfGroupCopier();
 // GetChar while tokens wait ahead of the input.
 std::uint8_t RtfFollowChar();
+// PeekText: the plain bytes ahead of the cursor, while the reader is in
+// plain text with nothing waiting; "\\" is a backslash, braces and
+// character formatting ("\b", "\i0", "\f2") are passed, any other control
+// word or symbol ends the text.
+std::string RtfPeekText(std::size_t limit);
 bool RtfHeader();
 bool RtfAtEnd();
 bool DeferredStart();

@@ -19,6 +19,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/text/marks.h"
 #include "core/base/short_string.h"
@@ -127,6 +128,12 @@ class TTextWriter {
     (void)mark;
     return false;
   }
+  // Whether closing closes the element that opening opens (the base: never).
+  virtual bool ClosesElement(const TMark& closing, const TMark& opening) const {
+    (void)closing;
+    (void)opening;
+    return false;
+  }
 
   std::uint8_t* BufferPos = nullptr;
   std::uint8_t* BufferStart = nullptr;
@@ -174,6 +181,13 @@ using OpenVariantProc = void (*)(TMark*& marks);
 using CloseVariantProc = void (*)();
 using TokenFilterProc = bool (*)(TMark* marks);
 using InputPositionProc = std::int32_t (*)();
+// Up to limit characters the reader will give next, looked at without
+// reading them: only text that stands in the input as it is read, ending
+// before the first character that would change what the reader does (empty
+// when the reader cannot tell). Where marks of formatting alone come between
+// two characters, kPeekFormatting stands between them.
+using PeekTextProc = std::string (*)(std::size_t limit);
+constexpr char kPeekFormatting = 1;
 
 struct WordBoundaryTracker {
   std::uint16_t Divisor = 1;   // bytes per character of the input
@@ -221,6 +235,10 @@ struct TextIoState {
   CloseVariantProc CloseVariant = NoSpanEnd;
   TokenFilterProc TokenFilter = AcceptAllTokens;
   InputPositionProc InputPosition = StreamInputPosition;
+  // Set by a format whose reader changes its state as it reads (RTF: hidden
+  // text, groups held back, line breaks): the loop looks ahead only through
+  // it and never reads ahead there. Null: the loop reads ahead and puts back.
+  PeekTextProc PeekText = nullptr;
 };
 
 extern TextIoState TextIo;

@@ -512,6 +512,7 @@ void InstallTextHooks(GetCharProc firstChar, GetCharProc getChar, AtEndProc atEn
   t.FinishOutput = finish;
   t.InputPosition = StreamInputPosition;
   t.TokenFilter = AcceptAllTokens;
+  t.PeekText = nullptr;
   t.InputSize = t.InputStream != nullptr ? InputSizeOf(*t.InputStream) : 1;
   if (wordPositions) {
     t.OpenVariant = OpenVariantSpan;

@@ -219,6 +219,82 @@ TEST_F(RealText, DutchMenuWordsWithACapitalAreTranslated) {
   EXPECT_NE(key.find("Enter"), std::string::npos) << key;
 }
 
+// The visible text of an RTF document: control words and braces out, an
+// escaped backslash one backslash.
+std::string RtfVisibleText(const std::string& rtf) {
+  std::string text = std::regex_replace(rtf, std::regex("\\\\\\\\"), "\x01");
+  text = std::regex_replace(text, std::regex("\\\\[a-z]+-?[0-9]* ?|[{}]"), "");
+  std::replace(text.begin(), text.end(), '\x01', '\\');
+  return text;
+}
+
+// An element around a word that the rules merge with another ("does not"
+// is "niet", "the same" is "dezelfde") or whose neighbour they move away
+// ("is" goes to the end of a Dutch subordinate clause) stays around the
+// word's translation instead of coming back empty.
+TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"<p>This does <em>not</em> indicate it.</p>", "<em>niet</em>"},
+      {"<p>It is matched against the <em>same</em> version.</p>", "<em>dezelfde</em> versie"},
+      {"<p>These keys work while the menu is <em>not</em> active.</p>", " <em>niet</em> "},
+      {"<p>It is <b>not</b>, he said.</p>", "<b>niet</b>"},
+      // Nested, as DocBook writes emphasis.
+      {"<p>This does <span class=\"emphasis\"><em>not</em></span> indicate it.</p>",
+       "<span class=\"emphasis\"><em>niet</em></span>"},
+  };
+  for (const auto& [in, wanted] : cases) {
+    const std::string out = Translated(in, "en-nl", ".html");
+    EXPECT_NE(out.find(wanted), std::string::npos) << in << "\n" << out;
+    EXPECT_FALSE(std::regex_search(out, std::regex("<(em|b|span)[^>]*></\\1>"))) << "an element came back empty: " << out;
+  }
+}
+
+// In RTF as in the other formats, paths, URLs, e-mail addresses, options
+// and file names come back as typed with the blanks around them: in a run of
+// plain text, with a formatting group around them, and after hidden text, a
+// line break or inside a footnote, whose control words the reader must read
+// itself.
+TEST_F(RealText, RtfPathsUrlsAndOptionsComeBackAsTyped) {
+  struct Case {
+    const char* direction;
+    std::string body;
+    std::vector<std::string> kept;  // in the visible text
+  };
+  const std::vector<Case> cases = {
+      {"en-nl",
+       "Edit /usr/share/doc/aptitude and see https://www.debian.org/ports/ or mail me@example.org, run aptitude "
+       "--help and -v on apt.conf now.",
+       {" /usr/share/doc/aptitude ", " https://www.debian.org/ports/ ", " me@example.org,", " --help ", " -v ",
+        " apt.conf "}},
+      {"nl-en", "Bewerk /etc/apt/sources.list of lees C:\\\\Windows\\\\win.ini en www.debian.org nu.",
+       {" /etc/apt/sources.list ", " C:\\Windows\\win.ini ", " www.debian.org "}},
+      {"en-nl", "Edit {\\b /etc/apt}/sources.list and {\\i ~/.aptitude/config} or run {\\b --help} now.",
+       {" /etc/apt/sources.list ", " ~/.aptitude/config ", " --help "}},
+      // The formatting changes inside the run, where a piece alone is no path.
+      {"en-nl", "Open http://{\\b www.debian.org}/ports or edit {\\i /etc/}apt/sources.list now.",
+       {" http://www.debian.org/ports ", " /etc/apt/sources.list "}},
+      {"en-nl", "The dog{\\v hidden} walks\\line to /usr/share/doc now{\\footnote See /etc/apt now.} and home.",
+       {" /usr/share/doc ", " /etc/apt "}},
+  };
+  for (const Case& c : cases) {
+    const std::string out = Translated("{\\rtf1\\ansi " + c.body + "\\par}", c.direction, ".rtf");
+    const std::string visible = RtfVisibleText(out);
+    for (const std::string& kept : c.kept) EXPECT_NE(visible.find(kept), std::string::npos) << kept << "\n" << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '{'), std::count(out.begin(), out.end(), '}')) << out;
+  }
+  // Formatting stays where it was inside the run; a word right before
+  // formatting stays a word.
+  const std::string pieces =
+      Translated("{\\rtf1\\ansi Open http://{\\b www.debian.org}/ports and {\\i /etc/}apt/x.conf.\\par}", "en-nl", ".rtf");
+  EXPECT_NE(pieces.find("http://{\\b www.debian.org}/ports "), std::string::npos) << pieces;
+  EXPECT_NE(pieces.find("/etc/}apt/x.conf."), std::string::npos) << pieces;
+  const std::string word = Translated("{\\rtf1\\ansi The dog{\\b /etc} walks.\\par}", "en-nl", ".rtf");
+  EXPECT_NE(word.find("hond"), std::string::npos) << word;
+  const std::string hidden =
+      Translated("{\\rtf1\\ansi The dog{\\v hidden} walks to /usr/share/doc now.\\par}", "en-nl", ".rtf");
+  EXPECT_NE(hidden.find("{\\v hidden}"), std::string::npos) << hidden;
+}
+
 // A document named .rtf that is no RTF (a zip file, plain text) is refused
 // as bad input, not translated into a few bytes of nothing.
 TEST_F(RealText, AFileNamedRtfThatIsNoRtfIsRefused) {

@@ -199,6 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         // A word quoted with apostrophes inside a quotation leaves the
         // quotation's marks where they were.
+        // A quotation mark right before a code element keeps its blank,
+        // also after a comma.
+        Document{"QuotationMarkBeforeCodeKeepsItsBlank", "html", 0,
+                 "<p>Thus, \xE2\x80\x9C<code>x</code> is it\xE2\x80\x9D and \xE2\x80\x9C<code>y</code>\xE2\x80\x9D.</p>",
+                 ""},
+        // A quoted word that closes a quotation keeps both quotation marks.
+        Document{"QuotedWordClosingAQuotation", "html", 0,
+                 "<p>He said \xE2\x80\x9Ctype 'edit'\xE2\x80\x9D now.</p>", ""},
+        Document{"TextQuotedWordClosingAQuotation", "text", 0, "He said ''yes'' and \"type 'edit'\" now.", ""},
         Document{"ApostrophesInsideAQuotation", "html", 0,
                  "<p>Thus \xE2\x80\x9Csearch '~N edit\xE2\x80\x9D shows it.</p>", ""},
         // Keys marked up one by one keep their elements.
