@@ -99,16 +99,42 @@ bool AsksOrKnows(long k) {
                          "verify", "find out", "investigate", "show", "tell", "look", "inquire", "question"});
 }
 
+// The Dutch verbs of asking, knowing and checking, by the start of their
+// forms ("vraagt", "vragen", "nagaan", "controleert"): the dictionary may
+// know the word only as a noun ("nagaan": research).
+bool AsksOrKnowsInDutch(long k) {
+  // A noun of the same stem asks as well ("de vraag of", "twijfel of").
+  const std::string_view f = F(k).view();
+  for (std::string_view stem : {"vraag", "vrag", "vroeg", "weet", "weten", "wist", "naga", "controle", "bepaal",
+                                "bepal", "kijk", "keek", "keken", "test", "onderzoek", "beslis", "twijfel", "zie",
+                                "zag", "check", "nakijk", "nakeek", "verifi", "uitzoek", "afvra"}) {
+    if (f.starts_with(stem)) return true;
+  }
+  return false;
+}
+
+// A word that may stand between a verb of asking and its "of": the verb's
+// subject or indirect object as a pronoun or a name, an adverb, "zich", or
+// the verb's own particle ("gaat na of").
+bool MayStandBeforeOf(long k) {
+  return IsSubjectPronounForm(k) || In(F(k).view(), {"zich", "hem", "haar", "mij", "me", "ons", "hen", "na", "af", "niet",
+                                                     "eerst", "altijd", "ook", "dan", "nu", "zelf"}) ||
+         N(k) == 0 || G(k) == "d";
+}
+
 void Of(long i) {
   if (!(F(i) == "of" && N(i) > 1 && Has(i, "c") && Has(i, "2"))) return;
   bool asked = false;
   for (long k = i - 1; k >= 1; --k) {
-    if (HasVerbFirst(k) && AsksOrKnows(k)) {
+    if ((HasVerbFirst(k) && AsksOrKnows(k)) || AsksOrKnowsInDutch(k)) {
       asked = true;
       break;
     }
     if (IsBreak(k) && k != i - 1) break;
     if (OpensClause(k)) break;
+    // "ziet een hond of een kat": a noun phrase after the verb is its
+    // object, which "of" joins to another.
+    if (!MayStandBeforeOf(k)) break;
   }
   if (asked) {
     Settle(i, '2', "whether");
@@ -122,12 +148,46 @@ void Of(long i) {
   }
 }
 
+// An adjective or a participle right after an article or a determiner
+// ("een uitgepakte statusbundel") modifies the noun after it: no verb of
+// the clause.
+bool IsAttributive(long k) {
+  return k > 1 && In(F(k - 1).view(), {"de", "het", "een", "deze", "dit", "die", "dat", "elk", "elke", "alle"}) &&
+         F(k).view().ends_with("e") && (Has(k, "a") || Has(k, "r"));
+}
+
 void Als(long i) {
-  if (!(F(i) == "als" && N(i) > 1 && Has(i, "p") && Has(i, "2") && NounPhraseFollows(i))) return;
-  for (long k = i + 1; k < WordCount && !IsBreak(k); ++k) {
-    if (HasVerbFirst(k) || OpensClause(k) || F(k) == "te") return;
+  if (!(F(i) == "als" && N(i) > 1 && Has(i, "p") && Has(i, "2"))) return;
+  // "zo snel als", "even groot als": the comparison of equals, "as ... as".
+  if (i > 2 && In(F(i - 2).view(), {"zo", "even"}) && (G(i - 1) == "a" || G(i - 1) == "d")) {
+    Settle(i, 'p', "as");
+    OnlyOne(i - 2);
+    SetText(i - 2, "as");
+    return;
   }
-  Settle(i, 'p', "as");
+  if (!NounPhraseFollows(i)) return;
+  bool nounPhrase = true;
+  for (long k = i + 1; k < WordCount && !IsBreak(k); ++k) {
+    // "niet als statusbundel maar als een uitgepakte statusbundel": the
+    // phrase ends where "maar" or a second "als" joins the next one.
+    if (In(F(k).view(), {"maar", "als"})) break;
+    if (IsAttributive(k)) continue;
+    if (HasVerbFirst(k)) {
+      // "Als root kunt u ...": the verb right after the noun phrase with
+      // its subject pronoun after it is the main clause's; the phrase
+      // before it is "as" + a noun, as a conditional clause ends in its
+      // own verb.
+      const bool mainClauseVerb = k > i + 1 && IsSubjectPronounForm(k + 1) && !IsSubjectPronounForm(i + 1) &&
+                                  F(i + 1) != "het" && i == 1;
+      if (!mainClauseVerb) nounPhrase = false;
+      break;
+    }
+    if (OpensClause(k) || F(k) == "te") {
+      nounPhrase = false;
+      break;
+    }
+  }
+  if (nounPhrase) Settle(i, 'p', "as");
 }
 
 bool IsComparative(long k) {
@@ -389,6 +449,73 @@ void AndersOtherwise(long i) {
   SetText(i, "otherwise");
 }
 
+// "de volgende waarden", "het volgende:": "volgend" after an article
+// names what comes next in the text, "following"; before a word of time or
+// sequence ("volgende week", "de volgende keer", "de volgende stap") it is
+// "next".
+void VolgendeFollowing(long i) {
+  if (!(In(F(i).view(), {"volgende", "volgend"}) && i > 1 && In(F(i - 1).view(), {"de", "het", "een"}))) return;
+  const long n = i + 1;
+  if (In(F(n).view(), {"keer",   "maal",  "week",  "weken",  "maand",     "maanden", "jaar",  "dag",
+                       "dagen",  "nacht", "avond", "ochtend", "morgen",   "stap",    "stappen", "pagina",
+                       "ronde",  "beurt", "versie", "uitgave", "hoofdstuk", "halte"})) {
+    return;
+  }
+  if (!(IsBreak(n) || N(n) == 0 || Has(n, "n") || Has(n, "a"))) return;
+  if (!Has(i, "a")) return;
+  Keep(i, 'a');
+  OnlyOne(i);
+  SetText(i, "following");
+}
+
+// "op de volgende manier", "op twee manieren", "op dezelfde wijze": the
+// manner is "in" a way in English.
+void OpManier(long i) {
+  if (!(F(i) == "op" && Has(i, "p"))) return;
+  for (long k = i + 1; k < WordCount && k <= i + 4; ++k) {
+    if (In(F(k).view(), {"manier", "manieren", "wijze", "wijzen"})) {
+      Keep(i, 'p');
+      OnlyOne(i);
+      SetText(i, "in");
+      return;
+    }
+    if (!(G(k) == "t" || G(k) == "a" || G(k) == "01" || In(F(k).view(), {"deze", "die", "dezelfde", "zo'n", "elke"}))) {
+      return;
+    }
+  }
+}
+
+// The possessive "zijn" whose owner is a thing: "Het programma verwijdert
+// zijn configuratiebestand" -> "its configuration file". The owner is the
+// nearest noun or pronoun before it; a person ("de man", "hij") or a name
+// keeps "his".
+void ZijnIts(long i) {
+  if (!(F(i) == "zijn" && Has(i, "a"))) return;
+  // "Dit zijn de opties", "ze zijn klaar": right
+  // after a pronoun that opens its clause "zijn" is the verb.
+  if (i > 1 && In(F(i - 1).view(), {"dit", "dat", "er", "ze", "zij", "wij", "we", "jullie", "u"}) &&
+      (i == 2 || IsBreak(i - 2) || G(i - 2) == "c" || In(F(i - 2).view(), {"en", "maar", "want"}))) {
+    Keep(i, 'v');
+    return;
+  }
+  for (long k = i - 1; k >= 1; --k) {
+    if (F(k) == "het" && !NounPhraseFollows(k)) break;  // the pronoun "it"
+    if (!(G(k) == "n" && Sure(k))) continue;
+    if (C(k) == "2" || C(k) == "1" || C(k) == "3" || C(k) == "4") {
+      if (IsSubjectPronounForm(k) || In(F(k).view(), {"hem", "haar", "zich", "wie", "die"})) return;
+      if (CaseOf(k) == 1 && N(k) > 0 && k > 1) return;  // a capitalised name
+      if (MarkAt(k) == "o") return;                      // a person
+      if (C(k) == "2") return;                           // "their" is no matter of "zijn"
+      break;
+    }
+    return;
+  }
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    TTranslationPart& p = r->Parts[1];
+    if (p.GrammarCode == "a" && p.Text.view() == "his") p.Text = "its";
+  }
+}
+
 void DitBeforeVerb(long i) {
   if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
   if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
@@ -450,6 +577,9 @@ void PrePassFunctionWords(std::int16_t i) {
   DemonstrativeBeforeNoun(i);
   Of(i);
   Als(i);
+  VolgendeFollowing(i);
+  OpManier(i);
+  ZijnIts(i);
   Dan(i);
   DoorTe(i);
   Door(i);
