@@ -415,10 +415,34 @@ void NegateForward(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck) 
   MoveWordBefore(static_cast<std::int16_t>(c + 1), w);
 }
 
+// "false (niet waar)": a negation inside brackets with no verb of its own
+// negates the words beside it there, never a verb outside the brackets.
+bool InsideVerblessBrackets(std::int16_t w) {
+  std::int16_t open = 0;
+  for (std::int16_t k = static_cast<std::int16_t>(w - 1); k >= 1; --k) {
+    if (FormAt(k) == ")") return false;
+    if (FormAt(k) == "(") {
+      open = k;
+      break;
+    }
+  }
+  if (open == 0) return false;
+  for (std::int16_t k = static_cast<std::int16_t>(open + 1); k <= WordCount; ++k) {
+    if (FormAt(k) == ")") return true;
+    if (IsVerbOrAuxiliaryCode(GrammarCodeAt(k, 1))) return false;
+  }
+  return false;
+}
+
 void PlaceNegation(std::int16_t w) {
   const Negation n = NegationOf(w);
   std::int16_t c = w;
   std::int16_t ck = 1;
+  if (InsideVerblessBrackets(w)) {
+    SetRole(w, "+");
+    SetText(w, 1, n == Negation::Geen ? "no" : n == Negation::NogNiet ? "not yet" : "not");
+    return;
+  }
   if (SearchVerbBackward(w, c, ck) && !(n == Negation::Geen && GeenSkipsBackwardCase(w, c, ck))) {
     MarkHandledAndAdjustVerb(w, c, ck);
     if (IsAuxiliaryForNegation(c, ck)) {

@@ -20,8 +20,14 @@
 //    ("Dit is een pakket": This is a package), not the determiner;
 //  - "anders" that opens a clause is "otherwise", and a sentence-initial
 //    "standaard" before its verb "by default";
-//  - "ze" after a preposition, before "te" or after a verb whose subject
-//    stands before it is the object "them".
+//  - "ze" after a preposition, before "te", after a subject pronoun or
+//    after a verb whose subject stands before it is the object "them";
+//  - "de volgende" + noun is "the following" (before a word of time or
+//    sequence "the next"), "op ... manier" is "in ... way", "elk van" is
+//    "each of", and "waar" that ends a statement ("dat is waar", "(niet
+//    waar)") is "true";
+//  - the possessive "zijn" of a thing is "its"; right after a pronoun that
+//    opens its clause "zijn" is the verb.
 #include <initializer_list>
 #include <string_view>
 
@@ -229,7 +235,11 @@ void Door(long i) {
 // infinitive group, or after a verb with a subject before the verb.
 void ZeObject(long i) {
   if (!(F(i) == "ze" && i > 1)) return;
-  bool object = G(i - 1) == "p" || In(F(i - 1).view(), {"om", "door", "zonder"}) || F(i + 1) == "te";
+  // Right after a subject pronoun "ze" is the object of the clause's verb
+  // ("tenzij u ze verwijdert", "als we ze nodig hebben").
+  const bool afterSubject = In(F(i - 1).view(), {"ik", "jij", "je", "hij", "wij", "we", "u", "men"});
+  bool object =
+      G(i - 1) == "p" || In(F(i - 1).view(), {"om", "door", "zonder"}) || F(i + 1) == "te" || afterSubject;
   if (!object && HasVerbFirst(i - 1)) {
     for (long k = i - 2; k >= 1 && !IsBreak(k); --k) {
       if (IsSubjectPronounForm(k) || G(k) == "n" || N(k) == 0) {
@@ -516,6 +526,27 @@ void ZijnIts(long i) {
   }
 }
 
+// "waar" is "where" as a question or relative word, and the adjective
+// "true" where it says something: after a copula or "niet" at the end of
+// its clause ("dat is waar", "(niet waar)"), or alone in brackets
+// ("true (waar)").
+void WaarTrue(long i) {
+  if (!(F(i) == "waar" && i > 1 && Has(i, "a"))) return;
+  const bool ends = IsBreak(i + 1) || i + 1 >= WordCount;
+  const bool saying = In(F(i - 1).view(), {"niet", "is", "zijn", "was", "waren", "blijkt", "lijkt", "wordt"}) ||
+                      (F(i - 1) == "(" && F(i + 1) == ")");
+  if (!(ends && saying)) return;
+  Settle(i, 'a', "true");
+}
+
+// "elk van de pakketten", "ieder van hen": before "van" the determiner
+// stands alone, "each" (of them), not "every".
+void EachOf(long i) {
+  if (!(In(F(i).view(), {"elk", "elke", "ieder", "iedere"}) && F(i + 1) == "van")) return;
+  OnlyOne(i);
+  SetText(i, "each");
+}
+
 void DitBeforeVerb(long i) {
   if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
   if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
@@ -580,6 +611,8 @@ void PrePassFunctionWords(std::int16_t i) {
   VolgendeFollowing(i);
   OpManier(i);
   ZijnIts(i);
+  WaarTrue(i);
+  EachOf(i);
   Dan(i);
   DoorTe(i);
   Door(i);
