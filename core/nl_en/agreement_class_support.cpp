@@ -73,6 +73,9 @@ void RaisePairCountOnly(AgreementContext& c) {
 void SetPronounText(std::int16_t w, std::string_view text) {
   TReading* r = FirstReadingOf(w);
   if (r == nullptr || !grammar::HasPart(*r, 1)) return;
+  // A "ze" that the pre-pass found to stand for a thing ("de beschrijving
+  // ... wordt ze weergegeven") is "it" where a singular verb makes it "she".
+  if (text == "she" && r->Parts[1].DictionaryText.view() == "it") text = "it";
   SetPartText(w, 1, *r, text);
 }
 

@@ -97,6 +97,12 @@ TReading* TranslateSubject(const AuxiliaryGroupCall& call, std::string_view text
   TReading* r = FirstReadingOf(w);
   if (r == nullptr) return nullptr;
   KeepFirstReading(w);
+  // A "ze" that the pre-pass found to stand for a thing is "it" where the
+  // singular verb makes it "she".
+  if (text == "she" && r->Parts[1].DictionaryText.view() == "it") {
+    text = "it";
+    classCode = '4';
+  }
   SetPartText(w, 1, *r, text);
   r->Parts[1].EntryCode1.Clear();
   r->Parts[1].ClassCode = classCode;

@@ -208,6 +208,13 @@ void Dan(long i) {
     if (IsBreak(k) || HasVerbFirst(k)) return;
     if (IsComparative(k)) {
       Settle(i, 'c', "than");
+      // "niet meer dan een lijst": no more than, not "no longer".
+      if (F(k) == "niet meer") {
+        OnlyOne(k);
+        SetText(k, "no");
+        TReading* r = FirstReadingOf(k);
+        if (r != nullptr && r->PartsAllocated >= 2) r->Parts[2].Text = "more";
+      }
       return;
     }
   }
@@ -229,6 +236,30 @@ void Door(long i) {
   Keep(i, 'p');
   OnlyOne(i);
   SetText(i, "by");
+}
+
+// "ze" (unstressed "zij") as the subject of a singular verb stands for a
+// thing as often as for a woman: "de beschrijving ... wordt ze rechts
+// weergegeven" is "it is displayed". When the nearest noun before it is a
+// singular thing, its "she" reading becomes "it"; the plural "they" stays
+// for the verb's number to choose.
+void ZeThing(long i) {
+  if (!(F(i) == "ze" && i > 1)) return;
+  for (long k = i - 1; k >= 1; --k) {
+    if (In(F(k).view(), {"hij", "zij", "ze", "haar", "hem", "u", "ik", "we", "wij"})) return;
+    // A neuter noun ("het weer") is no antecedent of "ze".
+    if (!(G(k) == "n" && Sure(k)) || C(k) == "4") continue;
+    if (!(C(k) == "1" || C(k) == "3") || MarkAt(k) == "o" || CaseOf(k) == 1) return;
+    break;
+  }
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    TTranslationPart& p = r->Parts[1];
+    if (p.GrammarCode == "n" && p.ClassCode == "3" && p.Text.view() == "she") {
+      p.Text = "it";
+      p.DictionaryText = "it";
+      p.ClassCode = "4";
+    }
+  }
 }
 
 // "ze" as an object: after a preposition, right before "te" or its
@@ -613,6 +644,7 @@ void PrePassFunctionWords(std::int16_t i) {
   ZijnIts(i);
   WaarTrue(i);
   EachOf(i);
+  ZeThing(i);
   Dan(i);
   DoorTe(i);
   Door(i);
