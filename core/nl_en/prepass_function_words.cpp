@@ -245,13 +245,15 @@ void Door(long i) {
 // for the verb's number to choose.
 void ZeThing(long i) {
   if (!(F(i) == "ze" && i > 1)) return;
-  for (long k = i - 1; k >= 1; --k) {
+  bool thing = false;
+  for (long k = i - 1; k >= 1 && !thing; --k) {
     if (In(F(k).view(), {"hij", "zij", "ze", "haar", "hem", "u", "ik", "we", "wij"})) return;
     // A neuter noun ("het weer") is no antecedent of "ze".
     if (!(G(k) == "n" && Sure(k)) || C(k) == "4") continue;
     if (!(C(k) == "1" || C(k) == "3") || MarkAt(k) == "o" || CaseOf(k) == 1) return;
-    break;
+    thing = true;
   }
+  if (!thing) return;
   for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
     TTranslationPart& p = r->Parts[1];
     if (p.GrammarCode == "n" && p.ClassCode == "3" && p.Text.view() == "she") {
