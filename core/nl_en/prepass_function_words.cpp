@@ -492,12 +492,13 @@ void AndersOtherwise(long i) {
   SetText(i, "otherwise");
 }
 
-// "de volgende waarden", "het volgende:": "volgend" after an article
-// names what comes next in the text, "following"; before a word of time or
+// "de volgende waarden", "het volgende:": "volgend" after the definite
+// article names what comes next in the text, "following"; before a word of time or
 // sequence ("volgende week", "de volgende keer", "de volgende stap") it is
 // "next".
 void VolgendeFollowing(long i) {
-  if (!(In(F(i).view(), {"volgende", "volgend"}) && i > 1 && In(F(i - 1).view(), {"de", "het", "een"}))) return;
+  // ("een volgende regel" is a later one, not "a following" one.)
+  if (!(In(F(i).view(), {"volgende", "volgend"}) && i > 1 && In(F(i - 1).view(), {"de", "het"}))) return;
   const long n = i + 1;
   if (In(F(n).view(), {"keer",   "maal",  "week",  "weken",  "maand",     "maanden", "jaar",  "dag",
                        "dagen",  "nacht", "avond", "ochtend", "morgen",   "stap",    "stappen", "pagina",
