@@ -29,6 +29,7 @@
 //  - the possessive "zijn" of a thing is "its"; right after a pronoun that
 //    opens its clause "zijn" is the verb.
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/model/part_text.h"
@@ -581,6 +582,37 @@ void EachOf(long i) {
   SetText(i, "each");
 }
 
+// "een aantal niveaus", "het soort groepering", "een hoeveelheid
+// informatie": Dutch sets a noun of number, measure or kind right before the
+// noun it counts; English joins them with "of" ("a number of levels").
+// "een paar" before a noun is "a few" and keeps its own reading.
+void MeasureOf(long i) {
+  if (!(In(F(i).view(), {"aantal", "soort", "soorten", "hoeveelheid", "paar", "reeks", "verzameling", "stuk", "stukje",
+                         "kopje", "glas", "fles", "liter", "kilo", "groep"}) &&
+        i > 1 && Has(i, "n"))) {
+    return;
+  }
+  if (F(i) == "paar" && !In(F(i - 1).view(), {"het", "dit", "dat"})) return;
+  // The word before is its article, determiner, numeral or adjective.
+  if (!(G(i - 1) == "t" || G(i - 1) == "a" || G(i - 1) == "01" ||
+        In(F(i - 1).view(), {"het", "de", "een", "dit", "dat", "deze", "die", "elk", "elke", "alle"}))) {
+    return;
+  }
+  long n = i + 1;
+  while (n < WordCount && G(n) == "a" && !Has(n, "n") && !IsBreak(n)) ++n;
+  // (A word no dictionary knew after it may be read as a phrase of its own
+  // by the clause rules, which would put a verb between the two.)
+  if (!(n < WordCount && !IsBreak(n) && !IsSubjectPronounForm(n) && G(n) == "n" && Sure(n))) return;
+  if (In(F(i + 1).view(), {"van", "de", "het", "een"})) return;
+  Keep(i, 'n');
+  OnlyOne(i);
+  TReading* r = FirstReadingOf(i);
+  if (r == nullptr) return;
+  std::string text(r->Parts[1].Text.view());
+  if (text.empty() || text.ends_with(" of")) return;
+  SetStoredText(i, text + " of");
+}
+
 void DitBeforeVerb(long i) {
   if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
   if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
@@ -648,6 +680,7 @@ void PrePassFunctionWords(std::int16_t i) {
   WaarTrue(i);
   EachOf(i);
   ZeThing(i);
+  MeasureOf(i);
   Dan(i);
   DoorTe(i);
   Door(i);
