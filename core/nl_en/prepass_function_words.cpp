@@ -613,6 +613,18 @@ void MeasureOf(long i) {
   SetStoredText(i, text + " of");
 }
 
+// "het verwijderen van het pakket", "voor het aanpassen van de uitvoer":
+// the Dutch infinitive made a noun takes its object with "van"; the English
+// gerund takes it directly ("removing the package"), without "of".
+void GerundObject(long i) {
+  if (!(F(i) == "van" && i > 2 && F(i - 2) == "het" && F(i - 1).view().ends_with("en") && G(i - 1) == "n")) return;
+  const TReading* r = FirstReadingOf(i - 1);
+  if (r == nullptr || !r->Parts[1].Text.view().ends_with("ing")) return;
+  if (!NounPhraseFollows(i)) return;
+  OnlyOne(i);
+  SetStoredText(i, "*");
+}
+
 void DitBeforeVerb(long i) {
   if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
   if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
@@ -681,6 +693,7 @@ void PrePassFunctionWords(std::int16_t i) {
   EachOf(i);
   ZeThing(i);
   MeasureOf(i);
+  GerundObject(i);
   Dan(i);
   DoorTe(i);
   Door(i);
