@@ -232,8 +232,42 @@ bool PassiveInClause(long i) {
   return false;
 }
 
+// A past participle, also one no dictionary knew: "ge-" and a "-d", "-t"
+// or "-en" ending ("gevolgd", "geproduceerd", "gescheiden").
+bool IsParticipleLike(long k) {
+  if (Has(k, "r")) return true;
+  std::string_view f = F(k).view();
+  // A separable verb's participle has "ge-" after its particle
+  // ("voorafgegaan", "opgegeven").
+  for (std::string_view particle : {"vooraf", "voor", "af", "op", "aan", "in", "uit", "na", "mee", "over", "toe", "terug",
+                                    "weg", "bij", "om", "samen", "tegen", "achter", "neer", "vast", "los"}) {
+    if (f.starts_with(particle) && f.substr(particle.size()).starts_with("ge")) {
+      f.remove_prefix(particle.size());
+      break;
+    }
+  }
+  if (!(f.starts_with("ge") && f.size() > 5 && (f.ends_with("d") || f.ends_with("t") || f.ends_with("en")))) return false;
+  return N(k) == 0 || Has(k, "v") || Has(k, "a");
+}
+
+// "gevolgd door argumenten", "door komma's gescheiden regels": "door"
+// right after a participle, or a phrase after "door" that a participle
+// closes, names the agent as a passive does.
+bool ParticipleWithDoor(long i) {
+  if (i > 1 && IsParticipleLike(i - 1)) return true;
+  long k = i + 1;
+  while (k < WordCount && !IsBreak(k) && (G(k) == "t" || G(k) == "a" || G(k) == "01" || (G(k) == "n" && Sure(k)))) {
+    ++k;
+  }
+  // (The participle then stands before the noun it describes; "door de
+  // tuin gevolgd door ..." is a place.)
+  return k > i + 1 && k < WordCount - 1 && IsParticipleLike(k) && G(k + 1) == "n";
+}
+
 void Door(long i) {
-  if (!(F(i) == "door" && Has(i, "p") && NounPhraseFollows(i) && PassiveInClause(i))) return;
+  if (!(F(i) == "door" && Has(i, "p") && NounPhraseFollows(i) && (PassiveInClause(i) || ParticipleWithDoor(i)))) {
+    return;
+  }
   Keep(i, 'p');
   OnlyOne(i);
   SetText(i, "by");
@@ -543,18 +577,21 @@ void ZijnIts(long i) {
     Keep(i, 'v');
     return;
   }
+  // The owner is a thing when things stand before it in the sentence and no
+  // person does ("Hij loopt door de tuin met zijn hond": his).
+  bool thing = false;
   for (long k = i - 1; k >= 1; --k) {
-    if (F(k) == "het" && !NounPhraseFollows(k)) break;  // the pronoun "it"
-    if (!(G(k) == "n" && Sure(k))) continue;
-    if (C(k) == "2" || C(k) == "1" || C(k) == "3" || C(k) == "4") {
-      if (IsSubjectPronounForm(k) || In(F(k).view(), {"hem", "haar", "zich", "wie", "die"})) return;
-      if (CaseOf(k) == 1 && N(k) > 0 && k > 1) return;  // a capitalised name
-      if (MarkAt(k) == "o") return;                      // a person
-      if (C(k) == "2") return;                           // "their" is no matter of "zijn"
-      break;
+    if (F(k) == "het" && !NounPhraseFollows(k)) {  // the pronoun "it"
+      thing = true;
+      continue;
     }
-    return;
+    if (IsSubjectPronounForm(k) || In(F(k).view(), {"hem", "haar", "zich", "wie"})) return;
+    if (!(G(k) == "n" && Sure(k))) continue;
+    if (CaseOf(k) == 1 && N(k) > 0 && k > 1) return;  // a capitalised name
+    if (MarkAt(k) == "o") return;                      // a person
+    if (C(k) == "1" || C(k) == "3" || C(k) == "4") thing = true;
   }
+  if (!thing) return;
   for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
     TTranslationPart& p = r->Parts[1];
     if (p.GrammarCode == "a" && p.Text.view() == "his") p.Text = "its";
