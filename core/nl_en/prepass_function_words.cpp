@@ -28,6 +28,7 @@
 //    waar)") is "true";
 //  - the possessive "zijn" of a thing is "its"; right after a pronoun that
 //    opens its clause "zijn" is the verb.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -380,6 +381,13 @@ void WhoseBeforeNoun(long i) {
   OnlyOne(i);
   SetText(i, "whose");
   SetG(i, "2");
+  // A reading of two words ("of which") gives its second word up.
+  if (TReading* r = FirstReadingOf(i)) {
+    for (int j = 2; j <= std::min<int>(r->PartsAllocated, kMaxParts); ++j) {
+      r->Parts[j].Text = "*";
+      r->Parts[j].GrammarCode = "";
+    }
+  }
   if (article) {
     OnlyOne(i + 1);
     SetStoredText(i + 1, "*");
