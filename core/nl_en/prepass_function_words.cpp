@@ -125,7 +125,7 @@ bool AsksOrKnowsInDutch(long k) {
 // subject or indirect object as a pronoun or a name, an adverb, "zich", or
 // the verb's own particle ("gaat na of").
 bool MayStandBeforeOf(long k) {
-  return IsSubjectPronounForm(k) || In(F(k).view(), {"zich", "hem", "haar", "mij", "me", "ons", "hen", "na", "af", "niet",
+  return IsSubjectPronounForm(k) || In(F(k).view(), {"zich", "hem", "haar", "mij", "me", "ons", "hen", "na", "af", "aan", "niet",
                                                      "eerst", "altijd", "ook", "dan", "nu", "zelf"}) ||
          N(k) == 0 || G(k) == "d";
 }
@@ -134,7 +134,11 @@ void Of(long i) {
   if (!(F(i) == "of" && N(i) > 1 && Has(i, "c") && Has(i, "2"))) return;
   bool asked = false;
   for (long k = i - 1; k >= 1; --k) {
-    if ((HasVerbFirst(k) && AsksOrKnows(k)) || AsksOrKnowsInDutch(k)) {
+    // "geeft aan of": the separable "aangeven" (indicate) asks as well.
+    const bool indicates = F(i - 1) == "aan" && k < i - 1 && Has(k, "v") &&
+                           (F(k).view().starts_with("gee") || F(k).view().starts_with("gev") ||
+                            F(k).view().starts_with("gaf") || F(k).view().starts_with("gav"));
+    if ((HasVerbFirst(k) && AsksOrKnows(k)) || AsksOrKnowsInDutch(k) || indicates) {
       asked = true;
       break;
     }
