@@ -589,6 +589,13 @@ void ZijnIts(long i) {
     Keep(i, 'v');
     return;
   }
+  // "Traceringsmappen zijn overzichtelijker", "de pakketten zijn klaar":
+  // right after a plural noun that opens its clause it is the verb.
+  if (i > 1 && G(i - 1) == "n" && C(i - 1) == "2" && Sure(i - 1) && !IsSubjectPronounForm(i - 1) &&
+      (i == 2 || IsBreak(i - 2) || G(i - 2) == "t" || G(i - 2) == "a" || In(F(i - 2).view(), {"de", "deze", "die", "alle"}))) {
+    Keep(i, 'v');
+    return;
+  }
   // The owner is a thing when things stand before it in the sentence and no
   // person does ("Hij loopt door de tuin met zijn hond": his).
   bool thing = false;
@@ -597,7 +604,10 @@ void ZijnIts(long i) {
       thing = true;
       continue;
     }
-    if (IsSubjectPronounForm(k) || In(F(k).view(), {"hem", "haar", "zich", "wie"})) return;
+    // Only a masculine or indefinite person owns with "zijn" ("ik", "u",
+    // "ze" own with "mijn", "uw", "haar").
+    if (In(F(k).view(), {"hij", "hem", "men", "wie", "iemand", "niemand", "ieder", "iedereen"})) return;
+    if (IsSubjectPronounForm(k)) continue;
     if (!(G(k) == "n" && Sure(k))) continue;
     if (CaseOf(k) == 1 && N(k) > 0 && k > 1) return;  // a capitalised name
     if (MarkAt(k) == "o") return;                      // a person
