@@ -184,6 +184,9 @@ void Als(long i) {
     // phrase ends where "maar" or a second "als" joins the next one.
     if (In(F(k).view(), {"maar", "als"})) break;
     if (IsAttributive(k)) continue;
+    // "als een manier van onderverdelen": an infinitive after a
+    // preposition or "het" is a noun, no verb of a clause.
+    if (HasVerbFirst(k) && (G(k - 1) == "p" || F(k - 1) == "het" || F(k - 1) == "van")) continue;
     if (HasVerbFirst(k)) {
       // "Als root kunt u ...": the verb right after the noun phrase with
       // its subject pronoun after it is the main clause's; the phrase
@@ -676,7 +679,16 @@ void MeasureOf(long i) {
 // the Dutch infinitive made a noun takes its object with "van"; the English
 // gerund takes it directly ("removing the package"), without "of".
 void GerundObject(long i) {
-  if (!(F(i) == "van" && i > 2 && F(i - 2) == "het" && F(i - 1).view().ends_with("en") && G(i - 1) == "n")) return;
+  // "een manier van onderverdelen van oplossingen": an infinitive right
+  // after "van" with its own "van" object is the gerund too.
+  if (F(i) == "van" && i > 2 && F(i - 2) == "van" && HasVerbFirst(i - 1) && F(i - 1).view().ends_with("en") &&
+      N(i - 1) > 0) {
+    Gerund(i - 1);
+  }
+  if (!(F(i) == "van" && i > 2 && (F(i - 2) == "het" || F(i - 2) == "van") && F(i - 1).view().ends_with("en") &&
+        G(i - 1) == "n")) {
+    return;
+  }
   const TReading* r = FirstReadingOf(i - 1);
   if (r == nullptr || !r->Parts[1].Text.view().ends_with("ing")) return;
   if (!NounPhraseFollows(i)) return;
