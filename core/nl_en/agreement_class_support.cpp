@@ -73,7 +73,23 @@ void RaisePairCountOnly(AgreementContext& c) {
 void SetPronounText(std::int16_t w, std::string_view text) {
   TReading* r = FirstReadingOf(w);
   if (r == nullptr || !grammar::HasPart(*r, 1)) return;
+  char classCode = r->Parts[1].ClassCode.Empty() ? '\0' : r->Parts[1].ClassCode[1];
+  text = PronounTheAnalysisChose(w, text, classCode);
+  if (classCode != '\0') r->Parts[1].ClassCode = classCode;
   SetPartText(w, 1, *r, text);
+}
+
+std::string_view PronounTheAnalysisChose(std::int16_t w, std::string_view text, char& classCode) {
+  const TReading* r = FirstReadingOf(w);
+  if (text != "she" || r == nullptr) return text;
+  const std::string_view chosen = r->Parts[1].DictionaryText.view();
+  // A "ze" that the pre-pass found to stand for a thing ("de beschrijving
+  // ... wordt ze weergegeven") is "it".
+  if (chosen == "it") {
+    classCode = '4';
+    return "it";
+  }
+  return text;
 }
 
 void SetPronounClass(std::int16_t w, char classCode, bool alsoOriginal) {

@@ -55,6 +55,10 @@ void RaisePairCountOnly(AgreementContext& c);
 // Part 1 of word w's first reading gets the text, with w's capitals and
 // quote marks; a word without a part 1 is left alone.
 void SetPronounText(std::int16_t w, std::string_view text);
+// The pronoun a rule's "she" for word w becomes where the pre-pass found
+// that "ze" stands for a thing: "it", and classCode "4". Any other text
+// comes back as it was.
+std::string_view PronounTheAnalysisChose(std::int16_t w, std::string_view text, char& classCode);
 // Part 1 of word w's first reading gets the class code, and the original
 // class code too when alsoOriginal.
 void SetPronounClass(std::int16_t w, char classCode, bool alsoOriginal);

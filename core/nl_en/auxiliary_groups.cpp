@@ -8,6 +8,7 @@
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_tests.h"
 #include "core/model/subject_tests.h"
+#include "core/nl_en/agreement_class_support.h"
 #include "core/nl_en/auxiliary_group_forms.h"
 #include "core/nl_en/english_verb_inflection.h"
 
@@ -97,6 +98,7 @@ TReading* TranslateSubject(const AuxiliaryGroupCall& call, std::string_view text
   TReading* r = FirstReadingOf(w);
   if (r == nullptr) return nullptr;
   KeepFirstReading(w);
+  text = agreement::PronounTheAnalysisChose(w, text, classCode);
   SetPartText(w, 1, *r, text);
   r->Parts[1].EntryCode1.Clear();
   r->Parts[1].ClassCode = classCode;

@@ -55,7 +55,8 @@ void PrePassThirdPassGroupsLater(std::int16_t i);
 void PrePassStemKeys(std::int16_t i);
 
 // The function words that only their neighbours settle ("voor", "of",
-// "als", "dan", "door", "ze"), for word i, after the third pass.
+// "als", "dan", "door", "ze", "zijn", "waar", "volgende", measure nouns
+// before "of"), for word i, after the third pass.
 void PrePassFunctionWords(std::int16_t i);
 
 }  // namespace zr

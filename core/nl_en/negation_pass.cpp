@@ -284,6 +284,22 @@ void DoSupportBackward(std::int16_t w, Negation n, std::int16_t c, std::int16_t 
   if (text == "did not" || text == "does not") ReturnVerbToDictionaryForm(static_cast<std::int16_t>(c + 1), ck);
 }
 
+// A "do", "does" or "did" that the clause transfer inserted for a question
+// stands before the main verb at c, with no other verb between.
+bool QuestionDoBefore(std::int16_t c) {
+  for (std::int16_t k = static_cast<std::int16_t>(c - 1); k >= 1; --k) {
+    const Str255 text = GetPartText(k, PartAt(k, 1));
+    if (FormAt(k).Empty() && (text == "do" || text == "does" || text == "did" || text == "Do" || text == "Does" ||
+                              text == "Did")) {
+      return true;
+    }
+    if (IsVerbOrAuxiliaryCode(GrammarCodeAt(k, 1)) || FormAt(k) == "," || IsCode(GrammarCodeAt(k, 1), '2')) {
+      return false;
+    }
+  }
+  return false;
+}
+
 // Step 4, main verb.
 void NegateMainVerb(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck) {
   const char kindBefore = AuxiliaryKindAt(c - 1, 1);
@@ -316,6 +332,18 @@ void NegateMainVerb(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck)
       // "heeft het nog niet gelezen": has not yet read it
       if (n == Negation::NogNiet && ReadingAt(w).PartsAllocated == 2) SetText(w, 2, "yet");
       MoveWordAfter(c, w);
+    }
+    return;
+  }
+  // "Waarom werkt hij niet?": the question already has its "does" before
+  // the subject; the negation is "not" before the main verb ("Why does he
+  // not work?"), and "geen" is "no".
+  if (QuestionDoBefore(c)) {
+    if (n == Negation::Geen) {
+      SetText(w, 1, "no");
+    } else {
+      SetText(w, 1, "not");
+      MoveWordAfter(static_cast<std::int16_t>(c - 1), w);
     }
     return;
   }
@@ -415,10 +443,34 @@ void NegateForward(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck) 
   MoveWordBefore(static_cast<std::int16_t>(c + 1), w);
 }
 
+// "false (niet waar)": a negation inside brackets with no verb of its own
+// negates the words beside it there, never a verb outside the brackets.
+bool InsideVerblessBrackets(std::int16_t w) {
+  std::int16_t open = 0;
+  for (std::int16_t k = static_cast<std::int16_t>(w - 1); k >= 1; --k) {
+    if (FormAt(k) == ")") return false;
+    if (FormAt(k) == "(") {
+      open = k;
+      break;
+    }
+  }
+  if (open == 0) return false;
+  for (std::int16_t k = static_cast<std::int16_t>(open + 1); k <= WordCount; ++k) {
+    if (FormAt(k) == ")") return true;
+    if (IsVerbOrAuxiliaryCode(GrammarCodeAt(k, 1))) return false;
+  }
+  return false;
+}
+
 void PlaceNegation(std::int16_t w) {
   const Negation n = NegationOf(w);
   std::int16_t c = w;
   std::int16_t ck = 1;
+  if (InsideVerblessBrackets(w)) {
+    SetRole(w, "+");
+    SetText(w, 1, n == Negation::Geen ? "no" : n == Negation::NogNiet ? "not yet" : "not");
+    return;
+  }
   if (SearchVerbBackward(w, c, ck) && !(n == Negation::Geen && GeenSkipsBackwardCase(w, c, ck))) {
     MarkHandledAndAdjustVerb(w, c, ck);
     if (IsAuxiliaryForNegation(c, ck)) {

@@ -192,13 +192,28 @@ void S5NounOrVerbFirst() {
 // S6: a sentence-initial verb form of a coded past or participle entry is
 // not the verb meant; a statement that opens with a verb and a subject
 // pronoun ("Heb ik ...") puts the verb behind the pronoun.
+// Word 3 has a noun or an adjective reading.
+bool N3IsNounLike() {
+  for (const TReading* r = FirstReadingOf(3); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode == "n" || r->Parts[1].GrammarCode == "a") return true;
+  }
+  return false;
+}
+
 void S6VerbFirst() {
   if (C(1) != "v") return;
   DeleteWalk(1, [](const TReading& r) {
     return r.Parts[1].GrammarCode == "v" && !r.Parts[1].EntryCode2.Empty() && r.FormCodes[1] != 0 &&
            r.FormCodes[1] != 1;
   });
-  if (W() > 2 && IsDutchSubjectPronoun(2) && F(W()) != "!" && F(W()) != "?") MoveWordBefore(3, 1);
+  // "Lees het boek": "het" before a noun or an adjective (or a word no
+  // dictionary knew) is the article of the imperative's object, no subject;
+  // "het" that ends the sentence ("Lees het.") is the object itself.
+  const bool articleOfObject =
+      F(2) == "het" && (W() == 3 || N3IsNounLike() || RC(3) == 0 || C(3) == "n" || C(3) == "a");
+  if (W() > 2 && IsDutchSubjectPronoun(2) && !articleOfObject && F(W()) != "!" && F(W()) != "?") {
+    MoveWordBefore(3, 1);
+  }
 }
 
 void SentenceStartRules() {

@@ -20,9 +20,17 @@
 //    ("Dit is een pakket": This is a package), not the determiner;
 //  - "anders" that opens a clause is "otherwise", and a sentence-initial
 //    "standaard" before its verb "by default";
-//  - "ze" after a preposition, before "te" or after a verb whose subject
-//    stands before it is the object "them".
+//  - "ze" after a preposition, before "te", after a subject pronoun or
+//    after a verb whose subject stands before it is the object "them";
+//  - "de volgende" + noun is "the following" (before a word of time or
+//    sequence "the next"), "op ... manier" is "in ... way", "elk van" is
+//    "each of", and "waar" that ends a statement ("dat is waar", "(niet
+//    waar)") is "true";
+//  - the possessive "zijn" of a thing is "its"; right after a pronoun that
+//    opens its clause "zijn" is the verb.
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/model/part_text.h"
@@ -99,16 +107,46 @@ bool AsksOrKnows(long k) {
                          "verify", "find out", "investigate", "show", "tell", "look", "inquire", "question"});
 }
 
+// The Dutch verbs of asking, knowing and checking, by the start of their
+// forms ("vraagt", "vragen", "nagaan", "controleert"): the dictionary may
+// know the word only as a noun ("nagaan": research).
+bool AsksOrKnowsInDutch(long k) {
+  // A noun of the same stem asks as well ("de vraag of", "twijfel of").
+  const std::string_view f = F(k).view();
+  for (std::string_view stem : {"vraag", "vrag", "vroeg", "weet", "weten", "wist", "naga", "controle", "bepaal",
+                                "bepal", "kijk", "keek", "keken", "test", "onderzoek", "beslis", "twijfel", "zie",
+                                "zag", "check", "nakijk", "nakeek", "verifi", "uitzoek", "afvra"}) {
+    if (f.starts_with(stem)) return true;
+  }
+  return false;
+}
+
+// A word that may stand between a verb of asking and its "of": the verb's
+// subject or indirect object as a pronoun or a name, an adverb, "zich", or
+// the verb's own particle ("gaat na of").
+bool MayStandBeforeOf(long k) {
+  return IsSubjectPronounForm(k) || In(F(k).view(), {"zich", "hem", "haar", "mij", "me", "ons", "hen", "na", "af", "aan", "niet",
+                                                     "eerst", "altijd", "ook", "dan", "nu", "zelf"}) ||
+         N(k) == 0 || G(k) == "d";
+}
+
 void Of(long i) {
   if (!(F(i) == "of" && N(i) > 1 && Has(i, "c") && Has(i, "2"))) return;
   bool asked = false;
   for (long k = i - 1; k >= 1; --k) {
-    if (HasVerbFirst(k) && AsksOrKnows(k)) {
+    // "geeft aan of": the separable "aangeven" (indicate) asks as well.
+    const bool indicates = F(i - 1) == "aan" && k < i - 1 && Has(k, "v") &&
+                           (F(k).view().starts_with("gee") || F(k).view().starts_with("gev") ||
+                            F(k).view().starts_with("gaf") || F(k).view().starts_with("gav"));
+    if ((HasVerbFirst(k) && AsksOrKnows(k)) || AsksOrKnowsInDutch(k) || indicates) {
       asked = true;
       break;
     }
     if (IsBreak(k) && k != i - 1) break;
     if (OpensClause(k)) break;
+    // "ziet een hond of een kat": a noun phrase after the verb is its
+    // object, which "of" joins to another.
+    if (!MayStandBeforeOf(k)) break;
   }
   if (asked) {
     Settle(i, '2', "whether");
@@ -122,12 +160,49 @@ void Of(long i) {
   }
 }
 
+// An adjective or a participle right after an article or a determiner
+// ("een uitgepakte statusbundel") modifies the noun after it: no verb of
+// the clause.
+bool IsAttributive(long k) {
+  return k > 1 && In(F(k - 1).view(), {"de", "het", "een", "deze", "dit", "die", "dat", "elk", "elke", "alle"}) &&
+         F(k).view().ends_with("e") && (Has(k, "a") || Has(k, "r"));
+}
+
 void Als(long i) {
-  if (!(F(i) == "als" && N(i) > 1 && Has(i, "p") && Has(i, "2") && NounPhraseFollows(i))) return;
-  for (long k = i + 1; k < WordCount && !IsBreak(k); ++k) {
-    if (HasVerbFirst(k) || OpensClause(k) || F(k) == "te") return;
+  if (!(F(i) == "als" && N(i) > 1 && Has(i, "p") && Has(i, "2"))) return;
+  // "zo snel als", "even groot als": the comparison of equals, "as ... as".
+  if (i > 2 && In(F(i - 2).view(), {"zo", "even"}) && (G(i - 1) == "a" || G(i - 1) == "d")) {
+    Settle(i, 'p', "as");
+    OnlyOne(i - 2);
+    SetText(i - 2, "as");
+    return;
   }
-  Settle(i, 'p', "as");
+  if (!NounPhraseFollows(i)) return;
+  bool nounPhrase = true;
+  for (long k = i + 1; k < WordCount && !IsBreak(k); ++k) {
+    // "niet als statusbundel maar als een uitgepakte statusbundel": the
+    // phrase ends where "maar" or a second "als" joins the next one.
+    if (In(F(k).view(), {"maar", "als"})) break;
+    if (IsAttributive(k)) continue;
+    // "als een manier van onderverdelen": an infinitive after a
+    // preposition or "het" is a noun, no verb of a clause.
+    if (HasVerbFirst(k) && (G(k - 1) == "p" || F(k - 1) == "het" || F(k - 1) == "van")) continue;
+    if (HasVerbFirst(k)) {
+      // "Als root kunt u ...": the verb right after the noun phrase with
+      // its subject pronoun after it is the main clause's; the phrase
+      // before it is "as" + a noun, as a conditional clause ends in its
+      // own verb.
+      const bool mainClauseVerb = k > i + 1 && IsSubjectPronounForm(k + 1) && !IsSubjectPronounForm(i + 1) &&
+                                  F(i + 1) != "het" && i == 1;
+      if (!mainClauseVerb) nounPhrase = false;
+      break;
+    }
+    if (OpensClause(k) || F(k) == "te") {
+      nounPhrase = false;
+      break;
+    }
+  }
+  if (nounPhrase) Settle(i, 'p', "as");
 }
 
 bool IsComparative(long k) {
@@ -142,6 +217,13 @@ void Dan(long i) {
     if (IsBreak(k) || HasVerbFirst(k)) return;
     if (IsComparative(k)) {
       Settle(i, 'c', "than");
+      // "niet meer dan een lijst": no more than, not "no longer".
+      if (F(k) == "niet meer") {
+        OnlyOne(k);
+        SetText(k, "no");
+        TReading* r = FirstReadingOf(k);
+        if (r != nullptr && r->PartsAllocated >= 2) r->Parts[2].Text = "more";
+      }
       return;
     }
   }
@@ -158,18 +240,82 @@ bool PassiveInClause(long i) {
   return false;
 }
 
+// A past participle, also one no dictionary knew: "ge-" and a "-d", "-t"
+// or "-en" ending ("gevolgd", "geproduceerd", "gescheiden").
+bool IsParticipleLike(long k) {
+  if (Has(k, "r")) return true;
+  std::string_view f = F(k).view();
+  // A separable verb's participle has "ge-" after its particle
+  // ("voorafgegaan", "opgegeven").
+  for (std::string_view particle : {"vooraf", "voor", "af", "op", "aan", "in", "uit", "na", "mee", "over", "toe", "terug",
+                                    "weg", "bij", "om", "samen", "tegen", "achter", "neer", "vast", "los"}) {
+    if (f.starts_with(particle) && f.substr(particle.size()).starts_with("ge")) {
+      f.remove_prefix(particle.size());
+      break;
+    }
+  }
+  if (!(f.starts_with("ge") && f.size() > 5 && (f.ends_with("d") || f.ends_with("t") || f.ends_with("en")))) return false;
+  return N(k) == 0 || Has(k, "v") || Has(k, "a");
+}
+
+// "gevolgd door argumenten", "door komma's gescheiden regels": "door"
+// right after a participle, or a phrase after "door" that a participle
+// closes, names the agent as a passive does.
+bool ParticipleWithDoor(long i) {
+  if (i > 1 && IsParticipleLike(i - 1)) return true;
+  long k = i + 1;
+  while (k < WordCount && !IsBreak(k) && (G(k) == "t" || G(k) == "a" || G(k) == "01" || (G(k) == "n" && Sure(k)))) {
+    ++k;
+  }
+  // (The participle then stands before the noun it describes; "door de
+  // tuin gevolgd door ..." is a place.)
+  return k > i + 1 && k < WordCount - 1 && IsParticipleLike(k) && G(k + 1) == "n";
+}
+
 void Door(long i) {
-  if (!(F(i) == "door" && Has(i, "p") && NounPhraseFollows(i) && PassiveInClause(i))) return;
+  if (!(F(i) == "door" && Has(i, "p") && NounPhraseFollows(i) && (PassiveInClause(i) || ParticipleWithDoor(i)))) {
+    return;
+  }
   Keep(i, 'p');
   OnlyOne(i);
   SetText(i, "by");
+}
+
+// "ze" (unstressed "zij") as the subject of a singular verb stands for a
+// thing as often as for a woman: "de beschrijving ... wordt ze rechts
+// weergegeven" is "it is displayed". When the nearest noun before it is a
+// singular thing, its "she" reading becomes "it"; the plural "they" stays
+// for the verb's number to choose.
+void ZeThing(long i) {
+  if (!(F(i) == "ze" && i > 1)) return;
+  bool thing = false;
+  for (long k = i - 1; k >= 1 && !thing; --k) {
+    if (In(F(k).view(), {"hij", "zij", "ze", "haar", "hem", "u", "ik", "we", "wij"})) return;
+    // A neuter noun ("het weer") is no antecedent of "ze".
+    if (!(G(k) == "n" && Sure(k)) || C(k) == "4") continue;
+    if (!(C(k) == "1" || C(k) == "3") || MarkAt(k) == "o" || CaseOf(k) == 1) return;
+    thing = true;
+  }
+  if (!thing) return;
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    TTranslationPart& p = r->Parts[1];
+    if (p.GrammarCode == "n" && p.ClassCode == "3" && p.Text.view() == "she") {
+      p.Text = "it";
+      p.DictionaryText = "it";
+      p.ClassCode = "4";
+    }
+  }
 }
 
 // "ze" as an object: after a preposition, right before "te" or its
 // infinitive group, or after a verb with a subject before the verb.
 void ZeObject(long i) {
   if (!(F(i) == "ze" && i > 1)) return;
-  bool object = G(i - 1) == "p" || In(F(i - 1).view(), {"om", "door", "zonder"}) || F(i + 1) == "te";
+  // Right after a subject pronoun "ze" is the object of the clause's verb
+  // ("tenzij u ze verwijdert", "als we ze nodig hebben").
+  const bool afterSubject = In(F(i - 1).view(), {"ik", "jij", "je", "hij", "wij", "we", "u", "men"});
+  bool object =
+      G(i - 1) == "p" || In(F(i - 1).view(), {"om", "door", "zonder"}) || F(i + 1) == "te" || afterSubject;
   if (!object && HasVerbFirst(i - 1)) {
     for (long k = i - 2; k >= 1 && !IsBreak(k); --k) {
       if (IsSubjectPronounForm(k) || G(k) == "n" || N(k) == 0) {
@@ -242,6 +388,13 @@ void WhoseBeforeNoun(long i) {
   OnlyOne(i);
   SetText(i, "whose");
   SetG(i, "2");
+  // A reading of two words ("of which") gives its second word up.
+  if (TReading* r = FirstReadingOf(i)) {
+    for (int j = 2; j <= std::min<int>(r->PartsAllocated, kMaxParts); ++j) {
+      r->Parts[j].Text = "*";
+      r->Parts[j].GrammarCode = "";
+    }
+  }
   if (article) {
     OnlyOne(i + 1);
     SetStoredText(i + 1, "*");
@@ -413,6 +566,160 @@ void AndersOtherwise(long i) {
   SetText(i, "otherwise");
 }
 
+// "de volgende waarden", "het volgende:": "volgend" after the definite
+// article names what comes next in the text, "following"; before a word of time or
+// sequence ("volgende week", "de volgende keer", "de volgende stap") it is
+// "next".
+void VolgendeFollowing(long i) {
+  // ("een volgende regel" is a later one, not "a following" one.)
+  if (!(In(F(i).view(), {"volgende", "volgend"}) && i > 1 && In(F(i - 1).view(), {"de", "het"}))) return;
+  const long n = i + 1;
+  if (In(F(n).view(), {"keer",   "maal",  "week",  "weken",  "maand",     "maanden", "jaar",  "dag",
+                       "dagen",  "nacht", "avond", "ochtend", "morgen",   "stap",    "stappen", "pagina",
+                       "ronde",  "beurt", "versie", "uitgave", "hoofdstuk", "halte"})) {
+    return;
+  }
+  if (!(IsBreak(n) || N(n) == 0 || Has(n, "n") || Has(n, "a"))) return;
+  if (!Has(i, "a")) return;
+  Keep(i, 'a');
+  OnlyOne(i);
+  SetText(i, "following");
+}
+
+// "op de volgende manier", "op twee manieren", "op dezelfde wijze": the
+// manner is "in" a way in English.
+void OpManier(long i) {
+  if (!(F(i) == "op" && Has(i, "p"))) return;
+  for (long k = i + 1; k < WordCount && k <= i + 4; ++k) {
+    if (In(F(k).view(), {"manier", "manieren", "wijze", "wijzen"})) {
+      Keep(i, 'p');
+      OnlyOne(i);
+      SetText(i, "in");
+      return;
+    }
+    if (!(G(k) == "t" || G(k) == "a" || G(k) == "01" || In(F(k).view(), {"deze", "die", "dezelfde", "zo'n", "elke"}))) {
+      return;
+    }
+  }
+}
+
+// The possessive "zijn" whose owner is a thing: "Het programma verwijdert
+// zijn configuratiebestand" -> "its configuration file". The owner is the
+// nearest noun or pronoun before it; a person ("de man", "hij") or a name
+// keeps "his".
+void ZijnIts(long i) {
+  if (!(F(i) == "zijn" && Has(i, "a"))) return;
+  // "Dit zijn de opties", "ze zijn klaar": right
+  // after a pronoun that opens its clause "zijn" is the verb.
+  if (i > 1 && In(F(i - 1).view(), {"dit", "dat", "er", "ze", "zij", "wij", "we", "jullie", "u"}) &&
+      (i == 2 || IsBreak(i - 2) || G(i - 2) == "c" || In(F(i - 2).view(), {"en", "maar", "want"}))) {
+    Keep(i, 'v');
+    return;
+  }
+  // "Traceringsmappen zijn overzichtelijker", "de pakketten zijn klaar":
+  // right after a plural noun that opens its clause it is the verb.
+  if (i > 1 && G(i - 1) == "n" && C(i - 1) == "2" && Sure(i - 1) && !IsSubjectPronounForm(i - 1) &&
+      (i == 2 || IsBreak(i - 2) || G(i - 2) == "t" || G(i - 2) == "a" || In(F(i - 2).view(), {"de", "deze", "die", "alle"}))) {
+    Keep(i, 'v');
+    return;
+  }
+  // The owner is a thing when things stand before it in the sentence and no
+  // person does ("Hij loopt door de tuin met zijn hond": his).
+  bool thing = false;
+  for (long k = i - 1; k >= 1; --k) {
+    if (F(k) == "het" && !NounPhraseFollows(k)) {  // the pronoun "it"
+      thing = true;
+      continue;
+    }
+    // Only a masculine or indefinite person owns with "zijn" ("ik", "u",
+    // "ze" own with "mijn", "uw", "haar").
+    if (In(F(k).view(), {"hij", "hem", "men", "wie", "iemand", "niemand", "ieder", "iedereen"})) return;
+    if (IsSubjectPronounForm(k)) continue;
+    if (!(G(k) == "n" && Sure(k))) continue;
+    if (CaseOf(k) == 1 && N(k) > 0 && k > 1) return;  // a capitalised name
+    if (MarkAt(k) == "o") return;                      // a person
+    if (C(k) == "1" || C(k) == "3" || C(k) == "4") thing = true;
+  }
+  if (!thing) return;
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    TTranslationPart& p = r->Parts[1];
+    if (p.GrammarCode == "a" && p.Text.view() == "his") p.Text = "its";
+  }
+}
+
+// "waar" is "where" as a question or relative word, and the adjective
+// "true" where it says something: after a copula or "niet" at the end of
+// its clause ("dat is waar", "(niet waar)"), or alone in brackets
+// ("true (waar)").
+void WaarTrue(long i) {
+  if (!(F(i) == "waar" && i > 1 && Has(i, "a"))) return;
+  const bool ends = IsBreak(i + 1) || i + 1 >= WordCount;
+  const bool saying = In(F(i - 1).view(), {"niet", "is", "zijn", "was", "waren", "blijkt", "lijkt", "wordt"}) ||
+                      (F(i - 1) == "(" && F(i + 1) == ")");
+  if (!(ends && saying)) return;
+  Settle(i, 'a', "true");
+}
+
+// "elk van de pakketten", "ieder van hen": before "van" the determiner
+// stands alone, "each" (of them), not "every".
+void EachOf(long i) {
+  if (!(In(F(i).view(), {"elk", "elke", "ieder", "iedere"}) && F(i + 1) == "van")) return;
+  OnlyOne(i);
+  SetText(i, "each");
+}
+
+// "een aantal niveaus", "het soort groepering", "een hoeveelheid
+// informatie": Dutch sets a noun of number, measure or kind right before the
+// noun it counts; English joins them with "of" ("a number of levels").
+// "een paar" before a noun is "a few" and keeps its own reading.
+void MeasureOf(long i) {
+  if (!(In(F(i).view(), {"aantal", "soort", "soorten", "hoeveelheid", "paar", "reeks", "verzameling", "stuk", "stukje",
+                         "kopje", "glas", "fles", "liter", "kilo", "groep"}) &&
+        i > 1 && Has(i, "n"))) {
+    return;
+  }
+  if (F(i) == "paar" && !In(F(i - 1).view(), {"het", "dit", "dat"})) return;
+  // The word before is its article, determiner, numeral or adjective.
+  if (!(G(i - 1) == "t" || G(i - 1) == "a" || G(i - 1) == "01" ||
+        In(F(i - 1).view(), {"het", "de", "een", "dit", "dat", "deze", "die", "elk", "elke", "alle"}))) {
+    return;
+  }
+  long n = i + 1;
+  while (n < WordCount && G(n) == "a" && !Has(n, "n") && !IsBreak(n)) ++n;
+  // (A word no dictionary knew after it may be read as a phrase of its own
+  // by the clause rules, which would put a verb between the two.)
+  if (!(n < WordCount && !IsBreak(n) && !IsSubjectPronounForm(n) && G(n) == "n" && Sure(n))) return;
+  if (In(F(i + 1).view(), {"van", "de", "het", "een"})) return;
+  Keep(i, 'n');
+  OnlyOne(i);
+  TReading* r = FirstReadingOf(i);
+  if (r == nullptr) return;
+  std::string text(r->Parts[1].Text.view());
+  if (text.empty() || text.ends_with(" of")) return;
+  SetStoredText(i, text + " of");
+}
+
+// "het verwijderen van het pakket", "voor het aanpassen van de uitvoer":
+// the Dutch infinitive made a noun takes its object with "van"; the English
+// gerund takes it directly ("removing the package"), without "of".
+void GerundObject(long i) {
+  // "een manier van onderverdelen van oplossingen": an infinitive right
+  // after "van" with its own "van" object is the gerund too.
+  if (F(i) == "van" && i > 2 && F(i - 2) == "van" && HasVerbFirst(i - 1) && F(i - 1).view().ends_with("en") &&
+      N(i - 1) > 0) {
+    Gerund(i - 1);
+  }
+  if (!(F(i) == "van" && i > 2 && (F(i - 2) == "het" || F(i - 2) == "van") && F(i - 1).view().ends_with("en") &&
+        G(i - 1) == "n")) {
+    return;
+  }
+  const TReading* r = FirstReadingOf(i - 1);
+  if (r == nullptr || !r->Parts[1].Text.view().ends_with("ing")) return;
+  if (!NounPhraseFollows(i)) return;
+  OnlyOne(i);
+  SetStoredText(i, "*");
+}
+
 void DitBeforeVerb(long i) {
   if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
   if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
@@ -474,6 +781,14 @@ void PrePassFunctionWords(std::int16_t i) {
   DemonstrativeBeforeNoun(i);
   Of(i);
   Als(i);
+  VolgendeFollowing(i);
+  OpManier(i);
+  ZijnIts(i);
+  WaarTrue(i);
+  EachOf(i);
+  ZeThing(i);
+  MeasureOf(i);
+  GerundObject(i);
   Dan(i);
   DoorTe(i);
   Door(i);

@@ -136,13 +136,34 @@ void Group3_6Deze(std::int16_t i) {
   });
 }
 
+// "Als root kunt u ...", "Als beheerder moet u ...": a sentence that opens
+// with "als", a noun and then a finite verb with its subject pronoun after
+// it opens with "as" + a noun; a conditional clause ends in its own verb
+// before the main clause ("Als het regent, blijft hij thuis").
+bool AlsNounBeforeMainClause() {
+  if (WordCount < 5 || F(2) == "het" || F(2) == "er") return false;
+  const std::string_view second = F(2).view();
+  for (std::string_view pronoun : {"ik", "jij", "je", "hij", "zij", "ze", "wij", "we", "u", "men", "jullie"}) {
+    if (second == pronoun) return false;
+  }
+  if (!(N(2) == 0 || G(2) == "n" || G(2) == "t" || G(2) == "a")) return false;
+  long verb = 3;
+  while (verb < WordCount && !Has(verb, "v") && (N(verb) == 0 || G(verb) == "n" || G(verb) == "a")) ++verb;
+  if (!(verb < WordCount && Has(verb, "v"))) return false;
+  const std::string_view after = F(verb + 1).view();
+  for (std::string_view pronoun : {"ik", "jij", "je", "hij", "zij", "ze", "wij", "we", "u", "men", "jullie"}) {
+    if (after == pronoun) return true;
+  }
+  return false;
+}
+
 // 3.6 to 3.13: one chain; the first group whose entry holds acts.
 void Groups3_6To3_13(std::int16_t i, const ShortString<80>& f0) {
   if (N(i) > 1 && f0 == "deze") {  // 3.6
     Group3_6Deze(i);
   } else if (i == 1 && N(1) > 1 && F(1) == "in") {  // 3.7
     Keep(1, 'p');
-  } else if (i == 1 && N(1) > 1 && F(1) == "als") {  // 3.8
+  } else if (i == 1 && N(1) > 1 && F(1) == "als" && !AlsNounBeforeMainClause()) {  // 3.8
     OnlyOne(1);
     SetText(1, "if");
   } else if (i < WordCount - 1 && F(i) == "ruim" && (G(i + 1) == "01" || (G(i + 1) == "a" && C(i + 1) == "3"))) {

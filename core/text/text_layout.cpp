@@ -6,6 +6,7 @@
 
 #include "core/text/text_io.h"
 #include "core/text/run_state.h"
+#include "core/text/unicode_text.h"
 
 namespace zr {
 
@@ -261,8 +262,32 @@ bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
   return text.Length() == 0 || (text == "*" && (flags & (2 | 8)) != 0);
 }
 
-std::uint8_t QuoteByte(std::uint16_t mark) {
-  return mark != 0 && mark < 0x100 ? static_cast<std::uint8_t>(mark) : '\'';
+// The unit a quote mark writes: the one the reader found (a typographic
+// quote of a UTF-16 text is wider than a byte), an apostrophe where none.
+std::uint16_t QuoteUnit(std::uint16_t mark) { return mark != 0 ? mark : '\''; }
+
+
+// The text with the quote units chosen for its positions (0: the text's own
+// character): a unit of a byte's width as that byte, a wider one (a
+// typographic quote a UTF-16 text brought) as the escape that spells it,
+// which only the UTF-16 writer reads back, as only its reader raises such
+// marks.
+Str255 WithQuoteUnits(const Str255& text, const std::array<std::uint16_t, 256>& unitAt) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  Str255 out;
+  for (std::size_t i = 1; i <= text.Length(); ++i) {
+    const std::uint16_t unit = unitAt[i];
+    if (unit == 0) {
+      out += text[i];
+    } else if (unit < 0x100) {
+      out += static_cast<char>(unit);
+    } else {
+      const char escape[5] = {static_cast<char>(kEscapeLead), kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF],
+                              kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
+      out += std::string_view(escape, 5);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -323,15 +348,15 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
     // 7. Quotation marks around the word, as the reader found them. (Chosen
     // before anything is written, because a line break may take the word's
     // leading hyphen; nothing written before the text depends on them.)
-    Str255 out = text;
     const std::size_t length = text.Length();
+    std::array<std::uint16_t, 256> unitAt{};
     if (text[1] == '\'') {
-      if (!GroupOpen()) QuoteChars[0] = QuoteByte(OpeningQuoteMark(marks, length));
-      out[1] = static_cast<char>(QuoteChars[0]);
+      if (!GroupOpen()) QuoteChars[0] = QuoteUnit(OpeningQuoteMark(marks, length));
+      unitAt[1] = QuoteChars[0];
     }
     if (text[length] == '\'') {
-      if (!GroupOpen()) QuoteChars[1] = QuoteByte(ClosingQuoteMark(marks));
-      out[length] = static_cast<char>(QuoteChars[1]);
+      if (!GroupOpen()) QuoteChars[1] = QuoteUnit(ClosingQuoteMark(marks));
+      unitAt[length] = QuoteChars[1];
     }
     // Apostrophes inside the text too ("John’s", "van de “man”"): when the
     // word brought a quote mark for each, they take the marks in order and
@@ -358,10 +383,11 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
           if (text[i] != '\'') continue;
           ++seen;
           const TMark* m = seen == apostrophes ? lastQuote : QuoteMark(marks, static_cast<int>(seen));
-          out[i] = static_cast<char>(QuoteByte(MarkWord(*m)));
+          unitAt[i] = QuoteUnit(MarkWord(*m));
         }
       }
     }
+    Str255 out = WithQuoteUnits(text, unitAt);
 
     // 5. Blanks, line breaks, indentation and delimiters before the text.
     const bool punctuation = IsNoBlankBefore(text);

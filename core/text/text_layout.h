@@ -194,7 +194,7 @@ class TLayoutWriter : public TTextWriter {
   std::uint8_t OpenDelimiter = '[';
   // The characters that replace an apostrophe at the start and at the end of
   // the word being written, so that its alternatives get the same quotes.
-  std::array<std::uint8_t, 2> QuoteChars{' ', ' '};
+  std::array<std::uint16_t, 2> QuoteChars{' ', ' '};
   // Something was written: a paragraph mark then starts with a line break.
   bool Started = false;
 

@@ -171,7 +171,9 @@ std::uint8_t NextChar() {
       return kEscapeLead;
     }
     if (c == '"') {
-      SetMarkWord(*RaiseMark(kMarkClassQuote), '"');
+      // The mark keeps the unit as typed, so that the translation gets the
+      // same quotes ("“", "„", "«" come back as they were).
+      SetMarkWord(*RaiseMark(kMarkClassQuote), unit);
       return '\'';
     }
     // A no-break space (also a figure space or a narrow one) separates

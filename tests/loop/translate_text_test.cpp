@@ -211,9 +211,11 @@ TEST_F(TranslateText, QuotesAndRunsOfFullStopsComeBackAsTyped) {
       {u"She said 'yes.' Then \"no.\"", u"She said 'yes.' Then \"no.\""},
       {u"Stop.. Go.", u"Stop.. Go."},
       {u"\"Come here?\" he asked. \"Now!\" she said.", u"\"Come here?\" he asked. \"Now!\" she said."},
-      // Typographic quotation marks come back straight.
+      // Typographic double quotation marks come back as typed; single ones
+      // come back as straight apostrophes.
       {u"He said \u201CCome here.\u201D Then \u2018yes.\u2019 And \u201Cno\u201D.",
-       u"He said \"Come here.\" Then 'yes.' And \"no\"."},
+       u"He said \u201CCome here.\u201D Then 'yes.' And \u201Cno\u201D."},
+      {u"\u201EJa\u201C, \u00ABoui\u00BB.", u"\u201EJa\u201C, \u00ABoui\u00BB."},
       // Two quoted sentences in a row keep each closing mark with its own sentence.
       {u"\"One.\" \"Two.\"\r\n\r\n\"Three.\"", u"\"One.\" \"Two.\"\r\n\r\n\"Three.\""},
   };

@@ -66,6 +66,23 @@ TEST(NegationPass, DoSupportBeforeAMainVerb) {
   });
 }
 
+TEST(NegationPass, NegationsThatNeedNoDoOfTheirOwn) {
+  ExpectAfterPass({
+      {"inside brackets without a verb it stays there",
+       R"(de : the/t | waarde : value/n/3 | is lemma=zijn : is/v f2=s tp=31 | false : false/a | ( : (/() | niet : not/d | waar : true/a | ) : )/() | . : ./!!)",
+       "the | value | is | false | ( | not | true | ) | ."},
+      {"geen inside brackets is no",
+       R"(de : the/t | lijst : list/n/3 | ( : (/() | geen : no/t | bestand : file/n/4 | ) : )/() | is lemma=zijn : is/v f2=s tp=31 | leeg : empty/a | . : ./!!)",
+       "the | list | ( | no | file | ) | is | empty | ."},
+      {"a question with its do before the subject: not before the verb",
+       R"(waarom : why/d | "" : does/d | hij : he/n/1 | werkt lemma=werk : work/v tp=31 | niet : not/d | ? : ?/!!)",
+       "why | does | he | not | work | ?"},
+      {"and geen there is no",
+       R"(waarom : why/d | "" : does/d | hij : he/n/1 | ziet lemma=zie : see/v tp=31 | geen : no/t | man : man/n/1 | ? : ?/!!)",
+       "why | does | he | see | no | man | ?"},
+  });
+}
+
 TEST(NegationPass, TheDoSupportWordIsAVerbAndTheNegationIsHandled) {
   ScopedSentence s(R"(hij : he/n/1 | komt lemma=kom : comes/v tp=31 dt=come | niet : not/d + x/d | . : ./!!)", 1);
   NegationPass();

@@ -40,7 +40,13 @@ std::string Render(const TMark* marks) {
         break;
       }
       case kMarkClassLineIndent: std::snprintf(buffer, sizeof buffer, "{I%u}", MarkWord(*m)); break;
-      case kMarkClassQuote: std::snprintf(buffer, sizeof buffer, "{Q%c}", static_cast<char>(MarkWord(*m))); break;
+      case kMarkClassQuote:
+        if (MarkWord(*m) < 0x100) {
+          std::snprintf(buffer, sizeof buffer, "{Q%c}", static_cast<char>(MarkWord(*m)));
+        } else {
+          std::snprintf(buffer, sizeof buffer, "{Q%04X}", MarkWord(*m));
+        }
+        break;
       case kMarkClassWordSpan: std::snprintf(buffer, sizeof buffer, "{S%d}", MarkSpanId(*m)); break;
       default: std::snprintf(buffer, sizeof buffer, "{%u}", m->Class());
     }
@@ -49,9 +55,11 @@ std::string Render(const TMark* marks) {
   return out;
 }
 
-TMark* QuoteMarkOf(char c) {
+TMark* QuoteMarkOf(char c) { return QuoteMarkOfUnit(static_cast<std::uint8_t>(c)); }
+
+TMark* QuoteMarkOfUnit(std::uint16_t unit) {
   TMark* m = NewMark(kMarkClassQuote);
-  SetMarkWord(*m, static_cast<std::uint8_t>(c));
+  SetMarkWord(*m, unit);
   return m;
 }
 

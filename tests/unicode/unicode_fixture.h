@@ -31,6 +31,8 @@ std::unique_ptr<TGlobalMemoryStream> MemoryInput(const std::string& bytes);
 std::string Render(const TMark* marks);
 
 TMark* QuoteMarkOf(char c);
+// A quote mark that keeps a unit wider than a byte (a typographic quote).
+TMark* QuoteMarkOfUnit(std::uint16_t unit);
 TMark* SpanMarkOf(std::int32_t id);
 TMark* ParagraphMarkOf(const ParagraphLayout& layout);
 

@@ -21,7 +21,8 @@ struct ReadCase {
 TEST_F(Reader, DeliversWhatTheLoopNeeds) {
   const ReadCase cases[] = {
       {"escape for a unit without a byte", u"a\u2013b", " a^2013b#"},
-      {"typographic quotes", u"\u201CHi\u201D, \u2018x\u2019", " '{Q\"}Hi'{Q\"}, 'x'#"},
+      {"typographic quotes keep their units", u"\u201CHi\u201D, \u2018x\u2019", " '{Q201C}Hi'{Q201D}, 'x'#"},
+      {"straight and low quotes", u"\"a\" \u201Eb\u201C", " '{Q\"}a'{Q\"} '{Q201E}b'{Q201C}#"},
       {"byte-order mark in memory is text", u"\uFEFFx", " ^FEFFx#"},
       {"the core's signal bytes travel escaped",
        u"x\u0003\u007F"

@@ -32,7 +32,8 @@ TEST_F(RoundTrip, UntranslatedTextComesBackAsItWas) {
       {u"1. one\r\n2. two", u"1. one\r\n2. two"},
       {u"  one\r\n  two", u"  one two"},
       {u"well-\r\nknown", u"wellknown"},
-      {u"\u201CHi\u201D and \u2018so\u2019", u"\"Hi\" and 'so'"},
+      {u"\u201CHi\u201D and \u2018so\u2019", u"\u201CHi\u201D and 'so'"},
+      {u"\u201EHallo\u201C, \u00ABoui\u00BB, \"plain\"", u"\u201EHallo\u201C, \u00ABoui\u00BB, \"plain\""},
       {u"x\u0003y\u007F"
        u"0041",
        u"x\u0003y\u007F"

@@ -20,6 +20,8 @@ struct Part {
 TMark* Span1() { return SpanMarkOf(1); }
 TMark* Span2() { return SpanMarkOf(2); }
 TMark* DoubleQuote() { return QuoteMarkOf('"'); }
+TMark* OpeningQuote() { return QuoteMarkOfUnit(0x201C); }
+TMark* ClosingQuote() { return QuoteMarkOfUnit(0x201D); }
 TMark* NewLine() { return ParagraphMarkOf({0, 0, 0, 0}); }
 
 void WriteParts(TTextWriter& writer, std::initializer_list<Part> parts) {
@@ -114,6 +116,10 @@ TEST_F(Writing, QuotationMarksComeBackAsTheReaderFoundThem) {
   const Case cases[] = {
       {"double quotes", {{"'word'", 4, {Span1, DoubleQuote, DoubleQuote}}}, u"\"word\""},
       {"apostrophes stay", {{"'tis", 4}, {"dogs'", 4}}, u"'tis dogs'"},
+      {"typographic quotes as the reader found them",
+       {{"'word'", 4, {Span1, OpeningQuote, ClosingQuote}}, {"'x", 4, {OpeningQuote}}, {"y'", 4, {ClosingQuote}}},
+       u"\u201Cword\u201D \u201Cx y\u201D"},
+      {"a quote inside a word", {{"van'de'", 4, {OpeningQuote, ClosingQuote}}}, u"van\u201Cde\u201D"},
       {"closing quote kept with a full stop",
        {{"'here", 4, {Span1, DoubleQuote}}, {".'", 4, {DoubleQuote}}},
        u"\"here.\""},
