@@ -118,6 +118,30 @@ void ThatBeforeSubjectRule(long i) {
   }
 }
 
+// Whether the first noun from x on, past adjectives and adverbs, is an
+// English plural ("the available versions").
+bool PluralNounAhead(long x) {
+  while (x < WC() && IsOneOf(GC(x), {"a", "d"})) ++x;
+  return x < WC() && GC(x) == "n" && Form(x) != Lemma(x) && Form(x).EndsWith("s");
+}
+
+// "all" before an article, a demonstrative or a possessive that opens a
+// noun phrase is the determiner, never the pronoun "alles": "all the
+// packages" is "alle pakketten" (Dutch drops the article before a plural;
+// "all the time" is left alone), "all these
+// packages" "al deze pakketten", "all his books" "al zijn boeken".
+void AllBeforeDeterminerRule(long i) {
+  if (!(Form(i) == "all" && Count(i) >= 2 && Has(i, "a") && i < WC() - 1)) return;
+  if (Form(i + 1) == "the" && IsNounPhraseAfter(W(i)) && PluralNounAhead(i + 2)) {
+    Keep(i, 'a');
+    KeepFirst(i + 1);
+    WriteText(i + 1, "*");
+  } else if (IsOneOf(Form(i + 1), {"these", "those", "my", "your", "his", "her", "its", "our", "their"})) {
+    Keep(i, 'a');
+    SetText(i, "al");
+  }
+}
+
 // ---- Group B (each returns whether its entry condition held) ---------------
 
 // "you" addressing several people: "you all", "you both", "you two",
@@ -767,6 +791,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
+  ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
 }
 
 bool PreSelectionGroupB(std::int16_t i) {
