@@ -93,12 +93,16 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
   if (r.Source == 0) {
     name = true;
     const bool capitalisedName = r.Parts[1].GrammarCode == "n" && decoration % 3 != 0;
-    const bool nameAfterArticle = r.Parts[1].GrammarCode.Empty() && a > 1 && GC(a - 1) == "t";
+    const bool nameAfterArticle =
+        (r.Parts[1].GrammarCode.Empty() || r.Parts[1].GrammarCode == "n") && a > 1 && GC(a - 1) == "t";
     return capitalisedName || nameAfterArticle;
   }
   // A known name ("aptitude", a place) is joined with a hyphen as well.
   name = r.NounMark == "n" || r.Mark == "n" || r.Mark == "\xA3";
   if (!(decoration == 0 || (a == 1 && decoration == kDecorationCaseCapitalised))) return false;
+  // One English word: "cup of" ("a cup of coffee": "een kopje koffie")
+  // measures what follows.
+  if (r.Source != 1 || Form(a).Pos(" ") != 0) return false;
   if (Mark(a) == "t" || Form(a) != Lemma(a) || IsFunctionWord(Form(a)) ||
       HasAdjectiveEnding(Form(a), r.Parts[1].Text)) {
     return false;
@@ -116,7 +120,7 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
 bool IsHeadNoun(std::int16_t b) {
   if (!IsWordInSentence(b) || b >= WordCount) return false;
   const TReading& r = ReadingAt(b);
-  if (r.Source <= 0 || DecorationAt(b) != 0 || r.PartsAllocated != 1 || r.Role == "s" || Mark(b) == "t" ||
+  if (r.Source != 1 || Form(b).Pos(" ") != 0 || DecorationAt(b) != 0 || r.PartsAllocated != 1 || r.Role == "s" || Mark(b) == "t" ||
       IsFunctionWord(Form(b))) {
     return false;
   }

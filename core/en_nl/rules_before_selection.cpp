@@ -120,25 +120,32 @@ void ThatBeforeSubjectRule(long i) {
 
 // Whether the first noun from x on, past adjectives and adverbs, is an
 // English plural ("the available versions").
+// A word there that may be such a noun is the noun ("all the books", not
+// "boekt").
 bool PluralNounAhead(long x) {
   while (x < WC() && IsOneOf(GC(x), {"a", "d"})) ++x;
-  return x < WC() && GC(x) == "n" && Form(x) != Lemma(x) && Form(x).EndsWith("s");
+  if (!(x < WC() && Has(x, "n") && Form(x).EndsWith("s") && !Form(x).EndsWith("ss"))) return false;
+  if (Count(x) >= 2) Keep(x, 'n');
+  return true;
 }
 
 // "all" before an article, a demonstrative or a possessive that opens a
 // noun phrase is the determiner, never the pronoun "alles": "all the
 // packages" is "alle pakketten" (Dutch drops the article before a plural;
-// "all the time" is left alone), "all these
+// "all the time" is left alone), "all books" "alle boeken", "all these
 // packages" "al deze pakketten", "all his books" "al zijn boeken".
 void AllBeforeDeterminerRule(long i) {
   if (!(Form(i) == "all" && Count(i) >= 2 && Has(i, "a") && i < WC() - 1)) return;
-  if (Form(i + 1) == "the" && IsNounPhraseAfter(W(i)) && PluralNounAhead(i + 2)) {
+  if (Form(i + 1) == "the" && PluralNounAhead(i + 2) && IsNounPhraseAfter(W(i))) {
     Keep(i, 'a');
     KeepFirst(i + 1);
     WriteText(i + 1, "*");
   } else if (IsOneOf(Form(i + 1), {"these", "those", "my", "your", "his", "her", "its", "our", "their"})) {
+    PluralNounAhead(i + 2);
     Keep(i, 'a');
     SetText(i, "al");
+  } else if (!IsOneOf(GC(i + 1), {"t", "p", "v"}) && PluralNounAhead(i + 1)) {
+    Keep(i, 'a');
   }
 }
 

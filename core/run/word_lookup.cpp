@@ -127,6 +127,14 @@ void MakeUnknownWordReading(int d) {
     part.GrammarCode = "a";
     part.OriginalClassCode = '\x02';
     part.ClassCode = '\x02';
+  } else if (Direction == kEnglishToDutch && Frame.Prefix == ' ' && d % 3 == 0 && Loop.PendingTokens[1].Pos("-") > 1 &&
+             Loop.PendingTokens[1].Pos("/") == 0) {
+    // A name kept whole ("safe-upgrade", "mail-transport-agent") is a noun,
+    // the object of "Run" or "than" like any name.
+    part.OriginalGrammarCode = "n";
+    part.GrammarCode = "n";
+    part.OriginalClassCode = "1";
+    part.ClassCode = "1";
   } else if (WordCount >= 1 && Loop.PendingTokens[1].Pos("-") == 0) {
     const TTranslationPart& previous = PartAt(WordCount, 1);
     const bool afterArticleOrNoun =
