@@ -144,7 +144,7 @@ void AllBeforeDeterminerRule(long i) {
     PluralNounAhead(i + 2);
     Keep(i, 'a');
     SetText(i, "al");
-  } else if (!IsOneOf(GC(i + 1), {"t", "p", "v"}) && PluralNounAhead(i + 1)) {
+  } else if (!IsOneOf(GC(i + 1), {"t", "p"}) && PluralNounAhead(i + 1)) {
     Keep(i, 'a');
   }
 }
