@@ -1,8 +1,10 @@
 """Every line of the curated senses file is present in the built general
-dictionary (the English-to-Dutch source the build generated), ranked before
-every translation of its reading that the senses file does not name.
+dictionaries (the sources the build generated), ranked before every
+translation of its reading that the senses file does not name: a "sense"
+line in the English-to-Dutch one, a "dutch" line in the Dutch-to-English one.
 
     BUILT_EH=build/data/dictionaries/gen_EH.src \\
+    BUILT_HE=build/data/dictionaries/gen_HE.src \\
     SENSES=data/dictionaries/gen_senses.src python3 -m unittest test_built_senses
 """
 import os
@@ -10,11 +12,11 @@ import re
 import unittest
 
 
-def read_senses(path):
+def read_senses(path, kind="sense"):
     senses = []
     with open(path, encoding="utf-8") as f:
         for line in f:
-            m = re.match(r"^sense\s+(.+?)\s*=\s*(.+?)\s*$", line.split("# ")[0].rstrip())
+            m = re.match(r"^" + kind + r"\s+(.+?)\s*=\s*(.+?)\s*$", line.split("# ")[0].rstrip())
             if m:
                 senses.append((m.group(1), m.group(2)))
     return senses
@@ -89,6 +91,29 @@ class BuiltSenses(unittest.TestCase):
             if not placed:
                 problems.append(f"sense {english} = {dutch}")
         self.assertEqual(problems, [], "senses missing from the built dictionary or ranked after the word lists")
+
+    def test_every_dutch_sense_is_first_among_its_words_translations(self):
+        built, senses_path = os.environ.get("BUILT_HE"), os.environ.get("SENSES")
+        if not built or not senses_path:
+            self.skipTest("BUILT_HE and SENSES name the built source and the senses file")
+        entries = read_entries(built)
+        senses = read_senses(senses_path, "dutch")
+        named = {}
+        for dutch, english in senses:
+            named.setdefault(dutch, []).append(english)
+        problems = []
+        for dutch, english in senses:
+            # The key is the Dutch word, or the stem a verb is stored by; only
+            # other senses of the same Dutch word may come before it.
+            placed = False
+            for key in (k for k in entries if translates(k, dutch)):
+                for reading in entries[key]:
+                    texts = [t for e, t in reading if e == ""]
+                    if english in texts and all(t in named[dutch] for t in texts[:texts.index(english)]):
+                        placed = True
+            if not placed:
+                problems.append(f"dutch {dutch} = {english}")
+        self.assertEqual(problems, [], "Dutch senses missing from the built dictionary or not first")
 
 
 if __name__ == "__main__":

@@ -404,6 +404,7 @@ class Pair:
     order: int
     directions: set = field(default_factory=set)
     curated_order: int = -1  # the line's place in the senses file
+    dutch_order: int = -1  # the place of its "dutch" line in the senses file
 
 
 def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts, is_english_word=None) -> list[Pair]:
@@ -483,18 +484,27 @@ def rank(p: Pair, frequency=None, senses_order=False):
     # of the English word), then as first met. With SENSES_ORDER (the English
     # keys) the curated senses keep the senses file's order: of "correct =
     # corrigeren" and "correct = correct", the verb's reading comes first.
+    # The Dutch keys (no SENSES_ORDER) put a Dutch sense ("dutch" line) before
+    # an English one: it names the Dutch word's own first translation.
     if senses_order and "curated" in p.directions:
-        return (False, False, 0, 0, p.curated_order)
+        return (0, False, 0, 0, p.curated_order)
+    if not senses_order and "curated-nl" in p.directions:
+        return (0, False, 0, 0, p.dutch_order)
     freq = frequency(p.english) if frequency else 0
-    return ("curated" not in p.directions, len(p.directions - {"curated"}) < 2, p.sense, -freq, p.order)
+    curated = 1 if "curated" in p.directions else 2
+    return (curated, len(p.directions - {"curated", "curated-nl"}) < 2, p.sense, -freq, p.order)
 
 
-def read_senses(path: str, leave: set | None = None) -> tuple[list, set]:
+def read_senses(path: str, leave: set | None = None, dutch: list | None = None) -> tuple[list, set]:
     """The curated senses file: "sense ENGLISH = DUTCH" lines (a frequent
-    sense the word lists get wrong or rank low), "zijn DUTCH-INFINITIVE"
-    lines (a verb whose perfect takes "zijn") and "leave WORD" lines (a word
-    that gets no generated key in either direction: a name the lists give a
-    sense of its own, which must stay a name); LEAVE receives the last."""
+    sense the word lists get wrong or rank low), "dutch DUTCH = ENGLISH"
+    lines (the same for the Dutch-to-English dictionary alone: the English
+    word comes first among the Dutch word's translations, the English keys
+    stay as they are), "zijn DUTCH-INFINITIVE" lines (a verb whose perfect
+    takes "zijn") and "leave WORD" lines (a word that gets no generated key
+    in either direction: a name the lists give a sense of its own, which must
+    stay a name); LEAVE receives the last, DUTCH the "dutch" lines as
+    (ENGLISH, DUTCH) pairs."""
     senses, zijn = [], set()
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -502,11 +512,14 @@ def read_senses(path: str, leave: set | None = None) -> tuple[list, set]:
             if not line or line.startswith("#"):
                 continue
             kind, _, rest = line.partition(" ")
-            if kind == "sense" and "=" in rest:
-                english, _, dutch = rest.partition("=")
-                english, dutch = english.strip(), dutch.strip()
-                if english and dutch:
-                    senses.append((english, dutch))
+            if kind in ("sense", "dutch") and "=" in rest:
+                left, _, right = rest.partition("=")
+                left, right = left.strip(), right.strip()
+                if left and right:
+                    if kind == "sense":
+                        senses.append((left, right))
+                    elif dutch is not None:
+                        dutch.append((right, left))
                     continue
             elif kind == "zijn" and rest.strip():
                 zijn.add(rest.strip())
@@ -515,7 +528,8 @@ def read_senses(path: str, leave: set | None = None) -> tuple[list, set]:
                 if leave is not None:
                     leave.add(dictbuild_key(rest.strip()))
                 continue
-            raise ValueError(f"{path}:{number}: expected \"sense ENGLISH = DUTCH\", \"zijn VERB\" or \"leave WORD\"")
+            raise ValueError(f"{path}:{number}: expected \"sense ENGLISH = DUTCH\", \"dutch DUTCH = ENGLISH\", "
+                             f"\"zijn VERB\" or \"leave WORD\"")
     return senses, zijn
 
 
@@ -537,6 +551,29 @@ def apply_senses(pairs: list, senses: list, counts: Counts) -> list:
         if "curated" not in p.directions:
             p.curated_order = number
         p.directions.add("curated")
+    return pairs
+
+
+def apply_dutch_senses(pairs: list, senses: list, counts: Counts) -> list:
+    """Marks the Dutch-to-English senses ("dutch" lines), adding the pairs
+    the lists lack: such a pair ranks first among the Dutch word's
+    translations and, when only the senses file gives it, never reaches an
+    English key."""
+    by_key = {(p.english, p.dutch): p for p in pairs}
+    order = len(pairs)
+    for number, (english, dutch) in enumerate(senses):
+        p = by_key.get((english, dutch))
+        if p is None:
+            p = Pair(english, dutch, 1, order)
+            order += 1
+            pairs.append(p)
+            by_key[(english, dutch)] = p
+            counts.repaired["Dutch sense added"] += 1
+        else:
+            counts.repaired["Dutch sense ranked first"] += 1
+        if "curated-nl" not in p.directions:
+            p.dutch_order = number
+        p.directions.add("curated-nl")
     return pairs
 
 
@@ -631,6 +668,8 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         return bool(coded) and all(c.by_spelling for c in coded), rank(p, senses_order=True)
 
     for p in sorted(pairs, key=by_spelling_last):
+        if not p.directions - {"curated-nl"}:
+            continue  # a Dutch sense alone: no English key
         words = p.english.split(" ")
         english_inflected = False
         if len(words) == 1 and wordnet is not None:
@@ -871,7 +910,9 @@ def drop_separable_alternatives(keys: dict, counts: Counts):
 
 
 def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None,
-                left_keys=None) -> str:
+                left_keys=None, missing_senses=None) -> str:
+    """MISSING_SENSES, when given, receives each Dutch sense ("dutch" line)
+    that did not become a translation, with the reason."""
     keys: dict = collections.OrderedDict()
     additions: dict = collections.OrderedDict()  # curated key -> readings added after its own
     frequency = (lambda w: wordnet.senses.get(w.lower(), 0)) if wordnet is not None else None
@@ -881,24 +922,32 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         return (" " in p.english and english_noun_phrase(p.english, wordnet)
                 and p.english.lower() not in wordnet.classes), rank(p, frequency)
 
+    placed = set()
+    reasons = {}
+
+    def left(p: Pair, reason: str):
+        counts.left_out[reason] += 1
+        if "curated-nl" in p.directions:
+            reasons.setdefault((p.english, p.dutch), reason)
+
     for p in sorted(pairs, key=phrase_last):
         if " " in p.dutch:
-            counts.left_out["HE: Dutch phrase (codes of its words not derived)"] += 1
+            left(p, "HE: Dutch phrase (codes of its words not derived)")
             continue
         coded = lexicon.lookup(p.dutch)
         if not coded:
-            counts.left_out["HE: Dutch word without codes in the lexicon"] += 1
+            left(p, "HE: Dutch word without codes in the lexicon")
             continue
         noun_phrase = " " in p.english and english_noun_phrase(p.english, wordnet)
         if " " in p.english and not noun_phrase and (wordnet is None or p.english.lower() not in wordnet.classes):
-            counts.left_out["HE: English phrase (word classes of its words not derived)"] += 1
+            left(p, "HE: English phrase (word classes of its words not derived)")
             continue
         if noun_phrase and p.english.lower() not in wordnet.classes:
             # A compound noun ("achterwiel": rear wheel) translated by a noun
             # with its modifiers: one translation text, the Dutch noun's codes.
             coded = [c for c in coded if c.grammar == "n" and not c.lemma]
             if not coded:
-                counts.left_out["HE: English noun phrase for a Dutch word that is no noun"] += 1
+                left(p, "HE: English noun phrase for a Dutch word that is no noun")
                 continue
             counts.repaired["HE: English noun phrase as one translation of a Dutch noun"] += 1
         # An English phrase WordNet holds as one word ("source code") is one
@@ -914,14 +963,14 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if not english_inflected:
             base = [c for c in coded if not c.lemma]
             if not base:
-                counts.left_out["HE: inflected Dutch form paired with an English lemma"] += 1
+                left(p, "HE: inflected Dutch form paired with an English lemma")
                 continue
             coded = base
         classes = english_classes(english, wordnet)
         if classes:
             fitting = fit_classes(coded, classes, counts)
             if not fitting:
-                counts.left_out["HE: word classes of the pair do not agree (WordNet)"] += 1
+                left(p, "HE: word classes of the pair do not agree (WordNet)")
                 continue
             coded = fitting
         for c in coded:
@@ -933,24 +982,30 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                     # particle it lacks, is added after them ("pas" only
                     # [d] gains the verb of "aanpassen").
                     if not adds_to_curated(curated.readings.get(key, []), c.he_codes):
-                        counts.left_out["HE: key held by the curated source"] += 1
+                        left(p, "HE: key held by the curated source")
                         continue
                     target = additions
                 if key in (left_keys or ()):
-                    counts.left_out["HE: key the senses file leaves out"] += 1
+                    left(p, "HE: key the senses file leaves out")
                     continue
                 if not text_ok(english) or not text_ok(key) or len(key.encode("cp1252")) > MAX_KEY_BYTES:
-                    counts.left_out["HE: text over 29 bytes"] += 1
+                    left(p, "HE: text over 29 bytes")
                     continue
                 readings = target.setdefault(key, collections.OrderedDict())
                 r = readings.setdefault(c.he_codes, Reading(c.he_codes))
                 line = f"{quote(english)} [{english_codes(c)}]"
                 if line in r.translations:
+                    placed.add((p.english, p.dutch))
                     continue
                 if len(r.translations) >= MAX_TRANSLATIONS:
-                    counts.left_out["HE: over four translations for the reading"] += 1
+                    left(p, "HE: over four translations for the reading")
                     continue
                 r.translations.append(line)
+                placed.add((p.english, p.dutch))
+    if missing_senses is not None:
+        for p in pairs:
+            if "curated-nl" in p.directions and (p.english, p.dutch) not in placed:
+                missing_senses[(p.english, p.dutch)] = reasons.get((p.english, p.dutch), "no Dutch key took it")
     append_to_curated(curated, additions, counts)
     return write_records(keys, "HE", counts, stats, reading_codes=lambda r: r.codes)
 
@@ -1214,8 +1269,10 @@ def main(argv=None) -> int:
     is_english_word = (lambda w: w.lower() in wordnet.classes or wordnet.lemma(w) != w.lower()) if wordnet else None
     pairs = collect_pairs(eng_nld, nld_eng, counts, is_english_word)
     left_keys: set = set()
-    senses, zijn_verbs = read_senses(args.senses, left_keys) if args.senses else ([], set())
+    dutch_senses: list = []
+    senses, zijn_verbs = read_senses(args.senses, left_keys, dutch_senses) if args.senses else ([], set())
     apply_senses(pairs, senses, counts)
+    apply_dutch_senses(pairs, dutch_senses, counts)
 
     morph_stats = collections.Counter()
     if args.apertium:
@@ -1236,7 +1293,12 @@ def main(argv=None) -> int:
         for e in sense_errors:
             print(f"{args.senses}: {e}", file=sys.stderr)
         return 1
-    he = generate_he(pairs, lexicon, curated_he, counts, stats_he, wordnet, left_keys)
+    missing_dutch: dict = {}
+    he = generate_he(pairs, lexicon, curated_he, counts, stats_he, wordnet, left_keys, missing_dutch)
+    if missing_dutch:
+        for (english, dutch), reason in sorted(missing_dutch.items()):
+            print(f"{args.senses}: dutch {dutch} = {english}: not in the built dictionary ({reason})", file=sys.stderr)
+        return 1
     for path, curated, generated in ((args.out_eh, curated_eh, eh), (args.out_he, curated_he, he)):
         tmp = path + ".tmp"
         with open(tmp, "w", encoding="utf-8") as f:
@@ -1249,6 +1311,7 @@ def main(argv=None) -> int:
              f"  lexicon: {len(lexicon.by_lemma)} coded Dutch words",
              f"  WordNet: {len(wordnet.classes) if wordnet else 0} English lemmas",
              f"  curated senses: {len(senses)}, zijn-verbs: {len(zijn_verbs)}",
+             f"  Dutch senses: {len(dutch_senses)}",
              f"  generation time: {time.monotonic() - started:.1f} s",
              f"  gen_EH: curated keys {len(curated_eh.keys)}, generated keys {stats_eh['generated keys']}",
              f"  gen_HE: curated keys {len(curated_he.keys)}, generated keys {stats_he['generated keys']}"]

@@ -379,7 +379,11 @@ def adjective_codes(lemma: str, attributive: str | None, comparative: str | None
         base = attributive[:-1]
         if base != lemma:
             found = find_record(lemma, {1: base}, records, forms_only=(1,))
-            if found is None:
+            if found is None and comparative is None and superlative is None:
+                # No degrees and an inflected form no record gives
+                # ("financiële"): the word keeps its key for its base form.
+                attributive = None
+            elif found is None:
                 counts["Dutch adjective with an irregular inflected form"] += 1
                 return None
     stem_before_ending = attributive[:-1] if attributive and attributive.endswith("e") else lemma
@@ -630,9 +634,12 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
                 elif rest == ("pp",):
                     v.setdefault("participle", surface)
             elif t[0] == "adj":
-                kind = "attr" if t[1:3] == ("sint", "attr") and len(t) == 3 else \
+                # The inflected attributive form: "grote" (groot, which has
+                # degrees); "totale" (totaal, which has none) is kept apart,
+                # out of the measurements of the spelling rules.
+                kind = "attr" if t[1:] == ("sint", "attr") else "attr_plain" if t[1:] == ("attr",) else \
                     "comp" if "comp" in t and "pred" in t else "sup" if "sup" in t and "pred" in t and "nt" in t else None
-                if kind and (kind != "attr" or surface != a.lemma):
+                if kind and (kind not in ("attr", "attr_plain") or surface != a.lemma):
                     adjectives[a.lemma].setdefault(kind, surface)
                 if surface == a.lemma:
                     adjectives[a.lemma].setdefault("base", surface)
@@ -850,7 +857,8 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
                         counts.update(scratch)
             if lemma in adjectives and "base" in adjectives[lemma]:
                 a = adjectives[lemma]
-                add(word, adjective_codes(lemma, a.get("attr"), a.get("comp"), a.get("sup"), records, counts),
+                add(word, adjective_codes(lemma, a.get("attr", a.get("attr_plain")), a.get("comp"), a.get("sup"), records,
+                                          counts),
                     "adjectives (apertium forms)", lemma)
             if lemma in adverbs:
                 add(word, DutchWord(lemma, lemma, "d", [lemma]), "adverbs (apertium)", lemma)
