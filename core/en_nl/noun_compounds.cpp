@@ -93,8 +93,10 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
   if (r.Source == 0) {
     name = true;
     const bool capitalisedName = r.Parts[1].GrammarCode == "n" && decoration % 3 != 0;
-    const bool nameAfterArticle =
-        (r.Parts[1].GrammarCode.Empty() || r.Parts[1].GrammarCode == "n") && a > 1 && GC(a - 1) == "t";
+    // (A word typed small with an adjective's ending, "the predefined cost",
+    // is rather an adjective no dictionary knows.)
+    const bool nameAfterArticle = (r.Parts[1].GrammarCode.Empty() || r.Parts[1].GrammarCode == "n") && a > 1 &&
+                                  GC(a - 1) == "t" && !HasAdjectiveEnding(Form(a), {});
     return capitalisedName || nameAfterArticle;
   }
   // A known name ("aptitude", a place) is joined with a hyphen as well.
