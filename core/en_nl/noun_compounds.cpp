@@ -37,7 +37,7 @@ char PlainVowel(char c) {
 // Two vowels that Dutch reads as one sound when they meet.
 bool VowelsClash(char last, char first) {
   static constexpr std::array<std::string_view, 15> kOneSound{"aa", "ae", "ai", "au", "ee", "ei", "eu", "ie",
-                                                             "ii", "oe", "oi", "oo", "ou", "ui", "uu"};
+                                                              "ii", "oe", "oi", "oo", "ou", "ui", "uu"};
   const char a = PlainVowel(last);
   const char b = PlainVowel(first);
   if (a == 0 || b == 0) return false;
@@ -51,13 +51,14 @@ bool VowelsClash(char last, char first) {
 // Pronouns and determiners stand as nouns in the dictionary ("she" zij,
 // "that" dat) but are never part of a compound.
 bool IsFunctionWord(const ShortString<40>& form) {
-  return IsOneOf(form, {"that",     "this",    "these",    "those",      "it",      "he",      "she",     "they",
-                        "we",       "you",     "i",        "him",        "her",     "them",    "us",      "me",
-                        "one",      "ones",    "which",    "who",        "whom",    "what",    "something",
-                        "anything", "nothing", "everything", "someone",  "anyone",  "everyone", "nobody",
-                        "somebody", "anybody", "everybody", "none",      "all",     "each",    "both",
-                        "either",   "neither", "other",    "others",     "another", "there",   "here",
-                        "itself",   "himself", "herself",  "themselves", "yourself", "myself", "ourselves"});
+  return IsOneOf(form,
+                 {"that",      "this",       "these",    "those",  "it",       "he",      "she",       "they",
+                  "we",        "you",        "i",        "him",    "her",      "them",    "us",        "me",
+                  "one",       "ones",       "which",    "who",    "whom",     "what",    "something", "anything",
+                  "nothing",   "everything", "someone",  "anyone", "everyone", "nobody",  "somebody",  "anybody",
+                  "everybody", "none",       "all",      "each",   "both",     "either",  "neither",   "other",
+                  "others",    "another",    "there",    "here",   "itself",   "himself", "herself",   "themselves",
+                  "yourself",  "myself",     "ourselves"});
 }
 
 // A word with the ending of an adjective or a participle qualifies the next
@@ -122,8 +123,8 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
 bool IsHeadNoun(std::int16_t b) {
   if (!IsWordInSentence(b) || b >= WordCount) return false;
   const TReading& r = ReadingAt(b);
-  if (r.Source != 1 || Form(b).Pos(" ") != 0 || DecorationAt(b) != 0 || r.PartsAllocated != 1 || r.Role == "s" || Mark(b) == "t" ||
-      IsFunctionWord(Form(b))) {
+  if (r.Source != 1 || Form(b).Pos(" ") != 0 || DecorationAt(b) != 0 || r.PartsAllocated != 1 || r.Role == "s" ||
+      Mark(b) == "t" || IsFunctionWord(Form(b))) {
     return false;
   }
   const TTranslationPart& p = r.Parts[1];
@@ -177,9 +178,9 @@ std::string JoinDutchCompound(std::string_view modifier, std::string_view head, 
   if (modifier.empty() || head.empty()) return joined + std::string(head);
   // The linking "s" after the suffixes that always take it:
   // "afhankelijkheidsketen", "ontwikkelingsversie", "universiteitsbibliotheek".
-  const bool linkingS = !modifierIsName && (modifier.ends_with("heid") || modifier.ends_with("schap") ||
-                                            modifier.ends_with("teit") ||
-                                            (modifier.size() >= 6 && modifier.ends_with("ing")));
+  const bool linkingS =
+      !modifierIsName && (modifier.ends_with("heid") || modifier.ends_with("schap") || modifier.ends_with("teit") ||
+                          (modifier.size() >= 6 && modifier.ends_with("ing")));
   if (linkingS) {
     joined += 's';
   } else if (modifierIsName || VowelsClash(modifier.back(), head.front())) {

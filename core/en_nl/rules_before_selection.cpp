@@ -303,8 +303,8 @@ void VerbAfterModalRule(long i) {
   while (j < WC() && IsWordBetweenModalAndVerb(j)) ++j;
   // A word no dictionary knows, typed small, after the modal is its verb:
   // "the packages will linger" is the future, not "willen".
-  const bool unknownVerb = j < WC() && ReadingAt(j).Source == 0 && DecorationAt(j) == 0 && !IsCode(GC(j), 'a') &&
-                           Form(j).Pos("-") == 0;
+  const bool unknownVerb =
+      j < WC() && ReadingAt(j).Source == 0 && DecorationAt(j) == 0 && !IsCode(GC(j), 'a') && Form(j).Pos("-") == 0;
   if (unknownVerb && Count(i) >= 2 && Has(i, "v")) {
     KeepVerbReadingsOfKind(W(i), 'm');
     return;

@@ -193,8 +193,8 @@ bool IsUnlistedName(int decoration) {
   const bool letterName =
       Direction == kEnglishToDutch && Loop.PendingTokens[1].Length() == 1 && !(Loop.PendingTokens[1] == "i");
   if (CandidateReadings->Source != 1 || (Loop.PendingTokens[1].Length() < 3 && !letterName) ||
-      Loop.PendingTokens[1] == "uw" ||
-      IsReferenceWord(Loop.PendingTokens[1].view()) || IsCaptionWord(Loop.PendingTokens[1].view())) {
+      Loop.PendingTokens[1] == "uw" || IsReferenceWord(Loop.PendingTokens[1].view()) ||
+      IsCaptionWord(Loop.PendingTokens[1].view())) {
     return false;
   }
   const TReading& previous = ReadingAt(WordCount);

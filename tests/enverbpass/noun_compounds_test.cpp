@@ -35,7 +35,7 @@ TEST(DutchCompoundSpelling, JoinsWithAHyphenOnlyWhereDutchWritesOne) {
       {"afhankelijkheid", "keten", false, "afhankelijkheidsketen"},  // the linking "s"
       {"ontwikkeling", "versie", false, "ontwikkelingsversie"},
       {"prioriteit", "niveau", false, "prioriteitsniveau"},
-      {"ring", "weg", false, "ringweg"},  // too short to be the suffix -ing
+      {"ring", "weg", false, "ringweg"},              // too short to be the suffix -ing
       {"Debian", "archief", true, "Debian-archief"},  // a name keeps its own spelling
       {"aptitude", "pakket", true, "aptitude-pakket"},
   };
