@@ -628,8 +628,10 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   if (IsOneOf(Mark(s + 1), {kPlaceMark, "t", "o"})) return;
   // A personal pronoun takes none: "zonder het te lezen".
   if (IsOneOf(Form(s + 1), {"it", "them", "him", "her", "me", "us", "you"})) return;
-  // A capitalised word no dictionary knows is a name: "van Peter".
-  if (ReadingAt(s + 1).Source == 0 && DecorationAt(s + 1) % 3 != 0) return;
+  // A word no dictionary knows is a name: "van Peter", "door safe-upgrade";
+  // so is the noun a capitalised one names: "met pakket B".
+  if (ReadingAt(s + 1).Source == 0) return;
+  if (s + 2 < WordCount && ReadingAt(s + 2).Source == 0 && DecorationAt(s + 2) % 3 != 0) return;
   const std::size_t blank = Form(s).Pos(" ");
   if (blank != 0 && Form(s).view().substr(blank) == "a") return;
   const auto next = W(s + 1);

@@ -141,6 +141,37 @@ void ThatBeforeSubjectRule(long i) {
   }
 }
 
+// Whether the first noun from x on, past adjectives and adverbs, is an
+// English plural ("the available versions").
+// A word there that may be such a noun is the noun ("all the books", not
+// "boekt").
+bool PluralNounAhead(long x) {
+  while (x < WC() && IsOneOf(GC(x), {"a", "d"})) ++x;
+  if (!(x < WC() && Has(x, "n") && Form(x).EndsWith("s") && !Form(x).EndsWith("ss"))) return false;
+  if (Count(x) >= 2) Keep(x, 'n');
+  return true;
+}
+
+// "all" before an article, a demonstrative or a possessive that opens a
+// noun phrase is the determiner, never the pronoun "alles": "all the
+// packages" is "alle pakketten" (Dutch drops the article before a plural;
+// "all the time" is left alone), "all books" "alle boeken", "all these
+// packages" "al deze pakketten", "all his books" "al zijn boeken".
+void AllBeforeDeterminerRule(long i) {
+  if (!(Form(i) == "all" && Count(i) >= 2 && Has(i, "a") && i < WC() - 1)) return;
+  if (Form(i + 1) == "the" && PluralNounAhead(i + 2) && IsNounPhraseAfter(W(i))) {
+    Keep(i, 'a');
+    KeepFirst(i + 1);
+    WriteText(i + 1, "*");
+  } else if (IsOneOf(Form(i + 1), {"these", "those", "my", "your", "his", "her", "its", "our", "their"})) {
+    PluralNounAhead(i + 2);
+    Keep(i, 'a');
+    SetText(i, "al");
+  } else if (!IsOneOf(GC(i + 1), {"t", "p"}) && PluralNounAhead(i + 1)) {
+    Keep(i, 'a');
+  }
+}
+
 // ---- Group B (each returns whether its entry condition held) ---------------
 
 // "you" addressing several people: "you all", "you both", "you two",
@@ -293,6 +324,14 @@ void VerbAfterModalRule(long i) {
   }
   long j = i + 1;
   while (j < WC() && IsWordBetweenModalAndVerb(j)) ++j;
+  // A word no dictionary knows, typed small, after the modal is its verb:
+  // "the packages will linger" is the future, not "willen".
+  const bool unknownVerb =
+      j < WC() && ReadingAt(j).Source == 0 && DecorationAt(j) == 0 && !IsCode(GC(j), 'a') && Form(j).Pos("-") == 0;
+  if (unknownVerb && Count(i) >= 2 && Has(i, "v")) {
+    KeepVerbReadingsOfKind(W(i), 'm');
+    return;
+  }
   if (!(j < WC() && Has(j, "v"))) return;
   if (Count(j) >= 2) Keep(j, 'v');
   if (Count(i) >= 2 && Has(i, "v")) KeepVerbReadingsOfKind(W(i), 'm');
@@ -807,6 +846,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
+  ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
 }
 
 bool PreSelectionGroupB(std::int16_t i) {

@@ -7,6 +7,7 @@
 #include "core/en_nl/verb_group_rules.h"
 #include "core/dictionary/context_state.h"
 #include "core/en_nl/entry_points.h"
+#include "core/en_nl/noun_compounds.h"
 #include "core/model/cursor.h"
 #include "core/model/english_morphology.h"
 #include "core/model/grammar_access.h"
@@ -766,6 +767,7 @@ void EnglishVerbGroupPass() {
   ZR_RULE("verb-groups/to-must", ToMustRule());
   ZR_RULE("verb-groups/prefer-noun-readings", PreferNounReadingsPass());
   ZR_RULE("verb-groups/relatives", EnglishRelativeRules());
+  ZR_RULE("verb-groups/noun-compounds", EnglishNounCompoundPass());
   ZR_RULE("verb-groups/noun-group-walk", NounGroupWalk());
   ZR_RULE("verb-groups/participle-sweep", ParticipleSweep());
   ZR_RULE("verb-groups/verb-group-rules", EnglishVerbGroupRules());

@@ -249,6 +249,27 @@ bool InsertWord(std::int16_t a) {
   return true;
 }
 
+void RemoveWord(std::int16_t a) {
+  CheckPosition("removed word position", a, 1, WordCount);
+  TWordSlot& gone = Sentence[a];
+  TMark* marks = nullptr;
+  for (int i = 1; i <= 8; ++i) AppendMarks(marks, gone.Marks[i]);
+  if (marks != nullptr) {
+    if (a < WordCount) {
+      AppendMarks(marks, Sentence[a + 1].Marks[1]);
+      Sentence[a + 1].Marks[1] = marks;
+    } else if (a > 1) {
+      AppendMarks(Sentence[a - 1].Marks[8], marks);
+    } else {
+      FreeMarkList(marks);
+    }
+  }
+  FreeReadingChain(gone.FirstReading);
+  for (long i = a; i < WordCount; ++i) Sentence[i] = Sentence[i + 1];
+  Sentence[WordCount] = TWordSlot{};
+  --WordCount;
+}
+
 void MoveWordAfter(std::int16_t a, std::int16_t b) {
   if (!(a < b - 1)) return;
   CheckPosition("moved word position", b, 2, WordCount);

@@ -26,6 +26,12 @@ void MoveWordAfter(std::int16_t a, std::int16_t b);
 // Moves word b to position a - 1 when b < a - 1; otherwise nothing happens.
 void MoveWordBefore(std::int16_t a, std::int16_t b);
 
+// Takes word a out of the sentence (its readings freed, the words after it
+// moving one place to the front). Its format marks go, in their order, in
+// front of the next word's first list (after the word before it when a is
+// the last word), so no mark is lost.
+void RemoveWord(std::int16_t a);
+
 // Sets the eight mark lists of word a to empty without freeing them.
 void ClearWordMarks(std::int16_t a);
 

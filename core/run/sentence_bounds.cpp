@@ -247,6 +247,16 @@ bool MakeSpecialTokenReading() {
     SetOwnReading(MakeOwnReading(token, token, "**"));
     return true;
   }
+  // A question mark typed as a key (the only way "?" becomes a token of its
+  // own) is written as typed with the blank before it, like a path or an
+  // option.
+  if (token == "?") {
+    TReading* reading = MakeOwnReading(token, token, "d");
+    KeepSourceSpacing(reading, Loop.TokenSpacing[k]);
+    KeepVerbatim(reading);
+    SetOwnReading(reading);
+    return true;
+  }
   if (Direction == kEnglishToDutch && token == "'") {
     // A quotation mark standing alone (before an element kept as typed, as
     // in ", “<code>x</code>") keeps the blank before it, as typed.

@@ -105,6 +105,34 @@ bool QuestionMarkBelongsToToken() {
   return belongs;
 }
 
+// A question mark typed as a key ("press ? to display the help", "op ?
+// drukken"): a blank before it, and after it a comma, full stop, colon,
+// semicolon or closing bracket, or a blank and then a word in lower case or a
+// number. A question that ends a sentence has its mark right after its last
+// word, and the next sentence starts with a capital. Called when the
+// character after the mark was looked at and put back
+// (QuestionMarkBelongsToToken); what is looked at further is put back too,
+// and the marks read on the way wait in Loop.MarksAfterStop, where the look
+// at the first character left its own.
+bool QuestionMarkIsKey() {
+  if (Loop.TokenInProgress || !Loop.BlankSeen || (WordCount == 0 && Loop.TokenCount == 0) || Loop.PushBack.empty()) {
+    return false;
+  }
+  const std::uint8_t after = Loop.PushBack.Byte(1);
+  if (after == ',' || after == '.' || after == ';' || after == ':' || after == ')') return true;
+  if (!(after == ' ' || after == 9 || after == 10 || after == 13)) return false;
+  // The character after that blank, read through the marks before it.
+  std::uint8_t next = 0;
+  if (Loop.PushBack.Length() >= 2) {
+    next = Loop.PushBack.Byte(2);
+  } else {
+    const std::uint8_t blank = TakePushedBack();
+    next = ReadLoopChar(MarkHolder::Reading, &Loop.MarksAfterStop);
+    PushBackFront(std::string{static_cast<char>(blank), static_cast<char>(next)});
+  }
+  return IsAsciiLower(next) || (next >= '0' && next <= '9');
+}
+
 // A break character was read: a blank, tab or line end is noted for what
 // follows; any other one is a punctuation mark (or a text end) and takes the
 // next number.
@@ -407,7 +435,16 @@ bool ProcessNextCharacter() {
   // 2
   bool stopBelongs = false;
   if (Loop.CurrentChar == '.') stopBelongs = FullStopBelongsToToken();
-  if (Loop.CurrentChar == '?') stopBelongs = QuestionMarkBelongsToToken();
+  // The marks read after a question mark typed as a key go with it.
+  TMark* keyMarks = nullptr;
+  if (Loop.CurrentChar == '?') {
+    stopBelongs = QuestionMarkBelongsToToken();
+    if (!stopBelongs && QuestionMarkIsKey()) {
+      stopBelongs = true;
+      keyMarks = Loop.MarksAfterStop;
+      Loop.MarksAfterStop = nullptr;
+    }
+  }
   // 3
   if (Loop.CurrentChar == kEndOfText) Loop.EndOfInput = true;
   // 4
@@ -426,6 +463,7 @@ bool ProcessNextCharacter() {
       return false;
     }
     AppendTokenChar(Loop.CurrentChar);
+    HoldMarks(keyMarks, MarkHolder::Reading);
     return false;
   }
   // 5

@@ -127,6 +127,14 @@ void MakeUnknownWordReading(int d) {
     part.GrammarCode = "a";
     part.OriginalClassCode = '\x02';
     part.ClassCode = '\x02';
+  } else if (Direction == kEnglishToDutch && Frame.Prefix == ' ' && d % 3 == 0 && Loop.PendingTokens[1].Pos("-") > 1 &&
+             Loop.PendingTokens[1].Pos("/") == 0) {
+    // A name kept whole ("safe-upgrade", "mail-transport-agent") is a noun,
+    // the object of "Run" or "than" like any name.
+    part.OriginalGrammarCode = "n";
+    part.GrammarCode = "n";
+    part.OriginalClassCode = "1";
+    part.ClassCode = "1";
   } else if (WordCount >= 1 && Loop.PendingTokens[1].Pos("-") == 0) {
     const TTranslationPart& previous = PartAt(WordCount, 1);
     const bool afterArticleOrNoun =
@@ -180,8 +188,13 @@ bool IsUnlistedName(int decoration) {
   if (decoration != kDecorationCaseCapitalised || WordCount < 1 || Frame.Prefix != ' ' || Loop.ReadingsMade) {
     return false;
   }
-  if (CandidateReadings->Source != 1 || Loop.PendingTokens[1].Length() < 3 || Loop.PendingTokens[1] == "uw" ||
-      IsReferenceWord(Loop.PendingTokens[1].view()) || IsCaptionWord(Loop.PendingTokens[1].view())) {
+  // A single English capital other than "I" names a thing, as in "package
+  // A depends on package B": no article "a".
+  const bool letterName =
+      Direction == kEnglishToDutch && Loop.PendingTokens[1].Length() == 1 && !(Loop.PendingTokens[1] == "i");
+  if (CandidateReadings->Source != 1 || (Loop.PendingTokens[1].Length() < 3 && !letterName) ||
+      Loop.PendingTokens[1] == "uw" || IsReferenceWord(Loop.PendingTokens[1].view()) ||
+      IsCaptionWord(Loop.PendingTokens[1].view())) {
     return false;
   }
   const TReading& previous = ReadingAt(WordCount);
@@ -452,6 +465,11 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       const std::uint8_t decoration = WordAnalysis.TokenDecoration[1];
       if (decoration % 3 == kDecorationCaseCapitalised && WordCount >= 1 && token.StartsWith("al-")) break;
       if (decoration % 3 == kDecorationCaseAllCapitals && dash != 0 && token.Copy(dash + 1) == "er") break;
+      // An English word in lower case joined by hyphens that no dictionary
+      // knows whole is a name: a command ("safe-upgrade"), a package
+      // ("mail-transport-agent"), a setting. Translated piece by piece it
+      // becomes words that name nothing; it is kept as typed.
+      if (direction == kEnglishToDutch && slash == 0 && decoration % 3 == 0 && !splitApplied) break;
       splitApplied = true;
       const char splitChar = token[split];
       const Str255 whole = Loop.WholeTokens[1];

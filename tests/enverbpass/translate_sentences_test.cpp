@@ -121,6 +121,14 @@ TEST_F(TranslateSentences, StatesPassiveQuestionsAndPoliteImperatives) {
   }
 }
 
+// "will" before a verb no dictionary knows is still the future, not
+// "willen"; the unknown verb stays as typed.
+TEST_F(TranslateSentences, WillBeforeAnUnknownVerbIsTheFuture) {
+  ASSERT_EQ(opened_, StatusOk);
+  EXPECT_EQ(Translate("The packages will linger."), "De pakketten zullen linger.");
+  EXPECT_EQ(Translate("Aptitude will frobnicate."), "Aptitude zal frobnicate.");
+}
+
 TEST_F(TranslateSentences, MeasuresClockTimesAndVerbSecondAfterAnAdverb) {
   ASSERT_EQ(opened_, StatusOk);
   struct Case {

@@ -109,6 +109,14 @@ TEST_F(HtmlTranslation, WordsAreTranslatedBetweenTheTags) {
   EXPECT_EQ(TranslateMem("<p>The dog.</p>\n<p><i>The</i> cat.</p>"), "<p>De hond.</p>\n<p><i>De</i> kat.</p>");
 }
 
+// A question mark typed as a key in its own markup (as DocBook writes
+// keys) is a word of the sentence and keeps its elements.
+TEST_F(HtmlTranslation, AKeyQuestionMarkInItsElementGoesOnWithTheSentence) {
+  Open("gen_");
+  EXPECT_EQ(TranslateMem("<p>You can press <span class=\"keycap\"><strong>?</strong></span> to display the help.</p>"),
+            "<p>U kunt op <span class=\"keycap\"><strong>?</strong></span> drukken om de hulp weer te geven.</p>");
+}
+
 TEST_F(HtmlTranslation, AltTextIsTranslatedInsideItsQuotes) {
   Open("gen_");
   EXPECT_EQ(TranslateMem("<p>The dog <img src=\"d.png\" alt=\"the cat\"> and the car.</p>"),

@@ -63,6 +63,15 @@ const LoopCase kLoopCases[] = {
     // ends no sentence; one with a blank after it does.
     {"QuestionMarkBeforeLetterGoesOn", 1, "De term ?for en (?name) werken? Ja.",
      "De term ?for en ( ?name ) werken ? / Ja ."},
+    // A question mark typed as a key, a blank on either side and a word in
+    // lower case or a number after it, is a word of the sentence; one after a
+    // blank before a capital still ends its sentence.
+    {"QuestionMarkKeyGoesOn", 0, "You can press ? to display help.", "You can press ? to display help ."},
+    {"QuestionMarkKeyBeforeComma", 1, "Druk op ?, dan op q.", "Druk op ? , dan op q ."},
+    {"QuestionMarkKeyBeforeNumber", 0, "Press ? 2 times.", "Press ? 2 times ."},
+    {"QuestionMarkKeyAtTheEnd", 0, "Then press ?. Done.", "Then press ? . / Done ."},
+    {"SpacedQuestionMarkBeforeCapital", 0, "Why ? Because.", "Why ? / Because ."},
+    {"QuestionMarkAfterWordBeforeLowerCase", 0, "Why? because.", "Why ? / because ."},
     // Spaced capitals.
     {"SpacedCapitalsJoin", 0, "the U S A is big", "the USA is big"},
     {"TwoSpacedCapitalsStayApart", 0, "plan A B here", "plan A B here"},
@@ -90,7 +99,11 @@ const LoopCase kLoopCases[] = {
     {"MixedCaseAsTyped", 0, "McDonald and iPhone are MIXED.", "McDonald and iPhone are MIXED ."},
     // Punctuation words.
     {"SlashAndDash", 0, "and/or - maybe", "and / or - maybe"},
-    {"CompoundSplit", 0, "a well-known fact", "a well -known fact"},
+    // A hyphenated word no dictionary knows is split, except an English one
+    // in lower case: a name such as a command, kept whole.
+    {"CompoundSplit", 1, "a well-known fact", "a well -known fact"},
+    {"LowerCaseEnglishHyphenatedWordStaysWhole", 0, "run safe-upgrade or add-user-tag now",
+     "run safe-upgrade or add-user-tag now"},
     {"CompoundKeepsCapitals", 0, "Jean-Pierre came", "Jean -Pierre came"},
 };
 

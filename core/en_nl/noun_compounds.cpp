@@ -1,0 +1,199 @@
+#include "core/en_nl/noun_compounds.h"
+
+#include <array>
+#include <string>
+
+#include "core/en_nl/rule_notation.h"
+#include "core/model/whole_texts.h"
+#include "core/model/word_edits.h"
+#include "core/model/word_table.h"
+
+namespace zr {
+
+namespace {
+
+using namespace rules;
+
+// The plain vowel of a Latin-1 letter (accents dropped), or 0 for a
+// consonant or any other character.
+char PlainVowel(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  switch (u | 0x20) {
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u': return static_cast<char>(u | 0x20);
+    default: break;
+  }
+  if ((u >= 0xE0 && u <= 0xE4) || (u >= 0xC0 && u <= 0xC4)) return 'a';
+  if ((u >= 0xE8 && u <= 0xEB) || (u >= 0xC8 && u <= 0xCB)) return 'e';
+  if ((u >= 0xEC && u <= 0xEF) || (u >= 0xCC && u <= 0xCF)) return 'i';
+  if ((u >= 0xF2 && u <= 0xF6) || (u >= 0xD2 && u <= 0xD6)) return 'o';
+  if ((u >= 0xF9 && u <= 0xFC) || (u >= 0xD9 && u <= 0xDC)) return 'u';
+  return 0;
+}
+
+// Two vowels that Dutch reads as one sound when they meet.
+bool VowelsClash(char last, char first) {
+  static constexpr std::array<std::string_view, 15> kOneSound{"aa", "ae", "ai", "au", "ee", "ei", "eu", "ie",
+                                                              "ii", "oe", "oi", "oo", "ou", "ui", "uu"};
+  const char a = PlainVowel(last);
+  const char b = PlainVowel(first);
+  if (a == 0 || b == 0) return false;
+  const char pair[2] = {a, b};
+  for (std::string_view s : kOneSound) {
+    if (s == std::string_view(pair, 2)) return true;
+  }
+  return false;
+}
+
+// Pronouns and determiners stand as nouns in the dictionary ("she" zij,
+// "that" dat) but are never part of a compound.
+bool IsFunctionWord(const ShortString<40>& form) {
+  return IsOneOf(form,
+                 {"that",      "this",       "these",    "those",  "it",       "he",      "she",       "they",
+                  "we",        "you",        "i",        "him",    "her",      "them",    "us",        "me",
+                  "one",       "ones",       "which",    "who",    "whom",     "what",    "something", "anything",
+                  "nothing",   "everything", "someone",  "anyone", "everyone", "nobody",  "somebody",  "anybody",
+                  "everybody", "none",       "all",      "each",   "both",     "either",  "neither",   "other",
+                  "others",    "another",    "there",    "here",   "itself",   "himself", "herself",   "themselves",
+                  "yourself",  "myself",     "ourselves"});
+}
+
+// A word with the ending of an adjective or a participle qualifies the next
+// noun rather than compounding with it, even where the dictionary also lists
+// it as a noun: the English "useless", "public", "sorting", "terminal", or a
+// Dutch adjective used as a noun ("ongelukkige", "tijdelijke").
+bool HasAdjectiveEnding(const ShortString<40>& form, const ShortString<29>& dutch) {
+  const std::string_view f = form.view();
+  for (std::string_view ending : {"ous", "ful", "ic", "able", "ible", "less", "ed", "ing", "ish", "al"}) {
+    if (f.size() > ending.size() + 2 && f.ends_with(ending)) return true;
+  }
+  const std::string_view d = dutch.view();
+  for (std::string_view ending : {"ige", "ische", "lijke", "bare", "ieve", "ele", "ende"}) {
+    if (d.size() > ending.size() + 1 && d.ends_with(ending)) return true;
+  }
+  return false;
+}
+
+bool IsPlainWordText(const ShortString<29>& t) {
+  return !t.Empty() && !(t == "*") && t.Pos(" ") == 0 && t.Pos("'") == 0 && t.Pos("\"") == 0;
+}
+
+// Word a is a noun that can stand as the first element of a compound: a
+// known noun in the singular (every reading one: masculine, feminine or
+// neuter), typed in lower case (or
+// with the sentence's capital), or a name ("Debian", or a word no
+// dictionary knows after an article: "the aptitude package").
+bool IsModifierNoun(std::int16_t a, bool& name) {
+  const TReading& r = ReadingAt(a);
+  const int decoration = DecorationAt(a);
+  if (decoration >= 3 || !IsWordInSentence(a) || r.PartsAllocated != 1) return false;
+  if (!IsPlainWordText(r.Parts[1].Text) || r.Role == "s") return false;
+  if (r.Source == 0) {
+    name = true;
+    const bool capitalisedName = r.Parts[1].GrammarCode == "n" && decoration % 3 != 0;
+    // (A word typed small with an adjective's ending, "the predefined cost",
+    // is rather an adjective no dictionary knows.)
+    const bool nameAfterArticle = (r.Parts[1].GrammarCode.Empty() || r.Parts[1].GrammarCode == "n") && a > 1 &&
+                                  GC(a - 1) == "t" && !HasAdjectiveEnding(Form(a), {});
+    return capitalisedName || nameAfterArticle;
+  }
+  // A known name ("aptitude", a place) is joined with a hyphen as well.
+  name = r.NounMark == "n" || r.Mark == "n" || r.Mark == "\xA3";
+  if (!(decoration == 0 || (a == 1 && decoration == kDecorationCaseCapitalised))) return false;
+  // One English word: "cup of" ("a cup of coffee": "een kopje koffie")
+  // measures what follows.
+  if (r.Source != 1 || Form(a).Pos(" ") != 0) return false;
+  if (Mark(a) == "t" || Form(a) != Lemma(a) || IsFunctionWord(Form(a)) ||
+      HasAdjectiveEnding(Form(a), r.Parts[1].Text)) {
+    return false;
+  }
+  for (const TReading* x = &r; x != nullptr; x = x->Next) {
+    if (x->PartsAllocated != 1 || x->Parts[1].GrammarCode != "n") return false;
+    const ShortString<1>& c = x->Parts[1].ClassCode;
+    if (!(c == "1" || c == "3" || c == "4")) return false;
+  }
+  return true;
+}
+
+// Word b is a known noun, typed in lower case, that can be a compound's
+// head.
+bool IsHeadNoun(std::int16_t b) {
+  if (!IsWordInSentence(b) || b >= WordCount) return false;
+  const TReading& r = ReadingAt(b);
+  if (r.Source != 1 || Form(b).Pos(" ") != 0 || DecorationAt(b) != 0 || r.PartsAllocated != 1 || r.Role == "s" ||
+      Mark(b) == "t" || IsFunctionWord(Form(b))) {
+    return false;
+  }
+  const TTranslationPart& p = r.Parts[1];
+  if (p.GrammarCode != "n" || !IsPlainWordText(p.Text)) return false;
+  return p.ClassCode == "1" || p.ClassCode == "2" || p.ClassCode == "3" || p.ClassCode == "4";
+}
+
+// Joins word a into word b (= a + 1) and takes a out of the sentence.
+bool JoinIntoHead(std::int16_t a) {
+  const auto b = static_cast<std::int16_t>(a + 1);
+  bool name = false;
+  if (!IsModifierNoun(a, name) || !IsHeadNoun(b)) return false;
+  // "source and binary packages": a modifier after "and" or "or" shares
+  // its head with the words before it.
+  if (a > 1 && GC(a - 1) == "c") return false;
+  // A word no dictionary knows is written as typed ("ColShrink"), as its
+  // form holds it; its part's text may not show the capitals.
+  const TReading& first = ReadingAt(a);
+  const Str255 written = first.Source == 0 ? Str255(first.Form.view()) : PartOneText(first);
+  // A name typed in mixed case ("ColShrink") or in capitals ("APT") keeps
+  // its capitals only as a word of its own: the compound's decoration would
+  // write them small, or all of it in capitals.
+  bool upper = false;
+  bool lower = false;
+  for (std::size_t i = 1; i < written.view().size(); ++i) {
+    const char c = written.view()[i];
+    upper = upper || (c >= 'A' && c <= 'Z');
+    lower = lower || (c >= 'a' && c <= 'z');
+  }
+  if ((upper && lower) || DecorationAt(a) % 3 == kDecorationCaseAllCapitals) return false;
+  const std::string_view modifier = written.view();
+  const std::string joined = JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), name);
+  if (joined.size() > 29) return false;
+  // Every reading of the head that is one noun takes the modifier: the
+  // alternatives are compounds too.
+  for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
+    const std::string text = JoinDutchCompound(modifier, r->Parts[1].Text.view(), name);
+    if (text.size() <= 29) r->Parts[1].Text = text;
+  }
+  // The modifier's capitals go with it to the compound.
+  Sentence[b].Decoration = Sentence[a].Decoration;
+  RemoveWord(a);
+  return true;
+}
+
+}  // namespace
+
+std::string JoinDutchCompound(std::string_view modifier, std::string_view head, bool modifierIsName) {
+  std::string joined(modifier);
+  if (modifier.empty() || head.empty()) return joined + std::string(head);
+  // The linking "s" after the suffixes that always take it:
+  // "afhankelijkheidsketen", "ontwikkelingsversie", "universiteitsbibliotheek".
+  const bool linkingS =
+      !modifierIsName && (modifier.ends_with("heid") || modifier.ends_with("schap") || modifier.ends_with("teit") ||
+                          (modifier.size() >= 6 && modifier.ends_with("ing")));
+  if (linkingS) {
+    joined += 's';
+  } else if (modifierIsName || VowelsClash(modifier.back(), head.front())) {
+    joined += '-';
+  }
+  joined += head;
+  return joined;
+}
+
+void EnglishNounCompoundPass() {
+  for (std::int16_t a = 1; a + 1 < WordCount;) {
+    if (!JoinIntoHead(a)) ++a;
+  }
+}
+
+}  // namespace zr

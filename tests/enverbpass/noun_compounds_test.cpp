@@ -1,0 +1,95 @@
+// English nouns written apart become one Dutch compound: the spelling of
+// the joint, and which runs of words the pass joins on hand-built sentences.
+#include "core/en_nl/noun_compounds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/model/word_edits.h"
+#include "core/model/word_table.h"
+#include "tests/enverbpass/pass_fixture.h"
+#include "tests/support/sentence_builder.h"
+
+namespace zr {
+namespace {
+
+using test::ScopedSentence;
+
+class NounCompounds : public test::PassTest {};
+
+TEST(DutchCompoundSpelling, JoinsWithAHyphenOnlyWhereDutchWritesOne) {
+  struct Case {
+    const char* modifier;
+    const char* head;
+    bool name;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {"configuratie", "optie", false, "configuratieoptie"},  // "eo" reads as two sounds
+      {"pakket", "archief", false, "pakketarchief"},
+      {"menu", "item", false, "menu-item"},  // "ui" would read as one sound
+      {"data", "analyse", false, "data-analyse"},
+      {"zee", "egel", false, "zee-egel"},
+      {"foto", "album", false, "fotoalbum"},
+      {"afhankelijkheid", "keten", false, "afhankelijkheidsketen"},  // the linking "s"
+      {"ontwikkeling", "versie", false, "ontwikkelingsversie"},
+      {"prioriteit", "niveau", false, "prioriteitsniveau"},
+      {"ring", "weg", false, "ringweg"},              // too short to be the suffix -ing
+      {"Debian", "archief", true, "Debian-archief"},  // a name keeps its own spelling
+      {"aptitude", "pakket", true, "aptitude-pakket"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JoinDutchCompound(c.modifier, c.head, c.name), c.joined) << c.modifier;
+}
+
+TEST_F(NounCompounds, TheLastNounIsTheHeadAndTakesTheModifiers) {
+  struct Case {
+    const char* sentence;
+    const char* words;  // the part-1 texts afterwards
+  };
+  const Case cases[] = {
+      {"the : de/t | configuration lemma=configuration : configuratie/n/3 | option lemma=option : optie/n/3 | "
+       "is : is/v | . : ./!!",
+       "de | configuratieoptie | is | ."},
+      // Three nouns make one word.
+      {"the : de/t | package lemma=package : pakket/n/4 | archive lemma=archive : archief/n/4 | "
+       "state lemma=state : toestand/n/1 | . : ./!!",
+       "de | pakketarchieftoestand | ."},
+      // A name no dictionary knows joins with a hyphen.
+      {"the : de/t | dec=1 Debian src=0 : Debian/n/1 | archive lemma=archive : archief/n/4 | . : ./!!",
+       "de | Debian-archief | ."},
+      // Pronouns, plurals, adjective endings, a modifier after "or", a head
+      // typed with a capital and a noun with a second reading of another
+      // kind stay words of their own.
+      {"that : dat/n/4 | file lemma=file : bestand/n/4 | . : ./!!", "dat | bestand | ."},
+      {"the : de/t | files lemma=file : bestanden/n/2 | list lemma=list : lijst/n/3 | . : ./!!",
+       "de | bestanden | lijst | ."},
+      {"a : een/t | terminal lemma=terminal : terminal/n/1 | rule lemma=rule : regel/n/1 | . : ./!!",
+       "een | terminal | regel | ."},
+      {"source lemma=source : bron/n/3 | or : of/c | binary lemma=binary : binair/n/1 | "
+       "package lemma=package : pakket/n/4 | . : ./!!",
+       "bron | of | binair | pakket | ."},
+      {"the : de/t | package lemma=package : pakket/n/4 | dec=1 B src=0 : B/n/1 | . : ./!!", "de | pakket | B | ."},
+      {"the : de/t | set lemma=set : verzameling/n/3 ; zet/v | option lemma=option : optie/n/3 | . : ./!!",
+       "de | verzameling | optie | ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ScopedSentence s(c.sentence);
+    EnglishNounCompoundPass();
+    EXPECT_EQ(Words(), c.words);
+  }
+}
+
+TEST_F(NounCompounds, AWordTakenOutHandsItsMarksToTheNext) {
+  ScopedSentence s("a : a/d | m1=5 b : b/d | c : c/d | . : ./!!");
+  RemoveWord(2);
+  ASSERT_EQ(WordCount, 3);
+  EXPECT_EQ(Words(), "a | c | .");
+  ASSERT_NE(Sentence[2].Marks[1], nullptr);
+  EXPECT_EQ(Sentence[2].Marks[1]->Class(), 5);
+  EXPECT_EQ(Sentence[4].FirstReading, nullptr);
+}
+
+}  // namespace
+}  // namespace zr
