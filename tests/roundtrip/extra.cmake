@@ -9,4 +9,7 @@ target_compile_definitions(${target} PRIVATE ZR_ROUNDTRIP_DICT="${ZR_TEST_OUTPUT
   ZR_SAMPLES="${PROJECT_SOURCE_DIR}/data/samples")
 # LibreOffice does not like instances side by side, and each test starts
 # several: the round trips run one at a time (other tests may run beside them).
-set(ZR_TEST_PROPERTIES RESOURCE_LOCK office_and_browser)
+# They are the suite's longest chain (minutes): a high cost makes ctest start
+# them first, so that the rest of the suite runs beside them rather than
+# after.
+set(ZR_TEST_PROPERTIES RESOURCE_LOCK office_and_browser COST 10000)
