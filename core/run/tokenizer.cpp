@@ -379,6 +379,13 @@ bool ProcessNextCharacter() {
   // 1
   Loop.CurrentChar = NextChar();
   bool endsTokenBeforeRun = false;
+  // The token in progress ends before this character, as at a blank that
+  // the output does not get; the character is read again for the next one.
+  auto endTokenBeforeThisChar = [&endsTokenBeforeRun] {
+    PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
+    Loop.CurrentChar = ' ';
+    endsTokenBeforeRun = true;
+  };
   if (Loop.VerbatimLeft == 0 && !EndsRun(Loop.CurrentChar)) {
     if (!Loop.TokenInProgress) {
       LookAtRun();
@@ -389,9 +396,7 @@ bool ProcessNextCharacter() {
       LookAtRun();
       if (Loop.VerbatimLeft > 0) {
         Loop.VerbatimLeft = 0;
-        PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
-        Loop.CurrentChar = ' ';
-        endsTokenBeforeRun = true;
+        endTokenBeforeThisChar();
       }
     }
   }
@@ -401,9 +406,7 @@ bool ProcessNextCharacter() {
   if (!endsTokenBeforeRun && Loop.TokenInProgress && Loop.MarksBeforeChar && Loop.VerbatimLeft == 0 &&
       Loop.EscapeDigitsLeft == 0 && !Loop.TypedText.empty() &&
       (Loop.CurrentChar == '+' || Loop.TypedText.Last() == '+')) {
-    PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
-    Loop.CurrentChar = ' ';
-    endsTokenBeforeRun = true;
+    endTokenBeforeThisChar();
   }
   // A quotation closed right after a quoted word ("type 'edit'”"): a word
   // holds one quotation mark at each end, so the word keeps its own and the
@@ -411,16 +414,12 @@ bool ProcessNextCharacter() {
   if (!endsTokenBeforeRun && Loop.TokenInProgress && Loop.VerbatimLeft == 0 && Loop.EscapeDigitsLeft == 0 &&
       Loop.CurrentChar == '\'' && Loop.TypedText.Length() >= 3 && IsQuoteChar(Loop.TypedText.First()) &&
       Loop.TypedText.Last() == '\'' && !IsQuoteChar(Loop.TypedText[Loop.TypedText.Length() - 1])) {
-    PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
-    Loop.CurrentChar = ' ';
-    endsTokenBeforeRun = true;
+    endTokenBeforeThisChar();
   }
   if (Loop.VerbatimLeft > 0 && Loop.TokenInProgress && Loop.MarksBeforeChar) {
     // Formatting inside a run kept as typed: the rest of the run is a token
     // of its own, joined to this one, and the formatting stays between them.
-    PushBackFront(std::string(1, static_cast<char>(Loop.CurrentChar)));
-    Loop.CurrentChar = ' ';
-    endsTokenBeforeRun = true;
+    endTokenBeforeThisChar();
   }
   if (Loop.VerbatimLeft > 0 && !endsTokenBeforeRun) {
     // Word positions: the run is one word from its first character (which

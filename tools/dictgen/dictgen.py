@@ -533,8 +533,10 @@ def read_senses(path: str, leave: set | None = None, dutch: list | None = None) 
     return senses, zijn
 
 
-def apply_senses(pairs: list, senses: list, counts: Counts) -> list:
-    """Marks the curated senses as such (adding the pairs the lists lack),
+def _mark_senses(pairs: list, senses: list, counts: Counts, direction: str,
+                 order_field: str, label: str) -> list:
+    """Marks curated senses with `direction` (adding the pairs the lists
+    lack) and records each one's place in its senses list in `order_field`,
     so that ranking puts them first."""
     by_key = {(p.english, p.dutch): p for p in pairs}
     order = len(pairs)
@@ -545,36 +547,25 @@ def apply_senses(pairs: list, senses: list, counts: Counts) -> list:
             order += 1
             pairs.append(p)
             by_key[(english, dutch)] = p
-            counts.repaired["curated sense added"] += 1
+            counts.repaired[f"{label} added"] += 1
         else:
-            counts.repaired["curated sense ranked first"] += 1
-        if "curated" not in p.directions:
-            p.curated_order = number
-        p.directions.add("curated")
+            counts.repaired[f"{label} ranked first"] += 1
+        if direction not in p.directions:
+            setattr(p, order_field, number)
+        p.directions.add(direction)
     return pairs
+
+
+def apply_senses(pairs: list, senses: list, counts: Counts) -> list:
+    """Marks the curated senses as such, so that ranking puts them first."""
+    return _mark_senses(pairs, senses, counts, "curated", "curated_order", "curated sense")
 
 
 def apply_dutch_senses(pairs: list, senses: list, counts: Counts) -> list:
-    """Marks the Dutch-to-English senses ("dutch" lines), adding the pairs
-    the lists lack: such a pair ranks first among the Dutch word's
-    translations and, when only the senses file gives it, never reaches an
-    English key."""
-    by_key = {(p.english, p.dutch): p for p in pairs}
-    order = len(pairs)
-    for number, (english, dutch) in enumerate(senses):
-        p = by_key.get((english, dutch))
-        if p is None:
-            p = Pair(english, dutch, 1, order)
-            order += 1
-            pairs.append(p)
-            by_key[(english, dutch)] = p
-            counts.repaired["Dutch sense added"] += 1
-        else:
-            counts.repaired["Dutch sense ranked first"] += 1
-        if "curated-nl" not in p.directions:
-            p.dutch_order = number
-        p.directions.add("curated-nl")
-    return pairs
+    """Marks the Dutch-to-English senses ("dutch" lines): such a pair ranks
+    first among the Dutch word's translations and, when only the senses
+    file gives it, never reaches an English key."""
+    return _mark_senses(pairs, senses, counts, "curated-nl", "dutch_order", "Dutch sense")
 
 
 # ---------------------------------------------------------------------------
