@@ -18,8 +18,9 @@ std::string AsciiOf(const std::uint8_t* data, std::size_t size, bool untilEnd = 
     const unsigned unit = data[i] | (data[i + 1] << 8);
     if (unit == 0 || (untilEnd && unit == 26)) break;
     // A dash or soft hyphen that may end a broken line keeps its code-page
-    // byte, so that the check knows the word after it is joined on purpose.
-    if (unit == 0x96 || unit == 0x2013) {
+    // byte, so that the check knows the word after it is joined on purpose
+    // (the reader takes the units 0x96 and 0x97 as the code page's dashes).
+    if (unit == 0x96 || unit == 0x97 || unit == 0x2013) {
       text += static_cast<char>(0x96);
     } else if (unit == 0xAD) {
       text += static_cast<char>(0xAD);
