@@ -33,5 +33,4 @@ add_dependencies(${target}_nlen ${target}_fake_core)
 set_target_properties(${target}_nlen PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${ZR_TEST_OUTPUT}
   BUILD_RPATH "${ZR_DIST}")
-gtest_discover_tests(${target}_nlen DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}_nlen."
-  WORKING_DIRECTORY ${ZR_TEST_OUTPUT})
+zr_add_gtest_program(${target}_nlen ${name}_nlen)

@@ -10,5 +10,4 @@ target_compile_definitions(${target}_nlen PRIVATE ZR_EXPECTED_ENGINE_DIRECTION=1
 set_target_properties(${target}_nlen PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${ZR_TEST_OUTPUT}
   BUILD_RPATH "${ZR_DIST}")
-gtest_discover_tests(${target}_nlen DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}_nlen."
-  WORKING_DIRECTORY ${ZR_TEST_OUTPUT})
+zr_add_gtest_program(${target}_nlen ${name}_nlen)
