@@ -118,27 +118,46 @@ void HandOverMarks(TMark*& from, TMark*& to) {
   AppendMarks(to, other);
 }
 
+// The list that holds the marks written after the whole word: its last
+// list with marks (the first when it has none).
+TMark*& TailList(TWordSlot& slot) {
+  TMark** tail = &slot.Marks[1];
+  for (TMark*& list : slot.Marks) {
+    if (list != nullptr) tail = &list;
+  }
+  return *tail;
+}
+
 bool IsBlankMark(const TMark& m) {
   const std::uint8_t* b = m.Bytes();
   return m.Size > 0 && std::all_of(b, b + m.Size, [](std::uint8_t c) { return c == ' ' || c == 9 || c == 10 || c == 13; });
 }
 
-// The word that stood before `wrapped` moved away. When the word's element
-// was around `wrapped` alone (opening tags at the end of the moved word's
-// marks, their closing tags at the start of wrapped's), the opening tags,
-// with the blanks before them, go to the end of the marks of `before`, the
-// word that now stands before it, and the closing tags stay: the element
-// keeps its word ("is <em>not</em> active" whose "is" goes to the end
-// gives "<em>niet</em> actief is", not "niet actief is <em></em>"). Returns
-// the closing tags kept, taken off wrapped's first list.
-TMark* KeepElementAroundWord(TWordSlot& moved, TWordSlot& wrapped, TWordSlot& before) {
+// `moved` or `wrapped` changes places, so that `before` will stand before
+// `wrapped`. When an element was around `wrapped` alone (opening tags at the
+// end of `moved`'s marks, their closing tags at the start of wrapped's), the
+// opening tags, with the blanks before them, go to the end of the marks of
+// `before`, and the closing tags stay: the element keeps its word ("is
+// <em>not</em> active" whose "is" goes to the end gives "<em>niet</em>
+// actief is", not "niet actief is <em></em>"). Returns the closing tags
+// kept, taken off the list of wrapped's that held them (closedIn).
+TMark* KeepElementAroundWord(TWordSlot& moved, TWordSlot& wrapped, TWordSlot* before, int& closedIn) {
   const TTextWriter* writer = CurrentRun.Writer;
   if (writer == nullptr) return nullptr;
   TMark** tailList = nullptr;
   for (TMark*& list : moved.Marks) {
     if (list != nullptr) tailList = &list;
   }
-  if (tailList == nullptr || wrapped.Marks[1] == nullptr) return nullptr;
+  // The closing tags open the first of wrapped's lists with more than
+  // blanks (a word of several source words has a list after each).
+  closedIn = 0;
+  for (int i = 1; i <= 8 && closedIn == 0; ++i) {
+    for (const TMark* m = wrapped.Marks[i]; m != nullptr && closedIn == 0; m = m->Next) {
+      if (!IsBlankMark(*m)) closedIn = i;
+    }
+  }
+  if (tailList == nullptr || closedIn == 0) return nullptr;
+  TMark*& closeList = wrapped.Marks[closedIn];
   std::vector<TMark*> tail;
   for (TMark* m = *tailList; m != nullptr; m = m->Next) tail.push_back(m);
   std::size_t openFrom = tail.size();
@@ -146,7 +165,7 @@ TMark* KeepElementAroundWord(TWordSlot& moved, TWordSlot& wrapped, TWordSlot& be
   if (openFrom == tail.size()) return nullptr;
   // The innermost element closes first.
   std::size_t matched = 0;
-  TMark* closer = wrapped.Marks[1];
+  TMark* closer = closeList;
   while (closer != nullptr && openFrom + matched < tail.size() &&
          writer->ClosesElement(*closer, *tail[tail.size() - 1 - matched])) {
     ++matched;
@@ -157,29 +176,29 @@ TMark* KeepElementAroundWord(TWordSlot& moved, TWordSlot& wrapped, TWordSlot& be
   if (from == openFrom) {
     while (from > 0 && IsBlankMark(*tail[from - 1])) --from;
   }
-  // The opening tags (and blanks) leave the moved word...
-  if (from == 0) {
-    *tailList = nullptr;
-  } else {
-    tail[from - 1]->Next = nullptr;
-  }
-  // ...for the end of the word before.
-  TMark** beforeList = &before.Marks[1];
-  for (TMark*& list : before.Marks) {
-    if (list != nullptr) beforeList = &list;
-  }
-  TMark* last = *beforeList;
-  while (last != nullptr && last->Next != nullptr) last = last->Next;
-  if (last == nullptr) {
-    *beforeList = tail[from];
-  } else {
-    last->Next = tail[from];
+  // The opening tags (and blanks) leave the moved word for the end of the
+  // word before. Without one (the word goes to the front) they stay: the
+  // writer's balancing takes them to the word whose closing tags come first.
+  if (before != nullptr) {
+    if (from == 0) {
+      *tailList = nullptr;
+    } else {
+      tail[from - 1]->Next = nullptr;
+    }
+    TMark*& beforeList = TailList(*before);
+    TMark* last = beforeList;
+    while (last != nullptr && last->Next != nullptr) last = last->Next;
+    if (last == nullptr) {
+      beforeList = tail[from];
+    } else {
+      last->Next = tail[from];
+    }
   }
   // The closing tags stay with their word.
-  TMark* kept = wrapped.Marks[1];
+  TMark* kept = closeList;
   TMark* lastKept = kept;
   for (std::size_t i = 1; i < matched; ++i) lastKept = lastKept->Next;
-  wrapped.Marks[1] = lastKept->Next;
+  closeList = lastKept->Next;
   lastKept->Next = nullptr;
   MarkChainsRelinked();
   return kept;
@@ -274,7 +293,6 @@ void MoveWordAfter(std::int16_t a, std::int16_t b) {
   if (!(a < b - 1)) return;
   CheckPosition("moved word position", b, 2, WordCount);
   CheckPosition("target word position", a, 0, WordCount);
-  const TWordSlot kept = Sentence[b];
 
   // With a = 0 word 1 leaves the front; its capital was the sentence's.
   if (a == 0 && Sentence[1].Decoration % 3 == kDecorationCaseCapitalised) {
@@ -295,6 +313,16 @@ void MoveWordAfter(std::int16_t a, std::int16_t b) {
       }
     }
   }
+
+  // An element around the moved word alone (opened at the end of the marks
+  // of the word before it, closed at the start of its own) goes with it:
+  // its opening tags to the end of the marks of word a, its closing tags
+  // staying with the word ("een actie <em>afwijst</em>" whose verb comes
+  // forward gives "<em>reject</em> an action", not "an action <em></em>").
+  const bool ownList = Sentence[b].Marks[1] != nullptr;
+  int closedIn = 0;
+  TMark* closers = KeepElementAroundWord(Sentence[b - 1], Sentence[b], a >= 1 ? &Sentence[a] : nullptr, closedIn);
+  const TWordSlot kept = Sentence[b];
 
   for (long i = b; i >= a + 2; --i) Sentence[i] = Sentence[i - 1];
   Sentence[a + 1] = kept;
@@ -319,8 +347,13 @@ void MoveWordAfter(std::int16_t a, std::int16_t b) {
     }
   }
 
-  TMark*& list = moved.Marks[1] != nullptr ? moved.Marks[1] : moved.Marks[2];
+  TMark*& list = ownList ? moved.Marks[1] : moved.Marks[2];
   HandOverMarks(list, left.Marks[1]);
+  if (closers != nullptr) {
+    AppendMarks(closers, moved.Marks[closedIn]);
+    moved.Marks[closedIn] = closers;
+    MarkChainsRelinked();
+  }
 }
 
 void MoveWordBefore(std::int16_t a, std::int16_t b) {
@@ -332,6 +365,11 @@ void MoveWordBefore(std::int16_t a, std::int16_t b) {
     Sentence[1].Decoration = static_cast<std::uint8_t>(Sentence[1].Decoration - 1);
     RestorePart1Texts(1);
   }
+  // An element around the moved word alone goes with it (its opening tags
+  // to the end of the marks of the word it will follow).
+  const bool ownList = Sentence[b].Marks[1] != nullptr;
+  int ownIn = 0;
+  TMark* ownClosers = b >= 2 ? KeepElementAroundWord(Sentence[b - 1], Sentence[b], &Sentence[a - 1], ownIn) : nullptr;
   const TWordSlot kept = Sentence[b];
 
   for (long i = b; i <= a - 2; ++i) Sentence[i] = Sentence[i + 1];
@@ -352,11 +390,31 @@ void MoveWordBefore(std::int16_t a, std::int16_t b) {
     GiveTrailingQuote(arrived, quote);
   }
 
-  TMark* closers = b >= 2 ? KeepElementAroundWord(moved, arrived, Sentence[b - 1]) : nullptr;
-  HandOverMarks(arrived.Marks[1], moved.Marks[1]);
+  int closedIn = 0;
+  TMark* closers = b >= 2 ? KeepElementAroundWord(moved, arrived, &Sentence[b - 1], closedIn) : nullptr;
+  // The formatting after the moved word stays where it was: after the word
+  // that stood before it (at the front, before the word that takes its
+  // place). The formatting after the words it passes stays with them, so an
+  // element around several of them keeps them all and no blank comes
+  // between the last of them and the punctuation after it.
+  TMark*& list = ownList ? moved.Marks[1] : moved.Marks[2];
+  if (b >= 2) {
+    HandOverMarks(list, TailList(Sentence[b - 1]));
+  } else {
+    TMark* other = nullptr;
+    SplitWriterMarks(list, other);
+    AppendMarks(other, arrived.Marks[1]);
+    arrived.Marks[1] = other;
+    MarkChainsRelinked();
+  }
   if (closers != nullptr) {
-    AppendMarks(closers, arrived.Marks[1]);
-    arrived.Marks[1] = closers;
+    AppendMarks(closers, arrived.Marks[closedIn]);
+    arrived.Marks[closedIn] = closers;
+    MarkChainsRelinked();
+  }
+  if (ownClosers != nullptr) {
+    AppendMarks(ownClosers, moved.Marks[ownIn]);
+    moved.Marks[ownIn] = ownClosers;
     MarkChainsRelinked();
   }
 }

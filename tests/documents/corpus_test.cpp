@@ -229,23 +229,43 @@ std::string RtfVisibleText(const std::string& rtf) {
 }
 
 // An element around a word that the rules merge with another ("does not"
-// is "niet", "the same" is "dezelfde") or whose neighbour they move away
-// ("is" goes to the end of a Dutch subordinate clause) stays around the
-// word's translation instead of coming back empty.
+// is "niet", "the same" is "dezelfde"), that they move ("is", a Dutch verb
+// at the end of its clause, a negation that goes to the front) or whose
+// neighbour they move away stays around the word's translation instead of
+// coming back empty, and an element around several words keeps them all.
 TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"<p>This does <em>not</em> indicate it.</p>", "<em>niet</em>"},
-      {"<p>It is matched against the <em>same</em> version.</p>", "<em>dezelfde</em> versie"},
-      {"<p>These keys work while the menu is <em>not</em> active.</p>", " <em>niet</em> "},
-      {"<p>It is <b>not</b>, he said.</p>", "<b>niet</b>"},
-      // Nested, as DocBook writes emphasis.
-      {"<p>This does <span class=\"emphasis\"><em>not</em></span> indicate it.</p>",
-       "<span class=\"emphasis\"><em>niet</em></span>"},
+  struct Case {
+    const char* direction;
+    std::string in;
+    std::string wanted;
   };
-  for (const auto& [in, wanted] : cases) {
-    const std::string out = Translated(in, "en-nl", ".html");
-    EXPECT_NE(out.find(wanted), std::string::npos) << in << "\n" << out;
-    EXPECT_FALSE(std::regex_search(out, std::regex("<(em|b|span)[^>]*></\\1>"))) << "an element came back empty: " << out;
+  const std::vector<Case> cases = {
+      {"en-nl", "<p>This does <em>not</em> indicate it.</p>", "<em>niet</em>"},
+      {"en-nl", "<p>It is matched against the <em>same</em> version.</p>", "<em>dezelfde</em> versie"},
+      {"en-nl", "<p>These keys work while the menu is <em>not</em> active.</p>", " <em>niet</em> "},
+      {"en-nl", "<p>It is <b>not</b>, he said.</p>", "<b>niet</b>"},
+      // Nested, as DocBook writes emphasis.
+      {"en-nl", "<p>This does <span class=\"emphasis\"><em>not</em></span> indicate it.</p>",
+       "<span class=\"emphasis\"><em>niet</em></span>"},
+      // Two source words in the element, one word written, and it moves.
+      {"en-nl", "<p>You must find all the squares that <span class=\"emphasis\"><em>do not</em></span> contain mines.</p>",
+       "<span class=\"emphasis\"><em>niet</em></span>"},
+      // The moved word itself is in the element.
+      {"en-nl", "<p>I think that the menu <i>is</i> really active.</p>", "<i>is</i>"},
+      // The words a verb passes keep their element whole.
+      {"en-nl", "<p>It works while the menu is <b>very active</b>.</p>", "<b>erg "},
+      {"nl-en", "<p>Als u daarentegen een actie <em>afwijst</em>, zal de oplosser die actie nooit kiezen.</p>",
+       "<em>reject</em>"},
+      {"nl-en", "<p>Ik weet dat hij het boek <b>leest</b> vandaag.</p>", "<b>reads</b>"},
+      {"nl-en",
+       "<p>Behandel aanbevolen pakketten <span class=\"emphasis\"><em>niet</em></span> als vereisten bij het "
+       "installeren van nieuwe pakketten (dit heeft voorrang op instellingen).</p>",
+       "not</em></span>"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = Translated(c.in, c.direction, ".html");
+    EXPECT_NE(out.find(c.wanted), std::string::npos) << c.in << "\n" << out;
+    EXPECT_FALSE(std::regex_search(out, std::regex("<(em|b|i|span)[^>]*></\\1>"))) << "an element came back empty: " << out;
   }
 }
 

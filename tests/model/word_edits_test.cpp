@@ -164,10 +164,17 @@ TEST(MoveWordBefore, FirstWordLosesItsCapitalUnlessItIsAPlaceName) {
   EXPECT_EQ(DescribeWord(3), "dec=1 parijs mark=\\xA3 : Paris/n");
 }
 
-TEST(MoveWordBefore, FormattingMarksOfTheArrivingWordJoinTheMovedWord) {
-  ScopedSentence s("m1=5:1 a : a | m1=5:2,1,4:9 b : b | c : c | d : d", kEnglishToDutch, PlainTextWordMarks());
+// Formatting after a word stays at its place: the moved word's goes to the
+// word before it (at the front, to the word that takes its place), the
+// words it passes keep theirs; its word marks travel.
+TEST(MoveWordBefore, WordMarksTravelFormattingMarksStay) {
+  ScopedSentence s("m1=5:1,3 a : a | m1=5:2,1,4:9 b : b | c : c | d : d", kEnglishToDutch, PlainTextWordMarks());
   MoveWordBefore(4, 1);
-  EXPECT_EQ(DescribeSentence(), "m1=5:2,4:9 b : b | c : c | m1=5:1,1 a : a | d : d");
+  EXPECT_EQ(DescribeSentence(), "m1=3,5:2,1,4:9 b : b | c : c | m1=5:1 a : a | d : d");
+
+  test::BuildSentence("x : x | m1=3,5:1 a : a | m1=5:2,1 b : b | c : c");
+  MoveWordBefore(4, 2);
+  EXPECT_EQ(DescribeSentence(), "m1=3 x : x | m1=5:2,1 b : b | m1=5:1 a : a | c : c");
 }
 
 TEST(MoveWordBefore, ToTheEndAndConditions) {
