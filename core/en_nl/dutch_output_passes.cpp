@@ -1213,12 +1213,14 @@ bool ClauseAfterConjunction(std::int16_t x, std::int16_t& v) {
   std::int16_t k = 0;
   if (Form(x + 1) == "there" && Lemma(x + 2) == "be") {
     h = W(x + 1);
-  } else if (!UnknownSubjectAfter(x, h, true) && (!HeadAfter(x, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) {
+  } else if (!UnknownSubjectAfter(x, h, false) && (!HeadAfter(x, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) {
     return false;
   }
   std::int16_t q = 0;
-  if (IsWrittenFutureAuxiliary(W(h + 1)) || IsWrittenPassiveAuxiliary(W(h + 1))) {
-    v = W(h + 1);
+  std::int16_t a = W(h + 1);
+  while (a < WordCount - 1 && GC(a) == "d" && !IsWrittenPassiveAuxiliary(a)) ++a;
+  if (IsWrittenFutureAuxiliary(a) || IsWrittenPassiveAuxiliary(a)) {
+    v = a;
     return true;
   }
   if (!WalkToWrittenVerb(h + 1, v, q) || Role(v) == "+") return false;
@@ -1309,7 +1311,16 @@ void SubordinateClauseRule(std::int16_t s) {
   }
   std::int16_t v = 0;
   std::int16_t q = 0;
-  if (!WalkToWrittenVerb(h + 1, v, q)) return;
+  // The auxiliary of a passive or a future, after adverbs, is the clause's
+  // finite verb: "zodra aptitude succesvol wordt geïnstalleerd".
+  std::int16_t a = W(h + 1);
+  while (a < WordCount - 1 && GC(a) == "d" && !IsWrittenPassiveAuxiliary(a)) ++a;
+  if (IsWrittenPassiveAuxiliary(a) || IsWrittenFutureAuxiliary(a)) {
+    v = a;
+    q = 1;
+  } else if (!WalkToWrittenVerb(h + 1, v, q)) {
+    return;
+  }
   PlaceSubordinateVerb(h, v, q, false);
 }
 
@@ -1320,7 +1331,8 @@ void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool b
     if (Form(x) == ",") return;
   }
   std::int16_t end = SubordinateClauseEnd(v, q);
-  if (end == 0 || (beforeComma && Form(end) != ",")) return;
+  if (end == 0) return;
+  if (beforeComma && Form(end) != ",") return;
   First(v).Role = "+";
   // A fixed preposition stays before the object: "dat zij op de bus wacht".
   const std::int16_t before = WordCount;
