@@ -868,10 +868,14 @@ bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
   return true;
 }
 
+bool OpensClauseAfterNoun(std::int16_t x);
+
 std::int16_t RelativeClauseEnd(std::int16_t v) {
   for (std::int16_t x = W(v + 1); x < WordCount; ++x) {
-    // A relative clause inside this one leaves its end unclear.
-    if (IsOneOf(Form(x), {"that", "which", "who", "whose"})) return -1;
+    // A relative clause after this clause's object closes it: "die een
+    // afhankelijkheid heeft die kan worden voldaan". Any other leaves its end
+    // unclear.
+    if (IsOneOf(Form(x), {"that", "which", "who", "whose"})) return x > v + 1 && OpensClauseAfterNoun(x) ? x : -1;
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
     // An "om ... te" group follows the clause: "die kunnen worden gebruikt
     // om de informatie te wijzigen".
@@ -1144,7 +1148,8 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   KeepPrepositionBeforeObject(v);
   end = static_cast<std::int16_t>(end + (WordCount - before));
   const bool mainVerbFollows = end < WordCount && Form(end) != "," && !IsOneOf(GC(end), {"2", "6", "c"}) &&
-                               !IsOneOf(Form(end), {";", ":", "(", ")"}) && !(Form(end) == "to" && Mark(end) == "m");
+                               !IsOneOf(Form(end), {";", ":", "(", ")"}) && !(Form(end) == "to" && Mark(end) == "m") &&
+                               !OpensClauseAfterNoun(end);
   // Its own participle or infinitive, tied to it, closes the clause with
   // it: "die gisteren verstuurd werden".
   std::int16_t tied[kMaxWords] = {};
@@ -1199,11 +1204,61 @@ bool OpensClauseAfterNoun(std::int16_t x) {
          Text(x) != "*" && !Text(x).Empty();
 }
 
+// A subject and its finite verb, with only adverbs between, right after the
+// conjunction at x: a clause of its own joined to the one before ("and you
+// try", "but aptitude is"). Its verb is returned in v.
+bool ClauseAfterConjunction(std::int16_t x, std::int16_t& v) {
+  if (!IsOneOf(Form(x), {"and", "or", "but"}) || x >= WordCount - 2) return false;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (Form(x + 1) == "there" && Lemma(x + 2) == "be") {
+    h = W(x + 1);
+  } else if (!UnknownSubjectAfter(x, h, false) && (!HeadAfter(x, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) {
+    return false;
+  }
+  std::int16_t q = 0;
+  std::int16_t a = W(h + 1);
+  while (a < WordCount - 1 && GC(a) == "d" && !IsWrittenPassiveAuxiliary(a)) ++a;
+  if (IsWrittenFutureAuxiliary(a) || IsWrittenPassiveAuxiliary(a)) {
+    v = a;
+    return true;
+  }
+  if (!WalkToWrittenVerb(h + 1, v, q) || Role(v) == "+") return false;
+  for (std::int16_t y = W(h + 1); y < v; ++y) {
+    if (!IsOneOf(GC(y), {"d", kNul}) && Text(y) != "*") return false;
+  }
+  return true;
+}
+
+// The matching ")" of the "(" at x, or 0.
+std::int16_t ClosingBracket(std::int16_t x) {
+  int depth = 0;
+  for (std::int16_t y = x; y < WordCount; ++y) {
+    if (Form(y) == "(") ++depth;
+    if (Form(y) == ")" && --depth == 0) return y;
+  }
+  return 0;
+}
+
 std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     // The clause ends before a relative clause after its object: "dat hij
     // het huis verkoopt dat oud is".
     if (Form(x) == "," || (x > v + 1 && OpensClauseAfterNoun(x))) return x;
+    // It ends before a second clause joined to it: "als u geen root bent en
+    // u ...".
+    std::int16_t other = 0;
+    if (x > v && ClauseAfterConjunction(x, other)) return x;
+    // A remark in brackets at the clause's end follows its verb: "als er
+    // geen nummer tussen haakjes is (bijvoorbeeld ...), dan"; one inside
+    // the clause is passed over.
+    if (Form(x) == "(") {
+      const std::int16_t close = ClosingBracket(x);
+      if (close == 0) return 0;
+      if (close + 1 >= WordCount || Form(close + 1) == ",") return x;
+      x = close;
+      continue;
+    }
     // An "om ... te" group closes the clause after its verb: "als u niet
     // wenst om ... op te slaan".
     if (Form(x) == "to" && Mark(x) == "m") return x;
@@ -1237,14 +1292,39 @@ bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows) {
   return true;
 }
 
+// The verb v of the subordinate clause whose subject is h goes to the
+// clause's end. A second clause joined to it by "and" or "or", or by "but"
+// when a comma closes it, belongs to the subordinate clause too and ends in
+// its verb as well: "Als u geen root bent en u de lijsten probeert bij te
+// werken, zal ...". With beforeComma only a clause a comma closes moves.
+void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool beforeComma);
+
 void SubordinateClauseRule(std::int16_t s) {
   if (GC(s) != "2" && GC(s) != "6") return;
   std::int16_t h = 0;
   std::int16_t k = 0;
-  if (!UnknownSubjectAfter(s, h, true) && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) return;
+  // "there" is the subject of its "be": "als er geen nummer ... is".
+  if (Form(s + 1) == "there" && s + 2 < WordCount && Lemma(s + 2) == "be") {
+    h = W(s + 1);
+  } else if (!UnknownSubjectAfter(s, h, true) && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) {
+    return;
+  }
   std::int16_t v = 0;
   std::int16_t q = 0;
-  if (!WalkToWrittenVerb(h + 1, v, q)) return;
+  // The auxiliary of a passive or a future, after adverbs, is the clause's
+  // finite verb: "zodra aptitude succesvol wordt geïnstalleerd".
+  std::int16_t a = W(h + 1);
+  while (a < WordCount - 1 && GC(a) == "d" && !IsWrittenPassiveAuxiliary(a)) ++a;
+  if (IsWrittenPassiveAuxiliary(a) || IsWrittenFutureAuxiliary(a)) {
+    v = a;
+    q = 1;
+  } else if (!WalkToWrittenVerb(h + 1, v, q)) {
+    return;
+  }
+  PlaceSubordinateVerb(h, v, q, false);
+}
+
+void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool beforeComma) {
   // A verb after a comma is the main clause's: this clause's verb was not
   // found ("Als een pakket Een conflicten met ..., dan kunnen ...").
   for (std::int16_t x = W(h + 1); x < v; ++x) {
@@ -1252,6 +1332,7 @@ void SubordinateClauseRule(std::int16_t s) {
   }
   std::int16_t end = SubordinateClauseEnd(v, q);
   if (end == 0) return;
+  if (beforeComma && Form(end) != ",") return;
   First(v).Role = "+";
   // A fixed preposition stays before the object: "dat zij op de bus wacht".
   const std::int16_t before = WordCount;
@@ -1272,6 +1353,8 @@ void SubordinateClauseRule(std::int16_t s) {
     KeepFirst(at - 1);
     WriteText(at - 1, "*");
   }
+  std::int16_t other = 0;
+  if (end < WordCount && ClauseAfterConjunction(end, other)) PlaceSubordinateVerb(end, other, 1, Form(end) == "but");
 }
 
 void IdiomNounBeforeVerbRule(std::int16_t s) {
@@ -1283,6 +1366,23 @@ void IdiomNounBeforeVerbRule(std::int16_t s) {
   const bool closes = Form(s).StartsWith("be ") || Form(s).StartsWith("been ") || Role(s) == "+";
   if (!closes) return;
   std::swap(r.Parts[1], r.Parts[2]);
+}
+
+// A translation made of a verb and the adverbs that complete it ("need":
+// "nodig hebben", "mind": "het erg vinden") puts them before the verb when
+// the verb closes a subordinate or relative clause: "die u nodig hebt", not
+// "die u hebt nodig". "niet" is not such an adverb: the negation rules
+// place it.
+void AdverbsBeforeFinalVerbRule(std::int16_t s) {
+  if (Role(s) != "+") return;
+  TReading& r = First(s);
+  const int n = r.PartsAllocated;
+  if (n < 2 || r.PartsUsed != n || GCAt(s, 1) != "v" || Text(s) == "*" || Text(s).Empty()) return;
+  for (int k = 2; k <= n; ++k) {
+    const TTranslationPart& part = r.Parts[k];
+    if (part.GrammarCode != "d" || part.Text == "*" || part.Text.Empty() || part.Text == "niet") return;
+  }
+  for (int k = 1; k < n; ++k) std::swap(r.Parts[k], r.Parts[k + 1]);
 }
 
 // The finite verb of a main clause stands before the adverbs of the
@@ -1326,6 +1426,7 @@ void FixupSecondLoop() {
     WhoseRule(s);
     if (!ObjectRelativeRule(s) && !ContactRelativeRule(s) && !RelativeWhichRule(s)) SubordinateClauseRule(s);
     IdiomNounBeforeVerbRule(s);
+    AdverbsBeforeFinalVerbRule(s);
   }
 }
 
