@@ -246,8 +246,8 @@ bool DoubtOrDenialBefore(long s) {
   for (long x = s - 1; x >= 1; --x) {
     const std::string_view f = Form(x).view();
     if (f == ";" || f == ":" || f == ",") break;
-    if (IsOneOf(Form(x), {"not", "no", "never", "without", "if", "whether", "unless", "than", "nor", "hardly",
-                          "before", "whenever", "cannot", "unable", "impossible", "fail", "fails", "failed"}) ||
+    if (IsOneOf(Form(x), {"not", "no", "never", "without", "if", "whether", "unless", "than", "nor", "hardly", "before",
+                          "whenever", "cannot", "unable", "impossible", "fail", "fails", "failed"}) ||
         f.ends_with(" not") || f.ends_with("n't")) {
       return true;
     }

@@ -184,9 +184,9 @@ void BuildAdjectiveForm(TReading& reading, std::int16_t word, std::int16_t part,
     const TTranslationPart& before = PartAt(d, 1);
     // "geen", "elk" and "ieder" leave it bare, as "een" does: "elk groot huis".
     const Str255 determiner = GetPartText(d, before);
-    const bool determinerBefore = d >= 1 && d < word && IsCode(before.GrammarCode, 'a') &&
-                                  IsCode(before.ClassCode, '\x01') &&
-                                  !(determiner == "geen" || determiner == "elk" || determiner == "ieder" || determiner == "enig");
+    const bool determinerBefore =
+        d >= 1 && d < word && IsCode(before.GrammarCode, 'a') && IsCode(before.ClassCode, '\x01') &&
+        !(determiner == "geen" || determiner == "elk" || determiner == "ieder" || determiner == "enig");
     if (!determinerBefore) return;
   }
 

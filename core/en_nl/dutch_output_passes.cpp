@@ -1266,9 +1266,8 @@ void SubordinateClauseRule(std::int16_t s) {
   const std::int16_t at = v < end ? W(end - 1) : v;
   const std::uint8_t particle = PartAt(at, 1).ParticleNumber;
   if (at > 1 && particle != 0 && particle != 255 && ReadingAt(at).PartsAllocated == 2 &&
-      (GCAt(at, 2) == "p" || GCAt(at, 2) == kNulCode) &&
-      PartAt(at, 2).Text == "*" && GC(at - 1) == "d" && !Text(at - 1).Empty() &&
-      Text(at - 1).view() == ParticleSlotText(particle).view()) {
+      (GCAt(at, 2) == "p" || GCAt(at, 2) == kNulCode) && PartAt(at, 2).Text == "*" && GC(at - 1) == "d" &&
+      !Text(at - 1).Empty() && Text(at - 1).view() == ParticleSlotText(particle).view()) {
     Str255 joined(Text(at - 1).view());
     joined += Text(at).view();
     KeepFirst(at);
