@@ -204,6 +204,79 @@ void ThisRule(long s) {
   SetText(s, neuter ? "dit" : "deze");
 }
 
+// "every" and "each" before a neuter noun: "elk pakket", "elk ander patroon";
+// and before "of": "in elk van de archieven".
+void EveryRule(long s) {
+  if (Form(s + 1) == "of") {
+    KeepFirst(s);
+    SetText(s, "elk");
+    return;
+  }
+  Walk p(s + 1, 1);
+  p.ForwardPast({"d", kNul});
+  p.ForwardPast({"a", "r"});
+  if (p.AtEdge() || !p.CodeIs("n") || !IsCode(p.Part().ClassCode, '4')) return;
+  KeepFirst(s);
+  SetText(s, "elk");
+}
+
+// "that is" between punctuation introduces a rewording: "dat wil zeggen"
+// ("(that is, any solution ...)", "...: that is, its name ...").
+void ThatIsRule(long s) {
+  if (!(s + 2 <= WordCount && Form(s + 1) == "is" && IsOneOf(Form(s + 2), {",", ":"}))) return;
+  if (s > 1 && !IsOneOf(Form(s - 1), {"(", ",", ";", ":"})) return;
+  KeepFirst(s);
+  SetText(s, "dat wil zeggen");
+  // It joins what follows as a conjunction does: no verb second after it.
+  SetGC(s, "c");
+  First(s).Parts[1].OriginalGrammarCode = "c";
+  KeepFirst(s + 1);
+  TTranslationPart& is = First(s + 1).Parts[1];
+  is.Text = "*";
+  is.GrammarCode = kNul;
+  is.OriginalGrammarCode = kNul;
+}
+
+// Words before "any" in its own part of the sentence that make it the
+// "any" of a doubt or a denial ("if any version matches", "without any
+// grouping", "not ... any package", "unable to find any solution"), which
+// stays "enige". A comma ends the search: "If you cancel it, any solutions
+// that were ignored will be available" is every one of them.
+bool DoubtOrDenialBefore(long s) {
+  for (long x = s - 1; x >= 1; --x) {
+    const std::string_view f = Form(x).view();
+    if (f == ";" || f == ":" || f == ",") break;
+    if (IsOneOf(Form(x), {"not", "no", "never", "without", "if", "whether", "unless", "than", "nor", "hardly", "before",
+                          "whenever", "cannot", "unable", "impossible", "fail", "fails", "failed"}) ||
+        f.ends_with(" not") || f.ends_with("n't")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// "any" before a noun in a plain statement or instruction means every one:
+// "elk pakket", "elke versie", "elk ander patroon"; before a plural, "alle"
+// ("Remove any packages that ..."). In a question, or after a word of
+// doubt or denial, it keeps "enige".
+void AnyRule(long s) {
+  if (DoubtOrDenialBefore(s)) return;
+  for (long x = s + 1; x <= WordCount; ++x) {
+    if (Form(x) == "?") return;
+  }
+  Walk p(s + 1, 1);
+  p.ForwardPast({"d", kNul});
+  p.ForwardPast({"a", "r"});
+  if (p.AtEdge() || !p.CodeIs("n")) return;
+  const TTranslationPart& noun = p.Part();
+  KeepFirst(s);
+  if (IsCode(noun.ClassCode, '2')) {
+    SetText(s, "alle");
+  } else {
+    SetText(s, IsCode(noun.ClassCode, '4') ? "elk" : "elke");
+  }
+}
+
 }  // namespace
 
 void ClosingPostSelectionRules() {
@@ -222,6 +295,12 @@ void SinceThisRule() {
       SinceRule(s);
     } else if (s <= WordCount - 2 && Form(s) == "this" && GC(s) == "a") {
       ThisRule(s);
+    } else if (s <= WordCount - 2 && Form(s) == "any" && GC(s) == "a") {
+      AnyRule(s);
+    } else if (s <= WordCount - 2 && Form(s) == "that") {
+      ThatIsRule(s);
+    } else if (s <= WordCount - 2 && IsOneOf(Form(s), {"every", "each"}) && GC(s) == "a") {
+      EveryRule(s);
     }
   }
 }

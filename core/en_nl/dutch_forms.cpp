@@ -97,12 +97,13 @@ bool InIndefiniteContext(std::int16_t a) {
   std::int16_t w = static_cast<std::int16_t>(a - 1);
   std::int16_t k = 1;
   std::int16_t status = kStepMoved;
-  // Adjectives and conjunctions between the article and the noun are looked
-  // through ("een groot en mooi huis"); "geen" is an article here.
+  // Adjectives, conjunctions and the adverbs that grade them between the
+  // article and the noun are looked through ("een groot en mooi huis", "het
+  // momenteel geselecteerde pakket"); "geen" is an article here.
   for (;;) {
     const TTranslationPart& p = PartAt(w, k);
     const bool adjective = IsCode(p.GrammarCode, 'a') && GetPartText(w, p) != "geen";
-    if (!adjective && !IsCode(p.GrammarCode, 'c')) break;
+    if (!adjective && !IsCode(p.GrammarCode, 'c') && !IsCode(p.GrammarCode, 'd')) break;
     PrevPosition(w, k, status);
     if (status == kStepAtEdge) return true;
   }
@@ -177,9 +178,15 @@ void BuildAdjectiveForm(TReading& reading, std::int16_t word, std::int16_t part,
   // bare ("een groot huis", "geen groot huis"), but after a possessive or
   // demonstrative it is inflected ("mijn grote huis").
   if (classChar == '4' && InIndefiniteContext(word)) {
-    const TTranslationPart& before = PartAt(word - 1, 1);
-    const bool determinerBefore = word > 1 && IsCode(before.GrammarCode, 'a') && IsCode(before.ClassCode, '\x01') &&
-                                  GetPartText(static_cast<std::int16_t>(word - 1), before) != "geen";
+    // An adverb may grade the adjective: "dit zeer grote huis".
+    auto d = static_cast<std::int16_t>(word - 1);
+    while (d > 1 && IsCode(PartAt(d, 1).GrammarCode, 'd')) --d;
+    const TTranslationPart& before = PartAt(d, 1);
+    // "geen", "elk" and "ieder" leave it bare, as "een" does: "elk groot huis".
+    const Str255 determiner = GetPartText(d, before);
+    const bool determinerBefore =
+        d >= 1 && d < word && IsCode(before.GrammarCode, 'a') && IsCode(before.ClassCode, '\x01') &&
+        !(determiner == "geen" || determiner == "elk" || determiner == "ieder" || determiner == "enig");
     if (!determinerBefore) return;
   }
 

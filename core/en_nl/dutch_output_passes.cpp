@@ -632,6 +632,8 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   // so is the noun a capitalised one names: "met pakket B".
   if (ReadingAt(s + 1).Source == 0) return;
   if (s + 2 < WordCount && ReadingAt(s + 2).Source == 0 && DecorationAt(s + 2) % 3 != 0) return;
+  // So is the noun a number names: "in afbeelding 2.11", "op pagina 4".
+  if (s + 2 < WordCount && GC(s + 2) == "01") return;
   const std::size_t blank = Form(s).Pos(" ");
   if (blank != 0 && Form(s).view().substr(blank) == "a") return;
   const auto next = W(s + 1);
@@ -1340,12 +1342,13 @@ void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool b
   end = static_cast<std::int16_t>(end + (WordCount - before));
   MoveWordBefore(end, v);
   // The separable particle the verb group wrote at the clause's end joins
-  // the verb again: "dat hij het boek oppakt".
+  // the verb again: "dat hij het boek oppakt", also where the verb's fixed
+  // preposition went before the object: "dat het met het pakket overeenkomt".
   const std::int16_t at = v < end ? W(end - 1) : v;
   const std::uint8_t particle = PartAt(at, 1).ParticleNumber;
-  if (at > 1 && particle != 0 && particle != 255 && ReadingAt(at).PartsAllocated == 2 && GCAt(at, 2) == "p" &&
-      PartAt(at, 2).Text == "*" && GC(at - 1) == "d" && !Text(at - 1).Empty() &&
-      Text(at - 1).view() == ParticleSlotText(particle).view()) {
+  if (at > 1 && particle != 0 && particle != 255 && ReadingAt(at).PartsAllocated == 2 &&
+      (GCAt(at, 2) == "p" || GCAt(at, 2) == kNulCode) && PartAt(at, 2).Text == "*" && GC(at - 1) == "d" &&
+      !Text(at - 1).Empty() && Text(at - 1).view() == ParticleSlotText(particle).view()) {
     Str255 joined(Text(at - 1).view());
     joined += Text(at).view();
     KeepFirst(at);
