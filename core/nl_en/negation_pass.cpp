@@ -258,7 +258,16 @@ void NegateAuxiliary(std::int16_t w, Negation n, std::int16_t c) {
 // see a man".
 void DoSupportBackward(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck) {
   const bool sentenceCapital = c == 1 && DecorationAt(1) % 3 == kDecorationCaseCapitalised;
-  if (n != Negation::Geen) {
+  if (n == Negation::NogNiet) {
+    // "Hij werkt nog niet", "Hij leest het boek nog niet": "does not" comes
+    // before the verb, and "yet" keeps the Dutch place of "nog niet", after
+    // the verb and its object ("does not read the book yet").
+    if (!InsertWord(c)) {
+      MoveWordAfter(static_cast<std::int16_t>(c - 1), w);
+    } else {
+      SetText(static_cast<std::int16_t>(w + 1), 1, "yet");
+    }
+  } else if (n != Negation::Geen) {
     MoveWordAfter(static_cast<std::int16_t>(c - 1), w);
   } else {
     if (LemmaAt(c) == "hebb") {
