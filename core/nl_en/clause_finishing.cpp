@@ -637,8 +637,8 @@ bool IsFutureTimeWord(long i) {
 // future, which English says with "will": "dat hij morgen komt" -> "that he
 // will come tomorrow". Clauses of condition and time ("als hij morgen
 // komt") keep the present, as English does. Only a plain main verb that
-// stands alone, and only in a clause without a negation, whose "do" form
-// would not fit.
+// stands alone, and only in a clause without a negation other than a
+// "niet" right before the verb (whose "do" form would not fit).
 void FutureInThatClause(const ClauseCells& c) {
   if (c.ClauseStart <= 1 || Form(c.ClauseStart) != "dat") return;
   if (c.VerbWord <= c.ClauseStart || c.VerbPart != 1 || c.FinalVerbWord != 0) return;
@@ -650,7 +650,14 @@ void FutureInThatClause(const ClauseCells& c) {
   if (!(kind == '\0' || kind == 'H' || kind == 'S' || kind == '&') || verb.DictionaryText.Empty()) return;
   const long limit = c.NextStart != 0 ? c.NextStart - 1 : WordCount - 1;
   bool future = false;
+  // "dat zij morgen niet komt": a "niet" right before the verb goes into
+  // the future form ("that she will not come tomorrow").
+  long niet = 0;
   for (long i = c.ClauseStart; i <= limit; ++i) {
+    if (Form(i) == "niet" && i == v - 1 && niet == 0) {
+      niet = i;
+      continue;
+    }
     if (IsOneOf(Form(i), {"niet", "geen", "nooit"})) return;
     future = future || IsFutureTimeWord(i);
   }
@@ -658,7 +665,8 @@ void FutureInThatClause(const ClauseCells& c) {
   KeepFirstReading(ToI16(v));
   TReading* r = FirstReadingOf(v);
   if (r == nullptr) return;
-  std::string text = "will ";
+  if (niet != 0) MakeSilent(niet);
+  std::string text = niet != 0 ? "will not " : "will ";
   text += r->Parts[1].DictionaryText.view();
   SetPartText(ToI16(v), 1, *r, text);
 }

@@ -173,6 +173,20 @@ void CursorAdjustments(ClauseWork& w) {
   }
 }
 
+// A noun phrase that opens at word a with its article or determiner and
+// whose head noun closes the question ("deze optie?", "de man?"); with
+// words after it ("de man gekocht?") the phrase may not be the subject.
+bool SubjectPhraseAt(long a) {
+  if (!(IsOneOf(Form(a), {"de", "het", "een", "deze", "dit", "die", "dat", "mijn", "uw", "jouw", "zijn", "haar",
+                          "ons", "onze", "hun", "elk", "elke", "ieder", "iedere"}))) {
+    return false;
+  }
+  std::int16_t head = 0;
+  std::int16_t part = 0;
+  return !ScanNounPhrase(static_cast<std::int16_t>(a - 1), head, part) && Code(head, part) == "n" &&
+         head == WordCount - 1;
+}
+
 // 8
 bool ScanForSubject(ClauseWork& w) {
   bool found = ScanHead(w, static_cast<std::int16_t>(w.Cursor - 1));
@@ -181,11 +195,11 @@ bool ScanForSubject(ClauseWork& w) {
     found = false;
     KeepReadingsOfClassOrMarked(1, 'd');
   }
-  // "Wat doet hij?": the question word is the object, and the subject
-  // pronoun after the verb is the subject. Read as a subject, "wat" would
-  // leave "What does he?" without its verb.
+  // "Wat doet hij?", "Wat doet deze optie?": the question word is the
+  // object, and the pronoun or noun phrase after the verb is the subject.
+  // Read as a subject, "wat" would leave "What does he?" without its verb.
   if (found && w.Cursor == 1 && Form(1) == "wat" && Form(WordCount) == "?" && WordCount > 3 && Code(2) == "v" &&
-      IsDutchSubjectPronoun(3)) {
+      (IsDutchSubjectPronoun(3) || SubjectPhraseAt(3))) {
     State().ScanStatus = 1;
     found = false;
   }

@@ -432,14 +432,22 @@ void FixupWalk::DeBeforeNumberAndJaar() {
 // to"; "will" before "may", "must" or "should" is dropped otherwise.
 void FixupWalk::WillBeforeModal() {
   const Str255 modal = P(i);
-  const auto next = static_cast<std::int16_t>(i + 1);
+  auto next = static_cast<std::int16_t>(i + 1);
+  // In a question the subject pronoun stands between the two verbs ("Moet
+  // hij kunnen lezen?": must he be able to read?).
+  if (C(next) == "n" && IsDutchSubjectPronoun(next) && C(next + 1) == "v") ++next;
   const Str255 following = P(next);
   // English modals do not stack: after another modal the infinitive
   // "kunnen" is "be able to" ("moet kunnen zwemmen" -> "must be able to
-  // swim") and "moeten" after "will" is "have to" ("zal moeten werken" ->
-  // "will have to work").
+  // swim", "wil kunnen lezen" -> "wants to be able to read") and "moeten"
+  // after "will" is "have to" ("zal moeten werken" -> "will have to work").
   if (IsOneOf(modal, {"must", "should", "may"}) && following == "can" && F(next) == "kunnen") {
     SetText(next, "be able to");
+    KeepFirstReading(next);
+    return;
+  }
+  if (IsOneOf(modal, {"want", "wants", "wanted"}) && C(i) == "v" && following == "can" && F(next) == "kunnen") {
+    SetText(next, "to be able to");
     KeepFirstReading(next);
     return;
   }

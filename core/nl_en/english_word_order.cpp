@@ -34,6 +34,7 @@
 #include "core/nl_en/english_word_order.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/model/part_text.h"
@@ -384,11 +385,21 @@ void SubordinateVerbsLast(long c) {
   if (!(Code(c) == "2" && c + 3 < WordCount)) return;
   if (In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
   long s = c + 1;
-  if (!IsSubjectPronoun(s)) {
+  // "als er een vraag gesteld zou worden": "er" before the subject of a
+  // passive has no English word ("if a question would be asked").
+  const long er = FormAt(s) == "er" ? s : 0;
+  if (er != 0) ++s;
+  if (er == 0 && Code(s).empty() && In(Code(s + 1), {"t", "a", "n", "d", "p"})) {
+    // A word no dictionary knows right after the subordinator is a name
+    // that is the subject ("dat aptitude de uitvoer ... zou opmaken").
+  } else if (!IsSubjectPronoun(s)) {
     if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1"))) return;
     ++s;
     while (s < WordCount && Code(s) == "a") ++s;
-    if (Code(s) != "n" || IsSubjectPronoun(s)) return;
+    // After "er" and an article a word no dictionary knows is the noun
+    // ("er een ja/nee-vraag gesteld zou worden").
+    const bool unknownNoun = er != 0 && Code(s).empty() && s > er + 1 && Code(s - 1) == "t";
+    if ((Code(s) != "n" && !unknownNoun) || IsSubjectPronoun(s)) return;
     // A name or a second noun after the noun may still be the subject's
     // ("een pakket A").
     if (Code(s + 1).empty() || Code(s + 1) == "n") return;
@@ -401,12 +412,19 @@ void SubordinateVerbsLast(long c) {
     if (Code(v) == "1" || FormAt(v) == "te") return;
     ++v;
   }
-  if (v == s + 1 || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
+  // The verbs may already follow the subject; only an "er" is then left.
+  if ((v == s + 1 && er == 0) || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
   long last = v;
   while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
   // The clause ends after its verbs, or a means or manner phrase the
   // pre-pass put in English order follows them ("by selecting it").
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by")) return;
+  if (er != 0) {
+    bool passive = false;
+    for (long k = v; k <= last; ++k) passive = passive || In(Code(k), {"w", "s"});
+    if (!passive || IsSubjectPronoun(s)) return;
+    if (TReading* r = FirstReadingOf(er)) r->Parts[1].Text = "*";
+  }
   for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
   // A Dutch present form of "u", "je" or "wij" in the third person ("u
   // verwijdert") left with an English -s: "you remove".
@@ -446,6 +464,57 @@ void ModalInfinitiveLast(long m) {
   MoveWordAfter(static_cast<std::int16_t>(m), static_cast<std::int16_t>(v));
 }
 
+// "Hij wil dat Jan komt": English "want" takes no that-clause. The
+// clause's subject becomes the object of "want" and its verb a
+// to-infinitive: "He wants Jan to come", "wil dat hij het boek leest":
+// wants him to read the book. Only a clause whose subject (a pronoun, a
+// name or a noun phrase) stands right before one plain verb changes: an
+// auxiliary, a modal or a negation keeps the clause as it is.
+std::string_view ObjectPronoun(long s, long verb) {
+  const std::string_view f = FormAt(s).view();
+  if (f == "ik") return "me";
+  if (In(f, {"jij", "je", "u", "jullie"})) return "you";
+  if (f == "hij") return "him";
+  if (In(f, {"wij", "we"})) return "us";
+  if (In(f, {"zij", "ze"})) return IsPluralDutchVerb(verb) ? "them" : "her";
+  return {};
+}
+
+void WantThatToInfinitive(long d) {
+  if (!(d > 1 && d + 2 < WordCount && FormAt(d) == "dat" && Code(d) == "2" && Code(d - 1) == "v" &&
+        Dictionary(d - 1) == "want")) {
+    return;
+  }
+  long v = d + 1;
+  while (v < WordCount && In(Code(v), {"t", "a", "n", ""}) && !IsClauseEdge(v)) ++v;
+  if (v == d + 1 || v >= WordCount || Code(v) != "v") return;
+  // A pronoun subject stands alone.
+  if (IsSubjectPronoun(d + 1) && v != d + 2) return;
+  const char kind = PartAt(v, 1).AuxiliaryKind();
+  if (In(LemmaAt(v).view(), {"zull", "zijn", "hebb", "word"}) || kind == 'm' || kind == 'h' || kind == 's' ||
+      kind == 'w') {
+    return;
+  }
+  const std::string_view base = Dictionary(v);
+  if (base.empty() || base.find(' ') != std::string_view::npos) return;
+  // The rest of the clause holds no further verb (the verbs of a clause
+  // left in Dutch order).
+  for (long k = v + 1; k < WordCount && !IsClauseEdge(k); ++k) {
+    if (In(Code(k), {"v", "w", "s"}) || In(Dictionary(k), {"not", "never"})) return;
+  }
+  TReading* verb = FirstReadingOf(v);
+  TReading* that = FirstReadingOf(d);
+  if (verb == nullptr || that == nullptr) return;
+  if (IsSubjectPronoun(d + 1)) {
+    const std::string_view object = ObjectPronoun(d + 1, v);
+    TReading* pronoun = FirstReadingOf(d + 1);
+    if (object.empty() || pronoun == nullptr) return;
+    SetPartText(static_cast<std::int16_t>(d + 1), 1, *pronoun, object);
+  }
+  that->Parts[1].Text = "*";
+  SetPartText(static_cast<std::int16_t>(v), 1, *verb, "to " + std::string(base));
+}
+
 }  // namespace
 
 void EnglishWordOrderPass() {
@@ -456,6 +525,7 @@ void EnglishWordOrderPass() {
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
+  for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on

@@ -258,7 +258,25 @@ void NegateAuxiliary(std::int16_t w, Negation n, std::int16_t c) {
 // see a man".
 void DoSupportBackward(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck) {
   const bool sentenceCapital = c == 1 && DecorationAt(1) % 3 == kDecorationCaseCapitalised;
-  if (n != Negation::Geen) {
+  if (n == Negation::NogNiet) {
+    // "Hij werkt nog niet", "Hij leest het boek nog niet": "does not" comes
+    // before the verb, and "yet" closes the clause, after the verb, its
+    // object and its prepositional phrases ("does not work in the garden
+    // yet").
+    if (!InsertWord(c)) {
+      MoveWordAfter(static_cast<std::int16_t>(c - 1), w);
+    } else {
+      const auto yet = static_cast<std::int16_t>(w + 1);
+      SetText(yet, 1, "yet");
+      auto end = static_cast<std::int16_t>(yet + 1);
+      while (end < WordCount && !IsOneOf(FormAt(end).view(), {",", ";", ":", "(", ")", "te", "om"}) &&
+             !IsCode(GrammarCodeAt(end, 1), '2') && !IsCode(GrammarCodeAt(end, 1), 'c') &&
+             !IsVerbOrAuxiliaryCode(GrammarCodeAt(end, 1)) && !IsCode(GrammarCodeAt(end, 1), 's')) {
+        ++end;
+      }
+      if (end > yet + 1) MoveWordBefore(end, yet);
+    }
+  } else if (n != Negation::Geen) {
     MoveWordAfter(static_cast<std::int16_t>(c - 1), w);
   } else {
     if (LemmaAt(c) == "hebb") {

@@ -133,14 +133,24 @@ TEST(ClauseFinishing, ADatClauseWithAFutureTimeWordTakesWill) {
     ClauseFinishingRules(kSubordinateClause, kMainClause, 3, 4, 4, 7, 1, 0, next);
     EXPECT_EQ(TextsOf(5), "\"will come\"");
   }
-  // A negation keeps the present, whose "do" form comes later.
-  ScopedSentence n(
-      "ik : I/n/5 | weet lemma=wet : know/v | dat : that/2 | zij : she/n/3 | morgen mark=t : tomorrow/d | "
-      "niet lemma=niet : not/d | komt lemma=kom : comes/v dt=come tp=31 | . : ./!!",
-      kToEnglish);
-  std::uint8_t next = 0;
-  ClauseFinishingRules(kSubordinateClause, kMainClause, 3, 4, 4, 7, 1, 0, next);
-  EXPECT_EQ(TextsOf(6), "comes");
+  // "niet" right before the verb goes into the future form; "nooit" keeps
+  // the present, whose "do" form comes later.
+  const struct {
+    const char* negation;
+    const char* verbText;
+  } negations[] = {{"niet lemma=niet : not/d", "\"will not come\""}, {"nooit lemma=nooit : never/d", "comes"}};
+  for (const auto& c : negations) {
+    SCOPED_TRACE(c.negation);
+    ScopedSentence n(std::string("ik : I/n/5 | weet lemma=wet : know/v | dat : that/2 | zij : she/n/3 | ") +
+                         "morgen mark=t : tomorrow/d | " + c.negation +
+                         " | komt lemma=kom : comes/v dt=come tp=31 | . : ./!!",
+                     kToEnglish);
+    std::uint8_t next = 0;
+    ClauseFinishingRules(kSubordinateClause, kMainClause, 3, 4, 4, 7, 1, 0, next);
+    long verb = 5;
+    while (verb < WordCount && FormAt(verb) != "komt") ++verb;
+    EXPECT_EQ(TextsOf(verb), c.verbText);
+  }
 }
 
 TEST(ClauseFinishing, AfterASubjectPronounTheVerbPrecedesItsAdverbials) {
