@@ -743,11 +743,12 @@ void DitBeforeVerb(long i) {
 
 // ---- A verb's own preposition -------------------------------------------------
 
-// A Dutch verb that takes its object through a fixed preposition: English
-// takes the object through a preposition of its own ("komt overeen met":
-// corresponds to, "wacht op": waits for) or directly ("drukt op Enter":
-// presses Enter, "kiest voor": chooses), and now and then through another
-// verb ("bestaat uit": consists of, "beantwoordt aan": matches). The verb
+// A Dutch verb (or adjective) that takes its object through a fixed
+// preposition: English takes the object through a preposition of its own
+// ("komt overeen met": corresponds to, "wacht op": waits for, "afhankelijk
+// van": dependent on) or directly ("drukt op Enter": presses Enter, "kiest
+// voor": chooses), and now and then through another verb ("bestaat uit":
+// consists of, "beantwoordt aan": matches). The verb
 // is known by its English word, or by the start of its Dutch forms where
 // the English word has other prepositions in Dutch too.
 struct VerbPreposition {
@@ -756,6 +757,7 @@ struct VerbPreposition {
   std::string_view preposition;
   std::string_view verb;    // the English verb that replaces it, or empty
   std::string_view object;  // the English preposition; "*" none
+  bool adjective = false;    // the word is an adjective ("afhankelijk van")
 };
 
 constexpr VerbPreposition kVerbPrepositions[] = {
@@ -788,6 +790,9 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"doubt", "", "aan", "", "*"},
     {"point", "", "naar", "", "to"},
     {"refer", "", "naar", "", "to"},
+    {"apply", "", "voor", "", "to"},
+    {"foresee", "", "in", "provide", "*"},
+    {"dependent", "", "van", "", "on", true},
 };
 
 // The object of the preposition at k: a noun phrase, a name or a quoted key.
@@ -880,8 +885,8 @@ void SetVerbWord(long v, std::string_view from, std::string_view to) {
 void VerbOwnPreposition(long v) {
   if (N(v) == 0) return;
   for (const VerbPreposition& e : kVerbPrepositions) {
-    if (!IsVerbWord(v, e.english.empty())) continue;
-    const std::string english(VerbEnglish(v));
+    if (e.adjective ? G(v) != "a" : !IsVerbWord(v, e.english.empty())) continue;
+    const std::string english(e.adjective ? English(v) : VerbEnglish(v));
     if (!e.english.empty() ? english != e.english : !F(v).view().starts_with(e.dutch)) continue;
     const long k = FixedPrepositionOf(v, e.preposition, e.object == "*");
     if (k == 0) continue;

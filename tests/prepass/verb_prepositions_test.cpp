@@ -46,6 +46,9 @@ TEST(VerbPrepositions, TheEnglishVerbTakesItsOwnPrepositionOrNone) {
        "hij : he/n/1 | wacht : wait/v | op : on/p | . : ./!!", 3, "op", "on"},
       {"another verb's preposition stays",
        "hij : he/n/1 | leest : read/v | op : on/p | de : the/t | bank : couch/n/1 | . : ./!!", 3, "op", "on"},
+      {"an adjective's preposition",
+       "het : it/n/4 | is : be/v f2=s | afhankelijk : dependent/a | van : of/p | de : the/t | optie : option/n/1 | . : ./!!",
+       4, "van", "on"},
       {"dropped, the object would read as the subject of a relative clause",
        "pakketten : packages/n/2 | die : that/n/2 | aan : to/p | het : the/t | patroon : pattern/n/1 | beantwoorden : "
        "reply/v | . : ./!!",
