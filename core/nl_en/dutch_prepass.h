@@ -59,4 +59,9 @@ void PrePassStemKeys(std::int16_t i);
 // before "of"), for word i, after the third pass.
 void PrePassFunctionWords(std::int16_t i);
 
+// The English preposition of a verb that takes a fixed one ("komt overeen
+// met": corresponds to, "drukt op": presses), for verb word i, after the
+// function words.
+void PrePassVerbPrepositions(std::int16_t i);
+
 }  // namespace zr

@@ -152,6 +152,7 @@ class FixupWalk {
   bool DoubledToAfterLastPart();       // 26; true: go to rule 28
   void DoubledComma();                 // 27
   void ProperNameWithNameParticles();  // 28
+  void RelativeBetweenCommas();
 
   bool QualifiesForTo() const;
   static bool TakesToAfter(std::int16_t verb, std::int16_t infinitive);
@@ -203,6 +204,7 @@ void FixupWalk::Loop2() {
       ZR_RULE("english-fixup/doubled-comma", DoubledComma());
     }
     ZR_RULE("english-fixup/proper-name-with-name-particles", ProperNameWithNameParticles());
+    ZR_RULE("english-fixup/relative-between-commas", RelativeBetweenCommas());
   }
 }
 
@@ -744,6 +746,18 @@ void FixupWalk::DoubledComma() {
 
 // 28. A capitalised proper name is written as typed; the name particles
 // before it ("van der" in "Van der Berg") write nothing.
+// A relative clause set off by a comma ("Ik ken de man, die daar woont")
+// adds to a noun it does not pick out: English opens it with "who" after a
+// person and "which" after a thing, never with "that".
+void FixupWalk::RelativeBetweenCommas() {
+  if (!(i > 2 && IsOneOf(F(i).view(), {"die", "dat"}) && F(i - 1) == "," && P(i) == "that")) return;
+  const TReading& noun = ReadingAt(i - 2);
+  if (!(C(i - 2) == "n" || (noun.PartsAllocated > 0 && noun.Parts[noun.PartsAllocated].GrammarCode == "n"))) return;
+  // (A pronoun before the comma is no noun this clause adds to.)
+  if (IsOneOf(F(i - 2).view(), {"het", "dat", "dit", "die", "ik", "hij", "zij", "ze", "wij", "we", "u", "men"})) return;
+  SetText(i, Mk(i - 2) == "o" ? "who" : "which");
+}
+
 void FixupWalk::ProperNameWithNameParticles() {
   if (!(Direction == kDutchToEnglish && i > 1 && R(i) == "D")) return;
   std::int16_t j = static_cast<std::int16_t>(i - 1);

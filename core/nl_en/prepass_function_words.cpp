@@ -653,6 +653,14 @@ void ZijnIts(long i) {
 // ("true (waar)").
 void WaarTrue(long i) {
   if (!(F(i) == "waar" && i > 1 && Has(i, "a"))) return;
+  // No adjective stands before a subject pronoun: "weet waar hij woont"
+  // asks where.
+  if (IsSubjectPronounForm(i + 1) && !IsBreak(i - 1)) {
+    OnlyOne(i);
+    SetG(i, "d");
+    SetText(i, "where");
+    return;
+  }
   const bool ends = IsBreak(i + 1) || i + 1 >= WordCount;
   const bool saying = In(F(i - 1).view(), {"niet", "is", "zijn", "was", "waren", "blijkt", "lijkt", "wordt"}) ||
                       (F(i - 1) == "(" && F(i + 1) == ")");
@@ -686,10 +694,17 @@ void MeasureOf(long i) {
   }
   long n = i + 1;
   while (n < WordCount && G(n) == "a" && !Has(n, "n") && !IsBreak(n)) ++n;
-  // (A word no dictionary knew after it may be read as a phrase of its own
-  // by the clause rules, which would put a verb between the two.)
-  if (!(n < WordCount && !IsBreak(n) && !IsSubjectPronounForm(n) && G(n) == "n" && Sure(n))) return;
   if (In(F(i + 1).view(), {"van", "de", "het", "een"})) return;
+  // A word no dictionary knew after it is the noun it counts ("een
+  // hoeveelheid debuginformatie"); coded as a noun, the clause rules keep
+  // it in the phrase instead of reading it as a phrase of its own.
+  if (n < WordCount && N(n) == 0 && CaseOf(n) != 1 && !IsBreak(n)) {
+    TReading* u = FirstReadingOf(n);
+    if (u == nullptr || u->PartsAllocated < 1 || !u->Parts[1].GrammarCode.Empty()) return;
+    u->Parts[1].GrammarCode = "n";
+    u->Parts[1].ClassCode = "1";
+  }
+  if (!(n < WordCount && !IsBreak(n) && !IsSubjectPronounForm(n) && G(n) == "n" && (Sure(n) || N(n) == 0))) return;
   Keep(i, 'n');
   OnlyOne(i);
   TReading* r = FirstReadingOf(i);
@@ -724,6 +739,164 @@ void DitBeforeVerb(long i) {
   if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
   if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
   Keep(i, 'n');
+}
+
+// ---- A verb's own preposition -------------------------------------------------
+
+// A Dutch verb (or adjective) that takes its object through a fixed
+// preposition: English takes the object through a preposition of its own
+// ("komt overeen met": corresponds to, "wacht op": waits for, "afhankelijk
+// van": dependent on) or directly ("drukt op Enter": presses Enter, "kiest
+// voor": chooses), and now and then through another verb ("bestaat uit":
+// consists of, "beantwoordt aan": matches). The verb
+// is known by its English word, or by the start of its Dutch forms where
+// the English word has other prepositions in Dutch too.
+struct VerbPreposition {
+  std::string_view english;  // the verb's English word, or empty
+  std::string_view dutch;    // or the start of its Dutch forms
+  std::string_view preposition;
+  std::string_view verb;    // the English verb that replaces it, or empty
+  std::string_view object;  // the English preposition; "*" none
+  bool adjective = false;    // the word is an adjective ("afhankelijk van")
+};
+
+constexpr VerbPreposition kVerbPrepositions[] = {
+    {"correspond", "", "met", "", "to"},
+    {"exist", "", "uit", "consist", "of"},
+    {"depend", "", "van", "", "on"},
+    {"", "beantwoord", "aan", "match", "*"},
+    {"", "voldo", "aan", "meet", "*"},
+    {"", "voldoe", "aan", "meet", "*"},
+    {"", "voldeed", "aan", "meet", "*"},
+    {"press", "", "op", "", "*"},
+    {"", "druk", "op", "press", "*"},
+    {"choose", "", "voor", "", "*"},
+    {"opt", "", "voor", "", "for"},
+    {"wait", "", "op", "", "for"},
+    {"hope", "", "op", "", "for"},
+    {"search", "", "naar", "", "for"},
+    {"look", "", "naar", "", "at"},
+    {"listen", "", "naar", "", "to"},
+    {"think", "", "aan", "", "of"},
+    {"react", "", "op", "", "to"},
+    {"respond", "", "op", "", "to"},
+    {"answer", "", "op", "", "*"},
+    {"belong", "", "tot", "", "to"},
+    {"belong", "", "bij", "", "to"},
+    {"differ", "", "van", "", "from"},
+    {"suffer", "", "aan", "", "from"},
+    {"participate", "", "aan", "", "in"},
+    {"enjoy", "", "van", "", "*"},
+    {"doubt", "", "aan", "", "*"},
+    {"point", "", "naar", "", "to"},
+    {"refer", "", "naar", "", "to"},
+    {"apply", "", "voor", "", "to"},
+    {"foresee", "", "in", "provide", "*"},
+    {"dependent", "", "van", "", "on", true},
+};
+
+// The object of the preposition at k: a noun phrase, a name or a quoted key.
+bool ObjectFollows(long k) {
+  const long n = k + 1;
+  return NounPhraseFollows(k) || (n < WordCount && (F(n) == "“" || F(n) == "\"" || F(n) == "'"));
+}
+
+// Word k opens a clause of its own; "die" or "dat" right after a
+// preposition is its object's determiner ("voor die actie").
+bool OpensClauseHere(long k) { return OpensClause(k) && !(k > 1 && G(k - 1) == "p" && Sure(k - 1)); }
+
+// The preposition p of the verb at v in v's clause: after the verb, else
+// before it (a verb that closes its clause), not past another verb; 0 when
+// none is, or when one that English drops must stay.
+long FixedPrepositionOf(long v, std::string_view p, bool dropped) {
+  for (long k = v + 1; k < WordCount && !IsBreak(k) && !OpensClauseHere(k); ++k) {
+    if (F(k) == p && Has(k, "p")) return ObjectFollows(k) ? k : 0;
+    if (G(k) == "v" && Sure(k)) break;
+  }
+  for (long k = v - 1; k >= 1 && !IsBreak(k) && !OpensClauseHere(k); --k) {
+    if (!(F(k) == p && Has(k, "p"))) {
+      if (G(k) == "v" && Sure(k)) break;
+      continue;
+    }
+    if (!ObjectFollows(k)) return 0;
+    // In a relative clause whose pronoun is its subject ("die aan het
+    // patroon beantwoordt") the object without its preposition would read
+    // as the subject while the verb stands last.
+    if (dropped) {
+      long o = k - 1;
+      while (o >= 1 && !IsBreak(o) && !OpensClauseHere(o)) --o;
+      if (o >= 1 && In(F(o).view(), {"die", "dat", "welke", "wat"})) return 0;
+    }
+    return k;
+  }
+  return 0;
+}
+
+// Word v is a verb: its first reading, or the gerund a verb became ("door
+// op Enter te drukken": by pressing), or, opening an imperative, any of its
+// readings ("Druk op Enter", not the adjective "busy").
+bool IsVerbWord(long v, bool imperative) {
+  if (G(v) == "v") return true;
+  const TReading* r = FirstReadingOf(v);
+  if (r != nullptr && G(v) == "n" && r->Parts[1].Text.view().ends_with("ing") &&
+      !r->Parts[1].DictionaryText.view().ends_with("ing")) {
+    return true;
+  }
+  return imperative && (v == 1 || IsBreak(v - 1)) && Has(v, "v");
+}
+
+// The verb's English word: that of its first verb reading.
+std::string_view VerbEnglish(long v) {
+  for (const TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode == "v") return r->Parts[1].DictionaryText.view();
+  }
+  return English(v);
+}
+
+// The preposition's English word; a preposition of two words ("uit": out
+// of) keeps only its first part. A preposition English leaves out goes
+// from the sentence: the clause rules then read its object as the verb's.
+void SetPrepositionText(long k, std::string_view text) {
+  if (text == "*") {
+    RemoveWord(static_cast<std::int16_t>(k));
+    // "voor die actie kiezen": "die" or "dat" that the preposition governed
+    // is the determiner of its object, not a relative pronoun.
+    if (In(F(k).view(), {"die", "dat"}) && Has(k, "a") && G(k + 1) == "n" && Sure(k + 1)) Keep(k, 'a');
+    return;
+  }
+  Keep(k, 'p');
+  OnlyOne(k);
+  TReading* r = FirstReadingOf(k);
+  if (r == nullptr) return;
+  SetPartText(static_cast<std::int16_t>(k), 1, *r, text);
+  for (int j = 2; j <= r->PartsAllocated; ++j) r->Parts[j].Text = "*";
+}
+
+// The verb's English word becomes another ("bestaat uit": consists of).
+void SetVerbWord(long v, std::string_view from, std::string_view to) {
+  for (TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
+    TTranslationPart& part = r->Parts[1];
+    if (part.GrammarCode != "v" || part.DictionaryText.view() != from) continue;
+    part.DictionaryText = to;
+    SetPartText(static_cast<std::int16_t>(v), 1, *r, to);
+  }
+}
+
+void VerbOwnPreposition(long v) {
+  if (N(v) == 0) return;
+  for (const VerbPreposition& e : kVerbPrepositions) {
+    if (e.adjective ? G(v) != "a" : !IsVerbWord(v, e.english.empty())) continue;
+    const std::string english(e.adjective ? English(v) : VerbEnglish(v));
+    if (!e.english.empty() ? english != e.english : !F(v).view().starts_with(e.dutch)) continue;
+    const long k = FixedPrepositionOf(v, e.preposition, e.object == "*");
+    if (k == 0) continue;
+    // A capital on the preposition would be lost with it.
+    if (e.object == "*" && CaseOf(k) == 1) return;
+    if (G(v) != "v" && G(v) != "n") Keep(v, 'v');
+    if (!e.verb.empty()) SetVerbWord(v, english, e.verb);
+    SetPrepositionText(k, e.object);
+    return;
+  }
 }
 
 }  // namespace
@@ -795,5 +968,7 @@ void PrePassFunctionWords(std::int16_t i) {
   WhoseBeforeNoun(i);
   ZeObject(i);
 }
+
+void PrePassVerbPrepositions(std::int16_t i) { VerbOwnPreposition(i); }
 
 }  // namespace zr

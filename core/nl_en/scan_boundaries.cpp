@@ -93,7 +93,13 @@ bool SettleBoundaryReadings(ScanWork& w, long x) {
     } else {
       KeepReadingsOfClassOrMarked(static_cast<std::int16_t>(r), 'n');
     }
-    if (x > 1 && LastAllocatedPart(x - 1).GrammarCode == "n" && MarkAt(x - 1) == "o") SetRelativeText(r, "who");
+    if (x > 1 && LastAllocatedPart(x - 1).GrammarCode == "n" && MarkAt(x - 1) == "o") {
+      SetRelativeText(r, "who");
+    } else if (Form(x) == "," && x > 1 && LastAllocatedPart(x - 1).GrammarCode == "n") {
+      // English opens no clause between commas with "that": "which" after
+      // a thing.
+      SetRelativeText(r, "which");
+    }
     w.NextStart = static_cast<std::uint8_t>(r);
     return true;
   }
