@@ -223,8 +223,8 @@ bool IsUnlistedName(int decoration) {
     const TTranslationPart& first = CandidateReadings->Parts[1];
     const std::string_view english = first.Text.view();
     const std::string_view typed = Loop.PendingTokens[1].view();
-    const bool nameParticle = typed == "de" || typed == "van" || typed == "der" || typed == "den" ||
-                              typed == "ter" || typed == "ten" || typed == "von";
+    const bool nameParticle = typed == "de" || typed == "van" || typed == "der" || typed == "den" || typed == "ter" ||
+                              typed == "ten" || typed == "von";
     const bool ordinaryWord = !first.GrammarCode.Empty() && first.GrammarCode != "v" && !nameParticle &&
                               !english.empty() && english[0] >= 'a' && english[0] <= 'z';
     const bool afterCapitalised = (WordCount >= 2 && DecorationAt(WordCount) % 3 == kDecorationCaseCapitalised) ||
