@@ -1360,14 +1360,33 @@ void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool b
   if (end < WordCount && ClauseAfterConjunction(end, other)) PlaceSubordinateVerb(end, other, 1, Form(end) == "but");
 }
 
+// An entry of several English words whose Dutch is a verb and its bare
+// complement ("be hungry" honger hebben, "get tired" moe worden, "save time"
+// tijd besparen) is stored verb first, as a main clause writes it ("u wordt
+// moe"). Where Dutch puts the verb last the complement stays before it:
+// an infinitive or participle tied to its auxiliary, modal or "to" ("om
+// tijd te besparen", "zal honger hebben"), or a verb the subordinate clause
+// rule moved to its end ("als u moe wordt"). The "do" of a question or a
+// negation leaves the verb finite and in its place.
+bool VerbClosesItsClause(std::int16_t s) {
+  if (Role(s) == "+") return true;
+  if (Lemma(s).StartsWith("be ")) return Form(s).StartsWith("be ") || Form(s).StartsWith("been ");
+  if (PartAt(s, 1).Text.StartsWith("te ")) return true;
+  // An infinitive Dutch writes bare after the "to" it leaves unwritten ("U
+  // wilt tijd besparen"), with the verb's object between them once moved.
+  for (std::int16_t x = W(s - 1); x >= 1; --x) {
+    if (Form(x) == "to" && Text(x) == "*") return true;
+    if (Form(x) == "," || IsOneOf(GC(x), {"v", "w", "2", "6"})) break;
+  }
+  const std::int16_t tied = PartAt(s, 1).LinkedWord;
+  return tied >= 1 && tied < s && IsWordInSentence(tied) && !Lemma(tied).StartsWith("do");
+}
+
 void IdiomNounBeforeVerbRule(std::int16_t s) {
-  if (!Lemma(s).StartsWith("be ")) return;
+  if (Lemma(s).Pos(" ") == 0) return;
   TReading& r = First(s);
-  if (!(r.PartsUsed == 2 && r.PartsAllocated == 2 && GCAt(s, 1) == "v" && GCAt(s, 2) == "n")) return;
-  // The English infinitive or participle ("be hungry", "been hungry") or a
-  // verb the subordinate clause rule moved to its end closes the clause.
-  const bool closes = Form(s).StartsWith("be ") || Form(s).StartsWith("been ") || Role(s) == "+";
-  if (!closes) return;
+  if (!(r.PartsUsed == 2 && r.PartsAllocated == 2 && GCAt(s, 1) == "v" && IsOneOf(GCAt(s, 2), {"n", "a"}))) return;
+  if (PartAt(s, 1).Text.Empty() || PartAt(s, 1).Text == "*" || !VerbClosesItsClause(s)) return;
   std::swap(r.Parts[1], r.Parts[2]);
 }
 

@@ -110,8 +110,9 @@ void SubordinateClauseRule(std::int16_t s);  // S10
 // after the verb, so that it stays before the object when the verb moves:
 // "kunt op de knop drukken", "Houdt zij van de kat?".
 void KeepPrepositionBeforeObject(std::int16_t s);
-// A verb with its bare noun in one word ("heeft honger") that closes its
-// clause puts the noun first: "dat zij honger heeft", "zal honger hebben".
+// A verb with its bare complement in one word ("heeft honger", "wordt moe")
+// that closes its clause puts the complement first: "dat zij honger heeft",
+// "zal honger hebben", "om tijd te besparen".
 void IdiomNounBeforeVerbRule(std::int16_t s);
 
 }  // namespace fixup

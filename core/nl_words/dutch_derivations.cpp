@@ -205,6 +205,15 @@ Outcome VerbEnTest(const Position& p) {
   return Outcome::Next;
 }
 
+// The token less the separable particle the analysis stripped from its
+// front ("afsluit": "sluit"); the token itself when none was.
+Str255 WithoutStrippedParticle(const TokenText80& t) {
+  if (DutchAnalysis.Search.ParticleFlag == 0) return Str255(t.view());
+  const std::size_t at = t.Pos(DutchAnalysis.Word().view());
+  if (at <= 1) return Str255(t.view());
+  return Str255(t.view().substr(at - 1));
+}
+
 // Verb test 15: a verb form without ending (a present stem, an imperative,
 // a strong past singular or participle).
 Outcome VerbBareStemTest(const Position& p) {
@@ -224,9 +233,11 @@ Outcome VerbBareStemTest(const Position& p) {
   } else if (if1 != 0) {
     step = Step7;  // 4
   } else {
-    // 5: the present stem
+    // 5: the present stem, also joined to its separable particle in a
+    // subordinate clause ("als u het programma afsluit")
     const bool form1 = RecordFormPresent(p.R1, 1);
-    if ((form1 && FormOfEntry(p, 1).view() == p.T.view()) || (!form1 && p.E->Text.view() == p.T.view())) {
+    const Str255 bare = WithoutStrippedParticle(p.T);
+    if ((form1 && FormOfEntry(p, 1).view() == bare.view()) || (!form1 && p.E->Text.view() == bare.view())) {
       step = Step8;
     } else if (!degree.empty()) {
       step = Step7;  // 6
@@ -282,8 +293,9 @@ Outcome VerbTests(const Position& p) {
   if (p.C == 22 && LowBit(f4) == 1 && (!p.HasEc2 || HasInflectionForm(5)) && geOrNoGe) return Outcome::Pass;
   // 4: past singular "de"
   if (p.C == 235 && PastClassBits(f4) == 1) return Outcome::Pass;
-  // 5: an inflected participle in "-te" or "-de"
-  if (p.C == 23 && (p.E->Text.EndsWith("t") || p.E->Text.EndsWith("d")) && p.Gp == 1 &&
+  // 5: an inflected participle in "-te" or "-de", also of a verb whose
+  // participle has no "ge" ("de vermelde pakketten": its past is "vermeldde")
+  if (p.C == 23 && (p.E->Text.EndsWith("t") || p.E->Text.EndsWith("d")) && geOrNoGe &&
       (!p.HasEc2 || HasInflectionForm(5) || !RecordFormPresent(p.R, 5) ||
        DoubledVowelForm(static_cast<std::int16_t>(p.I)))) {
     return Outcome::Pass;

@@ -209,18 +209,24 @@ bool IsUnlistedName(int decoration) {
     if (WordCount == 1 || opening == "(" || opening == "'" || opening == "\"") return false;
   }
   // Dutch writes the names of menus, options and buttons with a capital
-  // ("het menu Acties", "de optie Weergaven"): a word the dictionary holds
-  // as an ordinary noun (its English in lower case: "Anna" gives "Ann", a
-  // name) is translated, keeping its capital, unless a capitalised word
-  // stands next to it (the sentence's first aside) or a particle of a
-  // person's name comes before it: "Den Haag", "Jan de Boer", "Van Dam" stay
-  // names. Other words stay as typed: the keys "Enter" and "Tab", a title's
-  // "Aan de slag".
+  // ("het menu Acties", "Oplosser → Volgende oplossing"): a word the
+  // dictionary holds as an ordinary noun, adjective, adverb or function word
+  // (its English in lower case: "Anna" gives "Ann", a name) is translated,
+  // keeping its capital, unless a capitalised word stands next to it (the
+  // sentence's first aside) or a particle of a person's name comes before
+  // it: "Den Haag", "Jan de Boer", "Van Dam" stay names, and so does a
+  // name's own particle ("met Van Dam"). A word read first as a verb stays
+  // as typed: the key "Enter" (not "enteren"), a command's label
+  // ("Installeren"), which the clause rules would take for a verb of the
+  // sentence.
   if (Direction == kDutchToEnglish) {
     const TTranslationPart& first = CandidateReadings->Parts[1];
     const std::string_view english = first.Text.view();
-    const bool ordinaryWord =
-        first.GrammarCode == "n" && !english.empty() && english[0] >= 'a' && english[0] <= 'z';
+    const std::string_view typed = Loop.PendingTokens[1].view();
+    const bool nameParticle = typed == "de" || typed == "van" || typed == "der" || typed == "den" || typed == "ter" ||
+                              typed == "ten" || typed == "von";
+    const bool ordinaryWord = !first.GrammarCode.Empty() && first.GrammarCode != "v" && !nameParticle &&
+                              !english.empty() && english[0] >= 'a' && english[0] <= 'z';
     const bool afterCapitalised = (WordCount >= 2 && DecorationAt(WordCount) % 3 == kDecorationCaseCapitalised) ||
                                   TokenDecorationAt(2) % 3 == kDecorationCaseCapitalised;
     const bool afterNameParticle = before == "de" || before == "van" || before == "der" || before == "den" ||
