@@ -165,7 +165,11 @@ void MakeUnknownWordReading(int d) {
   // The unknown word is offered to the user dictionary when the call opened
   // one: the character 4 in front of the word as it was looked up, so that
   // the entry holds the word and not its capitals, quotes or split character.
-  if (UserDictionary.Open != 0) AddUserWord(UserDictionary, std::string(1, '\x04') + ExpressionText.str());
+  if (UserDictionary.Open != 0) {
+    std::string offered(1, '\x04');
+    offered += ExpressionText.view();
+    AddUserWord(UserDictionary, offered);
+  }
 }
 
 bool IsDutchMonthOrDay(std::string_view form) {
