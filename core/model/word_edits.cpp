@@ -273,12 +273,17 @@ void RemoveWord(std::int16_t a) {
   TWordSlot& gone = Sentence[a];
   TMark* marks = nullptr;
   for (int i = 1; i <= 8; ++i) AppendMarks(marks, gone.Marks[i]);
+  // A word's marks stand after it, so the removed word's marks (the
+  // opening tags of an element around the next word among them) stay where
+  // they were typed: after the word before it. Put after the next word, they
+  // would take that word out of its element ("op <b>Enter</b>" whose "op"
+  // goes gave "Enter <b></b>").
   if (marks != nullptr) {
-    if (a < WordCount) {
+    if (a > 1) {
+      AppendMarks(TailList(Sentence[a - 1]), marks);
+    } else if (a < WordCount) {
       AppendMarks(marks, Sentence[a + 1].Marks[1]);
       Sentence[a + 1].Marks[1] = marks;
-    } else if (a > 1) {
-      AppendMarks(Sentence[a - 1].Marks[8], marks);
     } else {
       FreeMarkList(marks);
     }

@@ -261,11 +261,15 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
        "<p>Behandel aanbevolen pakketten <span class=\"emphasis\"><em>niet</em></span> als vereisten bij het "
        "installeren van nieuwe pakketten (dit heeft voorrang op instellingen).</p>",
        "not</em></span>"},
+      // A preposition English does without is taken out before a key name
+      // in its element.
+      {"nl-en", "<p>Dit doet u door op <span class=\"keycap\"><strong>q</strong></span> te drukken.</p>",
+       "<span class=\"keycap\"><strong>q</strong></span>"},
   };
   for (const Case& c : cases) {
     const std::string out = Translated(c.in, c.direction, ".html");
     EXPECT_NE(out.find(c.wanted), std::string::npos) << c.in << "\n" << out;
-    EXPECT_FALSE(std::regex_search(out, std::regex("<(em|b|i|span)[^>]*></\\1>"))) << "an element came back empty: " << out;
+    EXPECT_FALSE(std::regex_search(out, std::regex("<(em|b|i|span|strong)[^>]*></\\1>"))) << "an element came back empty: " << out;
   }
 }
 
