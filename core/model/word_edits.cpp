@@ -133,6 +133,21 @@ bool IsBlankMark(const TMark& m) {
   return m.Size > 0 && std::all_of(b, b + m.Size, [](std::uint8_t c) { return c == ' ' || c == 9 || c == 10 || c == 13; });
 }
 
+// A tag mark that carries the layout blanks typed after it (a closing tag
+// followed by a blank) loses them; they come back as a mark of their own.
+// Null when the mark ends in no blank or is nothing but blanks.
+TMark* SplitTrailingBlanks(TMark& mark) {
+  const std::uint8_t* b = mark.Bytes();
+  std::uint32_t end = mark.Size;
+  auto blank = [](std::uint8_t c) { return c == ' ' || c == 9 || c == 10 || c == 13; };
+  while (end > 0 && blank(b[end - 1])) --end;
+  if (end == 0 || end == mark.Size) return nullptr;
+  TMark* blanks = NewMarkOfSize(b[end], mark.Size - end);
+  std::copy(b + end, b + mark.Size, blanks->Bytes());
+  mark.Size = end;
+  return blanks;
+}
+
 // `moved` or `wrapped` changes places, so that `before` will stand before
 // `wrapped`. When an element was around `wrapped` alone (opening tags at the
 // end of `moved`'s marks, their closing tags at the start of wrapped's), the
@@ -194,12 +209,18 @@ TMark* KeepElementAroundWord(TWordSlot& moved, TWordSlot& wrapped, TWordSlot* be
       last->Next = tail[from];
     }
   }
-  // The closing tags stay with their word.
+  // The closing tags stay with their word. The blanks typed after the last
+  // of them separate that word from the next one: they stay where they were
+  // typed, so the word can end a clause right before its full stop.
   TMark* kept = closeList;
   TMark* lastKept = kept;
   for (std::size_t i = 1; i < matched; ++i) lastKept = lastKept->Next;
   closeList = lastKept->Next;
   lastKept->Next = nullptr;
+  if (TMark* blanks = SplitTrailingBlanks(*lastKept); blanks != nullptr) {
+    blanks->Next = closeList;
+    closeList = blanks;
+  }
   MarkChainsRelinked();
   return kept;
 }

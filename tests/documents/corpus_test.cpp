@@ -251,7 +251,11 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
       {"en-nl", "<p>You must find all the squares that <span class=\"emphasis\"><em>do not</em></span> contain mines.</p>",
        "<span class=\"emphasis\"><em>niet</em></span>"},
       // The moved word itself is in the element.
-      {"en-nl", "<p>I think that the menu <i>is</i> really active.</p>", "<i>is</i>"},
+      // ... and ends its clause: the blank typed after the element stays
+      // between the words, the full stop follows the element.
+      {"en-nl", "<p>I think that the menu <i>is</i> really active.</p>", "<i>is</i>."},
+      {"en-nl", "<p>I know that the menu <span class=\"emphasis\"><em>is</em></span>\nreally active, he said.</p>",
+       "<span class=\"emphasis\"><em>is</em></span>,"},
       // The words a verb passes keep their element whole.
       {"en-nl", "<p>It works while the menu is <b>very active</b>.</p>", "<b>erg "},
       {"nl-en", "<p>Als u daarentegen een actie <em>afwijst</em>, zal de oplosser die actie nooit kiezen.</p>",
@@ -270,6 +274,7 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
     const std::string out = Translated(c.in, c.direction, ".html");
     EXPECT_NE(out.find(c.wanted), std::string::npos) << c.in << "\n" << out;
     EXPECT_FALSE(std::regex_search(out, std::regex("<(em|b|i|span|strong)[^>]*></\\1>"))) << "an element came back empty: " << out;
+    EXPECT_FALSE(std::regex_search(out, std::regex("</(em|b|i|span|strong)>\\s+[.,]"))) << "a blank before punctuation: " << out;
   }
 }
 
