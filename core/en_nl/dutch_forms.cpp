@@ -51,6 +51,18 @@ bool DoublesLastConsonant(const Str255& t) {
   return HasNoVowelBefore(t.view(), static_cast<std::uint8_t>(n - 1));
 }
 
+// A stem change that shortens "iee" before a last consonant ("potentieel"
+// to "potentiel") leaves an "e" that opens a syllable of its own once the
+// ending follows; Dutch marks it with a diaeresis so that "ie" is not read
+// as one vowel: "potentiële", "officiële", "financiële".
+void MarkSyllableAfterIe(std::string_view text, Str255& changed) {
+  const std::size_t n = changed.Length();
+  if (n < 3 || text.size() != n + 1 || !text.ends_with(changed.view().substr(n - 1))) return;
+  if (text.substr(n - 3, 3) != "iee" || IsEnglishVowel(changed[n])) return;
+  if (changed.view().substr(0, n - 1) != text.substr(0, n - 1)) return;
+  changed[n - 1] = '\xEB';
+}
+
 }  // namespace
 
 // ---- Helpers -----------------------------------------------------------------
@@ -66,6 +78,7 @@ Str255 StemChange(std::string_view text, const TTranslationPart& part, int form)
     // after the hyphen and keeps it.
     if (text.starts_with("-")) ++position;
     StemChange(text, position, record, form, result, 4);
+    MarkSyllableAfterIe(text, result);
   }
   CutToPartText(result);
   return result;

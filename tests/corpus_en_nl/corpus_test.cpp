@@ -166,6 +166,10 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"She picks up the book.", "Zij pakt het boek op."},
       // The finite verb before the adverb of a main clause.
       {"She always reads.", "Zij leest altijd."},
+      // An inflected "-ieel" adjective writes its syllable "e" with a
+      // diaeresis (the core writes Latin-1).
+      {"We found a potential error.", "Wij vonden een potenti\xEB" "le fout."},
+      {"The potential users are here.", "De potenti\xEB" "le gebruikers zijn hier."},
       {"The children in the houses were still sleeping.", "De kinderen in de huizen sliepen nog."},
       {"I know that he always works.", "Ik weet dat hij altijd werkt."},
       // The participle of a perfect closes the main clause; "has" before a
