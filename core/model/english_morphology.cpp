@@ -52,6 +52,16 @@ FirstWordSplit SplitAtFirstBlank(std::string_view source) {
   return {source.substr(0, blank), Cut(source.substr(blank + 1), kMorphologyTextLimit)};
 }
 
+// Most words in -o take a plain "-s" (euros, photos, kilos, radios); only
+// the verbs "go" and "do" with their compounds and a closed set of older
+// nouns and verbs take "-es".
+bool TakesOes(std::string_view w) {
+  static constexpr std::array<std::string_view, 22> kOes = {
+      "go",   "do",   "undo", "redo",    "outdo",   "overdo", "undergo", "forgo",   "forego",   "potato", "tomato",
+      "hero", "echo", "veto", "torpedo", "embargo", "cargo",  "tornado", "volcano", "mosquito", "domino", "no"};
+  return w.ends_with('o') && std::find(kOes.begin(), kOes.end(), w) != kOes.end();
+}
+
 void AppendTail(Str255& out, std::string_view tail) {
   if (tail.empty()) return;
   out += ' ';
@@ -124,7 +134,7 @@ void MakeSForm(std::string_view source, Str255& result) {
     out = "women";
   } else if (w == "phenomenon") {
     out = "phenomena";
-  } else if (w.ends_with('s') || w.ends_with('o') || w.ends_with("ch") || w.ends_with('x') || w.ends_with("sh")) {
+  } else if (w.ends_with('s') || TakesOes(w) || w.ends_with("ch") || w.ends_with('x') || w.ends_with("sh")) {
     out = w;
     out += "es";
   } else if (w.ends_with('y') && !IsEnglishVowel(At(w, static_cast<long>(w.size()) - 1))) {

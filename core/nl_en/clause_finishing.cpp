@@ -671,6 +671,31 @@ void FutureInThatClause(const ClauseCells& c) {
   SetPartText(ToI16(v), 1, *r, text);
 }
 
+// A sentence-initial "als" clause is a condition ("if") by default. It
+// speaks of a time or a repeated event ("when") when its finite verb is in
+// the simple past ("Als hij thuiskwam, at hij" -> "When he came home, he
+// ate") or when the main clause after it says the event recurs ("Als u
+// inlogt, ziet u altijd ..." -> "When you log in, you always see ...").
+// "was", "waren", "had", "hadden" and a "zou" in the main clause mostly
+// state something contrary to fact ("Als ik tijd had, zou ik ..."), so
+// those keep "if".
+void WhenForTimeClause(const ClauseCells& c) {
+  const std::string_view text = PartOf(1, 1).Text.view();
+  if (c.ClauseStart != 1 || Form(1) != "als" || !(text == "if" || text == "If")) return;
+  if (c.NextStart <= 2 || c.VerbWord <= 1 || c.VerbWord >= c.NextStart || Code(c.VerbWord) != "v") return;
+  const TTensePair pair = PartOf(c.VerbWord, c.VerbPart).TensePairs[1];
+  const bool past = pair.Tense == '0' && pair.Person != '0';
+  if (past && IsOneOf(Form(c.VerbWord), {"was", "waren", "had", "hadden"})) return;
+  bool recurring = false;
+  for (long i = c.NextStart; i <= WordCount; ++i) {
+    if (IsOneOf(Form(i), {"zou", "zouden", "als"})) return;
+    recurring = recurring || IsOneOf(Form(i), {"altijd", "telkens", "meestal", "gewoonlijk"});
+  }
+  if (!past && !recurring) return;
+  const std::string when = text == "If" ? "When" : "when";
+  for (TReading* r = FirstReadingOf(1); r != nullptr; r = r->Next) SetPartText(1, 1, *r, when);
+}
+
 }  // namespace
 
 void ClauseFinishingRules(std::uint8_t code, std::uint8_t previousCode, std::uint8_t clauseStart,
@@ -679,6 +704,7 @@ void ClauseFinishingRules(std::uint8_t code, std::uint8_t previousCode, std::uin
   const ClauseCells c{code,     previousCode, clauseStart,   subjectWord, subjectStart,
                       verbWord, verbPart,     finalVerbWord, nextStart};
   FutureInThatClause(c);
+  WhenForTimeClause(c);
   if (YesNoQuestion(c)) return;
   if (QuestionWordQuestion(c)) return;
   if (SubjectBeforeVerb(c)) return;
