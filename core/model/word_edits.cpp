@@ -294,17 +294,12 @@ void RemoveWord(std::int16_t a) {
   TWordSlot& gone = Sentence[a];
   TMark* marks = nullptr;
   for (int i = 1; i <= 8; ++i) AppendMarks(marks, gone.Marks[i]);
-  // A word's marks stand after it, so the removed word's marks (the
-  // opening tags of an element around the next word among them) stay where
-  // they were typed: after the word before it. Put after the next word, they
-  // would take that word out of its element ("op <b>Enter</b>" whose "op"
-  // goes gave "Enter <b></b>").
   if (marks != nullptr) {
-    if (a > 1) {
-      AppendMarks(TailList(Sentence[a - 1]), marks);
-    } else if (a < WordCount) {
+    if (a < WordCount) {
       AppendMarks(marks, Sentence[a + 1].Marks[1]);
       Sentence[a + 1].Marks[1] = marks;
+    } else if (a > 1) {
+      AppendMarks(Sentence[a - 1].Marks[8], marks);
     } else {
       FreeMarkList(marks);
     }
@@ -313,6 +308,24 @@ void RemoveWord(std::int16_t a) {
   for (long i = a; i < WordCount; ++i) Sentence[i] = Sentence[i + 1];
   Sentence[WordCount] = TWordSlot{};
   --WordCount;
+}
+
+void DropWord(std::int16_t a) {
+  CheckPosition("dropped word position", a, 1, WordCount);
+  // A word's marks stand after it: those of a dropped word (the opening
+  // tags of an element around the next word among them) stay after the
+  // word before it. Put after the next word, as RemoveWord does for a word
+  // merged into it, they would take that word out of its element ("op
+  // <b>Enter</b>" whose "op" goes would give "Enter <b></b>").
+  if (a > 1) {
+    TWordSlot& gone = Sentence[a];
+    TMark*& tail = TailList(Sentence[a - 1]);
+    for (int i = 1; i <= 8; ++i) {
+      AppendMarks(tail, gone.Marks[i]);
+      gone.Marks[i] = nullptr;
+    }
+  }
+  RemoveWord(a);
 }
 
 void MoveWordAfter(std::int16_t a, std::int16_t b) {

@@ -32,6 +32,12 @@ void MoveWordBefore(std::int16_t a, std::int16_t b);
 // the last word), so no mark is lost.
 void RemoveWord(std::int16_t a);
 
+// Takes word a out of the sentence as RemoveWord does, for a word dropped
+// with nothing merged into its neighbours: its format marks stay after the
+// word before it (where they were typed), so an element opened after it
+// keeps the next word.
+void DropWord(std::int16_t a);
+
 // Sets the eight mark lists of word a to empty without freeing them.
 void ClearWordMarks(std::int16_t a);
 

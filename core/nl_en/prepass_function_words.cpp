@@ -858,7 +858,7 @@ std::string_view VerbEnglish(long v) {
 // from the sentence: the clause rules then read its object as the verb's.
 void SetPrepositionText(long k, std::string_view text) {
   if (text == "*") {
-    RemoveWord(static_cast<std::int16_t>(k));
+    DropWord(static_cast<std::int16_t>(k));
     // "voor die actie kiezen": "die" or "dat" that the preposition governed
     // is the determiner of its object, not a relative pronoun.
     if (In(F(k).view(), {"die", "dat"}) && Has(k, "a") && G(k + 1) == "n" && Sure(k + 1)) Keep(k, 'a');

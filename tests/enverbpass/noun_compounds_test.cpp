@@ -81,17 +81,13 @@ TEST_F(NounCompounds, TheLastNounIsTheHeadAndTakesTheModifiers) {
   }
 }
 
-// A word's marks stand after it: those of a word taken out stay after the
-// word before it, not after the next word (which would carry an opening tag
-// typed before that word past it).
-TEST_F(NounCompounds, AWordTakenOutLeavesItsMarksWhereTheyStood) {
+TEST_F(NounCompounds, AWordTakenOutHandsItsMarksToTheNext) {
   ScopedSentence s("a : a/d | m1=5 b : b/d | c : c/d | . : ./!!");
   RemoveWord(2);
   ASSERT_EQ(WordCount, 3);
   EXPECT_EQ(Words(), "a | c | .");
-  ASSERT_NE(Sentence[1].Marks[1], nullptr);
-  EXPECT_EQ(Sentence[1].Marks[1]->Class(), 5);
-  EXPECT_EQ(Sentence[2].Marks[1], nullptr);
+  ASSERT_NE(Sentence[2].Marks[1], nullptr);
+  EXPECT_EQ(Sentence[2].Marks[1]->Class(), 5);
   EXPECT_EQ(Sentence[4].FirstReading, nullptr);
 }
 
