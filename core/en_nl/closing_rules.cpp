@@ -223,6 +223,8 @@ void EveryRule(long s) {
 // "that is" between punctuation introduces a rewording: "dat wil zeggen"
 // ("(that is, any solution ...)", "...: that is, its name ...").
 void ThatIsRule(long s) {
+  // A "that" no dictionary knows is kept as typed, like every unknown word.
+  if (First(s).Source == 0) return;
   if (!(s + 2 <= WordCount && Form(s + 1) == "is" && IsOneOf(Form(s + 2), {",", ":"}))) return;
   if (s > 1 && !IsOneOf(Form(s - 1), {"(", ",", ";", ":"})) return;
   KeepFirst(s);
