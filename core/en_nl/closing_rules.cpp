@@ -193,13 +193,21 @@ void SinceRule(long s) {
   if (p.status == kStepMoved && p.word < WordCount && p.CodeIs("v")) Keep(s, '2');
 }
 
-// "this" before a noun is "dit" before a neuter noun, else "deze".
-void ThisRule(long s) {
+// The noun a determiner at s stands before, past the adverbs and adjectives
+// between them ("this very old house"); null when no noun follows.
+const TTranslationPart* NounAfterDeterminer(long s) {
   Walk p(s + 1, 1);
   p.ForwardPast({"d", kNul});
   p.ForwardPast({"a", "r"});
-  if (p.AtEdge() || !p.CodeIs("n")) return;
-  const bool neuter = IsCode(p.Part().ClassCode, '4');
+  if (p.AtEdge() || !p.CodeIs("n")) return nullptr;
+  return &p.Part();
+}
+
+// "this" before a noun is "dit" before a neuter noun, else "deze".
+void ThisRule(long s) {
+  const TTranslationPart* noun = NounAfterDeterminer(s);
+  if (noun == nullptr) return;
+  const bool neuter = IsCode(noun->ClassCode, '4');
   KeepFirst(s);
   SetText(s, neuter ? "dit" : "deze");
 }
@@ -212,10 +220,8 @@ void EveryRule(long s) {
     SetText(s, "elk");
     return;
   }
-  Walk p(s + 1, 1);
-  p.ForwardPast({"d", kNul});
-  p.ForwardPast({"a", "r"});
-  if (p.AtEdge() || !p.CodeIs("n") || !IsCode(p.Part().ClassCode, '4')) return;
+  const TTranslationPart* noun = NounAfterDeterminer(s);
+  if (noun == nullptr || !IsCode(noun->ClassCode, '4')) return;
   KeepFirst(s);
   SetText(s, "elk");
 }
@@ -266,17 +272,13 @@ void AnyRule(long s) {
   for (long x = s + 1; x <= WordCount; ++x) {
     if (Form(x) == "?") return;
   }
-  Walk p(s + 1, 1);
-  p.ForwardPast({"d", kNul});
-  p.ForwardPast({"a", "r"});
-  if (p.AtEdge() || !p.CodeIs("n")) return;
-  const TTranslationPart& noun = p.Part();
+  const TTranslationPart* noun = NounAfterDeterminer(s);
+  if (noun == nullptr) return;
+  // Read before KeepFirst, which may drop the readings the walk passed.
+  const bool plural = IsCode(noun->ClassCode, '2');
+  const bool neuter = IsCode(noun->ClassCode, '4');
   KeepFirst(s);
-  if (IsCode(noun.ClassCode, '2')) {
-    SetText(s, "alle");
-  } else {
-    SetText(s, IsCode(noun.ClassCode, '4') ? "elk" : "elke");
-  }
+  SetText(s, plural ? "alle" : neuter ? "elk" : "elke");
 }
 
 }  // namespace
