@@ -407,6 +407,75 @@ void NounOrVerbAfterRule(long i) {
   }
 }
 
+// The object of an instruction's verb or of an infinitive ends in a noun:
+// in "Update the package lists." and "try to update the package lists" the
+// "-s" word after "the package" is a plural, since the verb before the
+// determiner already is the clause's verb and nothing opens a new clause.
+bool IsDeterminerWord(long x) {
+  return GC(x) == "t" || IsOneOf(Form(x), {"this", "these", "that", "those", "its", "your", "their", "his", "her",
+                                           "our", "my", "all", "some", "any", "every", "each", "no"});
+}
+
+void PluralNounInObjectRule(long i) {
+  if (!(i >= 4 && Count(i) >= 2 && Has(i, "v") && Has(i, "n") && Form(i).EndsWith("s"))) return;
+  if (!Has(i - 1, "n")) return;
+  // An adjective may stand between the determiner and the nouns ("the old
+  // package lists").
+  long d = i - 2;
+  if (d > 2 && !IsDeterminerWord(d) && Has(d, "a") && !Has(d, "v")) --d;
+  if (!(IsDeterminerWord(d) && Has(d - 1, "v"))) return;
+  const long v = d - 1;
+  if (!(v == 1 || Form(v - 1) == "to" || IsOneOf(Form(v - 1), {"please", "and", "or", "then"}))) return;
+  const bool clauseEnds = IsOneOf(Form(i + 1), {".", ",", ":", ";", "!", ")", "?"}) ||
+                          (Count(i + 1) <= 1 && IsOneOf(GC(i + 1), {"p", "c", "2"}));
+  if (clauseEnds) Keep(i, 'n');
+}
+
+// A noun/verb word opening the sentence before a determiner ("Flag the
+// package", "Display a prompt") or before "that" and the start of a clause
+// ("Note that this ...") is an instruction's verb: a noun subject is not
+// followed by an article.
+void OpeningInstructionRule(long i) {
+  if (!(i == 1 && Count(1) >= 2 && Has(1, "v") && Has(1, "n") && !Form(1).EndsWith("s"))) return;
+  bool baseForm = false;
+  for (const TReading* r = FirstReadingOf(W(1)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") baseForm = true;
+  }
+  if (!baseForm) return;
+  if (IsOneOf(Form(2), {"the", "a", "an", "this", "these", "those", "your", "all", "its"})) {
+    Keep(1, 'v');
+  } else if (Form(2) == "that" && Count(2) >= 2 &&
+             (IsDeterminerWord(3) || IsOneOf(Form(3), {"you", "it", "he", "she", "we", "they", "there"}))) {
+    // "Note that this only tests ...": the verb and the conjunction that
+    // opens its object clause, not a noun and a relative pronoun.
+    Keep(1, 'v');
+    if (HasReadingOfClass(W(2), "2")) {
+      KeepOrMarked(2, '2');
+    } else if (HasReadingOfClass(W(2), "6")) {
+      KeepOrMarked(2, '6');
+    }
+  }
+}
+
+// Right after a form of "be", a noun/verb word whose participle is spelt
+// like its base ("is set", "are put") is that participle: a singular noun
+// there would need its article ("is a set").
+void ParticipleAfterBeRule(long i) {
+  if (!(i > 1 && Count(i) >= 2 && Has(i, "v") && Has(i, "n") &&
+        IsOneOf(Form(i - 1), {"is", "are", "was", "were", "be", "been", "is not", "are not", "was not", "were not"}))) {
+    return;
+  }
+  char participle = 0;
+  for (const TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 1 || r->Parts[1].GrammarCode != "v") continue;
+    if (r->Parts[1].ClassCode == "2") participle = '2';
+    if (r->Parts[1].ClassCode == "4" && participle == 0) participle = '4';
+  }
+  // The verb readings stay for the verb group, which reads the passive as
+  // it reads "is put".
+  if (participle != 0) Drop(i, 'n');
+}
+
 // A capitalised word inside the sentence with a name reading is the name.
 void CapitalisedNameRule(long i) {
   if (i > 1 && Count(i) >= 2 && Capitalised(i) && HasReadingMark(W(i), 'n')) KeepReadingsWithMark(W(i), 'n');
@@ -865,6 +934,9 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/sure", SureRule(i));
   ZR_RULE("pre-selection/what-noun", WhatNounRule(i));
   ZR_RULE("pre-selection/noun-or-verb-after", NounOrVerbAfterRule(i));
+  ZR_RULE("pre-selection/plural-noun-in-object", PluralNounInObjectRule(i));
+  ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
+  ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));
   ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
   ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
   ZR_RULE("pre-selection/such-as", SuchAsRule(i));
