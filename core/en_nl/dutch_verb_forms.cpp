@@ -607,8 +607,16 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
       if (IsOneOf(FormAt(x), {"by", "without", "instead of"})) gerund = x;
     }
   }
+  // A verb whose object is a clause opened by "that" or "whether" keeps its
+  // particle before the clause: "Merk op dat ...".
+  const std::int16_t next = static_cast<std::int16_t>(word + 1);
+  const bool clauseObject =
+      (FormAt(next) == "that" || FormAt(next) == "whether") &&
+      (IsCode(GrammarCodeAt(next, 1), '2') || IsCode(GrammarCodeAt(next, 1), '6'));
   if (gerund != 0) {
     InsertParticleWord(gerund, particle.view());
+  } else if (clauseObject) {
+    InsertParticleWord(next, particle.view());
   } else if (const std::uint8_t b = FindClauseBoundary(word, v)) {
     InsertParticleWord(b, particle.view());
   } else {

@@ -445,10 +445,15 @@ void OpeningInstructionRule(long i) {
   if (IsOneOf(Form(2), {"the", "a", "an", "this", "these", "those", "your", "all", "its"})) {
     Keep(1, 'v');
   } else if (Form(2) == "that" && Count(2) >= 2 &&
-             (IsDeterminerWord(3) || IsOneOf(Form(3), {"you", "it", "he", "she", "we", "they", "there"}))) {
+             (IsDeterminerWord(3) || Count(3) == 0 || !Has(3, "v") ||
+              IsOneOf(Form(3), {"you", "it", "he", "she", "we", "they", "there", "unless", "if", "when", "once"}) ||
+              (Form(3).EndsWith("s") && Has(3, "n") &&
+               IsOneOf(Form(4), {"which", "that", "who", "are", "were", "will", "can", "may", "must", "do"})))) {
     // "Note that this only tests ...": the verb and the conjunction that
-    // opens its object clause, not a noun and a relative pronoun.
+    // opens its object clause, not a noun and a relative pronoun. The
+    // clause says nothing of the verb's sense: its first one stays.
     Keep(1, 'v');
+    KeepFirst(1);
     if (HasReadingOfClass(W(2), "2")) {
       KeepOrMarked(2, '2');
     } else if (HasReadingOfClass(W(2), "6")) {
