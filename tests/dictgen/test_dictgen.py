@@ -1,6 +1,7 @@
 """The dictionary generator on small word lists in the dictd format of the
 FreeDict packages: reading, repairs, codes taken only from the lexicon,
 curated keys left alone, and sources that dictbuild accepts."""
+import collections
 import gzip
 import io
 import os
@@ -300,11 +301,18 @@ class Derivations(unittest.TestCase):
         self.assertEqual(added, [("quickly", "snel", ["derived-eh"]), ("unclear", "onduidelijk", ["derived"]),
                                  ("kindness", "vriendelijkheid", ["derived"])])
         self.assertNotIn("snel", asked)
-        # A word the lists pair already keeps their translations alone, and a
-        # derived pair ranks after every listed one.
-        self.assertEqual(dictgen.derive_pairs(pairs + [P("unclear", "vaag", 1, 6, {"en-nl"})],
-                                              derivations[1:2], dutch_words, dictgen.Counts())[-1].dutch, "vaag")
         self.assertGreater(dictgen.rank(out[-1]), dictgen.rank(pairs[2]))
+
+    def test_a_key_the_lists_translate_keeps_their_translations_alone(self):
+        P = dictgen.Pair
+        lexicon = dictgen.Lexicon()
+        for word in ("vaag", "onduidelijk", "onklaar"):
+            lexicon.add(word, dictgen.Coded(word, "a | - | #5"))
+        pairs = [P("unclear", "onduidelijk", 1, 0, {"derived"}), P("unclear", "vaag", 2, 1, {"en-nl"}),
+                 P("unfinished", "onklaar", 1, 2, {"derived"})]
+        text = dictgen.generate_eh(pairs, lexicon, dictgen.Curated(), dictgen.Counts(), collections.Counter())
+        self.assertIn('key unclear\n  reading [a]\n    translation vaag [a | - | #5]\nkey', text)
+        self.assertIn("translation onklaar", text)
 
 
 if __name__ == "__main__":

@@ -522,17 +522,17 @@ def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, cu
     synonym's Dutch words for a word of one sense. A Dutch word made so must be
     a word of Hunspell's list or of the analyser: DUTCH_WORDS takes the
     candidates and returns those. An adverb's pair makes an English key
-    only ("snel" keeps its own translations). A base the curated source
+    only ("snel" keeps its own translations); an English word with a
+    translation from the lists takes none of these (generate_eh). A base the curated source
     holds ("true", "wide") is left alone: the lists' senses of it are the
     ones the curated source overrides."""
-    known = {p.english.split(" ")[0].lower() for p in pairs}
     by_english = collections.defaultdict(list)
     for p in pairs:
         if " " not in p.english and " " not in p.dutch and p.directions - {"curated", "curated-nl"}:
             by_english[p.english.lower()].append(p)
     candidates = []
     for word, base, kind in derivations:
-        if word in known or base in curated_keys:
+        if base in curated_keys:
             continue
         for bp in sorted(by_english.get(base, ()), key=lambda p: (p.sense, p.order)):
             if kind in ("d", "syn"):
@@ -740,9 +740,13 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         coded = lexicon.lookup(p.dutch) if " " not in p.dutch else []
         return bool(coded) and all(c.by_spelling for c in coded), rank(p, senses_order=True)
 
-    for p in sorted(pairs, key=by_spelling_last):
+    # A derived pair comes after every pair of the lists and serves only a
+    # key they give no translation.
+    listed_keys = set()
+    for p in sorted(pairs, key=lambda p: (p.directions <= DERIVED, by_spelling_last(p))):
         if not p.directions - {"curated-nl"}:
             continue  # a Dutch sense alone: no English key
+        derived = p.directions <= DERIVED
         words = p.english.split(" ")
         english_inflected = False
         if len(words) == 1 and wordnet is not None:
@@ -755,6 +759,9 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         key = dictbuild_key(words[0])
         if key in curated.keys:
             leave(p, "EH: key held by the curated source")
+            continue
+        if derived and key in listed_keys:
+            leave(p, "EH: derived pair for a key the lists translate")
             continue
         if len(words) == 1 and by_spelling_last(p)[0] and key not in keys and verb_form(key, wordnet):
             # "checked": a key of its own would hide the verb the analysis
@@ -785,6 +792,8 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 target.append(line)
                 counts.repaired["EH: Dutch phrase coded by its words (the head's class for the reading)"] += 1
             placed.add((p.english, p.dutch))
+            if not derived:
+                listed_keys.add(key)
             continue
         coded = lexicon.lookup(p.dutch)
         if not coded:
@@ -817,12 +826,16 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 line = f"{quote(c.stem)} [{c.codes}]"
                 if line in r.translations:
                     placed.add((p.english, p.dutch))
+                    if not derived:
+                        listed_keys.add(key)
                     continue
                 if len(r.translations) >= MAX_TRANSLATIONS:
                     leave(p, "EH: over four translations for the reading")
                     continue
                 r.translations.append(line)
                 placed.add((p.english, p.dutch))
+                if not derived:
+                    listed_keys.add(key)
         else:
             c = coded[0]
             expression = " ".join(dictbuild_key(w) for w in words[1:])
@@ -832,6 +845,8 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             if line not in lines and len(lines) < MAX_TRANSLATIONS:
                 lines.append(line)
             placed.add((p.english, p.dutch))
+            if not derived:
+                listed_keys.add(key)
     if missing_senses is not None:
         for placed_pair in placed:
             missing_senses.pop(placed_pair, None)
