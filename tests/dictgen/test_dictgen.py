@@ -301,6 +301,10 @@ class Derivations(unittest.TestCase):
         self.assertEqual(added, [("quickly", "snel", ["derived-eh"]), ("unclear", "onduidelijk", ["derived"]),
                                  ("kindness", "vriendelijkheid", ["derived"])])
         self.assertNotIn("snel", asked)
+        # A curated base gives its own adjective, not the lists' senses of it.
+        out = dictgen.derive_pairs(pairs, derivations[1:2], lambda words: {"onduidelijk", "onhelder"},
+                                   dictgen.Counts(), curated_keys={"clear": "duidelijk"})
+        self.assertEqual([(p.english, p.dutch) for p in out[len(pairs):]], [("unclear", "onduidelijk")])
         self.assertGreater(dictgen.rank(out[-1]), dictgen.rank(pairs[2]))
 
     def test_a_key_the_lists_translate_keeps_their_translations_alone(self):

@@ -356,6 +356,9 @@ class Curated:
     first_codes: dict = field(default_factory=dict)
     # HE: the codes of every reading of each key.
     readings: dict = field(default_factory=dict)
+    # EH: the first translation of each key's adjective reading ("clear":
+    # duidelijk), the base of the words derived from it.
+    first_adjective: dict = field(default_factory=dict)
 
 
 def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
@@ -366,6 +369,7 @@ def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
         cur.text = f.read()
     key = None
     in_expression = False
+    grammar = ""
     for raw in cur.text.split("\n"):
         line = strip_comment(raw).strip()
         if not line:
@@ -377,6 +381,7 @@ def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
             cur.keys.add(dictbuild_key(key))
         elif kind == "reading":
             in_expression = False
+            grammar = rest.strip("[]").split("|")[0].strip()
             if direction == "HE" and key is not None:
                 m = re.match(r"^\[(.*)\]$", rest)
                 if m:
@@ -389,6 +394,8 @@ def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
             headers, entries = parse_entries(rest)
             if not headers and len(entries) == 1 and entries[0][1]:
                 lexicon.add_curated(entries[0][0], entries[0][1])
+                if grammar == "a" and entries[0][1].split("|")[0].strip() == "a":
+                    cur.first_adjective.setdefault(dictbuild_key(key), entries[0][0])
     return cur
 
 
@@ -523,9 +530,10 @@ def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, cu
     a word of Hunspell's list or of the analyser: DUTCH_WORDS takes the
     candidates and returns those. An adverb's pair makes an English key
     only ("snel" keeps its own translations); an English word with a
-    translation from the lists takes none of these (generate_eh). A base the curated source
-    holds ("true", "wide") is left alone: the lists' senses of it are the
-    ones the curated source overrides."""
+    translation from the lists takes none of these (generate_eh). A base the
+    curated source holds gives its first adjective (CURATED_KEYS: key ->
+    that adjective, or a set of keys to leave alone): the lists' senses of
+    it are the ones the curated source overrides."""
     by_english = collections.defaultdict(list)
     for p in pairs:
         if " " not in p.english and " " not in p.dutch and p.directions - {"curated", "curated-nl"}:
@@ -533,8 +541,13 @@ def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, cu
     candidates = []
     for word, base, kind in derivations:
         if base in curated_keys:
-            continue
-        for bp in sorted(by_english.get(base, ()), key=lambda p: (p.sense, p.order)):
+            # The curated source's adjective, not the lists' senses of it
+            # ("true" waar, not the lists' "echt"; "wide" breed, not "groot").
+            dutch = curated_keys[base] if isinstance(curated_keys, dict) else None
+            bases = [Pair(base, dutch, 1, -1, {"curated"})] if dutch else []
+        else:
+            bases = sorted(by_english.get(base, ()), key=lambda p: (p.sense, p.order))
+        for bp in bases:
             if kind in ("d", "syn"):
                 candidates.append((word, bp.dutch, bp.sense, "derived-eh", kind))
             elif kind == "un" and not bp.dutch.startswith("on"):
@@ -1384,7 +1397,7 @@ def main(argv=None) -> int:
     if wordnet is not None and args.apertium:
         derivations = english_derivations(morphology.read_wordnet_derivations(args.wordnet), wordnet)
         pairs = derive_pairs(pairs, derivations, lambda words: dutch_word_list(args, words), counts,
-                             curated_eh.keys)
+                             {k: curated_eh.first_adjective.get(k) for k in curated_eh.keys})
 
     morph_stats = collections.Counter()
     if args.apertium:
