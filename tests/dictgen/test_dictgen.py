@@ -258,7 +258,8 @@ class Derivations(unittest.TestCase):
             "data.noun": "00000020 07 n 01 kindness 0 001 + 00000014 a 0101 | being kind\n"
                          "00000021 06 n 02 automobile 0 motorcar 0 000 | a car\n"
                          "00000022 06 n 02 auto 0 machine 0 000 | a car\n"
-                         "00000023 06 n 01 machine 0 000 | a device\n",
+                         "00000023 06 n 01 machine 0 000 | a device\n"
+                         "00000024 15 n 02 Algerie 0 Algeria 0 000 | a country\n",
         }
         for name, text in files.items():
             with open(os.path.join(d, name), "w", encoding="latin-1") as f:
@@ -275,7 +276,8 @@ class Derivations(unittest.TestCase):
         links = dictgen.morphology.read_wordnet_derivations(self.dir.name)
         self.assertEqual(links["d"], {"quickly": {"quick"}})  # "hardly" has a sense of its own
         self.assertEqual(links["n"], {"kindness": {"kind"}})
-        # Synonyms of one sense only: "machine" has two, so "auto" has none.
+        # Synonyms of one sense only ("machine" has two, so "auto" has none),
+        # and no names.
         self.assertEqual(links["syn"], {"automobile": {"motorcar"}, "motorcar": {"automobile"}})
         self.assertEqual(dictgen.english_derivations(links, self.wordnet),
                          [("quickly", "quick", "d"), ("unclear", "clear", "un"), ("kindness", "kind", "n"),

@@ -489,8 +489,7 @@ def english_derivations(derivations: dict, wordnet) -> list:
     """(derived English word, its base adjective, kind) for the words WordNet
     links word by word to an adjective they are spelt from: an adverb in
     "-ly" ("quickly": quick, "happily", "probably", "automatically"), an
-    adjective in "un-", "in-", "dis-" or "non-" with its antonym ("unclear":
-    clear, "impossible", "dishonest") and a noun in
+    adjective in "un-" with its antonym ("unclear": clear) and a noun in
     "-ness" ("kindness": kind); then a synonym of one sense whose synonym
     the lists pair ("motorcar": automobile). KIND is "d", "un", "n" or
     "syn"."""
@@ -502,8 +501,9 @@ def english_derivations(derivations: dict, wordnet) -> list:
         if kind == "syn":
             return True
         if kind == "un":
-            return word in ("un" + base, "in" + base, "im" + base, "il" + base, "ir" + base, "dis" + base,
-                            "non" + base)
+            # Only "un-": "in-" and "non-" words often take a Dutch false
+            # friend ("nonarbitrary" is no "onwillekeurig", involuntary).
+            return word == "un" + base
         return word in (base + "ness", base[:-1] + "iness")
 
     for kind in ("d", "un", "n"):
@@ -524,7 +524,7 @@ def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, cu
     """Pairs for English words the word lists lack, from their base
     adjective's Dutch translations: the Dutch adjective for an adverb
     ("quickly" snel: an adjective serves as the adverb), "on-" before it for
-    a negated adjective ("unclear" onduidelijk, "impossible" onmogelijk),
+    an "un-" adjective ("unclear" onduidelijk),
     "-heid" after it for a "-ness" noun ("kindness" vriendelijkheid), and a
     synonym's Dutch words for a word of one sense. A Dutch word made so must be
     a word of Hunspell's list or of the analyser: DUTCH_WORDS takes the
@@ -569,7 +569,7 @@ def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, cu
 
 
 DERIVED = frozenset({"derived", "derived-eh"})
-DERIVATION_NAMES = {"syn": "synonym of one sense", "d": "adverb in -ly", "un": "negated adjective, Dutch on-", "n": "noun in -ness, Dutch -heid"}
+DERIVATION_NAMES = {"syn": "synonym of one sense", "d": "adverb in -ly", "un": "adjective in un-, Dutch on-", "n": "noun in -ness, Dutch -heid"}
 
 
 def rank(p: Pair, frequency=None, senses_order=False):

@@ -1354,10 +1354,12 @@ def read_wordnet_derivations(folder: str) -> dict:
     listed only when every one of its senses carries the link: a word with a
     sense of its own ("hardly", "business") is not. A synonym is listed only
     between two words of one sense each, in all word classes
-    ("automobile": motorcar), so that the sense is the same."""
+    ("automobile": motorcar), so that the sense is the same, and never for a
+    name ("Algerie")."""
     synsets: dict = {}  # (pos, offset) -> words
     links = []  # (pos, offset, source word index, pointer, target pos, target offset, target word index)
     senses = collections.Counter()  # (pos, word) -> synsets holding it
+    names = set()  # words WordNet writes with a capital ("Algerie")
     for name, pos in WORDNET_DATA_POS.items():
         path = os.path.join(folder, "data." + name)
         if not os.path.exists(path):
@@ -1369,12 +1371,14 @@ def read_wordnet_derivations(folder: str) -> dict:
                 fields = line.split(" | ")[0].split()
                 try:
                     offset, n = fields[0], int(fields[3], 16)
-                    words = [re.sub(r"\(.*\)$", "", fields[4 + 2 * i]).replace("_", " ").lower() for i in range(n)]
+                    typed = [re.sub(r"\(.*\)$", "", fields[4 + 2 * i]).replace("_", " ") for i in range(n)]
+                    words = [w.lower() for w in typed]
                     i = 4 + 2 * n
                     count = int(fields[i])
                 except (ValueError, IndexError):
                     continue
                 synsets[(pos, offset)] = words
+                names.update(w.lower() for w in typed if w != w.lower())
                 for w in set(words):
                     senses[(pos, w)] += 1
                 for k in range(count):
@@ -1398,7 +1402,7 @@ def read_wordnet_derivations(folder: str) -> dict:
     for (pos, w), n in senses.items():
         total[w] += n
     for (pos, offset), words in synsets.items():
-        single = [w for w in dict.fromkeys(words) if total[w] == 1 and w.isalpha()]
+        single = [w for w in dict.fromkeys(words) if total[w] == 1 and w.isalpha() and w not in names]
         for w in single:
             others = set(single) - {w}
             if others:
