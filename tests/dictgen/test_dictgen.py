@@ -1,6 +1,7 @@
 """The dictionary generator on small word lists in the dictd format of the
 FreeDict packages: reading, repairs, codes taken only from the lexicon,
 curated keys left alone, and sources that dictbuild accepts."""
+import collections
 import gzip
 import io
 import os
@@ -236,6 +237,88 @@ class Generation(unittest.TestCase):
                                     capture_output=True, text=True)
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
             self.assertNotIn("warning", result.stdout + result.stderr)
+
+
+class Derivations(unittest.TestCase):
+    """English words the lists lack, derived from a base adjective WordNet
+    links them to, with Dutch words that must exist."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        d = self.dir.name
+        files = {
+            "data.adv": "00000001 02 r 01 quickly 0 001 \\ 00000010 a 0101 | fast\n"
+                        "00000002 02 r 02 barely 0 hardly 0 000 | only just\n"
+                        "00000003 02 r 01 hardly 0 001 \\ 00000011 a 0101 | with difficulty\n",
+            "data.adj": "00000010 00 a 01 quick 0 000 | fast\n"
+                        "00000011 00 a 01 hard 0 000 | not soft\n"
+                        "00000012 00 a 01 clear 0 001 ! 00000013 a 0101 | plain\n"
+                        "00000013 00 a 01 unclear 0 001 ! 00000012 a 0101 | not plain\n"
+                        "00000014 00 a 01 kind 0 000 | friendly\n",
+            "data.noun": "00000020 07 n 01 kindness 0 001 + 00000014 a 0101 | being kind\n"
+                         "00000021 06 n 02 automobile 0 motorcar 0 000 | a car\n"
+                         "00000022 06 n 02 auto 0 machine 0 000 | a car\n"
+                         "00000023 06 n 01 machine 0 000 | a device\n"
+                         "00000024 15 n 02 Algerie 0 Algeria 0 000 | a country\n",
+        }
+        for name, text in files.items():
+            with open(os.path.join(d, name), "w", encoding="latin-1") as f:
+                f.write(text)
+        self.wordnet = dictgen.morphology.WordNet()
+        for w in ("quick", "hard", "clear", "unclear", "kind"):
+            self.wordnet.classes[w].add("a")
+        self.wordnet.classes["kind"].add("n")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_only_words_every_sense_of_which_is_linked_and_spelt_from_the_base(self):
+        links = dictgen.morphology.read_wordnet_derivations(self.dir.name)
+        self.assertEqual(links["d"], {"quickly": {"quick"}})  # "hardly" has a sense of its own
+        self.assertEqual(links["n"], {"kindness": {"kind"}})
+        # Synonyms of one sense only ("machine" has two, so "auto" has none),
+        # and no names.
+        self.assertEqual(links["syn"], {"automobile": {"motorcar"}, "motorcar": {"automobile"}})
+        self.assertEqual(dictgen.english_derivations(links, self.wordnet),
+                         [("quickly", "quick", "d"), ("unclear", "clear", "un"), ("kindness", "kind", "n"),
+                          ("automobile", "motorcar", "syn"), ("motorcar", "automobile", "syn")])
+
+    def test_pairs_from_the_base_adjective_with_existing_dutch_words(self):
+        P = dictgen.Pair
+        pairs = [P("quick", "snel", 1, 0, {"en-nl"}), P("clear", "duidelijk", 1, 1, {"en-nl"}),
+                 P("clear", "helder", 2, 2, {"nl-en"}), P("kind", "vriendelijk", 1, 3, {"en-nl"}),
+                 P("kind", "soort", 1, 4, {"en-nl"}), P("hard", "hard", 1, 5, {"en-nl"})]
+        derivations = [("quickly", "quick", "d"), ("unclear", "clear", "un"), ("kindness", "kind", "n"),
+                       ("hardly", "hard", "d")]
+        asked = []
+
+        def dutch_words(words):
+            asked.extend(words)
+            return {"onduidelijk", "vriendelijkheid"}
+
+        out = dictgen.derive_pairs(pairs, derivations, dutch_words, dictgen.Counts(), curated_keys={"hard"})
+        added = [(p.english, p.dutch, sorted(p.directions)) for p in out[len(pairs):]]
+        # "onhelder" and "soortheid" are no words; the adverb's pair is the
+        # English key's alone; a curated base ("hard") gives nothing.
+        self.assertEqual(added, [("quickly", "snel", ["derived-eh"]), ("unclear", "onduidelijk", ["derived"]),
+                                 ("kindness", "vriendelijkheid", ["derived"])])
+        self.assertNotIn("snel", asked)
+        # A curated base gives its own adjective, not the lists' senses of it.
+        out = dictgen.derive_pairs(pairs, derivations[1:2], lambda words: {"onduidelijk", "onhelder"},
+                                   dictgen.Counts(), curated_keys={"clear": "duidelijk"})
+        self.assertEqual([(p.english, p.dutch) for p in out[len(pairs):]], [("unclear", "onduidelijk")])
+        self.assertGreater(dictgen.rank(out[-1]), dictgen.rank(pairs[2]))
+
+    def test_a_key_the_lists_translate_keeps_their_translations_alone(self):
+        P = dictgen.Pair
+        lexicon = dictgen.Lexicon()
+        for word in ("vaag", "onduidelijk", "onklaar"):
+            lexicon.add(word, dictgen.Coded(word, "a | - | #5"))
+        pairs = [P("unclear", "onduidelijk", 1, 0, {"derived"}), P("unclear", "vaag", 2, 1, {"en-nl"}),
+                 P("unfinished", "onklaar", 1, 2, {"derived"})]
+        text = dictgen.generate_eh(pairs, lexicon, dictgen.Curated(), dictgen.Counts(), collections.Counter())
+        self.assertIn('key unclear\n  reading [a]\n    translation vaag [a | - | #5]\nkey', text)
+        self.assertIn("translation onklaar", text)
 
 
 if __name__ == "__main__":

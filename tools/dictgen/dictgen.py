@@ -356,6 +356,9 @@ class Curated:
     first_codes: dict = field(default_factory=dict)
     # HE: the codes of every reading of each key.
     readings: dict = field(default_factory=dict)
+    # EH: the first translation of each key's adjective reading ("clear":
+    # duidelijk), the base of the words derived from it.
+    first_adjective: dict = field(default_factory=dict)
 
 
 def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
@@ -366,6 +369,7 @@ def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
         cur.text = f.read()
     key = None
     in_expression = False
+    grammar = ""
     for raw in cur.text.split("\n"):
         line = strip_comment(raw).strip()
         if not line:
@@ -377,6 +381,7 @@ def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
             cur.keys.add(dictbuild_key(key))
         elif kind == "reading":
             in_expression = False
+            grammar = rest.strip("[]").split("|")[0].strip()
             if direction == "HE" and key is not None:
                 m = re.match(r"^\[(.*)\]$", rest)
                 if m:
@@ -389,6 +394,8 @@ def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
             headers, entries = parse_entries(rest)
             if not headers and len(entries) == 1 and entries[0][1]:
                 lexicon.add_curated(entries[0][0], entries[0][1])
+                if grammar == "a" and entries[0][1].split("|")[0].strip() == "a":
+                    cur.first_adjective.setdefault(dictbuild_key(key), entries[0][0])
     return cur
 
 
@@ -478,6 +485,93 @@ def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts, is_english_word=
     return list(pairs.values())
 
 
+def english_derivations(derivations: dict, wordnet) -> list:
+    """(derived English word, its base adjective, kind) for the words WordNet
+    links word by word to an adjective they are spelt from: an adverb in
+    "-ly" ("quickly": quick, "happily", "probably", "automatically"), an
+    adjective in "un-" with its antonym ("unclear": clear) and a noun in
+    "-ness" ("kindness": kind); then a synonym of one sense whose synonym
+    the lists pair ("motorcar": automobile). KIND is "d", "un", "n" or
+    "syn"."""
+    out = []
+
+    def spelt(word: str, base: str, kind: str) -> bool:
+        if kind == "d":
+            return word in (base + "ly", base[:-1] + "ily", base[:-2] + "ly", base + "ally", base[:-1] + "y")
+        if kind == "syn":
+            return True
+        if kind == "un":
+            # Only "un-": "in-" and "non-" words often take a Dutch false
+            # friend ("nonarbitrary" is no "onwillekeurig", involuntary).
+            return word == "un" + base
+        return word in (base + "ness", base[:-1] + "iness")
+
+    for kind in ("d", "un", "n"):
+        for word, bases in sorted(derivations.get(kind, {}).items()):
+            fitting = [b for b in sorted(bases) if spelt(word, b, kind) and "a" in wordnet.classes.get(b, ())]
+            if len(fitting) == 1 and word.isalpha():
+                out.append((word, fitting[0], kind))
+    # A synonym's translations come after the word's own derivation's.
+    for word, others in sorted(derivations.get("syn", {}).items()):
+        if len(word) < 4:
+            continue  # symbols and abbreviations ("zr", "lu") would take over short words
+        for other in sorted(others):
+            out.append((word, other, "syn"))
+    return out
+
+
+def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, curated_keys=()) -> list:
+    """Pairs for English words the word lists lack, from their base
+    adjective's Dutch translations: the Dutch adjective for an adverb
+    ("quickly" snel: an adjective serves as the adverb), "on-" before it for
+    an "un-" adjective ("unclear" onduidelijk),
+    "-heid" after it for a "-ness" noun ("kindness" vriendelijkheid), and a
+    synonym's Dutch words for a word of one sense. A Dutch word made so must be
+    a word of Hunspell's list or of the analyser: DUTCH_WORDS takes the
+    candidates and returns those. An adverb's pair makes an English key
+    only ("snel" keeps its own translations); an English word with a
+    translation from the lists takes none of these (generate_eh). A base the
+    curated source holds gives its first adjective (CURATED_KEYS: key ->
+    that adjective, or a set of keys to leave alone): the lists' senses of
+    it are the ones the curated source overrides."""
+    by_english = collections.defaultdict(list)
+    for p in pairs:
+        if " " not in p.english and " " not in p.dutch and p.directions - {"curated", "curated-nl"}:
+            by_english[p.english.lower()].append(p)
+    candidates = []
+    for word, base, kind in derivations:
+        if base in curated_keys:
+            # The curated source's adjective, not the lists' senses of it
+            # ("true" waar, not the lists' "echt"; "wide" breed, not "groot").
+            dutch = curated_keys[base] if isinstance(curated_keys, dict) else None
+            bases = [Pair(base, dutch, 1, -1, {"curated"})] if dutch else []
+        else:
+            bases = sorted(by_english.get(base, ()), key=lambda p: (p.sense, p.order))
+        for bp in bases:
+            if kind in ("d", "syn"):
+                candidates.append((word, bp.dutch, bp.sense, "derived-eh", kind))
+            elif kind == "un" and not bp.dutch.startswith("on"):
+                candidates.append((word, "on" + bp.dutch, bp.sense, "derived", kind))
+            elif kind == "n":
+                candidates.append((word, bp.dutch + "heid", bp.sense, "derived", kind))
+    real = dutch_words(sorted({c[1] for c in candidates if c[4] not in ("d", "syn")}))
+    order = max((p.order for p in pairs), default=0) + 1
+    added = []
+    seen = set()
+    for word, dutch, sense, direction, kind in candidates:
+        if (kind not in ("d", "syn") and dutch not in real) or (word, dutch) in seen:
+            continue
+        seen.add((word, dutch))
+        added.append(Pair(word, dutch, sense, order, {direction}))
+        order += 1
+        counts.repaired[f"English word derived from an adjective's pair ({DERIVATION_NAMES[kind]})"] += 1
+    return pairs + added
+
+
+DERIVED = frozenset({"derived", "derived-eh"})
+DERIVATION_NAMES = {"syn": "synonym of one sense", "d": "adverb in -ly", "un": "adjective in un-, Dutch on-", "n": "noun in -ness, Dutch -heid"}
+
+
 def rank(p: Pair, frequency=None, senses_order=False):
     # A curated sense first, then pairs found in both directions, then by
     # sense number, then the more frequent word (WordNet's tagged sense count
@@ -491,7 +585,8 @@ def rank(p: Pair, frequency=None, senses_order=False):
     if not senses_order and "curated-nl" in p.directions:
         return (0, False, 0, 0, p.dutch_order)
     freq = frequency(p.english) if frequency else 0
-    curated = 1 if "curated" in p.directions else 2
+    # A pair derived from another word's ranks after every pair of the lists.
+    curated = 1 if "curated" in p.directions else 3 if p.directions <= DERIVED else 2
     return (curated, len(p.directions - {"curated", "curated-nl"}) < 2, p.sense, -freq, p.order)
 
 
@@ -658,9 +753,13 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         coded = lexicon.lookup(p.dutch) if " " not in p.dutch else []
         return bool(coded) and all(c.by_spelling for c in coded), rank(p, senses_order=True)
 
-    for p in sorted(pairs, key=by_spelling_last):
+    # A derived pair comes after every pair of the lists and serves only a
+    # key they give no translation.
+    listed_keys = set()
+    for p in sorted(pairs, key=lambda p: (p.directions <= DERIVED, by_spelling_last(p))):
         if not p.directions - {"curated-nl"}:
             continue  # a Dutch sense alone: no English key
+        derived = p.directions <= DERIVED
         words = p.english.split(" ")
         english_inflected = False
         if len(words) == 1 and wordnet is not None:
@@ -673,6 +772,9 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         key = dictbuild_key(words[0])
         if key in curated.keys:
             leave(p, "EH: key held by the curated source")
+            continue
+        if derived and key in listed_keys:
+            leave(p, "EH: derived pair for a key the lists translate")
             continue
         if len(words) == 1 and by_spelling_last(p)[0] and key not in keys and verb_form(key, wordnet):
             # "checked": a key of its own would hide the verb the analysis
@@ -703,6 +805,8 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 target.append(line)
                 counts.repaired["EH: Dutch phrase coded by its words (the head's class for the reading)"] += 1
             placed.add((p.english, p.dutch))
+            if not derived:
+                listed_keys.add(key)
             continue
         coded = lexicon.lookup(p.dutch)
         if not coded:
@@ -735,12 +839,16 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 line = f"{quote(c.stem)} [{c.codes}]"
                 if line in r.translations:
                     placed.add((p.english, p.dutch))
+                    if not derived:
+                        listed_keys.add(key)
                     continue
                 if len(r.translations) >= MAX_TRANSLATIONS:
                     leave(p, "EH: over four translations for the reading")
                     continue
                 r.translations.append(line)
                 placed.add((p.english, p.dutch))
+                if not derived:
+                    listed_keys.add(key)
         else:
             c = coded[0]
             expression = " ".join(dictbuild_key(w) for w in words[1:])
@@ -750,6 +858,8 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             if line not in lines and len(lines) < MAX_TRANSLATIONS:
                 lines.append(line)
             placed.add((p.english, p.dutch))
+            if not derived:
+                listed_keys.add(key)
     if missing_senses is not None:
         for placed_pair in placed:
             missing_senses.pop(placed_pair, None)
@@ -922,6 +1032,8 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             reasons.setdefault((p.english, p.dutch), reason)
 
     for p in sorted(pairs, key=phrase_last):
+        if p.directions == {"derived-eh"}:
+            continue  # an English key's pair only
         if " " in p.dutch:
             left(p, "HE: Dutch phrase (codes of its words not derived)")
             continue
@@ -1109,6 +1221,20 @@ GENERATED_BANNER = (
 )
 
 
+def dutch_word_list(args, words: list) -> set:
+    """The words of WORDS that Hunspell's list holds as a word or the
+    analyser knows."""
+    found = set(morphology.run_analyser(words, args.apertium))
+    if args.hunspell:
+        wanted = set(words)
+        with open(args.hunspell + ".dic", encoding="utf-8", errors="replace") as f:
+            for line in f:
+                stem = line.split("/")[0].strip()
+                if stem in wanted:
+                    found.add(stem)
+    return found
+
+
 def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, counts: Counts, stats, wordnet=None):
     """Codes for the Dutch words of the pairs from Apertium's analyses of
     Hunspell's word forms: every coded word goes into the lexicon after the
@@ -1140,8 +1266,12 @@ def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, c
     left_out = collections.Counter()
     english_classes = collections.defaultdict(set)
     if wordnet is not None:
+        # A word of the lists takes its classes from its own pairs alone; a
+        # word only a derived pair names ("onduidelijk"), from those.
+        listed = {p.dutch for p in pairs if not p.directions <= DERIVED}
         for p in pairs:
-            if " " not in p.dutch and " " not in p.english:
+            if " " not in p.dutch and " " not in p.english and (p.dutch not in listed
+                                                                 or not p.directions <= DERIVED):
                 english_classes[p.dutch].update(wordnet.classes.get(wordnet.lemma(p.english), ()))
     prefix_rules: dict = {}
     words = morphology.build_dutch_lexicon(analyses, hunspell, records, particles, zijn_verbs, wanted, left_out, stats,
@@ -1264,6 +1394,10 @@ def main(argv=None) -> int:
     senses, zijn_verbs = read_senses(args.senses, left_keys, dutch_senses) if args.senses else ([], set())
     apply_senses(pairs, senses, counts)
     apply_dutch_senses(pairs, dutch_senses, counts)
+    if wordnet is not None and args.apertium:
+        derivations = english_derivations(morphology.read_wordnet_derivations(args.wordnet), wordnet)
+        pairs = derive_pairs(pairs, derivations, lambda words: dutch_word_list(args, words), counts,
+                             {k: curated_eh.first_adjective.get(k) for k in curated_eh.keys})
 
     morph_stats = collections.Counter()
     if args.apertium:

@@ -1341,3 +1341,77 @@ def read_wordnet(folder: str) -> WordNet:
                     if len(parts) >= 2:
                         wn.exceptions.setdefault(parts[0].replace("_", " "), parts[1].replace("_", " "))
     return wn
+
+
+WORDNET_DATA_POS = {"adj": "a", "adv": "d", "noun": "n", "verb": "v"}
+
+
+def read_wordnet_derivations(folder: str) -> dict:
+    """Word-to-word links of WordNet's data files: {"d": adverb -> the
+    adjectives it derives from ("quickly": quick), "un": adjective ->
+    antonyms ("unclear": clear), "n": noun -> adjectives it derives from
+    ("darkness": dark), "syn": word -> its synonyms}. An adverb or noun is
+    listed only when every one of its senses carries the link: a word with a
+    sense of its own ("hardly", "business") is not. A synonym is listed only
+    between two words of one sense each, in all word classes
+    ("automobile": motorcar), so that the sense is the same, and never for a
+    name ("Algerie")."""
+    synsets: dict = {}  # (pos, offset) -> words
+    links = []  # (pos, offset, source word index, pointer, target pos, target offset, target word index)
+    senses = collections.Counter()  # (pos, word) -> synsets holding it
+    names = set()  # words WordNet writes with a capital ("Algerie")
+    for name, pos in WORDNET_DATA_POS.items():
+        path = os.path.join(folder, "data." + name)
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                if line.startswith(" "):
+                    continue
+                fields = line.split(" | ")[0].split()
+                try:
+                    offset, n = fields[0], int(fields[3], 16)
+                    typed = [re.sub(r"\(.*\)$", "", fields[4 + 2 * i]).replace("_", " ") for i in range(n)]
+                    words = [w.lower() for w in typed]
+                    i = 4 + 2 * n
+                    count = int(fields[i])
+                except (ValueError, IndexError):
+                    continue
+                synsets[(pos, offset)] = words
+                names.update(w.lower() for w in typed if w != w.lower())
+                for w in set(words):
+                    senses[(pos, w)] += 1
+                for k in range(count):
+                    symbol, target, tpos, st = fields[i + 1 + 4 * k:i + 5 + 4 * k]
+                    links.append((pos, offset, int(st[:2], 16), symbol, "a" if tpos in "as" else tpos, target,
+                                  int(st[2:], 16)))
+    found = collections.defaultdict(lambda: collections.defaultdict(set))  # (pos, word) -> symbol -> targets
+    linked_senses = collections.defaultdict(set)  # (pos, word, symbol) -> offsets
+    for pos, offset, source, symbol, tpos, target, tword in links:
+        words = synsets.get((pos, offset))
+        targets = synsets.get((tpos, target))
+        if not words or not targets or source == 0 or tword == 0 or tpos != "a":
+            continue
+        if source > len(words) or tword > len(targets):
+            continue
+        w = words[source - 1]
+        found[(pos, w)][symbol].add(targets[tword - 1])
+        linked_senses[(pos, w, symbol)].add(offset)
+    out = {"d": {}, "un": {}, "n": {}, "syn": {}}
+    total = collections.Counter()
+    for (pos, w), n in senses.items():
+        total[w] += n
+    for (pos, offset), words in synsets.items():
+        single = [w for w in dict.fromkeys(words) if total[w] == 1 and w.isalpha() and w not in names]
+        for w in single:
+            others = set(single) - {w}
+            if others:
+                out["syn"][w] = others
+    for (pos, w), by_symbol in found.items():
+        if pos == "d" and "\\" in by_symbol and len(linked_senses[(pos, w, "\\")]) == senses[(pos, w)]:
+            out["d"][w] = by_symbol["\\"]
+        elif pos == "a" and "!" in by_symbol:
+            out["un"][w] = by_symbol["!"]
+        elif pos == "n" and "+" in by_symbol and len(linked_senses[(pos, w, "+")]) == senses[(pos, w)]:
+            out["n"][w] = by_symbol["+"]
+    return out
