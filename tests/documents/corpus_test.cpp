@@ -267,6 +267,8 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
       {"nl-en", "<p>Als u daarentegen een actie <em>afwijst</em>, zal de oplosser die actie nooit kiezen.</p>",
        "<em>reject</em>"},
       {"nl-en", "<p>Ik weet dat hij het boek <b>leest</b> vandaag.</p>", "<b>reads</b>"},
+      // A negation written after "be" keeps its element.
+      {"nl-en", "<p>Als het menu <em>niet</em> geactiveerd is, werkt het.</p>", "is <em>not</em> started"},
       {"nl-en",
        "<p>Behandel aanbevolen pakketten <span class=\"emphasis\"><em>niet</em></span> als vereisten bij het "
        "installeren van nieuwe pakketten (dit heeft voorrang op instellingen).</p>",
