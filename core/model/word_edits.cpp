@@ -195,18 +195,27 @@ TMark* KeepElementAroundWord(TWordSlot& moved, TWordSlot& wrapped, TWordSlot* be
   // word before. Without one (the word goes to the front) they stay: the
   // writer's balancing takes them to the word whose closing tags come first.
   if (before != nullptr) {
+    TMark* run = tail[from];
     if (from == 0) {
       *tailList = nullptr;
     } else {
       tail[from - 1]->Next = nullptr;
+      // The blank before the element, carried by a closing tag before it,
+      // goes along too.
+      if (from <= openFrom) {
+        if (TMark* blanks = SplitTrailingBlanks(*tail[from - 1]); blanks != nullptr) {
+          blanks->Next = run;
+          run = blanks;
+        }
+      }
     }
     TMark*& beforeList = TailList(*before);
     TMark* last = beforeList;
     while (last != nullptr && last->Next != nullptr) last = last->Next;
     if (last == nullptr) {
-      beforeList = tail[from];
+      beforeList = run;
     } else {
-      last->Next = tail[from];
+      last->Next = run;
     }
   }
   // The closing tags stay with their word. The blanks typed after the last
@@ -223,6 +232,66 @@ TMark* KeepElementAroundWord(TWordSlot& moved, TWordSlot& wrapped, TWordSlot* be
   }
   MarkChainsRelinked();
   return kept;
+}
+
+// Whether the word's marks begin with a quotation mark: it opens a quotation.
+bool OpensQuotation(const TWordSlot& slot) {
+  for (TMark* const& list : slot.Marks) {
+    for (const TMark* m = list; m != nullptr; m = m->Next) {
+      if (!IsBlankMark(*m)) return m->Class() == kMarkClassQuote;
+    }
+  }
+  return false;
+}
+
+// The opening tags that end a word's marks open an element around the word
+// after it. A word the rules put between the two goes before them, outside
+// that element ("naar de pagina <b>Hulp</b> gaan" whose verb comes before
+// "Hulp" gives "go <b>Help</b>", not "<b>go Help</b>"). Takes the run of
+// opening tags, with the blanks around them, off the end of the word's last
+// list and returns it; null when its marks end otherwise. The blank typed
+// before the element goes along: it now separates the put word from it.
+// An element that opens a quotation (DocBook's "<span>“word”</span>") is
+// left where it is, and so is any element when the word put there is a
+// quoted one: a quotation's marks stay at their place when its words move,
+// and the element with them.
+TMark* TakeTrailingOpeners(TWordSlot& slot, const TWordSlot& next, const TWordSlot& put) {
+  const TTextWriter* writer = CurrentRun.Writer;
+  if (writer == nullptr || OpensQuotation(next) || OpensQuotation(put)) return nullptr;
+  TMark*& list = TailList(slot);
+  std::vector<TMark*> marks;
+  for (TMark* m = list; m != nullptr; m = m->Next) marks.push_back(m);
+  std::size_t from = marks.size();
+  bool opens = false;
+  while (from > 0 && (IsBlankMark(*marks[from - 1]) || writer->OpensElement(*marks[from - 1]))) {
+    opens = opens || !IsBlankMark(*marks[from - 1]);
+    --from;
+  }
+  // Opening tags right after an opening quotation mark are written inside
+  // the word's own quotation ("“<span>word"): they are the word's, not the
+  // next one's.
+  if (!opens || (from > 0 && marks[from - 1]->Class() == kMarkClassQuote)) return nullptr;
+  TMark* run = marks[from];
+  if (from == 0) {
+    list = nullptr;
+  } else {
+    marks[from - 1]->Next = nullptr;
+    // A closing tag before the element may carry that blank itself.
+    if (TMark* blanks = SplitTrailingBlanks(*marks[from - 1]); blanks != nullptr) {
+      blanks->Next = run;
+      run = blanks;
+    }
+  }
+  MarkChainsRelinked();
+  return run;
+}
+
+// Puts the opening tags TakeTrailingOpeners took after the whole of word
+// `slot`, so they open right before the word that follows it.
+void GiveTrailingOpeners(TWordSlot& slot, TMark* openers) {
+  if (openers == nullptr) return;
+  AppendMarks(TailList(slot), openers);
+  MarkChainsRelinked();
 }
 
 TReading* CopyReadingChain(const TReading* source) {
@@ -359,6 +428,7 @@ void MoveWordAfter(std::int16_t a, std::int16_t b) {
   // staying with the word ("een actie <em>afwijst</em>" whose verb comes
   // forward gives "<em>reject</em> an action", not "an action <em></em>").
   const bool ownList = Sentence[b].Marks[1] != nullptr;
+  TMark* openers = a >= 1 ? TakeTrailingOpeners(Sentence[a], Sentence[a + 1], Sentence[b]) : nullptr;
   int closedIn = 0;
   TMark* closers = KeepElementAroundWord(Sentence[b - 1], Sentence[b], a >= 1 ? &Sentence[a] : nullptr, closedIn);
   const TWordSlot kept = Sentence[b];
@@ -393,6 +463,7 @@ void MoveWordAfter(std::int16_t a, std::int16_t b) {
     moved.Marks[closedIn] = closers;
     MarkChainsRelinked();
   }
+  GiveTrailingOpeners(moved, openers);
 }
 
 void MoveWordBefore(std::int16_t a, std::int16_t b) {
@@ -407,6 +478,7 @@ void MoveWordBefore(std::int16_t a, std::int16_t b) {
   // An element around the moved word alone goes with it (its opening tags
   // to the end of the marks of the word it will follow).
   const bool ownList = Sentence[b].Marks[1] != nullptr;
+  TMark* openers = a <= WordCount ? TakeTrailingOpeners(Sentence[a - 1], Sentence[a], Sentence[b]) : nullptr;
   int ownIn = 0;
   TMark* ownClosers = b >= 2 ? KeepElementAroundWord(Sentence[b - 1], Sentence[b], &Sentence[a - 1], ownIn) : nullptr;
   const TWordSlot kept = Sentence[b];
@@ -456,6 +528,7 @@ void MoveWordBefore(std::int16_t a, std::int16_t b) {
     moved.Marks[ownIn] = ownClosers;
     MarkChainsRelinked();
   }
+  GiveTrailingOpeners(moved, openers);
 }
 
 void ClearWordMarks(std::int16_t a) { ClearSlotMarks(Sentence[a]); }

@@ -435,6 +435,16 @@ void NegateForward(std::int16_t w, Negation n, std::int16_t c, std::int16_t ck) 
     return;
   }
   // 3
+  // A "niet" right before a "be" of one part goes after it as a word of its
+  // own: the text is the same, and formatting around the negation keeps its
+  // word ("<em>niet</em> geactiveerd is": "is <em>not</em> started").
+  if (partOneIsBe && n == Negation::Niet && verb.PartsAllocated == 1 && w == c - 1) {
+    SetRole(w, "+");
+    KeepFirstReading(w);
+    SetText(w, 1, "not");
+    MoveWordBefore(static_cast<std::int16_t>(c + 1), w);
+    return;
+  }
   if (partOneIsBe) {
     AppendToPartOneOfBe(c, " not");
     EmptyWord(w, 1);

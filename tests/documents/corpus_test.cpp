@@ -258,9 +258,17 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
        "<span class=\"emphasis\"><em>is</em></span>,"},
       // The words a verb passes keep their element whole.
       {"en-nl", "<p>It works while the menu is <b>very active</b>.</p>", "<b>erg "},
+      // A verb put right before a word in an element stays outside it.
+      {"en-nl", "<p>This gives a component that counts the number of removals <em>and</em> canceled actions.</p>",
+       "telt <em>en</em>"},
+      {"nl-en", "<p>U moet naar de pagina <b>Hulp</b> gaan als u vragen hebt.</p>", "go <b>Help</b> if"},
+      {"nl-en", "<p>De oplosser zal <span class=\"emphasis\"><em>alle</em></span> aanbevelingen negeren.</p>",
+       "ignore <span class=\"emphasis\"><em>all</em></span>"},
       {"nl-en", "<p>Als u daarentegen een actie <em>afwijst</em>, zal de oplosser die actie nooit kiezen.</p>",
        "<em>reject</em>"},
       {"nl-en", "<p>Ik weet dat hij het boek <b>leest</b> vandaag.</p>", "<b>reads</b>"},
+      // A negation written after "be" keeps its element.
+      {"nl-en", "<p>Als het menu <em>niet</em> geactiveerd is, werkt het.</p>", "is <em>not</em> started"},
       {"nl-en",
        "<p>Behandel aanbevolen pakketten <span class=\"emphasis\"><em>niet</em></span> als vereisten bij het "
        "installeren van nieuwe pakketten (dit heeft voorrang op instellingen).</p>",
