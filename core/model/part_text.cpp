@@ -71,7 +71,8 @@ Str255 GetPartText(std::int16_t a, std::string_view text) {
     s.Delete(1, 1);
     if (!s.Empty()) s.SetLength(s.Length() - 1);
   }
-  for (std::size_t i = 1; i <= s.Length(); ++i) s[i] = LowAscii(s[i]);
+  char* c = s.data();
+  for (std::size_t i = 0; i < s.Length(); ++i) c[i] = LowAscii(c[i]);
   return s;
 }
 

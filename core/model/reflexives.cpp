@@ -267,13 +267,11 @@ bool FindParticleForVerb(std::int16_t a, const TReading* r) {
       // 2. The particle later in the sentence, when the reading is not
       // already the joined form ("opbellen").
       if (!R->Form.StartsWith(p.view()) && !R->Lemma.StartsWith(p.view())) {
-        std::int16_t w = static_cast<std::int16_t>(a + 1);
-        std::int16_t kw = 1;
-        std::int16_t status = kStepMoved;
-        while (true) {
+        // Every word from the next one to the sentence's last (the next
+        // one even past the end, where it reads as an empty word).
+        for (long w = a + 1;; ++w) {
           if (FormAt(w) == p) return true;
-          NextPosition(w, kw, status);
-          if (status == kStepAtEdge) break;
+          if (w >= WordCount) break;
         }
       }
 

@@ -434,6 +434,8 @@ void FixupWalk::DeBeforeNumberAndJaar() {
 // to"; "will" before "may", "must" or "should" is dropped otherwise.
 void FixupWalk::WillBeforeModal() {
   const Str255 modal = P(i);
+  // Only these words start the rules below.
+  if (!IsOneOf(modal, {"must", "should", "may", "want", "wants", "wanted", "will"})) return;
   auto next = static_cast<std::int16_t>(i + 1);
   // In a question the subject pronoun stands between the two verbs ("Moet
   // hij kunnen lezen?": must he be able to read?).

@@ -884,10 +884,21 @@ void SetVerbWord(long v, std::string_view from, std::string_view to) {
 
 void VerbOwnPreposition(long v) {
   if (N(v) == 0) return;
+  // What the table's rows test of the word is read once: nothing changes
+  // the word until a row matches.
+  const bool adjective = G(v) == "a";
+  const bool verb = IsVerbWord(v, false);
+  const bool imperativeVerb = verb || IsVerbWord(v, true);
+  if (!adjective && !imperativeVerb) return;
+  const std::string_view adjectiveEnglish = English(v);
+  const std::string_view verbEnglish = VerbEnglish(v);
+  const std::string_view dutch = F(v).view();
   for (const VerbPreposition& e : kVerbPrepositions) {
-    if (e.adjective ? G(v) != "a" : !IsVerbWord(v, e.english.empty())) continue;
-    const std::string english(e.adjective ? English(v) : VerbEnglish(v));
-    if (!e.english.empty() ? english != e.english : !F(v).view().starts_with(e.dutch)) continue;
+    if (e.adjective ? !adjective : !(e.english.empty() ? imperativeVerb : verb)) continue;
+    const std::string_view found = e.adjective ? adjectiveEnglish : verbEnglish;
+    if (!e.english.empty() ? found != e.english : !dutch.starts_with(e.dutch)) continue;
+    // A copy: the verb's own text changes below.
+    const std::string english(found);
     const long k = FixedPrepositionOf(v, e.preposition, e.object == "*");
     if (k == 0) continue;
     // A capital on the preposition would be lost with it.

@@ -543,7 +543,12 @@ bool Attempt() {
 bool IsInflectionEnding() {
   DutchAnalysisState& s = DutchAnalysis;
   const std::string_view ending = s.Ending.view();
-  if (!IsOneOf(ending, kInflectionEndings)) return false;
+  // Most endings tried are none of the list: the length and the last letter
+  // rule them out before the texts are compared.
+  const auto sameEnding = [ending](std::string_view e) {
+    return e.size() == ending.size() && (e.empty() || e.back() == ending.back()) && e == ending;
+  };
+  if (std::none_of(kInflectionEndings.begin(), kInflectionEndings.end(), sameEnding)) return false;
   std::int16_t endingClass = 0;
   if (!ending.empty()) {
     switch (ending.back()) {

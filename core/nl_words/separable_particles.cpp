@@ -58,10 +58,14 @@ void KeyVariants(int n) {
       }
     } else {
       // 1.2
-      for (int v = 2; v < next; ++v) ph.KeyVariants[v] = ph.KeyVariants[v] + ' ' + insert;
+      for (int v = 2; v < next; ++v) {
+        ph.KeyVariants[v] += ' ';
+        ph.KeyVariants[v] += insert;
+      }
     }
     // 1.3
-    ph.KeyVariants[1] = ph.KeyVariants[1] + ' ' + insert;
+    ph.KeyVariants[1] += ' ';
+    ph.KeyVariants[1] += insert;
   }
   // 1.4
   ph.KeyVariantCount = static_cast<std::uint8_t>(next - 1);

@@ -301,14 +301,17 @@ void ConsumeTokens(int consumed) {
   for (int i = 1; i <= kMaxTokens; ++i) {
     const int j = i + consumed;
     if (j <= kMaxTokens) {
-      Loop.PendingTokens[i] = Loop.PendingTokens[j];
+      // The texts move by their lengths and only the forms in use move:
+      // nothing reads a token past its length or a form past the count.
+      Loop.PendingTokens[i].Assign(Loop.PendingTokens[j].view());
       WordAnalysis.TokenDecoration[i] = WordAnalysis.TokenDecoration[j];
       Loop.TokenMarks[i] = Loop.TokenMarks[j];
       Loop.TokenMarks[j] = nullptr;
-      Loop.WholeTokens[i] = Loop.WholeTokens[j];
+      Loop.WholeTokens[i].Assign(Loop.WholeTokens[j].view());
       Loop.TokenSpacing[i] = Loop.TokenSpacing[j];
       Loop.TokenVerbatim[i] = Loop.TokenVerbatim[j];
-      WordAnalysis.WordForms[i] = WordAnalysis.WordForms[j];
+      const int forms = std::min<int>(WordAnalysis.WordFormCount[j], kMaxWordForms);
+      for (int f = 1; f <= forms; ++f) WordAnalysis.WordForms[i][f].Assign(WordAnalysis.WordForms[j][f].view());
       WordAnalysis.WordFormCount[i] = WordAnalysis.WordFormCount[j];
       WordAnalysis.ChosenForm[i] = WordAnalysis.ChosenForm[j];
       WordAnalysis.TypedForm[i] = WordAnalysis.TypedForm[j];
