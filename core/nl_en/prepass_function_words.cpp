@@ -104,7 +104,8 @@ void Voor(long i) {
 // Verbs after which "of" opens an indirect question.
 bool AsksOrKnows(long k) {
   return In(English(k), {"ask", "know", "wonder", "see", "check", "determine", "decide", "doubt", "test", "examine",
-                         "verify", "find out", "investigate", "show", "tell", "look", "inquire", "question"});
+                         "verify", "find out", "investigate", "show", "tell", "look", "inquire", "question", "indicate",
+                         "specify"});
 }
 
 // The Dutch verbs of asking, knowing and checking, by the start of their
@@ -123,11 +124,12 @@ bool AsksOrKnowsInDutch(long k) {
 
 // A word that may stand between a verb of asking and its "of": the verb's
 // subject or indirect object as a pronoun or a name, an adverb, "zich", or
-// the verb's own particle ("gaat na of").
+// the verb's own particle ("gaat na of"), also once it has joined its verb
+// and left its place empty.
 bool MayStandBeforeOf(long k) {
   return IsSubjectPronounForm(k) || In(F(k).view(), {"zich", "hem", "haar", "mij", "me", "ons", "hen", "na", "af", "aan", "niet",
                                                      "eerst", "altijd", "ook", "dan", "nu", "zelf"}) ||
-         N(k) == 0 || G(k) == "d";
+         N(k) == 0 || G(k) == "d" || F(k).Empty();
 }
 
 // "ofwel een boek of een krant": "ofwel" announces the "of" that follows it
