@@ -96,7 +96,26 @@ void Settle(long k, char c, std::string_view s) {
   SetText(k, s);
 }
 
+// "voor u het pakket installeert", "voor hij eet": "voor" before a singular
+// subject pronoun whose finite verb closes the stretch of words is the
+// subordinator "before". The verb is no participle ("voor u gekocht",
+// "voor u verwijderd") nor an infinitive ("voor u kopen").
+bool VoorOpensClause(long i) {
+  if (!(i < WordCount - 2 && In(F(i + 1).view(), {"ik", "jij", "je", "hij", "u", "men"}))) return false;
+  long k = i + 2;
+  while (k < WordCount && !IsBreak(k) && !OpensClause(k) && !HasVerbFirst(k)) ++k;
+  if (!(k < WordCount && HasVerbFirst(k) && (k + 1 == WordCount || IsBreak(k + 1) || OpensClause(k + 1)))) {
+    return false;
+  }
+  const std::string_view f = F(k).view();
+  return !f.starts_with("ge") && !f.ends_with("en") && !(f.ends_with("d") && !f.ends_with("dt"));
+}
+
 void Voor(long i) {
+  if (F(i) == "voor" && N(i) > 1 && Has(i, "2") && VoorOpensClause(i)) {
+    Settle(i, '2', "before");
+    return;
+  }
   if (!(F(i) == "voor" && N(i) > 1 && Has(i, "p") && NounPhraseFollows(i))) return;
   Keep(i, 'p');
 }
