@@ -122,9 +122,9 @@ void Voor(long i) {
 
 // Verbs after which "of" opens an indirect question.
 bool AsksOrKnows(long k) {
-  return In(English(k), {"ask", "know", "wonder", "see", "check", "determine", "decide", "doubt", "test", "examine",
-                         "verify", "find out", "investigate", "show", "tell", "look", "inquire", "question", "indicate",
-                         "specify"});
+  return In(English(k), {"ask",   "know", "wonder",  "see",      "check",    "determine",   "decide",
+                         "doubt", "test", "examine", "verify",   "find out", "investigate", "show",
+                         "tell",  "look", "inquire", "question", "indicate", "specify"});
 }
 
 // The Dutch verbs of asking, knowing and checking, by the start of their
@@ -146,8 +146,9 @@ bool AsksOrKnowsInDutch(long k) {
 // the verb's own particle ("gaat na of"), also once it has joined its verb
 // and left its place empty.
 bool MayStandBeforeOf(long k) {
-  return IsSubjectPronounForm(k) || In(F(k).view(), {"zich", "hem", "haar", "mij", "me", "ons", "hen", "na", "af", "aan", "niet",
-                                                     "eerst", "altijd", "ook", "dan", "nu", "zelf"}) ||
+  return IsSubjectPronounForm(k) ||
+         In(F(k).view(), {"zich", "hem", "haar", "mij", "me", "ons", "hen", "na", "af", "aan", "niet", "eerst",
+                          "altijd", "ook", "dan", "nu", "zelf"}) ||
          N(k) == 0 || G(k) == "d" || F(k).Empty();
 }
 
