@@ -327,6 +327,27 @@ void DescriptionVerb(const ClauseCells& c) {
   }
 }
 
+// "Voor een lijst van commando's, zie hoofdstuk 1": after an opening
+// prepositional phrase and its comma, the bare stem with no subject pronoun after it is an
+// imperative, as at the start of a sentence; the noun phrase after it is
+// its object ("see chapter 1"), not an inverted subject. A plural
+// ("blijven de kinderen") and a third person ("blijft hij") are no stem.
+bool ImperativeAfterOpeningPhrase(const ClauseCells& c) {
+  if (!(c.VerbWord > 2 && Code(1) == "p" && Form(c.VerbWord - 1) == "," && c.PreviousCode != kSubordinateClause)) {
+    return false;
+  }
+  // "zal", "kan", "moet", "heb" are stems too, but never imperatives here.
+  if (HasModalKind(c.VerbWord, c.VerbPart) ||
+      IsOneOf(Form(c.VerbWord), {"zal", "kan", "kun", "moet", "mag", "wil", "heb", "ben", "word", "laat"})) {
+    return false;
+  }
+  const std::int16_t sem = SemanticNumber(c.VerbWord, c.VerbPart);
+  const std::uint8_t variant = FirstStemVariant(c.VerbWord);
+  if (!(sem == 0 && (variant == 0 || variant == 1))) return false;
+  if (Form(c.VerbWord).ends_with("en")) return false;
+  return !IsDutchSubjectPronoun(ToI16(c.SubjectStart));
+}
+
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
@@ -346,6 +367,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
     return false;
   }
   if (Form(1) == "hier" && c.VerbWord == 2 && Lemma(2) == "zijn") return false;
+  if (ImperativeAfterOpeningPhrase(c)) return false;
 
   const bool wish = c.VerbWord == 1 && (RoleAt(1).view() == "k" || RoleAt(2).view() == "k") && Form(WordCount) == "!";
   long e = c.SubjectWord;

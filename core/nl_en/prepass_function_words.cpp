@@ -96,15 +96,35 @@ void Settle(long k, char c, std::string_view s) {
   SetText(k, s);
 }
 
+// "voor u het pakket installeert", "voor hij eet": "voor" before a singular
+// subject pronoun whose finite verb closes the stretch of words is the
+// subordinator "before". The verb is no participle ("voor u gekocht",
+// "voor u verwijderd") nor an infinitive ("voor u kopen").
+bool VoorOpensClause(long i) {
+  if (!(i < WordCount - 2 && In(F(i + 1).view(), {"ik", "jij", "je", "hij", "u", "men"}))) return false;
+  long k = i + 2;
+  while (k < WordCount && !IsBreak(k) && !OpensClause(k) && !HasVerbFirst(k)) ++k;
+  if (!(k < WordCount && HasVerbFirst(k) && (k + 1 == WordCount || IsBreak(k + 1) || OpensClause(k + 1)))) {
+    return false;
+  }
+  const std::string_view f = F(k).view();
+  return !f.starts_with("ge") && !f.ends_with("en") && !(f.ends_with("d") && !f.ends_with("dt"));
+}
+
 void Voor(long i) {
+  if (F(i) == "voor" && N(i) > 1 && Has(i, "2") && VoorOpensClause(i)) {
+    Settle(i, '2', "before");
+    return;
+  }
   if (!(F(i) == "voor" && N(i) > 1 && Has(i, "p") && NounPhraseFollows(i))) return;
   Keep(i, 'p');
 }
 
 // Verbs after which "of" opens an indirect question.
 bool AsksOrKnows(long k) {
-  return In(English(k), {"ask", "know", "wonder", "see", "check", "determine", "decide", "doubt", "test", "examine",
-                         "verify", "find out", "investigate", "show", "tell", "look", "inquire", "question"});
+  return In(English(k), {"ask",   "know", "wonder",  "see",      "check",    "determine",   "decide",
+                         "doubt", "test", "examine", "verify",   "find out", "investigate", "show",
+                         "tell",  "look", "inquire", "question", "indicate", "specify"});
 }
 
 // The Dutch verbs of asking, knowing and checking, by the start of their
@@ -123,11 +143,26 @@ bool AsksOrKnowsInDutch(long k) {
 
 // A word that may stand between a verb of asking and its "of": the verb's
 // subject or indirect object as a pronoun or a name, an adverb, "zich", or
-// the verb's own particle ("gaat na of").
+// the verb's own particle ("gaat na of"), also once it has joined its verb
+// and left its place empty.
 bool MayStandBeforeOf(long k) {
-  return IsSubjectPronounForm(k) || In(F(k).view(), {"zich", "hem", "haar", "mij", "me", "ons", "hen", "na", "af", "aan", "niet",
-                                                     "eerst", "altijd", "ook", "dan", "nu", "zelf"}) ||
-         N(k) == 0 || G(k) == "d";
+  return IsSubjectPronounForm(k) ||
+         In(F(k).view(), {"zich", "hem", "haar", "mij", "me", "ons", "hen", "na", "af", "aan", "niet", "eerst",
+                          "altijd", "ook", "dan", "nu", "zelf"}) ||
+         N(k) == 0 || G(k) == "d" || F(k).Empty();
+}
+
+// "ofwel een boek of een krant": "ofwel" announces the "of" that follows it
+// in the same stretch of words, "either ... or".
+void EitherOr(long i) {
+  if (F(i) != "ofwel") return;
+  for (long k = i + 2; k < WordCount && !IsBreak(k) && !OpensClause(k); ++k) {
+    if (F(k) != "of") continue;
+    Settle(k, 'c', "or");
+    OnlyOne(i);
+    SetText(i, "either");
+    return;
+  }
 }
 
 void Of(long i) {
@@ -338,6 +373,11 @@ void ZeObject(long i) {
   if (C(i) == "2") SetText(i, "them");
 }
 
+// A punctuation mark that ends a group of words; a "?" inside the sentence
+// with a word after it is a key the reader types ("door aan de prompt ? in
+// te voeren"), since a question mark ends its sentence.
+bool BreaksGroup(long k) { return IsBreak(k) && !(F(k) == "?" && k < WordCount - 1 && !IsBreak(k + 1)); }
+
 // "door op Enter te drukken", "door ze te selecteren": "door" ... "te" +
 // infinitive names the means, "by" + the -ing form before the words between
 // ("by pressing on Enter", "by selecting them"); a further group joined by
@@ -350,7 +390,10 @@ long MeansGroup(long i) {
   long t = i + 1;
   // A "door" on the way opens a group of its own ("en niveaus door hun
   // waarde te nemen").
-  while (t < WordCount && F(t) != "te" && F(t) != "door" && !IsBreak(t) && !OpensClause(t) && !HasVerbFirst(t)) ++t;
+  while (t < WordCount && F(t) != "te" && F(t) != "door" && F(t) != "zonder" && !BreaksGroup(t) && !OpensClause(t) &&
+         !HasVerbFirst(t)) {
+    ++t;
+  }
   if (!(t < WordCount && F(t) == "te" && Has(t + 1, "v"))) return 0;
   for (long k = i + 1; k < t; ++k) ZeObject(k);
   OnlyOne(t);
@@ -362,13 +405,15 @@ long MeansGroup(long i) {
   return t + 1;
 }
 
+// "zonder ze uit te voeren" is the same group after "without" ("without
+// performing them").
 void DoorTe(long i) {
-  if (F(i) != "door") return;
+  if (F(i) != "door" && F(i) != "zonder") return;
   long end = MeansGroup(i);
   if (end == 0) return;
   Keep(i, 'p');
   OnlyOne(i);
-  SetText(i, "by");
+  SetText(i, F(i) == "door" ? "by" : "without");
   while (end != 0 && end + 1 < WordCount && F(end + 1) == "en") end = MeansGroup(end + 1);
 }
 
@@ -670,7 +715,21 @@ void WaarTrue(long i) {
 
 // "elk van de pakketten", "ieder van hen": before "van" the determiner
 // stands alone, "each" (of them), not "every".
+// "een van de pakketten", "een van hen": "een" is then the numeral that
+// heads the phrase, "one" (of the packages), not an article.
 void EachOf(long i) {
+  // (The determiner may have joined the word after it: "de volgende".)
+  const std::string_view next = F(i + 2).view().substr(0, F(i + 2).view().find(' '));
+  if (F(i) == "een" && F(i + 1) == "van" &&
+      In(next, {"de", "het", "deze", "die", "dit", "hen", "ons", "jullie", "uw", "hun", "zijn", "haar"})) {
+    OnlyOne(i);
+    if (TReading* r = FirstReadingOf(i)) {
+      r->Parts[1].GrammarCode = "n";
+      r->Parts[1].ClassCode = "4";
+    }
+    SetText(i, "one");
+    return;
+  }
   if (!(In(F(i).view(), {"elk", "elke", "ieder", "iedere"}) && F(i + 1) == "van")) return;
   OnlyOne(i);
   SetText(i, "each");
@@ -963,6 +1022,7 @@ void PrePassFunctionWords(std::int16_t i) {
   TeInfinitiveAfterVerb(i);
   DitBeforeVerb(i);
   DemonstrativeBeforeNoun(i);
+  EitherOr(i);
   Of(i);
   Als(i);
   VolgendeFollowing(i);

@@ -407,6 +407,12 @@ bool ClosesItsClause(std::int16_t x) {
     return !(F(next) == "te" && HasVerbReading(static_cast<std::int16_t>(next + 1)));
   }
   if (F(next) == "dat" || F(next) == "en" || IsCode(C(next, 1), '2')) return true;
+  // "Geef aan welke breedte ...", "geeft aan of ...": right after its verb,
+  // before a word that opens an indirect question.
+  if (x > 1 && HasVerbReading(static_cast<std::int16_t>(x - 1)) &&
+      IsOneOf(F(next), {"welke", "wat", "hoe", "waar", "wie", "waarom", "wanneer", "hoeveel", "of"})) {
+    return true;
+  }
   // A relative clause on the noun before the particle ("levert pakketten op
   // waarvan de naam ...", "levert pakketten op die ..."). "die" before a
   // noun, or before an adjective and a noun, is the determiner of a phrase

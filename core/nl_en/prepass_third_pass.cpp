@@ -99,8 +99,14 @@ void DemonstrativeBeforePluralBe(std::int16_t i) {
   SetText(1, F(1) == "dat" ? "those" : "these");
 }
 
-// 3.4: "voor" before a noun phrase is the preposition.
+// 3.4: "voor" before a noun phrase is the preposition. Before a singular
+// subject pronoun the function-word pass decides, since "voor u ...
+// installeert" opens a clause ("before you install ...").
 void Group3_4Voor(std::int16_t i, const ShortString<80>& f0) {
+  if (i < WordCount) {
+    const std::string_view next = F(i + 1).view();
+    if (next == "ik" || next == "jij" || next == "je" || next == "hij" || next == "u" || next == "men") return;
+  }
   if (N(i) > 1 && f0 == "voor" && (Covers(i, "p", "2") || Covers(i, "p", "2", "n")) && i > 1 && IsNounPhraseAfter(i) &&
       F(i - 1) != ",") {
     KeepOrMarked(i, 'p');

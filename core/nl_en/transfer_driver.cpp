@@ -1,7 +1,10 @@
 #include "core/nl_en/transfer_driver.h"
 
+#include "core/model/part_text.h"
 #include "core/model/reflexives.h"
 #include "core/model/rule_trace.h"
+#include "core/model/subject_tests.h"
+#include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/clause_words.h"
 
@@ -29,6 +32,7 @@ void SentenceTransfer::TransferClauses() {
   // walk into the transfer walk.
   cells_.VerbPart = 0;
   cells_.FinalVerbWord = 0;
+  CommaAfterOpeningInfinitiveGroup();
   if (RunClauseScan()) {
     RunClauseWalk();
   } else {
@@ -125,6 +129,34 @@ bool SentenceTransfer::EndOpeningInfinitiveGroup(std::uint8_t start) {
     }
   }
   return false;
+}
+
+// "Om de vereisten op te lossen kunt u ...": an opening om-te group that
+// runs into the main clause's finite verb without a comma gets the comma
+// English writes there, and the group then closes at it as at a typed one.
+// The finite verb stands right after the group's one infinitive and a
+// subject right after it ("te laten zien kunt u" has a second infinitive
+// before the finite verb and is left alone).
+void SentenceTransfer::CommaAfterOpeningInfinitiveGroup() {
+  using clause::Code;
+  using clause::Form;
+  if (Form(1) != "om") return;
+  for (long t = 3; t + 3 <= WordCount; ++t) {
+    if (Form(t) == ",") return;
+    if (Form(t) != "te") continue;
+    const long verb = t + 2;
+    if (Code(t + 1) != "v" || Code(verb) != "v") return;
+    const auto subject = static_cast<std::int16_t>(verb + 1);
+    if (!IsDutchSubjectPronoun(subject) && !IsSubjectCandidate(subject)) return;
+    if (!InsertWord(static_cast<std::int16_t>(verb))) return;
+    TReading* r = FirstReadingOf(verb);
+    if (r == nullptr) return;
+    r->Form = ",";
+    r->Parts[1].GrammarCode = "**";
+    r->Parts[1].OriginalGrammarCode = "**";
+    SetPartText(static_cast<std::int16_t>(verb), 1, *r, ",");
+    return;
+  }
 }
 
 // ---- Advance to the next clause -------------------------------------------------

@@ -96,6 +96,7 @@ class SentenceTransfer {
   // when the walk is over.
   bool AdvanceToNextClause(std::uint8_t code, std::uint8_t& start);
   bool EndOpeningInfinitiveGroup(std::uint8_t start);
+  void CommaAfterOpeningInfinitiveGroup();
 
   const TransferStages& stages_;
   ClauseCells cells_;
