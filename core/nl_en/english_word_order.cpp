@@ -37,6 +37,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/dutch_words.h"
 #include "core/model/part_text.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
@@ -393,8 +394,20 @@ void SubordinateVerbsLast(long c) {
     // A word no dictionary knows right after the subordinator is a name
     // that is the subject ("dat aptitude de uitvoer ... zou opmaken").
   } else if (!IsSubjectPronoun(s)) {
-    if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1"))) return;
-    ++s;
+    // The subject after "er" is indefinite: it may open with a quantity
+    // ("er veel mensen", "er onvoldoende ruimte") or be a bare noun.
+    const bool quantity =
+        er != 0 && (In(FormAt(s).view(), {"veel", "weinig", "enkele", "meer", "minder", "genoeg", "meerdere"}) ||
+                    Code(s) == "a");
+    // A bare noun must show itself plural in both languages ("er pakketten
+    // zijn"), or be "iets": a word wrongly read as a noun ("er meerdere
+    // zijn", "er exact één") is left alone.
+    const std::string_view bare = FormAt(s).view();
+    const bool bareNoun = er != 0 && Code(s) == "n" && !IsSubjectPronoun(s) &&
+                          (bare == "iets" || ((bare.ends_with("en") || bare.ends_with("s")) &&
+                                              Text(s).ends_with("s")));
+    if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1") || quantity || bareNoun)) return;
+    if (!bareNoun) ++s;
     while (s < WordCount && Code(s) == "a") ++s;
     // After "er" and an article a word no dictionary knows is the noun
     // ("er een ja/nee-vraag gesteld zou worden").
@@ -404,9 +417,24 @@ void SubordinateVerbsLast(long c) {
     // ("een pakket A").
     if (Code(s + 1).empty() || Code(s + 1) == "n") return;
   }
+  // "een versie van dat pakket": a "van" phrase right after the noun is the
+  // subject's own ("a version of that package exists").
+  if (er != 0 && FormAt(s + 1) == "van" && Code(s) == "n") {
+    long o = s + 2;
+    if (Code(o) == "t" || (In(FormAt(o).view(), {"dat", "die", "deze", "dit"}) && Code(o + 1) != "v")) ++o;
+    while (o < WordCount && Code(o) == "a") ++o;
+    if (o < WordCount && Code(o) == "n" && !IsSubjectPronoun(o)) s = o;
+  }
   long v = s + 1;
-  while (v < WordCount && !IsClauseEdge(v) && !In(Code(v), {"v", "w", "s"})) {
-    if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"}) || FormAt(v) == "dat") return;
+  // "dat" or "die" after a preposition and before a noun is a determiner
+  // ("van dat pakket"), not a further clause.
+  auto determinerAfterPreposition = [](long k) {
+    return In(FormAt(k).view(), {"dat", "die"}) && Code(k - 1) == "p" && Code(k + 1) == "n";
+  };
+  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && determinerAfterPreposition(v))) &&
+         !In(Code(v), {"v", "w", "s"})) {
+    if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
+    if (FormAt(v) == "dat" && !(er != 0 && determinerAfterPreposition(v))) return;
     // "te" before the verbs: a te-infinitive the clause rules did not
     // place ("te zien is").
     if (Code(v) == "1" || FormAt(v) == "te") return;
@@ -416,13 +444,36 @@ void SubordinateVerbsLast(long c) {
   if ((v == s + 1 && er == 0) || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
   long last = v;
   while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  // A negation anywhere in the clause ("dat er geen pakket bestaat") has
+  // its own rules.
+  for (long k = c + 1; k <= last; ++k) {
+    if (In(FormAt(k).view(), {"geen", "niet", "nooit"})) return;
+  }
   // The clause ends after its verbs, or a means or manner phrase the
   // pre-pass put in English order follows them ("by selecting it").
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by")) return;
   if (er != 0) {
+    if (IsSubjectPronoun(s)) return;
     bool passive = false;
     for (long k = v; k <= last; ++k) passive = passive || In(Code(k), {"w", "s"});
-    if (!passive || IsSubjectPronoun(s)) return;
+    // "als er een fout is": a lone form of "be" keeps "there" and stands
+    // right after it ("if there is a mistake"); with any other verb English
+    // says the subject first and has no "there" ("dat er een versie
+    // bestaat": that a version exists).
+    // A verb of posture says no more than "be" after "er" ("indien er een
+    // getal tussen haakjes staat": if there is a number in brackets).
+    const bool posture = !passive && v == last && Code(v) == "v" && IsPostureVerb(static_cast<std::int16_t>(v));
+    if (posture) {
+      const std::string_view f = FormAt(v).view();
+      const bool past = f.starts_with("stond") || f.starts_with("lag") || f.starts_with("zat");
+      const bool plural = f.ends_with("en");
+      const char* be = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
+      if (TReading* r = FirstReadingOf(v)) SetPartText(static_cast<std::int16_t>(v), 1, *r, be);
+    }
+    if (posture || (!passive && v == last && Code(v) == "v" && In(FormAt(v).view(), {"is", "zijn", "was", "waren"}))) {
+      if (v != er + 1) MoveWordAfter(static_cast<std::int16_t>(er), static_cast<std::int16_t>(v));
+      return;
+    }
     if (TReading* r = FirstReadingOf(er)) r->Parts[1].Text = "*";
   }
   for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
