@@ -350,6 +350,15 @@ void RelativeClauseVerbsLast(long r) {
     const bool verbPlural = IsPluralDutchVerb(v);
     if (!(verbPlural == antecedentPlural && plural != antecedentPlural)) return;
   }
+  // A past passive left as participle, then "be" ("die door aptitude
+  // gebruikt werden": used were) takes English order: "that were used".
+  const bool passiveAfterBe = last == v + 1 && Code(v) == "w" && Code(last) == "v" &&
+                              In(Text(last), {"is", "are", "was", "were"});
+  if (passiveAfterBe) {
+    MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(last));
+    MoveWordAfter(static_cast<std::int16_t>(anchor + 1), static_cast<std::int16_t>(v + 1));
+    return;
+  }
   for (long k = v; k <= last; ++k) {
     MoveWordAfter(static_cast<std::int16_t>(anchor + (k - v)), static_cast<std::int16_t>(k));
   }
@@ -370,6 +379,40 @@ void RelativeClauseVerbsLast(long r) {
     if (part.TensePairCount == 0) part.TensePairCount = 1;
     InflectEnglishVerb(static_cast<std::int16_t>(verb), 2, reading, 1);
   }
+}
+
+// A relative passive whose "be" the clause transfer put after the relative
+// word while its participle still closes the clause: "het pakket dat door
+// aptitude gebruikt werd" came out "that was by aptitude used". English puts
+// the participle right after "be": "that was used by aptitude". Only a
+// prepositional phrase may stand between.
+void RelativePassiveParticipleLast(long r) {
+  if (!IsRelativeWordAfterNoun(r)) return;
+  const long be = r + 1;
+  if (!(be + 2 < WordCount && Code(be) == "v" && In(Text(be), {"is", "are", "was", "were"}))) return;
+  if (Code(be + 1) != "p") return;
+  long k = be + 1;
+  while (k < WordCount && !IsClauseEdge(k) && !In(Code(k), {"v", "w", "s"})) {
+    if (IsSubjectPronoun(k) || In(Dictionary(k), {"not", "never"})) return;
+    ++k;
+  }
+  if (!(k < WordCount && Code(k) == "w" && (k + 1 >= WordCount || IsClauseEdge(k + 1)))) return;
+  MoveWordAfter(static_cast<std::int16_t>(be), static_cast<std::int16_t>(k));
+}
+
+// A modal passive read from a Dutch form that is both a participle and a
+// present ("gebruikt moet worden": must be uses). After a modal and "be"
+// English has only a participle: "must be used".
+void ParticipleAfterModalBe(long x) {
+  if (!(x > 2 && In(Code(x), {"v", "w"}) && Text(x - 1) == "be" && In(FormAt(x - 1).view(), {"worden", "zijn"}))) {
+    return;
+  }
+  if (!In(Text(x - 2), {"must", "can", "could", "may", "might", "should", "will", "would", "shall"})) return;
+  TReading* r = FirstReadingOf(x);
+  if (r == nullptr || r->PartsAllocated < 1 || Dictionary(x).empty()) return;
+  const std::string base(Dictionary(x));
+  SetPartText(static_cast<std::int16_t>(x), 1, *r, base);
+  InflectEnglishVerb(static_cast<std::int16_t>(x), 3, r, 1);
 }
 
 // A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
@@ -574,6 +617,8 @@ void EnglishWordOrderPass() {
   PerfectWithPastTime();
   for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
+  for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
+  for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
