@@ -474,8 +474,11 @@ void SubordinateVerbsLast(long c) {
   auto determinerAfterPreposition = [](long k) {
     return In(FormAt(k).view(), {"dat", "die"}) && Code(k - 1) == "p" && Code(k + 1) == "n";
   };
+  // A word typed in quotation marks of its own is a name, a menu item or a
+  // key ("u “Doorgaan” selecteert"), never the clause's verb.
+  auto quotedName = [](long k) { return DecorationAt(k) / 3 == 3 && IsWordInSentence(k + 1) && Code(k + 1) == "v"; };
   while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && determinerAfterPreposition(v))) &&
-         !In(Code(v), {"v", "w", "s"})) {
+         (!In(Code(v), {"v", "w", "s"}) || quotedName(v))) {
     if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
     if (FormAt(v) == "dat" && !(er != 0 && determinerAfterPreposition(v))) return;
     // "te" before the verbs: a te-infinitive the clause rules did not
