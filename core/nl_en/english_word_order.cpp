@@ -343,7 +343,10 @@ void RelativeClauseVerbsLast(long r) {
   }
   if (v == anchor + 1 || v >= WordCount || !(Code(v) == "v" || Code(v) == "w")) return;
   long last = v;
-  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  // The passive's "worden" right after the modal that opens the verbs may
+  // carry no verb code ("kunnen worden": can be).
+  auto passiveBe = [v](long k) { return k == v + 1 && Text(k) == "be" && In(FormAt(k).view(), {"worden", "zijn"}); };
+  while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || passiveBe(last + 1))) ++last;
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1))) return;
   if (phraseBetween) {
     const bool antecedentPlural = PartAt(antecedent, 1).ClassCode == "2";
