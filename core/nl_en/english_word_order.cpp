@@ -418,6 +418,23 @@ void ParticipleAfterModalBe(long x) {
   InflectEnglishVerb(static_cast<std::int16_t>(x), 3, r, 1);
 }
 
+// "pakketten waarvan de naam “deity” bevat": the clause transfer leaves a
+// word in quotation marks of its own between the relative clause's subject
+// and its verb ("whose name “deity” contains"). It is the verb's object:
+// English puts the verb after the subject, "whose name contains “deity”".
+void WhoseSubjectQuotedObject(long r) {
+  if (!(FormAt(r) == "waarvan" && Text(r) == "whose")) return;
+  long s = r + 1;
+  if (Code(s) == "t") ++s;
+  while (s < WordCount && Code(s) == "a") ++s;
+  if (!(s < WordCount && Code(s) == "n" && !IsSubjectPronoun(s))) return;
+  const long q = s + 1;
+  const long v = q + 1;
+  if (!(v < WordCount && DecorationAt(q) / 3 == 3 && Code(v) == "v")) return;
+  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1))) return;
+  MoveWordAfter(static_cast<std::int16_t>(s), static_cast<std::int16_t>(v));
+}
+
 // A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
 // ja zou antwoorden", "hoe aptitude denkt dat u dit probleem kunt
 // oplossen": where the clause transfer did not take the clause as one of
@@ -625,6 +642,7 @@ void EnglishWordOrderPass() {
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
+  for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
