@@ -355,8 +355,8 @@ void RelativeClauseVerbsLast(long r) {
   }
   // A past passive left as participle, then "be" ("die door aptitude
   // gebruikt werden": used were) takes English order: "that were used".
-  const bool passiveAfterBe = last == v + 1 && Code(v) == "w" && Code(last) == "v" &&
-                              In(Text(last), {"is", "are", "was", "were"});
+  const bool passiveAfterBe =
+      last == v + 1 && Code(v) == "w" && Code(last) == "v" && In(Text(last), {"is", "are", "was", "were"});
   if (passiveAfterBe) {
     MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(last));
     MoveWordAfter(static_cast<std::int16_t>(anchor + 1), static_cast<std::int16_t>(v + 1));
@@ -460,15 +460,14 @@ void SubordinateVerbsLast(long c) {
     // The subject after "er" is indefinite: it may open with a quantity
     // ("er veel mensen", "er onvoldoende ruimte") or be a bare noun.
     const bool quantity =
-        er != 0 && (In(FormAt(s).view(), {"veel", "weinig", "enkele", "meer", "minder", "genoeg", "meerdere"}) ||
-                    Code(s) == "a");
+        er != 0 &&
+        (In(FormAt(s).view(), {"veel", "weinig", "enkele", "meer", "minder", "genoeg", "meerdere"}) || Code(s) == "a");
     // A bare noun must show itself plural in both languages ("er pakketten
     // zijn"), or be "iets": a word wrongly read as a noun ("er meerdere
     // zijn", "er exact één") is left alone.
     const std::string_view bare = FormAt(s).view();
     const bool bareNoun = er != 0 && Code(s) == "n" && !IsSubjectPronoun(s) &&
-                          (bare == "iets" || ((bare.ends_with("en") || bare.ends_with("s")) &&
-                                              Text(s).ends_with("s")));
+                          (bare == "iets" || ((bare.ends_with("en") || bare.ends_with("s")) && Text(s).ends_with("s")));
     if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1") || quantity || bareNoun)) return;
     if (!bareNoun) ++s;
     while (s < WordCount && Code(s) == "a") ++s;
