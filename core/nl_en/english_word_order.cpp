@@ -37,6 +37,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/dutch_words.h"
 #include "core/model/part_text.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
@@ -342,12 +343,24 @@ void RelativeClauseVerbsLast(long r) {
   }
   if (v == anchor + 1 || v >= WordCount || !(Code(v) == "v" || Code(v) == "w")) return;
   long last = v;
-  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  // The passive's "worden" right after the modal that opens the verbs may
+  // carry no verb code ("kunnen worden": can be).
+  auto passiveBe = [v](long k) { return k == v + 1 && Text(k) == "be" && In(FormAt(k).view(), {"worden", "zijn"}); };
+  while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || passiveBe(last + 1))) ++last;
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1))) return;
   if (phraseBetween) {
     const bool antecedentPlural = PartAt(antecedent, 1).ClassCode == "2";
     const bool verbPlural = IsPluralDutchVerb(v);
     if (!(verbPlural == antecedentPlural && plural != antecedentPlural)) return;
+  }
+  // A past passive left as participle, then "be" ("die door aptitude
+  // gebruikt werden": used were) takes English order: "that were used".
+  const bool passiveAfterBe =
+      last == v + 1 && Code(v) == "w" && Code(last) == "v" && In(Text(last), {"is", "are", "was", "were"});
+  if (passiveAfterBe) {
+    MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(last));
+    MoveWordAfter(static_cast<std::int16_t>(anchor + 1), static_cast<std::int16_t>(v + 1));
+    return;
   }
   for (long k = v; k <= last; ++k) {
     MoveWordAfter(static_cast<std::int16_t>(anchor + (k - v)), static_cast<std::int16_t>(k));
@@ -369,6 +382,57 @@ void RelativeClauseVerbsLast(long r) {
     if (part.TensePairCount == 0) part.TensePairCount = 1;
     InflectEnglishVerb(static_cast<std::int16_t>(verb), 2, reading, 1);
   }
+}
+
+// A relative passive whose "be" the clause transfer put after the relative
+// word while its participle still closes the clause: "het pakket dat door
+// aptitude gebruikt werd" came out "that was by aptitude used". English puts
+// the participle right after "be": "that was used by aptitude". Only a
+// prepositional phrase may stand between.
+void RelativePassiveParticipleLast(long r) {
+  if (!IsRelativeWordAfterNoun(r)) return;
+  const long be = r + 1;
+  if (!(be + 2 < WordCount && Code(be) == "v" && In(Text(be), {"is", "are", "was", "were"}))) return;
+  if (Code(be + 1) != "p") return;
+  long k = be + 1;
+  while (k < WordCount && !IsClauseEdge(k) && !In(Code(k), {"v", "w", "s"})) {
+    if (IsSubjectPronoun(k) || In(Dictionary(k), {"not", "never"})) return;
+    ++k;
+  }
+  if (!(k < WordCount && Code(k) == "w" && (k + 1 >= WordCount || IsClauseEdge(k + 1)))) return;
+  MoveWordAfter(static_cast<std::int16_t>(be), static_cast<std::int16_t>(k));
+}
+
+// A modal passive read from a Dutch form that is both a participle and a
+// present ("gebruikt moet worden": must be uses). After a modal and "be"
+// English has only a participle: "must be used".
+void ParticipleAfterModalBe(long x) {
+  if (!(x > 2 && In(Code(x), {"v", "w"}) && Text(x - 1) == "be" && In(FormAt(x - 1).view(), {"worden", "zijn"}))) {
+    return;
+  }
+  if (!In(Text(x - 2), {"must", "can", "could", "may", "might", "should", "will", "would", "shall"})) return;
+  TReading* r = FirstReadingOf(x);
+  if (r == nullptr || r->PartsAllocated < 1 || Dictionary(x).empty()) return;
+  const std::string base(Dictionary(x));
+  SetPartText(static_cast<std::int16_t>(x), 1, *r, base);
+  InflectEnglishVerb(static_cast<std::int16_t>(x), 3, r, 1);
+}
+
+// "pakketten waarvan de naam “deity” bevat": the clause transfer leaves a
+// word in quotation marks of its own between the relative clause's subject
+// and its verb ("whose name “deity” contains"). It is the verb's object:
+// English puts the verb after the subject, "whose name contains “deity”".
+void WhoseSubjectQuotedObject(long r) {
+  if (!(FormAt(r) == "waarvan" && Text(r) == "whose")) return;
+  long s = r + 1;
+  if (Code(s) == "t") ++s;
+  while (s < WordCount && Code(s) == "a") ++s;
+  if (!(s < WordCount && Code(s) == "n" && !IsSubjectPronoun(s))) return;
+  const long q = s + 1;
+  const long v = q + 1;
+  if (!(v < WordCount && DecorationAt(q) / 3 == 3 && Code(v) == "v")) return;
+  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1))) return;
+  MoveWordAfter(static_cast<std::int16_t>(s), static_cast<std::int16_t>(v));
 }
 
 // A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
@@ -393,8 +457,19 @@ void SubordinateVerbsLast(long c) {
     // A word no dictionary knows right after the subordinator is a name
     // that is the subject ("dat aptitude de uitvoer ... zou opmaken").
   } else if (!IsSubjectPronoun(s)) {
-    if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1"))) return;
-    ++s;
+    // The subject after "er" is indefinite: it may open with a quantity
+    // ("er veel mensen", "er onvoldoende ruimte") or be a bare noun.
+    const bool quantity =
+        er != 0 &&
+        (In(FormAt(s).view(), {"veel", "weinig", "enkele", "meer", "minder", "genoeg", "meerdere"}) || Code(s) == "a");
+    // A bare noun must show itself plural in both languages ("er pakketten
+    // zijn"), or be "iets": a word wrongly read as a noun ("er meerdere
+    // zijn", "er exact één") is left alone.
+    const std::string_view bare = FormAt(s).view();
+    const bool bareNoun = er != 0 && Code(s) == "n" && !IsSubjectPronoun(s) &&
+                          (bare == "iets" || ((bare.ends_with("en") || bare.ends_with("s")) && Text(s).ends_with("s")));
+    if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1") || quantity || bareNoun)) return;
+    if (!bareNoun) ++s;
     while (s < WordCount && Code(s) == "a") ++s;
     // After "er" and an article a word no dictionary knows is the noun
     // ("er een ja/nee-vraag gesteld zou worden").
@@ -404,9 +479,27 @@ void SubordinateVerbsLast(long c) {
     // ("een pakket A").
     if (Code(s + 1).empty() || Code(s + 1) == "n") return;
   }
+  // "een versie van dat pakket": a "van" phrase right after the noun is the
+  // subject's own ("a version of that package exists").
+  if (er != 0 && FormAt(s + 1) == "van" && Code(s) == "n") {
+    long o = s + 2;
+    if (Code(o) == "t" || (In(FormAt(o).view(), {"dat", "die", "deze", "dit"}) && Code(o + 1) != "v")) ++o;
+    while (o < WordCount && Code(o) == "a") ++o;
+    if (o < WordCount && Code(o) == "n" && !IsSubjectPronoun(o)) s = o;
+  }
   long v = s + 1;
-  while (v < WordCount && !IsClauseEdge(v) && !In(Code(v), {"v", "w", "s"})) {
-    if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"}) || FormAt(v) == "dat") return;
+  // "dat" or "die" after a preposition and before a noun is a determiner
+  // ("van dat pakket"), not a further clause.
+  auto determinerAfterPreposition = [](long k) {
+    return In(FormAt(k).view(), {"dat", "die"}) && Code(k - 1) == "p" && Code(k + 1) == "n";
+  };
+  // A word typed in quotation marks of its own is a name, a menu item or a
+  // key ("u “Doorgaan” selecteert"), never the clause's verb.
+  auto quotedName = [](long k) { return DecorationAt(k) / 3 == 3 && IsWordInSentence(k + 1) && Code(k + 1) == "v"; };
+  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && determinerAfterPreposition(v))) &&
+         (!In(Code(v), {"v", "w", "s"}) || quotedName(v))) {
+    if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
+    if (FormAt(v) == "dat" && !(er != 0 && determinerAfterPreposition(v))) return;
     // "te" before the verbs: a te-infinitive the clause rules did not
     // place ("te zien is").
     if (Code(v) == "1" || FormAt(v) == "te") return;
@@ -416,13 +509,36 @@ void SubordinateVerbsLast(long c) {
   if ((v == s + 1 && er == 0) || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
   long last = v;
   while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  // A negation anywhere in the clause ("dat er geen pakket bestaat") has
+  // its own rules.
+  for (long k = c + 1; k <= last; ++k) {
+    if (In(FormAt(k).view(), {"geen", "niet", "nooit"})) return;
+  }
   // The clause ends after its verbs, or a means or manner phrase the
   // pre-pass put in English order follows them ("by selecting it").
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by")) return;
   if (er != 0) {
+    if (IsSubjectPronoun(s)) return;
     bool passive = false;
     for (long k = v; k <= last; ++k) passive = passive || In(Code(k), {"w", "s"});
-    if (!passive || IsSubjectPronoun(s)) return;
+    // "als er een fout is": a lone form of "be" keeps "there" and stands
+    // right after it ("if there is a mistake"); with any other verb English
+    // says the subject first and has no "there" ("dat er een versie
+    // bestaat": that a version exists).
+    // A verb of posture says no more than "be" after "er" ("indien er een
+    // getal tussen haakjes staat": if there is a number in brackets).
+    const bool posture = !passive && v == last && Code(v) == "v" && IsPostureVerb(static_cast<std::int16_t>(v));
+    if (posture) {
+      const std::string_view f = FormAt(v).view();
+      const bool past = f.starts_with("stond") || f.starts_with("lag") || f.starts_with("zat");
+      const bool plural = f.ends_with("en");
+      const char* be = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
+      if (TReading* r = FirstReadingOf(v)) SetPartText(static_cast<std::int16_t>(v), 1, *r, be);
+    }
+    if (posture || (!passive && v == last && Code(v) == "v" && In(FormAt(v).view(), {"is", "zijn", "was", "waren"}))) {
+      if (v != er + 1) MoveWordAfter(static_cast<std::int16_t>(er), static_cast<std::int16_t>(v));
+      return;
+    }
     if (TReading* r = FirstReadingOf(er)) r->Parts[1].Text = "*";
   }
   for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
@@ -523,6 +639,9 @@ void EnglishWordOrderPass() {
   PerfectWithPastTime();
   for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
+  for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
+  for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
+  for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
