@@ -434,6 +434,48 @@ bool IsGerundSubject(std::int16_t word) {
   return false;
 }
 
+bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {
+  if (word <= 1 || word >= WordCount - 1 || !FormAt(word).EndsWith("ing")) return false;
+  // "being" and "having" build passives and perfects of their own.
+  if (IsOneOf(FormAt(word), {"being", "having"})) return false;
+  const auto n = static_cast<std::int16_t>(word - 1);
+  const auto next = static_cast<std::int16_t>(word + 1);
+  if (anyReading) {
+    // An -ing word the dictionary knows as a noun of its own is that noun
+    // ("the pattern grouping policy", "the meaning of").
+    if (!HasPartOfClass(word, "v") || HasPartOfClass(word, "n") || !HasPartOfClass(n, "n")) return false;
+    // A word that may be a verb too is the noun only after an article or
+    // opening the sentence: not in "this means removing the file".
+    if (HasPartOfClass(n, "v") && !(n == 1 || IsCode(GrammarCodeAt(n - 1), 't'))) return false;
+  } else if (!IsCode(GrammarCodeAt(word), 'v') || !IsCode(GrammarCodeAt(n), 'n') ||
+             PartAt(word, 1).LinkedWord != 0) {
+    return false;
+  }
+  // A pronoun before it is the subject or object of a verb of its own ("I
+  // saw him reading").
+  if (IsOneOf(FormAt(n), {"it", "them", "him", "her", "me", "us", "you", "this", "that", "these", "those",
+                                 "one", "something", "nothing", "everything", "anything"})) {
+    return false;
+  }
+  // The sentence has a verb of its own besides it: in "this means removing
+  // the file" the -ing word is no clause of "means" read as a noun.
+  bool otherVerb = false;
+  for (std::int16_t x = 1; x <= WordCount && !otherVerb; ++x) {
+    if (x == word || x == n || FormAt(x).EndsWith("ing")) continue;
+    otherVerb = anyReading ? HasPartOfClass(x, "v") && !HasPartOfClass(x, "n")
+                           : IsCode(GrammarCodeAt(x), 'v') || IsCode(GrammarCodeAt(x), 'w');
+  }
+  if (!otherVerb) return false;
+  // Its object, or a phrase of its own, follows: "containing this element",
+  // "leading to a conflict".
+  // A singular noun right after it makes it a modifier rather ("the
+  // instant messaging client"); "of" belongs to a noun ("the ordering of").
+  const ShortString<2>& after = GrammarCodeAt(next);
+  if (IsCode(after, 'n')) return ClassCodeAt(next) == "2";
+  if (IsCode(after, 'p')) return FormAt(next) != "of";
+  return IsOneOf(after, {"t", "a", "01", "u"});
+}
+
 std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit) {
   std::int16_t v = FindVerbAfter(a, limit);
   while (v != 0 && IsNominalGerund(v)) v = FindVerbAfter(v, limit);

@@ -115,6 +115,13 @@ void GerundSubjectRule(long i) {
   if (Count(i) >= 2 && Has(i, "v") && IsGerundSubject(W(i))) Keep(i, 'v');
 }
 
+// An -ing word after a noun, with its object or phrase after it, is the
+// verb of a participle clause, not the adjective "-end": "the row containing
+// this element" is "de rij die dit element bevat", not "de rij bevattend".
+void ParticipleClauseAfterNounRule(long i) {
+  if (Count(i) >= 2 && IsParticipleClauseAfterNoun(W(i), true)) Keep(i, 'v');
+}
+
 // An adjective/participle/verb word before a plain noun, at the start of a
 // phrase (sentence start, after a subordinator or article, or after a
 // preposition), is the adjective: "because open doors ...".
@@ -842,6 +849,7 @@ void ThanksForRule(long i) {
 void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
   ZR_RULE("pre-selection/gerund-subject", GerundSubjectRule(i));
+  ZR_RULE("pre-selection/participle-clause-after-noun", ParticipleClauseAfterNounRule(i));
   ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
