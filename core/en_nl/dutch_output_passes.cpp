@@ -1457,6 +1457,9 @@ void FixupAdverbsBeforeVerbs() {
 
 void FixupSecondLoop() {
   using namespace fixup;
+  // Participle clauses first, while each still follows its noun: an earlier
+  // relative clause's verb and comma may come between them.
+  for (std::int16_t s = 2; s < WordCount - 1; ++s) ParticipleClauseRule(s);
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
     if (!PlaceNameRunRule(s)) QuestionVerbRule(s);
@@ -1469,9 +1472,7 @@ void FixupSecondLoop() {
     ParticleVerbRule(s);
     RelativePronounRule(s);
     WhoseRule(s);
-    if (!ParticipleClauseRule(s) && !ObjectRelativeRule(s) && !ContactRelativeRule(s) && !RelativeWhichRule(s)) {
-      SubordinateClauseRule(s);
-    }
+    if (!ObjectRelativeRule(s) && !ContactRelativeRule(s) && !RelativeWhichRule(s)) SubordinateClauseRule(s);
     IdiomNounBeforeVerbRule(s);
     AdverbsBeforeFinalVerbRule(s);
   }

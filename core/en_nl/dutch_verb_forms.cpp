@@ -435,9 +435,11 @@ bool IsGerundSubject(std::int16_t word) {
 }
 
 bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {
-  if (word <= 1 || word >= WordCount - 1 || !FormAt(word).EndsWith("ing")) return false;
+  // The form may hold the verb's fixed preposition: "corresponding to".
+  const std::string_view first = FirstWordOf(FormAt(word));
+  if (word <= 1 || word >= WordCount - 1 || !first.ends_with("ing")) return false;
   // "being" and "having" build passives and perfects of their own.
-  if (IsOneOf(FormAt(word), {"being", "having"})) return false;
+  if (first == "being" || first == "having") return false;
   const auto n = static_cast<std::int16_t>(word - 1);
   const auto next = static_cast<std::int16_t>(word + 1);
   if (anyReading) {
@@ -473,6 +475,12 @@ bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {
   const ShortString<2>& after = GrammarCodeAt(next);
   if (IsCode(after, 'n')) return ClassCodeAt(next) == "2";
   if (IsCode(after, 'p')) return FormAt(next) != "of";
+  // "to" before a phrase is its preposition: "the entries corresponding to
+  // the named packages".
+  if (FormAt(next) == "to") {
+    const ShortString<2>& then = GrammarCodeAt(static_cast<std::int16_t>(word + 2));
+    return IsOneOf(then, {"t", "a", "01"}) || (IsCode(then, 'n') && !HasPartOfClass(word + 2, "v"));
+  }
   return IsOneOf(after, {"t", "a", "01", "u"});
 }
 
