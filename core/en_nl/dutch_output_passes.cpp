@@ -486,6 +486,12 @@ void NominalGerundRule(std::int16_t s) {
   if (!afterPreposition && !joined && !subject) return;
   KeepFirst(s);
   First(s).Role = "+";
+  if (afterPreposition && IsOneOf(Form(s - 1), {"when", "while"})) {
+    const bool when = Form(s - 1) == "when";
+    KeepFirst(s - 1);
+    SetText(s - 1, when ? "bij" : "tijdens");
+    SetGC(s - 1, "p");
+  }
   if (afterPreposition && !text.starts_with("het ")) {
     Str255 t("het ");
     t += text;
@@ -882,6 +888,11 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
     // An "om ... te" group follows the clause: "die kunnen worden gebruikt
     // om de informatie te wijzigen".
     if (Form(x) == "to" && Mark(x) == "m") return x;
+    // So does a gerund with its preposition: "die de locatie geven bij het
+    // aanroepen van het programma".
+    if (x > v + 2 && GC(x) == "v" && Form(x).EndsWith("ing") && Text(x).StartsWith("het ") && LastGC(x - 1) == "p") {
+      return W(x - 1);
+    }
     if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v &&
         !InVerbGroupOf(v, x)) {
       return x;

@@ -397,7 +397,11 @@ void WillToZullen(std::int16_t will, std::int16_t a, std::int16_t code) {
 bool EndsInNominalGerundPreposition(std::string_view form) {
   const std::size_t blank = form.rfind(' ');
   const std::string_view last = blank == std::string_view::npos ? form : form.substr(blank + 1);
-  for (std::string_view p : {"of", "for", "before", "after", "about", "from", "at", "with", "on", "upon"}) {
+  // "when" and "while" before an -ing word without a subject are the
+  // prepositions "bij" and "tijdens" ("when invoking the program": "bij het
+  // aanroepen van het programma").
+  for (std::string_view p : {"of", "for", "before", "after", "about", "from", "at", "with", "on", "upon", "when",
+                             "while"}) {
     if (last == p) return true;
   }
   return false;
@@ -620,6 +624,12 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
   if (FindInfinitiveMarker(word) != 0) {
     if (word > 1 && (FormAt(word - 1) == "te" || IsCode(GrammarCodeAt(word - 1, 1), '1'))) VerbGroupBuilt = 1;
     ParticleBeforeInfinitive(word, particle.view(), text);
+    return;
+  }
+  // A gerund after a preposition is an infinitive used as a noun, written
+  // with its particle: "bij het aanroepen van het programma".
+  if (IsNominalGerund(word) && reading.Parts[part].LinkedWord == 0) {
+    text.Insert(particle.view(), 1);
     return;
   }
   const std::int16_t v = FindClauseVerbAfter(word, WordCount);
