@@ -457,6 +457,10 @@ bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {
              PartAt(word, 1).LinkedWord != 0) {
     return false;
   }
+  // A word no dictionary knows is no noun to hang a clause on: a capitalised
+  // "When" read as a name ("DescriptionUp a When browsing ...").
+  const TReading* noun = FirstReadingOf(n);
+  if (noun == nullptr || noun->Source == 0) return false;
   // A pronoun before it is the subject or object of a verb of its own ("I
   // saw him reading").
   if (IsOneOf(FormAt(n), {"it", "them", "him", "her", "me", "us", "you", "this", "that", "these", "those",
