@@ -497,6 +497,14 @@ void NominalGerundRule(std::int16_t s) {
     t += text;
     WriteText(s, t.view());
   }
+  // "it" and "them" as its object read "ervan" after it: "bij het
+  // gebruiken ervan", "na het lezen ervan".
+  if (afterPreposition && s < WordCount - 1 && IsOneOf(Form(s + 1), {"it", "them"}) && Text(s + 1) != "*" &&
+      !Text(s + 1).Empty()) {
+    KeepFirst(s + 1);
+    WriteText(s + 1, "ervan");
+    return;
+  }
   if (s >= WordCount - 1 || !IsOneOf(GC(s + 1), {"t", "a", "n"}) || IsPronoun(s + 1)) return;
   // A verb with its own preposition takes its object after it: "het
   // drukken op de knop".
