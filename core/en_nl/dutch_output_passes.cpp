@@ -486,10 +486,24 @@ void NominalGerundRule(std::int16_t s) {
   if (!afterPreposition && !joined && !subject) return;
   KeepFirst(s);
   First(s).Role = "+";
+  if (afterPreposition && IsOneOf(Form(s - 1), {"when", "while"})) {
+    const bool when = Form(s - 1) == "when";
+    KeepFirst(s - 1);
+    SetText(s - 1, when ? "bij" : "tijdens");
+    SetGC(s - 1, "p");
+  }
   if (afterPreposition && !text.starts_with("het ")) {
     Str255 t("het ");
     t += text;
     WriteText(s, t.view());
+  }
+  // "it" and "them" as its object read "ervan" after it: "bij het
+  // gebruiken ervan", "na het lezen ervan".
+  if (afterPreposition && s < WordCount - 1 && IsOneOf(Form(s + 1), {"it", "them"}) && Text(s + 1) != "*" &&
+      !Text(s + 1).Empty()) {
+    KeepFirst(s + 1);
+    WriteText(s + 1, "ervan");
+    return;
   }
   if (s >= WordCount - 1 || !IsOneOf(GC(s + 1), {"t", "a", "n"}) || IsPronoun(s + 1)) return;
   // A verb with its own preposition takes its object after it: "het
@@ -882,6 +896,11 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
     // An "om ... te" group follows the clause: "die kunnen worden gebruikt
     // om de informatie te wijzigen".
     if (Form(x) == "to" && Mark(x) == "m") return x;
+    // So does a gerund with its preposition: "die de locatie geven bij het
+    // aanroepen van het programma".
+    if (x > v + 2 && GC(x) == "v" && Form(x).EndsWith("ing") && Text(x).StartsWith("het ") && LastGC(x - 1) == "p") {
+      return W(x - 1);
+    }
     if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v &&
         !InVerbGroupOf(v, x)) {
       return x;
@@ -919,6 +938,7 @@ void RelativePronounRule(std::int16_t s) {
 }
 
 bool MoveRelativeVerbToEnd(std::int16_t v);
+void JoinSeparableParticle(std::int16_t at);
 
 // "whose" after a noun opens a relative clause whose subject is its noun
 // phrase: "waarvan" and the article of that noun after a thing, "wiens"
@@ -1108,6 +1128,23 @@ bool ContactRelativeRule(std::int16_t s) {
   return PlaceObjectRelativeClause(Antecedent(s), s, false);
 }
 
+// A participle clause after a noun ("the row containing this element",
+// "options following the input file"): Dutch writes a relative clause with
+// its pronoun and the verb, which the verb group made finite, at its end:
+// "de rij die dit element bevat". True when it fired.
+bool ParticipleClauseRule(std::int16_t s) {
+  if (s < 2 || Role(s) == "+" || !IsParticipleClauseAfterNoun(s, false)) return false;
+  const std::int16_t n = W(s - 1);
+  if (!InsertWord(s)) return false;
+  Sentence[s].FirstReading->Form = "that";
+  KeepFirst(s);
+  SetText(s, LastClass(n) == "4" ? "dat" : "die");
+  SetGC(s, "r");
+  First(s).Role = "+";
+  if (!MoveRelativeVerbToEnd(W(s + 1))) First(W(s + 1)).Role = "+";
+  return true;
+}
+
 // S9: the verb of a relative clause opened by its subject, "which", "who"
 // or "that", goes to the clause's end, with a fixed preposition left before
 // its object: "het pakket dat ... vereist", "De vrouw die de brief schrijft,
@@ -1173,6 +1210,7 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
       const std::int16_t x = W(tied[i] - 1 - i);
       MoveWordBefore(W(end - 1), x);
     }
+    if (tiedCount == 0) JoinSeparableParticle(W(end - 1));
   }
   if (mainVerbFollows) InsertComma(end);
   // A second verb of the clause after "and"/"or" closes its own part: "die
@@ -1326,6 +1364,24 @@ void SubordinateClauseRule(std::int16_t s) {
   PlaceSubordinateVerb(h, v, q, false);
 }
 
+// The separable particle the verb group wrote at the clause's end joins the
+// verb at `at` that moved there: "dat hij het boek oppakt", "dat de bestanden
+// opslaat", also where the verb's fixed preposition went before the object:
+// "dat het met het pakket overeenkomt".
+void JoinSeparableParticle(std::int16_t at) {
+  const std::uint8_t particle = PartAt(at, 1).ParticleNumber;
+  if (at > 1 && particle != 0 && particle != 255 && ReadingAt(at).PartsAllocated == 2 &&
+      (GCAt(at, 2) == "p" || GCAt(at, 2) == kNulCode) && PartAt(at, 2).Text == "*" && GC(at - 1) == "d" &&
+      !Text(at - 1).Empty() && Text(at - 1).view() == ParticleSlotText(particle).view()) {
+    Str255 joined(Text(at - 1).view());
+    joined += Text(at).view();
+    KeepFirst(at);
+    WriteText(at, joined.view());
+    KeepFirst(at - 1);
+    WriteText(at - 1, "*");
+  }
+}
+
 void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool beforeComma) {
   // A verb after a comma is the main clause's: this clause's verb was not
   // found ("Als een pakket Een conflicten met ..., dan kunnen ...").
@@ -1341,21 +1397,7 @@ void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool b
   if (end > v + 1) KeepPrepositionBeforeObject(v);
   end = static_cast<std::int16_t>(end + (WordCount - before));
   MoveWordBefore(end, v);
-  // The separable particle the verb group wrote at the clause's end joins
-  // the verb again: "dat hij het boek oppakt", also where the verb's fixed
-  // preposition went before the object: "dat het met het pakket overeenkomt".
-  const std::int16_t at = v < end ? W(end - 1) : v;
-  const std::uint8_t particle = PartAt(at, 1).ParticleNumber;
-  if (at > 1 && particle != 0 && particle != 255 && ReadingAt(at).PartsAllocated == 2 &&
-      (GCAt(at, 2) == "p" || GCAt(at, 2) == kNulCode) && PartAt(at, 2).Text == "*" && GC(at - 1) == "d" &&
-      !Text(at - 1).Empty() && Text(at - 1).view() == ParticleSlotText(particle).view()) {
-    Str255 joined(Text(at - 1).view());
-    joined += Text(at).view();
-    KeepFirst(at);
-    WriteText(at, joined.view());
-    KeepFirst(at - 1);
-    WriteText(at - 1, "*");
-  }
+  JoinSeparableParticle(v < end ? W(end - 1) : v);
   std::int16_t other = 0;
   if (end < WordCount && ClauseAfterConjunction(end, other)) PlaceSubordinateVerb(end, other, 1, Form(end) == "but");
 }
@@ -1434,6 +1476,9 @@ void FixupAdverbsBeforeVerbs() {
 
 void FixupSecondLoop() {
   using namespace fixup;
+  // Participle clauses first, while each still follows its noun: an earlier
+  // relative clause's verb and comma may come between them.
+  for (std::int16_t s = 2; s < WordCount - 1; ++s) ParticipleClauseRule(s);
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
     if (!PlaceNameRunRule(s)) QuestionVerbRule(s);
@@ -1555,13 +1600,34 @@ void FixupClosingRule() {
     std::int16_t h2 = 0;
     std::int16_t k2 = 0;
     if (!HeadAfter(v, h2, k2) || GCAt(h2, k2) != "n" || Case(h2, k2) != '1') return;
+    // A relative clause after the subject holds a verb of its own, already
+    // at its end: the main clause's verb follows the clause's comma ("Als
+    // ..., zal de rij die dit element bevat, ... worden").
+    std::int16_t start = W(h2 + 1);
+    std::int16_t relativeComma = 0;
+    if (fixup::OpensClauseAfterNoun(start)) {
+      std::int16_t c = start;
+      while (c < WordCount && Form(c) != ",") ++c;
+      if (c >= WordCount - 1 || Role(W(c - 1)) != "+") return;
+      relativeComma = c;
+      start = W(c + 1);
+    }
     std::int16_t u = 0;
-    if (fixup::IsWrittenFutureAuxiliary(W(h2 + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h2 + 1))) {
-      u = W(h2 + 1);
-    } else if (!WalkToCode(h2 + 1, "v", false, u, q)) {
+    if (fixup::IsWrittenFutureAuxiliary(start) || fixup::IsWrittenPassiveAuxiliary(start)) {
+      u = start;
+    } else if (!WalkToCode(start, "v", false, u, q)) {
       return;
     }
     MoveWordAfter(v, u);
+    // The relative clause's comma before what is left of the main clause's
+    // verbs goes: "zal de man die de auto verkoopt komen".
+    if (relativeComma != 0) {
+      const std::int16_t c = W(relativeComma + 1);
+      if (Form(c) == ",") {
+        KeepFirst(c);
+        WriteText(c, "*");
+      }
+    }
   }
 }
 

@@ -105,6 +105,10 @@ bool ObjectRelativeRule(std::int16_t s);
 // written before the subject ("de pakketten die u installeert"); true when
 // it fired.
 bool ContactRelativeRule(std::int16_t s);
+// A participle clause after a noun ("the row containing this element"):
+// "die"/"dat" before its verb, the verb to the clause's end ("de rij die
+// dit element bevat"); true when it fired.
+bool ParticipleClauseRule(std::int16_t s);
 void SubordinateClauseRule(std::int16_t s);  // S10
 // A verb's fixed preposition (its part 2) becomes a word of its own right
 // after the verb, so that it stays before the object when the verb moves:

@@ -397,7 +397,11 @@ void WillToZullen(std::int16_t will, std::int16_t a, std::int16_t code) {
 bool EndsInNominalGerundPreposition(std::string_view form) {
   const std::size_t blank = form.rfind(' ');
   const std::string_view last = blank == std::string_view::npos ? form : form.substr(blank + 1);
-  for (std::string_view p : {"of", "for", "before", "after", "about", "from", "at", "with", "on", "upon"}) {
+  // "when" and "while" before an -ing word without a subject are the
+  // prepositions "bij" and "tijdens" ("when invoking the program": "bij het
+  // aanroepen van het programma").
+  for (std::string_view p : {"of", "for", "before", "after", "about", "from", "at", "with", "on", "upon", "when",
+                             "while"}) {
     if (last == p) return true;
   }
   return false;
@@ -432,6 +436,60 @@ bool IsGerundSubject(std::int16_t word) {
     }
   }
   return false;
+}
+
+bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {
+  // The form may hold the verb's fixed preposition: "corresponding to".
+  const std::string_view first = FirstWordOf(FormAt(word));
+  if (word <= 1 || word >= WordCount - 1 || !first.ends_with("ing")) return false;
+  // "being" and "having" build passives and perfects of their own.
+  if (first == "being" || first == "having") return false;
+  const auto n = static_cast<std::int16_t>(word - 1);
+  const auto next = static_cast<std::int16_t>(word + 1);
+  if (anyReading) {
+    // An -ing word the dictionary knows as a noun of its own is that noun
+    // ("the pattern grouping policy", "the meaning of").
+    if (!HasPartOfClass(word, "v") || HasPartOfClass(word, "n") || !HasPartOfClass(n, "n")) return false;
+    // A word that may be a verb too is the noun only after an article or
+    // opening the sentence: not in "this means removing the file".
+    if (HasPartOfClass(n, "v") && !(n == 1 || IsCode(GrammarCodeAt(n - 1), 't'))) return false;
+  } else if (!IsCode(GrammarCodeAt(word), 'v') || !IsCode(GrammarCodeAt(n), 'n') ||
+             PartAt(word, 1).LinkedWord != 0) {
+    return false;
+  }
+  // A word no dictionary knows is no noun to hang a clause on: a capitalised
+  // "When" read as a name ("DescriptionUp a When browsing ...").
+  const TReading* noun = FirstReadingOf(n);
+  if (noun == nullptr || noun->Source == 0) return false;
+  // A pronoun before it is the subject or object of a verb of its own ("I
+  // saw him reading").
+  if (IsOneOf(FormAt(n), {"it", "them", "him", "her", "me", "us", "you", "this", "that", "these", "those",
+                                 "one", "something", "nothing", "everything", "anything"})) {
+    return false;
+  }
+  // The sentence has a verb of its own besides it: in "this means removing
+  // the file" the -ing word is no clause of "means" read as a noun.
+  bool otherVerb = false;
+  for (std::int16_t x = 1; x <= WordCount && !otherVerb; ++x) {
+    if (x == word || x == n || FormAt(x).EndsWith("ing")) continue;
+    otherVerb = anyReading ? HasPartOfClass(x, "v") && !HasPartOfClass(x, "n")
+                           : IsCode(GrammarCodeAt(x), 'v') || IsCode(GrammarCodeAt(x), 'w');
+  }
+  if (!otherVerb) return false;
+  // Its object, or a phrase of its own, follows: "containing this element",
+  // "leading to a conflict".
+  // A singular noun right after it makes it a modifier rather ("the
+  // instant messaging client"); "of" belongs to a noun ("the ordering of").
+  const ShortString<2>& after = GrammarCodeAt(next);
+  if (IsCode(after, 'n')) return ClassCodeAt(next) == "2";
+  if (IsCode(after, 'p')) return FormAt(next) != "of";
+  // "to" before a phrase is its preposition: "the entries corresponding to
+  // the named packages".
+  if (FormAt(next) == "to") {
+    const ShortString<2>& then = GrammarCodeAt(static_cast<std::int16_t>(word + 2));
+    return IsOneOf(then, {"t", "a", "01"}) || (IsCode(then, 'n') && !HasPartOfClass(word + 2, "v"));
+  }
+  return IsOneOf(after, {"t", "a", "01", "u"});
 }
 
 std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit) {
@@ -570,6 +628,12 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
   if (FindInfinitiveMarker(word) != 0) {
     if (word > 1 && (FormAt(word - 1) == "te" || IsCode(GrammarCodeAt(word - 1, 1), '1'))) VerbGroupBuilt = 1;
     ParticleBeforeInfinitive(word, particle.view(), text);
+    return;
+  }
+  // A gerund after a preposition is an infinitive used as a noun, written
+  // with its particle: "bij het aanroepen van het programma".
+  if (IsNominalGerund(word) && reading.Parts[part].LinkedWord == 0) {
+    text.Insert(particle.view(), 1);
     return;
   }
   const std::int16_t v = FindClauseVerbAfter(word, WordCount);

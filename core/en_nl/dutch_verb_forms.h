@@ -100,6 +100,12 @@ bool IsNominalGerund(std::int16_t word);
 // after its own words, with no comma or clause between: a gerund ("Pressing
 // q will open the menu", "Reading books is fun").
 bool IsGerundSubject(std::int16_t word);
+// An -ing word right after a noun, with its object or a phrase of its own
+// after it: a participle clause that Dutch writes as a relative clause ("the
+// row containing this element" is "de rij die dit element bevat"). With
+// anyReading the words' readings are not chosen yet: a noun or verb reading
+// of theirs counts; otherwise their first readings decide.
+bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading);
 // FindVerbAfter, passing over such gerunds.
 std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit);
 

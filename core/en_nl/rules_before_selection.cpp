@@ -115,6 +115,23 @@ void GerundSubjectRule(long i) {
   if (Count(i) >= 2 && Has(i, "v") && IsGerundSubject(W(i))) Keep(i, 'v');
 }
 
+// An -ing word after a noun, with its object or phrase after it, is the
+// verb of a participle clause, not the adjective "-end": "the row containing
+// this element" is "de rij die dit element bevat", not "de rij bevattend".
+void ParticipleClauseAfterNounRule(long i) {
+  if (Count(i) >= 2 && IsParticipleClauseAfterNoun(W(i), true)) Keep(i, 'v');
+}
+
+// "when" or "while" right before an -ing word with a verb reading opens no
+// clause of its own: it is the preposition of a gerund ("bij het aanroepen
+// van het programma"), and an instruction after its comma stays one ("Bij
+// het bekijken van een oplossing, druk op q").
+void WhenBeforeGerundRule(long i) {
+  if (!(IsOneOf(Form(i), {"when", "while"}) && i < WC() - 1 && Form(i + 1).EndsWith("ing") && Has(i + 1, "v"))) return;
+  KeepFirst(i);
+  SetGC(i, "p");
+}
+
 // An adjective/participle/verb word before a plain noun, at the start of a
 // phrase (sentence start, after a subordinator or article, or after a
 // preposition), is the adjective: "because open doors ...".
@@ -916,6 +933,8 @@ void ThanksForRule(long i) {
 void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
   ZR_RULE("pre-selection/gerund-subject", GerundSubjectRule(i));
+  ZR_RULE("pre-selection/participle-clause-after-noun", ParticipleClauseAfterNounRule(i));
+  ZR_RULE("pre-selection/when-before-gerund", WhenBeforeGerundRule(i));
   ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));

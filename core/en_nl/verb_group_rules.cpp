@@ -764,6 +764,13 @@ void TenseOfChain(int mode) {
       if (would) SetClass(x, "2");
     }
   }
+  if (g == "n" && c == w - 1 && IsParticipleClauseAfterNoun(w, false)) {
+    // A participle clause after a noun becomes a relative clause whose verb
+    // agrees with the noun: "de rij die ... bevat", "de opties die ... volgen".
+    const int n = ClassNumber(FirstChar(ChainPartAt().ClassCode));
+    Run.FormCode = n == 1 || n == 3 || n == 4 ? 3 : 2;
+    return;
+  }
   if (g == "c" && c > 2 && GC(c - 1) == "v" && GC(c - 2) == "1") g = "1";
   Run.ChainCode = g;
   Run.ChainKind = a;
