@@ -13,8 +13,9 @@ set -euo pipefail
 # LibreOffice Writer without its windows and chromium make and open the
 # documents of the round-trip tests (tests/roundtrip), whose translated XHTML
 # pages xmllint parses; pkgconf compiles the embedder's example against the
-# installation (tests/install); clang-format lays out the sources (tools/format.sh).
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3 pkgconf
+# installation (tests/install); clang-format lays out the sources (tools/format.sh);
+# lld links the programs (CMakeLists.txt).
+packages=(cmake ninja-build g++ lld libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3 pkgconf
           dict-freedict-eng-nld dict-freedict-nld-eng wordnet-base apertium-afr-nld lttoolbox hunspell-nl
           aptitude-doc-en aptitude-doc-nl pandoc libreoffice-writer-nogui chromium libxml2-utils
           clang-format)

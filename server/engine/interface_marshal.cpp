@@ -305,8 +305,10 @@ HRESULT SourceStub(platform::IUnknown* object, std::uint32_t method, CallReader&
   return GiveString(hr, block, out);
 }
 
+// Both sinks take text (method 1) and an end (method 2); only the name of
+// the text method differs.
 template <class I>
-class SinkProxy final : public Proxy<I> {
+class SinkProxy : public Proxy<I> {
  public:
   using Proxy<I>::Proxy;
   HRESULT Done(std::int32_t success) override {
@@ -314,15 +316,25 @@ class SinkProxy final : public Proxy<I> {
     a.Int(success);
     return this->Call(2, a);
   }
-  HRESULT Write(BSTR text) { return Text(text); }
-  HRESULT WriteEntry(BSTR entry) { return Text(entry); }
 
- private:
+ protected:
   HRESULT Text(BSTR text) {
     CallWriter a = this->Arguments();
     a.String(text);
     return this->Call(1, a);
   }
+};
+
+class TranslationSinkProxy final : public SinkProxy<ITranslationSink> {
+ public:
+  using SinkProxy::SinkProxy;
+  HRESULT Write(BSTR text) override { return Text(text); }
+};
+
+class BrowsingSinkProxy final : public SinkProxy<IDictionaryBrowsingSink> {
+ public:
+  using SinkProxy::SinkProxy;
+  HRESULT WriteEntry(BSTR entry) override { return Text(entry); }
 };
 
 template <class I, HRESULT (I::*Write)(BSTR)>
@@ -352,9 +364,9 @@ void RegisterEngineInterfaceMarshallers() {
     platform::RegisterInterfaceMarshaller(IID_IKVTTranslationEngine, Make<EngineProxy>, EngineStub);
     platform::RegisterInterfaceMarshaller(IID_IKVTDictionaryBrowsing, Make<BrowsingProxy>, BrowsingStub);
     platform::RegisterInterfaceMarshaller(IID_ITranslationSource, Make<SourceProxy>, SourceStub);
-    platform::RegisterInterfaceMarshaller(IID_ITranslationSink, Make<SinkProxy<ITranslationSink>>,
+    platform::RegisterInterfaceMarshaller(IID_ITranslationSink, Make<TranslationSinkProxy>,
                                           SinkStub<ITranslationSink, &ITranslationSink::Write>);
-    platform::RegisterInterfaceMarshaller(IID_IDictionaryBrowsingSink, Make<SinkProxy<IDictionaryBrowsingSink>>,
+    platform::RegisterInterfaceMarshaller(IID_IDictionaryBrowsingSink, Make<BrowsingSinkProxy>,
                                           SinkStub<IDictionaryBrowsingSink, &IDictionaryBrowsingSink::WriteEntry>);
   });
 }

@@ -11,6 +11,9 @@
 #   use, each in its own registry; one that cannot write its registry says
 #   what to run.
 #   install_test.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR [C compiler flags...]
+# The examples are compiled with $CC and $CXX when they are set (the
+# compilers of the build, whose sanitizer run-time the flags may ask for),
+# else with cc and c++.
 set -euo pipefail
 build=$1 source=$2 scratch=$3
 shift 3
@@ -45,7 +48,7 @@ done
 
 # The C example, built from the installed header and library only.
 export PKG_CONFIG_PATH=$scratch/first/lib/pkgconfig
-cc -std=c99 -Wall -Wextra -pedantic -Werror "$@" "$source/examples/translate.c" \
+"${CC:-cc}" -std=c99 -Wall -Wextra -pedantic -Werror "$@" "$source/examples/translate.c" \
    $(pkg-config --cflags --libs zeroruv) -o "$scratch/translate"
 dictionary=$(pkg-config --variable=dictionaries zeroruv)/gen_
 translate() { printf "$1" | "$scratch/translate" "$dictionary" | od -An -c | tr -s ' \n' ' '; }
@@ -60,7 +63,7 @@ grep -q "status 0x1030" "$scratch/error.txt" || fail "a missing dictionary: $(ca
 
 # The host example, built from the installed platform headers and library
 # only, drives the installed EnNlEngine: text in, the result document read.
-c++ -std=c++20 -Wall -Wextra -pedantic -Werror "$@" "$source/examples/engine.cpp" \
+"${CXX:-c++}" -std=c++20 -Wall -Wextra -pedantic -Werror "$@" "$source/examples/engine.cpp" \
     $(pkg-config --cflags --libs zeroruv-engine) -o "$scratch/engine"
 expect "engine example" "$(printf 'The dog walks.' | "$scratch/engine")" "De hond loopt."
 expect "engine example, LF lines" "$(printf 'The dog walks.\nI read the manual.' | "$scratch/engine")" \

@@ -93,8 +93,8 @@ TEST(SentenceBuilder, EveryFieldLandsWhereTheNotationSays) {
 
 TEST(SentenceBuilder, DescriptionReadsBackToTheSameTable) {
   const char* const literals[] = {
-      "dec=1 the : de/t | house lemma=house : huis/n/4 ; huisvesten/v/0 f2=h tp=30 | \"kick the bucket\" src=3 "
-      "mark=* : de/\\0 + pijp/n/3 + uit/p/4 pn=12 | zomaar src=0 : zomaar | . : ./!!",
+      ("dec=1 the : de/t | house lemma=house : huis/n/4 ; huisvesten/v/0 f2=h tp=30 | \"kick the bucket\" src=3 "
+       "mark=* : de/\\0 + pijp/n/3 + uit/p/4 pn=12 | zomaar src=0 : zomaar | . : ./!!"),
       "m2=5:7,1 \"a=b\" : \"a/b\"//\\x01 og=\"\" dt=\"|\" tp=\"  \",\"0,\" tpc=1 | \"|\" : \";\" + \":\" + \"+\" + \"\"",
       "count=3 x : \"\\\"q\\\\\" f=\\0\\0\\0z sem=-2 ; y mark=\"\" nm=\"\" used=0 alloc=2 : a + b",
   };

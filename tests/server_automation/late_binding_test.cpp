@@ -139,14 +139,14 @@ class HostObject : public Interface {
   HRESULT Invoke(DISPID, const IID&, LCID, std::uint16_t, DISPPARAMS*, VARIANT*, EXCEPINFO*, std::uint32_t*) override {
     return DISP_E_MEMBERNOTFOUND;
   }
-  HRESULT Done(std::int32_t success) {
+
+ protected:
+  virtual ~HostObject() = default;
+  HRESULT RecordDone(std::int32_t success) {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->done.push_back(success);
     return S_OK;
   }
-
- protected:
-  virtual ~HostObject() = default;
   void Record(BSTR text) {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->written.emplace_back(text == nullptr ? u"" : text, SysStringLen(text));
@@ -177,7 +177,7 @@ class Sink final : public HostObject<zr::ITranslationSink> {
     Record(text);
     return S_OK;
   }
-  HRESULT Done(std::int32_t success) override { return HostObject::Done(success); }
+  HRESULT Done(std::int32_t success) override { return RecordDone(success); }
 };
 
 class EntrySink final : public HostObject<zr::IDictionaryBrowsingSink> {
@@ -187,7 +187,7 @@ class EntrySink final : public HostObject<zr::IDictionaryBrowsingSink> {
     Record(entry);
     return S_OK;
   }
-  HRESULT Done(std::int32_t success) override { return HostObject::Done(success); }
+  HRESULT Done(std::int32_t success) override { return RecordDone(success); }
 };
 
 // Holds one reference and drops it.
