@@ -267,11 +267,15 @@ TEST_F(DictionaryWrites, TwentyRandomKillsLoseNoConfirmedEntry) {
       }
     });
     ::close(pipe[1]);
+    // The random delay runs from the writer's first confirmed entry, not from
+    // its start: on a loaded machine a writer can take longer than the whole
+    // delay to start, and then no kill would land inside a write.
+    char done = 0;
+    if (::read(pipe[0], &done, 1) == 1) ++confirmed;
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(20000, 400000)(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    char done = 0;
     while (::read(pipe[0], &done, 1) == 1) ++confirmed;
     ::close(pipe[0]);
     // The write under way when the kill came may have been committed too.
