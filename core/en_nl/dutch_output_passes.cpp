@@ -505,6 +505,15 @@ void NominalGerundRule(std::int16_t s) {
     WriteText(s + 1, "ervan");
     return;
   }
+  // "this" and "that" standing alone as its object (no noun or adjective
+  // after them) read "hiervan"/"daarvan": "voor het doen hiervan", not
+  // "voor het doen van dit".
+  if (afterPreposition && s <= WordCount - 2 && IsOneOf(Form(s + 1), {"this", "that"}) && Text(s + 1) != "*" &&
+      !Text(s + 1).Empty() && !IsOneOf(GC(s + 2), {"n", "a", "s", "r", "y", "u", "01", ""})) {
+    KeepFirst(s + 1);
+    WriteText(s + 1, Form(s + 1) == "this" ? "hiervan" : "daarvan");
+    return;
+  }
   if (s >= WordCount - 1 || !IsOneOf(GC(s + 1), {"t", "a", "n"}) || IsPronoun(s + 1)) return;
   // A verb with its own preposition takes its object after it: "het
   // drukken op de knop".

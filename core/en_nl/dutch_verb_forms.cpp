@@ -498,9 +498,17 @@ std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit) {
   return v;
 }
 
+bool FollowsGerundPreposition(std::int16_t word) {
+  if (word <= 1 || word >= WordCount) return false;
+  const auto& before = FormAt(static_cast<std::int16_t>(word - 1));
+  if (IsOneOf(before, {"by", "without", "instead of"})) return true;
+  return word > 2 && before.EndsWith("ly") && before.Length() > 3 &&
+         IsCode(GrammarCodeAt(static_cast<std::int16_t>(word - 1), 1), 'd') &&
+         IsOneOf(FormAt(static_cast<std::int16_t>(word - 2)), {"by", "without", "instead of"});
+}
+
 bool IsGerundClauseVerb(std::int16_t word) {
-  if (!(word > 1 && word < WordCount && FormAt(word).EndsWith("ing") &&
-        IsOneOf(FormAt(word - 1), {"by", "without", "instead of"}))) {
+  if (!(word > 1 && word < WordCount && FormAt(word).EndsWith("ing") && FollowsGerundPreposition(word))) {
     return false;
   }
   // A gerund alone stays the noun ("door het lopen"); one with an object
@@ -732,8 +740,7 @@ void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std:
   CheckPartNumber(part);
   // After "by", "without" and "instead of" an -ing verb is never finite:
   // "door het lopen", "door op q te drukken".
-  const bool afterPreposition =
-      word > 1 && FormAt(word).EndsWith("ing") && IsOneOf(FormAt(word - 1), {"by", "without", "instead of"});
+  const bool afterPreposition = word > 1 && FormAt(word).EndsWith("ing") && FollowsGerundPreposition(word);
   if (code == 1 || (afterPreposition && reading.Parts[part].LinkedWord == 0)) {
     BuildInfinitive(reading, word, part, ending);
     return;

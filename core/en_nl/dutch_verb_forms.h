@@ -121,4 +121,8 @@ bool IsWouldLikeTo(std::int16_t to);
 // clause's end ("door op q te drukken").
 bool IsGerundClauseVerb(std::int16_t word);
 
+// Word follows "by", "without" or "instead of", directly or past one
+// adverb in "-ly" ("without completely emptying it").
+bool FollowsGerundPreposition(std::int16_t word);
+
 }  // namespace zr

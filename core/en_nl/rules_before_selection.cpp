@@ -58,7 +58,11 @@ bool IsBeOrHaveBeen(long x) { return IsOneOf(Form(x), {"be", "have been"}); }
 // is the verb of a gerund clause, never an adjective or a noun: "by
 // pressing q" is "door op q te drukken", not "door brandende q".
 bool IsGerundAfterPreposition(long i) {
-  return i > 1 && Form(i).EndsWith("ing") && IsOneOf(Form(i - 1), {"by", "without", "instead of"}) && Has(i, "v");
+  if (!(i > 1 && Form(i).EndsWith("ing") && Has(i, "v"))) return false;
+  if (IsOneOf(Form(i - 1), {"by", "without", "instead of"})) return true;
+  // One adverb in "-ly" may stand between: "without completely emptying it".
+  return i > 2 && Form(i - 1).EndsWith("ly") && Form(i - 1).Length() > 3 && Has(i - 1, "d") &&
+         IsOneOf(Form(i - 2), {"by", "without", "instead of"});
 }
 
 // "as" before a clause of seeing or saying, or before such a participle,
@@ -90,6 +94,7 @@ bool IsNominalGerundAfterPreposition(long i) {
 
 void GerundAfterPrepositionRule(long i) {
   if (Count(i) >= 2 && (IsGerundAfterPreposition(i) || IsNominalGerundAfterPreposition(i))) Keep(i, 'v');
+  if (IsGerundAfterPreposition(i) && Form(i - 1).EndsWith("ly") && Count(i - 1) >= 2) Keep(i - 1, 'd');
 }
 
 // "to", adverbs in -ly and a word with a verb reading: a split infinitive,
@@ -105,6 +110,42 @@ void SplitInfinitiveRule(long i) {
     if (Count(x) >= 2) Keep(x, 'd');
   }
   if (Count(v) >= 2) Keep(v, 'v');
+}
+
+// "to" after the object of a verb that names a means ("use", "press",
+// "run", ...) opens a purpose infinitive, even when the noun/verb word after
+// it has a bare noun phrase for its object: "use the command su to gain root
+// privileges" is "om rootrechten te verkrijgen", not "naar de winst". Verbs
+// that send their object somewhere ("add", "move", "set") keep "to" as the
+// preposition: "add the packages to package lists".
+bool TakesPurposeAfterObject(long v) {
+  // ("used ... to" may be the habit "used to" read apart: left alone.)
+  return Has(v, "v") && Form(v) != "used" && IsOneOf(Lemma(v), {"use", "press", "type", "run", "execute", "need", "require", "select",
+                                           "choose", "click", "hit"});
+}
+
+void PurposeToAfterObjectRule(long i) {
+  if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 3 && i < WC() - 2)) return;
+  const long g = i + 1;
+  if (!(Has(g, "v") && Has(g, "n") && !Form(g).EndsWith("s"))) return;
+  bool baseForm = false;
+  for (const TReading* r = FirstReadingOf(W(g)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") baseForm = true;
+  }
+  if (!baseForm) return;
+  // The object: a few words back to the verb, with no preposition,
+  // conjunction or punctuation between.
+  for (long b = i - 2; b >= 1 && b >= i - 5; --b) {
+    if (TakesPurposeAfterObject(b)) {
+      Keep(i, '1');
+      if (Count(g) >= 2) Keep(g, 'v');
+      return;
+    }
+    if (IsOneOf(Form(b), {",", ".", ":", ";", "(", ")", "and", "or", "that", "which"}) ||
+        (Count(b) <= 1 && IsOneOf(GC(b), {"p", "c", "2"}))) {
+      return;
+    }
+  }
 }
 
 // An -ing word with a verb reading that opens the sentence and is the
@@ -936,6 +977,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/participle-clause-after-noun", ParticipleClauseAfterNounRule(i));
   ZR_RULE("pre-selection/when-before-gerund", WhenBeforeGerundRule(i));
   ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
+  ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));

@@ -1315,6 +1315,13 @@ void PlaceDutchVerb(std::int16_t w) {
     }
     MoveWordTo(w, e);
     First(e).Role = "+";
+    // An adverb before the -ing word goes with it, after its object
+    // ("zonder het volledig te verwijderen"), but stays before a phrase
+    // that opens with a preposition ("zonder snel op de toets te drukken").
+    if (w > 2 && e > w && !IsOneOf(Form(w - 1), {"by", "without", "instead of"}) &&
+        (IsCode(GC(w), 't') || IsCode(GC(w), 'n') || IsCode(GC(w), 'a'))) {
+      MoveWordTo(W(w - 1), W(e - 1));
+    }
     return;
   }
   std::int16_t v = FindClauseVerbAfter(w, W(WordCount - 1));

@@ -81,6 +81,37 @@ TEST(PreSelectionGroupA, ASplitInfinitiveKeepsToAndItsVerb) {
       PreSelectionGroupA);
 }
 
+// "to" after the object of a verb of means is the infinitive's, and the
+// noun/verb word after it the verb, even before a bare noun; after a verb
+// that sends its object somewhere, or past a preposition, nothing changes.
+TEST(PreSelectionGroupA, APurposeToAfterAVerbsObject) {
+#define ZR_PURPOSE_TAIL \
+  " | to : naar/p ; te/1 | gain : winst/n/1 ; verkrijg/v/0 | root : root/n/1 | privileges : rechten/n/2 | . : ./!!"
+  RunRuleCases(
+      {
+          {"use lemma=use : gebruik/v/0 | the : de/t | command : opdracht/n/1" ZR_PURPOSE_TAIL, 4,
+           "gebruik | de | opdracht | te | verkrijg | root | rechten | ."},
+          {"add lemma=add : voeg/v/0 | the : de/t | command : opdracht/n/1" ZR_PURPOSE_TAIL, 4,
+           "voeg | de | opdracht | naar ; te | winst ; verkrijg | root | rechten | ."},
+          {"use lemma=use : gebruik/v/0 | keys : toetsen/n/2 | in : in/p | boxes : dozen/n/2" ZR_PURPOSE_TAIL, 5,
+           "gebruik | toetsen | in | dozen | naar ; te | winst ; verkrijg | root | rechten | ."},
+      },
+      PreSelectionGroupA);
+#undef ZR_PURPOSE_TAIL
+}
+
+// An adverb in "-ly" between "without" and an -ing word: the gerund clause's
+// verb and the adverb keep their readings.
+TEST(PreSelectionGroupA, AnAdverbBetweenWithoutAndItsGerund) {
+  RunRuleCases(
+      {
+          {"without : zonder/p | quickly : snel/d ; vlug/a | reading : lezend/a ; lezen/v/1 | it : het/n/4 | . :"
+           " ./!!",
+           3, "zonder | snel | lezen | het | ."},
+      },
+      PreSelectionGroupA);
+}
+
 // An -ing word opening the sentence as the subject of a singular verb keeps
 // its verb reading.
 TEST(PreSelectionGroupA, AGerundSubjectKeepsItsVerbReading) {
