@@ -436,6 +436,31 @@ bool IsParticleVerbMissingItsParticle(std::int16_t x) {
   return HasParticleVerb(chain) && !FindParticleForVerb(x, chain);
 }
 
+// A te-infinitive clause without "om" after the particle x of verb i, the
+// verb's object between them ("laat u toe ze te wissen", "laat de gebruiker
+// toe de lijst te bekijken"): up to its "te" only nouns, pronouns, articles,
+// adjectives, adverbs and prepositions. Only a particle that is no
+// preposition: "op", "in", "aan" there head a phrase of the infinitive ("om
+// het op uw computer te installeren"). A verb of posture with a
+// te-infinitive is the progressive ("zit op de bank te lezen").
+bool OpensTeInfinitiveClause(std::int16_t i, std::int16_t x) {
+  if (x <= i + 1 || x >= WordCount - 1) return false;
+  if (IsCode(C(x, 1), 'p') || HasReadingOfClass(x, "p")) return false;
+  if (IsOneOf(F(i), {"zit", "zitten", "zat", "zaten", "sta", "staat", "staan", "stond", "stonden", "lig", "ligt",
+                     "liggen", "lag", "lagen", "loop", "loopt", "lopen", "liep", "liepen", "hang", "hangt", "hangen",
+                     "hing", "hingen"})) {
+    return false;
+  }
+  for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && y <= x + 7; ++y) {
+    if (F(y) == "te") return y > x + 1 && HasVerbReading(static_cast<std::int16_t>(y + 1));
+    const ShortString<2>& code = C(y, 1);
+    if (!(IsCode(code, 'n') || IsCode(code, 'a') || IsCode(code, 't') || IsCode(code, 'd') || IsCode(code, 'p'))) {
+      return false;
+    }
+  }
+  return false;
+}
+
 // Step 2a: the particle t after the verb, up to the next verb, subordinator
 // or the end; the word that holds it when it closes its clause, else 0.
 std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
@@ -449,7 +474,7 @@ std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
     if (IsCode(code, '2')) return true;
     return y > 1 && F(y - 1) == "," && HasPartOfClass(y, "2");
   });
-  return F(x) == t && ClosesItsClause(x) ? x : 0;
+  return F(x) == t && (ClosesItsClause(x) || OpensTeInfinitiveClause(i, x)) ? x : 0;
 }
 
 // Step 2b: the particle before the verb ("om haar op te bellen", "op belt");

@@ -106,6 +106,43 @@ TEST_F(MergeSeparableParticleTest, OnlyAParticleThatClosesItsClauseIsTaken) {
   }
 }
 
+// "het laat u toe ze te wissen": a te-infinitive clause without "om" after
+// the particle and the verb's object. Slot 167 is "toe", 115 "op".
+TEST_F(MergeSeparableParticleTest, ATeInfinitiveClauseAfterTheObjectClosesTheParticlesClause) {
+  struct TeClauseCase {
+    const char* what;
+    const char* literal;  // word 2 is the particle verb, word 4 the particle
+    const char* particle;
+    bool merged;
+  };
+  const TeClauseCase cases[] = {
+      {"after the object, before the te-clause's object",
+       "het : it/n | laat lemma=laat : lets/v pn=167 ; late/a | u : you/n/3 | toe : to/d | ze : them/n/3 | "
+       "te lemma=te : to/p | wissen : purge/v | . : ./!!",
+       "toe", true},
+      {"with a verb before te",
+       "het : it/n | laat lemma=laat : lets/v pn=167 ; late/a | u : you/n/3 | toe : to/d | ze : them/n/3 | "
+       "wist : purges/v | te lemma=te : to/p | wissen : purge/v | . : ./!!",
+       "toe", false},
+      {"a particle that is a preposition heads a phrase of the infinitive",
+       "het : it/n | laat lemma=laat : lets/v pn=115 ; late/a | u : you/n/3 | op : on/p | de : the/t | "
+       "lijst : list/n/1 | te lemma=te : to/p | zetten : put/v | . : ./!!",
+       "op", false},
+      {"a verb of posture is a progressive",
+       "hij : he/n/1 | zit lemma=zit : sits/v pn=167 ; seat/n/1 | daar : there/d | toe : to/d | de : the/t | "
+       "lijst : list/n/1 | te lemma=te : to/p | lezen : read/v | . : ./!!",
+       "toe", false},
+  };
+  for (const TeClauseCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedSentence s(c.literal, 1);
+    MergeSeparableParticle(2);
+    EXPECT_EQ(FormAt(4), c.merged ? "" : c.particle);
+    // Unmerged, the particle reading goes.
+    EXPECT_EQ(DescribeWord(2).find("pn=") != std::string::npos, c.merged);
+  }
+}
+
 TEST_F(MergeSeparableParticleTest, OmOpeningATeInfinitiveDoesNotCloseItsClause) {
   ScopedSentence s(R"(hij : he/n/1 | draait lemma=draai : turns/v pn=110 ; draai/n/1 | om lemma=om : around/p
       | met : with/p | de : the/t | bal : ball/n/1 | te lemma=te : to/p | spelen : play/v | . : ./!!)",
