@@ -150,6 +150,7 @@ class FixupWalk {
   // Loop 2.
   bool DoubledTheOrTo();               // 25; true: go to rule 28
   bool DoubledToAfterLastPart();       // 26; true: go to rule 28
+  void PrepositionAfterVerbIdiom();
   void DoubledComma();                 // 27
   void ProperNameWithNameParticles();  // 28
   void RelativeBetweenCommas();
@@ -203,6 +204,7 @@ void FixupWalk::Loop2() {
         !ZR_RULE("english-fixup/doubled-to-after-last-part", DoubledToAfterLastPart())) {
       ZR_RULE("english-fixup/doubled-comma", DoubledComma());
     }
+    ZR_RULE("english-fixup/preposition-after-verb-idiom", PrepositionAfterVerbIdiom());
     ZR_RULE("english-fixup/proper-name-with-name-particles", ProperNameWithNameParticles());
     ZR_RULE("english-fixup/relative-between-commas", RelativeBetweenCommas());
   }
@@ -739,6 +741,37 @@ bool FixupWalk::DoubledToAfterLastPart() {
     return true;
   }
   return false;
+}
+
+// A verb idiom whose English ends in its own preposition ("op zoek gaan":
+// "look for") already says the Dutch preposition that follows it ("naar"):
+// that preposition writes nothing ("look for the map", not "look for to").
+void FixupWalk::PrepositionAfterVerbIdiom() {
+  const TReading& r = ReadingAt(i);
+  int last = r.PartsAllocated;
+  if (last < 2 || last > kMaxParts) return;
+  // Trailing object placeholders are not words of the idiom.
+  while (last > 1 && r.Parts[last].Text == "*") --last;
+  // The English classes: a verb first, a preposition last.
+  if (last < 2 || r.Parts[last].OriginalGrammarCode != "p" || r.Parts[1].OriginalGrammarCode != "v") return;
+  if (F(i).view().find(' ') == std::string_view::npos) return;
+  // The idiom's other Dutch words stay behind it as blanks.
+  auto next = static_cast<std::int16_t>(i + 1);
+  while (next < W() && T(next) == "*" && C(next) != "p") ++next;
+  if (C(next) != "p" || PartsAllocatedAt(next) != 1 || T(next) == "*") return;
+  // A preposition that is itself a word of the idiom ("zoek ... naar") is
+  // what the idiom's English preposition translates.
+  // (A word with no form of its own is the rest of the idiom before it.)
+  const std::string_view prep = F(next).view();
+  if (prep.empty()) return;
+  std::string_view rest = F(i).view();
+  while (!rest.empty()) {
+    const std::size_t blank = rest.find(' ');
+    if (rest.substr(0, blank) == prep) return;
+    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+  }
+  KeepFirstReading(next);
+  SetPlainText(next, "*");
 }
 
 // 27. Of two commas in a row only the first is written.

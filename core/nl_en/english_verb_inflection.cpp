@@ -181,11 +181,17 @@ bool ListedPastForm(std::string_view t, std::int16_t formSelector, Str255& resul
   return false;
 }
 
-// Step 5.3b: "lie" in the sense of lying down ("liggen", whose stem shows
-// as the key "ligg", "lig" or "lag") is strong: "lay", "lain". The list
-// above keeps "lied" for the other "lie".
+// Step 5.3b: "lie" in the sense of lying down or being somewhere ("liggen",
+// whose stem shows as the key "ligg", "lig" or "lag"; "zich bevinden", keys
+// "bevind" and "bevond") is strong: "lay", "lain". The list above keeps
+// "lied" for the other "lie".
 bool PostureLieForm(const TReading& r, std::string_view t, std::int16_t formSelector, Str255& result) {
-  if (t != "lie" || !IsOneOf(r.Lemma.view(), {"ligg", "lig", "lag"})) return false;
+  if (t != "lie") return false;
+  // (An idiom's reading may carry the typed form as its lemma: "bevonden".)
+  const std::string_view lemma = r.Lemma.view();
+  if (!IsOneOf(lemma, {"ligg", "lig", "lag"}) && !lemma.starts_with("bevind") && !lemma.starts_with("bevond")) {
+    return false;
+  }
   result = formSelector == 2 ? "lay" : "lain";
   return true;
 }

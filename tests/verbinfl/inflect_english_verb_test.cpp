@@ -181,6 +181,10 @@ TEST_F(InflectEnglishVerbTest, ListedPastForms) {
       {"lag lemma=lag : lie/v tp=01", 2, 1, "lay"},
       {"lagen lemma=lag : lie/v tp=02", 2, 1, "lay"},
       {"gelegen lemma=ligg : lie/v tp=01", 3, 1, "lain"},
+      // So is "zich bevinden", whose idiom reading may carry the typed form.
+      {"bevond lemma=bevond : lie/v tp=01", 2, 1, "lay"},
+      {"bevonden lemma=bevonden : lie/v tp=02", 2, 1, "lay"},
+      {"bevonden lemma=bevind : lie/v tp=01", 3, 1, "lain"},
   });
 }
 
