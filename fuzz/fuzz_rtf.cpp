@@ -55,13 +55,14 @@ std::string WithoutFallbacks(const std::string& rtf) {
       }
     }
     std::size_t j = i + 2;
-    if (rtf.compare(i, 2, "\\u") == 0 && j < rtf.size() && rtf[j] == '-') ++j;
-    j = digitsFrom(j);
-    // \u with letters after it is another control word (\ul, \uc1).
+    // \u with letters right after it is another control word (\ul, \uc1);
+    // a letter after its number is text ("\u82t" is "R", then "t").
     if (rtf.compare(i, 2, "\\u") != 0 || (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))) {
       text += rtf[i++];
       continue;
     }
+    if (j < rtf.size() && rtf[j] == '-') ++j;
+    j = digitsFrom(j);
     if (j < rtf.size() && rtf[j] == ' ') ++j;
     for (std::size_t n = 0; n < fallback && j < rtf.size() && rtf[j] != '{' && rtf[j] != '}';) {
       if (rtf[j] == '\r' || rtf[j] == '\n') {
