@@ -112,6 +112,15 @@ void SplitInfinitiveRule(long i) {
   if (Count(v) >= 2) Keep(v, 'v');
 }
 
+// Whether one of the word's readings is a verb's base form (an infinitive,
+// an imperative).
+bool HasBaseVerbReading(long x) {
+  for (const TReading* r = FirstReadingOf(W(x)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") return true;
+  }
+  return false;
+}
+
 // "to" after the object of a verb that names a means ("use", "press",
 // "run", ...) opens a purpose infinitive, even when the noun/verb word after
 // it has a bare noun phrase for its object: "use the command su to gain root
@@ -128,11 +137,7 @@ void PurposeToAfterObjectRule(long i) {
   if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 3 && i < WC() - 2)) return;
   const long g = i + 1;
   if (!(Has(g, "v") && Has(g, "n") && !Form(g).EndsWith("s"))) return;
-  bool baseForm = false;
-  for (const TReading* r = FirstReadingOf(W(g)); r != nullptr; r = r->Next) {
-    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") baseForm = true;
-  }
-  if (!baseForm) return;
+  if (!HasBaseVerbReading(g)) return;
   // The object: a few words back to the verb, with no preposition,
   // conjunction or punctuation between.
   for (long b = i - 2; b >= 1 && b >= i - 5; --b) {
@@ -495,11 +500,7 @@ void PluralNounInObjectRule(long i) {
 // followed by an article.
 void OpeningInstructionRule(long i) {
   if (!(i == 1 && Count(1) >= 2 && Has(1, "v") && Has(1, "n") && !Form(1).EndsWith("s"))) return;
-  bool baseForm = false;
-  for (const TReading* r = FirstReadingOf(W(1)); r != nullptr; r = r->Next) {
-    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") baseForm = true;
-  }
-  if (!baseForm) return;
+  if (!HasBaseVerbReading(1)) return;
   if (IsOneOf(Form(2), {"the", "a", "an", "this", "these", "those", "your", "all", "its"})) {
     Keep(1, 'v');
   } else if (Form(2) == "that" && Count(2) >= 2 &&

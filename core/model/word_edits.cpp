@@ -148,6 +148,15 @@ TMark* SplitTrailingBlanks(TMark& mark) {
   return blanks;
 }
 
+// The run of marks with the blanks that end `mark` split off and put before
+// it: the blank typed before an element goes where the element goes.
+TMark* WithTrailingBlanksOf(TMark& mark, TMark* run) {
+  TMark* blanks = SplitTrailingBlanks(mark);
+  if (blanks == nullptr) return run;
+  blanks->Next = run;
+  return blanks;
+}
+
 // `moved` or `wrapped` changes places, so that `before` will stand before
 // `wrapped`. When an element was around `wrapped` alone (opening tags at the
 // end of `moved`'s marks, their closing tags at the start of wrapped's), the
@@ -202,12 +211,7 @@ TMark* KeepElementAroundWord(TWordSlot& moved, TWordSlot& wrapped, TWordSlot* be
       tail[from - 1]->Next = nullptr;
       // The blank before the element, carried by a closing tag before it,
       // goes along too.
-      if (from <= openFrom) {
-        if (TMark* blanks = SplitTrailingBlanks(*tail[from - 1]); blanks != nullptr) {
-          blanks->Next = run;
-          run = blanks;
-        }
-      }
+      if (from <= openFrom) run = WithTrailingBlanksOf(*tail[from - 1], run);
     }
     TMark*& beforeList = TailList(*before);
     TMark* last = beforeList;
@@ -277,10 +281,7 @@ TMark* TakeTrailingOpeners(TWordSlot& slot, const TWordSlot& next, const TWordSl
   } else {
     marks[from - 1]->Next = nullptr;
     // A closing tag before the element may carry that blank itself.
-    if (TMark* blanks = SplitTrailingBlanks(*marks[from - 1]); blanks != nullptr) {
-      blanks->Next = run;
-      run = blanks;
-    }
+    run = WithTrailingBlanksOf(*marks[from - 1], run);
   }
   MarkChainsRelinked();
   return run;

@@ -313,6 +313,9 @@ bool IsRelativeWordAfterNoun(long r) {
   return FormAt(r - 1) == "," && r > 2 && Code(r - 2) == "n";
 }
 
+// A finite form of "be" in the English text.
+bool IsFiniteBe(long k) { return In(Text(k), {"is", "are", "was", "were"}); }
+
 void RelativeClauseVerbsLast(long r) {
   if (!IsRelativeWordAfterNoun(r)) return;
   const long antecedent = FormAt(r - 1) == "," ? r - 2 : r - 1;
@@ -356,7 +359,7 @@ void RelativeClauseVerbsLast(long r) {
   // A past passive left as participle, then "be" ("die door aptitude
   // gebruikt werden": used were) takes English order: "that were used".
   const bool passiveAfterBe =
-      last == v + 1 && Code(v) == "w" && Code(last) == "v" && In(Text(last), {"is", "are", "was", "were"});
+      last == v + 1 && Code(v) == "w" && Code(last) == "v" && IsFiniteBe(last);
   if (passiveAfterBe) {
     MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(last));
     MoveWordAfter(static_cast<std::int16_t>(anchor + 1), static_cast<std::int16_t>(v + 1));
@@ -392,7 +395,7 @@ void RelativeClauseVerbsLast(long r) {
 void RelativePassiveParticipleLast(long r) {
   if (!IsRelativeWordAfterNoun(r)) return;
   const long be = r + 1;
-  if (!(be + 2 < WordCount && Code(be) == "v" && In(Text(be), {"is", "are", "was", "were"}))) return;
+  if (!(be + 2 < WordCount && Code(be) == "v" && IsFiniteBe(be))) return;
   if (Code(be + 1) != "p") return;
   long k = be + 1;
   while (k < WordCount && !IsClauseEdge(k) && !In(Code(k), {"v", "w", "s"})) {
