@@ -8,8 +8,10 @@ set -euo pipefail
 # clang builds the fuzz targets; python3 runs tools/dictgen; the FreeDict
 # word lists feed the general dictionaries, with the morphology of WordNet
 # (English), Apertium's Dutch analyser (run by lttoolbox's lt-proc) and
-# Hunspell's Dutch word list; the aptitude manual in English and Dutch is the
-# text pair tools/coverage.py measures the dictionaries on. pandoc, a
+# Hunspell's Dutch word list, with the Dutch message catalogues of
+# LibreOffice, GTK, GLib and the accessibility toolkit; the aptitude manual
+# in English and Dutch is the text pair tools/coverage.py measures the
+# dictionaries on. pandoc, a
 # LibreOffice Writer without its windows and chromium make and open the
 # documents of the round-trip tests (tests/roundtrip), whose translated XHTML
 # pages xmllint parses; pkgconf compiles the embedder's example against the
@@ -17,6 +19,7 @@ set -euo pipefail
 # lld links the programs (CMakeLists.txt).
 packages=(cmake ninja-build g++ lld libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev python3 pkgconf
           dict-freedict-eng-nld dict-freedict-nld-eng wordnet-base apertium-afr-nld lttoolbox hunspell-nl
+          libreoffice-l10n-nl libgtk-3-common libgtk2.0-common libglib2.0-data at-spi2-common
           aptitude-doc-en aptitude-doc-nl pandoc libreoffice-writer-nogui chromium libxml2-utils
           clang-format)
 missing=()

@@ -321,5 +321,96 @@ class Derivations(unittest.TestCase):
         self.assertIn("translation onklaar", text)
 
 
+def write_catalogue(path, messages):
+    """A compiled gettext catalogue (.mo, little-endian) of (msgid, msgstr)."""
+    import struct
+    messages = sorted(messages)
+    ids = b"".join(i.encode() + b"\0" for i, _ in messages)
+    strs = b"".join(t.encode() + b"\0" for _, t in messages)
+    n = len(messages)
+    start = 28 + 16 * n
+    table, offset = b"", start
+    for i, _ in messages:
+        table += struct.pack("<II", len(i.encode()), offset)
+        offset += len(i.encode()) + 1
+    table2 = b""
+    for _, t in messages:
+        table2 += struct.pack("<II", len(t.encode()), offset)
+        offset += len(t.encode()) + 1
+    with open(path, "wb") as f:
+        f.write(struct.pack("<IIIIIII", 0x950412DE, 0, n, 28, 28 + 8 * n, 0, 0) + table + table2 + ids + strs)
+
+
+class Messages(unittest.TestCase):
+    """English keys from the one-word messages of software catalogues and
+    their Dutch translations, ranked after the word lists' pairs."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.wordnet = dictgen.morphology.WordNet()
+        for w, classes in (("bookmark", "nv"), ("clipboard", "n"), ("turkish", "an"), ("file", "nv"),
+                           ("log", "nv"), ("advanced", "a"), ("unclear", "a")):
+            self.wordnet.classes[w].update(classes)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_catalogue_words(self):
+        path = os.path.join(self.dir.name, "ui.mo")
+        write_catalogue(path, [("", "Content-Type: text/plain; charset=UTF-8\n"), ("_Bookmark", "_Bladwijzer"),
+                               ("Clip\u00adboard", "x"), ("menu\x04Files...", "Bestanden..."),
+                               ("Untranslated", ""), ("file\0files", "bestand\0bestanden")])
+        self.assertEqual(sorted(dictgen.read_catalogue(path)),
+                         [("Clip\u00adboard", "x"), ("Files...", "Bestanden..."), ("_Bookmark", "_Bladwijzer")])
+        cases = [("_Bookmark", "bookmark"), ("~Save As...", None), ("Log ~In", "log in"), ("Files\u2026", "files"),
+                 ("Name:", "name"), ("ABS", None), ("GtkWidget", None), ("Log file", None), ("3D", None),
+                 ("Zoom &Out", "zoom out")]
+        self.assertEqual([(t, dictgen.message_word(t)) for t, _ in cases], cases)
+
+    def test_pairs_rank_by_messages_and_leave_names_and_short_words(self):
+        paths = []
+        for n, messages in enumerate(([("Bookmark", "Bladwijzer"), ("Turkish", "Turks"), ("Log", "Log")],
+                                      [("Bookmark", "Favoriet"), ("_Bookmark", "Bladwijzer"), ("Log In", "Aanmelden"),
+                                       ("Advanced", "Extra"), ("Clipboard", "Klembord")])):
+            paths.append(os.path.join(self.dir.name, f"{n}.mo"))
+            write_catalogue(paths[-1], messages)
+        pairs = dictgen.message_pairs(paths, self.wordnet, {"turkish"}, 100)
+        self.assertEqual([(p.english, p.dutch, p.sense) for p in pairs],
+                         [("advanced", "extra", 1), ("bookmark", "bladwijzer", 1), ("bookmark", "favoriet", 2),
+                          ("clipboard", "klembord", 1), ("log in", "aanmelden", 1)])
+        self.assertTrue(all(p.directions == {"messages"} and p.order >= 100 for p in pairs))
+
+    def test_a_message_serves_only_a_key_the_lists_leave_and_comes_before_a_derived_pair(self):
+        P = dictgen.Pair
+        lexicon = dictgen.Lexicon()
+        lexicon.add("klembord", dictgen.Coded("klembord", "n | 4 | - - D"))
+        lexicon.add("bladwijzer", dictgen.Coded("bladwijzer", "n | 1 | - - D"))
+        lexicon.add("boekenlegger", dictgen.Coded("boekenlegger", "n | 1 | - - D"))
+        lexicon.add("onduidelijk", dictgen.Coded("onduidelijk", "a | - | #5"))
+        messages_lexicon = dictgen.Lexicon()
+        messages_lexicon.by_lemma = dict(lexicon.by_lemma)
+        messages_lexicon.add("extra", dictgen.Coded("extra", "a | - | #5"))
+        pairs = [P("bookmark", "bladwijzer", 1, 5, {"messages"}), P("bookmark", "boekenlegger", 1, 0, {"en-nl"}),
+                 P("clipboard", "klembord", 1, 6, {"messages"}), P("unclear", "onduidelijk", 1, 1, {"derived"}),
+                 P("advanced", "extra", 1, 7, {"messages"})]
+        text = dictgen.generate_eh(pairs, lexicon, dictgen.Curated(), dictgen.Counts(), collections.Counter(),
+                                   self.wordnet, messages_lexicon=messages_lexicon)
+        self.assertIn("key bookmark\n  reading [n]\n    translation boekenlegger [n | 1 | - - D]\nkey", text)
+        self.assertIn("key clipboard\n  reading [n]\n    translation klembord", text)
+        self.assertIn("key unclear", text)
+        # A Dutch word only a message names is coded for the messages alone.
+        self.assertIn("key advanced\n  reading [a]\n    translation extra", text)
+        derived = [P("clipboard", "knipbord", 1, 8, {"derived-eh"})] + pairs
+        lexicon.add("knipbord", dictgen.Coded("knipbord", "n | 4 | - - D"))
+        text = dictgen.generate_eh(derived, lexicon, dictgen.Curated(), dictgen.Counts(), collections.Counter(),
+                                   self.wordnet, messages_lexicon=lexicon)
+        self.assertIn("key clipboard\n  reading [n]\n    translation klembord [n | 4 | - - D]\nkey", text)
+        # The Dutch keys take nothing from the messages.
+        he = dictgen.generate_he(pairs, lexicon, dictgen.Curated(), dictgen.Counts(), collections.Counter(),
+                                 self.wordnet)
+        self.assertNotIn("bladwijzer", he)
+        self.assertNotIn("klembord", he)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -34,6 +34,7 @@ import collections
 import gzip
 import os
 import re
+import struct
 import sys
 import time
 from dataclasses import dataclass, field
@@ -568,7 +569,101 @@ def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, cu
     return pairs + added
 
 
+# ---------------------------------------------------------------------------
+# Software messages: the Dutch translations Debian's packages ship
+
+
+def read_catalogue(path: str) -> list:
+    """(msgid, msgstr) of a compiled gettext catalogue (.mo), without the
+    header, the plural entries and untranslated messages; a message's
+    context is dropped."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if len(data) < 28:
+        return []
+    magic = struct.unpack("<I", data[:4])[0]
+    order = "<" if magic == 0x950412DE else ">" if struct.unpack(">I", data[:4])[0] == 0x950412DE else None
+    if order is None:
+        return []
+    n, originals, translations = struct.unpack(order + "III", data[8:20])
+    out = []
+    for i in range(n):
+        try:
+            ol, oo = struct.unpack(order + "II", data[originals + 8 * i:originals + 8 * i + 8])
+            tl, to = struct.unpack(order + "II", data[translations + 8 * i:translations + 8 * i + 8])
+            msgid = data[oo:oo + ol].decode("utf-8")
+            msgstr = data[to:to + tl].decode("utf-8")
+        except (struct.error, UnicodeDecodeError):
+            continue
+        if not msgid or not msgstr or "\0" in msgid or "\0" in msgstr:
+            continue
+        out.append((msgid.split("\x04")[-1], msgstr))
+    return out
+
+
+# The particles of an English verb a one-word Dutch verb translates ("Log in":
+# aanmelden, "Look up": opzoeken).
+MESSAGE_PARTICLES = frozenset({"up", "down", "in", "out", "on", "off", "back", "over", "away"})
+
+
+def message_word(text: str) -> str | None:
+    """A message as a word: the access-key marks and a closing colon or
+    ellipsis taken off, one word of letters in lower case, or None. A word
+    written in capitals or with a capital inside ("ABS", "GtkWidget") is a
+    name or a symbol."""
+    text = re.sub(r"[_&~]", "", text).strip()
+    text = re.sub(r"(\.\.\.|\u2026|:)$", "", text).strip()
+    words = text.split(" ")
+    if not 1 <= len(words) <= 2 or not all(w.isalpha() and w[1:] == w[1:].lower() for w in words):
+        return None
+    if len(words) == 2 and words[1].lower() not in MESSAGE_PARTICLES:
+        return None
+    return text.lower()
+
+
+def message_pairs(catalogues: list, wordnet, names: set, order: int) -> list:
+    """Pairs of the one-word messages of software catalogues (a menu word
+    and its Dutch: "Bookmark" bladwijzer) and of verb-and-particle messages
+    whose Dutch is one verb ("Log in" aanmelden). The English word must be a
+    word of WordNet, not only a name, of four letters at least (a symbol or
+    an abbreviation: "abs", "mod") unless a particle follows; the Dutch one
+    a word the analyser codes (generate_eh checks the classes agree). The
+    translations of a word rank by how many messages give them (sense 1 for
+    the most frequent); every pair ranks after the word lists'."""
+    found = collections.Counter()
+    for path in catalogues:
+        for msgid, msgstr in read_catalogue(path):
+            e, d = message_word(msgid), message_word(msgstr)
+            if e is None or d is None or " " in d or not fits_cp1252(d):
+                continue
+            head = e.split(" ")[0]
+            lemma = wordnet.lemma(head)
+            if (len(head) < 4 and " " not in e) or lemma not in wordnet.classes or lemma in names:
+                continue
+            if " " in e and "v" not in wordnet.classes.get(lemma, ()):
+                continue
+            found[(e, d)] += 1
+    by_english = collections.defaultdict(list)
+    for (e, d), n in found.items():
+        by_english[e].append((-n, d))
+    out = []
+    for e in sorted(by_english):
+        for sense, (_, d) in enumerate(sorted(by_english[e]), 1):
+            out.append(Pair(e, d, sense, order, {"messages"}))
+            order += 1
+    return out
+
+
 DERIVED = frozenset({"derived", "derived-eh"})
+# Pairs of no word list: derived ones and the software messages' (English
+# keys only).
+SECONDARY = DERIVED | {"messages"}
+
+
+def tier(p: Pair) -> int:
+    """0 a pair of the word lists (or curated), 1 of the software messages
+    only, 2 derived only."""
+    return 2 if p.directions <= DERIVED else 1 if p.directions <= SECONDARY else 0
 DERIVATION_NAMES = {"syn": "synonym of one sense", "d": "adverb in -ly", "un": "adjective in un-, Dutch on-", "n": "noun in -ness, Dutch -heid"}
 
 
@@ -586,7 +681,7 @@ def rank(p: Pair, frequency=None, senses_order=False):
         return (0, False, 0, 0, p.dutch_order)
     freq = frequency(p.english) if frequency else 0
     # A pair derived from another word's ranks after every pair of the lists.
-    curated = 1 if "curated" in p.directions else 3 if p.directions <= DERIVED else 2
+    curated = 1 if "curated" in p.directions else 2 + tier(p)
     return (curated, len(p.directions - {"curated", "curated-nl"}) < 2, p.sense, -freq, p.order)
 
 
@@ -737,9 +832,10 @@ def phrase_translation(dutch: str, lexicon: Lexicon, function_words: dict):
 
 
 def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts, stats: dict, wordnet=None,
-                missing_senses=None, function_words=None, left_keys=None) -> str:
+                missing_senses=None, function_words=None, left_keys=None, messages_lexicon=None) -> str:
     """MISSING_SENSES, when given, receives each curated sense that did not
-    become a translation, with the reason."""
+    become a translation, with the reason. MESSAGES_LEXICON, when given,
+    codes the software messages' pairs (message_lexicon)."""
     keys: dict = collections.OrderedDict()
     sense_classes: dict = {}  # key -> word classes of its curated senses
     placed = set()
@@ -749,17 +845,22 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
         if "curated" in p.directions and missing_senses is not None:
             missing_senses.setdefault((p.english, p.dutch), reason)
 
+    def lexicon_of(p: Pair) -> Lexicon:
+        return messages_lexicon if messages_lexicon is not None and p.directions <= {"messages"} else lexicon
+
     def by_spelling_last(p: Pair):
-        coded = lexicon.lookup(p.dutch) if " " not in p.dutch else []
+        coded = lexicon_of(p).lookup(p.dutch) if " " not in p.dutch else []
         return bool(coded) and all(c.by_spelling for c in coded), rank(p, senses_order=True)
 
-    # A derived pair comes after every pair of the lists and serves only a
-    # key they give no translation.
+    # A pair of the software messages comes after every pair of the lists, a
+    # derived pair after those; each serves only a key the sources before it
+    # give no translation.
     listed_keys = set()
-    for p in sorted(pairs, key=lambda p: (p.directions <= DERIVED, by_spelling_last(p))):
+    message_keys = set()
+    for p in sorted(pairs, key=lambda p: (tier(p), by_spelling_last(p))):
         if not p.directions - {"curated-nl"}:
             continue  # a Dutch sense alone: no English key
-        derived = p.directions <= DERIVED
+        derived = p.directions <= SECONDARY
         words = p.english.split(" ")
         english_inflected = False
         if len(words) == 1 and wordnet is not None:
@@ -774,7 +875,10 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             leave(p, "EH: key held by the curated source")
             continue
         if derived and key in listed_keys:
-            leave(p, "EH: derived pair for a key the lists translate")
+            leave(p, "EH: derived or message pair for a key the lists translate")
+            continue
+        if tier(p) == 2 and key in message_keys:
+            leave(p, "EH: derived pair for a key the software messages translate")
             continue
         if len(words) == 1 and by_spelling_last(p)[0] and key not in keys and verb_form(key, wordnet):
             # "checked": a key of its own would hide the verb the analysis
@@ -805,10 +909,10 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 target.append(line)
                 counts.repaired["EH: Dutch phrase coded by its words (the head's class for the reading)"] += 1
             placed.add((p.english, p.dutch))
-            if not derived:
-                listed_keys.add(key)
+            if tier(p) < 2:
+                (listed_keys if tier(p) == 0 else message_keys).add(key)
             continue
-        coded = lexicon.lookup(p.dutch)
+        coded = lexicon_of(p).lookup(p.dutch)
         if not coded:
             leave(p, "EH: Dutch word without codes in the lexicon")
             continue
@@ -839,16 +943,16 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 line = f"{quote(c.stem)} [{c.codes}]"
                 if line in r.translations:
                     placed.add((p.english, p.dutch))
-                    if not derived:
-                        listed_keys.add(key)
+                    if tier(p) < 2:
+                        (listed_keys if tier(p) == 0 else message_keys).add(key)
                     continue
                 if len(r.translations) >= MAX_TRANSLATIONS:
                     leave(p, "EH: over four translations for the reading")
                     continue
                 r.translations.append(line)
                 placed.add((p.english, p.dutch))
-                if not derived:
-                    listed_keys.add(key)
+                if tier(p) < 2:
+                    (listed_keys if tier(p) == 0 else message_keys).add(key)
         else:
             c = coded[0]
             expression = " ".join(dictbuild_key(w) for w in words[1:])
@@ -858,8 +962,8 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             if line not in lines and len(lines) < MAX_TRANSLATIONS:
                 lines.append(line)
             placed.add((p.english, p.dutch))
-            if not derived:
-                listed_keys.add(key)
+            if tier(p) < 2:
+                (listed_keys if tier(p) == 0 else message_keys).add(key)
     if missing_senses is not None:
         for placed_pair in placed:
             missing_senses.pop(placed_pair, None)
@@ -1032,7 +1136,7 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             reasons.setdefault((p.english, p.dutch), reason)
 
     for p in sorted(pairs, key=phrase_last):
-        if p.directions == {"derived-eh"}:
+        if p.directions <= {"derived-eh", "messages"}:
             continue  # an English key's pair only
         if " " in p.dutch:
             left(p, "HE: Dutch phrase (codes of its words not derived)")
@@ -1268,10 +1372,10 @@ def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, c
     if wordnet is not None:
         # A word of the lists takes its classes from its own pairs alone; a
         # word only a derived pair names ("onduidelijk"), from those.
-        listed = {p.dutch for p in pairs if not p.directions <= DERIVED}
+        listed = {p.dutch for p in pairs if not p.directions <= SECONDARY}
         for p in pairs:
             if " " not in p.dutch and " " not in p.english and (p.dutch not in listed
-                                                                 or not p.directions <= DERIVED):
+                                                                 or not p.directions <= SECONDARY):
                 english_classes[p.dutch].update(wordnet.classes.get(wordnet.lemma(p.english), ()))
     prefix_rules: dict = {}
     words = morphology.build_dutch_lexicon(analyses, hunspell, records, particles, zijn_verbs, wanted, left_out, stats,
@@ -1283,6 +1387,19 @@ def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, c
             lexicon.add(word, Coded(dw.stem, dw.codes, list(dw.keys), dw.he_codes,
                                     dw.lemma if dw.lemma != word else "", dw.by_spelling))
     add_prefixed_verbs(wanted, lexicon, particles, prefix_rules, stats)
+
+
+def message_lexicon(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, stats, wordnet=None) -> Lexicon:
+    """The lexicon of the software messages' pairs: LEXICON's words and the
+    Dutch words only those pairs name, coded in a pass of their own, so that a
+    word a message adds neither lets a pair of the lists in nor changes how
+    the lists' words are coded."""
+    own = [p for p in pairs if p.directions <= {"messages"} and not lexicon.lookup(p.dutch)]
+    extended = Lexicon()
+    extended.by_lemma = collections.OrderedDict((k, list(v)) for k, v in lexicon.by_lemma.items())
+    if own:
+        add_dutch_morphology(args, own, extended, zijn_verbs, Counts(), stats, wordnet)
+    return extended
 
 
 def add_prefixed_verbs(wanted: set, lexicon: Lexicon, particles: dict, rules: dict, stats):
@@ -1365,6 +1482,8 @@ def main(argv=None) -> int:
     ap.add_argument("--apertium", help="Apertium's Dutch analyser (nld-afr.automorf.bin), run with lt-proc")
     ap.add_argument("--hunspell", help="base of Hunspell's Dutch word list (BASE.aff, BASE.dic)")
     ap.add_argument("--wordnet", help="folder of WordNet's database files (index.noun, noun.exc, ...)")
+    ap.add_argument("--messages", action="append", default=[],
+                    help="compiled Dutch catalogue (.mo) of software messages (repeatable; with --wordnet and --apertium)")
     ap.add_argument("--inflection", help="the inflection table (data/tables/inflection.txt)")
     ap.add_argument("--particles", help="the particle table (data/tables/particles.txt)")
     ap.add_argument("--dictbuild", help="time dictbuild on the written sources (in a scratch folder) for the report")
@@ -1395,22 +1514,37 @@ def main(argv=None) -> int:
     apply_senses(pairs, senses, counts)
     apply_dutch_senses(pairs, dutch_senses, counts)
     if wordnet is not None and args.apertium:
-        derivations = english_derivations(morphology.read_wordnet_derivations(args.wordnet), wordnet)
+        links = morphology.read_wordnet_derivations(args.wordnet)
+        derivations = english_derivations(links, wordnet)
         pairs = derive_pairs(pairs, derivations, lambda words: dutch_word_list(args, words), counts,
                              {k: curated_eh.first_adjective.get(k) for k in curated_eh.keys})
+        if args.messages:
+            known = {(p.english, p.dutch) for p in pairs if not p.directions <= DERIVED}
+            order = max((p.order for p in pairs), default=0) + 1
+            added = [p for p in message_pairs(args.messages, wordnet, links["names"], order)
+                     if (p.english, p.dutch) not in known]
+            counts.repaired["software message pairs (English keys only)"] += len(added)
+            pairs += added
 
     morph_stats = collections.Counter()
+    messages_lexicon = None
     if args.apertium:
         if not (args.inflection and args.particles):
             ap.error("--apertium needs --inflection and --particles")
-        add_dutch_morphology(args, pairs, lexicon, zijn_verbs, counts, morph_stats, wordnet)
+        add_dutch_morphology(args, [p for p in pairs if not p.directions <= {"messages"}], lexicon, zijn_verbs, counts,
+                             morph_stats, wordnet)
+        if args.messages:
+            messages_stats = collections.Counter()
+            messages_lexicon = message_lexicon(args, pairs, lexicon, zijn_verbs, messages_stats, wordnet)
+            counts.repaired["software messages: Dutch words coded for them alone"] = \
+                len(messages_lexicon.by_lemma) - len(lexicon.by_lemma)
 
     stats_eh = collections.Counter()
     stats_he = collections.Counter()
     merge_senses_into_curated(curated_eh, senses, lexicon, counts)
     missing_senses: dict = {}
     eh = generate_eh(pairs, lexicon, curated_eh, counts, stats_eh, wordnet, missing_senses, curated_he.first_codes,
-                     left_keys)
+                     left_keys, messages_lexicon)
     sense_errors = check_senses(missing_senses, curated_eh, lexicon)
     if sense_errors:
         # A curated sense is a promise about the built dictionary: one that

@@ -1355,11 +1355,13 @@ def read_wordnet_derivations(folder: str) -> dict:
     sense of its own ("hardly", "business") is not. A synonym is listed only
     between two words of one sense each, in all word classes
     ("automobile": motorcar), so that the sense is the same, and never for a
-    name ("Algerie")."""
+    name ("Algerie"); "names": the words WordNet writes only with a capital
+    ("Turkish", not "turkey")."""
     synsets: dict = {}  # (pos, offset) -> words
     links = []  # (pos, offset, source word index, pointer, target pos, target offset, target word index)
     senses = collections.Counter()  # (pos, word) -> synsets holding it
     names = set()  # words WordNet writes with a capital ("Algerie")
+    common = set()  # words it writes in lower case in some synset
     for name, pos in WORDNET_DATA_POS.items():
         path = os.path.join(folder, "data." + name)
         if not os.path.exists(path):
@@ -1379,6 +1381,7 @@ def read_wordnet_derivations(folder: str) -> dict:
                     continue
                 synsets[(pos, offset)] = words
                 names.update(w.lower() for w in typed if w != w.lower())
+                common.update(w for w in typed if w == w.lower())
                 for w in set(words):
                     senses[(pos, w)] += 1
                 for k in range(count):
@@ -1397,7 +1400,7 @@ def read_wordnet_derivations(folder: str) -> dict:
         w = words[source - 1]
         found[(pos, w)][symbol].add(targets[tword - 1])
         linked_senses[(pos, w, symbol)].add(offset)
-    out = {"d": {}, "un": {}, "n": {}, "syn": {}}
+    out = {"d": {}, "un": {}, "n": {}, "syn": {}, "names": names - common}
     total = collections.Counter()
     for (pos, w), n in senses.items():
         total[w] += n
