@@ -39,7 +39,9 @@ fi
 
 build_dir=$1
 shift
-cmake -S "$(dirname "$0")/.." -B "$build_dir" -G Ninja "$@" >/dev/null
+# The unit tests are on unless the caller turns them off (./run-tests does in
+# its normal tree): a tree that ./run-tests configured gets them back here.
+cmake -S "$(dirname "$0")/.." -B "$build_dir" -G Ninja -DZR_UNIT_TESTS=ON "$@" >/dev/null
 targets=()
 for t in ${ZR_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$build_dir" "${targets[@]}"

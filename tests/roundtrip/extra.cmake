@@ -7,9 +7,9 @@ zr_add_dictionary(TARGET ${target}_no_words_eh
 add_dependencies(${target} ${target}_no_words_eh)
 target_compile_definitions(${target} PRIVATE ZR_ROUNDTRIP_DICT="${ZR_TEST_OUTPUT}/roundtrip_dict"
   ZR_SAMPLES="${PROJECT_SOURCE_DIR}/data/samples")
-# LibreOffice does not like instances side by side, and each test starts
-# several: the round trips run one at a time (other tests may run beside them).
-# They are the suite's longest chain (minutes): a high cost makes ctest start
-# them first, so that the rest of the suite runs beside them rather than
-# after.
-set(ZR_TEST_PROPERTIES RESOURCE_LOCK office_and_browser COST 10000)
+# Each test runs LibreOffice and chromium with profile folders of its own (in
+# its scratch folder), so the round trips run side by side. They are the
+# suite's longest entries (a minute or more each): a high cost makes ctest
+# start them first, so that the rest of the suite runs beside them rather
+# than after.
+set(ZR_TEST_PROPERTIES COST 10000)
