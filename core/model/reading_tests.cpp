@@ -26,6 +26,30 @@ bool CoverResult(int mode, bool seenA, bool seenB, bool seenC, bool allOk) {
 
 }  // namespace
 
+namespace {
+
+// A grammar code of up to two characters as one number (its length and its
+// bytes), so the walk over the readings compares numbers, not texts. A code
+// asked for that is longer than a stored code can be matches none.
+constexpr std::uint32_t kNoStoredCode = 0xFFFFFFFFu;
+
+std::uint32_t CodeKey(std::string_view s) {
+  switch (s.size()) {
+    case 0: return 0;
+    case 1: return 1u | static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[0])) << 8;
+    case 2:
+      return 2u | static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[0])) << 8 |
+             static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[1])) << 16;
+    default: return kNoStoredCode;
+  }
+}
+
+std::uint32_t CodeKey(const ShortString<2>& code) { return CodeKey(code.view()); }
+
+constexpr std::uint32_t OneCharKey(char c) { return 1u | static_cast<std::uint32_t>(static_cast<std::uint8_t>(c)) << 8; }
+
+}  // namespace
+
 bool ReadingsCoverCodes(int mode, std::int16_t a, std::int16_t k, std::string_view codeA, std::string_view codeB,
                         std::string_view codeC) {
   CheckPartNumber(k);
@@ -34,23 +58,32 @@ bool ReadingsCoverCodes(int mode, std::int16_t a, std::int16_t k, std::string_vi
   // rules ask about have one reading left).
   const TReading* first = ReadingsOf(a);
   if (first == nullptr || first->Next == nullptr || (mode == 3 && first->Next->Next == nullptr)) return false;
-  const bool hasVerb = codeA == "v" || codeB == "v" || codeC == "v";
-  const bool hasNoun = codeA == "n" || codeB == "n" || codeC == "n";
+  const std::uint32_t keyA = CodeKey(codeA);
+  const std::uint32_t keyB = CodeKey(codeB);
+  const std::uint32_t keyC = CodeKey(codeC);
+  constexpr std::uint32_t kVerb = OneCharKey('v');
+  constexpr std::uint32_t kNoun = OneCharKey('n');
+  constexpr std::uint32_t kAdverb = OneCharKey('d');
+  constexpr std::uint32_t kAdjective = OneCharKey('a');
+  const std::uint32_t kNul = CodeKey(kNulCode);
+  const bool hasVerb = keyA == kVerb || keyB == kVerb || keyC == kVerb;
+  const bool hasNoun = keyA == kNoun || keyB == kNoun || keyC == kNoun;
   bool allOk = true;
   bool seenA = false;
   bool seenB = false;
   bool seenC = false;
   for (const TReading* r = first; r != nullptr && allOk; r = r->Next) {
     int p = k;
-    if (k == 1 && hasVerb && r->PartsAllocated >= 2 &&
-        (IsCode(r->Parts[1].GrammarCode, 'd') || r->Parts[1].GrammarCode == kNulCode) &&
-        IsCode(r->Parts[2].GrammarCode, 'v')) {
-      // An adverb before the verb is looked through: "always goes" is a verb.
-      p = 2;
-    } else if (k == 1 && hasNoun && r->PartsAllocated >= 2 && IsCode(r->Parts[1].GrammarCode, 'a') &&
-               IsCode(r->Parts[2].GrammarCode, 'n')) {
-      // An adjective before the noun is looked through.
-      p = 2;
+    if (k == 1 && r->PartsAllocated >= 2 && (hasVerb || hasNoun)) {
+      const std::uint32_t first1 = CodeKey(r->Parts[1].GrammarCode);
+      const std::uint32_t second = CodeKey(r->Parts[2].GrammarCode);
+      if (hasVerb && (first1 == kAdverb || first1 == kNul) && second == kVerb) {
+        // An adverb before the verb is looked through: "always goes" is a verb.
+        p = 2;
+      } else if (hasNoun && first1 == kAdjective && second == kNoun) {
+        // An adjective before the noun is looked through.
+        p = 2;
+      }
     } else if (k > 1 && r->PartsAllocated == 1) {
       p = 1;
     }
@@ -58,14 +91,14 @@ bool ReadingsCoverCodes(int mode, std::int16_t a, std::int16_t k, std::string_vi
       allOk = false;
       break;
     }
-    const ShortString<2>& code = r->Parts[p].GrammarCode;
-    if (code == codeA) {
+    const std::uint32_t code = CodeKey(r->Parts[p].GrammarCode);
+    if (code == keyA) {
       seenA = true;
-    } else if (code == codeB) {
+    } else if (code == keyB) {
       seenB = true;
     } else if (mode != 3) {
       allOk = false;
-    } else if (code == codeC) {
+    } else if (code == keyC) {
       seenC = true;
     } else {
       allOk = false;
@@ -113,9 +146,10 @@ bool HasReadingOfClass(std::int16_t a, std::string_view code) {
 }
 
 bool HasPartOfClass(std::int16_t a, std::string_view code) {
+  const std::uint32_t key = CodeKey(code);
   for (const TReading* r = ReadingsOf(a); r != nullptr; r = r->Next) {
     for (int j = UsedParts(*r); j >= 1; --j) {
-      if (r->Parts[j].GrammarCode == code) return true;
+      if (CodeKey(r->Parts[j].GrammarCode) == key) return true;
     }
   }
   return false;

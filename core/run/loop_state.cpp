@@ -1,6 +1,7 @@
 #include "core/run/loop_state.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "core/base/chars.h"
@@ -101,7 +102,9 @@ void AppendTokenChar(std::uint8_t c) {
   if (!Loop.TokenInProgress) {
     Loop.TokenInProgress = true;
     Loop.TokenLength = 1;
-    Loop.TokenText.Assign(std::string(81, ' '));
+    // Filled with blanks in place (no text built for it at each token).
+    std::memset(Loop.TokenText.data(), ' ', Loop.TokenText.Capacity());
+    Loop.TokenText.SetLength(Loop.TokenText.Capacity());
     Loop.CharUpper = true;
     Loop.FirstLetters = true;
     Loop.TokenShape = '0';

@@ -459,6 +459,10 @@ bool IsCaptionWord(std::string_view word) { return InList(word, {"example", "voo
 
 bool IsVerbatimRun(std::string_view run) {
   if (run.size() < 2) return false;
+  // Every kind below needs one of these characters (a scheme's or a drive's
+  // colon, a slash, an at sign, a dot, an option's dash, a pattern's question
+  // mark): a run of letters, the most common, is answered here.
+  if (run.find_first_of("/:@.-?") == std::string_view::npos) return false;
   return IsUrl(run) || IsEmailAddress(run) || IsPath(run) || IsOption(run) || IsFileName(run) || IsScopedName(run) ||
          IsPatternTerm(run);
 }
