@@ -190,7 +190,11 @@ void Groups3_6To3_13(std::int16_t i, const ShortString<80>& f0) {
     if (back.AtEdge()) {
       Keep(i, 'p');
     } else if (back.Code() == "a" || F(back.w) == "de" || F(back.w) == "een") {
-      Keep(i, 'n');
+      // After a determiner that is no article, an article after "bij"
+      // opens its object: "zoals dit bij de lijst het geval was".
+      const std::string_view next = i + 1 < WordCount ? F(i + 1).view() : std::string_view();
+      const bool articleAfter = next == "de" || next == "het" || next == "een";
+      Keep(i, articleAfter && back.Code() == "a" ? 'p' : 'n');
     } else {
       Position ahead(i, 1);
       ahead.Forward();
