@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "core/base/range_error.h"
 #include "core/model/cursor.h"
@@ -244,6 +245,28 @@ void Rule3Must(std::int16_t i) {
   Part1(i).FeatureChars[2] = 'm';
 }
 
+// The English adverb of an adjective: "-ly", with the spelling changes of
+// "-le" after a consonant (possible: possibly), "-y" after a consonant
+// (easy: easily) and "-ll" (full: fully).
+std::string AdverbInLy(std::string_view adjective) {
+  std::string text(adjective);
+  const auto consonant = [](char c) {
+    return c >= 'a' && c <= 'z' && std::string_view("aeiouy").find(c) == std::string_view::npos;
+  };
+  const std::size_t n = text.size();
+  if (n > 3 && text.ends_with("le") && consonant(text[n - 3])) {
+    text.back() = 'y';
+  } else if (n > 2 && text.back() == 'y' && consonant(text[n - 2])) {
+    text.back() = 'i';
+    text += "ly";
+  } else if (text.ends_with("ll")) {
+    text += "y";
+  } else {
+    text += "ly";
+  }
+  return text;
+}
+
 // Rule 4: an adjective between a modal and a verb is an adverb in "-ly"
 // ("moet snel komen": "must come quickly").
 void Rule4AdverbAfterModal(std::int16_t i) {
@@ -254,10 +277,9 @@ void Rule4AdverbAfterModal(std::int16_t i) {
   const auto x = static_cast<std::int16_t>(i + 1);
   Keep(x, 'a');
   for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
-    Str255 text = GetPartText(x, r->Parts[1]);
-    text += "ly";
+    const std::string text = AdverbInLy(GetPartText(x, r->Parts[1]).view());
     r->Parts[1].GrammarCode = "d";
-    SetPartText(x, 1, *r, text.view());
+    SetPartText(x, 1, *r, text);
   }
 }
 

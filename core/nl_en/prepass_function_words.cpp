@@ -212,7 +212,17 @@ void Als(long i) {
     SetText(i - 2, "as");
     return;
   }
-  if (!NounPhraseFollows(i)) return;
+  // "dezelfde naam als het pakket", "op dezelfde wijze als dit bij de lijst
+  // het geval was": after "the same" and its noun "als" is "as", before a
+  // noun phrase or a clause.
+  bool sameAs = false;
+  for (long k = i - 1; k >= 1 && k >= i - 3 && !IsBreak(k); --k) {
+    if (In(F(k).view(), {"dezelfde", "hetzelfde", "zelfde"})) sameAs = true;
+  }
+  if (!NounPhraseFollows(i)) {
+    if (sameAs) Settle(i, '2', "as");
+    return;
+  }
   bool nounPhrase = true;
   for (long k = i + 1; k < WordCount && !IsBreak(k); ++k) {
     // "niet als statusbundel maar als een uitgepakte statusbundel": the
@@ -237,7 +247,11 @@ void Als(long i) {
       break;
     }
   }
-  if (nounPhrase) Settle(i, 'p', "as");
+  if (nounPhrase) {
+    Settle(i, 'p', "as");
+  } else if (sameAs) {
+    Settle(i, '2', "as");
+  }
 }
 
 bool IsComparative(long k) {

@@ -190,7 +190,16 @@ void Groups3_6To3_13(std::int16_t i, const ShortString<80>& f0) {
     if (back.AtEdge()) {
       Keep(i, 'p');
     } else if (back.Code() == "a" || F(back.w) == "de" || F(back.w) == "een") {
-      Keep(i, 'n');
+      // After a determiner, a pronoun or an adverb that is no article, a
+      // noun phrase after "bij" is its object: "zoals dit bij de lijst het
+      // geval was", "die bij naam genoemd wordt", "enkel bij versies"; the
+      // noun "bee" stands before a verb or a break ("de grote bij is").
+      Position ahead(i, 1);
+      ahead.Forward();
+      const std::string_view next = ahead.AtEdge() ? std::string_view() : F(ahead.w).view();
+      const bool nounPhraseAfter = !ahead.AtEdge() && (next == "de" || next == "het" || next == "een" ||
+                                                      ahead.Code() == "a" || ahead.Code() == "n");
+      Keep(i, nounPhraseAfter && back.Code() == "a" ? 'p' : 'n');
     } else {
       Position ahead(i, 1);
       ahead.Forward();
