@@ -332,6 +332,7 @@ void CloseDictionaryIndex(TDictionaryHandle& handle) {
 void ClearLookupCaches(TDictionaryHandle& handle) {
   handle.StemCache = {};
   handle.RecordChecked = {};
+  handle.ArticleCache = {};
 }
 
 void CloseDictionary(TDictionaryHandle& handle) {

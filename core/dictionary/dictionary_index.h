@@ -33,6 +33,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -42,6 +43,7 @@
 #include <vector>
 
 #include "core/base/checked_array.h"
+#include "core/dictionary/article_coding.h"
 #include "core/dictionary/dictionary_file.h"
 #include "core/dictionary/mapped_view.h"
 #include "core/base/short_string.h"
@@ -113,6 +115,22 @@ struct TPageCache {
   std::array<TPageCacheSlot, kSlots> Slots{};
 };
 
+// Hashes a word as its text, so that a word is looked up in the stem cache
+// without being copied into a string first.
+struct StemKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+};
+
+// What unpacking one article of a record gave: its header codes, its
+// entries' texts and codes, and the position after it.
+struct TDecodedArticle {
+  CheckedArray<std::uint8_t, 1, 3> HeaderCodes;
+  std::uint8_t Count = 0;
+  std::size_t End = 0;
+  std::vector<TArticleEntry> Entries;
+};
+
 // One dictionary of the dictionary set.
 struct TDictionaryHandle {
   TIndexTree Tree;
@@ -128,11 +146,17 @@ struct TDictionaryHandle {
   // word looked up (at most kStemCacheWords words; then the cache starts
   // again), and one bit per byte of the data view for each record found
   // whole (RecordChecked).
-  std::unordered_map<std::string, std::vector<std::uint32_t>> StemCache;
+  std::unordered_map<std::string, std::vector<std::uint32_t>, StemKeyHash, std::equal_to<>> StemCache;
   std::vector<std::uint64_t> RecordChecked;
+  // The articles the walk decoded from records of the data view, by the
+  // record's address, the article's position in it and the side (at most
+  // kArticleCacheEntries; then the cache starts again). Kept only for a
+  // dictionary whose index is served from a view too: nothing writes to it.
+  std::unordered_map<std::uint64_t, TDecodedArticle> ArticleCache;
 };
 
 inline constexpr std::size_t kStemCacheWords = 16384;
+inline constexpr std::size_t kArticleCacheEntries = 8192;
 
 // Empties the handle's lookup caches.
 void ClearLookupCaches(TDictionaryHandle& handle);

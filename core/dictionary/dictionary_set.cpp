@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 #include <vector>
 
 #include "core/api/zeroruv.h"
@@ -34,6 +35,57 @@ void ClearWalk(TDictionarySet& set) {
   set.RecordEnd = 0;
   set.GroupEnd = 0;
   set.LoadedBlock = nullptr;
+  set.CachedHandle = nullptr;
+}
+
+// The index is served from a view: neither it nor the data view changes
+// while the dictionary is open, so what was found in them may be kept.
+bool ServedFromViews(const TDictionaryHandle& handle) {
+  const TStream* stream = handle.Tree.Stream;
+  return stream != nullptr && typeid(*stream) == typeid(TViewStream);
+}
+
+// UnpackArticle for the walk: an article of a record of the data view is
+// decoded once and copied from the handle's cache afterwards, field by field
+// as the decoder writes them (a text's bytes past its length are left as
+// they were).
+std::size_t UnpackWalkArticle(TDictionarySet& set, TArticle& article, std::span<const std::uint8_t> in,
+                              std::size_t pos, int first_entry = 1) {
+  TDictionaryHandle* handle = set.CachedHandle;
+  if (handle == nullptr) return UnpackArticle(set.Side, article, in, pos, first_entry);
+  const std::uint64_t key = (std::uint64_t{set.CachedAddress} << 32) | (std::uint64_t{set.Side} << 24) | pos;
+  const auto found = handle->ArticleCache.find(key);
+  if (found == handle->ArticleCache.end()) {
+    const std::size_t end = UnpackArticle(set.Side, article, in, pos, first_entry);
+    if (handle->ArticleCache.size() >= kArticleCacheEntries) handle->ArticleCache.clear();
+    TDecodedArticle& decoded = handle->ArticleCache[key];
+    decoded.HeaderCodes = article.HeaderCodes;
+    decoded.Count = article.EntryCount;
+    decoded.End = end;
+    const TArticleEntry* first = &article.Entries[first_entry];
+    decoded.Entries.assign(first, first + article.EntryCount);
+    return end;
+  }
+  const TDecodedArticle& decoded = found->second;
+  // A shorter bound than the one it was decoded in, or entries that do not
+  // fit from first_entry on: the decoder gives its error.
+  if (decoded.End > in.size() || first_entry < 1 || first_entry + decoded.Count - 1 > kMaxArticleEntries) {
+    return UnpackArticle(set.Side, article, in, pos, first_entry);
+  }
+  article.HeaderCodes = decoded.HeaderCodes;
+  article.EntryCount = decoded.Count;
+  for (int i = 0; i < decoded.Count; ++i) {
+    const TArticleEntry& from = decoded.Entries[static_cast<std::size_t>(i)];
+    TArticleEntry& to = article.Entries[first_entry + i];
+    std::copy_n(from.Text.data(), from.Text.Length(), to.Text.data());
+    to.Text.SetLength(from.Text.Length());
+    to.GrammarChar = from.GrammarChar;
+    to.ParticleNumber = from.ParticleNumber;
+    to.FeatureChars = from.FeatureChars;
+    to.EntryCode1 = from.EntryCode1;
+    to.EntryCode2 = from.EntryCode2;
+  }
+  return decoded.End;
 }
 
 // The record the walk reads, up to its end; empty when the WorkBlock no
@@ -188,8 +240,8 @@ std::uint32_t DictionaryOpenStatus(std::int16_t code, std::uint8_t opened) {
 std::uint16_t LookupStems(TDictionarySet& set, std::string_view word, int number, std::span<std::uint32_t> results) {
   TDictionaryHandle& handle = set.Handles[number];
   // Only an index served from a view is sure not to change while it is open.
-  if (dynamic_cast<TViewStream*>(handle.Tree.Stream) == nullptr) return SearchIndex(handle.Tree, word, results);
-  const std::string key(word.substr(0, std::min<std::size_t>(word.size(), 255)));
+  if (!ServedFromViews(handle)) return SearchIndex(handle.Tree, word, results);
+  const std::string_view key = word.substr(0, std::min<std::size_t>(word.size(), 255));
   auto found = handle.StemCache.find(key);
   if (found == handle.StemCache.end()) {
     // Every hit the search can give, longest first, as SearchIndex stores
@@ -199,7 +251,7 @@ std::uint16_t LookupStems(TDictionarySet& set, std::string_view word, int number
     // An aborted search is not kept: the next one meets the page again.
     if (IndexLayer.LastAbortCode != 0) return 0;
     if (handle.StemCache.size() >= kStemCacheWords) handle.StemCache.clear();
-    found = handle.StemCache.emplace(key, std::vector<std::uint32_t>(hits.begin(), hits.begin() + count)).first;
+    found = handle.StemCache.emplace(std::string(key), std::vector<std::uint32_t>(hits.begin(), hits.begin() + count)).first;
   }
   IndexLayer.LastAbortCode = 0;
   const std::size_t stored = std::min(found->second.size(), results.size());
@@ -226,6 +278,10 @@ std::int16_t LoadArticle(TDictionarySet& set, std::uint32_t address, int number)
   }
   set.LoadedBlock = WorkBlock;
   set.RecordEnd = end;
+  if (inView && ServedFromViews(handle)) {
+    set.CachedHandle = &handle;
+    set.CachedAddress = at;
+  }
   set.NextHeadPosition = FirstHeadPosition(block);
   set.NextGroupPosition = set.NextHeadPosition;
   set.GroupEnd = set.NextHeadPosition;
@@ -266,7 +322,7 @@ int NextEntryGroup(TDictionarySet& set, TArticle& article) {
   set.NextGroupPosition = std::min(group + U16(record, group) + 2, set.NextHeadPosition);
   set.GroupEnd = set.NextGroupPosition;
   set.EntriesLeft = ByteAt(record, group + 2);
-  set.ReadPosition = UnpackArticle(set.Side, article, record.first(set.GroupEnd), group + 3, 2);
+  set.ReadPosition = UnpackWalkArticle(set, article, record.first(set.GroupEnd), group + 3, 2);
   article.EntryCount = static_cast<std::uint8_t>(article.EntryCount + 1);
   article.Entries[1] = set.HeadEntry;
   return 0;
@@ -276,8 +332,7 @@ int NextGroupEntry(TDictionarySet& set, TArticle& article) {
   const auto record = LoadedRecord(set);
   if (record.empty() || set.EntriesLeft == 0) return 1;
   --set.EntriesLeft;
-  set.ReadPosition =
-      UnpackArticle(set.Side, article, record.first(std::min(set.GroupEnd, record.size())), set.ReadPosition);
+  set.ReadPosition = UnpackWalkArticle(set, article, record.first(std::min(set.GroupEnd, record.size())), set.ReadPosition);
   return 0;
 }
 

@@ -48,6 +48,10 @@ struct TDictionarySet {
   std::size_t RecordEnd = 0;
   std::size_t GroupEnd = 0;
   const std::uint8_t* LoadedBlock = nullptr;
+  // The dictionary and address of the record loaded when its articles may
+  // be taken from the dictionary's article cache; null otherwise.
+  TDictionaryHandle* CachedHandle = nullptr;
+  std::uint32_t CachedAddress = 0;
 };
 
 // The process's dictionary set; it is never null.

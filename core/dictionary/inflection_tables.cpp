@@ -201,62 +201,81 @@ ParticleText ParticleSlotText(long slot) {
   return ParticleText(ParticleTable->SlotText(slot));
 }
 
-std::uint8_t FindParticlePrefix(const TParticleTable* table, ParticleSearch& search) {
-  if (table == nullptr || search.Word.Empty()) return 0;
-  const std::uint8_t first = search.Word.Byte(1);
-  for (long position = FirstPositionFor(*table, first);
-       position <= kParticleSlotCount && table->SlotFirstChar(table->SlotAtPosition(position)) == first &&
-       search.ParticleFlag == 0;
-       ++position) {
-    const long slot = table->SlotAtPosition(position);
-    if (BeginsWord(*table, slot, search.Word)) {
-      search.ParticleNumber = static_cast<std::uint8_t>(slot);
-      return search.ParticleNumber;
+namespace {
+
+// The particle that begins the word (the first in sort order that is shorter
+// than it) and the one its removal takes; First 0 when none begins it.
+TParticleTable::PrefixFound SearchParticlePrefix(const TParticleTable& table, const ShortString<40>& word) {
+  TParticleTable::PrefixFound found;
+  const std::uint8_t first = word.Byte(1);
+  for (long position = FirstPositionFor(table, first);
+       position <= kParticleSlotCount && table.SlotFirstChar(table.SlotAtPosition(position)) == first; ++position) {
+    const long slot = table.SlotAtPosition(position);
+    if (!BeginsWord(table, slot, word)) continue;
+    found.First = static_cast<std::uint8_t>(slot);
+    found.Removed = found.First;
+
+    // A longer particle that begins the word as well sorts after this one,
+    // past the particles that the word's beginning sorts after ("aaneen"
+    // after "aan" for "aaneenschakelen"); it takes the place of the shorter.
+    const std::string_view text = word.view();
+    long next = position + 1;
+    auto sameStartAndShorter = [&](long p) {
+      const long s = table.SlotAtPosition(p);
+      return table.SlotFirstChar(s) == first && IsShorterThanWord(table, s, word);
+    };
+    while (next < kParticleSlotCount && sameStartAndShorter(next)) {
+      const std::string_view later = table.SlotText(table.SlotAtPosition(next));
+      if (CompareViews(text.substr(0, later.size()), later) <= 0) break;
+      ++next;
     }
+    if (next < kParticleSlotCount && sameStartAndShorter(next)) {
+      const long longer = table.SlotAtPosition(next);
+      if (text.starts_with(table.SlotText(longer))) found.Removed = static_cast<std::uint8_t>(longer);
+    }
+
+    const std::size_t length = table.SlotText(found.Removed).size();
+    found.Length = static_cast<std::uint8_t>(length);
+    found.Zu = word.Copy(length + 1, 2) == "zu";
+    break;
   }
-  return 0;
+  return found;
+}
+
+// The search's answer for the word, worked out once per word.
+TParticleTable::PrefixFound ParticlePrefixOf(const TParticleTable& table, const ShortString<40>& word) {
+  auto& memo = table.PrefixMemo;
+  const auto known = memo.find(word.view());
+  if (known != memo.end()) return known->second;
+  const TParticleTable::PrefixFound found = SearchParticlePrefix(table, word);
+  if (memo.size() >= kParticleMemoWords) memo.clear();
+  memo.emplace(std::string(word.view()), found);
+  return found;
+}
+
+}  // namespace
+
+std::uint8_t FindParticlePrefix(const TParticleTable* table, ParticleSearch& search) {
+  if (table == nullptr || search.Word.Empty() || search.ParticleFlag != 0) return 0;
+  const TParticleTable::PrefixFound found = ParticlePrefixOf(*table, search.Word);
+  if (found.First == 0) return 0;
+  search.ParticleNumber = found.First;
+  return search.ParticleNumber;
 }
 
 std::uint8_t FindParticlePrefix(ParticleSearch& search) { return FindParticlePrefix(ParticleTable, search); }
 
 void StripParticlePrefix(const TParticleTable* table, ParticleSearch& search) {
-  if (table == nullptr || search.Word.Empty()) return;
-  const std::uint8_t first = search.Word.Byte(1);
-  for (long position = FirstPositionFor(*table, first);
-       position <= kParticleSlotCount && table->SlotFirstChar(table->SlotAtPosition(position)) == first &&
-       search.ParticleFlag == 0;
-       ++position) {
-    const long slot = table->SlotAtPosition(position);
-    if (!BeginsWord(*table, slot, search.Word)) continue;
-    search.ParticleFlag = 1;
-    search.ParticleNumber = static_cast<std::uint8_t>(slot);
-
-    // A longer particle that begins the word as well sorts after this one,
-    // past the particles that the word's beginning sorts after ("aaneen"
-    // after "aan" for "aaneenschakelen"); it takes the place of the shorter.
-    const std::string_view word = search.Word.view();
-    long next = position + 1;
-    auto sameStartAndShorter = [&](long p) {
-      const long s = table->SlotAtPosition(p);
-      return table->SlotFirstChar(s) == first && IsShorterThanWord(*table, s, search.Word);
-    };
-    while (next < kParticleSlotCount && sameStartAndShorter(next)) {
-      const std::string_view text = table->SlotText(table->SlotAtPosition(next));
-      if (CompareViews(word.substr(0, text.size()), text) <= 0) break;
-      ++next;
-    }
-    if (next < kParticleSlotCount && sameStartAndShorter(next)) {
-      const long longer = table->SlotAtPosition(next);
-      if (word.starts_with(table->SlotText(longer))) search.ParticleNumber = static_cast<std::uint8_t>(longer);
-    }
-
-    const std::size_t length = table->SlotText(search.ParticleNumber).size();
-    if (search.Word.Copy(length + 1, 2) == "zu") {
-      search.Word.Delete(1, length + 2);
-      search.ZuFlag = 1;
-    } else {
-      search.Word.Delete(1, length);
-    }
+  if (table == nullptr || search.Word.Empty() || search.ParticleFlag != 0) return;
+  const TParticleTable::PrefixFound found = ParticlePrefixOf(*table, search.Word);
+  if (found.First == 0) return;
+  search.ParticleFlag = 1;
+  search.ParticleNumber = found.Removed;
+  if (found.Zu) {
+    search.Word.Delete(1, found.Length + 2);
+    search.ZuFlag = 1;
+  } else {
+    search.Word.Delete(1, found.Length);
   }
 }
 

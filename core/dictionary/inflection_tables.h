@@ -22,8 +22,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/base/checked_array.h"
 #include "core/base/short_string.h"
@@ -63,7 +66,25 @@ struct TParticleTable {
   // The slot number at a sort position; 0 (an empty slot) when the position
   // lies outside 1..254 or the index names no slot.
   long SlotAtPosition(long position) const;
+
+  // What the particle searches found for each word they were asked about
+  // with no particle removed yet (at most kParticleMemoWords words; then
+  // the memo starts again): the particle that begins it and the one the
+  // removal takes with its length and whether "zu" followed. The slots do
+  // not change once the table is made.
+  struct PrefixFound {
+    std::uint8_t First = 0;
+    std::uint8_t Removed = 0;
+    std::uint8_t Length = 0;
+    bool Zu = false;
+  };
+  struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+  };
+  mutable std::unordered_map<std::string, PrefixFound, WordHash, std::equal_to<>> PrefixMemo;
 };
+inline constexpr std::size_t kParticleMemoWords = 4096;
 
 // The module's process-wide state, set up by InitMorphologyTables.
 struct MorphologyTablesState {

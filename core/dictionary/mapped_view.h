@@ -42,7 +42,7 @@ class MappedView {
 };
 
 // A stream that reads a view and owns it; it cannot be written.
-class TViewStream : public TStream {
+class TViewStream final : public TStream {
  public:
   explicit TViewStream(MappedView view) : view_(std::move(view)) {}
 
