@@ -331,20 +331,7 @@ void RelativeClauseVerbsLast(long r) {
   bool phraseBetween = false;  // a noun phrase outside a prepositional phrase
   bool plural = false;
   bool inPrepPhrase = false;
-  while (v < WordCount && Code(v) != "v" && Code(v) != "w") {
-    // A bracketed aside inside the clause ("die false (niet waar) is") is
-    // stepped over whole; it holds no verb of the clause.
-    if (FormAt(v) == "(" && v > anchor + 1) {
-      long close = v + 1;
-      while (close < WordCount && !In(FormAt(close).view(), {")", "(", ".", ";", ":"})) {
-        if (In(Code(close), {"v", "w", "s", "2"})) return;
-        ++close;
-      }
-      if (!(close < WordCount && FormAt(close) == ")")) return;
-      v = close + 1;
-      continue;
-    }
-    if (IsClauseEdge(v)) break;
+  while (v < WordCount && !IsClauseEdge(v) && Code(v) != "v" && Code(v) != "w") {
     const std::string_view c = Code(v);
     if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || c == "01") return;
     // A word no dictionary knew is a name: inside a prepositional phrase
