@@ -316,6 +316,10 @@ bool IsRelativeWordAfterNoun(long r) {
 // A finite form of "be" in the English text.
 bool IsFiniteBe(long k) { return In(Text(k), {"is", "are", "was", "were"}); }
 
+// "to be" + participle made from a Dutch "te" + infinitive before a closing
+// "zijn" (the rule below).
+bool IsToBeBeforeParticiple(long k) { return FormAt(k) == "te" && Text(k) == "to be" && Code(k + 1) == "v"; }
+
 void RelativeClauseVerbsLast(long r) {
   if (!IsRelativeWordAfterNoun(r)) return;
   const long antecedent = FormAt(r - 1) == "," ? r - 2 : r - 1;
@@ -350,6 +354,7 @@ void RelativeClauseVerbsLast(long r) {
   // carry no verb code ("kunnen worden": can be).
   auto passiveBe = [v](long k) { return k == v + 1 && Text(k) == "be" && In(FormAt(k).view(), {"worden", "zijn"}); };
   while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || passiveBe(last + 1))) ++last;
+  if (IsToBeBeforeParticiple(last + 1)) last += 2;
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1))) return;
   if (phraseBetween) {
     const bool antecedentPlural = PartAt(antecedent, 1).ClassCode == "2";
@@ -385,6 +390,143 @@ void RelativeClauseVerbsLast(long r) {
     if (part.TensePairCount == 0) part.TensePairCount = 1;
     InflectEnglishVerb(static_cast<std::int16_t>(verb), 2, reading, 1);
   }
+}
+
+// A te-infinitive before the "be" that closes a relative or subordinate
+// clause. "de broncode, die te vinden is op ...", "als de uitvoer op de
+// terminal te zien is": Dutch "te" + infinitive + "zijn" is a passive of
+// possibility, which the clause transfer renders only in a main clause
+// ("is te vinden": is to be found). Left in the clause's own order it reads
+// "that to find is"; English says "that is to be found". The three words
+// take that order and the infinitive becomes a participle; the rules for a
+// clause left in Dutch order then move the group to its subject.
+
+void TeInfinitiveBeforeClosingBe(long t) {
+  const long inf = t + 1;
+  const long be = t + 2;
+  if (!(be < WordCount && FormAt(t) == "te" && Text(t) == "to" && Code(inf) == "v" && Code(be) == "v" &&
+        In(FormAt(be).view(), {"is", "zijn", "was", "waren"}) && (IsFiniteBe(be) || Text(be) == "be"))) {
+    return;
+  }
+  // The infinitive is a plain verb, not an auxiliary or a modal.
+  const char kind = PartAt(inf, 1).AuxiliaryKind();
+  if (Dictionary(inf).empty() || Dictionary(inf).find(' ') != std::string_view::npos || kind == 'm' || kind == 'h' ||
+      kind == 's' || kind == 'w' || In(Text(inf), {"be", "have"})) {
+    return;
+  }
+  // Only a clause opened by a subordinator or a relative word.
+  long open = t - 1;
+  while (open > 0 && !IsClauseEdge(open)) --open;
+  if (!(open > 0 && (Code(open) == "2" || In(FormAt(open).view(), {"die", "dat", "welke"})))) return;
+  TReading* te = FirstReadingOf(t);
+  TReading* verb = FirstReadingOf(inf);
+  TReading* finite = FirstReadingOf(be);
+  if (te == nullptr || verb == nullptr || finite == nullptr || verb->PartsAllocated < 1) return;
+  // A "be" left in its dictionary form takes the number of its Dutch form.
+  if (Text(be) == "be") SetPartText(static_cast<std::int16_t>(be), 1, *finite, BeOrHaveByDutchForm(FormAt(be).view()));
+  const std::string base(Dictionary(inf));
+  SetPartText(static_cast<std::int16_t>(t), 1, *te, "to be");
+  SetPartText(static_cast<std::int16_t>(inf), 1, *verb, base);
+  TTranslationPart& part = verb->Parts[1];
+  part.TensePairs[1].Set('0', '2');
+  if (part.TensePairCount == 0) part.TensePairCount = 1;
+  InflectEnglishVerb(static_cast<std::int16_t>(inf), 3, verb, 1);
+  MoveWordAfter(static_cast<std::int16_t>(t - 1), static_cast<std::int16_t>(be));
+}
+
+// A passive main clause after a subordinate clause and its comma. Dutch
+// opens it with "worden": "Als de uitvoer omgeleid wordt, wordt deze optie
+// genegeerd"; where the clause transfer leaves the subject after the
+// participle ("is ignored this option") English puts it first: "this
+// option is ignored". Where the clause has no subject at all, an impersonal
+// passive ("wordt teruggevallen op de standaardwaarde", "zal begonnen
+// worden met de installaties"), English has no passive to give: "is fallen
+// back on" names no one. It says what happens with "it" and the active verb
+// in the tense of "worden": "it falls back on the default", "it will begin
+// with the installations".
+// The sentence opens with a subordinate clause that the comma before word
+// b closes: its first word is a subordinator, and no further comma or
+// bracket stands between ("De tweede, die ik ... zal noemen, wordt ..."
+// closes a relative clause on the subject).
+bool OpensWithSubordinator(long comma) {
+  if (!(Code(1) == "2" && !In(FormAt(1).view(), {"die", "dat", "welke", "wat", "waar"}))) return false;
+  for (long k = 2; k < comma; ++k) {
+    if (In(FormAt(k).view(), {",", ";", ":", "(", ")"})) return false;
+  }
+  return true;
+}
+
+// After a comma, or after "en"/"of" in a clause that follows one (not inside
+// brackets).
+bool FollowsOpeningComma(long b) {
+  if (FormAt(b - 1) == ",") return true;
+  for (long k = b - 2; k >= 1; --k) {
+    if (In(FormAt(k).view(), {"(", ")"})) return false;
+    if (FormAt(k) == ",") return true;
+  }
+  return false;
+}
+
+// The participle of an impersonal passive takes its prepositional object
+// ("teruggevallen op", "begonnen met"); one that closes the clause may have
+// its subject in an element the sentence's words do not show.
+bool EndsSubjectlessPassive(long k) { return k < WordCount && Code(k) == "p"; }
+
+void PassiveAfterOpeningClause(long b) {
+  if (!(b > 2 && b + 1 < WordCount && FormAt(WordCount) != "?")) return;
+  const bool afterComma = FormAt(b - 1) == ",";
+  if (!(afterComma || (Code(b - 1) == "c" && FollowsOpeningComma(b)))) return;
+  const std::string_view f = FormAt(b).view();
+  // "wordt"/"werd" + participle.
+  if (In(f, {"wordt", "werd", "worden", "werden"}) && IsFiniteBe(b) && In(Code(b + 1), {"v", "w"}) &&
+      !Dictionary(b + 1).empty()) {
+    const long p = b + 1;
+    long n = p + 1;
+    bool noun = false;
+    while (n < WordCount && !IsClauseEdge(n) && In(Code(n), {"t", "a", "n", "d", ""})) {
+      // A word in quotation marks of its own keeps its place: the marks
+      // would no longer match once the words around it move.
+      if (IsSubjectPronoun(n) || DecorationAt(n) != 0) return;
+      noun = noun || Code(n) == "n";
+      ++n;
+    }
+    if (noun && n > p + 1 && (n >= WordCount || IsClauseEdge(n)) && In(Code(p + 1), {"t", "a", "n"})) {
+      // The subject after the participle goes before "be".
+      for (long k = p + 1; k < n; ++k) {
+        MoveWordAfter(static_cast<std::int16_t>(b - 1 + (k - p - 1)), static_cast<std::int16_t>(k));
+      }
+      return;
+    }
+    if (!(afterComma && In(f, {"wordt", "werd"}) && OpensWithSubordinator(b - 1) && EndsSubjectlessPassive(p + 1))) {
+      return;
+    }
+    TReading* be = FirstReadingOf(b);
+    TReading* verb = FirstReadingOf(p);
+    if (be == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
+    const std::string base(Dictionary(p));
+    SetPartText(static_cast<std::int16_t>(b), 1, *be, "it");
+    SetPartText(static_cast<std::int16_t>(p), 1, *verb, base);
+    TTranslationPart& part = verb->Parts[1];
+    part.GrammarCode = "v";
+    part.TensePairs[1].Set(f == "werd" ? '0' : '3', '1');
+    if (part.TensePairCount == 0) part.TensePairCount = 1;
+    InflectEnglishVerb(static_cast<std::int16_t>(p), 2, verb, 1);
+    return;
+  }
+  // "zal" + "worden" + participle: "will be begun" -> "it will begin".
+  const long p = b + 2;
+  if (!(afterComma && In(f, {"zal", "zou"}) && In(Text(b), {"will", "would"}) && p < WordCount &&
+        FormAt(b + 1) == "worden" && Text(b + 1) == "be" && In(Code(p), {"v", "w"}) && !Dictionary(p).empty() &&
+        OpensWithSubordinator(b - 1) && EndsSubjectlessPassive(p + 1))) {
+    return;
+  }
+  TReading* modal = FirstReadingOf(b);
+  TReading* be = FirstReadingOf(b + 1);
+  TReading* verb = FirstReadingOf(p);
+  if (modal == nullptr || be == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
+  SetPartText(static_cast<std::int16_t>(b), 1, *modal, "it " + std::string(Text(b)));
+  be->Parts[1].Text = "*";
+  SetPartText(static_cast<std::int16_t>(p), 1, *verb, std::string(Dictionary(p)));
 }
 
 // A relative passive whose "be" the clause transfer put after the relative
@@ -512,6 +654,7 @@ void SubordinateVerbsLast(long c) {
   if ((v == s + 1 && er == 0) || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
   long last = v;
   while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  if (IsToBeBeforeParticiple(last + 1)) last += 2;
   // A negation anywhere in the clause ("dat er geen pakket bestaat") has
   // its own rules.
   for (long k = c + 1; k <= last; ++k) {
@@ -641,11 +784,13 @@ void EnglishWordOrderPass() {
   RelativeClauseOnSubject();
   PerfectWithPastTime();
   for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
+  for (long t = 2; t + 2 < WordCount; ++t) TeInfinitiveBeforeClosingBe(t);
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
   for (long a = 2; a < WordCount; ++a) {
