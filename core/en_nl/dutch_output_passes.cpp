@@ -1820,6 +1820,24 @@ void FixupStatePassive() {
   }
 }
 
+// A passive infinitive in an "om ... te" group: "to be kept at its version"
+// reads "om bij zijn versie te worden gehouden", the "te worden" right
+// before its participle, not "om worden ... gehouden".
+void FixupPassiveInfinitiveAfterOm() {
+  for (std::int16_t x = 1; x < WordCount - 2; ++x) {
+    if (Form(x) != "to" || Mark(x) != "m" || Text(x) != "om") continue;
+    const std::int16_t be = W(x + 1);
+    if (Lemma(be) != "be" || Text(be) != "worden" || !fixup::IsWrittenPassiveAuxiliary(be)) continue;
+    std::int16_t participle = 0;
+    for (std::int16_t y = W(be + 1); y < WordCount && participle == 0; ++y) {
+      if (GC(y) == "w" && PartAt(y, 1).LinkedWord == be) participle = y;
+    }
+    if (participle == 0) continue;
+    WriteText(be, "te worden");
+    MoveWordBefore(participle, be);
+  }
+}
+
 // An instruction after opening adverbs comes first, the adverbs after it:
 // "Always display a prompt" reads "Geef altijd een prompt weer".
 void FixupImperativeAfterAdverbs() {
@@ -1866,6 +1884,7 @@ void FixupSpeechVerbAfterQuote() {
 
 void DutchFixupPass() {
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
+  ZR_RULE("dutch-fixup/passive-infinitive-after-om", FixupPassiveInfinitiveAfterOm());
   ZR_RULE("dutch-fixup/first-loop", FixupFirstLoop());
   ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
