@@ -1358,6 +1358,14 @@ void SubordinateClauseRule(std::int16_t s) {
   } else if (!UnknownSubjectAfter(s, h, true) && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) {
     return;
   }
+  // A subject of two noun phrases joined by "and" or "or" ends at the
+  // second one's head: "als het pakket of de afhankelijkheden al
+  // geinstalleerd waren".
+  if (IsOneOf(Form(W(h + 1)), {"and", "or"})) {
+    std::int16_t h2 = 0;
+    std::int16_t k2 = 0;
+    if (HeadAfter(W(h + 1), h2, k2) && GCAt(h2, k2) == "n") h = h2;
+  }
   std::int16_t v = 0;
   std::int16_t q = 0;
   // The auxiliary of a passive or a future, after adverbs, is the clause's
@@ -1466,6 +1474,9 @@ void AdverbsBeforeFinalVerbRule(std::int16_t s) {
 void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   if (s < 3 || GC(s) != "v" || Role(s) == "+") return;
   if (GC(s - 1) != "d" || Text(s - 1) == "*" || Text(s - 1).Empty()) return;
+  // An option name typed with its hyphens ("The option --disable-columns
+  // is useful") names the subject's thing: it is no adverb of the clause.
+  if (Form(s - 1).StartsWith("-")) return;
   // An English auxiliary the verb absorbed is not written and does not count.
   std::int16_t a = static_cast<std::int16_t>(s - 1);
   for (std::int16_t x = 1; x < s; ++x) {
@@ -1666,6 +1677,17 @@ void FixupVerbSecondAfterOpeningPhrase() {
   std::int16_t v = 0;
   std::int16_t q = 0;
   if (!HeadAfter(comma, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1') return;
+  // A word in quotation marks is not joined to the noun after it, which
+  // heads the subject: "Op de meeste systemen is de “main” sectie groot".
+  // Only a quotation that closes there is passed over: one that goes on
+  // (a command quoted whole) may hold words of any kind.
+  auto quote = [](std::int16_t x) { return DecorationAt(x) < kDecorationUnchanged ? DecorationAt(x) / 3 : 0; };
+  while (h < WordCount - 2 && LastGC(W(h + 1)) == "n") {
+    const int here = quote(h);
+    const int next = quote(W(h + 1));
+    if (!(here == 2 || here == 3 || next == 3 || (here == 1 && next == 2))) break;
+    h = W(h + 1);
+  }
   if (fixup::IsWrittenFutureAuxiliary(W(h + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h + 1))) {
     v = W(h + 1);
   } else {
@@ -1762,6 +1784,63 @@ void FixupVerbSecondAfterOpeningClause() {
   }
 }
 
+// A finite "be" + participle with an adverb of state between them tells the
+// state a thing is in, not what is done to it: "The package is currently
+// installed" reads "Het pakket is momenteel geinstalleerd", "were already
+// installed" "al geinstalleerd waren". Dutch writes "zijn" there, not the
+// "worden" of the passive. Only a verb whose participle names the state
+// its action leaves reads so: "is currently used" is still going on
+// ("wordt momenteel gebruikt").
+namespace {
+
+bool LeavesState(std::int16_t x) {
+  return IsOneOf(Lemma(x), {"install", "remove", "delete", "purge", "select", "enable", "disable", "mark", "set",
+                            "configure", "load", "approve", "reject", "generate", "create", "hold", "lock", "download",
+                            "mount", "upgrade", "downgrade", "break", "resolve", "fix", "finish", "complete"});
+}
+
+}  // namespace
+
+void FixupStatePassive() {
+  for (std::int16_t x = 1; x < WordCount - 2; ++x) {
+    if (!IsOneOf(Form(x), {"is", "are", "was", "were"}) || !fixup::IsWrittenPassiveAuxiliary(x)) continue;
+    std::int16_t y = W(x + 1);
+    bool state = false;
+    while (y < WordCount - 1 && GC(y) == "d") {
+      // "not yet", "no longer": the negation alone leaves it open.
+      if (IsOneOf(Form(y), {"already", "currently", "still", "now", "yet", "no longer", "longer"})) state = true;
+      y = W(y + 1);
+    }
+    if (!state || GC(y) != "w" || PartAt(y, 1).LinkedWord != x || !LeavesState(y)) continue;
+    static constexpr std::pair<std::string_view, std::string_view> kState[] = {
+        {"wordt", "is"}, {"worden", "zijn"}, {"werd", "was"}, {"werden", "waren"}};
+    for (const auto& [passive, stateForm] : kState) {
+      if (Text(x) == passive) {
+        WriteText(x, stateForm);
+        break;
+      }
+    }
+  }
+}
+
+// A passive infinitive in an "om ... te" group: "to be kept at its version"
+// reads "om bij zijn versie te worden gehouden", the "te worden" right
+// before its participle, not "om worden ... gehouden".
+void FixupPassiveInfinitiveAfterOm() {
+  for (std::int16_t x = 1; x < WordCount - 2; ++x) {
+    if (Form(x) != "to" || Mark(x) != "m" || Text(x) != "om") continue;
+    const std::int16_t be = W(x + 1);
+    if (Lemma(be) != "be" || Text(be) != "worden" || !fixup::IsWrittenPassiveAuxiliary(be)) continue;
+    std::int16_t participle = 0;
+    for (std::int16_t y = W(be + 1); y < WordCount && participle == 0; ++y) {
+      if (GC(y) == "w" && PartAt(y, 1).LinkedWord == be) participle = y;
+    }
+    if (participle == 0) continue;
+    WriteText(be, "te worden");
+    MoveWordBefore(participle, be);
+  }
+}
+
 // An instruction after opening adverbs comes first, the adverbs after it:
 // "Always display a prompt" reads "Geef altijd een prompt weer".
 void FixupImperativeAfterAdverbs() {
@@ -1807,6 +1886,8 @@ void FixupSpeechVerbAfterQuote() {
 }
 
 void DutchFixupPass() {
+  ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
+  ZR_RULE("dutch-fixup/passive-infinitive-after-om", FixupPassiveInfinitiveAfterOm());
   ZR_RULE("dutch-fixup/first-loop", FixupFirstLoop());
   ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
