@@ -590,13 +590,17 @@ bool ParticleVerbRule(std::int16_t i) {
   } else if (particle && !np) {
     // The particle is not written: "the light turns off" has no object for
     // it to stand before. A fixed preposition (the verb has no separable
-    // particle) keeps the object the scan could not read as a noun phrase:
-    // a key, a name or a number ("Press q": "Druk op q").
+    // particle, or has one of its own) keeps the object the scan could not
+    // read as a noun phrase: a key, a name or a number ("Press q": "Druk op
+    // q"), an adverb before it ("met alleen een pakket").
     const bool objectWord =
         i < WordCount - 1 && !IsOneOf(GC(i + 1), {"!!", "**", "()", "1", "2", "c", "p"}) && Form(i + 1) != "to";
     for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
       if (!LastPartIsParticle(*r)) continue;
-      if (objectWord && r->PartsAllocated >= 2 && r->Parts[1].ParticleNumber == 0) continue;
+      if (objectWord && r->PartsAllocated >= 2 &&
+          (r->Parts[1].ParticleNumber == 0 || HasFixedPrepositionAfterSeparableVerb(*r))) {
+        continue;
+      }
       r->Parts[r->PartsAllocated].Text = "*";
     }
   }
