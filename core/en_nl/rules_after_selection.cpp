@@ -269,6 +269,22 @@ void ByRule(long i) {
   DropReadingsOfOriginalClassCode(W(i), Mark(w.word) == "o" ? '2' : '5');
 }
 
+// "by" after a verb of ordering names the key it orders by: "op" ("Sort
+// packages by name": "Sorteer pakketten op naam"; "grouped by their
+// title": "op hun titel gegroepeerd"). The walk back passes the verb's
+// object and stops at any other verb or a clause boundary.
+void ByAfterOrderingVerbRule(long i) {
+  for (long x = i - 1; x >= 1; --x) {
+    if (IsOneOf(GC(x), {"v", "w"})) {
+      if (!IsOneOf(Lemma(x), {"sort", "group", "order", "arrange"})) return;
+      KeepFirst(i);
+      WriteText(i, "op");
+      return;
+    }
+    if (IsOneOf(GC(x), {"!!", "**", "c", "2"}) || IsOneOf(Form(x), {",", ";", ":", "(", ")"})) return;
+  }
+}
+
 // "some 20 people": "ongeveer", written as it stands.
 void SomeRule(long i) {
   KeepFirst(i);
@@ -721,6 +737,7 @@ void PrepositionChoiceRules(std::int16_t i) {
     if (i < WC() - 1) BeforeRule(i);
   } else if (form == "by") {
     if (i < WC() - 1) ByRule(i);
+    if (i < WC() - 1 && GC(i) == "p") ByAfterOrderingVerbRule(i);
   } else if (form == "some") {
     if (i < WC() - 1 && GC(i + 1) == "u") SomeRule(i);
   } else if (form == "at") {
