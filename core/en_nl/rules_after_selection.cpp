@@ -593,6 +593,12 @@ bool ParticleVerbRule(std::int16_t i) {
   bool np = IsNounPhraseAfter(i);
   if (particle && plain) {
     if (IsOneOf(Form(i + 1), {"a lot of", "more than"})) np = true;
+    // "all" before a determiner opens the object too ("to display all the
+    // versions": "om alle versies weer te geven").
+    if (i + 2 <= WordCount && Form(i + 1) == "all" &&
+        IsOneOf(Form(i + 2), {"the", "these", "those", "its", "their", "your", "his", "her", "our", "my"})) {
+      np = true;
+    }
     // With an object the particle readings stay ("turn off the light"),
     // without one the plain readings.
     TReading* r = Sentence[i].FirstReading;
