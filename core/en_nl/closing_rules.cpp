@@ -281,6 +281,16 @@ void AnyRule(long s) {
   SetText(s, plural ? "alle" : neuter ? "elk" : "elke");
 }
 
+// "some" before a plural names part of a set: "sommige" ("on some
+// terminals", "op sommige terminals"); the quantity "wat" reads as "a bit
+// of" there. Before a singular (a mass noun, "some space") "wat" stays.
+void SomeBeforePluralRule(long s) {
+  const TTranslationPart* noun = NounAfterDeterminer(s);
+  if (noun == nullptr || !IsCode(noun->ClassCode, '2')) return;
+  KeepFirst(s);
+  SetText(s, "sommige");
+}
+
 }  // namespace
 
 void ClosingPostSelectionRules() {
@@ -301,6 +311,8 @@ void SinceThisRule() {
       ThisRule(s);
     } else if (s <= WordCount - 2 && Form(s) == "any" && GC(s) == "a") {
       AnyRule(s);
+    } else if (s <= WordCount - 2 && Form(s) == "some" && GC(s) == "a") {
+      SomeBeforePluralRule(s);
     } else if (s <= WordCount - 2 && Form(s) == "that") {
       ThatIsRule(s);
     } else if (s <= WordCount - 2 && IsOneOf(Form(s), {"every", "each"}) && GC(s) == "a") {

@@ -14,6 +14,7 @@
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
+#include "core/model/reading_tests.h"
 #include "core/model/word_edits.h"
 #include "core/model/whole_texts.h"
 #include "core/model/word_table.h"
@@ -830,7 +831,7 @@ void ParticleVerbRule(std::int16_t s) {
   // Only a separable particle goes behind the object; the fixed preposition
   // of a prepositional object stays before it ("kijken naar het huis").
   const std::uint8_t particle = PartAt(s, 1).ParticleNumber;
-  if (particle == 0 || particle == 255) return;
+  if (particle == 0 || particle == 255 || HasFixedPrepositionAfterSeparableVerb(ReadingAt(s))) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k)) return;

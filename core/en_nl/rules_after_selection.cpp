@@ -269,6 +269,22 @@ void ByRule(long i) {
   DropReadingsOfOriginalClassCode(W(i), Mark(w.word) == "o" ? '2' : '5');
 }
 
+// "by" after a verb of ordering names the key it orders by: "op" ("Sort
+// packages by name": "Sorteer pakketten op naam"; "grouped by their
+// title": "op hun titel gegroepeerd"). The walk back passes the verb's
+// object and stops at any other verb or a clause boundary.
+void ByAfterOrderingVerbRule(long i) {
+  for (long x = i - 1; x >= 1; --x) {
+    if (IsOneOf(GC(x), {"v", "w"})) {
+      if (!IsOneOf(Lemma(x), {"sort", "group", "order", "arrange"})) return;
+      KeepFirst(i);
+      WriteText(i, "op");
+      return;
+    }
+    if (IsOneOf(GC(x), {"!!", "**", "c", "2"}) || IsOneOf(Form(x), {",", ";", ":", "(", ")"})) return;
+  }
+}
+
 // "some 20 people": "ongeveer", written as it stands.
 void SomeRule(long i) {
   KeepFirst(i);
@@ -577,6 +593,12 @@ bool ParticleVerbRule(std::int16_t i) {
   bool np = IsNounPhraseAfter(i);
   if (particle && plain) {
     if (IsOneOf(Form(i + 1), {"a lot of", "more than"})) np = true;
+    // "all" before a determiner opens the object too ("to display all the
+    // versions": "om alle versies weer te geven").
+    if (i + 2 <= WordCount && Form(i + 1) == "all" &&
+        IsOneOf(Form(i + 2), {"the", "these", "those", "its", "their", "your", "his", "her", "our", "my"})) {
+      np = true;
+    }
     // With an object the particle readings stay ("turn off the light"),
     // without one the plain readings.
     TReading* r = Sentence[i].FirstReading;
@@ -590,13 +612,17 @@ bool ParticleVerbRule(std::int16_t i) {
   } else if (particle && !np) {
     // The particle is not written: "the light turns off" has no object for
     // it to stand before. A fixed preposition (the verb has no separable
-    // particle) keeps the object the scan could not read as a noun phrase:
-    // a key, a name or a number ("Press q": "Druk op q").
+    // particle, or has one of its own) keeps the object the scan could not
+    // read as a noun phrase: a key, a name or a number ("Press q": "Druk op
+    // q"), an adverb before it ("met alleen een pakket").
     const bool objectWord =
         i < WordCount - 1 && !IsOneOf(GC(i + 1), {"!!", "**", "()", "1", "2", "c", "p"}) && Form(i + 1) != "to";
     for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
       if (!LastPartIsParticle(*r)) continue;
-      if (objectWord && r->PartsAllocated >= 2 && r->Parts[1].ParticleNumber == 0) continue;
+      if (objectWord && r->PartsAllocated >= 2 &&
+          (r->Parts[1].ParticleNumber == 0 || HasFixedPrepositionAfterSeparableVerb(*r))) {
+        continue;
+      }
       r->Parts[r->PartsAllocated].Text = "*";
     }
   }
@@ -717,6 +743,7 @@ void PrepositionChoiceRules(std::int16_t i) {
     if (i < WC() - 1) BeforeRule(i);
   } else if (form == "by") {
     if (i < WC() - 1) ByRule(i);
+    if (i < WC() - 1 && GC(i) == "p") ByAfterOrderingVerbRule(i);
   } else if (form == "some") {
     if (i < WC() - 1 && GC(i + 1) == "u") SomeRule(i);
   } else if (form == "at") {

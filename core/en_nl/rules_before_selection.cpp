@@ -494,6 +494,24 @@ void PluralNounInObjectRule(long i) {
   if (clauseEnds) Keep(i, 'n');
 }
 
+// "Sort solutions by ...": a bare plural noun and a preposition after the
+// opening word, in a sentence that ends as a statement does. A heading
+// ("Search results for X") has no closing stop; a subject ("Group names
+// are ...") is followed by its verb, and one with a preposition after it
+// has its verb later.
+bool PluralObjectOfInstruction() {
+  if (!(WordCount >= 4 && IsOneOf(Form(WordCount), {".", ":"}))) return false;
+  if (!(Form(2).EndsWith("s") && Has(2, "n") && Has(3, "p") && !Has(3, "v") && !Has(3, "n"))) return false;
+  // "Search results for X are listed.": the nouns were the subject.
+  for (long x = 4; x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {"is", "are", "was", "were", "will", "can", "may", "must", "has", "have", "should", "would",
+                          "could", "do", "does"})) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // A noun/verb word opening the sentence before a determiner ("Flag the
 // package", "Display a prompt") or before "that" and the start of a clause
 // ("Note that this ...") is an instruction's verb: a noun subject is not
@@ -502,6 +520,8 @@ void OpeningInstructionRule(long i) {
   if (!(i == 1 && Count(1) >= 2 && Has(1, "v") && Has(1, "n") && !Form(1).EndsWith("s"))) return;
   if (!HasBaseVerbReading(1)) return;
   if (IsOneOf(Form(2), {"the", "a", "an", "this", "these", "those", "your", "all", "its"})) {
+    Keep(1, 'v');
+  } else if (PluralObjectOfInstruction()) {
     Keep(1, 'v');
   } else if (Form(2) == "that" && Count(2) >= 2 &&
              (IsDeterminerWord(3) || Count(3) == 0 || !Has(3, "v") ||

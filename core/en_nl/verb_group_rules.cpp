@@ -1299,8 +1299,10 @@ AfterPart VerbGroup(std::int16_t w, std::int16_t k) {
 void PlaceDutchVerb(std::int16_t w) {
   if (!IsWordInSentence(w)) return;
   // An infinitive or participle with a fixed preposition leaves it before
-  // its object: "U kunt op de knop drukken", not "de knop drukken op".
-  if (w > 1 && w < WordCount - 1 && !IsOneOf(GC(w + 1), {"!!", "**", "()"}) && PartAt(w, 1).ParticleNumber == 0) {
+  // its object: "U kunt op de knop drukken", not "de knop drukken op"; so
+  // does a separable verb's ("zal met elk pakket overeenkomen").
+  if (w > 1 && w < WordCount - 1 && !IsOneOf(GC(w + 1), {"!!", "**", "()"}) &&
+      (PartAt(w, 1).ParticleNumber == 0 || HasFixedPrepositionAfterSeparableVerb(First(w)))) {
     fixup::KeepPrepositionBeforeObject(w);
   }
   // A gerund subject stays where it opens the sentence.

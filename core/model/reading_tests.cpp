@@ -2,6 +2,7 @@
 
 #include "core/base/chars.h"
 #include "core/dictionary/analysis_buffers.h"
+#include "core/dictionary/inflection_tables.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 
@@ -350,6 +351,19 @@ void GetPlainFirstWord(std::int16_t a, Str255& result) {
     for (std::size_t i = 1; i <= result.Length(); ++i)
       result[i] = static_cast<char>(LoCaseChar(static_cast<Byte>(result[i])));
   }
+}
+
+bool HasFixedPrepositionAfterSeparableVerb(const TReading& reading) {
+  if (reading.PartsAllocated < 2) return false;
+  const TTranslationPart& preposition = reading.Parts[2];
+  const std::uint8_t particle = reading.Parts[1].ParticleNumber;
+  if (particle == 0 || particle == 255 || preposition.OriginalGrammarCode != "p" ||
+      preposition.DictionaryText.Empty() || preposition.DictionaryText == "*") {
+    return false;
+  }
+  // A part that spells the verb's own particle is that particle ("pakt op").
+  const ParticleText own = ParticleSlotText(particle);
+  return !own.Empty() && own.view() != preposition.DictionaryText.view();
 }
 
 }  // namespace zr

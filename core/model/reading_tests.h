@@ -112,4 +112,9 @@ int FindEntryOfSameClass(int n);
 // lowered.
 void GetPlainFirstWord(std::int16_t a, Str255& result);
 
+// A separable verb's reading ("overeenkomen") whose second part is a
+// preposition the dictionary wrote ("komt overeen met"): the verb's fixed
+// preposition, not the empty part that holds its particle's place.
+bool HasFixedPrepositionAfterSeparableVerb(const TReading& reading);
+
 }  // namespace zr
