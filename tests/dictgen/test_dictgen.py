@@ -309,6 +309,63 @@ class Derivations(unittest.TestCase):
         self.assertEqual([(p.english, p.dutch) for p in out[len(pairs):]], [("unclear", "onduidelijk")])
         self.assertGreater(dictgen.rank(out[-1]), dictgen.rank(pairs[2]))
 
+    def test_affix_derivations_from_the_base_of_the_expected_class(self):
+        wn = dictgen.morphology.WordNet()
+        for word, cls in (("reinstall", "v"), ("install", "v"), ("configurable", "a"), ("configure", "v"),
+                          ("controllable", "a"), ("control", "v"), ("useless", "a"), ("use", "n"),
+                          ("hopeless", "a"), ("hope", "n"),
+                          ("validation", "n"), ("validate", "v"), ("stability", "n"), ("stable", "a"),
+                          ("station", "n"), ("reply", "v"), ("ply", "v"), ("Reading", "n")):
+            wn.classes[word].add(cls)
+        # "station" has no verb "state"/"stat" in this WordNet; the bases of
+        # "reply" and "useless" are too short; names are left alone.
+        self.assertEqual(dictgen.affix_derivations(wn),
+                         [("reinstall", "install", "re"), ("configurable", "configure", "able"),
+                          ("controllable", "control", "able"), ("hopeless", "hope", "less"),
+                          ("validation", "validate", "ation"), ("stability", "stable", "ity")])
+
+    def test_dutch_words_of_the_affixes(self):
+        cases = [
+            ("re", "installeren", ["herinstalleren"]),
+            ("re", "herhalen", []),  # "her-" twice
+            ("able", "configureren", ["configureerbaar"]),
+            ("able", "lezen", ["lesbaar", "leesbaar"]),
+            ("able", "kennen", ["kennbaar", "kenbaar"]),
+            ("able", "zijn", []),
+            ("less", "nut", ["nutloos", "nuteloos", "nutteloos"]),
+            ("less", "hoop", ["hooploos", "hoopeloos", "hopeloos"]),
+            ("ation", "valideren", ["validatie"]),
+            ("ation", "variëren", []),
+            ("ation", "studeren", ["studatie"]),  # no word: Hunspell and the analyser refuse it
+            ("ity", "stabiel", ["stabiliteit"]),
+            ("ity", "actief", ["activiteit"]),
+            ("ity", "normaal", ["normaliteit"]),
+            ("ity", "bekwaam", []),  # "ability": no Latin stem in the Dutch adjective
+        ]
+        for kind, dutch, expected in cases:
+            with self.subTest(kind=kind, dutch=dutch):
+                self.assertEqual(dictgen.affix_dutch(dutch, kind), expected)
+
+    def test_affix_pairs_take_the_bases_first_translation_and_only_known_words(self):
+        P = dictgen.Pair
+        pairs = [P("use", "gebruik", 1, 0, {"en-nl"}), P("use", "nut", 2, 1, {"en-nl"}),
+                 P("install", "installeren", 1, 2, {"en-nl"}), P("sign", "tekenen", 1, 3, {"en-nl"}),
+                 P("stable", "stabiel", 1, 4, {"en-nl"})]
+        derivations = [("useless", "use", "less"), ("reinstall", "install", "re"),
+                       ("stability", "stable", "ity"), ("configurable", "configure", "able")]
+        out = dictgen.derive_pairs(pairs, derivations, lambda words: {"herinstalleren", "stabiliteit", "nutteloos",
+                                                                      "configureerbaar"},
+                                   dictgen.Counts(), curated_keys={"configure": None},
+                                   curated_first={("configure", "v"): "configureren"})
+        added = [(p.english, p.dutch, sorted(p.directions)) for p in out[len(pairs):]]
+        # "useless" is no "gebruikloos": the first translation's word does not
+        # exist, and a later sense ("nut") is not tried; a curated base gives
+        # its own first verb.
+        self.assertEqual(added, [("reinstall", "herinstalleren", ["derived-affix"]),
+                                 ("stability", "stabiliteit", ["derived-affix"]),
+                                 ("configurable", "configureerbaar", ["derived-affix"])])
+        self.assertEqual(dictgen.tier(out[-1]), 2)
+
     def test_a_key_the_lists_translate_keeps_their_translations_alone(self):
         P = dictgen.Pair
         lexicon = dictgen.Lexicon()

@@ -360,6 +360,10 @@ class Curated:
     # EH: the first translation of each key's adjective reading ("clear":
     # duidelijk), the base of the words derived from it.
     first_adjective: dict = field(default_factory=dict)
+    # EH: the first translation of each key's noun, verb and adjective
+    # reading ((key, "v"): its Dutch verb), the base of the words derived
+    # from it by their affixes.
+    first_of_class: dict = field(default_factory=dict)
 
 
 def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
@@ -395,6 +399,11 @@ def read_curated(path: str, direction: str, lexicon: Lexicon) -> Curated:
             headers, entries = parse_entries(rest)
             if not headers and len(entries) == 1 and entries[0][1]:
                 lexicon.add_curated(entries[0][0], entries[0][1])
+                if grammar in ("n", "v", "a") and entries[0][1].split("|")[0].strip() == grammar:
+                    word = entries[0][0]
+                    if grammar == "v":
+                        word = verb_infinitive(word, Coded(word, entries[0][1]))  # the stem is written
+                    cur.first_of_class.setdefault((dictbuild_key(key), grammar), word)
                 if grammar == "a" and entries[0][1].split("|")[0].strip() == "a":
                     cur.first_adjective.setdefault(dictbuild_key(key), entries[0][0])
     return cur
@@ -521,7 +530,99 @@ def english_derivations(derivations: dict, wordnet) -> list:
     return out
 
 
-def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, curated_keys=()) -> list:
+# English affixes whose Dutch counterpart is regular: (kind, class of the
+# derived English word, class of its base). The Dutch word is made from the
+# base's first translation (affix_dutch) and must be a word Hunspell's list
+# or the analyser knows.
+AFFIXES = (("re", "v", "v"), ("able", "a", "v"), ("less", "a", "n"), ("ation", "n", "v"),
+           ("ity", "n", "a"))
+
+
+def affix_bases(word: str, kind: str) -> list:
+    """The English words WORD may be spelt from by the affix KIND."""
+    if kind == "re":
+        return [word[2:]] if word.startswith("re") and len(word) > 5 else []
+    endings = {"able": "able", "less": "less", "ation": "ation", "ity": "ity"}
+    ending = endings[kind]
+    if not word.endswith(ending) or len(word) - len(ending) < 3:
+        return []
+    stem = word[:-len(ending)]
+    out = [stem, stem + "e"]
+    if len(stem) > 3 and stem[-1] == stem[-2] and stem[-1] not in "aeiou":
+        out.append(stem[:-1])  # "controllable": control
+    if stem.endswith("i"):
+        out.append(stem[:-1] + "y")  # "reliable": rely, "penniless": penny
+    if kind == "ation":
+        out.append(stem + "ate")  # "validation": validate
+    if kind == "ity":
+        if stem.endswith("il"):
+            out.append(stem[:-2] + "le")  # "stability": stable
+        if stem.endswith("os"):
+            out.append(stem[:-2] + "ous")  # "curiosity": curious
+    return out
+
+
+def affix_derivations(wordnet) -> list:
+    """(derived English word, its base, kind) for the English words spelt
+    from one base of the expected word class by a regular affix: "reinstall"
+    (install), "configurable" (configure), "useless" (use), "validation"
+    (validate), "stability" (stable). Words under 4 letters and names are
+    left alone."""
+    out = []
+    for kind, cls, base_cls in AFFIXES:
+        for word in sorted(w for w, c in wordnet.classes.items() if cls in c and w.isalpha() and w.islower()):
+            bases = [b for b in dict.fromkeys(affix_bases(word, kind)) if base_cls in wordnet.classes.get(b, ())]
+            if len(bases) == 1 and len(bases[0]) >= 4:
+                out.append((word, bases[0], kind))
+    return out
+
+
+def cognate(english: str, dutch: str) -> bool:
+    """Whether the Dutch word begins as the English one (c and k alike):
+    the Latin nouns whose Dutch form is a loan of the same stem."""
+    return english[:3].replace("c", "k") == dutch[:3].replace("c", "k")
+
+
+def affix_dutch(dutch: str, kind: str) -> list:
+    """The Dutch words the affix KIND may make of a base's translation:
+    "her" before a verb, the verb's stem + "baar", a noun + "loos", "-eren"
+    verbs' "-atie" nouns, an adjective's "-iteit" noun."""
+    if kind == "re":
+        return ["her" + dutch] if dutch.endswith("en") and not dutch.startswith("her") else []
+    if kind == "able":
+        if dutch.endswith("eren"):
+            return [dutch[:-4] + "eerbaar"]  # configureren: configureerbaar
+        if not dutch.endswith("en") or len(dutch) < 5:
+            return []
+        stem = dutch[:-2]
+        out = [stem]
+        if len(stem) > 2 and stem[-1] == stem[-2]:
+            out.append(stem[:-1])  # kennen: kenbaar
+        if len(stem) > 2 and stem[-2] in "aeou" and stem[-3] not in "aeiou":
+            out.append(stem[:-1] + stem[-2] + stem[-1])  # lezen: lees-, dragen: draag-
+        out = [w[:-1] + {"z": "s", "v": "f"}[w[-1]] if w[-1] in "zv" else w for w in out]
+        return [w + "baar" for w in out]
+    if kind == "less":
+        out = [dutch + "loos", dutch + "eloos"]
+        if len(dutch) > 2 and dutch[-1] not in "aeiou" and dutch[-2] in "aeiou" and dutch[-3] not in "aeiou":
+            out.append(dutch + dutch[-1] + "eloos")  # nut: nutteloos
+        if len(dutch) > 3 and dutch[-3] == dutch[-2] and dutch[-2] in "aeou":
+            out.append(dutch[:-2] + dutch[-1] + "eloos")  # hoop: hopeloos
+        return out
+    if kind == "ation":
+        return [dutch[:-4] + "atie"] if dutch.endswith("eren") and not dutch.endswith("ieren") else []
+    if kind == "ity":
+        # Only the Dutch adjective of the same Latin stem: "stabiel":
+        # stabiliteit, "actief": activiteit.
+        if dutch.endswith(("iel", "ief", "aal", "eus")) and len(dutch) > 4:
+            root = {"iel": "il", "ief": "iv", "aal": "al", "eus": "os"}[dutch[-3:]]
+            return [dutch[:-3] + root + "iteit"]
+        return []
+    return []
+
+
+def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, curated_keys=(),
+                 curated_first=None) -> list:
     """Pairs for English words the word lists lack, from their base
     adjective's Dutch translations: the Dutch adjective for an adverb
     ("quickly" snel: an adjective serves as the adverb), "on-" before it for
@@ -541,6 +642,21 @@ def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, cu
             by_english[p.english.lower()].append(p)
     candidates = []
     for word, base, kind in derivations:
+        if kind in AFFIX_CLASSES:
+            # The base's own first translation of its class, the curated
+            # source's when it has one.
+            base_cls = AFFIX_CLASSES[kind]
+            if base in curated_keys:
+                first = (curated_first or {}).get((base, base_cls))
+            else:
+                own = sorted((p for p in by_english.get(base, ()) if p.directions & {"en-nl", "nl-en"}),
+                             key=lambda p: (p.sense, p.order))
+                first = own[0].dutch if own else None
+            for dutch in affix_dutch(first, kind) if first else ():
+                if kind in ("ation", "ity") and not cognate(word, dutch):
+                    continue  # "incitation" is no "agitatie" though "incite" is "agiteren"
+                candidates.append((word, dutch, 1, "derived-affix", kind))
+            continue
         if base in curated_keys:
             # The curated source's adjective, not the lists' senses of it
             # ("true" waar, not the lists' "echt"; "wide" breed, not "groot").
@@ -654,17 +770,26 @@ def message_pairs(catalogues: list, wordnet, names: set, order: int) -> list:
     return out
 
 
-DERIVED = frozenset({"derived", "derived-eh"})
+DERIVED = frozenset({"derived", "derived-eh", "derived-affix"})
 # Pairs of no word list: derived ones and the software messages' (English
 # keys only).
 SECONDARY = DERIVED | {"messages"}
+# Pairs whose Dutch words are coded in a pass of their own (message_lexicon)
+# and that make English keys only: a word they add neither lets a pair of the
+# lists in nor changes how the lists' words are coded ("essentialiteit" made
+# "essentieel" lose its adjective reading).
+OWN_PASS = frozenset({"messages", "derived-affix"})
 
 
 def tier(p: Pair) -> int:
     """0 a pair of the word lists (or curated), 1 of the software messages
     only, 2 derived only."""
     return 2 if p.directions <= DERIVED else 1 if p.directions <= SECONDARY else 0
-DERIVATION_NAMES = {"syn": "synonym of one sense", "d": "adverb in -ly", "un": "adjective in un-, Dutch on-", "n": "noun in -ness, Dutch -heid"}
+DERIVATION_NAMES = {"syn": "synonym of one sense", "d": "adverb in -ly", "un": "adjective in un-, Dutch on-",
+                    "n": "noun in -ness, Dutch -heid", "re": "verb in re-, Dutch her-",
+                    "able": "adjective in -able, Dutch -baar", "less": "adjective in -less, Dutch -loos",
+                    "ation": "noun in -ation, Dutch -atie", "ity": "noun in -ity, Dutch -iteit"}
+AFFIX_CLASSES = {kind: base_cls for kind, _, base_cls in AFFIXES}
 
 
 def rank(p: Pair, frequency=None, senses_order=False):
@@ -846,7 +971,7 @@ def generate_eh(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             missing_senses.setdefault((p.english, p.dutch), reason)
 
     def lexicon_of(p: Pair) -> Lexicon:
-        return messages_lexicon if messages_lexicon is not None and p.directions <= {"messages"} else lexicon
+        return messages_lexicon if messages_lexicon is not None and p.directions <= OWN_PASS else lexicon
 
     def by_spelling_last(p: Pair):
         coded = lexicon_of(p).lookup(p.dutch) if " " not in p.dutch else []
@@ -1136,7 +1261,7 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             reasons.setdefault((p.english, p.dutch), reason)
 
     for p in sorted(pairs, key=phrase_last):
-        if p.directions <= {"derived-eh", "messages"}:
+        if p.directions <= {"derived-eh"} | OWN_PASS:
             continue  # an English key's pair only
         if " " in p.dutch:
             left(p, "HE: Dutch phrase (codes of its words not derived)")
@@ -1339,10 +1464,14 @@ def dutch_word_list(args, words: list) -> set:
     return found
 
 
-def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, counts: Counts, stats, wordnet=None):
+def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, counts: Counts, stats, wordnet=None,
+                         measured_rules=None) -> dict:
     """Codes for the Dutch words of the pairs from Apertium's analyses of
     Hunspell's word forms: every coded word goes into the lexicon after the
-    curated ones (which keep their word classes)."""
+    curated ones (which keep their word classes). Returns the prefix rules
+    measured on the analyser's verbs; MEASURED_RULES, when given, are used
+    instead (a small pass's own measure is too thin: on a few dozen words
+    "her-" passed as a separable particle)."""
     wanted = {p.dutch for p in pairs if " " not in p.dutch}
     # The words of Dutch phrases are coded too: a phrase takes its words' codes.
     for p in pairs:
@@ -1386,19 +1515,23 @@ def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, c
         for dw in coded:
             lexicon.add(word, Coded(dw.stem, dw.codes, list(dw.keys), dw.he_codes,
                                     dw.lemma if dw.lemma != word else "", dw.by_spelling))
+    if measured_rules is not None:
+        prefix_rules = measured_rules
     add_prefixed_verbs(wanted, lexicon, particles, prefix_rules, stats)
+    return prefix_rules
 
 
-def message_lexicon(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, stats, wordnet=None) -> Lexicon:
-    """The lexicon of the software messages' pairs: LEXICON's words and the
-    Dutch words only those pairs name, coded in a pass of their own, so that a
+def message_lexicon(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, stats, wordnet=None,
+                    measured_rules=None) -> Lexicon:
+    """The lexicon of the software messages' and the affix derivations'
+    pairs: LEXICON's words and the Dutch words only those pairs name, coded in a pass of their own, so that a
     word a message adds neither lets a pair of the lists in nor changes how
     the lists' words are coded."""
-    own = [p for p in pairs if p.directions <= {"messages"} and not lexicon.lookup(p.dutch)]
+    own = [p for p in pairs if p.directions <= OWN_PASS and not lexicon.lookup(p.dutch)]
     extended = Lexicon()
     extended.by_lemma = collections.OrderedDict((k, list(v)) for k, v in lexicon.by_lemma.items())
     if own:
-        add_dutch_morphology(args, own, extended, zijn_verbs, Counts(), stats, wordnet)
+        add_dutch_morphology(args, own, extended, zijn_verbs, Counts(), stats, wordnet, measured_rules)
     return extended
 
 
@@ -1515,9 +1648,10 @@ def main(argv=None) -> int:
     apply_dutch_senses(pairs, dutch_senses, counts)
     if wordnet is not None and args.apertium:
         links = morphology.read_wordnet_derivations(args.wordnet)
-        derivations = english_derivations(links, wordnet)
+        derivations = english_derivations(links, wordnet) + affix_derivations(wordnet)
         pairs = derive_pairs(pairs, derivations, lambda words: dutch_word_list(args, words), counts,
-                             {k: curated_eh.first_adjective.get(k) for k in curated_eh.keys})
+                             {k: curated_eh.first_adjective.get(k) for k in curated_eh.keys},
+                             curated_eh.first_of_class)
         if args.messages:
             known = {(p.english, p.dutch) for p in pairs if not p.directions <= DERIVED}
             order = max((p.order for p in pairs), default=0) + 1
@@ -1531,13 +1665,19 @@ def main(argv=None) -> int:
     if args.apertium:
         if not (args.inflection and args.particles):
             ap.error("--apertium needs --inflection and --particles")
-        add_dutch_morphology(args, [p for p in pairs if not p.directions <= {"messages"}], lexicon, zijn_verbs, counts,
-                             morph_stats, wordnet)
-        if args.messages:
+        rules = add_dutch_morphology(args, [p for p in pairs if not p.directions <= OWN_PASS], lexicon, zijn_verbs,
+                                     counts, morph_stats, wordnet)
+        if any(p.directions <= OWN_PASS for p in pairs):
             messages_stats = collections.Counter()
-            messages_lexicon = message_lexicon(args, pairs, lexicon, zijn_verbs, messages_stats, wordnet)
-            counts.repaired["software messages: Dutch words coded for them alone"] = \
+            messages_lexicon = message_lexicon(args, pairs, lexicon, zijn_verbs, messages_stats, wordnet, rules)
+            counts.repaired["software messages and affix derivations: Dutch words coded for them alone"] = \
                 len(messages_lexicon.by_lemma) - len(lexicon.by_lemma)
+            # Dutch "her-" verbs are inseparable ("herberekent"): an analysis
+            # that splits "her" off as a particle is refused with its pair.
+            split = [p for p in pairs if p.directions <= {"derived-affix"} and p.dutch.startswith("her")
+                     and any(c.grammar == "v" and c.field(1) not in ("-", "") for c in messages_lexicon.lookup(p.dutch))]
+            counts.left_out["affix derivation: Dutch her- verb read with a particle"] += len(split)
+            pairs = [p for p in pairs if p not in split]
 
     stats_eh = collections.Counter()
     stats_he = collections.Counter()
