@@ -922,12 +922,17 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
   return 0;
 }
 
+// A particle word the verb forms inserted (no English form of its own).
+bool IsPlacedParticle(std::int16_t x) { return Form(x).Empty() && GC(x) == "d" && !Text(x).Empty() && Text(x) != "*"; }
+
 // The noun a relative pronoun at s refers to: the word before it, or the
 // noun before the verbs of the main clause that went to its end, before the
 // clause ("het huis verkopen dat oud is").
 std::int16_t Antecedent(std::int16_t s) {
   std::int16_t x = W(s - 1);
-  while (x > 1 && IsWrittenGroupVerb(x) && LastGC(x) != "n") --x;
+  // A separable particle placed before the clause ("komt met pakketten
+  // overeen waarvan ...") is passed over as the verbs are.
+  while (x > 1 && ((IsWrittenGroupVerb(x) && LastGC(x) != "n") || IsPlacedParticle(x))) --x;
   return x;
 }
 

@@ -611,6 +611,39 @@ void InsertParticleWord(std::int16_t position, std::string_view particle) {
   p.Text = particle;
 }
 
+// The relative pronoun ("whose", "which", "who", "whom", or "that" read as
+// the relative or right before the verb; with a preposition before it, that) that opens a clause between the verb at word and the later
+// verb v, after at least one word of the verb's object; 0 when none.
+static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
+  // Only a finite verb of a main clause: one inside a relative clause or a
+  // gerund keeps its place, and a bare form only opening the sentence (an
+  // instruction) is taken for one.
+  const auto before = static_cast<std::int16_t>(word - 1);
+  const auto& verb = FormAt(word);
+  if (verb.EndsWith("ing") || !(word == 1 || verb.EndsWith("s") || verb.EndsWith("ed")) ||
+      (word > 1 && (IsOneOf(FormAt(before), {"which", "that", "who", "whom"}) || IsCode(GrammarCodeAt(before, 1), '2')))) {
+    return 0;
+  }
+  for (std::int16_t x = static_cast<std::int16_t>(word + 1); x < v && x < WordCount; ++x) {
+    const auto& form = FormAt(x);
+    // The object between is a plain noun phrase (no unknown word, mark or
+    // verb), so that the clause surely hangs on it.
+    if (x == word + 1 || !IsOneOf(form, {"whose", "which", "who", "whom", "that"})) {
+      const ShortString<2>& code = GrammarCodeAt(x, 1);
+      if (!(code == "01" || IsCode(code, 't') || IsCode(code, 'a') || IsCode(code, 'n') || IsCode(code, 'p'))) return 0;
+      continue;
+    }
+    if (IsOneOf(form, {"whose", "which", "who", "whom"})) {
+      // A preposition before the pronoun opens the clause with it ("for
+      // which").
+      const auto p = static_cast<std::int16_t>(x - 1);
+      return p > word + 1 && IsCode(GrammarCodeAt(p, 1), 'p') ? p : x;
+    }
+    if (form == "that" && (IsCode(GrammarCodeAt(x, 1), 'r') || x + 1 == v)) return x;
+  }
+  return 0;
+}
+
 void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str255& text) {
   CheckPartNumber(part);
   const ShortString<kParticleLength> particle = ParticleTextOf(reading.Parts[part]);
@@ -691,6 +724,11 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
     InsertParticleWord(next, particle.view());
   } else if (const std::uint8_t b = FindClauseBoundary(word, v)) {
     InsertParticleWord(b, particle.view());
+  } else if (const std::int16_t r = RelativeOpenerBefore(word, v)) {
+    // The later verb belongs to a relative clause on the object, which
+    // Dutch puts after the particle: "Komt met pakketten overeen waarvan
+    // de versie ... bevat", not "Overeenkomt met pakketten waarvan ...".
+    InsertParticleWord(r, particle.view());
   } else {
     text.Insert(particle.view(), 1);
   }

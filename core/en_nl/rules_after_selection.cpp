@@ -285,6 +285,22 @@ void ByAfterOrderingVerbRule(long i) {
   }
 }
 
+// "to" after "set" names the value a setting takes: "op" ("Set the option
+// to true": "Stel de optie op true in"; "is set to false": "wordt op false
+// ingesteld"). The walk back passes the verb's object and stops at any
+// other verb or a clause boundary.
+void ToAfterSettingVerbRule(long i) {
+  for (long x = i - 1; x >= 1; --x) {
+    if (IsOneOf(GC(x), {"v", "w", "r"})) {
+      if (Lemma(x) != "set") return;
+      KeepFirst(i);
+      WriteText(i, "op");
+      return;
+    }
+    if (IsOneOf(GC(x), {"!!", "**", "c", "2"}) || IsOneOf(Form(x), {",", ";", ":", "(", ")"})) return;
+  }
+}
+
 // "some 20 people": "ongeveer", written as it stands.
 void SomeRule(long i) {
   KeepFirst(i);
@@ -744,6 +760,8 @@ void PrepositionChoiceRules(std::int16_t i) {
   } else if (form == "by") {
     if (i < WC() - 1) ByRule(i);
     if (i < WC() - 1 && GC(i) == "p") ByAfterOrderingVerbRule(i);
+  } else if (form == "to") {
+    if (i < WC() - 1 && GC(i) == "p" && !IsOneOf(GC(i + 1), {"v", "w"})) ToAfterSettingVerbRule(i);
   } else if (form == "some") {
     if (i < WC() - 1 && GC(i + 1) == "u") SomeRule(i);
   } else if (form == "at") {
