@@ -357,6 +357,10 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
                      (c.Code == kMainClause && c.PreviousCode == kSubordinateClause) || c.Code == kSubordinateClause;
   if (!entry) return false;
   if (!(c.SubjectStart > c.VerbWord)) return false;
+  // An infinitive after "te" has no subject: the noun phrase after it is
+  // the object its om-te group already put behind it ("In een poging om de
+  // fout op te lossen, ...": in an attempt to resolve the mistake).
+  if (c.VerbWord > 1 && Form(c.VerbWord - 1) == "te") return false;
   if (Lemma(1) == "er zijn") return false;
   if (ClosesRelativeOnSubject(c)) return false;
   if (ExistentialEr(c)) return false;

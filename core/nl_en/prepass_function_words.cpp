@@ -955,6 +955,35 @@ void SetVerbWord(long v, std::string_view from, std::string_view to) {
   }
 }
 
+// "pakketten waarvan het afhankelijk is", "waarvan hij afhangt": "waarvan"
+// is the object of the fixed "van" of the clause's verb or adjective, not
+// of a noun ("of which"). English puts its own preposition before "which":
+// "on which it is dependent". Only with a subject pronoun right after
+// "waarvan" (before a noun phrase it is "whose"), and only for the clause's
+// word itself: another verb before it stops the search.
+bool WaarvanTakesPreposition(long v, const VerbPreposition& e) {
+  if (!(e.preposition == "van" && e.object != "*")) return false;
+  long o = v - 1;
+  while (o >= 1 && !IsBreak(o) && !OpensClauseHere(o)) {
+    if (G(o) == "v" && Sure(o)) return false;
+    --o;
+  }
+  // "het" right after "waarvan" and before no noun is the pronoun too.
+  const bool het = o + 1 < v && F(o + 1) == "het" && G(o + 2) != "n";
+  if (!(o >= 1 && F(o) == "waarvan" && o + 1 < v && (IsSubjectPronounForm(o + 1) || het))) return false;
+  OnlyOne(o);
+  SetStoredText(o, std::string(e.object) + " which");
+  SetG(o, "2");
+  // A reading of two words ("of which") gives its second word up.
+  if (TReading* r = FirstReadingOf(o)) {
+    for (int j = 2; j <= std::min<int>(r->PartsAllocated, kMaxParts); ++j) {
+      r->Parts[j].Text = "*";
+      r->Parts[j].GrammarCode = "";
+    }
+  }
+  return true;
+}
+
 void VerbOwnPreposition(long v) {
   if (N(v) == 0) return;
   // What the table's rows test of the word is read once: nothing changes
@@ -973,7 +1002,13 @@ void VerbOwnPreposition(long v) {
     // A copy: the verb's own text changes below.
     const std::string english(found);
     const long k = FixedPrepositionOf(v, e.preposition, e.object == "*");
-    if (k == 0) continue;
+    if (k == 0) {
+      if (WaarvanTakesPreposition(v, e)) {
+        if (!e.verb.empty()) SetVerbWord(v, english, e.verb);
+        return;
+      }
+      continue;
+    }
     // A capital on the preposition would be lost with it.
     if (e.object == "*" && CaseOf(k) == 1) return;
     if (G(v) != "v" && G(v) != "n") Keep(v, 'v');
