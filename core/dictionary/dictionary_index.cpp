@@ -329,6 +329,76 @@ void CloseDictionaryIndex(TDictionaryHandle& handle) {
   handle.Tree = TIndexTree{};
 }
 
+std::uint64_t TStemCache::HashOf(std::string_view word) {
+  // FNV-1a over the bytes, then a final mix: the slot comes from the low
+  // bits, the tag from the high ones.
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (const char c : word) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ull;
+  }
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  return h;
+}
+
+const std::uint32_t* TStemCache::Find(std::string_view word, std::size_t& count) const {
+  if (Slots.empty() || word.size() > kMaxWord) return nullptr;
+  const std::uint64_t hash = HashOf(word);
+  const std::uint32_t tag = TagOf(hash);
+  const std::size_t mask = Slots.size() - 1;
+  // At most half the slots are used: an empty one ends every probe.
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = Slots[i];
+    if (slot.Tag == 0) return nullptr;
+    if (slot.Tag == tag && slot.Length == word.size() && WordAt(slot) == word) {
+      count = slot.Hits;
+      return Pool.data() + slot.At;
+    }
+  }
+}
+
+void TStemCache::Place(const Slot& slot, std::uint64_t hash) {
+  const std::size_t mask = Slots.size() - 1;
+  std::size_t i = hash & mask;
+  while (Slots[i].Tag != 0) i = (i + 1) & mask;
+  Slots[i] = slot;
+}
+
+void TStemCache::Grow() {
+  std::vector<Slot> old = std::move(Slots);
+  Slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+  for (const Slot& slot : old) {
+    if (slot.Tag != 0) Place(slot, HashOf(WordAt(slot)));
+  }
+}
+
+void TStemCache::Insert(std::string_view word, std::span<const std::uint32_t> hits) {
+  if (word.size() > kMaxWord || hits.size() > kMaxHits) return;
+  std::size_t known = 0;
+  if (Find(word, known) != nullptr) return;
+  if ((Used + 1) * 2 > Slots.size()) Grow();
+  Slot slot;
+  slot.At = static_cast<std::uint32_t>(Pool.size());
+  slot.Length = static_cast<std::uint8_t>(word.size());
+  slot.Hits = static_cast<std::uint8_t>(hits.size());
+  const std::uint64_t hash = HashOf(word);
+  slot.Tag = TagOf(hash);
+  Pool.insert(Pool.end(), hits.begin(), hits.end());
+  const std::size_t textAt = Pool.size();
+  Pool.resize(textAt + (word.size() + 3) / 4, 0);
+  if (!word.empty()) std::memcpy(Pool.data() + textAt, word.data(), word.size());
+  Place(slot, hash);
+  ++Used;
+}
+
+void TStemCache::Clear() {
+  std::fill(Slots.begin(), Slots.end(), Slot{});
+  Pool.clear();
+  Used = 0;
+}
+
 void ClearLookupCaches(TDictionaryHandle& handle) {
   handle.StemCache = {};
   handle.RecordChecked = {};

@@ -117,9 +117,45 @@ struct TPageCache {
 
 // Hashes a word as its text, so that a word is looked up in the stem cache
 // without being copied into a string first.
-struct StemKeyHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+// The hits of each word looked up, in one flat table: the lookup of a word
+// touches one slot (or a few next to it) and one run of the pool, where a
+// node-based map chased a bucket, a node, the key's text and the hits'
+// vector, each a cache miss of its own on a table of thousands of words.
+// Open addressing with linear probing, at most half full; the slot keeps
+// part of the word's hash, so that a probe seldom reads the pool.
+class TStemCache {
+ public:
+  // The longest word and the most hits a word keeps.
+  static constexpr std::size_t kMaxWord = 255;
+  static constexpr std::size_t kMaxHits = kMaxIndexHits;
+
+  // The hits stored for word (count of them in count), or nullptr.
+  const std::uint32_t* Find(std::string_view word, std::size_t& count) const;
+  // Stores word's hits; a word already stored keeps its first hits. A word
+  // or a hit list longer than the limits above is not stored.
+  void Insert(std::string_view word, std::span<const std::uint32_t> hits);
+  std::size_t Size() const { return Used; }
+  // Forgets every word; the table keeps its size.
+  void Clear();
+
+ private:
+  struct Slot {
+    std::uint32_t Tag = 0;  // 0: empty
+    std::uint32_t At = 0;   // the word's run in Pool: its hits, then its text
+    std::uint8_t Length = 0;
+    std::uint8_t Hits = 0;
+  };
+  static std::uint64_t HashOf(std::string_view word);
+  static std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32) | 1u; }
+  std::string_view WordAt(const Slot& slot) const {
+    return {reinterpret_cast<const char*>(Pool.data() + slot.At + slot.Hits), slot.Length};
+  }
+  void Place(const Slot& slot, std::uint64_t hash);
+  void Grow();
+
+  std::vector<Slot> Slots;  // a power of two in size, or empty
+  std::vector<std::uint32_t> Pool;
+  std::size_t Used = 0;
 };
 
 // What unpacking one article of a record gave: its header codes, its
@@ -146,7 +182,7 @@ struct TDictionaryHandle {
   // word looked up (at most kStemCacheWords words; then the cache starts
   // again), and one bit per byte of the data view for each record found
   // whole (RecordChecked).
-  std::unordered_map<std::string, std::vector<std::uint32_t>, StemKeyHash, std::equal_to<>> StemCache;
+  TStemCache StemCache;
   std::vector<std::uint64_t> RecordChecked;
   // The articles the walk decoded from records of the data view, by the
   // record's address, the article's position in it and the side (at most

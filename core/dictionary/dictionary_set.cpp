@@ -241,21 +241,23 @@ std::uint16_t LookupStems(TDictionarySet& set, std::string_view word, int number
   TDictionaryHandle& handle = set.Handles[number];
   // Only an index served from a view is sure not to change while it is open.
   if (!ServedFromViews(handle)) return SearchIndex(handle.Tree, word, results);
-  const std::string_view key = word.substr(0, std::min<std::size_t>(word.size(), 255));
-  auto found = handle.StemCache.find(key);
-  if (found == handle.StemCache.end()) {
-    // Every hit the search can give, longest first, as SearchIndex stores
-    // them: a caller's shorter table takes the first ones, as it would.
-    std::array<std::uint32_t, kMaxIndexHits> hits{};
-    const std::uint16_t count = SearchIndex(handle.Tree, key, hits);
+  const std::string_view key = word.substr(0, std::min<std::size_t>(word.size(), TStemCache::kMaxWord));
+  std::size_t count = 0;
+  const std::uint32_t* found = handle.StemCache.Find(key, count);
+  // Every hit the search can give, longest first, as SearchIndex stores
+  // them: a caller's shorter table takes the first ones, as it would.
+  std::array<std::uint32_t, kMaxIndexHits> hits;
+  if (found == nullptr) {
+    count = SearchIndex(handle.Tree, key, hits);
     // An aborted search is not kept: the next one meets the page again.
     if (IndexLayer.LastAbortCode != 0) return 0;
-    if (handle.StemCache.size() >= kStemCacheWords) handle.StemCache.clear();
-    found = handle.StemCache.emplace(std::string(key), std::vector<std::uint32_t>(hits.begin(), hits.begin() + count)).first;
+    if (handle.StemCache.Size() >= kStemCacheWords) handle.StemCache.Clear();
+    handle.StemCache.Insert(key, std::span<const std::uint32_t>(hits.data(), count));
+    found = hits.data();
   }
   IndexLayer.LastAbortCode = 0;
-  const std::size_t stored = std::min(found->second.size(), results.size());
-  std::copy_n(found->second.begin(), stored, results.begin());
+  const std::size_t stored = std::min(count, results.size());
+  std::copy_n(found, stored, results.begin());
   return static_cast<std::uint16_t>(stored);
 }
 

@@ -371,3 +371,45 @@ TEST_F(DictionaryIndex, PagesAreWrittenWholeAndCachedPagesWrittenBack) {
 }
 
 }  // namespace
+
+// The flat table of the stem cache: words that share a slot, the empty word
+// and the longest one, a word stored twice, words past the limits, growing
+// past its first size and starting again.
+TEST(StemCache, FindsEveryStoredWordWithItsHits) {
+  zr::TStemCache cache;
+  std::size_t count = 99;
+  EXPECT_EQ(cache.Find("huis", count), nullptr);
+  std::vector<std::string> words{"", std::string(zr::TStemCache::kMaxWord, 'x')};
+  for (int i = 0; i < 3000; ++i) words.push_back("w" + std::to_string(i));
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::vector<std::uint32_t> hits(i % 5, static_cast<std::uint32_t>(i));
+    cache.Insert(words[i], hits);
+  }
+  EXPECT_EQ(cache.Size(), words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::uint32_t* hits = cache.Find(words[i], count);
+    ASSERT_NE(hits, nullptr) << words[i];
+    ASSERT_EQ(count, i % 5) << words[i];
+    for (std::size_t k = 0; k < count; ++k) EXPECT_EQ(hits[k], i);
+  }
+  EXPECT_EQ(cache.Find("w3000", count), nullptr);
+  EXPECT_EQ(cache.Find(std::string_view("w1\0", 3), count), nullptr);
+
+  // A word stored again keeps its first hits; words past the limits are not kept.
+  const std::vector<std::uint32_t> other{7, 8};
+  cache.Insert("w1", other);
+  ASSERT_NE(cache.Find("w1", count), nullptr);
+  EXPECT_EQ(count, 3u);  // "w1" is words[3]
+  cache.Insert(std::string(zr::TStemCache::kMaxWord + 1, 'x'), other);
+  cache.Insert("many", std::vector<std::uint32_t>(zr::TStemCache::kMaxHits + 1, 1));
+  EXPECT_EQ(cache.Find(std::string(zr::TStemCache::kMaxWord + 1, 'x'), count), nullptr);
+  EXPECT_EQ(cache.Find("many", count), nullptr);
+  EXPECT_EQ(cache.Size(), words.size());
+
+  cache.Clear();
+  EXPECT_EQ(cache.Size(), 0u);
+  EXPECT_EQ(cache.Find("w1", count), nullptr);
+  cache.Insert("w1", other);
+  ASSERT_NE(cache.Find("w1", count), nullptr);
+  EXPECT_EQ(count, 2u);
+}
