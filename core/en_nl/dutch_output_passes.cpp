@@ -1354,8 +1354,11 @@ bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows) {
 // werken, zal ...". With beforeComma only a clause a comma closes moves.
 void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool beforeComma);
 
-void SubordinateClauseRule(std::int16_t s) {
-  if (GC(s) != "2" && GC(s) != "6") return;
+namespace {
+
+// The clause opened by the word s: its subject follows s, its verb goes to
+// the clause's end.
+void PlaceClauseOpenedBy(std::int16_t s) {
   std::int16_t h = 0;
   std::int16_t k = 0;
   // "there" is the subject of its "be": "als er geen nummer ... is".
@@ -1385,6 +1388,64 @@ void SubordinateClauseRule(std::int16_t s) {
     return;
   }
   PlaceSubordinateVerb(h, v, q, false);
+}
+
+// Dutch joins "waar" and a preposition into one word: "voor welke" ->
+// "waarvoor", "met welke" -> "waarmee".
+std::string_view WaarWithPreposition(std::string_view p) {
+  static constexpr std::pair<std::string_view, std::string_view> kJoined[] = {
+      {"voor", "waarvoor"}, {"met", "waarmee"}, {"in", "waarin"},       {"op", "waarop"},      {"van", "waarvan"},
+      {"naar", "waarnaar"}, {"tot", "waartoe"}, {"uit", "waaruit"},     {"door", "waardoor"},  {"aan", "waaraan"},
+      {"over", "waarover"}, {"bij", "waarbij"}, {"onder", "waaronder"}, {"tegen", "waartegen"}};
+  for (const auto& [prep, joined] : kJoined) {
+    if (p == prep) return joined;
+  }
+  return {};
+}
+
+}  // namespace
+
+void SubordinateClauseRule(std::int16_t s) {
+  if (GC(s) != "2" && GC(s) != "6") return;
+  PlaceClauseOpenedBy(s);
+}
+
+// A relative clause of place or of a preposition: "where" after a noun, or
+// after the comma that follows one ("de plaats waar het programma zijn
+// bestanden opslaat"), and a preposition + "which" after a noun, which
+// Dutch writes as one word ("pakketten waarvoor minstens een versie met
+// het patroon overeenkomt"). Both clauses end in their verb. "where"
+// elsewhere (a question, after a verb) is left alone. True when it fired.
+bool RelativeWhereRule(std::int16_t s) {
+  if (s < 3 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
+  if (Form(s) == "where") {
+    // After a comma the clause may follow a name no dictionary knows
+    // ("a package B, where B has a version").
+    const bool comma = Form(s - 1) == ",";
+    const std::int16_t n = comma ? W(s - 2) : W(s - 1);
+    const bool name = comma && ReadingAt(n).Source == 0 && GC(n).Empty();
+    if ((LastGC(n) != "n" && !name) || Text(n) == "*") return false;
+  } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 && LastGC(s - 2) == "n") {
+    // "which" before a plain adjective asks a question ("an analysis of
+    // which other packages require it"): no relative clause.
+    if (GC(s + 1) == "a" && !IsOneOf(Form(s + 1), {"any",   "all",  "each",  "every", "no",    "some", "both", "this",
+                                                   "these", "that", "those", "its",   "their", "his",  "her",  "our",
+                                                   "your",  "my",   "one",   "a",     "an",    "the"})) {
+      return false;
+    }
+    const std::string_view joined = WaarWithPreposition(Text(s - 1).view());
+    if (joined.empty()) return false;
+    KeepFirst(s);
+    SetText(s, joined);
+    SetGC(s, "r");
+    KeepFirst(s - 1);
+    WriteText(s - 1, "*");
+  } else {
+    return false;
+  }
+  First(s).Role = "+";
+  PlaceClauseOpenedBy(s);
+  return true;
 }
 
 // The separable particle the verb group wrote at the clause's end joins the
@@ -1517,7 +1578,9 @@ void FixupSecondLoop() {
     ParticleVerbRule(s);
     RelativePronounRule(s);
     WhoseRule(s);
-    if (!ObjectRelativeRule(s) && !ContactRelativeRule(s) && !RelativeWhichRule(s)) SubordinateClauseRule(s);
+    if (!RelativeWhereRule(s) && !ObjectRelativeRule(s) && !ContactRelativeRule(s) && !RelativeWhichRule(s)) {
+      SubordinateClauseRule(s);
+    }
     IdiomNounBeforeVerbRule(s);
     AdverbsBeforeFinalVerbRule(s);
   }

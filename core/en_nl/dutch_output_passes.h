@@ -110,6 +110,7 @@ bool ContactRelativeRule(std::int16_t s);
 // dit element bevat"); true when it fired.
 bool ParticipleClauseRule(std::int16_t s);
 void SubordinateClauseRule(std::int16_t s);  // S10
+bool RelativeWhereRule(std::int16_t s);      // true when it fired
 // A verb's fixed preposition (its part 2) becomes a word of its own right
 // after the verb, so that it stays before the object when the verb moves:
 // "kunt op de knop drukken", "Houdt zij van de kat?".
