@@ -45,6 +45,22 @@ bool MayStandBeforeTe(long x) {
   return blank != 0 && form.view().substr(0, blank - 1) == "van";
 }
 
+// Words the noun-phrase scan does not take ("om snel aan een vereiste te
+// voldoen", "om de aangevraagde wijziging zichtbaar te maken") still open
+// an om-te group when a "te" with a verb after it comes before any other
+// verb or comma: "om" is then "in order to", never "around".
+bool TeVerbBeforeOtherVerb(std::int16_t o) {
+  // Only after an article, adjective or adverb: a noun, a name or an
+  // unknown word right after "om" is the scan's own case, and the clause
+  // transfer places that group.
+  if (!(WordCodeIs(o + 1, 't') || WordCodeIs(o + 1, 'a') || WordCodeIs(o + 1, 'd'))) return false;
+  for (std::int16_t x = static_cast<std::int16_t>(o + 1); x < WordCount; ++x) {
+    if (LemmaAt(x) == "te") return WordCodeIs(x + 1, 'v');
+    if (FormAt(x) == "," || FormAt(x) == "om" || WordCodeIs(x, 'v') || WordCodeIs(x, 'w')) return false;
+  }
+  return false;
+}
+
 // The stop of the walks of SettleTeInfinitive: a verb or subordinator part,
 // a comma that does not split an om-te group, or the word sought.
 bool EndsSettleWalk(const Walk& s, std::string_view target) {
@@ -74,7 +90,7 @@ bool StartsTeInfinitiveGroup(std::int16_t a) {
   } else if (LemmaAt(o + 1) == "te") {
     // Nothing between "om" and "te": the group is there all the same.
   } else {
-    if (!MayStandBeforeTe(o + 1)) return false;
+    if (!MayStandBeforeTe(o + 1) && !TeVerbBeforeOtherVerb(o)) return false;
     if (!WalkForwardTo(s, false, [](const Walk& p) { return LemmaAt(p.w) == "te"; })) return false;
   }
 

@@ -490,6 +490,13 @@ bool InsideVerblessBrackets(std::int16_t w) {
   return false;
 }
 
+// A "geen" that opens its clause, at the sentence's start or right after
+// a subordinator, before a noun or an adjective: it begins the subject.
+bool GeenOpensSubject(std::int16_t w) {
+  const bool opensClause = w == 1 || CodeIs(w - 1, 1, '2');
+  return opensClause && w < WordCount && (CodeIs(w + 1, 1, 'n') || CodeIs(w + 1, 1, 'a'));
+}
+
 void PlaceNegation(std::int16_t w) {
   const Negation n = NegationOf(w);
   std::int16_t c = w;
@@ -509,6 +516,15 @@ void PlaceNegation(std::int16_t w) {
     return;
   }
   if (!SearchVerbForward(w, c, ck)) return;
+  if (n == Negation::Geen && GeenOpensSubject(w)) {
+    // The noun phrase "geen ..." is the clause's subject: English keeps the
+    // verb as it is and says "no" ("indien geen pakketten opgegeven
+    // werden": if no packages were specified).
+    KeepFirstReading(w);
+    SetText(w, 1, "no");
+    SetRole(w, "+");
+    return;
+  }
   NegateForward(w, n, c, ck);
 }
 

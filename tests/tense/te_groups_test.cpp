@@ -76,8 +76,12 @@ TEST(StartsTeInfinitiveGroup, RecognisesAGroupAndSilencesItsOm) {
       {OM " | \"van tevoren\" : beforehand/6 | " TE " | bellen : call/v | " END, 1, true},
       {OM " | mee : along/p | " TE " | doen : do/v | " END, 1, true},
       {OM " | \"\" : */6 | " TE " | doen : do/v | " END, 1, true},
+      // An adverb, adjective or article the noun-phrase scan does not take
+      // opens one when "te" and a verb come before any other verb or comma.
+      {OM " | snel : quickly/d | " TE " | lezen : read/v | " END, 1, true},
+      {OM " | snel : quickly/d | " PROBEERT " | " TE " | " LEZEN " | " END, 1, false},
+      {OM " | snel : quickly/d | " COMMA " | " TE " | " LEZEN " | " END, 1, false},
       // Any other word after "om" opens no group.
-      {OM " | snel : quickly/d | " TE " | lezen : read/v | " END, 1, false},
       {OM " | \"vanaf nu\" : \"from now\"/6 | " TE " | lezen : read/v | " END, 1, false},
       {OM " | van : of/6 | " TE " | lezen : read/v | " END, 1, false},
       // "te" without a verb after it, or no "te" at all.
