@@ -254,6 +254,11 @@ void OpenGroup() {
   G.Status = kStepMoved;
 }
 
+bool IsDeterminerAt(std::int16_t w) {
+  if (GC(w) == "t") return true;
+  return GC(w) == "a" && PartAt(w, 1).ClassCode == "1";
+}
+
 // Punctuation, clause words, verbal codes and a preposition that is not
 // case-raising close a noun group.
 bool GroupTestEnds() {
@@ -269,6 +274,14 @@ bool GroupTestEnds() {
   // adjective before it takes no noun of the next clause ("Omdat de winkel
   // dicht was, gingen wij").
   if (code == "**" && G.AdjectiveSeen && G.Word < WordCount && !IsOneOf(GC(G.Word + 1), {"a", "r", "d"})) {
+    return true;
+  }
+  // A conjunction between an adjective that no article opened and an article
+  // or determiner joins two clauses or phrases, not two adjectives of one
+  // noun: the adjective before it is predicative ("Het bestand is klein en de
+  // map is groot"; "de grote en de kleine map" keeps its endings).
+  if (code == "c" && G.AdjectiveSeen && !G.NounSeen && !IsDeterminerAt(G.GroupStartWord) && G.Word < WordCount &&
+      IsDeterminerAt(G.Word + 1)) {
     return true;
   }
   return code == "p" && p.EntryCode1 != "0";
