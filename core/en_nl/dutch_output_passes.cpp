@@ -955,6 +955,19 @@ void RelativePronounRule(std::int16_t s) {
 bool MoveRelativeVerbToEnd(std::int16_t v);
 void JoinSeparableParticle(std::int16_t at);
 
+namespace {
+
+// The relative pronoun Dutch writes at `s` for the noun `n`: "dat" after a
+// singular het-noun, else "die"; the word is then settled for later rules.
+void WriteRelativePronoun(std::int16_t s, std::int16_t n) {
+  KeepFirst(s);
+  SetText(s, LastClass(n) == "4" ? "dat" : "die");
+  SetGC(s, "r");
+  First(s).Role = "+";
+}
+
+}  // namespace
+
 // "whose" after a noun opens a relative clause whose subject is its noun
 // phrase: "waarvan" and the article of that noun after a thing, "wiens"
 // after a person, the verb at the clause's end ("pakketten waarvan de naam
@@ -1118,10 +1131,7 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
     if (!InsertWord(s)) return true;
     Sentence[s].FirstReading->Form = "that";
   }
-  KeepFirst(s);
-  SetText(s, LastClass(n) == "4" ? "dat" : "die");
-  SetGC(s, "r");
-  First(s).Role = "+";
+  WriteRelativePronoun(s, n);
   return true;
 }
 
@@ -1152,10 +1162,7 @@ bool ParticipleClauseRule(std::int16_t s) {
   const std::int16_t n = W(s - 1);
   if (!InsertWord(s)) return false;
   Sentence[s].FirstReading->Form = "that";
-  KeepFirst(s);
-  SetText(s, LastClass(n) == "4" ? "dat" : "die");
-  SetGC(s, "r");
-  First(s).Role = "+";
+  WriteRelativePronoun(s, n);
   if (!MoveRelativeVerbToEnd(W(s + 1))) First(W(s + 1)).Role = "+";
   return true;
 }
