@@ -250,6 +250,16 @@ void Rule3Must(std::int16_t i) {
 // (easy: easily) and "-ll" (full: fully).
 std::string AdverbInLy(std::string_view adjective) {
   std::string text(adjective);
+  // An adverb of its own ("good": well), or one the adjective's own form
+  // serves ("fast", "hard", "late"; "daily", "friendly" end in "-ly").
+  if (text == "good") return "well";
+  for (std::string_view same :
+       {"fast", "hard", "late", "early", "long", "high", "low", "straight", "far", "near", "last", "first", "half"}) {
+    if (text == same) return text;
+  }
+  if (text.ends_with("ly")) return text;
+  // "-ic" takes "-ally" (automatic: automatically), "public" alone "-ly".
+  if (text.ends_with("ic") && text != "public") return text + "ally";
   const auto consonant = [](char c) {
     return c >= 'a' && c <= 'z' && std::string_view("aeiouy").find(c) == std::string_view::npos;
   };
@@ -277,6 +287,46 @@ void Rule4AdverbAfterModal(std::int16_t i) {
   const auto x = static_cast<std::int16_t>(i + 1);
   Keep(x, 'a');
   for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    const std::string text = AdverbInLy(GetPartText(x, r->Parts[1]).view());
+    r->Parts[1].GrammarCode = "d";
+    SetPartText(x, 1, *r, text);
+  }
+}
+
+// An uninflected adjective right before a past participle modifies the
+// participle, as an adverb in "-ly": "eventueel gevolgd door argumenten"
+// (possibly followed by arguments), "wordt automatisch gegenereerd" (is
+// automatically generated), "de volledig geïnstalleerde pakketten" (the
+// fully installed packages). Only where the adjective opens its phrase (at
+// the start, after a comma or bracket, an article or determiner, or a form
+// of "zijn" or "worden"): after an object it may be the result the verb
+// brings about ("heeft de deur groen geverfd").
+void AdverbBeforeParticiple(std::int16_t i) {
+  // (A word that is a verb as well stays: "zijn gewerkt" is the auxiliary.)
+  if (!(i < W() - 1 && C(i) == "a" && !F(i).view().ends_with("e") && K(i) != "1" && K(i) != "2" && !Has(i, "v"))) {
+    return;
+  }
+  if (!(C(i + 1) == "r" || (C(i + 1) == "v" && (G(i + 1) == 'g' || G(i + 1) == 'G')))) return;
+  // Before the participle of a copula the adjective is what the subject
+  // became or stayed ("rood geworden": turned red).
+  for (std::string_view copula : {"geworden", "geweest", "gebleven", "gebleken"}) {
+    if (F(i + 1) == copula) return;
+  }
+  bool opens = i == 1;
+  for (std::string_view before : {",", "(", ";", ":", "is", "zijn", "was", "waren", "wordt", "worden", "werd", "werden"}) {
+    if (F(i - 1) == before) opens = true;
+  }
+  // After an article or a determiner only before an inflected participle,
+  // which is attributive ("de volledig geïnstalleerde pakketten"): "in het
+  // groen geaccentueerd" has the noun "groen".
+  for (std::string_view before : {"de", "het", "een", "deze", "dit", "die"}) {
+    if (F(i - 1) == before && F(i + 1).view().ends_with("e")) opens = true;
+  }
+  if (!opens) return;
+  const auto x = static_cast<std::int16_t>(i);
+  Keep(x, 'a');
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode != "a") continue;
     const std::string text = AdverbInLy(GetPartText(x, r->Parts[1]).view());
     r->Parts[1].GrammarCode = "d";
     SetPartText(x, 1, *r, text);
@@ -657,6 +707,7 @@ void DutchPhraseRules() {
     Rule2Dit(i);
     Rule3Must(i);
     Rule4AdverbAfterModal(i);
+    AdverbBeforeParticiple(i);
     Rule5ParticipleAfterDe(i);
     Rule6NounFromAdjective(i);
     Rule7HetGerund(i);

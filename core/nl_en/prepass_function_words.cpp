@@ -27,7 +27,11 @@
 //    "each of", and "waar" that ends a statement ("dat is waar", "(niet
 //    waar)") is "true";
 //  - the possessive "zijn" of a thing is "its"; right after a pronoun that
-//    opens its clause "zijn" is the verb.
+//    opens its clause "zijn" is the verb;
+//  - a word that is a finite verb or an adverb ("beslist") right after its
+//    subject pronoun, before a conjunction or the clause's end, is the verb;
+//  - "regel" is a rule unless the sentence speaks of laid-out text (a
+//    screen, a file, output) or counts it: then the dictionary's "line".
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -509,7 +513,12 @@ void TeInfinitiveAfterVerb(long i) {
 }
 
 void OmTe(long i) {
-  if (!(F(i) == "om" && i > 1 && F(i + 1) != "te")) return;
+  if (!(F(i) == "om" && F(i + 1) != "te")) return;
+  // "Om dat te doen", "om dit te voorkomen": "dat" or "dit" right before
+  // "te" and its verb is the object pronoun, not the conjunction that
+  // would open a clause of its own and stop the group.
+  if (In(F(i + 1).view(), {"dat", "dit"}) && F(i + 2) == "te" && Has(i + 3, "v") && Has(i + 1, "n")) Keep(i + 1, 'n');
+  if (i == 1) return;
   SettleTeInfinitive(static_cast<std::int16_t>(i - 1));
 }
 
@@ -623,6 +632,72 @@ void AndersOtherwise(long i) {
   OnlyOne(i);
   SetG(i, "d");
   SetText(i, "otherwise");
+}
+
+// "indien u later beslist dat ...", "als hij beslist om ...": a word that
+// is a finite verb as well as an adverb ("beslist": decides, absolutely),
+// after a subject pronoun with only adverbs between and before a
+// conjunction, "om" or the clause's end, is that pronoun's verb: an
+// adverb there would leave the clause without one. Before another verb
+// ("als u echt wilt") it stays the adverb.
+void VerbAfterSubjectPronoun(long i) {
+  if (!(N(i) > 1 && Has(i, "v") && Has(i, "d") && F(i).view().ends_with("t"))) return;
+  const long n = i + 1;
+  if (!(n >= WordCount || IsBreak(n) || OpensClause(n) || In(F(n).view(), {"of", "om"}))) return;
+  long k = i - 1;
+  while (k >= 1 && G(k) == "d" && !Has(k, "v")) --k;
+  if (!(k >= 1 && In(F(k).view(), {"ik", "jij", "je", "hij", "zij", "ze", "u", "men", "wij", "we"}))) return;
+  // The pronoun opens its clause: the sentence starts there or a
+  // conjunction or a break stands before it.
+  if (!(k == 1 || IsBreak(k - 1) || G(k - 1) == "2" || G(k - 1) == "c")) return;
+  Keep(i, 'v');
+}
+
+// "regel" names a rule as often as a line: in a grouping policy, a rule
+// set, or plain Dutch ("de regels van het spel") it is a rule. A line of
+// text it is where the sentence speaks of text laid out on a screen, in a
+// file or in output, or where a numeral or an ordinal counts it ("op één
+// regel", "de eerste regel"); that reading stays the dictionary's first.
+bool SpeaksOfLaidOutText() {
+  for (long k = 1; k < WordCount; ++k) {
+    const std::string_view f = F(k).view();
+    for (std::string_view cue : {"scherm", "tekst", "bestand", "uitvoer", "invoer", "cursor", "weergeg", "weergeef",
+                                 "weergeve", "getoond", "toon", "breedte", "aparte", "bovenaan", "onderaan", "bovenste",
+                                 "onderste", "begin", "einde", "kolom", "menubalk", "informatiegebied", "scrol",
+                                 "terminal", "letterteken", "tekenreeks", "pagina", "toets", "intyp", "getypt", "typen", "afdruk"}) {
+      if (f.find(cue) != std::string_view::npos) return true;
+    }
+    if (f.starts_with("teken")) return true;  // "het eerste teken op iedere regel"
+    // A verb or noun of the same field whose Dutch form the cues miss
+    // ("weer te geven", a particle the pre-pass joined to its verb).
+    if (In(English(k), {"display", "show", "print", "scroll", "screen", "text", "file", "output", "input",
+                        "cursor", "column", "width", "character", "page"})) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void RegelRule(long i) {
+  if (!(In(F(i).view(), {"regel", "regels"}) && G(i) == "n")) return;
+  if (i > 1 && (G(i - 1) == "01" || In(F(i - 1).view(), {"één", "eerste", "laatste", "tweede", "paar"}))) return;
+  if (SpeaksOfLaidOutText()) return;
+  // (The plural's readings carry the English plural: "rules".)
+  const auto isRule = [](const TReading* r) {
+    return r->Parts[1].GrammarCode == "n" && In(r->Parts[1].DictionaryText.view(), {"rule", "rules"});
+  };
+  bool rule = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) rule = rule || isRule(r);
+  if (!rule) return;
+  Keep(i, 'n');
+  WalkReading = FirstReadingOf(i);
+  while (WalkReading != nullptr) {
+    if (!isRule(WalkReading) && !IsOnlyReading(WalkReading)) {
+      DeleteReading(static_cast<std::int16_t>(i), WalkReading);
+    } else {
+      WalkReading = WalkReading->Next;
+    }
+  }
 }
 
 // "de volgende waarden", "het volgende:": "volgend" after the definite
@@ -865,6 +940,7 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"refer", "", "naar", "", "to"},
     {"apply", "", "voor", "", "to"},
     {"foresee", "", "in", "provide", "*"},
+    {"coming", "", "van", "", "from", true},
     {"dependent", "", "van", "", "on", true},
 };
 
@@ -881,9 +957,12 @@ bool OpensClauseHere(long k) { return OpensClause(k) && !(k > 1 && G(k - 1) == "
 // The preposition p of the verb at v in v's clause: after the verb, else
 // before it (a verb that closes its clause), not past another verb; 0 when
 // none is, or when one that English drops must stay.
-long FixedPrepositionOf(long v, std::string_view p, bool dropped) {
+long FixedPrepositionOf(long v, std::string_view p, bool dropped, bool adjective) {
   for (long k = v + 1; k < WordCount && !IsBreak(k) && !OpensClauseHere(k); ++k) {
     if (F(k) == p && Has(k, "p")) return ObjectFollows(k) ? k : 0;
+    // An adjective's copula may stand right between ("of de pakketten
+    // afkomstig zijn van betrouwbare bronnen").
+    if (adjective && k == v + 1 && In(F(k).view(), {"zijn", "is", "was", "waren"}) && F(k + 1) == p) continue;
     if (G(k) == "v" && Sure(k)) break;
   }
   for (long k = v - 1; k >= 1 && !IsBreak(k) && !OpensClauseHere(k); --k) {
@@ -1001,7 +1080,7 @@ void VerbOwnPreposition(long v) {
     if (!e.english.empty() ? found != e.english : !dutch.starts_with(e.dutch)) continue;
     // A copy: the verb's own text changes below.
     const std::string english(found);
-    const long k = FixedPrepositionOf(v, e.preposition, e.object == "*");
+    const long k = FixedPrepositionOf(v, e.preposition, e.object == "*", e.adjective);
     if (k == 0) {
       if (WaarvanTakesPreposition(v, e)) {
         if (!e.verb.empty()) SetVerbWord(v, english, e.verb);
@@ -1067,6 +1146,8 @@ void PrePassFunctionWords(std::int16_t i) {
   UnknownNameAfterVerb(i);
   StandaardBeforeVerb(i);
   AndersOtherwise(i);
+  VerbAfterSubjectPronoun(i);
+  RegelRule(i);
   OmTe(i);
   TeInfinitiveAfterVerb(i);
   DitBeforeVerb(i);

@@ -242,6 +242,27 @@ TEST(DutchPhraseRules, RulesThirtyOneToThirtyFour) {
       });
 }
 
+TEST(DutchPhraseRules, AdjectiveBeforeAParticipleIsItsAdverb) {
+  ExpectAfter(
+      RunPhraseRules,
+      {
+          {"after a comma",
+           R"(naam : name/n/1 | , : ,/!! | eventueel : possible/a | gevolgd : followed/r | door : by/p | argumenten : arguments/n/2 | . : ./!!)",
+           nullptr, "name | , | possibly | followed | by | arguments | ."},
+          {"after a form of worden, -ic takes -ally",
+           R"(het : it/n/4 | wordt : becomes/v | automatisch : automatic/a | gegenereerd : generated/r | . : ./!!)",
+           nullptr, "it | becomes | automatically | generated | ."},
+          {"after an article, an adverb of its own",
+           R"(de : the/t | goed : good/a | gevulde : filled/r | lijst : list/n/3 | . : ./!!)", nullptr,
+           "the | well | filled | list | ."},
+          {"after an object it may be the result: it stays",
+           R"(hij : he/n/1 | heeft : has/v | de : the/t | deur : door/n/3 | groen : green/a | geverfd : painted/r | . : ./!!)",
+           nullptr, "he | has | the | door | green | painted | ."},
+          {"an inflected adjective before a participle stays",
+           R"(de : the/t | grote : big/a | gebroken : broken/r | . : ./!!)", nullptr, "the | big | broken | ."},
+      });
+}
+
 TEST(NearestVerbIsParticiple, ForwardThenBackward) {
   struct Case {
     const char* literal;
