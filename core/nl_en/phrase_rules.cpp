@@ -313,7 +313,8 @@ void AdverbBeforeParticiple(std::int16_t i) {
     if (F(i + 1) == copula) return;
   }
   bool opens = i == 1;
-  for (std::string_view before : {",", "(", ";", ":", "is", "zijn", "was", "waren", "wordt", "worden", "werd", "werden"}) {
+  for (std::string_view before :
+       {",", "(", ";", ":", "is", "zijn", "was", "waren", "wordt", "worden", "werd", "werden"}) {
     if (F(i - 1) == before) opens = true;
   }
   // After an article or a determiner only before an inflected participle,

@@ -661,17 +661,18 @@ void VerbAfterSubjectPronoun(long i) {
 bool SpeaksOfLaidOutText() {
   for (long k = 1; k < WordCount; ++k) {
     const std::string_view f = F(k).view();
-    for (std::string_view cue : {"scherm", "tekst", "bestand", "uitvoer", "invoer", "cursor", "weergeg", "weergeef",
-                                 "weergeve", "getoond", "toon", "breedte", "aparte", "bovenaan", "onderaan", "bovenste",
-                                 "onderste", "begin", "einde", "kolom", "menubalk", "informatiegebied", "scrol",
-                                 "terminal", "letterteken", "tekenreeks", "pagina", "toets", "intyp", "getypt", "typen", "afdruk"}) {
+    for (std::string_view cue :
+         {"scherm",      "tekst",      "bestand", "uitvoer", "invoer",   "cursor",           "weergeg",  "weergeef",
+          "weergeve",    "getoond",    "toon",    "breedte", "aparte",   "bovenaan",         "onderaan", "bovenste",
+          "onderste",    "begin",      "einde",   "kolom",   "menubalk", "informatiegebied", "scrol",    "terminal",
+          "letterteken", "tekenreeks", "pagina",  "toets",   "intyp",    "getypt",           "typen",    "afdruk"}) {
       if (f.find(cue) != std::string_view::npos) return true;
     }
     if (f.starts_with("teken")) return true;  // "het eerste teken op iedere regel"
     // A verb or noun of the same field whose Dutch form the cues miss
     // ("weer te geven", a particle the pre-pass joined to its verb).
-    if (In(English(k), {"display", "show", "print", "scroll", "screen", "text", "file", "output", "input",
-                        "cursor", "column", "width", "character", "page"})) {
+    if (In(English(k), {"display", "show", "print", "scroll", "screen", "text", "file", "output", "input", "cursor",
+                        "column", "width", "character", "page"})) {
       return true;
     }
   }
