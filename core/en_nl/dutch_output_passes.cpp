@@ -483,7 +483,7 @@ void NominalGerundRule(std::int16_t s) {
       EndsInNominalGerundPreposition(Form(s - 1).view());
   const bool joined = s > 2 && IsOneOf(Form(s - 1), {"and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
   // A gerund that is the sentence's subject: "Het lezen van boeken is leuk".
-  const bool subject = s == 1 && IsGerundSubject(s) && (text.starts_with("het ") || text.starts_with("Het "));
+  const bool subject = IsGerundSubject(s) && (text.starts_with("het ") || text.starts_with("Het "));
   if (!afterPreposition && !joined && !subject) return;
   KeepFirst(s);
   First(s).Role = "+";
@@ -1158,11 +1158,21 @@ bool ContactRelativeRule(std::int16_t s) {
 // its pronoun and the verb, which the verb group made finite, at its end:
 // "de rij die dit element bevat". True when it fired.
 bool ParticipleClauseRule(std::int16_t s) {
-  if (s < 2 || Role(s) == "+" || !IsParticipleClauseAfterNoun(s, false)) return false;
+  if (s < 2 || Role(s) == "+") return false;
+  const bool afterComma = IsParticipleClauseAfterComma(s, false);
+  if (!afterComma && !IsParticipleClauseAfterNoun(s, false)) return false;
   const std::int16_t n = W(s - 1);
   if (!InsertWord(s)) return false;
   Sentence[s].FirstReading->Form = "that";
-  WriteRelativePronoun(s, n);
+  if (afterComma) {
+    // After a whole clause the pronoun is "wat": ", wat ... oplevert".
+    KeepFirst(s);
+    SetText(s, "wat");
+    SetGC(s, "r");
+    First(s).Role = "+";
+  } else {
+    WriteRelativePronoun(s, n);
+  }
   if (!MoveRelativeVerbToEnd(W(s + 1))) First(W(s + 1)).Role = "+";
   return true;
 }
@@ -1804,13 +1814,22 @@ void FixupVerbSecondAfterOpeningClause() {
     std::int16_t m = W(comma + 1);
     const bool then = Form(m) == "then";
     if (then) ++m;
+    // A gerund subject, written as the infinitive used as a noun ("het
+    // lezen van de handleiding"), heads the subject like a noun.
+    const std::string_view mText = Text(m).view();
+    const bool gerund =
+        GC(m) == "v" && Role(m) == "+" && (mText.starts_with("het ") || mText.starts_with("Het ")) && m > 1 &&
+        Form(m).EndsWith("ing") && Form(W(m - 1)) == ",";
     // Already in Dutch order.
-    if (fixup::IsWrittenVerb(m) || fixup::IsWrittenFutureAuxiliary(m) || fixup::IsWrittenPassiveAuxiliary(m)) return;
-    const bool subjectStart =
-        IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" || (ReadingAt(m).Source == 0 && GC(m).Empty());
+    if (!gerund &&
+        (fixup::IsWrittenVerb(m) || fixup::IsWrittenFutureAuxiliary(m) || fixup::IsWrittenPassiveAuxiliary(m))) {
+      return;
+    }
+    const bool subjectStart = gerund || IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" ||
+                              (ReadingAt(m).Source == 0 && GC(m).Empty());
     if (!subjectStart) continue;
     std::int16_t v = 0;
-    for (std::int16_t x = m; x < WordCount; ++x) {
+    for (std::int16_t x = gerund ? W(m + 1) : m; x < WordCount; ++x) {
       // A quotation in the subject may hold words of any kind: the verb
       // found after it is not known to be the clause's.
       if (GC(x) == "66" || (DecorationAt(x) >= 3 && DecorationAt(x) < kDecorationUnchanged)) break;

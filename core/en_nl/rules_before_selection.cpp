@@ -165,7 +165,9 @@ void GerundSubjectRule(long i) {
 // verb of a participle clause, not the adjective "-end": "the row containing
 // this element" is "de rij die dit element bevat", not "de rij bevattend".
 void ParticipleClauseAfterNounRule(long i) {
-  if (Count(i) >= 2 && IsParticipleClauseAfterNoun(W(i), true)) Keep(i, 'v');
+  if (Count(i) >= 2 && (IsParticipleClauseAfterNoun(W(i), true) || IsParticipleClauseAfterComma(W(i), true))) {
+    Keep(i, 'v');
+  }
 }
 
 // "when" or "while" right before an -ing word with a verb reading opens no

@@ -701,6 +701,13 @@ bool SubjectAfter(bool firstSubject, std::int16_t& sw, std::int16_t& sp);
 
 void TenseOfChain(int mode) {
   const std::int16_t w = Run.VerbWord;
+  // A gerund subject after an opening clause is, like one opening the
+  // sentence, the infinitive used as a noun ("zal het lezen van de
+  // handleiding helpen").
+  if (w > 1 && IsGerundSubject(w)) {
+    Run.FormCode = 1;
+    return;
+  }
   if (ChainAtStart()) {
     if (!VerbIsPast()) {
       // A question opened by its own verb is no imperative: the verb
@@ -763,6 +770,11 @@ void TenseOfChain(int mode) {
       }
       if (would) SetClass(x, "2");
     }
+  }
+  if (IsParticipleClauseAfterComma(w, false)) {
+    // ", wat ... oplevert": the clause's verb agrees with "wat".
+    Run.FormCode = 3;
+    return;
   }
   if (g == "n" && c == w - 1 && IsParticipleClauseAfterNoun(w, false)) {
     // A participle clause after a noun becomes a relative clause whose verb
