@@ -630,6 +630,22 @@ bool WouldLikeToRule(long i) {
   return true;
 }
 
+// "known as" names what a thing is called: "bekend als", not the
+// participle of "weten" (to know a fact): "(known as dpkg)" reads "(bekend
+// als dpkg)", "this is known as holding" "dit is bekend als ...". The
+// word is written as the adverb "bekend", which no rule inflects or moves.
+bool KnownAsRule(long i) {
+  if (!(Form(i) == "known" && i < WC() - 1 && Form(i + 1) == "as" && Lemma(i) == "know")) return false;
+  KeepFirst(i);
+  TReading& known = First(i);
+  for (int k = 1; k <= known.PartsAllocated; ++k) {
+    known.Parts[k].GrammarCode = "d";
+    known.Parts[k].OriginalGrammarCode = "d";
+    known.Parts[k].Text = k == 1 ? "bekend" : "*";
+  }
+  return true;
+}
+
 // "do not like", "like to", and "like" right after a subject pronoun ("we
 // like the cat"): the verb.
 bool LikeRule(long i) {
@@ -1035,6 +1051,7 @@ bool PreSelectionGroupD(std::int16_t i) {
   return ZR_RULE("pre-selection/roman-one", RomanOneEntry(i)) || ZR_RULE("pre-selection/fax", FaxRule(i)) ||
          ZR_RULE("pre-selection/besides", BesidesRule(i)) || ZR_RULE("pre-selection/thank", ThankEntry(i)) ||
          ZR_RULE("pre-selection/ing", IngEntry(i)) || ZR_RULE("pre-selection/would-like-to", WouldLikeToRule(i)) ||
+         ZR_RULE("pre-selection/known-as", KnownAsRule(i)) ||
          ZR_RULE("pre-selection/like", LikeRule(i)) ||
          ZR_RULE("pre-selection/the-most", TheMostRule(i)) || ZR_RULE("pre-selection/most", MostRule(i)) ||
          ZR_RULE("pre-selection/just", JustRule(i)) || ZR_RULE("pre-selection/one", OneEntry(i)) ||
