@@ -575,10 +575,27 @@ std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit) {
   return v;
 }
 
+bool FollowsCoordinatedGerundClause(std::int16_t word) {
+  if (word <= 3 || word >= WordCount || !IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"})) {
+    return false;
+  }
+  // The first gerund has an object or phrase of its own: "by approving or
+  // rejecting the actions" shares one, which the rules do not write yet.
+  for (std::int16_t x = static_cast<std::int16_t>(word - 2); x >= 2 && x >= word - 10; --x) {
+    const auto& f = FormAt(x);
+    if (IsOneOf(f, {",", ";", ":", "(", ")", "and", "or"})) return false;
+    if (f.EndsWith("ing") && FollowsGerundPreposition(x)) return x < word - 2;
+  }
+  return false;
+}
+
 bool FollowsGerundPreposition(std::int16_t word) {
   if (word <= 1 || word >= WordCount) return false;
   const auto& before = FormAt(static_cast<std::int16_t>(word - 1));
   if (IsOneOf(before, {"by", "without", "instead of"})) return true;
+  // A second gerund clause joined to one: "door de actie te selecteren en
+  // op r te drukken".
+  if (FollowsCoordinatedGerundClause(word)) return true;
   return word > 2 && before.EndsWith("ly") && before.Length() > 3 &&
          IsCode(GrammarCodeAt(static_cast<std::int16_t>(word - 1), 1), 'd') &&
          IsOneOf(FormAt(static_cast<std::int16_t>(word - 2)), {"by", "without", "instead of"});
@@ -590,6 +607,9 @@ bool IsGerundClauseVerb(std::int16_t word) {
   }
   // A gerund alone stays the noun ("door het lopen"); one with an object
   // or a phrase of its own is the clause ("door de kamer op te ruimen").
+  // A second one joined to a clause is a clause too: "door op q te drukken
+  // en te wachten".
+  if (FollowsCoordinatedGerundClause(word)) return true;
   const ShortString<2>& next = GrammarCodeAt(static_cast<std::int16_t>(word + 1), 1);
   return !(next == "!!" || next == "**" || next == "()" || IsCode(next, 'c') || IsCode(next, '2'));
 }

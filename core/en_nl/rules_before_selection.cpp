@@ -59,7 +59,7 @@ bool IsBeOrHaveBeen(long x) { return IsOneOf(Form(x), {"be", "have been"}); }
 // pressing q" is "door op q te drukken", not "door brandende q".
 bool IsGerundAfterPreposition(long i) {
   if (!(i > 1 && Form(i).EndsWith("ing") && Has(i, "v"))) return false;
-  if (IsOneOf(Form(i - 1), {"by", "without", "instead of"})) return true;
+  if (IsOneOf(Form(i - 1), {"by", "without", "instead of"}) || FollowsCoordinatedGerundClause(W(i))) return true;
   // One adverb in "-ly" may stand between: "without completely emptying it".
   return i > 2 && Form(i - 1).EndsWith("ly") && Form(i - 1).Length() > 3 && Has(i - 1, "d") &&
          IsOneOf(Form(i - 2), {"by", "without", "instead of"});

@@ -1332,7 +1332,7 @@ void PlaceDutchVerb(std::int16_t w) {
     // An adverb before the -ing word goes with it, after its object
     // ("zonder het volledig te verwijderen"), but stays before a phrase
     // that opens with a preposition ("zonder snel op de toets te drukken").
-    if (w > 2 && e > w && !IsOneOf(Form(w - 1), {"by", "without", "instead of"}) &&
+    if (w > 2 && e > w && !IsOneOf(Form(w - 1), {"by", "without", "instead of", "and", "or"}) &&
         (IsCode(GC(w), 't') || IsCode(GC(w), 'n') || IsCode(GC(w), 'a'))) {
       MoveWordTo(W(w - 1), W(e - 1));
     }
