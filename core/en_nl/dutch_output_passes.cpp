@@ -483,7 +483,7 @@ void NominalGerundRule(std::int16_t s) {
       EndsInNominalGerundPreposition(Form(s - 1).view());
   const bool joined = s > 2 && IsOneOf(Form(s - 1), {"and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
   // A gerund that is the sentence's subject: "Het lezen van boeken is leuk".
-  const bool subject = s == 1 && IsGerundSubject(s) && (text.starts_with("het ") || text.starts_with("Het "));
+  const bool subject = IsGerundSubject(s) && (text.starts_with("het ") || text.starts_with("Het "));
   if (!afterPreposition && !joined && !subject) return;
   KeepFirst(s);
   First(s).Role = "+";
@@ -887,7 +887,12 @@ bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
   for (std::int16_t y = W(v + 1); y <= x; ++y) {
     if (!IsWrittenGroupVerb(y)) continue;
     const std::int16_t link = PartAt(y, 1).LinkedWord;
-    const bool tied = link != 0 && link >= v && link <= last && link != y;
+    // A participle right after the group's "be" or "have" is that
+    // auxiliary's ("moet ... worden gebonden"), whatever position its link
+    // names after words were inserted before it.
+    const bool afterAuxiliary =
+        last != v && W(y - 1) == last && GC(y) == "w" && IsOneOf(Lemma(last), {"be", "have"});
+    const bool tied = (link != 0 && link >= v && link <= last && link != y) || afterAuxiliary;
     if (!tied && !(modal && last == v)) return false;
     last = y;
   }
@@ -1158,11 +1163,21 @@ bool ContactRelativeRule(std::int16_t s) {
 // its pronoun and the verb, which the verb group made finite, at its end:
 // "de rij die dit element bevat". True when it fired.
 bool ParticipleClauseRule(std::int16_t s) {
-  if (s < 2 || Role(s) == "+" || !IsParticipleClauseAfterNoun(s, false)) return false;
+  if (s < 2 || Role(s) == "+") return false;
+  const bool afterComma = IsParticipleClauseAfterComma(s, false);
+  if (!afterComma && !IsParticipleClauseAfterNoun(s, false)) return false;
   const std::int16_t n = W(s - 1);
   if (!InsertWord(s)) return false;
   Sentence[s].FirstReading->Form = "that";
-  WriteRelativePronoun(s, n);
+  if (afterComma) {
+    // After a whole clause the pronoun is "wat": ", wat ... oplevert".
+    KeepFirst(s);
+    SetText(s, "wat");
+    SetGC(s, "r");
+    First(s).Role = "+";
+  } else {
+    WriteRelativePronoun(s, n);
+  }
   if (!MoveRelativeVerbToEnd(W(s + 1))) First(W(s + 1)).Role = "+";
   return true;
 }
@@ -1455,6 +1470,55 @@ bool RelativeWhereRule(std::int16_t s) {
   return true;
 }
 
+// A relative clause whose verb leaves its fixed preposition at the end
+// without an object ("the versions that its pattern is matched against"):
+// the pronoun is that preposition's object, which Dutch writes as "waar" +
+// the preposition opening the clause, the verb at its end ("de versies
+// waarmee zijn patroon vergeleken wordt"). True when it fired.
+bool StrandedPrepositionRelativeRule(std::int16_t s) {
+  if (!IsOneOf(Form(s), {"that", "which"}) || s < 2 || s >= WordCount - 3 || Role(s) == "+") return false;
+  if (Text(s) == "*" || Text(s).Empty() || LastGC(Antecedent(s)) != "n") return false;
+  // After a person Dutch writes the preposition + "wie" ("de man aan wie
+  // ik denk"): left alone.
+  if (Mark(Antecedent(s)) == "o") return false;
+  // A subject follows the pronoun: it is no subject of its own.
+  if (!IsOneOf(GC(s + 1), {"t", "a", "n"}) || IsWrittenVerb(W(s + 1))) return false;
+  for (std::int16_t x = W(s + 1); x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return false;
+    if (!IsOneOf(GC(x), {"v", "w"})) continue;
+    // The verb's English form ends in its preposition ("matched against"),
+    // and nothing that could be its object follows it.
+    const std::string_view form = Form(x).view();
+    const std::size_t blank = form.rfind(' ');
+    if (blank == std::string_view::npos) continue;
+    const std::int16_t next = W(x + 1);
+    if (next < WordCount && !IsOneOf(Form(next), {",", ";", ":", ")"}) && !IsWrittenVerb(next) &&
+        !IsWrittenFutureAuxiliary(next) && !IsWrittenPassiveAuxiliary(next)) {
+      return false;
+    }
+    TReading& verb = First(x);
+    for (int k = 2; k <= verb.PartsAllocated; ++k) {
+      if (verb.Parts[k].GrammarCode != "p") continue;
+      const std::string_view joined = WaarWithPreposition(verb.Parts[k].Text.view());
+      if (joined.empty()) return false;
+      KeepFirst(x);
+      First(x).Parts[k].Text = "*";
+      KeepFirst(s);
+      SetText(s, joined);
+      SetGC(s, "r");
+      First(s).Role = "+";
+      // The main clause's verb after the clause is set off by a comma:
+      // "Het bestand waarop hij wacht, is oud".
+      const bool mainVerbFollows = next < WordCount && (IsWrittenVerb(next) || IsWrittenFutureAuxiliary(next));
+      PlaceClauseOpenedBy(s);
+      if (mainVerbFollows) InsertComma(next);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // The separable particle the verb group wrote at the clause's end joins the
 // verb at `at` that moved there: "dat hij het boek oppakt", "dat de bestanden
 // opslaat", also where the verb's fixed preposition went before the object:
@@ -1585,7 +1649,8 @@ void FixupSecondLoop() {
     ParticleVerbRule(s);
     RelativePronounRule(s);
     WhoseRule(s);
-    if (!RelativeWhereRule(s) && !ObjectRelativeRule(s) && !ContactRelativeRule(s) && !RelativeWhichRule(s)) {
+    if (!RelativeWhereRule(s) && !StrandedPrepositionRelativeRule(s) && !ObjectRelativeRule(s) &&
+        !ContactRelativeRule(s) && !RelativeWhichRule(s)) {
       SubordinateClauseRule(s);
     }
     IdiomNounBeforeVerbRule(s);
@@ -1804,13 +1869,22 @@ void FixupVerbSecondAfterOpeningClause() {
     std::int16_t m = W(comma + 1);
     const bool then = Form(m) == "then";
     if (then) ++m;
+    // A gerund subject, written as the infinitive used as a noun ("het
+    // lezen van de handleiding"), heads the subject like a noun.
+    const std::string_view mText = Text(m).view();
+    const bool gerund =
+        GC(m) == "v" && Role(m) == "+" && (mText.starts_with("het ") || mText.starts_with("Het ")) && m > 1 &&
+        Form(m).EndsWith("ing") && Form(W(m - 1)) == ",";
     // Already in Dutch order.
-    if (fixup::IsWrittenVerb(m) || fixup::IsWrittenFutureAuxiliary(m) || fixup::IsWrittenPassiveAuxiliary(m)) return;
-    const bool subjectStart =
-        IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" || (ReadingAt(m).Source == 0 && GC(m).Empty());
+    if (!gerund &&
+        (fixup::IsWrittenVerb(m) || fixup::IsWrittenFutureAuxiliary(m) || fixup::IsWrittenPassiveAuxiliary(m))) {
+      return;
+    }
+    const bool subjectStart = gerund || IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" ||
+                              (ReadingAt(m).Source == 0 && GC(m).Empty());
     if (!subjectStart) continue;
     std::int16_t v = 0;
-    for (std::int16_t x = m; x < WordCount; ++x) {
+    for (std::int16_t x = gerund ? W(m + 1) : m; x < WordCount; ++x) {
       // A quotation in the subject may hold words of any kind: the verb
       // found after it is not known to be the clause's.
       if (GC(x) == "66" || (DecorationAt(x) >= 3 && DecorationAt(x) < kDecorationUnchanged)) break;

@@ -412,11 +412,29 @@ bool IsNominalGerund(std::int16_t word) {
   return EndsInNominalGerundPreposition(FormAt(static_cast<std::int16_t>(word - 1)).view());
 }
 
+// Whether word opens the main clause after an opening subordinate clause
+// and its comma: "If the file is missing, reading the manual will help".
+bool OpensMainClauseAfterOpeningClause(std::int16_t word) {
+  if (word < 4 || FormAt(static_cast<std::int16_t>(word - 1)) != "," ||
+      !IsOneOf(FormAt(1), {"if", "when", "once", "because", "although", "though", "while", "since", "after",
+                           "before", "unless", "whenever", "as soon as"})) {
+    return false;
+  }
+  // The comma is the opening clause's own: no earlier one.
+  for (std::int16_t x = 2; x < word - 1; ++x) {
+    if (IsOneOf(FormAt(x), {",", ";", ":", "("})) return false;
+  }
+  return true;
+}
+
 bool IsGerundSubject(std::int16_t word) {
-  if (word != 1 || WordCount < 4 || !FormAt(word).EndsWith("ing") || FormAt(word) == "being") return false;
+  if ((word != 1 && !OpensMainClauseAfterOpeningClause(word)) || WordCount < word + 3 ||
+      !FormAt(word).EndsWith("ing") || FormAt(word) == "being") {
+    return false;
+  }
   // The phrase after it holds no comma or clause word before the verb: with
   // a comma it is a participle clause ("Using this option, you can ...").
-  for (std::int16_t x = 2; x < WordCount && x <= 8; ++x) {
+  for (std::int16_t x = static_cast<std::int16_t>(word + 1); x < WordCount && x <= word + 7; ++x) {
     const std::string_view f = FormAt(x).view();
     if (f == "," || f == ";" || f == ":" || f == "(" || f == "that" || f == "which" || f == "who") return false;
     for (std::string_view singular : {"is", "was", "will", "can", "may", "must", "should", "could", "would",
@@ -428,7 +446,7 @@ bool IsGerundSubject(std::int16_t word) {
     // A verb in -s after the gerund's object ("Installing the package takes
     // a minute"); right after the gerund or an article it is a noun.
     const std::string_view before = FormAt(static_cast<std::int16_t>(x - 1)).view();
-    if (x > 2 && f.size() > 3 && f.ends_with("s") && !f.ends_with("ss") && before != "the" && before != "a" &&
+    if (x > word + 1 && f.size() > 3 && f.ends_with("s") && !f.ends_with("ss") && before != "the" && before != "a" &&
         before != "an") {
       for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
         if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") return true;
@@ -492,16 +510,92 @@ bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {
   return IsOneOf(after, {"t", "a", "01", "u"});
 }
 
+bool IsParticipleClauseAfterComma(std::int16_t word, bool anyReading) {
+  const std::string_view first = FirstWordOf(FormAt(word));
+  if (word <= 3 || word >= WordCount - 1 || !first.ends_with("ing") || first == "being" || first == "having") {
+    return false;
+  }
+  const auto comma = static_cast<std::int16_t>(word - 1);
+  if (FormAt(comma) != ",") return false;
+  // A list of gerunds ("before downloading, installing or removing") and
+  // the subject of a main clause after an opening clause are no such clause.
+  if (FormAt(static_cast<std::int16_t>(comma - 1)).EndsWith("ing") || IsGerundSubject(word)) return false;
+  // These -ing words are prepositions rather: "including the version" is
+  // "inclusief de versie".
+  if (IsOneOf(FormAt(word), {"including", "excluding", "according", "regarding", "concerning", "following",
+                             "considering", "depending"})) {
+    return false;
+  }
+  if (anyReading) {
+    if (!HasPartOfClass(word, "v") || HasPartOfClass(word, "n")) return false;
+  } else if (!IsCode(GrammarCodeAt(word), 'v') || PartAt(word, 1).LinkedWord != 0) {
+    return false;
+  } else {
+    // Its object is a plain phrase up to the next comma, clause word or
+    // relative clause: with a verb of its own read there the clause's end
+    // is not known ("consuming hard drive space" with "drive" the verb).
+    for (std::int16_t x = static_cast<std::int16_t>(word + 1); x < WordCount; ++x) {
+      if (IsOneOf(FormAt(x), {",", ";", ":", "(", ")", "that", "which", "who", "whose"}) ||
+          IsCode(GrammarCodeAt(x), '2') || IsCode(GrammarCodeAt(x), 'c')) {
+        break;
+      }
+      if (IsCode(GrammarCodeAt(x), 'v') || IsCode(GrammarCodeAt(x), 'w')) return false;
+    }
+  }
+  // The clause before the comma is a whole main clause: it opens with no
+  // subordinating word or -ing word, stands in no brackets and holds a
+  // finite verb of its own.
+  if (FormAt(1).EndsWith("ing") || IsCode(GrammarCodeAt(1), '2')) return false;
+  int depth = 0;
+  for (std::int16_t x = 1; x < comma; ++x) {
+    if (FormAt(x) == "(") ++depth;
+    if (FormAt(x) == ")" && depth > 0) --depth;
+  }
+  if (depth > 0) return false;
+  // Its tense is the main clause's: only a present one is written so far.
+  bool verb = false;
+  for (std::int16_t x = 1; x < comma && !verb; ++x) {
+    if (FormAt(x).EndsWith("ing")) continue;
+    verb = anyReading ? HasPartOfClass(x, "v") && !HasPartOfClass(x, "n")
+                      : IsCode(GrammarCodeAt(x), 'v') || IsCode(GrammarCodeAt(x), 'w');
+    for (const TReading* r = FirstReadingOf(x); verb && r != nullptr; r = r->Next) {
+      const char cls = r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" ? r->Parts[1].ClassCode.First() : '\0';
+      if (cls == '2' || cls == '4') return false;
+    }
+  }
+  if (!verb) return false;
+  // Its object or a phrase of its own follows.
+  const ShortString<2>& after = GrammarCodeAt(static_cast<std::int16_t>(word + 1));
+  return IsOneOf(after, {"t", "a", "01", "u", "p", "n"}) && FormAt(static_cast<std::int16_t>(word + 1)) != "of";
+}
+
 std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit) {
   std::int16_t v = FindVerbAfter(a, limit);
   while (v != 0 && IsNominalGerund(v)) v = FindVerbAfter(v, limit);
   return v;
 }
 
+bool FollowsCoordinatedGerundClause(std::int16_t word) {
+  if (word <= 3 || word >= WordCount || !IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"})) {
+    return false;
+  }
+  // The first gerund has an object or phrase of its own: "by approving or
+  // rejecting the actions" shares one, which the rules do not write yet.
+  for (std::int16_t x = static_cast<std::int16_t>(word - 2); x >= 2 && x >= word - 10; --x) {
+    const auto& f = FormAt(x);
+    if (IsOneOf(f, {",", ";", ":", "(", ")", "and", "or"})) return false;
+    if (f.EndsWith("ing") && FollowsGerundPreposition(x)) return x < word - 2;
+  }
+  return false;
+}
+
 bool FollowsGerundPreposition(std::int16_t word) {
   if (word <= 1 || word >= WordCount) return false;
   const auto& before = FormAt(static_cast<std::int16_t>(word - 1));
   if (IsOneOf(before, {"by", "without", "instead of"})) return true;
+  // A second gerund clause joined to one: "door de actie te selecteren en
+  // op r te drukken".
+  if (FollowsCoordinatedGerundClause(word)) return true;
   return word > 2 && before.EndsWith("ly") && before.Length() > 3 &&
          IsCode(GrammarCodeAt(static_cast<std::int16_t>(word - 1), 1), 'd') &&
          IsOneOf(FormAt(static_cast<std::int16_t>(word - 2)), {"by", "without", "instead of"});
@@ -513,6 +607,9 @@ bool IsGerundClauseVerb(std::int16_t word) {
   }
   // A gerund alone stays the noun ("door het lopen"); one with an object
   // or a phrase of its own is the clause ("door de kamer op te ruimen").
+  // A second one joined to a clause is a clause too: "door op q te drukken
+  // en te wachten".
+  if (FollowsCoordinatedGerundClause(word)) return true;
   const ShortString<2>& next = GrammarCodeAt(static_cast<std::int16_t>(word + 1), 1);
   return !(next == "!!" || next == "**" || next == "()" || IsCode(next, 'c') || IsCode(next, '2'));
 }

@@ -106,6 +106,15 @@ bool IsGerundSubject(std::int16_t word);
 // anyReading the words' readings are not chosen yet: a noun or verb reading
 // of theirs counts; otherwise their first readings decide.
 bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading);
+// An -ing word after "and" or "or" that joins it to a gerund clause after
+// "by", "without" or "instead of" whose verb has an object of its own: a
+// second gerund clause ("by selecting the action and pressing r").
+bool FollowsCoordinatedGerundClause(std::int16_t word);
+// An -ing word after the comma that ends a main clause, with its object or
+// phrase after it: a clause about what the main clause does ("adds two
+// components, resulting in a new one"). Dutch writes a relative clause on
+// the whole clause: ", wat in een nieuwe resulteert".
+bool IsParticipleClauseAfterComma(std::int16_t word, bool anyReading);
 // FindVerbAfter, passing over such gerunds.
 std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit);
 

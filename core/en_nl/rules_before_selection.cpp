@@ -59,7 +59,7 @@ bool IsBeOrHaveBeen(long x) { return IsOneOf(Form(x), {"be", "have been"}); }
 // pressing q" is "door op q te drukken", not "door brandende q".
 bool IsGerundAfterPreposition(long i) {
   if (!(i > 1 && Form(i).EndsWith("ing") && Has(i, "v"))) return false;
-  if (IsOneOf(Form(i - 1), {"by", "without", "instead of"})) return true;
+  if (IsOneOf(Form(i - 1), {"by", "without", "instead of"}) || FollowsCoordinatedGerundClause(W(i))) return true;
   // One adverb in "-ly" may stand between: "without completely emptying it".
   return i > 2 && Form(i - 1).EndsWith("ly") && Form(i - 1).Length() > 3 && Has(i - 1, "d") &&
          IsOneOf(Form(i - 2), {"by", "without", "instead of"});
@@ -165,7 +165,9 @@ void GerundSubjectRule(long i) {
 // verb of a participle clause, not the adjective "-end": "the row containing
 // this element" is "de rij die dit element bevat", not "de rij bevattend".
 void ParticipleClauseAfterNounRule(long i) {
-  if (Count(i) >= 2 && IsParticipleClauseAfterNoun(W(i), true)) Keep(i, 'v');
+  if (Count(i) >= 2 && (IsParticipleClauseAfterNoun(W(i), true) || IsParticipleClauseAfterComma(W(i), true))) {
+    Keep(i, 'v');
+  }
 }
 
 // "when" or "while" right before an -ing word with a verb reading opens no
@@ -628,6 +630,22 @@ bool WouldLikeToRule(long i) {
   return true;
 }
 
+// "known as" names what a thing is called: "bekend als", not the
+// participle of "weten" (to know a fact): "(known as dpkg)" reads "(bekend
+// als dpkg)", "this is known as holding" "dit is bekend als ...". The
+// word is written as the adverb "bekend", which no rule inflects or moves.
+bool KnownAsRule(long i) {
+  if (!(Form(i) == "known" && i < WC() - 1 && Form(i + 1) == "as" && Lemma(i) == "know")) return false;
+  KeepFirst(i);
+  TReading& known = First(i);
+  for (int k = 1; k <= known.PartsAllocated; ++k) {
+    known.Parts[k].GrammarCode = "d";
+    known.Parts[k].OriginalGrammarCode = "d";
+    known.Parts[k].Text = k == 1 ? "bekend" : "*";
+  }
+  return true;
+}
+
 // "do not like", "like to", and "like" right after a subject pronoun ("we
 // like the cat"): the verb.
 bool LikeRule(long i) {
@@ -1033,6 +1051,7 @@ bool PreSelectionGroupD(std::int16_t i) {
   return ZR_RULE("pre-selection/roman-one", RomanOneEntry(i)) || ZR_RULE("pre-selection/fax", FaxRule(i)) ||
          ZR_RULE("pre-selection/besides", BesidesRule(i)) || ZR_RULE("pre-selection/thank", ThankEntry(i)) ||
          ZR_RULE("pre-selection/ing", IngEntry(i)) || ZR_RULE("pre-selection/would-like-to", WouldLikeToRule(i)) ||
+         ZR_RULE("pre-selection/known-as", KnownAsRule(i)) ||
          ZR_RULE("pre-selection/like", LikeRule(i)) ||
          ZR_RULE("pre-selection/the-most", TheMostRule(i)) || ZR_RULE("pre-selection/most", MostRule(i)) ||
          ZR_RULE("pre-selection/just", JustRule(i)) || ZR_RULE("pre-selection/one", OneEntry(i)) ||

@@ -701,6 +701,13 @@ bool SubjectAfter(bool firstSubject, std::int16_t& sw, std::int16_t& sp);
 
 void TenseOfChain(int mode) {
   const std::int16_t w = Run.VerbWord;
+  // A gerund subject after an opening clause is, like one opening the
+  // sentence, the infinitive used as a noun ("zal het lezen van de
+  // handleiding helpen").
+  if (w > 1 && IsGerundSubject(w)) {
+    Run.FormCode = 1;
+    return;
+  }
   if (ChainAtStart()) {
     if (!VerbIsPast()) {
       // A question opened by its own verb is no imperative: the verb
@@ -763,6 +770,11 @@ void TenseOfChain(int mode) {
       }
       if (would) SetClass(x, "2");
     }
+  }
+  if (IsParticipleClauseAfterComma(w, false)) {
+    // ", wat ... oplevert": the clause's verb agrees with "wat".
+    Run.FormCode = 3;
+    return;
   }
   if (g == "n" && c == w - 1 && IsParticipleClauseAfterNoun(w, false)) {
     // A participle clause after a noun becomes a relative clause whose verb
@@ -1320,7 +1332,7 @@ void PlaceDutchVerb(std::int16_t w) {
     // An adverb before the -ing word goes with it, after its object
     // ("zonder het volledig te verwijderen"), but stays before a phrase
     // that opens with a preposition ("zonder snel op de toets te drukken").
-    if (w > 2 && e > w && !IsOneOf(Form(w - 1), {"by", "without", "instead of"}) &&
+    if (w > 2 && e > w && !IsOneOf(Form(w - 1), {"by", "without", "instead of", "and", "or"}) &&
         (IsCode(GC(w), 't') || IsCode(GC(w), 'n') || IsCode(GC(w), 'a'))) {
       MoveWordTo(W(w - 1), W(e - 1));
     }
