@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <thread>
 
@@ -395,6 +396,68 @@ void TStemCache::Insert(std::string_view word, std::span<const std::uint32_t> hi
 
 void TStemCache::Clear() {
   std::fill(Slots.begin(), Slots.end(), Slot{});
+  Pool.clear();
+  Used = 0;
+}
+
+std::uint64_t TArticleCache::SlotOf(std::uint64_t key) {
+  // The record and side, mixed, pick where the record's articles go; the
+  // position moves each article on from there, so that the articles of one
+  // record, which one walk reads one after the other, share cache lines.
+  std::uint64_t record = key >> 24;
+  record ^= record >> 33;
+  record *= 0xff51afd7ed558ccdull;
+  record ^= record >> 33;
+  record *= 0xc4ceb9fe1a85ec53ull;
+  record ^= record >> 33;
+  return record + ((key & 0xFFFFFF) >> 3);
+}
+
+const TArticleCache::Article* TArticleCache::Find(std::uint64_t key) const {
+  if (Slots.empty()) return nullptr;
+  const std::size_t mask = Slots.size() - 1;
+  // At most half the slots are used: an empty one ends every probe.
+  for (std::size_t i = SlotOf(key) & mask;; i = (i + 1) & mask) {
+    const Article& slot = Slots[i];
+    if (slot.Count == 0) return nullptr;
+    if (slot.Key == key) return &slot;
+  }
+}
+
+void TArticleCache::Place(const Article& article) {
+  const std::size_t mask = Slots.size() - 1;
+  std::size_t i = SlotOf(article.Key) & mask;
+  while (Slots[i].Count != 0) i = (i + 1) & mask;
+  Slots[i] = article;
+}
+
+void TArticleCache::Grow() {
+  std::vector<Article> old = std::move(Slots);
+  Slots.assign(old.empty() ? 256 : old.size() * 2, Article{});
+  for (const Article& slot : old) {
+    if (slot.Count != 0) Place(slot);
+  }
+}
+
+void TArticleCache::Insert(std::uint64_t key, const TArticle& article, int first_entry, std::size_t end) {
+  const int count = article.EntryCount;
+  if (count < 1 || first_entry < 1 || first_entry + count - 1 > kMaxArticleEntries) return;
+  if (end > std::numeric_limits<std::uint32_t>::max()) return;
+  if (Find(key) != nullptr) return;
+  if ((Used + 1) * 2 > Slots.size()) Grow();
+  Article stored;
+  stored.Key = key;
+  stored.End = static_cast<std::uint32_t>(end);
+  stored.At = static_cast<std::uint32_t>(Pool.size());
+  stored.HeaderCodes = article.HeaderCodes;
+  stored.Count = static_cast<std::uint8_t>(count);
+  for (int i = 0; i < count; ++i) Pool.push_back(article.Entries[first_entry + i]);
+  Place(stored);
+  ++Used;
+}
+
+void TArticleCache::Clear() {
+  std::fill(Slots.begin(), Slots.end(), Article{});
   Pool.clear();
   Used = 0;
 }

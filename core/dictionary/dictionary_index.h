@@ -39,7 +39,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/base/checked_array.h"
@@ -158,13 +157,50 @@ class TStemCache {
   std::size_t Used = 0;
 };
 
-// What unpacking one article of a record gave: its header codes, its
-// entries' texts and codes, and the position after it.
-struct TDecodedArticle {
-  CheckedArray<std::uint8_t, 1, 3> HeaderCodes;
-  std::uint8_t Count = 0;
-  std::size_t End = 0;
-  std::vector<TArticleEntry> Entries;
+// The articles the walk decoded, in one flat table keyed by where the
+// article lies (the record's address, the side, the position in the record):
+// a slot holds what the decoder gave besides the entries (header codes,
+// entry count, the position after the article) and where its entries begin
+// in one pool, so that a lookup touches one slot (or a few next to it) and
+// one run of the pool, where a node-based map chased a bucket, a node and
+// the entries' own vector. Open addressing with linear probing, at most
+// half full.
+class TArticleCache {
+ public:
+  struct Article {
+    std::uint64_t Key = 0;
+    std::uint32_t End = 0;  // the position after the article
+    std::uint32_t At = 0;   // its first entry in the pool
+    CheckedArray<std::uint8_t, 1, 3> HeaderCodes;
+    std::uint8_t Count = 0;  // 0: the slot is empty
+  };
+
+  // The key of the article at position pos of the record at address, read
+  // for side.
+  static std::uint64_t KeyOf(std::uint32_t address, std::uint8_t side, std::size_t pos) {
+    return (std::uint64_t{address} << 32) | (std::uint64_t{side} << 24) | (pos & 0xFFFFFF);
+  }
+  // The article stored under key, or nullptr.
+  const Article* Find(std::uint64_t key) const;
+  // Its entries, Count of them (valid until the next Insert or Clear).
+  const TArticleEntry* EntriesOf(const Article& article) const { return Pool.data() + article.At; }
+  // Stores the decoded article under key: its header codes, its EntryCount
+  // entries from first_entry on, and end. A key already stored keeps its
+  // first article; an article of no entry, or of more than fit in an
+  // article, or an end past 32 bits, is not stored.
+  void Insert(std::uint64_t key, const TArticle& article, int first_entry, std::size_t end);
+  std::size_t Size() const { return Used; }
+  // Forgets every article; the table keeps its size.
+  void Clear();
+
+ private:
+  static std::uint64_t SlotOf(std::uint64_t key);
+  void Place(const Article& article);
+  void Grow();
+
+  std::vector<Article> Slots;  // a power of two in size, or empty
+  std::vector<TArticleEntry> Pool;
+  std::size_t Used = 0;
 };
 
 // One dictionary of the dictionary set.
@@ -188,7 +224,7 @@ struct TDictionaryHandle {
   // record's address, the article's position in it and the side (at most
   // kArticleCacheEntries; then the cache starts again). Kept only for a
   // dictionary whose index is served from a view too: nothing writes to it.
-  std::unordered_map<std::uint64_t, TDecodedArticle> ArticleCache;
+  TArticleCache ArticleCache;
 };
 
 inline constexpr std::size_t kStemCacheWords = 16384;

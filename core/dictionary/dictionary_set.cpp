@@ -52,30 +52,25 @@ bool ServedFromViews(const TDictionaryHandle& handle) {
 std::size_t UnpackWalkArticle(TDictionarySet& set, TArticle& article, std::span<const std::uint8_t> in,
                               std::size_t pos, int first_entry = 1) {
   TDictionaryHandle* handle = set.CachedHandle;
-  if (handle == nullptr) return UnpackArticle(set.Side, article, in, pos, first_entry);
-  const std::uint64_t key = (std::uint64_t{set.CachedAddress} << 32) | (std::uint64_t{set.Side} << 24) | pos;
-  const auto found = handle->ArticleCache.find(key);
-  if (found == handle->ArticleCache.end()) {
+  if (handle == nullptr || pos > 0xFFFFFF) return UnpackArticle(set.Side, article, in, pos, first_entry);
+  const std::uint64_t key = TArticleCache::KeyOf(set.CachedAddress, set.Side, pos);
+  const TArticleCache::Article* decoded = handle->ArticleCache.Find(key);
+  if (decoded == nullptr) {
     const std::size_t end = UnpackArticle(set.Side, article, in, pos, first_entry);
-    if (handle->ArticleCache.size() >= kArticleCacheEntries) handle->ArticleCache.clear();
-    TDecodedArticle& decoded = handle->ArticleCache[key];
-    decoded.HeaderCodes = article.HeaderCodes;
-    decoded.Count = article.EntryCount;
-    decoded.End = end;
-    const TArticleEntry* first = &article.Entries[first_entry];
-    decoded.Entries.assign(first, first + article.EntryCount);
+    if (handle->ArticleCache.Size() >= kArticleCacheEntries) handle->ArticleCache.Clear();
+    handle->ArticleCache.Insert(key, article, first_entry, end);
     return end;
   }
-  const TDecodedArticle& decoded = found->second;
   // A shorter bound than the one it was decoded in, or entries that do not
   // fit from first_entry on: the decoder gives its error.
-  if (decoded.End > in.size() || first_entry < 1 || first_entry + decoded.Count - 1 > kMaxArticleEntries) {
+  if (decoded->End > in.size() || first_entry < 1 || first_entry + decoded->Count - 1 > kMaxArticleEntries) {
     return UnpackArticle(set.Side, article, in, pos, first_entry);
   }
-  article.HeaderCodes = decoded.HeaderCodes;
-  article.EntryCount = decoded.Count;
-  for (int i = 0; i < decoded.Count; ++i) {
-    const TArticleEntry& from = decoded.Entries[static_cast<std::size_t>(i)];
+  article.HeaderCodes = decoded->HeaderCodes;
+  article.EntryCount = decoded->Count;
+  const TArticleEntry* entries = handle->ArticleCache.EntriesOf(*decoded);
+  for (int i = 0; i < decoded->Count; ++i) {
+    const TArticleEntry& from = entries[i];
     TArticleEntry& to = article.Entries[first_entry + i];
     std::copy_n(from.Text.data(), from.Text.Length(), to.Text.data());
     to.Text.SetLength(from.Text.Length());
@@ -85,7 +80,7 @@ std::size_t UnpackWalkArticle(TDictionarySet& set, TArticle& article, std::span<
     to.EntryCode1 = from.EntryCode1;
     to.EntryCode2 = from.EntryCode2;
   }
-  return decoded.End;
+  return decoded->End;
 }
 
 // The record the walk reads, up to its end; empty when the WorkBlock no

@@ -242,14 +242,30 @@ TParticleTable::PrefixFound SearchParticlePrefix(const TParticleTable& table, co
   return found;
 }
 
+std::uint32_t PackPrefixFound(const TParticleTable::PrefixFound& found) {
+  return found.First | (std::uint32_t{found.Removed} << 8) | (std::uint32_t{found.Length} << 16) |
+         (std::uint32_t{found.Zu} << 24);
+}
+
+TParticleTable::PrefixFound UnpackPrefixFound(std::uint32_t packed) {
+  TParticleTable::PrefixFound found;
+  found.First = static_cast<std::uint8_t>(packed);
+  found.Removed = static_cast<std::uint8_t>(packed >> 8);
+  found.Length = static_cast<std::uint8_t>(packed >> 16);
+  found.Zu = (packed >> 24) != 0;
+  return found;
+}
+
 // The search's answer for the word, worked out once per word.
 TParticleTable::PrefixFound ParticlePrefixOf(const TParticleTable& table, const ShortString<40>& word) {
-  auto& memo = table.PrefixMemo;
-  const auto known = memo.find(word.view());
-  if (known != memo.end()) return known->second;
+  TStemCache& memo = table.PrefixMemo;
+  std::size_t count = 0;
+  const std::uint32_t* known = memo.Find(word.view(), count);
+  if (known != nullptr && count == 1) return UnpackPrefixFound(*known);
   const TParticleTable::PrefixFound found = SearchParticlePrefix(table, word);
-  if (memo.size() >= kParticleMemoWords) memo.clear();
-  memo.emplace(std::string(word.view()), found);
+  if (memo.Size() >= kParticleMemoWords) memo.Clear();
+  const std::uint32_t packed = PackPrefixFound(found);
+  memo.Insert(word.view(), std::span<const std::uint32_t>(&packed, 1));
   return found;
 }
 

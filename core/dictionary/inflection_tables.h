@@ -26,10 +26,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/base/checked_array.h"
 #include "core/base/short_string.h"
+#include "core/dictionary/dictionary_index.h"
 
 namespace zr {
 
@@ -78,11 +78,9 @@ struct TParticleTable {
     std::uint8_t Length = 0;
     bool Zu = false;
   };
-  struct WordHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
-  };
-  mutable std::unordered_map<std::string, PrefixFound, WordHash, std::equal_to<>> PrefixMemo;
+  // Kept in the stem cache's flat word table, each word's answer packed
+  // into its one hit (PackPrefixFound).
+  mutable TStemCache PrefixMemo;
 };
 inline constexpr std::size_t kParticleMemoWords = 4096;
 

@@ -413,3 +413,60 @@ TEST(StemCache, FindsEveryStoredWordWithItsHits) {
   ASSERT_NE(cache.Find("w1", count), nullptr);
   EXPECT_EQ(count, 2u);
 }
+
+// The flat table of decoded articles: keys that differ only in the position
+// or only in the record, articles of one to nine entries from either first
+// entry, an article stored twice, articles that are not kept, growing past
+// its first size and starting again.
+TEST(ArticleCache, FindsEveryStoredArticleWithItsEntries) {
+  zr::TArticleCache cache;
+  EXPECT_EQ(cache.Find(0), nullptr);
+  auto keyOf = [](std::uint64_t i) { return ((i / 7) << 32) | (std::uint64_t{i % 2} << 24) | (3 + i % 7); };
+  auto articleOf = [](std::uint64_t i) {
+    zr::TArticle article;
+    article.EntryCount = static_cast<std::uint8_t>(1 + i % 8);
+    for (int h = 1; h <= 3; ++h) article.HeaderCodes[h] = static_cast<std::uint8_t>(i + h);
+    for (int e = 1; e <= zr::kMaxArticleEntries; ++e) {
+      article.Entries[e].Text.Assign("w" + std::to_string(i) + "." + std::to_string(e));
+      article.Entries[e].GrammarChar = static_cast<std::uint8_t>(e);
+    }
+    return article;
+  };
+  const std::uint64_t n = 3000;
+  for (std::uint64_t i = 0; i < n; ++i) cache.Insert(keyOf(i), articleOf(i), 1 + static_cast<int>(i % 2), 100 + i);
+  EXPECT_EQ(cache.Size(), n);
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const zr::TArticleCache::Article* found = cache.Find(keyOf(i));
+    ASSERT_NE(found, nullptr) << i;
+    const zr::TArticle want = articleOf(i);
+    EXPECT_EQ(found->End, 100 + i);
+    ASSERT_EQ(found->Count, want.EntryCount);
+    for (int h = 1; h <= 3; ++h) EXPECT_EQ(found->HeaderCodes[h], want.HeaderCodes[h]);
+    const zr::TArticleEntry* entries = cache.EntriesOf(*found);
+    const int first = 1 + static_cast<int>(i % 2);
+    for (int e = 0; e < found->Count; ++e) {
+      EXPECT_EQ(entries[e].Text.view(), want.Entries[first + e].Text.view()) << i;
+      EXPECT_EQ(entries[e].GrammarChar, first + e);
+    }
+  }
+  EXPECT_EQ(cache.Find(keyOf(n)), nullptr);
+
+  // A key stored again keeps its first article; an article of no entry or of
+  // entries past the ninth is not kept.
+  cache.Insert(keyOf(1), articleOf(2), 1, 5);
+  EXPECT_EQ(cache.Find(keyOf(1))->End, 101u);
+  zr::TArticle empty = articleOf(0);
+  empty.EntryCount = 0;
+  cache.Insert(keyOf(n), empty, 1, 5);
+  cache.Insert(keyOf(n + 1), articleOf(7), 3, 5);  // 8 entries from the third
+  EXPECT_EQ(cache.Find(keyOf(n)), nullptr);
+  EXPECT_EQ(cache.Find(keyOf(n + 1)), nullptr);
+  EXPECT_EQ(cache.Size(), n);
+
+  cache.Clear();
+  EXPECT_EQ(cache.Size(), 0u);
+  EXPECT_EQ(cache.Find(keyOf(1)), nullptr);
+  cache.Insert(keyOf(1), articleOf(2), 1, 5);
+  ASSERT_NE(cache.Find(keyOf(1)), nullptr);
+  EXPECT_EQ(cache.Find(keyOf(1))->Count, 3);
+}

@@ -113,13 +113,16 @@ TEST_F(ParticleTableTest, StripParticlePrefix) {
       {"opz", 115, "z", 0},  // one character after the particle is no "zu"
       {"meezu", 103, "", 1},
   };
-  for (const Case& c : cases) {
-    ParticleSearch s = Search(c.word);
-    StripParticlePrefix(s);
-    EXPECT_EQ(s.ParticleFlag, 1) << c.word;
-    EXPECT_EQ(s.ParticleNumber, c.slot) << c.word;
-    EXPECT_EQ(s.Word, c.rest) << c.word;
-    EXPECT_EQ(s.ZuFlag, c.zu) << c.word;
+  // The second pass is answered from what the first one found.
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (const Case& c : cases) {
+      ParticleSearch s = Search(c.word);
+      StripParticlePrefix(s);
+      EXPECT_EQ(s.ParticleFlag, 1) << c.word << " pass " << pass;
+      EXPECT_EQ(s.ParticleNumber, c.slot) << c.word << " pass " << pass;
+      EXPECT_EQ(s.Word, c.rest) << c.word << " pass " << pass;
+      EXPECT_EQ(s.ZuFlag, c.zu) << c.word << " pass " << pass;
+    }
   }
   for (const char* word : {"terug", "xylofoon", "\xEBzel", ""}) {
     ParticleSearch s = Search(word);
