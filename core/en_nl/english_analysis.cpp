@@ -62,11 +62,12 @@ int NextForm(int f) {
 
 // An irregular form is looked up as its base ("went" as "go"),
 // except a base whose past and participle differ from it, which is a plain
-// word.
+// word. The table's forms run to 40 letters; a compound's form is longer
+// than the plain verb's ("overwritten").
 void SubstituteIrregularForm() {
   EnglishAnalysisState& s = EnglishAnalysis;
   const std::size_t n = s.CurrentWord.Length();
-  if (!((n >= 3 && n <= 10) || s.CurrentWord == "am" || s.CurrentWord == "is")) {
+  if (!((n >= 3 && n <= 40) || s.CurrentWord == "am" || s.CurrentWord == "is")) {
     s.IrregularIndex = 0;
     return;
   }

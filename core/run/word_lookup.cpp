@@ -394,6 +394,54 @@ void TryDutchVerbPrefix() {
   }
 }
 
+// Whether every reading the analyser gives token 1 passes `keep` (false
+// when no dictionary knows it). Token 1 is analysed as it stands now; the
+// caller restores it.
+template <typename Keep>
+bool EveryReadingOfToken(Keep keep) {
+  FreeReadingChain(CandidateReadings);
+  WordAnalysis.FormsReady[1] = 0;
+  AnalyseTokens(1);
+  if (!Found()) return false;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (r->Source != 1 || IsNameMarked(*r) || !keep(r->Parts[1])) return false;
+  }
+  return true;
+}
+
+// An English word in lower case of a noun, a hyphen and an adjective
+// ("terminal-dependent", "option-specific"), both known, reads as the
+// Dutch compound of the two ("terminal-afhankelijk"). Only a singular noun
+// that is nothing else and an adjective that is nothing else qualify: a
+// command or a state built of known words has a verb, a plural or another
+// word class in it ("safe-upgrade", "keep-all", "forget-new",
+// "triggers-pending", "half-installed") and stays as typed.
+bool IsNounAdjectiveCompound(const TokenText80& token, std::size_t dash) {
+  const std::size_t n = token.Length();
+  if (dash < 4 || dash + 3 > n || token.Copy(dash + 1).Pos("-") != 0) return false;
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (i != dash && !IsAsciiLower(token.Byte(i))) return false;
+  }
+  const Str255 savedWhole = Loop.WholeTokens[1];
+  Loop.WholeTokens[1].Clear();
+  Loop.PendingTokens[1] = token.Copy(1, dash - 1);
+  bool compound = EveryReadingOfToken([](const TTranslationPart& part) {
+    return part.GrammarCode == "n" && !(part.ClassCode == "2");
+  });
+  if (compound) {
+    Loop.PendingTokens[1] = token.Copy(dash + 1);
+    compound = EveryReadingOfToken([](const TTranslationPart& part) {
+      return part.GrammarCode == "a" && !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
+    });
+  }
+  Loop.PendingTokens[1] = token;
+  Loop.WholeTokens[1] = savedWhole;
+  FreeReadingChain(CandidateReadings);
+  WordAnalysis.FormsReady[1] = 0;
+  AnalyseTokens(Loop.TokenCount);
+  return compound;
+}
+
 // The decoration of the rest of a split token, from its first two
 // characters as typed.
 std::uint8_t DecorationOfRest(const Str255& typedRest, bool trailingQuote) {
@@ -481,8 +529,12 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       // An English word in lower case joined by hyphens that no dictionary
       // knows whole is a name: a command ("safe-upgrade"), a package
       // ("mail-transport-agent"), a setting. Translated piece by piece it
-      // becomes words that name nothing; it is kept as typed.
-      if (direction == kEnglishToDutch && slash == 0 && decoration % 3 == 0 && !splitApplied) break;
+      // becomes words that name nothing; it is kept as typed, unless it is
+      // a noun + adjective compound.
+      if (direction == kEnglishToDutch && slash == 0 && decoration % 3 == 0 && !splitApplied &&
+          !IsNounAdjectiveCompound(token, dash)) {
+        break;
+      }
       splitApplied = true;
       const char splitChar = token[split];
       const Str255 whole = Loop.WholeTokens[1];
