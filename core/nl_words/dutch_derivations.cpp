@@ -183,10 +183,15 @@ Outcome VerbEnTest(const Position& p) {
            (p.Gp == 1 || p.ParticipleWithoutGe());
   };
   const bool formFourFound = InflectionForms[1] == 4 || InflectionForms[2] == 4;
+  // A strong participle of a verb whose stem does not change, also when its
+  // past is weak ("gescheiden", "uitgevouwen": scheidde, vouwde).
+  if (p.Gp == 1 && !p.HasEc2 && PerfectParticipleBits(p.F4) == 2 && p.TextIsStem()) return Outcome::Pass;
   // 1 to 3: whether the plain stem is to be compared (step 4)
   if (p.Gp == 1 && !p.HasEc2) return Outcome::Next;
   if (!(ec1Is01 && p.TextIsStem())) {
-    if (!ec1Is01 && !ec1Is02) return Outcome::Next;
+    // A verb that doubles its consonant before "en" ("heffen") shows a
+    // single one in a strong participle its record gives ("geheven").
+    if (!ec1Is01 && !ec1Is02 && !formFiveFound()) return Outcome::Next;
     if (!p.HasEc2) return Outcome::Next;
     if (!formFourFound && !formFiveFound()) return Outcome::Next;
   }
@@ -293,6 +298,14 @@ Outcome VerbTests(const Position& p) {
   if (p.C == 22 && LowBit(f4) == 1 && (!p.HasEc2 || HasInflectionForm(5)) && geOrNoGe) return Outcome::Pass;
   // 4: past singular "de"
   if (p.C == 235 && PastClassBits(f4) == 1) return Outcome::Pass;
+  // An inflected participle in "-de" of a verb whose past is strong or
+  // irregular but whose participle is weak ("de gevraagde pakketten":
+  // vroeg, gevraagd); the stem before "de" is the participle's.
+  if (p.C == 235 && p.Gp == 1 && PerfectParticipleBits(f4) == 1 &&
+      (p.TextIsStem() || (p.HasEc2 && RecordFormPresent(p.R, 5) &&
+                          FormOfEntry(p, 5).view() == DutchAnalysis.Stem.view()))) {
+    return Outcome::Pass;
+  }
   // 5: an inflected participle in "-te" or "-de", also of a verb whose
   // participle has no "ge" ("de vermelde pakketten": its past is "vermeldde")
   if (p.C == 23 && (p.E->Text.EndsWith("t") || p.E->Text.EndsWith("d")) && geOrNoGe &&

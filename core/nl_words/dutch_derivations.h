@@ -38,6 +38,8 @@ constexpr std::uint8_t LowBit(std::uint8_t x) { return x & 1; }
 constexpr std::uint8_t PastClassBits(std::uint8_t x) { return (x >> 1) & 3; }
 // Past plural ending: 0 "den", 1 "en", 2 "ten", 3 none.
 constexpr std::uint8_t ParticipleClassBits(std::uint8_t x) { return (x >> 3) & 3; }
+// Past participle ending: 0 none, 1 "d", 2 "en", 3 "t".
+constexpr std::uint8_t PerfectParticipleBits(std::uint8_t x) { return (x >> 5) & 3; }
 
 // Form 5 of the inflection record of entry `position` of HeadArticle is an
 // ending of two equal characters and the entry's text ends in that

@@ -569,9 +569,15 @@ bool IsDoubledConsonantE() {
   DutchAnalysisState& s = DutchAnalysis;
   const std::string_view ending = s.Ending.view();
   const std::string_view stem = s.Stem.view();
-  if (ending.size() != 2 || ending[1] != 'e' || s.StemLength <= 2 || stem.empty()) return false;
+  if (ending.size() < 2 || s.StemLength <= 2 || stem.empty()) return false;
+  // The present participle of a verb that doubles its consonant
+  // ("passend", "passende", "uitklappend") has the doubled consonant
+  // before "end" and "ende", as its infinitive has it before "en".
+  const std::string_view rest = ending.substr(1);
+  const std::int16_t code = rest == "e" ? 23 : rest == "end" ? 62 : rest == "ende" ? 27 : 0;
+  if (code == 0) return false;
   if (stem.back() != ending[0] || !SingleVowelBeforeLast(stem)) return false;
-  EndingCodes[1] = 23;
+  EndingCodes[1] = code;
   return true;
 }
 

@@ -40,8 +40,9 @@ namespace zr {
 // "ingen" ...): EndingCodes[1] := 0 for an empty ending, else by its last
 // letter: s 1, e 2, t 3, n 4, r 5, d 6.
 bool IsInflectionEnding();
-// Ending is a doubled consonant + "e" after a single vowel ("dik" + "ke"):
-// EndingCodes[1] := 23.
+// Ending is a doubled consonant + "e", "end" or "ende" after a single vowel
+// ("dik" + "ke", "pas" + "send", "pas" + "sende"): EndingCodes[1] := 23,
+// 62 (present participle) or 27 (its inflected form).
 bool IsDoubledConsonantE();
 // Ending is a diminutive, with or without a plural "s" ("je", "tje", "pje",
 // "kje", or the doubled consonant + "etje" of "balletje"): EndingCodes[1] :=

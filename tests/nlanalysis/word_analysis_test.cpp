@@ -81,6 +81,11 @@ TEST_F(WordAnalysisTest, EndingTests) {
       {"mooi", "sst", true, false, false, 3},
       {"hond", "d", true, false, false, 6},
       {"dik", "ke", false, true, false, 23},
+      // a present participle with the doubled consonant of its verb
+      {"pas", "send", false, true, false, 62},
+      {"pas", "sende", false, true, false, 27},
+      {"boom", "mend", false, false, false, 0},
+      {"pas", "tend", false, false, false, 0},
       // the vowel before the doubled consonant must be single
       {"boom", "me", false, false, false, 0},
       {"huis", "je", false, false, true, 23},

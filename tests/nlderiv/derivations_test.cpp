@@ -198,6 +198,31 @@ TEST_F(DerivationTest, StemChangeVerbs) {
   for (const Case& c : cases) Check(c);
 }
 
+// Participles whose form the conjugation bits and stem changes give apart
+// from the past: a strong "-en" participle beside a weak past, a weak "-d"
+// participle inflected with "-e" beside a strong past, and a single
+// consonant in the participle of a verb that doubles it before "en".
+TEST_F(DerivationTest, ParticiplesApartFromThePast) {
+  constexpr std::string_view kScheid = "scheid [v | - | - H - #67 | 01]";
+  constexpr std::string_view kVraag = "vraag [v | - | - H - #41 | 01 | #3#140]";
+  constexpr std::string_view kHef = "hef [v | #115 | - H - #73 | 13 | #2#81]";
+  const Case cases[] = {
+      {kScheid, "gescheiden", "scheiden", "scheid", 4, true, 43, {}, 1},
+      // a weak participle ("-d") takes no "-en"
+      {"vouw [v | - | - H - #35 | 01]", "gevouwen", "vouwen", "vouw", 4, false, 43, {}, 1},
+      {kVraag, "gevraagde", "vraagde", "vraag", 2, true, 235, {}, 1},
+      // the stem key of the record finds the participle's stem too
+      {"vrag [v | - | - H - #41 | 01 | #3#140]", "gevraagde", "vraagde", "vraag", 2, true, 235, {}, 1},
+      // without "ge" it is no past of this verb (vroeg)
+      {kVraag, "vraagde", "vraagde", "vraag", 2, false, 235},
+      // a verb whose participle is "-t" or "-en" has no "-de" participle
+      {"zoek [v | - | - H - #73 | 01]", "gezoekde", "zoekde", "zoek", 2, false, 235, {}, 1},
+      {kHef, "geheven", "heven", "hev", 4, true, 43, {}, 1},
+      {kHef, "heven", "heven", "hev", 4, false, 43},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST_F(DerivationTest, VerbWithStrippedParticle) {
   // The verb has no particle of its own: of the particles only "terug" may
   // have stood in front of it.
