@@ -302,15 +302,47 @@ void CoordinatedInfinitive(long en) {
 // die het woord bevatten": that contain the word). A subject pronoun, a
 // negation or a word no dictionary knew between them leaves the clause as
 // it is ("het boek dat hij leest", "een pakket dat aptitude gebruikt").
+// "dat" or "die" after a preposition and before a noun is a determiner
+// ("van dat pakket"), not a further clause.
+bool IsDeterminerAfterPreposition(long k) {
+  return k > 1 && In(FormAt(k).view(), {"dat", "die"}) && Code(k - 1) == "p" && Code(k + 1) == "n";
+}
+
 bool IsPluralDutchVerb(long v) {
   const std::string_view f = FormAt(v).view();
   return f.ends_with("n") && !In(f, {"kan", "ben", "kun"});
 }
 
+// A separable particle the pre-pass joined to its verb stays in the table
+// as a word written as nothing ("Levert pakketten op die ...").
+bool IsSilentParticle(long w) { return IsWordInSentence(w) && Text(w).empty() && FormAt(w).view().empty(); }
+
+// The noun a relative word at r stands for: right before it, before its
+// comma, or before a silent particle; 0 when none.
+long AntecedentOf(long r) {
+  if (r > 1 && Code(r - 1) == "n" && !IsSubjectPronoun(r - 1)) return r - 1;
+  if (r > 2 && (FormAt(r - 1) == "," || IsSilentParticle(r - 1)) && Code(r - 2) == "n" && !IsSubjectPronoun(r - 2)) {
+    return r - 2;
+  }
+  return 0;
+}
+
 bool IsRelativeWordAfterNoun(long r) {
   if (!(r > 1 && In(FormAt(r).view(), {"die", "dat", "welke"}) && In(Text(r), {"that", "who", "which"}))) return false;
-  if (Code(r - 1) == "n" && !IsSubjectPronoun(r - 1)) return true;
-  return FormAt(r - 1) == "," && r > 2 && Code(r - 2) == "n";
+  return AntecedentOf(r) != 0;
+}
+
+// "er bestaat een versie van dat pakket die aan het patroon beantwoordt":
+// Dutch may set a relative clause after the verb that follows its noun.
+// "die" or "welke" right after a verb and right before a preposition is
+// such a clause's subject.
+bool IsRelativeWordAfterVerb(long r) {
+  if (!(r > 2 && In(FormAt(r).view(), {"die", "welke"}) && In(Text(r), {"that", "who", "which"}) && Code(r - 1) == "v")) {
+    return false;
+  }
+  long p = r + 1;
+  while (p < WordCount && Code(p) == "d" && In(Dictionary(p), {"not", "never"})) ++p;
+  return Code(p) == "p";
 }
 
 // A finite form of "be" in the English text.
@@ -321,17 +353,23 @@ bool IsFiniteBe(long k) { return In(Text(k), {"is", "are", "was", "were"}); }
 bool IsToBeBeforeParticiple(long k) { return FormAt(k) == "te" && Text(k) == "to be" && Code(k + 1) == "v"; }
 
 void RelativeClauseVerbsLast(long r) {
-  if (!IsRelativeWordAfterNoun(r)) return;
-  const long antecedent = FormAt(r - 1) == "," ? r - 2 : r - 1;
+  const bool afterVerb = IsRelativeWordAfterVerb(r);
+  if (!IsRelativeWordAfterNoun(r) && !afterVerb) return;
+  const long antecedent = AntecedentOf(r);
   // A negation the negation stage already put after the relative word
-  // ("that do not with ~ begin") stays before the verbs.
+  // ("that do not with ~ begin") stays before the verbs; so does one that
+  // took "do" as a single word ("do not"): the verb is then a plain one.
   long anchor = r;
-  while (anchor + 1 < WordCount && In(Text(anchor + 1), {"do", "does", "did", "not", "never"})) ++anchor;
+  while (anchor + 1 < WordCount && (In(Text(anchor + 1), {"do", "does", "did", "not", "never"}) ||
+                                    (Code(anchor + 1) == "d" && In(Dictionary(anchor + 1), {"not", "never"}) &&
+                                     In(Text(anchor + 1), {"do not", "does not", "did not"})))) {
+    ++anchor;
+  }
   long v = anchor + 1;
   bool phraseBetween = false;  // a noun phrase outside a prepositional phrase
   bool plural = false;
   bool inPrepPhrase = false;
-  while (v < WordCount && !IsClauseEdge(v) && Code(v) != "v" && Code(v) != "w") {
+  while (v < WordCount && (!IsClauseEdge(v) || IsDeterminerAfterPreposition(v)) && Code(v) != "v" && Code(v) != "w") {
     const std::string_view c = Code(v);
     if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || c == "01") return;
     // A word no dictionary knew is a name: inside a prepositional phrase
@@ -357,6 +395,7 @@ void RelativeClauseVerbsLast(long r) {
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1))) return;
   if (phraseBetween) {
+    if (afterVerb) return;
     const bool antecedentPlural = PartAt(antecedent, 1).ClassCode == "2";
     const bool verbPlural = IsPluralDutchVerb(v);
     if (!(verbPlural == antecedentPlural && plural != antecedentPlural)) return;
@@ -390,6 +429,23 @@ void RelativeClauseVerbsLast(long r) {
     if (part.TensePairCount == 0) part.TensePairCount = 1;
     InflectEnglishVerb(static_cast<std::int16_t>(verb), 2, reading, 1);
   }
+}
+
+// The pre-pass writes the fixed preposition of a relative clause's closing
+// verb as nothing where English takes the object directly ("die aan het
+// patroon beantwoordt": that matches the pattern), counting on the verb to
+// come before its object. Where no rule moved the verb, its object would
+// read as the clause's subject ("that the pattern matches"): the
+// preposition is written again ("that to the pattern matches").
+void SilentPrepositionBeforeVerb(long k) {
+  if (!(k > 1 && Code(k) == "p" && Text(k) == "*" && !Dictionary(k).empty())) return;
+  long r = k - 1;
+  while (r > 1 && Code(r) == "d" && In(Dictionary(r), {"not", "never"})) --r;
+  if (!In(FormAt(r).view(), {"die", "dat", "welke"})) return;
+  long v = k + 1;
+  while (v < WordCount && (!IsClauseEdge(v) || IsDeterminerAfterPreposition(v)) && !In(Code(v), {"v", "w"})) ++v;
+  if (!(v < WordCount && In(Code(v), {"v", "w"}))) return;
+  if (TReading* reading = FirstReadingOf(k)) reading->Parts[1].Text = reading->Parts[1].DictionaryText;
 }
 
 // A te-infinitive before the "be" that closes a relative or subordinate
@@ -633,18 +689,13 @@ void SubordinateVerbsLast(long c) {
     if (o < WordCount && Code(o) == "n" && !IsSubjectPronoun(o)) s = o;
   }
   long v = s + 1;
-  // "dat" or "die" after a preposition and before a noun is a determiner
-  // ("van dat pakket"), not a further clause.
-  auto determinerAfterPreposition = [](long k) {
-    return In(FormAt(k).view(), {"dat", "die"}) && Code(k - 1) == "p" && Code(k + 1) == "n";
-  };
   // A word typed in quotation marks of its own is a name, a menu item or a
   // key ("u “Doorgaan” selecteert"), never the clause's verb.
   auto quotedName = [](long k) { return DecorationAt(k) / 3 == 3 && IsWordInSentence(k + 1) && Code(k + 1) == "v"; };
-  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && determinerAfterPreposition(v))) &&
+  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v))) &&
          (!In(Code(v), {"v", "w", "s"}) || quotedName(v))) {
     if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
-    if (FormAt(v) == "dat" && !(er != 0 && determinerAfterPreposition(v))) return;
+    if (FormAt(v) == "dat" && !(er != 0 && IsDeterminerAfterPreposition(v))) return;
     // "te" before the verbs: a te-infinitive the clause rules did not
     // place ("te zien is").
     if (Code(v) == "1" || FormAt(v) == "te") return;
@@ -787,6 +838,7 @@ void EnglishWordOrderPass() {
   for (long t = 2; t + 2 < WordCount; ++t) TeInfinitiveBeforeClosingBe(t);
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
+  for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
