@@ -604,6 +604,34 @@ void RelativePassiveParticipleLast(long r) {
   MoveWordAfter(static_cast<std::int16_t>(be), static_cast<std::int16_t>(k));
 }
 
+// A past passive that closes a subordinate clause. "nadat ze geselecteerd
+// werden", "omdat het pakket geïnstalleerd werd": where the clause
+// transfer did not take the clause as one of its own, the participle still
+// stands before "was" or "were" ("after they selected were"). English puts
+// "be" first: "after they were selected". The participle must show its
+// English participle form, and no other verb may stand in the clause.
+void PastPassiveClosingSubordinate(long x) {
+  const long be = x + 1;
+  if (!(be < WordCount && In(Code(x), {"v", "w"}) && Code(be) == "v" && In(FormAt(be).view(), {"werd", "werden"}) &&
+        In(Text(be), {"was", "were"}))) {
+    return;
+  }
+  if (!(be + 1 >= WordCount || IsClauseEdge(be + 1) || Text(be + 1) == "by")) return;
+  const std::string_view text = Text(x);
+  if (Dictionary(x).empty() || text == Dictionary(x) || text.find(' ') != std::string_view::npos ||
+      !(text.ends_with("ed") || text.ends_with("en") || text.ends_with("wn") || text.ends_with("t"))) {
+    return;
+  }
+  long open = x - 1;
+  while (open > 0 && !IsClauseEdge(open)) {
+    if (In(Code(open), {"v", "w", "s"}) || In(Text(open), {"do", "does", "did"})) return;
+    --open;
+  }
+  if (!(open > 0 && Code(open) == "2" && !In(FormAt(open).view(), {"die", "welke", "waarvan", "wat"}))) return;
+  if (open + 1 == x) return;  // no subject between
+  MoveWordAfter(static_cast<std::int16_t>(x - 1), static_cast<std::int16_t>(be));
+}
+
 // A modal passive read from a Dutch form that is both a participle and a
 // present ("gebruikt moet worden": must be uses). After a modal and "be"
 // English has only a participle: "must be used".
@@ -842,6 +870,7 @@ void EnglishWordOrderPass() {
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
