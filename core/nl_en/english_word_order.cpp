@@ -270,6 +270,15 @@ void CoordinatedInfinitive(long en) {
   bool modal = false;
   bool infinitive = false;
   for (long w = en - 1; w >= 1; --w) {
+    // A short bracketed group ("via getpwuid(2)") belongs to the clause.
+    if (FormAt(w) == ")" && w > 3) {
+      long open = w - 1;
+      while (open > w - 4 && FormAt(open) != "(" && !In(FormAt(open).view(), {",", ";", ":", ")"})) --open;
+      if (FormAt(open) == "(") {
+        w = open;
+        continue;
+      }
+    }
     if (In(FormAt(w).view(), {",", ";", ":", "(", ")", ".", "!", "?"}) || Code(w) == "2") break;
     if (IsBareInfinitive(w)) infinitive = true;
     if (IsModalText(w) && infinitive) {
@@ -282,11 +291,17 @@ void CoordinatedInfinitive(long en) {
   while (v < WordCount && !IsClauseEdge(v) && Code(v) != "v") {
     if (Code(v) == "n" && PartAt(v, 1).ClassCode == "2" && !IsSubjectPronoun(v)) return;
     if (Code(v) == "p") return;  // a phrase of its own before the verb: left alone
+    if (FormAt(v) == "te") return;  // a te-infinitive has rules of its own
     ++v;
   }
   if (v == en + 1 || !IsBareInfinitive(v)) return;
   if (IsSubjectPronoun(en + 1)) return;  // "en u kunt": a clause of its own
-  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to" || FormAt(v + 1) == "om")) return;
+  // After it the clause ends, or an adverb or a prepositional phrase
+  // follows ("en het pakket dan overdragen aan een regel").
+  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to" || FormAt(v + 1) == "om" ||
+        In(Code(v + 1), {"p", "d"}))) {
+    return;
+  }
   MoveWordAfter(static_cast<std::int16_t>(en), static_cast<std::int16_t>(v));
 }
 
