@@ -647,6 +647,62 @@ void PastPassiveClosingSubordinate(long x) {
   MoveWordAfter(static_cast<std::int16_t>(x - 1), static_cast<std::int16_t>(be));
 }
 
+// "indien er geen slotregel opgegeven werd": "er" + "geen" in a passive
+// subordinate clause. The negation stage reads "geen" as the clause's
+// negation with "do" ("if there did not terminal rule specified was"), but
+// the clause's verbs are "be" and a participle, which take no "do", and
+// "geen" negates the subject: "if no terminal rule was specified". "er"
+// has no English word there. Only when the clause closes with a
+// participle and a finite form of "worden" or "zijn", or with one plain
+// verb, which takes the tense of "do" and the number of its Dutch form
+// ("dat er geen pakket bestaat": that no package exists).
+void ErGeenPassiveSubordinate(long c) {
+  const long er = c + 1;
+  const long geen = c + 2;
+  if (!(Code(c) == "2" && geen + 2 < WordCount && FormAt(er) == "er" && FormAt(geen) == "geen" &&
+        In(Text(geen), {"do not", "does not", "did not"}))) {
+    return;
+  }
+  long v = geen + 1;
+  while (v < WordCount && (!IsClauseEdge(v) || IsDeterminerAfterPreposition(v)) && !In(Code(v), {"v", "w", "s"})) ++v;
+  if (v == geen + 1 || v >= WordCount) return;  // no subject
+  const bool passive = v + 1 < WordCount && In(Code(v), {"v", "w"}) && Code(v + 1) == "v" &&
+                       In(FormAt(v + 1).view(), {"werd", "werden", "wordt", "worden", "is", "zijn", "was", "waren"}) &&
+                       (v + 2 >= WordCount || IsClauseEdge(v + 2));
+  const bool plain = Code(v) == "v" && (v + 1 >= WordCount || IsClauseEdge(v + 1)) && !Dictionary(v).empty() &&
+                     Text(v) == Dictionary(v) && !In(Dictionary(v), {"be", "have"}) &&
+                     PartAt(v, 1).AuxiliaryKind() != 'm';
+  if (!(passive || plain)) return;
+  TReading* there = FirstReadingOf(er);
+  TReading* no = FirstReadingOf(geen);
+  TReading* verb = FirstReadingOf(v);
+  if (there == nullptr || no == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
+  if (plain && IsPostureVerb(static_cast<std::int16_t>(v))) {
+    // A verb of posture says no more than "be" here ("indien er geen getal
+    // tussen haakjes staat": if no number is in brackets).
+    const bool past = Text(geen) == "did not";
+    const bool plural = IsPluralDutchVerb(v);
+    SetPartText(static_cast<std::int16_t>(v), 1, *verb, past ? (plural ? "were" : "was") : (plural ? "are" : "is"));
+    // The phrase between is the place: "be" comes before it.
+    long noun = geen + 1;
+    while (noun < v && Code(noun) != "n") ++noun;
+    if (noun + 1 < v && Code(noun + 1) == "p") {
+      MoveWordAfter(static_cast<std::int16_t>(noun), static_cast<std::int16_t>(v));
+    }
+  } else if (plain) {
+    TTranslationPart& part = verb->Parts[1];
+    part.TensePairs[1].Set(Text(geen) == "did not" ? '0' : '3', IsPluralDutchVerb(v) ? '2' : '1');
+    if (part.TensePairCount == 0) part.TensePairCount = 1;
+    InflectEnglishVerb(static_cast<std::int16_t>(v), 2, verb, 1);
+  }
+  there->Parts[1].Text = "*";
+  SetPartText(static_cast<std::int16_t>(geen), 1, *no, "no");
+  // "geen enkel pakket": not a single package.
+  if (In(FormAt(geen + 1).view(), {"enkel", "enkele"})) {
+    if (TReading* single = FirstReadingOf(geen + 1)) single->Parts[1].Text = "*";
+  }
+}
+
 // A modal passive read from a Dutch form that is both a participle and a
 // present ("gebruikt moet worden": must be uses). After a modal and "be"
 // English has only a participle: "must be used".
@@ -885,6 +941,7 @@ void EnglishWordOrderPass() {
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
   for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
