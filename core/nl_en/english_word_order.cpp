@@ -631,19 +631,31 @@ void PastPassiveClosingSubordinate(long x) {
         In(Text(be), {"was", "were"}))) {
     return;
   }
-  if (!(be + 1 >= WordCount || IsClauseEdge(be + 1) || Text(be + 1) == "by")) return;
+  // The clause ends, or a means phrase or an infinitive of purpose follows.
+  if (!(be + 1 >= WordCount || IsClauseEdge(be + 1) || In(Text(be + 1), {"by", "to"}) || FormAt(be + 1) == "om")) {
+    return;
+  }
   const std::string_view text = Text(x);
   if (Dictionary(x).empty() || text == Dictionary(x) || text.find(' ') != std::string_view::npos ||
       !(text.ends_with("ed") || text.ends_with("en") || text.ends_with("wn") || text.ends_with("t"))) {
     return;
   }
   long open = x - 1;
+  // A relative word on a noun opens the clause and is its subject ("de
+  // beslissingen die genomen werden": that were taken).
+  bool relative = false;
   while (open > 0 && !IsClauseEdge(open)) {
+    if (IsRelativeWordAfterNoun(open)) {
+      relative = true;
+      break;
+    }
     if (In(Code(open), {"v", "w", "s"}) || In(Text(open), {"do", "does", "did"})) return;
     --open;
   }
-  if (!(open > 0 && Code(open) == "2" && !In(FormAt(open).view(), {"die", "welke", "waarvan", "wat"}))) return;
-  if (open + 1 == x) return;  // no subject between
+  if (!relative) {
+    if (!(open > 0 && Code(open) == "2" && !In(FormAt(open).view(), {"die", "welke", "waarvan", "wat"}))) return;
+    if (open + 1 == x) return;  // no subject between
+  }
   MoveWordAfter(static_cast<std::int16_t>(x - 1), static_cast<std::int16_t>(be));
 }
 
