@@ -33,11 +33,14 @@
 // "Soms werkt hij" keeps the adverb in front).
 #include "core/nl_en/english_word_order.h"
 
+#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/dutch_words.h"
+#include "core/model/english_morphology.h"
 #include "core/model/part_text.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
@@ -939,9 +942,87 @@ void WantThatToInfinitive(long d) {
   SetPartText(static_cast<std::int16_t>(v), 1, *verb, "to " + std::string(base));
 }
 
+// A title or a list's lead-in made of infinitives. "De pakketlijst
+// bijwerken en pakketten installeren", "Twee of meer basale kosten
+// optellen:": Dutch names a task with its object, then its infinitive;
+// English names it with the gerund before the object ("Updating the
+// package list and installing packages"). The line holds no finite verb,
+// each part (between "en", "of" and commas) ends in its infinitive, and
+// the line ends there or with a colon; before a full stop only when the
+// noun before the infinitive is singular ("De kinderen spelen." is a
+// sentence).
+void InfinitiveTitle() {
+  long end = WordCount;
+  if (FormAt(end).view().empty() && Code(end) == "!!") --end;  // a line without a closing mark
+  const std::string_view last = FormAt(end).view();
+  const bool stop = last == ".";
+  if (last == ":" || stop) --end;
+  if (end < 2 || end > 14 || !IsBareInfinitive(end)) return;
+  std::vector<long> infinitives;
+  long partStart = 1;
+  std::vector<long> starts;
+  for (long w = 1; w <= end; ++w) {
+    const std::string_view f = FormAt(w).view();
+    const std::string_view c = Code(w);
+    if (In(f, {"en", "of", ","})) {
+      // Between two parts, after an infinitive; inside a noun phrase
+      // ("Twee of meer basale kosten") it joins nouns.
+      if (!infinitives.empty() && infinitives.back() == w - 1) {
+        starts.push_back(partStart);
+        partStart = w + 1;
+      }
+      continue;
+    }
+    if (In(c, {"v", "w", "s"})) {
+      if (!IsBareInfinitive(w)) return;
+      infinitives.push_back(w);
+      continue;
+    }
+    if (IsSubjectPronoun(w) || DecorationAt(w) / 3 == 3 || !(In(c, {"t", "a", "n", "d", "p", ""}))) return;
+    if (c.empty() && !std::isalnum(static_cast<unsigned char>(f.empty() ? ' ' : f[0]))) return;
+  }
+  starts.push_back(partStart);
+  if (infinitives.size() != starts.size() || infinitives.back() != end) return;
+  // The first part has words before its infinitive; a capitalised word
+  // right before an infinitive inside the line makes it part of a name
+  // ("het menu Ongedaan maken": the Undo menu).
+  if (infinitives.front() == starts.front()) return;
+  for (const long v : infinitives) {
+    if (v > 2 && DecorationAt(v - 1) % 3 != 0) return;
+  }
+  // Before a full stop, only a noun phrase with its article or adjective:
+  // "eraan beantwoorden." may close a sentence cut at an abbreviation.
+  if (stop) {
+    const long noun = infinitives.back() - 1;
+    if (!(Code(noun) == "n" && PartAt(noun, 1).ClassCode != "2" && noun > 1 && In(Code(noun - 1), {"t", "a"}))) return;
+  }
+  // The first word gives its capital up to the gerund (a name keeps its
+  // own).
+  const long firstWord = 1;
+  const std::string_view firstBase = Dictionary(firstWord);
+  const bool capital = DecorationAt(firstWord) % 3 == kDecorationCaseCapitalised;
+  if (capital && !firstBase.empty() && std::islower(static_cast<unsigned char>(firstBase[0]))) {
+    SentenceModel.Sentence[firstWord].Decoration = 0;
+    if (TReading* r = FirstReadingOf(firstWord)) {
+      std::string lower(Text(firstWord));
+      if (!lower.empty()) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+      SetPartText(firstWord, 1, *r, lower);
+    }
+  }
+  for (size_t i = 0; i < infinitives.size(); ++i) {
+    const long v = infinitives[i];
+    TReading* r = FirstReadingOf(v);
+    if (r == nullptr) return;
+    if (i == 0 && capital) SentenceModel.Sentence[v].Decoration = kDecorationCaseCapitalised;
+    SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
+    if (starts[i] < v) MoveWordAfter(static_cast<std::int16_t>(starts[i] - 1), static_cast<std::int16_t>(v));
+  }
+}
+
 }  // namespace
 
 void EnglishWordOrderPass() {
+  InfinitiveTitle();
   FrontedObject();
   RelativeClauseOnSubject();
   PerfectWithPastTime();
