@@ -33,11 +33,14 @@
 // "Soms werkt hij" keeps the adverb in front).
 #include "core/nl_en/english_word_order.h"
 
+#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/dutch_words.h"
+#include "core/model/english_morphology.h"
 #include "core/model/part_text.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
@@ -270,6 +273,15 @@ void CoordinatedInfinitive(long en) {
   bool modal = false;
   bool infinitive = false;
   for (long w = en - 1; w >= 1; --w) {
+    // A short bracketed group ("via getpwuid(2)") belongs to the clause.
+    if (FormAt(w) == ")" && w > 3) {
+      long open = w - 1;
+      while (open > w - 4 && FormAt(open) != "(" && !In(FormAt(open).view(), {",", ";", ":", ")"})) --open;
+      if (FormAt(open) == "(") {
+        w = open;
+        continue;
+      }
+    }
     if (In(FormAt(w).view(), {",", ";", ":", "(", ")", ".", "!", "?"}) || Code(w) == "2") break;
     if (IsBareInfinitive(w)) infinitive = true;
     if (IsModalText(w) && infinitive) {
@@ -282,11 +294,17 @@ void CoordinatedInfinitive(long en) {
   while (v < WordCount && !IsClauseEdge(v) && Code(v) != "v") {
     if (Code(v) == "n" && PartAt(v, 1).ClassCode == "2" && !IsSubjectPronoun(v)) return;
     if (Code(v) == "p") return;  // a phrase of its own before the verb: left alone
+    if (FormAt(v) == "te") return;  // a te-infinitive has rules of its own
     ++v;
   }
   if (v == en + 1 || !IsBareInfinitive(v)) return;
   if (IsSubjectPronoun(en + 1)) return;  // "en u kunt": a clause of its own
-  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to" || FormAt(v + 1) == "om")) return;
+  // After it the clause ends, or an adverb or a prepositional phrase
+  // follows ("en het pakket dan overdragen aan een regel").
+  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to" || FormAt(v + 1) == "om" ||
+        In(Code(v + 1), {"p", "d"}))) {
+    return;
+  }
   MoveWordAfter(static_cast<std::int16_t>(en), static_cast<std::int16_t>(v));
 }
 
@@ -302,15 +320,47 @@ void CoordinatedInfinitive(long en) {
 // die het woord bevatten": that contain the word). A subject pronoun, a
 // negation or a word no dictionary knew between them leaves the clause as
 // it is ("het boek dat hij leest", "een pakket dat aptitude gebruikt").
+// "dat" or "die" after a preposition and before a noun is a determiner
+// ("van dat pakket"), not a further clause.
+bool IsDeterminerAfterPreposition(long k) {
+  return k > 1 && In(FormAt(k).view(), {"dat", "die"}) && Code(k - 1) == "p" && Code(k + 1) == "n";
+}
+
 bool IsPluralDutchVerb(long v) {
   const std::string_view f = FormAt(v).view();
   return f.ends_with("n") && !In(f, {"kan", "ben", "kun"});
 }
 
+// A separable particle the pre-pass joined to its verb stays in the table
+// as a word written as nothing ("Levert pakketten op die ...").
+bool IsSilentParticle(long w) { return IsWordInSentence(w) && Text(w).empty() && FormAt(w).view().empty(); }
+
+// The noun a relative word at r stands for: right before it, before its
+// comma, or before a silent particle; 0 when none.
+long AntecedentOf(long r) {
+  if (r > 1 && Code(r - 1) == "n" && !IsSubjectPronoun(r - 1)) return r - 1;
+  if (r > 2 && (FormAt(r - 1) == "," || IsSilentParticle(r - 1)) && Code(r - 2) == "n" && !IsSubjectPronoun(r - 2)) {
+    return r - 2;
+  }
+  return 0;
+}
+
 bool IsRelativeWordAfterNoun(long r) {
   if (!(r > 1 && In(FormAt(r).view(), {"die", "dat", "welke"}) && In(Text(r), {"that", "who", "which"}))) return false;
-  if (Code(r - 1) == "n" && !IsSubjectPronoun(r - 1)) return true;
-  return FormAt(r - 1) == "," && r > 2 && Code(r - 2) == "n";
+  return AntecedentOf(r) != 0;
+}
+
+// "er bestaat een versie van dat pakket die aan het patroon beantwoordt":
+// Dutch may set a relative clause after the verb that follows its noun.
+// "die" or "welke" right after a verb and right before a preposition is
+// such a clause's subject.
+bool IsRelativeWordAfterVerb(long r) {
+  if (!(r > 2 && In(FormAt(r).view(), {"die", "welke"}) && In(Text(r), {"that", "who", "which"}) && Code(r - 1) == "v")) {
+    return false;
+  }
+  long p = r + 1;
+  while (p < WordCount && Code(p) == "d" && In(Dictionary(p), {"not", "never"})) ++p;
+  return Code(p) == "p";
 }
 
 // A finite form of "be" in the English text.
@@ -321,17 +371,23 @@ bool IsFiniteBe(long k) { return In(Text(k), {"is", "are", "was", "were"}); }
 bool IsToBeBeforeParticiple(long k) { return FormAt(k) == "te" && Text(k) == "to be" && Code(k + 1) == "v"; }
 
 void RelativeClauseVerbsLast(long r) {
-  if (!IsRelativeWordAfterNoun(r)) return;
-  const long antecedent = FormAt(r - 1) == "," ? r - 2 : r - 1;
+  const bool afterVerb = IsRelativeWordAfterVerb(r);
+  if (!IsRelativeWordAfterNoun(r) && !afterVerb) return;
+  const long antecedent = AntecedentOf(r);
   // A negation the negation stage already put after the relative word
-  // ("that do not with ~ begin") stays before the verbs.
+  // ("that do not with ~ begin") stays before the verbs; so does one that
+  // took "do" as a single word ("do not"): the verb is then a plain one.
   long anchor = r;
-  while (anchor + 1 < WordCount && In(Text(anchor + 1), {"do", "does", "did", "not", "never"})) ++anchor;
+  while (anchor + 1 < WordCount && (In(Text(anchor + 1), {"do", "does", "did", "not", "never"}) ||
+                                    (Code(anchor + 1) == "d" && In(Dictionary(anchor + 1), {"not", "never"}) &&
+                                     In(Text(anchor + 1), {"do not", "does not", "did not"})))) {
+    ++anchor;
+  }
   long v = anchor + 1;
   bool phraseBetween = false;  // a noun phrase outside a prepositional phrase
   bool plural = false;
   bool inPrepPhrase = false;
-  while (v < WordCount && !IsClauseEdge(v) && Code(v) != "v" && Code(v) != "w") {
+  while (v < WordCount && (!IsClauseEdge(v) || IsDeterminerAfterPreposition(v)) && Code(v) != "v" && Code(v) != "w") {
     const std::string_view c = Code(v);
     if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || c == "01") return;
     // A word no dictionary knew is a name: inside a prepositional phrase
@@ -357,6 +413,7 @@ void RelativeClauseVerbsLast(long r) {
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1))) return;
   if (phraseBetween) {
+    if (afterVerb) return;
     const bool antecedentPlural = PartAt(antecedent, 1).ClassCode == "2";
     const bool verbPlural = IsPluralDutchVerb(v);
     if (!(verbPlural == antecedentPlural && plural != antecedentPlural)) return;
@@ -390,6 +447,23 @@ void RelativeClauseVerbsLast(long r) {
     if (part.TensePairCount == 0) part.TensePairCount = 1;
     InflectEnglishVerb(static_cast<std::int16_t>(verb), 2, reading, 1);
   }
+}
+
+// The pre-pass writes the fixed preposition of a relative clause's closing
+// verb as nothing where English takes the object directly ("die aan het
+// patroon beantwoordt": that matches the pattern), counting on the verb to
+// come before its object. Where no rule moved the verb, its object would
+// read as the clause's subject ("that the pattern matches"): the
+// preposition is written again ("that to the pattern matches").
+void SilentPrepositionBeforeVerb(long k) {
+  if (!(k > 1 && Code(k) == "p" && Text(k) == "*" && !Dictionary(k).empty())) return;
+  long r = k - 1;
+  while (r > 1 && Code(r) == "d" && In(Dictionary(r), {"not", "never"})) --r;
+  if (!In(FormAt(r).view(), {"die", "dat", "welke"})) return;
+  long v = k + 1;
+  while (v < WordCount && (!IsClauseEdge(v) || IsDeterminerAfterPreposition(v)) && !In(Code(v), {"v", "w"})) ++v;
+  if (!(v < WordCount && In(Code(v), {"v", "w"}))) return;
+  if (TReading* reading = FirstReadingOf(k)) reading->Parts[1].Text = reading->Parts[1].DictionaryText;
 }
 
 // A te-infinitive before the "be" that closes a relative or subordinate
@@ -548,6 +622,102 @@ void RelativePassiveParticipleLast(long r) {
   MoveWordAfter(static_cast<std::int16_t>(be), static_cast<std::int16_t>(k));
 }
 
+// A past passive that closes a subordinate clause. "nadat ze geselecteerd
+// werden", "omdat het pakket geïnstalleerd werd": where the clause
+// transfer did not take the clause as one of its own, the participle still
+// stands before "was" or "were" ("after they selected were"). English puts
+// "be" first: "after they were selected". The participle must show its
+// English participle form, and no other verb may stand in the clause.
+void PastPassiveClosingSubordinate(long x) {
+  const long be = x + 1;
+  if (!(be < WordCount && In(Code(x), {"v", "w"}) && Code(be) == "v" && In(FormAt(be).view(), {"werd", "werden"}) &&
+        In(Text(be), {"was", "were"}))) {
+    return;
+  }
+  // The clause ends, or a means phrase or an infinitive of purpose follows.
+  if (!(be + 1 >= WordCount || IsClauseEdge(be + 1) || In(Text(be + 1), {"by", "to"}) || FormAt(be + 1) == "om")) {
+    return;
+  }
+  const std::string_view text = Text(x);
+  if (Dictionary(x).empty() || text == Dictionary(x) || text.find(' ') != std::string_view::npos ||
+      !(text.ends_with("ed") || text.ends_with("en") || text.ends_with("wn") || text.ends_with("t"))) {
+    return;
+  }
+  long open = x - 1;
+  // A relative word on a noun opens the clause and is its subject ("de
+  // beslissingen die genomen werden": that were taken).
+  bool relative = false;
+  while (open > 0 && !IsClauseEdge(open)) {
+    if (IsRelativeWordAfterNoun(open)) {
+      relative = true;
+      break;
+    }
+    if (In(Code(open), {"v", "w", "s"}) || In(Text(open), {"do", "does", "did"})) return;
+    --open;
+  }
+  if (!relative) {
+    if (!(open > 0 && Code(open) == "2" && !In(FormAt(open).view(), {"die", "welke", "waarvan", "wat"}))) return;
+    if (open + 1 == x) return;  // no subject between
+  }
+  MoveWordAfter(static_cast<std::int16_t>(x - 1), static_cast<std::int16_t>(be));
+}
+
+// "indien er geen slotregel opgegeven werd": "er" + "geen" in a passive
+// subordinate clause. The negation stage reads "geen" as the clause's
+// negation with "do" ("if there did not terminal rule specified was"), but
+// the clause's verbs are "be" and a participle, which take no "do", and
+// "geen" negates the subject: "if no terminal rule was specified". "er"
+// has no English word there. Only when the clause closes with a
+// participle and a finite form of "worden" or "zijn", or with one plain
+// verb, which takes the tense of "do" and the number of its Dutch form
+// ("dat er geen pakket bestaat": that no package exists).
+void ErGeenPassiveSubordinate(long c) {
+  const long er = c + 1;
+  const long geen = c + 2;
+  if (!(Code(c) == "2" && geen + 2 < WordCount && FormAt(er) == "er" && FormAt(geen) == "geen" &&
+        In(Text(geen), {"do not", "does not", "did not"}))) {
+    return;
+  }
+  long v = geen + 1;
+  while (v < WordCount && (!IsClauseEdge(v) || IsDeterminerAfterPreposition(v)) && !In(Code(v), {"v", "w", "s"})) ++v;
+  if (v == geen + 1 || v >= WordCount) return;  // no subject
+  const bool passive = v + 1 < WordCount && In(Code(v), {"v", "w"}) && Code(v + 1) == "v" &&
+                       In(FormAt(v + 1).view(), {"werd", "werden", "wordt", "worden", "is", "zijn", "was", "waren"}) &&
+                       (v + 2 >= WordCount || IsClauseEdge(v + 2));
+  const bool plain = Code(v) == "v" && (v + 1 >= WordCount || IsClauseEdge(v + 1)) && !Dictionary(v).empty() &&
+                     Text(v) == Dictionary(v) && !In(Dictionary(v), {"be", "have"}) &&
+                     PartAt(v, 1).AuxiliaryKind() != 'm';
+  if (!(passive || plain)) return;
+  TReading* there = FirstReadingOf(er);
+  TReading* no = FirstReadingOf(geen);
+  TReading* verb = FirstReadingOf(v);
+  if (there == nullptr || no == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
+  if (plain && IsPostureVerb(static_cast<std::int16_t>(v))) {
+    // A verb of posture says no more than "be" here ("indien er geen getal
+    // tussen haakjes staat": if no number is in brackets).
+    const bool past = Text(geen) == "did not";
+    const bool plural = IsPluralDutchVerb(v);
+    SetPartText(static_cast<std::int16_t>(v), 1, *verb, past ? (plural ? "were" : "was") : (plural ? "are" : "is"));
+    // The phrase between is the place: "be" comes before it.
+    long noun = geen + 1;
+    while (noun < v && Code(noun) != "n") ++noun;
+    if (noun + 1 < v && Code(noun + 1) == "p") {
+      MoveWordAfter(static_cast<std::int16_t>(noun), static_cast<std::int16_t>(v));
+    }
+  } else if (plain) {
+    TTranslationPart& part = verb->Parts[1];
+    part.TensePairs[1].Set(Text(geen) == "did not" ? '0' : '3', IsPluralDutchVerb(v) ? '2' : '1');
+    if (part.TensePairCount == 0) part.TensePairCount = 1;
+    InflectEnglishVerb(static_cast<std::int16_t>(v), 2, verb, 1);
+  }
+  there->Parts[1].Text = "*";
+  SetPartText(static_cast<std::int16_t>(geen), 1, *no, "no");
+  // "geen enkel pakket": not a single package.
+  if (In(FormAt(geen + 1).view(), {"enkel", "enkele"})) {
+    if (TReading* single = FirstReadingOf(geen + 1)) single->Parts[1].Text = "*";
+  }
+}
+
 // A modal passive read from a Dutch form that is both a participle and a
 // present ("gebruikt moet worden": must be uses). After a modal and "be"
 // English has only a participle: "must be used".
@@ -633,18 +803,13 @@ void SubordinateVerbsLast(long c) {
     if (o < WordCount && Code(o) == "n" && !IsSubjectPronoun(o)) s = o;
   }
   long v = s + 1;
-  // "dat" or "die" after a preposition and before a noun is a determiner
-  // ("van dat pakket"), not a further clause.
-  auto determinerAfterPreposition = [](long k) {
-    return In(FormAt(k).view(), {"dat", "die"}) && Code(k - 1) == "p" && Code(k + 1) == "n";
-  };
   // A word typed in quotation marks of its own is a name, a menu item or a
   // key ("u “Doorgaan” selecteert"), never the clause's verb.
   auto quotedName = [](long k) { return DecorationAt(k) / 3 == 3 && IsWordInSentence(k + 1) && Code(k + 1) == "v"; };
-  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && determinerAfterPreposition(v))) &&
+  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v))) &&
          (!In(Code(v), {"v", "w", "s"}) || quotedName(v))) {
     if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
-    if (FormAt(v) == "dat" && !(er != 0 && determinerAfterPreposition(v))) return;
+    if (FormAt(v) == "dat" && !(er != 0 && IsDeterminerAfterPreposition(v))) return;
     // "te" before the verbs: a te-infinitive the clause rules did not
     // place ("te zien is").
     if (Code(v) == "1" || FormAt(v) == "te") return;
@@ -777,9 +942,87 @@ void WantThatToInfinitive(long d) {
   SetPartText(static_cast<std::int16_t>(v), 1, *verb, "to " + std::string(base));
 }
 
+// A title or a list's lead-in made of infinitives. "De pakketlijst
+// bijwerken en pakketten installeren", "Twee of meer basale kosten
+// optellen:": Dutch names a task with its object, then its infinitive;
+// English names it with the gerund before the object ("Updating the
+// package list and installing packages"). The line holds no finite verb,
+// each part (between "en", "of" and commas) ends in its infinitive, and
+// the line ends there or with a colon; before a full stop only when the
+// noun before the infinitive is singular ("De kinderen spelen." is a
+// sentence).
+void InfinitiveTitle() {
+  long end = WordCount;
+  if (FormAt(end).view().empty() && Code(end) == "!!") --end;  // a line without a closing mark
+  const std::string_view last = FormAt(end).view();
+  const bool stop = last == ".";
+  if (last == ":" || stop) --end;
+  if (end < 2 || end > 14 || !IsBareInfinitive(end)) return;
+  std::vector<long> infinitives;
+  long partStart = 1;
+  std::vector<long> starts;
+  for (long w = 1; w <= end; ++w) {
+    const std::string_view f = FormAt(w).view();
+    const std::string_view c = Code(w);
+    if (In(f, {"en", "of", ","})) {
+      // Between two parts, after an infinitive; inside a noun phrase
+      // ("Twee of meer basale kosten") it joins nouns.
+      if (!infinitives.empty() && infinitives.back() == w - 1) {
+        starts.push_back(partStart);
+        partStart = w + 1;
+      }
+      continue;
+    }
+    if (In(c, {"v", "w", "s"})) {
+      if (!IsBareInfinitive(w)) return;
+      infinitives.push_back(w);
+      continue;
+    }
+    if (IsSubjectPronoun(w) || DecorationAt(w) / 3 == 3 || !(In(c, {"t", "a", "n", "d", "p", ""}))) return;
+    if (c.empty() && !std::isalnum(static_cast<unsigned char>(f.empty() ? ' ' : f[0]))) return;
+  }
+  starts.push_back(partStart);
+  if (infinitives.size() != starts.size() || infinitives.back() != end) return;
+  // The first part has words before its infinitive; a capitalised word
+  // right before an infinitive inside the line makes it part of a name
+  // ("het menu Ongedaan maken": the Undo menu).
+  if (infinitives.front() == starts.front()) return;
+  for (const long v : infinitives) {
+    if (v > 2 && DecorationAt(v - 1) % 3 != 0) return;
+  }
+  // Before a full stop, only a noun phrase with its article or adjective:
+  // "eraan beantwoorden." may close a sentence cut at an abbreviation.
+  if (stop) {
+    const long noun = infinitives.back() - 1;
+    if (!(Code(noun) == "n" && PartAt(noun, 1).ClassCode != "2" && noun > 1 && In(Code(noun - 1), {"t", "a"}))) return;
+  }
+  // The first word gives its capital up to the gerund (a name keeps its
+  // own).
+  const long firstWord = 1;
+  const std::string_view firstBase = Dictionary(firstWord);
+  const bool capital = DecorationAt(firstWord) % 3 == kDecorationCaseCapitalised;
+  if (capital && !firstBase.empty() && std::islower(static_cast<unsigned char>(firstBase[0]))) {
+    SentenceModel.Sentence[firstWord].Decoration = 0;
+    if (TReading* r = FirstReadingOf(firstWord)) {
+      std::string lower(Text(firstWord));
+      if (!lower.empty()) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+      SetPartText(firstWord, 1, *r, lower);
+    }
+  }
+  for (size_t i = 0; i < infinitives.size(); ++i) {
+    const long v = infinitives[i];
+    TReading* r = FirstReadingOf(v);
+    if (r == nullptr) return;
+    if (i == 0 && capital) SentenceModel.Sentence[v].Decoration = kDecorationCaseCapitalised;
+    SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
+    if (starts[i] < v) MoveWordAfter(static_cast<std::int16_t>(starts[i] - 1), static_cast<std::int16_t>(v));
+  }
+}
+
 }  // namespace
 
 void EnglishWordOrderPass() {
+  InfinitiveTitle();
   FrontedObject();
   RelativeClauseOnSubject();
   PerfectWithPastTime();
@@ -787,9 +1030,12 @@ void EnglishWordOrderPass() {
   for (long t = 2; t + 2 < WordCount; ++t) TeInfinitiveBeforeClosingBe(t);
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
+  for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
+  for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);

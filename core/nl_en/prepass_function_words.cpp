@@ -958,7 +958,8 @@ bool OpensClauseHere(long k) { return OpensClause(k) && !(k > 1 && G(k - 1) == "
 // The preposition p of the verb at v in v's clause: after the verb, else
 // before it (a verb that closes its clause), not past another verb; 0 when
 // none is, or when one that English drops must stay.
-long FixedPrepositionOf(long v, std::string_view p, bool dropped, bool adjective) {
+long FixedPrepositionOf(long v, std::string_view p, bool dropped, bool adjective, bool& silent) {
+  silent = false;
   for (long k = v + 1; k < WordCount && !IsBreak(k) && !OpensClauseHere(k); ++k) {
     if (F(k) == p && Has(k, "p")) return ObjectFollows(k) ? k : 0;
     // An adjective's copula may stand right between ("of de pakketten
@@ -974,11 +975,20 @@ long FixedPrepositionOf(long v, std::string_view p, bool dropped, bool adjective
     if (!ObjectFollows(k)) return 0;
     // In a relative clause whose pronoun is its subject ("die aan het
     // patroon beantwoordt") the object without its preposition would read
-    // as the subject while the verb stands last.
+    // as the subject while the verb stands last: the preposition keeps its
+    // place in the clause, written as nothing.
     if (dropped) {
       long o = k - 1;
       while (o >= 1 && !IsBreak(o) && !OpensClauseHere(o)) --o;
-      if (o >= 1 && In(F(o).view(), {"die", "dat", "welke", "wat"})) return 0;
+      if (o >= 1 && In(F(o).view(), {"die", "dat", "welke", "wat"})) {
+        // Only where the preposition opens the clause after the relative
+        // word (or its negation): another phrase before it may be the
+        // subject ("dat u op Enter drukt").
+        for (long n = o + 1; n < k; ++n) {
+          if (!In(F(n).view(), {"niet", "nooit"})) return 0;
+        }
+        silent = true;
+      }
     }
     return k;
   }
@@ -1023,6 +1033,16 @@ void SetPrepositionText(long k, std::string_view text) {
   if (r == nullptr) return;
   SetPartText(static_cast<std::int16_t>(k), 1, *r, text);
   for (int j = 2; j <= r->PartsAllocated; ++j) r->Parts[j].Text = "*";
+}
+
+// A preposition English leaves out that must keep its place: still a
+// preposition for the clause rules, written as nothing.
+void SilentPreposition(long k) {
+  Keep(k, 'p');
+  OnlyOne(k);
+  TReading* r = FirstReadingOf(k);
+  if (r == nullptr) return;
+  for (int j = 1; j <= r->PartsAllocated; ++j) r->Parts[j].Text = "*";
 }
 
 // The verb's English word becomes another ("bestaat uit": consists of).
@@ -1081,7 +1101,8 @@ void VerbOwnPreposition(long v) {
     if (!e.english.empty() ? found != e.english : !dutch.starts_with(e.dutch)) continue;
     // A copy: the verb's own text changes below.
     const std::string english(found);
-    const long k = FixedPrepositionOf(v, e.preposition, e.object == "*", e.adjective);
+    bool silent = false;
+    const long k = FixedPrepositionOf(v, e.preposition, e.object == "*", e.adjective, silent);
     if (k == 0) {
       if (WaarvanTakesPreposition(v, e)) {
         if (!e.verb.empty()) SetVerbWord(v, english, e.verb);
@@ -1093,7 +1114,11 @@ void VerbOwnPreposition(long v) {
     if (e.object == "*" && CaseOf(k) == 1) return;
     if (G(v) != "v" && G(v) != "n") Keep(v, 'v');
     if (!e.verb.empty()) SetVerbWord(v, english, e.verb);
-    SetPrepositionText(k, e.object);
+    if (silent) {
+      SilentPreposition(k);
+    } else {
+      SetPrepositionText(k, e.object);
+    }
     return;
   }
 }

@@ -49,10 +49,18 @@ TEST(VerbPrepositions, TheEnglishVerbTakesItsOwnPrepositionOrNone) {
       {"an adjective's preposition",
        "het : it/n/4 | is : be/v f2=s | afhankelijk : dependent/a | van : of/p | de : the/t | optie : option/n/1 | . : ./!!",
        4, "van", "on"},
-      {"dropped, the object would read as the subject of a relative clause",
+      {"in a relative clause the preposition keeps its place, written as nothing: its object is no subject",
        "pakketten : packages/n/2 | die : that/n/2 | aan : to/p | het : the/t | patroon : pattern/n/1 | beantwoorden : "
        "reply/v | . : ./!!",
-       3, "aan", "to"},
+       3, "aan", "*"},
+      {"and the verb is the English one",
+       "pakketten : packages/n/2 | die : that/n/2 | aan : to/p | het : the/t | patroon : pattern/n/1 | beantwoorden : "
+       "reply/v | . : ./!!",
+       6, "beantwoorden", "match"},
+      {"a phrase before the preposition may be the subject: left as it is",
+       "het : the/t | item : item/n/1 | dat : that/n/1 | u : you/n/5 | op : on/p | de : the/t | knop : button/n/1 | "
+       "drukt : press/v | . : ./!!",
+       5, "op", "on"},
   };
   for (const FixedPrepositionCase& c : cases) {
     SCOPED_TRACE(c.what);
