@@ -1825,8 +1825,8 @@ void FixupVerbSecondAfterOpeningClause() {
       }
       const bool unknown = ReadingAt(x).Source == 0 && GC(x).Empty();
       // Two noun phrases joined into one subject: "elke rij en kolom".
-      const bool joined = GC(x) == "c" && IsOneOf(Form(x), {"and", "or"}) && x > m &&
-                          LastGC(W(x - 1)) == "n" && IsOneOf(GC(W(x + 1)), {"t", "a", "n"});
+      const bool joined = GC(x) == "c" && IsOneOf(Form(x), {"and", "or"}) && x > m && LastGC(W(x - 1)) == "n" &&
+                          IsOneOf(GC(W(x + 1)), {"t", "a", "n"});
       if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", kNul}) || unknown || joined || Form(x) == "there") ||
           (Text(x) == "*" && GC(x) != "d")) {
         break;
