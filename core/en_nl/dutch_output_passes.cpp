@@ -1811,7 +1811,18 @@ void FixupVerbSecondAfterOpeningClause() {
         IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" || (ReadingAt(m).Source == 0 && GC(m).Empty());
     if (!subjectStart) continue;
     std::int16_t v = 0;
+    std::int16_t termEnd = 0;
     for (std::int16_t x = m; x < WordCount; ++x) {
+      // A search term's bracketed argument ("?name(aptitude)") is part of
+      // the term, a name in the subject.
+      if (Form(x) == "(" && x > m && Form(W(x - 1)).view().starts_with("?")) {
+        std::int16_t y = W(x + 1);
+        while (y < WordCount - 1 && Form(y) != ")" && Form(y) != "(" && Form(y) != ",") ++y;
+        if (Form(y) != ")") break;
+        termEnd = y;
+        x = y;
+        continue;
+      }
       // A quotation in the subject may hold words of any kind: the verb
       // found after it is not known to be the clause's.
       if (GC(x) == "66" || (DecorationAt(x) >= 3 && DecorationAt(x) < kDecorationUnchanged)) break;
@@ -1839,7 +1850,9 @@ void FixupVerbSecondAfterOpeningClause() {
     if (tied != 0 && tied != v && IsWordInSentence(tied) && Text(tied) != "*" && !Text(tied).Empty()) return;
     const std::int16_t last = W(v - 1);
     const bool lastUnknown = ReadingAt(last).Source == 0 && GC(last).Empty();
-    if (!(LastGC(last) == "n" || lastUnknown || Form(last) == "there" || GC(last) == "d")) continue;
+    if (!(LastGC(last) == "n" || lastUnknown || last == termEnd || Form(last) == "there" || GC(last) == "d")) {
+      continue;
+    }
     // Adverbs may stand between the subject and its verb, no others.
     if (GC(last) == "d" && Form(last) != "there") {
       std::int16_t y = last;
