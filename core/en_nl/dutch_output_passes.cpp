@@ -1851,8 +1851,9 @@ void FixupVerbSecondAfterOpeningPhrase() {
 // subordinate clause, also after an opening word or with "then" ("Later,
 // when you ..., aptitude will check", "If ..., then the packages cannot").
 // The main clause starts after the first comma that a subject and its verb
-// follow; the words between are an article, adjectives, nouns, names and
-// phrases of a preposition, ending in a noun or a name. The verb goes right
+// follow; the words between are an article, adjectives, nouns, names,
+// phrases of a preposition and "and"/"or" between two noun phrases, ending
+// in a noun or a name. The verb goes right
 // after the comma (or after "dan"); an opening phrase without a verb loses
 // its comma.
 void FixupVerbSecondAfterOpeningClause() {
@@ -1884,16 +1885,34 @@ void FixupVerbSecondAfterOpeningClause() {
                               (ReadingAt(m).Source == 0 && GC(m).Empty());
     if (!subjectStart) continue;
     std::int16_t v = 0;
+    std::int16_t termEnd = 0;
     for (std::int16_t x = gerund ? W(m + 1) : m; x < WordCount; ++x) {
+      // A search term's bracketed argument ("?name(aptitude)") is part of
+      // the term, a name in the subject.
+      if (Form(x) == "(" && x > m && Form(W(x - 1)).view().starts_with("?")) {
+        std::int16_t y = W(x + 1);
+        while (y < WordCount - 1 && Form(y) != ")" && Form(y) != "(" && Form(y) != ",") ++y;
+        if (Form(y) != ")") break;
+        termEnd = y;
+        x = y;
+        continue;
+      }
       // A quotation in the subject may hold words of any kind: the verb
       // found after it is not known to be the clause's.
       if (GC(x) == "66" || (DecorationAt(x) >= 3 && DecorationAt(x) < kDecorationUnchanged)) break;
+      // A relative clause in the subject holds a verb of its own, which is
+      // not the main clause's ("that" only after a noun: "that
+      // recommendation" is the subject itself).
+      if (x > m && LastGC(W(x - 1)) == "n" && IsOneOf(Form(x), {"whose", "which", "who", "whom", "that"})) break;
       if (fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x)) {
         v = x;
         break;
       }
       const bool unknown = ReadingAt(x).Source == 0 && GC(x).Empty();
-      if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", kNul}) || unknown || Form(x) == "there") ||
+      // Two noun phrases joined into one subject: "elke rij en kolom".
+      const bool joined = GC(x) == "c" && IsOneOf(Form(x), {"and", "or"}) && x > m && LastGC(W(x - 1)) == "n" &&
+                          IsOneOf(GC(W(x + 1)), {"t", "a", "n"});
+      if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", kNul}) || unknown || joined || Form(x) == "there") ||
           (Text(x) == "*" && GC(x) != "d")) {
         break;
       }
@@ -1905,7 +1924,9 @@ void FixupVerbSecondAfterOpeningClause() {
     if (tied != 0 && tied != v && IsWordInSentence(tied) && Text(tied) != "*" && !Text(tied).Empty()) return;
     const std::int16_t last = W(v - 1);
     const bool lastUnknown = ReadingAt(last).Source == 0 && GC(last).Empty();
-    if (!(LastGC(last) == "n" || lastUnknown || Form(last) == "there" || GC(last) == "d")) continue;
+    if (!(LastGC(last) == "n" || lastUnknown || last == termEnd || Form(last) == "there" || GC(last) == "d")) {
+      continue;
+    }
     // Adverbs may stand between the subject and its verb, no others.
     if (GC(last) == "d" && Form(last) != "there") {
       std::int16_t y = last;
@@ -2035,6 +2056,45 @@ void FixupSpeechVerbAfterQuote() {
   MoveWordAfter(b, v);
 }
 
+// "as few packages as possible" is "zo weinig mogelijk pakketten": the
+// first "as" of a comparison with "possible" is "zo", "possible" follows
+// the graded word at once and the second "as" goes. Only nouns and
+// adjectives may stand between the graded word and the second "as" ("as
+// soon as possible", "as many packages as possible").
+void FixupAsPossible() {
+  for (std::int16_t x = 1; x + 1 < WordCount; ++x) {
+    // "as soon as" is read as the conjunction "zodra" before it is known
+    // that "possible" follows.
+    if (Form(x) == "as soon as" && Form(W(x + 1)) == "possible" && Text(W(x + 1)) == "mogelijk") {
+      WriteText(x, "zo snel");
+      continue;
+    }
+    if (x + 3 >= WordCount) continue;
+    if (Form(x) != "as") continue;
+    const std::int16_t graded = W(x + 1);
+    if (!IsOneOf(GC(graded), {"a", "d"}) || Text(graded) == "*" || Text(graded).Empty()) continue;
+    std::int16_t second = 0;
+    for (std::int16_t y = W(graded + 1); y + 1 < WordCount && second == 0; ++y) {
+      if (Form(y) == "as") {
+        second = y;
+      } else if (!IsOneOf(LastGC(y), {"n", "a"})) {
+        break;
+      }
+    }
+    if (second == 0) continue;
+    const std::int16_t possible = W(second + 1);
+    if (Form(possible) != "possible" || Text(possible) != "mogelijk") continue;
+    WriteText(x, "zo");
+    // A quantity word keeps no ending before its noun: "zo weinig mogelijk
+    // ruimte", not the adjective "kleine".
+    if (IsOneOf(Form(graded), {"few", "little"})) WriteText(graded, "weinig");
+    if (IsOneOf(Form(graded), {"many", "much"})) WriteText(graded, "veel");
+    KeepFirst(second);
+    WriteText(second, "*");
+    MoveWordAfter(graded, possible);
+  }
+}
+
 void DutchFixupPass() {
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
   ZR_RULE("dutch-fixup/passive-infinitive-after-om", FixupPassiveInfinitiveAfterOm());
@@ -2047,6 +2107,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/verb-second-after-opening-clause", FixupVerbSecondAfterOpeningClause());
   ZR_RULE("dutch-fixup/coordinated-verb-second", FixupCoordinatedVerbSecond());
   ZR_RULE("dutch-fixup/speech-verb-after-quote", FixupSpeechVerbAfterQuote());
+  ZR_RULE("dutch-fixup/as-possible", FixupAsPossible());
 }
 
 }  // namespace zr

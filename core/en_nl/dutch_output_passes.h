@@ -69,6 +69,8 @@ void FixupCoordinatedVerbSecond();
 // After a quotation the verb of saying comes before its subject: '"Ja,"
 // zei zij', '"Komt u?" vroeg hij'.
 void FixupSpeechVerbAfterQuote();
+// "as few packages as possible": "zo weinig mogelijk pakketten".
+void FixupAsPossible();
 
 // The rules of the loops, at word s; named in a namespace of their own, as
 // the selection rules have rules of similar names.

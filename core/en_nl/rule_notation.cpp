@@ -139,6 +139,11 @@ void Walk::BackPast(std::initializer_list<std::string_view> codes) {
   while (!AtEdge() && CodeIsOneOf(codes)) Back();
 }
 
+bool IsOptionName(std::string_view t) {
+  const std::size_t sep = t.find("::");
+  return sep != std::string_view::npos && sep != 0 && sep + 2 < t.size();
+}
+
 bool IsClockTime(std::string_view t) {
   const std::size_t colon = t.find(':');
   if (colon == std::string_view::npos || colon == 0 || colon > 2 || t.size() != colon + 3) return false;

@@ -108,6 +108,10 @@ void SetClass(long x, std::string_view code);
 // "7:30", "19:05": hours, a colon and two digits of minutes.
 bool IsClockTime(std::string_view t);
 
+// A configuration option's name as typed: "Aptitude::UI::Menubar",
+// "Apt::Get::Purge" (words joined by "::").
+bool IsOptionName(std::string_view t);
+
 // ---- Walks ----------------------------------------------------------------
 
 // A (word, part) position moved over the parts of the words' first readings

@@ -445,7 +445,11 @@ void ImperativeRule(std::int16_t& i) {
   const bool opening =
       (i == 1 && (IsVerbOfKind(1, {kNoKind, 'f', 'd'}) ||
                   (Count(1) >= 2 && (CoversKinds(1, kNoKind, 'd') || CoversKinds(1, kNoKind, 'h'))))) ||
-      (OpensMainClauseAfterComma(i) && IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'}));
+      (OpensMainClauseAfterComma(i) && IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'})) ||
+      // A verb before a configuration option's name, opening a clause
+      // after a comma: "..., set Aptitude::X to true".
+      (i > 1 && IsOneOf(Form(i - 1), {",", ";", ":"}) && IsOptionName(Form(i + 1).view()) &&
+       IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'}));
   if (!(Form(i) == "please" || opening)) return;
   // "Please, ..." and "Do not ..." lead the imperative in.
   const bool pleaseFirst = i == 1 && Form(i) == "please" && Form(i + 1) != ",";

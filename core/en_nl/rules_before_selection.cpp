@@ -543,6 +543,24 @@ void OpeningInstructionRule(long i) {
   }
 }
 
+// A noun/verb word opening a clause right before a configuration option's
+// name ("set Aptitude::UI::Menubar to ...", "..., set Apt::Get::Purge")
+// is an instruction's verb: a name typed with "::" is the thing acted on,
+// never a noun's modifier.
+void VerbBeforeOptionNameRule(long i) {
+  if (!(Count(i) >= 2 && Has(i, "v") && Has(i, "n") && !Form(i).EndsWith("s") && HasBaseVerbReading(i))) return;
+  if (!(i == 1 || IsOneOf(Form(i - 1), {",", ";", ":", "and", "or", "then", "please"}))) return;
+  if (!IsOptionName(Form(i + 1).view())) return;
+  Keep(i, 'v');
+  // Inside a sentence the base form, not a past spelt like it ("set"):
+  // the instruction's verb.
+  if (i > 1) {
+    DeleteReadingsWhere(i, [](const TReading& r) {
+      return r.PartsAllocated >= 1 && r.Parts[1].GrammarCode == "v" && r.Parts[1].ClassCode != "0";
+    });
+  }
+}
+
 // Right after a form of "be", a noun/verb word whose participle is spelt
 // like its base ("is set", "are put") is that participle: a singular noun
 // there would need its article ("is a set").
@@ -1041,6 +1059,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/noun-or-verb-after", NounOrVerbAfterRule(i));
   ZR_RULE("pre-selection/plural-noun-in-object", PluralNounInObjectRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
+  ZR_RULE("pre-selection/verb-before-option-name", VerbBeforeOptionNameRule(i));
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));
   ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
   ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
