@@ -45,14 +45,6 @@ bool LeadingQuote(long x) {
   return (d >= 3 && d <= 5) || (d >= 9 && d <= 11);
 }
 
-bool Splits(long x, std::string_view a, std::string_view b) {
-  return IsWordInSentence(x) && ReadingsCoverCodes(2, Position(x), 1, a, b);
-}
-
-bool Splits(long x, std::string_view a, std::string_view b, std::string_view c) {
-  return IsWordInSentence(x) && ReadingsCoverCodes(3, Position(x), 1, a, b, c);
-}
-
 bool MatchesFirst(long x) {
   // A word outside the sentence agrees with itself, as it has no readings.
   return !IsWordInSentence(x) || ReadingsMatchFirst(Position(x));

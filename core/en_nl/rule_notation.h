@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "core/base/short_string.h"
+#include "core/model/code_cover.h"
 #include "core/model/reading_tests.h"
 #include "core/model/word_table.h"
 
@@ -68,9 +69,17 @@ bool LeadingQuote(long x);
 // ---- Comparisons of readings ---------------------------------------------
 
 // x splits into A, B (, C): every reading carries one of the codes at its
-// part 1 and each of them occurs (ReadingsCoverCodes).
-bool Splits(long x, std::string_view a, std::string_view b);
-bool Splits(long x, std::string_view a, std::string_view b, std::string_view c);
+// part 1 and each of them occurs (ReadingsCoverCodes). (In line: the rules
+// ask it very often with literal codes, which become numbers here when the
+// rule is compiled.)
+inline bool Splits(long x, std::string_view a, std::string_view b) {
+  return IsWordInSentence(x) &&
+         ReadingsCoverCodeKeys(2, static_cast<std::int16_t>(x), 1, CodeKey(a), CodeKey(b), CodeKey({}));
+}
+inline bool Splits(long x, std::string_view a, std::string_view b, std::string_view c) {
+  return IsWordInSentence(x) &&
+         ReadingsCoverCodeKeys(3, static_cast<std::int16_t>(x), 1, CodeKey(a), CodeKey(b), CodeKey(c));
+}
 // x matches its first (ReadingsMatchFirst); true for a single reading.
 bool MatchesFirst(long x);
 // x covers kinds (K1, K2): every reading's part 1 is a verb of one of the

@@ -3,6 +3,7 @@
 #include "core/base/chars.h"
 #include "core/dictionary/analysis_buffers.h"
 #include "core/dictionary/inflection_tables.h"
+#include "core/model/code_cover.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 
@@ -29,39 +30,25 @@ bool CoverResult(int mode, bool seenA, bool seenB, bool seenC, bool allOk) {
 
 namespace {
 
-// A grammar code of up to two characters as one number (its length and its
-// bytes), so the walk over the readings compares numbers, not texts. A code
-// asked for that is longer than a stored code can be matches none.
-constexpr std::uint32_t kNoStoredCode = 0xFFFFFFFFu;
-
-std::uint32_t CodeKey(std::string_view s) {
-  switch (s.size()) {
-    case 0: return 0;
-    case 1: return 1u | static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[0])) << 8;
-    case 2:
-      return 2u | static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[0])) << 8 |
-             static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[1])) << 16;
-    default: return kNoStoredCode;
-  }
-}
-
-std::uint32_t CodeKey(const ShortString<2>& code) { return CodeKey(code.view()); }
+std::uint32_t StoredCodeKey(const ShortString<2>& code) { return CodeKey(code.view()); }
 
 constexpr std::uint32_t OneCharKey(char c) { return 1u | static_cast<std::uint32_t>(static_cast<std::uint8_t>(c)) << 8; }
 
-}  // namespace
-
-bool ReadingsCoverCodes(int mode, std::int16_t a, std::int16_t k, std::string_view codeA, std::string_view codeB,
-                        std::string_view codeC) {
-  CheckPartNumber(k);
-  // Each reading can show at most one of the codes, so a word with fewer
-  // readings than the codes asked for never covers them (most words the
-  // rules ask about have one reading left).
+// The first reading of word a when it has enough readings to cover the
+// codes, else null: each reading can show at most one of the codes, so a
+// word with fewer readings than the codes asked for never covers them (most
+// words the rules ask about have one reading left; they are answered before
+// the codes are turned into numbers).
+const TReading* FirstOfEnoughReadings(int mode, std::int16_t a) {
   const TReading* first = ReadingsOf(a);
-  if (first == nullptr || first->Next == nullptr || (mode == 3 && first->Next->Next == nullptr)) return false;
-  const std::uint32_t keyA = CodeKey(codeA);
-  const std::uint32_t keyB = CodeKey(codeB);
-  const std::uint32_t keyC = CodeKey(codeC);
+  if (first == nullptr || first->Next == nullptr || (mode == 3 && first->Next->Next == nullptr)) return nullptr;
+  return first;
+}
+
+// The walk of both entry points, in line in each (the English rules ask
+// with texts, the Dutch pre-pass with numbers, both very often).
+[[gnu::always_inline]] inline bool CoverWalk(int mode, const TReading* first, std::int16_t k, std::uint32_t keyA,
+                                             std::uint32_t keyB, std::uint32_t keyC) {
   constexpr std::uint32_t kVerb = OneCharKey('v');
   constexpr std::uint32_t kNoun = OneCharKey('n');
   constexpr std::uint32_t kAdverb = OneCharKey('d');
@@ -76,8 +63,8 @@ bool ReadingsCoverCodes(int mode, std::int16_t a, std::int16_t k, std::string_vi
   for (const TReading* r = first; r != nullptr && allOk; r = r->Next) {
     int p = k;
     if (k == 1 && r->PartsAllocated >= 2 && (hasVerb || hasNoun)) {
-      const std::uint32_t first1 = CodeKey(r->Parts[1].GrammarCode);
-      const std::uint32_t second = CodeKey(r->Parts[2].GrammarCode);
+      const std::uint32_t first1 = StoredCodeKey(r->Parts[1].GrammarCode);
+      const std::uint32_t second = StoredCodeKey(r->Parts[2].GrammarCode);
       if (hasVerb && (first1 == kAdverb || first1 == kNul) && second == kVerb) {
         // An adverb before the verb is looked through: "always goes" is a verb.
         p = 2;
@@ -92,7 +79,7 @@ bool ReadingsCoverCodes(int mode, std::int16_t a, std::int16_t k, std::string_vi
       allOk = false;
       break;
     }
-    const std::uint32_t code = CodeKey(r->Parts[p].GrammarCode);
+    const std::uint32_t code = StoredCodeKey(r->Parts[p].GrammarCode);
     if (code == keyA) {
       seenA = true;
     } else if (code == keyB) {
@@ -106,6 +93,22 @@ bool ReadingsCoverCodes(int mode, std::int16_t a, std::int16_t k, std::string_vi
     }
   }
   return CoverResult(mode, seenA, seenB, seenC, allOk);
+}
+
+}  // namespace
+
+bool ReadingsCoverCodes(int mode, std::int16_t a, std::int16_t k, std::string_view codeA, std::string_view codeB,
+                        std::string_view codeC) {
+  CheckPartNumber(k);
+  const TReading* first = FirstOfEnoughReadings(mode, a);
+  return first != nullptr && CoverWalk(mode, first, k, CodeKey(codeA), CodeKey(codeB), CodeKey(codeC));
+}
+
+bool ReadingsCoverCodeKeys(int mode, std::int16_t a, std::int16_t k, std::uint32_t keyA, std::uint32_t keyB,
+                           std::uint32_t keyC) {
+  CheckPartNumber(k);
+  const TReading* first = FirstOfEnoughReadings(mode, a);
+  return first != nullptr && CoverWalk(mode, first, k, keyA, keyB, keyC);
 }
 
 bool VerbReadingsCoverKinds(int mode, std::int16_t a, std::int16_t k, char kind1, char kind2, char kind3) {
@@ -150,7 +153,7 @@ bool HasPartOfClass(std::int16_t a, std::string_view code) {
   const std::uint32_t key = CodeKey(code);
   for (const TReading* r = ReadingsOf(a); r != nullptr; r = r->Next) {
     for (int j = UsedParts(*r); j >= 1; --j) {
-      if (CodeKey(r->Parts[j].GrammarCode) == key) return true;
+      if (StoredCodeKey(r->Parts[j].GrammarCode) == key) return true;
     }
   }
   return false;

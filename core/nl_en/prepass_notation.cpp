@@ -47,31 +47,6 @@ void Drop(long k, char c) {
   if (IsWordInSentence(k)) DropReadingsWithClass(At(k), c);
 }
 
-namespace {
-
-// Each reading shows one code, so a word with fewer readings than the codes
-// asked for covers none: most words the rules ask about have one reading,
-// and this answers them without the call.
-bool HasReadings(long k, int count) {
-  if (!IsWordInSentence(k)) return false;
-  const TReading* r = SentenceModel.Sentence[k].FirstReading;
-  for (int n = 0; n < count; ++n) {
-    if (r == nullptr) return false;
-    r = r->Next;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool Covers(long k, std::string_view c1, std::string_view c2) {
-  return HasReadings(k, 2) && ReadingsCoverCodes(2, At(k), 1, c1, c2);
-}
-
-bool Covers(long k, std::string_view c1, std::string_view c2, std::string_view c3) {
-  return HasReadings(k, 3) && ReadingsCoverCodes(3, At(k), 1, c1, c2, c3);
-}
-
 bool Sure(long k) { return !IsWordInSentence(k) || ReadingsMatchFirst(At(k)); }
 
 bool Has(long k, std::string_view code) { return IsWordInSentence(k) && HasPartOfClass(At(k), code); }

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/base/short_string.h"
+#include "core/model/code_cover.h"
 #include "core/model/word_table.h"
 
 namespace zr::prepass {
@@ -49,9 +50,23 @@ bool EndsWith(std::string_view s, std::string_view end);
 void Keep(long k, char c);
 void KeepOrMarked(long k, char c);
 void Drop(long k, char c);
-// covers c1, c2 (k) and covers c1, c2, c3 (k) at part 1.
-bool Covers(long k, std::string_view c1, std::string_view c2);
-bool Covers(long k, std::string_view c1, std::string_view c2, std::string_view c3);
+// covers c1, c2 (k) and covers c1, c2, c3 (k) at part 1. (In line: the
+// rules ask it half a million times for a long document and pass literal
+// codes, which become numbers here when the rule is compiled. Each reading
+// shows one code, so a word with fewer readings than the codes asked for,
+// as most words are, is answered without the walk.)
+inline bool Covers(long k, std::string_view c1, std::string_view c2) {
+  if (!IsWordInSentence(k)) return false;
+  const TReading* r = SentenceModel.Sentence[k].FirstReading;
+  return r != nullptr && r->Next != nullptr &&
+         ReadingsCoverCodeKeys(2, static_cast<std::int16_t>(k), 1, CodeKey(c1), CodeKey(c2), CodeKey({}));
+}
+inline bool Covers(long k, std::string_view c1, std::string_view c2, std::string_view c3) {
+  if (!IsWordInSentence(k)) return false;
+  const TReading* r = SentenceModel.Sentence[k].FirstReading;
+  return r != nullptr && r->Next != nullptr && r->Next->Next != nullptr &&
+         ReadingsCoverCodeKeys(3, static_cast<std::int16_t>(k), 1, CodeKey(c1), CodeKey(c2), CodeKey(c3));
+}
 // sure(k): all readings agree with the first in their grammar codes.
 bool Sure(long k);
 // has c (k): some used part of some reading has the code.

@@ -565,10 +565,14 @@ void BuildDutchReading(const CheckedArray<std::int16_t, 1, 8>& codes, std::int16
   // 1: fill the last reading when it is still empty, else add one
   TReading* r = &HeadCandidate();
   while (r->Next != nullptr) r = r->Next;
+  // A reading just made has every part cleared already (the head may be a
+  // reading used before, whose parts must be cleared again).
+  bool partsCleared = false;
   if (!r->Form.empty()) {
     TReading* added = MakeReading(r);
     r->Next = added;
     r = added;
+    partsCleared = true;
   }
   // 2: a transitive verb holds the place of its object
   const int headEntries = EntryCountOf(h);
@@ -591,7 +595,11 @@ void BuildDutchReading(const CheckedArray<std::int16_t, 1, 8>& codes, std::int16
   const int n = std::clamp(std::max(headCount, translationCount), 1, kMaxParts);
   // Fresh parts every time: a reused part would keep the fields no step
   // below sets (its linked word, its spare byte).
-  AllocateParts(*r, n);
+  if (partsCleared) {
+    r->PartsAllocated = static_cast<std::uint8_t>(n);
+  } else {
+    AllocateParts(*r, n);
+  }
   r->Source = SourceNumber;
   r->PartsUsed = static_cast<std::uint8_t>(headCount);
   r->PartsFound = static_cast<std::uint8_t>(translationCount);
@@ -618,12 +626,9 @@ void BuildDutchReading(const CheckedArray<std::int16_t, 1, 8>& codes, std::int16
   if (infinitive != 0) r->Role = "z";
   // 5
   for (int k = 1; k <= n; ++k) {
+    // The part is cleared (no tense pairs, no matrix cell, no agreement
+    // mark); its pairs read as blanks.
     TTranslationPart& part = r->Parts[k];
-    part.TensePairCount = 0;
-    part.MatrixRow = 0;
-    part.MatrixColumn = 0;
-    part.OriginalClassCode.Clear();
-    part.AgreementMark.Clear();
     for (TTensePair& pair : part.TensePairs) pair.SetBlank();
     if (k <= headCount) {
       const TArticleEntry& d = h.Entries[k];

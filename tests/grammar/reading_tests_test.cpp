@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/base/range_error.h"
+#include "core/model/code_cover.h"
 #include "tests/support/sentence_builder.h"
 
 namespace zr {
@@ -27,8 +28,18 @@ void RunCases(const char* name, std::initializer_list<WordCase> cases) {
   }
 }
 
+// The test with texts, and with the same codes as numbers (the form the
+// Dutch pre-pass calls), which must agree with it.
+bool CoverBothWays(int mode, std::int16_t a, std::int16_t k, const char* codeA, const char* codeB,
+                   const char* codeC = "") {
+  const bool byText = ReadingsCoverCodes(mode, a, k, codeA, codeB, codeC);
+  EXPECT_EQ(ReadingsCoverCodeKeys(mode, a, k, CodeKey(codeA), CodeKey(codeB), CodeKey(codeC)), byText);
+  return byText;
+}
+
 TEST(ReadingsCoverCodes, TableOfCases) {
-  auto cover2 = [](const char* a, const char* b) { return [=] { return ReadingsCoverCodes(2, 1, 1, a, b); }; };
+  static_assert(CodeKey("") == 0 && CodeKey("v") != CodeKey("vv") && CodeKey("abc") == kNoStoredCode);
+  auto cover2 = [](const char* a, const char* b) { return [=] { return CoverBothWays(2, 1, 1, a, b); }; };
   RunCases("ReadingsCoverCodes",
            {
                // An adverb before the verb is looked through; the noun reading gives "n".
@@ -51,15 +62,15 @@ TEST(ReadingsCoverCodes, TableOfCases) {
                // A two-character code never equals a one-character one.
                {"x : go/vv ; house/n", cover2("v", "n"), false},
                // Mode 3: every code must occur; a one-part reading is checked at part 1.
-               {"x : house/n ; a/d + go/v ; b/d + up/p", [] { return ReadingsCoverCodes(3, 1, 2, "v", "p", "n"); },
+               {"x : house/n ; a/d + go/v ; b/d + up/p", [] { return CoverBothWays(3, 1, 2, "v", "p", "n"); },
                 true},
-               {"x : house/n ; a/d + go/v", [] { return ReadingsCoverCodes(3, 1, 2, "v", "p", "n"); }, false},
+               {"x : house/n ; a/d + go/v", [] { return CoverBothWays(3, 1, 2, "v", "p", "n"); }, false},
                // Mode 2 does not consult the third code.
-               {"x : house/n ; go/v ; up/p", [] { return ReadingsCoverCodes(2, 1, 1, "v", "n", "p"); }, false},
+               {"x : house/n ; go/v ; up/p", [] { return CoverBothWays(2, 1, 1, "v", "n", "p"); }, false},
                // A reading with fewer parts (and more than one) fails a test on part k.
-               {"x : a/n + b/v ; c/d + d/n + e/v", [] { return ReadingsCoverCodes(2, 1, 3, "v", "n"); }, false},
+               {"x : a/n + b/v ; c/d + d/n + e/v", [] { return CoverBothWays(2, 1, 3, "v", "n"); }, false},
                // A word outside the sentence has no readings.
-               {"x : go/v", [] { return ReadingsCoverCodes(2, 5, 1, "v", "v"); }, false},
+               {"x : go/v", [] { return CoverBothWays(2, 5, 1, "v", "v"); }, false},
            });
   ScopedSentence s("x : go/v");
   EXPECT_THROW(ReadingsCoverCodes(2, 1, 9, "v", "v"), RangeError);
