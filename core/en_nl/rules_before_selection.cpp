@@ -633,18 +633,24 @@ bool IngEntry(long i) {
   return true;
 }
 
+// Word i keeps its first reading, written as the Dutch adverb `text`, which
+// no later rule inflects or moves.
+void KeepAsAdverb(long i, const char* text) {
+  KeepFirst(i);
+  TReading& reading = First(i);
+  for (int k = 1; k <= reading.PartsAllocated; ++k) {
+    reading.Parts[k].GrammarCode = "d";
+    reading.Parts[k].OriginalGrammarCode = "d";
+    reading.Parts[k].Text = k == 1 ? text : "*";
+  }
+}
+
 // "would like to" + verb is the wish "zou graag": "like" becomes the adverb
 // "graag", and the infinitive after "to" is the bare one "would" governs ("Ik zou graag een auto kopen", "als u graag ... zou
 // gebruiken").
 bool WouldLikeToRule(long i) {
   if (!(Form(i) == "like" && i > 1 && i < WC() - 2 && Form(i + 1) == "to" && IsWouldLikeTo(W(i + 1)))) return false;
-  KeepFirst(i);
-  TReading& like = First(i);
-  for (int k = 1; k <= like.PartsAllocated; ++k) {
-    like.Parts[k].GrammarCode = "d";
-    like.Parts[k].OriginalGrammarCode = "d";
-    like.Parts[k].Text = k == 1 ? "graag" : "*";
-  }
+  KeepAsAdverb(i, "graag");
   return true;
 }
 
@@ -654,13 +660,7 @@ bool WouldLikeToRule(long i) {
 // word is written as the adverb "bekend", which no rule inflects or moves.
 bool KnownAsRule(long i) {
   if (!(Form(i) == "known" && i < WC() - 1 && Form(i + 1) == "as" && Lemma(i) == "know")) return false;
-  KeepFirst(i);
-  TReading& known = First(i);
-  for (int k = 1; k <= known.PartsAllocated; ++k) {
-    known.Parts[k].GrammarCode = "d";
-    known.Parts[k].OriginalGrammarCode = "d";
-    known.Parts[k].Text = k == 1 ? "bekend" : "*";
-  }
+  KeepAsAdverb(i, "bekend");
   return true;
 }
 
