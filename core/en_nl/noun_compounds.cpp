@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/dictionary/inflection_tables.h"
+#include "core/en_nl/dutch_forms.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/model/whole_texts.h"
 #include "core/model/word_edits.h"
@@ -132,10 +134,65 @@ bool IsHeadNoun(std::int16_t b) {
   return p.ClassCode == "1" || p.ClassCode == "2" || p.ClassCode == "3" || p.ClassCode == "4";
 }
 
+// Word a is a verb and nothing else, in its base form, right after an
+// article and before a noun: English uses it as a noun's modifier ("the
+// search pattern", "the install command"), and Dutch writes the verb's stem
+// as the compound's first element ("het zoekpatroon", "de
+// installeeropdracht"). The stem is the first person's present form, its
+// vowel and last consonant spelled as Dutch writes them ("maak", "lees").
+// A separable verb is left: its stem does not compound ("weergeven" gives
+// "weergave-").
+bool VerbStemModifier(std::int16_t a, Str255& stem) {
+  if (a < 2 || GC(a - 1) != "t" || !IsWordInSentence(a) || DecorationAt(a) != 0) return false;
+  const TReading& r = ReadingAt(a);
+  if (r.Source != 1 || r.Role == "s" || Form(a).Pos(" ") != 0 || Form(a) != Lemma(a) || IsFunctionWord(Form(a)) ||
+      HasAdjectiveEnding(Form(a), {})) {
+    return false;
+  }
+  for (const TReading* x = &r; x != nullptr; x = x->Next) {
+    if (x->PartsAllocated != 1) return false;
+    const TTranslationPart& p = x->Parts[1];
+    if (p.GrammarCode != "v" || !(p.ParticleNumber == 0 || p.ParticleNumber == 255) ||
+        !IsPlainWordText(p.Text)) {
+      return false;
+    }
+  }
+  const TTranslationPart& p = r.Parts[1];
+  // A modal or an auxiliary ("can", "will") is no modifier.
+  if (p.EntryCode1.Empty() || p.EntryCode1 == "02" || p.FeatureChars[2] == 'm') return false;
+  stem = StemChange(p.Text.view(), p, 1);
+  return !stem.Empty();
+}
+
+// The head's part takes the compound's text. Its stem change (the plural
+// "resultaten" of "resultaat") counts its position from the text's start,
+// which moves by the modifier's length.
+void SetCompoundText(TTranslationPart& head, const std::string& text) {
+  const std::size_t shift = text.size() - head.Text.Length();
+  unsigned position = 0;
+  unsigned record = 0;
+  if (DecodeEntryCode2(head.EntryCode2, position, record) && position >= 1) {
+    if (position + shift > 255) return;
+    head.EntryCode2[1] = static_cast<char>(position + shift);
+  }
+  head.Text = text;
+}
+
 // Joins word a into word b (= a + 1) and takes a out of the sentence.
 bool JoinIntoHead(std::int16_t a) {
   const auto b = static_cast<std::int16_t>(a + 1);
   bool name = false;
+  Str255 stem;
+  if (IsHeadNoun(b) && !IsModifierNoun(a, name) && VerbStemModifier(a, stem) &&
+      JoinDutchCompound(stem.view(), PartAt(b, 1).Text.view(), false).size() <= 29) {
+    for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
+      if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
+      const std::string text = JoinDutchCompound(stem.view(), r->Parts[1].Text.view(), false);
+      if (text.size() <= 29) SetCompoundText(r->Parts[1], text);
+    }
+    RemoveWord(a);
+    return true;
+  }
   if (!IsModifierNoun(a, name) || !IsHeadNoun(b)) return false;
   // "source and binary packages": a modifier after "and" or "or" shares
   // its head with the words before it.
@@ -163,7 +220,7 @@ bool JoinIntoHead(std::int16_t a) {
   for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
     if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
     const std::string text = JoinDutchCompound(modifier, r->Parts[1].Text.view(), name);
-    if (text.size() <= 29) r->Parts[1].Text = text;
+    if (text.size() <= 29) SetCompoundText(r->Parts[1], text);
   }
   // The modifier's capitals go with it to the compound.
   Sentence[b].Decoration = Sentence[a].Decoration;

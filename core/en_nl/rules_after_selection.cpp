@@ -83,16 +83,32 @@ void SetKindOfVerbReadings(long x, char kind) {
 
 // ---- P10 helpers -------------------------------------------------------------------
 
+// The comma at c is the first of a sentence that opens with a
+// subordinating conjunction ("When", "If", "As"): it closes that clause.
+bool ClosesOpeningClause(long c) {
+  if (c < 4 || GC(1) != "2") return false;
+  for (long x = 2; x < c; ++x) {
+    if (IsOneOf(Form(x), {",", "(", ";", ":"})) return false;
+  }
+  return true;
+}
+
 // Another verb in the clause of word i: forward to the first word that had a
 // verb part originally; failing that, back to such a word or to a
-// subordinator. A word that is also a subordinator does not count.
+// subordinator. A word that is also a subordinator does not count. Going
+// back, the comma that closes an opening subordinate clause ("When the file
+// is missing, an error appeared") ends the main clause: the clause's verb
+// is not the main clause's.
 bool AnotherVerbInClause(long i) {
   Walk w(i + 1, 1);
   while (!w.AtEdge() && HasNoOriginalVerb(w.word)) w.Forward();
   if (w.AtEdge()) {
     w = Walk(i, 1);
     w.Back();
-    while (!w.AtEdge() && HasNoOriginalVerb(w.word) && !Has(w.word, "2")) w.Back();
+    while (!w.AtEdge() && HasNoOriginalVerb(w.word) && !Has(w.word, "2")) {
+      if (Form(w.word) == "," && ClosesOpeningClause(w.word)) return false;
+      w.Back();
+    }
     if (w.AtEdge()) return false;
   }
   return !HasNoOriginalVerb(w.word) && !Has(w.word, "2");

@@ -725,6 +725,13 @@ void AddPunctuationWord() {
   }
   // 6
   if (WordCount > 98) TranslateSentence();
+  // A footnote's mark before its text ("[18] This is provided ...") is
+  // no part of the sentence: the sentence after it starts at its capital,
+  // where the rules that look at a sentence's first words find it.
+  if (ch == ']' && WordCount == 3 && FormAt(1) == "[" && IsNumberWord(FormAt(2).view(), Direction) &&
+      !Loop.PushBack.empty() && IsUpperLetter(Loop.PushBack.Byte(1))) {
+    ForceSentenceEnd();
+  }
 }
 
 void ForceSentenceEnd() {
