@@ -419,6 +419,11 @@ void FixupWalk::ArticleAOrAn() {
   if (!(C(i) == "t" && PartsUsedAt(i) == 1 && HasArticleReadings(i))) return;
   if (BeginsWithVowelSound(P(i + 1).view(), T(i + 1))) {
     KeepReadingsWithText(i, "an");
+    // "een ander pakket": English writes "an other" as one word.
+    if (P(i + 1) == "other" && PartsUsedAt(i + 1) == 1) {
+      SetPlainText(i, "another");
+      SetPlainText(i + 1, "*");
+    }
   } else {
     KeepReadingsWithText(i, "a");
   }

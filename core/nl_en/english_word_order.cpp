@@ -370,6 +370,33 @@ bool IsFiniteBe(long k) { return In(Text(k), {"is", "are", "was", "were"}); }
 // "zijn" (the rule below).
 bool IsToBeBeforeParticiple(long k) { return FormAt(k) == "te" && Text(k) == "to be" && Code(k + 1) == "v"; }
 
+// The closing bracket of a short bracketed group that opens at w and holds
+// no verb and no other break; 0 when w opens none.
+long BracketedGlossEnd(long w) {
+  if (FormAt(w) != "(") return 0;
+  for (long k = w + 1; k < WordCount && k <= w + 6; ++k) {
+    if (FormAt(k) == ")") return k == w + 1 ? 0 : k;
+    if (In(Code(k), {"v", "w", "s"}) || In(FormAt(k).view(), {",", ";", ":", "(", ".", "!", "?", "--"})) return 0;
+  }
+  return 0;
+}
+
+// The clause from w on closes with a lone form of "zijn" (a bracketed
+// gloss may stand before it).
+bool ClosesWithLoneBe(long w) {
+  long k = w;
+  while (k < WordCount && !In(Code(k), {"v", "w", "s"})) {
+    if (const long close = BracketedGlossEnd(k); close != 0) {
+      k = close + 1;
+      continue;
+    }
+    if (IsClauseEdge(k)) return false;
+    ++k;
+  }
+  return k < WordCount && In(FormAt(k).view(), {"is", "zijn", "was", "waren"}) &&
+         (k + 1 >= WordCount || IsClauseEdge(k + 1));
+}
+
 void RelativeClauseVerbsLast(long r) {
   const bool afterVerb = IsRelativeWordAfterVerb(r);
   if (!IsRelativeWordAfterNoun(r) && !afterVerb) return;
@@ -387,12 +414,21 @@ void RelativeClauseVerbsLast(long r) {
   bool phraseBetween = false;  // a noun phrase outside a prepositional phrase
   bool plural = false;
   bool inPrepPhrase = false;
-  while (v < WordCount && (!IsClauseEdge(v) || IsDeterminerAfterPreposition(v)) && Code(v) != "v" && Code(v) != "w") {
+  while (v < WordCount && Code(v) != "v" && Code(v) != "w") {
+    // A bracketed gloss on the word before it ("die false (niet waar) is")
+    // is no part of the clause's order: the verbs move past it.
+    if (const long close = BracketedGlossEnd(v); close != 0) {
+      v = close + 1;
+      continue;
+    }
+    if (IsClauseEdge(v) && !IsDeterminerAfterPreposition(v)) break;
     const std::string_view c = Code(v);
     if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || c == "01") return;
     // A word no dictionary knew is a name: inside a prepositional phrase
     // ("door aptitude"), not where it may be the subject.
-    if (c.empty() && !inPrepPhrase) return;
+    // Before a lone closing "zijn" it is what the noun is ("de waarde die
+    // false is": that is false), which reads the same either way.
+    if (c.empty() && !inPrepPhrase && !ClosesWithLoneBe(v)) return;
     if (c == "p") {
       inPrepPhrase = true;
     } else if ((c == "n" || c == "t") && !inPrepPhrase) {
@@ -791,8 +827,16 @@ void SubordinateVerbsLast(long c) {
     const bool unknownNoun = er != 0 && Code(s).empty() && s > er + 1 && Code(s - 1) == "t";
     if ((Code(s) != "n" && !unknownNoun) || IsSubjectPronoun(s)) return;
     // A name or a second noun after the noun may still be the subject's
-    // ("een pakket A").
-    if (Code(s + 1).empty() || Code(s + 1) == "n") return;
+    // ("een pakket A"). A name right before a preposition closes the
+    // subject ("indien een pakket A van een ander pakket B afhangt": if a
+    // package A depends on another package B).
+    const std::string_view name = FormAt(s + 1).view();
+    const bool isName = Code(s + 1).empty() || (Code(s + 1) == "n" && !name.empty() && name[0] >= 'A' && name[0] <= 'Z');
+    if (er == 0 && isName && !IsClauseEdge(s + 1) && Code(s + 2) == "p" && DecorationAt(s + 1) / 3 != 3) {
+      ++s;
+    } else if (Code(s + 1).empty() || Code(s + 1) == "n") {
+      return;
+    }
   }
   // "een versie van dat pakket": a "van" phrase right after the noun is the
   // subject's own ("a version of that package exists").
