@@ -38,6 +38,17 @@ struct ClauseCells {
 
 bool IsQuestion() { return Form(WordCount) == "?"; }
 
+// Whether word x + 1 continues the noun group word x belongs to: the head
+// after its modifiers, or the next element of the same split compound (a
+// compound of three writes its first two elements as modifiers:
+// "broncodepakket" source, code, package), which no moved word may split.
+// nounOnly: the head must be a noun.
+bool ContinuesNounGroup(long x, bool nounOnly) {
+  if (x >= WordCount) return false;
+  if (RoleAt(x + 1).view() == "D") return !nounOnly || Code(x + 1) == "n";
+  return RoleAt(x).view() == "d" && RoleAt(x + 1).view() == "d" && Code(x + 1) == "n" && Form(x + 1) == Form(x);
+}
+
 // "is" -> "isn't": the contracted form before a dropped "niet".
 std::string Contracted(std::string_view plain) { return std::string(plain) + "n't"; }
 
@@ -392,7 +403,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   } else if (e < limit && nounOrNul(e + 1) && capitalOrHyphen(e + 1)) {
     while (e < limit && nounOrNul(e + 1) && capitalOrHyphen(e + 1)) ++e;
   } else if (RoleAt(e).view() == "d") {
-    while (e < WordCount && RoleAt(e + 1).view() == "D") ++e;
+    while (e < WordCount && ContinuesNounGroup(e, false)) ++e;
   } else {
     rowD = true;
     if (Form(e) == "kilo" || Form(e) == "miljoen" || MarkAt(e).view() == "d") {
@@ -408,7 +419,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
       if (!(e + 1 < WordCount - 1) || ScanNounPhrase(ToI16(e + 1), np, npp)) break;
       e = np;
       if (RoleAt(e).view() == "d") {
-        while (e < WordCount && RoleAt(e + 1).view() == "D") ++e;
+        while (e < WordCount && ContinuesNounGroup(e, false)) ++e;
       }
       auto named = [](long i) {
         return (Code(i) == "n" && (DecorationAt(i) == 1 || Form(i).substr(0, 1) == "-")) ||
@@ -460,7 +471,7 @@ long SubjectPhraseEnd(const ClauseCells& c) {
   }
   const int c0 = DecorationAt(e) % 3;
   if (RoleAt(e).view() == "d") {
-    while (e < WordCount && RoleAt(e + 1).view() == "D" && Code(e + 1) == "n") ++e;
+    while (e < WordCount && ContinuesNounGroup(e, true)) ++e;
   }
   while (e < WordCount) {
     const int ce = DecorationAt(e + 1) % 3;
@@ -557,7 +568,7 @@ void VerbAfterSubject(const ClauseCells& c) {
       } else if (IsNounLike(e + 1)) {
         while (e < v && e < WordCount && IsNounLike(e + 1)) ++e;
       } else if (RoleAt(e).view() == "d") {
-        while (e < WordCount && RoleAt(e + 1).view() == "D" && Code(e + 1) == "n") ++e;
+        while (e < WordCount && ContinuesNounGroup(e, true)) ++e;
       } else {
         bool more = true;
         for (int guard = 0;
@@ -600,7 +611,7 @@ void VerbAfterSubject(const ClauseCells& c) {
       if (found) {
         e = np;
         if (RoleAt(e).view() == "d") {
-          while (e < WordCount && RoleAt(e + 1).view() == "D" && Code(e + 1) == "n") ++e;
+          while (e < WordCount && ContinuesNounGroup(e, true)) ++e;
         } else if (MarkAt(e).view() == "t") {
           while (e < WordCount &&
                  ((Code(e + 1) == "a" && ClassCodeAt(e + 1, 1).view() == "3") || Code(e + 1) == "01")) {

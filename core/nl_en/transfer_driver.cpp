@@ -62,8 +62,16 @@ bool SentenceTransfer::RunClauseScan() {
     // A subordinate clause with its one verb found needs the transfer
     // whatever the other clauses are: its verb stands last in Dutch
     // ("indien deze optie niet aanwezig is, wordt teruggevallen op ...").
-    // A verb group the scan reads and flags itself.
+    // A verb group the scan reads and flags itself, but only when its clause
+    // runs to the sentence end. An inverted clause with its verb found needs
+    // the transfer also before a further clause: its subject follows the
+    // verb ("indien ..., wordt de pakketdatabase gekopieerd, anders ...").
     if (code == kSubordinateClause && c.VerbWord != 0 && c.FinalVerbWord == 0) c.TransferFlag = 1;
+    // A verb that opens the sentence has no subject after it (a
+    // description: "Geeft een samenvatting weer van ... die ...").
+    if (code == kInvertedClause && c.PreviousCode == kSubordinateClause && c.VerbWord > 1 && c.NextStart != 0) {
+      c.TransferFlag = 1;
+    }
     if (EndOpeningInfinitiveGroup(start)) c.TransferFlag = 1;
     AdvanceToNextClause(code, start);
     c.PreviousCode = code;
