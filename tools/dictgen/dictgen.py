@@ -810,7 +810,8 @@ def rank(p: Pair, frequency=None, senses_order=False):
     return (curated, len(p.directions - {"curated", "curated-nl"}) < 2, p.sense, -freq, p.order)
 
 
-def read_senses(path: str, leave: set | None = None, dutch: list | None = None) -> tuple[list, set]:
+def read_senses(path: str, leave: set | None = None, dutch: list | None = None,
+                after: set | None = None) -> tuple[list, set]:
     """The curated senses file: "sense ENGLISH = DUTCH" lines (a frequent
     sense the word lists get wrong or rank low), "dutch DUTCH = ENGLISH"
     lines (the same for the Dutch-to-English dictionary alone: the English
@@ -819,7 +820,8 @@ def read_senses(path: str, leave: set | None = None, dutch: list | None = None) 
     takes "zijn") and "leave WORD" lines (a word that gets no generated key
     in either direction: a name the lists give a sense of its own, which must
     stay a name); LEAVE receives the last, DUTCH the "dutch" lines as
-    (ENGLISH, DUTCH) pairs."""
+    (ENGLISH, DUTCH) pairs. "also ENGLISH = DUTCH" lines are senses too, of
+    a further class: AFTER receives them as (ENGLISH, DUTCH) pairs."""
     senses, zijn = [], set()
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -827,12 +829,14 @@ def read_senses(path: str, leave: set | None = None, dutch: list | None = None) 
             if not line or line.startswith("#"):
                 continue
             kind, _, rest = line.partition(" ")
-            if kind in ("sense", "dutch") and "=" in rest:
+            if kind in ("sense", "also", "dutch") and "=" in rest:
                 left, _, right = rest.partition("=")
                 left, right = left.strip(), right.strip()
                 if left and right:
-                    if kind == "sense":
+                    if kind in ("sense", "also"):
                         senses.append((left, right))
+                        if kind == "also" and after is not None:
+                            after.add((left, right))
                     elif dutch is not None:
                         dutch.append((right, left))
                     continue
@@ -843,7 +847,8 @@ def read_senses(path: str, leave: set | None = None, dutch: list | None = None) 
                 if leave is not None:
                     leave.add(dictbuild_key(rest.strip()))
                 continue
-            raise ValueError(f"{path}:{number}: expected \"sense ENGLISH = DUTCH\", \"dutch DUTCH = ENGLISH\", "
+            raise ValueError(f"{path}:{number}: expected \"sense ENGLISH = DUTCH\", \"also ENGLISH = DUTCH\", "
+                             f"\"dutch DUTCH = ENGLISH\", "
                              f"\"zijn VERB\" or \"leave WORD\"")
     return senses, zijn
 
@@ -1135,10 +1140,12 @@ def translates_dutch(text: str, dutch: str, stems: set) -> bool:
                                 or dutch.endswith((first + "en", first + "an", first + first[-1] + "en")))
 
 
-def merge_senses_into_curated(curated: Curated, senses: list, lexicon: Lexicon, counts: Counts):
+def merge_senses_into_curated(curated: Curated, senses: list, lexicon: Lexicon, counts: Counts,
+                              after: set = frozenset()):
     """A curated sense of a one-word key that the curated source holds
     becomes the first translation of that key's reading of its word class
-    (a reading of the class is added first when the key has none): the
+    (a reading of the class is added first when the key has none, or after
+    the key's own readings for a sense in AFTER, an "also" line): the
     senses file outranks both the word lists and the curated entries."""
     lines = curated.text.split("\n")
     for english, dutch in senses:
@@ -1168,8 +1175,15 @@ def merge_senses_into_curated(curated: Curated, senses: list, lexicon: Lexicon, 
             if chosen:
                 break
         if chosen is None:
+            # The analysis prefers the earlier reading: a further class
+            # ("also") goes after the key's own readings, so that the curated
+            # adjective stays first ("Free software", "a clear message") and
+            # the verb is found for the forms only it has ("cleared").
             c = coded[0]
-            lines[start + 1:start + 1] = [f"  reading [{c.grammar}]", f"    translation {quote(c.stem)} [{c.codes}]"]
+            at = start
+            if (english, dutch) in after:
+                at = max([start] + [i for i in range(start + 1, end) if strip_comment(lines[i]).strip()])
+            lines[at + 1:at + 1] = [f"  reading [{c.grammar}]", f"    translation {quote(c.stem)} [{c.codes}]"]
             counts.repaired["curated sense added to a curated key as a reading of its own"] += 1
             continue
         i, c = chosen
@@ -1643,7 +1657,9 @@ def main(argv=None) -> int:
     pairs = collect_pairs(eng_nld, nld_eng, counts, is_english_word)
     left_keys: set = set()
     dutch_senses: list = []
-    senses, zijn_verbs = read_senses(args.senses, left_keys, dutch_senses) if args.senses else ([], set())
+    after_senses: set = set()
+    senses, zijn_verbs = (read_senses(args.senses, left_keys, dutch_senses, after_senses)
+                          if args.senses else ([], set()))
     apply_senses(pairs, senses, counts)
     apply_dutch_senses(pairs, dutch_senses, counts)
     if wordnet is not None and args.apertium:
@@ -1681,7 +1697,7 @@ def main(argv=None) -> int:
 
     stats_eh = collections.Counter()
     stats_he = collections.Counter()
-    merge_senses_into_curated(curated_eh, senses, lexicon, counts)
+    merge_senses_into_curated(curated_eh, senses, lexicon, counts, after_senses)
     missing_senses: dict = {}
     eh = generate_eh(pairs, lexicon, curated_eh, counts, stats_eh, wordnet, missing_senses, curated_he.first_codes,
                      left_keys, messages_lexicon)
