@@ -472,8 +472,8 @@ namespace fixup {
 // A gerund after a preposition other than "by", "without" and "instead of"
 // is an infinitive used as a noun: "het" before it, "van" before its
 // object ("voor het lezen van het boek", "aan het kopen van een auto"). A
-// second gerund joined by "and" or "or" shares the "het": "het installeren
-// en verwijderen van pakketten".
+// further gerund joined by a comma, "and" or "or" shares the "het": "het
+// downloaden, installeren en verwijderen van pakketten".
 void NominalGerundRule(std::int16_t s) {
   if (s < 1 || !Form(s).EndsWith("ing") || GC(s) != "v" || Role(s) == "+") return;
   const std::string_view text = Text(s).view();
@@ -481,7 +481,8 @@ void NominalGerundRule(std::int16_t s) {
   const bool afterPreposition =
       s >= 2 && (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
       EndsInNominalGerundPreposition(Form(s - 1).view());
-  const bool joined = s > 2 && IsOneOf(Form(s - 1), {"and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
+  const bool joined =
+      s > 2 && IsOneOf(Form(s - 1), {",", "and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
   // A gerund that is the sentence's subject: "Het lezen van boeken is leuk".
   const bool subject = IsGerundSubject(s) && (text.starts_with("het ") || text.starts_with("Het "));
   if (!afterPreposition && !joined && !subject) return;
@@ -901,8 +902,13 @@ bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
 
 bool OpensClauseAfterNoun(std::int16_t x);
 
+// A word in quotation marks of its own is named, not used: "edit" in
+// "whose name contains “edit”" is no verb of the clause.
+bool IsQuotedAlone(std::int16_t x) { return DecorationAt(x) < kDecorationUnchanged && DecorationAt(x) / 3 == 3; }
+
 std::int16_t RelativeClauseEnd(std::int16_t v) {
   for (std::int16_t x = W(v + 1); x < WordCount; ++x) {
+    if (IsQuotedAlone(x)) continue;
     // A relative clause after this clause's object closes it: "die een
     // afhankelijkheid heeft die kan worden voldaan". Any other leaves its end
     // unclear.
@@ -1013,7 +1019,11 @@ void WhoseRule(std::int16_t s) {
   }
   // Only a clause whose end is clear is rewritten.
   const std::int16_t end = RelativeClauseEnd(v);
-  if (end < 0 || (end == 0 && !NoVerbFollows(v, 1)) || (end > 0 && end <= v + 1)) return;
+  bool verbFollows = false;
+  for (std::int16_t x = W(v + 1); end == 0 && x < WordCount; ++x) {
+    if (!IsQuotedAlone(x) && IsOneOf(GC(x), {"v", "w"})) verbFollows = true;
+  }
+  if (end < 0 || (end == 0 && verbFollows && !NoVerbFollows(v, 1)) || (end > 0 && end <= v + 1)) return;
   // After a person "wiens" stays ("de man wiens huis oud is").
   const bool person = Mark(noun) == "o";
   if (!person) {
@@ -1213,7 +1223,7 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
     // Only verbs of its own group may follow it to the sentence's end.
     bool ownGroup = true;
     for (std::int16_t x = W(v + 1); x < WordCount && ownGroup; ++x) {
-      if (IsWrittenGroupVerb(x)) ownGroup = InVerbGroupOf(v, x);
+      if (IsWrittenGroupVerb(x) && !IsQuotedAlone(x)) ownGroup = InVerbGroupOf(v, x);
     }
     if (!NoVerbFollows(v, 1) && !ownGroup) return false;
     end = WordCount;

@@ -409,7 +409,25 @@ bool EndsInNominalGerundPreposition(std::string_view form) {
 
 bool IsNominalGerund(std::int16_t word) {
   if (word <= 1 || word > WordCount || !FormAt(word).EndsWith("ing")) return false;
-  return EndsInNominalGerundPreposition(FormAt(static_cast<std::int16_t>(word - 1)).view());
+  // A further gerund of a list right after one: "before downloading,
+  // installing or removing packages".
+  const auto before = static_cast<std::int16_t>(word - 1);
+  if (word > 3 && IsOneOf(FormAt(before), {",", "and", "or"}) &&
+      FormAt(static_cast<std::int16_t>(word - 2)).EndsWith("ing")) {
+    return IsNominalGerund(static_cast<std::int16_t>(word - 2));
+  }
+  return EndsInNominalGerundPreposition(FormAt(before).view());
+}
+
+// The first clause boundary between a and b, past the commas of a list
+// of gerunds ("voor het downloaden, installeren of verwijderen van
+// pakketten"), which opens no clause.
+std::int16_t ClauseBoundaryPastGerundList(std::int16_t a, std::int16_t b) {
+  std::int16_t x = FindClauseBoundary(a, b);
+  while (x != 0 && x < WordCount && FormAt(x) == "," && IsNominalGerund(static_cast<std::int16_t>(x + 1))) {
+    x = FindClauseBoundary(x, b);
+  }
+  return x;
 }
 
 // Whether word opens the main clause after an opening subordinate clause
@@ -819,7 +837,7 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
     InsertParticleWord(gerund, particle.view());
   } else if (clauseObject) {
     InsertParticleWord(next, particle.view());
-  } else if (const std::uint8_t b = FindClauseBoundary(word, v)) {
+  } else if (const std::int16_t b = ClauseBoundaryPastGerundList(word, v)) {
     InsertParticleWord(b, particle.view());
   } else if (const std::int16_t r = RelativeOpenerBefore(word, v)) {
     // The later verb belongs to a relative clause on the object, which

@@ -94,7 +94,8 @@ void InsertParticleWord(std::int16_t position, std::string_view particle);
 // ...; also "thinks of") after which an -ing word is a gerund used as a
 // noun ("voor het lezen"), no verb of a clause.
 bool EndsInNominalGerundPreposition(std::string_view form);
-// The word ends in -ing after such a preposition.
+// The word ends in -ing after such a preposition, or after such a gerund
+// and its comma, "and" or "or" (a list of gerunds).
 bool IsNominalGerund(std::int16_t word);
 // The -ing word opening the sentence is the subject of a singular verb
 // after its own words, with no comma or clause between: a gerund ("Pressing

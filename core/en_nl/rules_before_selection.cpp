@@ -87,9 +87,16 @@ void AsMannerRule(long i) {
 // took as its fixed preposition ("thinks of"), an -ing word with a verb
 // reading is the gerund, a Dutch infinitive used as a noun: "voor het
 // lezen van het boek", "denkt aan het kopen van een auto".
+// So is each further gerund of a list that such a gerund opens, right
+// after it and its comma, "and" or "or": "voor het downloaden, installeren
+// of verwijderen van pakketten" (a gerund with words of its own before the
+// comma may open a clause of its own, and is left).
 bool IsNominalGerundAfterPreposition(long i) {
-  if (i < 2 || !Form(i).EndsWith("ing") || !Has(i, "v") || LastGC(i - 1) != "p") return false;
-  return EndsInNominalGerundPreposition(Form(i - 1).view());
+  if (i < 2 || !Form(i).EndsWith("ing") || !Has(i, "v")) return false;
+  if (i > 3 && IsOneOf(Form(i - 1), {",", "and", "or"}) && Form(i - 2).EndsWith("ing")) {
+    return IsNominalGerundAfterPreposition(i - 2);
+  }
+  return LastGC(i - 1) == "p" && EndsInNominalGerundPreposition(Form(i - 1).view());
 }
 
 void GerundAfterPrepositionRule(long i) {
@@ -476,21 +483,34 @@ void NounOrVerbAfterRule(long i) {
 // in "Update the package lists." and "try to update the package lists" the
 // "-s" word after "the package" is a plural, since the verb before the
 // determiner already is the clause's verb and nothing opens a new clause.
+// So is a noun/verb word without "-s" there ("Show the package name."),
+// unless the verb lets its object do something ("Let the program run"),
+// and after a plain preposition, which opens no clause ("Sort by the
+// package name", "based on the binary package name").
 bool IsDeterminerWord(long x) {
   return GC(x) == "t" || IsOneOf(Form(x), {"this", "these", "that", "those", "its", "your", "their", "his", "her",
                                            "our", "my", "all", "some", "any", "every", "each", "no"});
 }
 
 void PluralNounInObjectRule(long i) {
-  if (!(i >= 4 && Count(i) >= 2 && Has(i, "v") && Has(i, "n") && Form(i).EndsWith("s"))) return;
-  if (!Has(i - 1, "n")) return;
+  if (!(i >= 4 && Count(i) >= 2 && Has(i, "v") && Has(i, "n"))) return;
+  // (A word that may be an adjective before it leaves the phrase unclear:
+  // "in the main list".)
+  if (!Has(i - 1, "n") || (!Form(i).EndsWith("s") && Has(i - 1, "a"))) return;
   // An adjective may stand between the determiner and the nouns ("the old
   // package lists").
   long d = i - 2;
   if (d > 2 && !IsDeterminerWord(d) && Has(d, "a") && !Has(d, "v")) --d;
-  if (!(IsDeterminerWord(d) && Has(d - 1, "v"))) return;
+  if (!IsDeterminerWord(d)) return;
   const long v = d - 1;
-  if (!(v == 1 || Form(v - 1) == "to" || IsOneOf(Form(v - 1), {"please", "and", "or", "then"}))) return;
+  const bool plural = Form(i).EndsWith("s");
+  const bool instruction =
+      Has(v, "v") && (v == 1 || Form(v - 1) == "to" || IsOneOf(Form(v - 1), {"please", "and", "or", "then"})) &&
+      (plural || (Form(WC()) != "?" && !IsOneOf(Form(v), {"do", "does", "did"}) &&
+                  !IsOneOf(Lemma(v), {"let", "make", "help", "have", "see", "watch", "hear", "feel", "bid"})));
+  const bool preposition = Form(v) != "to" && Has(v, "p") && !Has(v, "v") && !Has(v, "n") && !Has(v, "2") &&
+                           !Has(v, "c") && !Has(v, "6");
+  if (!instruction && !preposition) return;
   const bool clauseEnds = IsOneOf(Form(i + 1), {".", ",", ":", ";", "!", ")", "?"}) ||
                           (Count(i + 1) <= 1 && IsOneOf(GC(i + 1), {"p", "c", "2"}));
   if (clauseEnds) Keep(i, 'n');
