@@ -102,6 +102,19 @@ PARTICLES = """  1  aan
 """
 
 
+def generator_folder(eng_nld, curated_eh, lexicon):
+    """A scratch folder with an English-Dutch word list, an empty Dutch-English
+    one, the curated English keys, no curated Dutch keys and a lexicon;
+    returns it with the paths the generator writes."""
+    d = tempfile.mkdtemp()
+    write_dictd(os.path.join(d, "eng-nld"), eng_nld)
+    write_dictd(os.path.join(d, "nld-eng"), [])
+    write(d, "cur_EH.src", "direction EH\n" + curated_eh)
+    write(d, "cur_HE.src", "direction HE\n")
+    write(d, "lexicon.txt", lexicon)
+    return d, os.path.join(d, "gen_EH.src"), os.path.join(d, "gen_HE.src")
+
+
 def generate_in(d, out_eh, out_he):
     """Runs the generator on the word lists, curated sources, lexicon and
     senses written into folder d."""
@@ -534,14 +547,11 @@ class SensesAndRanking(unittest.TestCase):
         self.assertEqual(dictgen.fit_classes(coded, {"n"}, counts), [])
 
     def test_a_sense_outranks_a_curated_key_and_one_without_codes_fails_the_build(self):
-        d = tempfile.mkdtemp()
-        write_dictd(os.path.join(d, "eng-nld"), [("run", "rennen\n"), ("peter", "plasser\n")])
-        write_dictd(os.path.join(d, "nld-eng"), [])
-        write(d, "cur_EH.src", "direction EH\nkey run\n  reading [v]\n    translation ren [v | - | - & - #35 | 18]\n"
-                               "    translation voer [v | #171 | t H - #35 | 01]\n")
-        write(d, "cur_HE.src", "direction HE\n")
-        write(d, "lexicon.txt", "uitvoeren\tvoer\tv | #171 | t H - #35 | 01\nplasser\tplasser\tn | 1 | - - R\n")
-        out_eh, out_he = os.path.join(d, "gen_EH.src"), os.path.join(d, "gen_HE.src")
+        d, out_eh, out_he = generator_folder(
+            [("run", "rennen\n"), ("peter", "plasser\n")],
+            "key run\n  reading [v]\n    translation ren [v | - | - & - #35 | 18]\n"
+            "    translation voer [v | #171 | t H - #35 | 01]\n",
+            "uitvoeren\tvoer\tv | #171 | t H - #35 | 01\nplasser\tplasser\tn | 1 | - - R\n")
 
         def run(senses):
             write(d, "senses.src", senses)
@@ -569,14 +579,10 @@ class SensesAndRanking(unittest.TestCase):
         self.assertIn("sense walk = wandelen", errors)
 
     def test_a_further_class_comes_after_a_curated_keys_own_readings(self):
-        d = tempfile.mkdtemp()
-        write_dictd(os.path.join(d, "eng-nld"), [])
-        write_dictd(os.path.join(d, "nld-eng"), [])
-        write(d, "cur_EH.src", "direction EH\nkey free\n  reading [a]\n    translation vrij [a | - | #5]\n\n"
-                               "# next key\nkey full\n  reading [a]\n    translation vol [a | - | #5]\n")
-        write(d, "cur_HE.src", "direction HE\n")
-        write(d, "lexicon.txt", "vrijmaken\tmak\tv | #192 | t H - #119 | 01 | #2#129\n")
-        out_eh, out_he = os.path.join(d, "gen_EH.src"), os.path.join(d, "gen_HE.src")
+        d, out_eh, out_he = generator_folder(
+            [], "key free\n  reading [a]\n    translation vrij [a | - | #5]\n\n"
+            "# next key\nkey full\n  reading [a]\n    translation vol [a | - | #5]\n",
+            "vrijmaken\tmak\tv | #192 | t H - #119 | 01 | #2#129\n")
         for line, order in (("sense free = vrijmaken\n", ["v", "a", "a"]),
                             ("also free = vrijmaken\n", ["a", "v", "a"])):
             with self.subTest(line):
