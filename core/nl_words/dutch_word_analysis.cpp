@@ -127,9 +127,9 @@ void Preparation(std::int16_t count, const TokenGroup& tokens) {
   DutchAnalysisState& s = DutchAnalysis;
   s.TokenCount = count;
   // Tokens beyond the group (a token held back for a word of its own) are
-  // no part of it.
-  for (long i = 1; i <= kMaxTokens; ++i) {
-    const TokenText80 token = i <= count ? tokens[i] : TokenText80();
+  // no part of it: they stay as ResetDutchAnalysisState left them, empty.
+  for (long i = 1; i <= count; ++i) {
+    const TokenText80& token = tokens[i];
     s.TypedTokens[i] = token;
     // One dictionary entry serves every form of "zijn", "hebben" and "kunnen".
     if (token == "ben" || token == "is" || token == "bent" || token == "was" || token == "waren") {

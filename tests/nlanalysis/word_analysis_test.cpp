@@ -263,6 +263,20 @@ TEST_F(WordAnalysisTest, FurtherDictionariesAddReadingsCoveringAsManyTokens) {
   EXPECT_EQ(Texts(), "door");
 }
 
+// The group's count decides which tokens are read: a token held back after
+// it is no part of the group, also right after a call whose group held it.
+TEST_F(WordAnalysisTest, TokensBeyondTheGroupAreNoPartOfIt) {
+  TokenGroup group;
+  group[1] = "ten";
+  group[2] = "minste";
+  AnalyzeDutchWord(2, group);
+  EXPECT_EQ(Texts(), "at + least");
+  AnalyzeDutchWord(1, group);
+  EXPECT_EQ(Sources().find('2'), std::string::npos) << Sources();
+  EXPECT_TRUE(DutchAnalysis.TypedToken(2).empty());
+  EXPECT_TRUE(DutchAnalysis.Token(2).empty());
+}
+
 TEST_F(WordAnalysisTest, NothingToAnalyse) {
   TokenGroup group;
   group[1] = "hond";
