@@ -414,11 +414,31 @@ void RelativeClauseVerbsLast(long r) {
   bool phraseBetween = false;  // a noun phrase outside a prepositional phrase
   bool plural = false;
   bool inPrepPhrase = false;
+  bool either = false;  // an "ofwel" (either) whose "of" joins two parts of the clause
   while (v < WordCount && Code(v) != "v" && Code(v) != "w") {
     // A bracketed gloss on the word before it ("die false (niet waar) is")
     // is no part of the clause's order: the verbs move past it.
     if (const long close = BracketedGlossEnd(v); close != 0) {
       v = close + 1;
+      continue;
+    }
+    // "die ofwel aan A of aan B beantwoorden", "die zowel aan A als aan B
+    // beantwoorden": the "of" or "als" that "ofwel" or "zowel" announced
+    // joins two phrases inside the clause, which goes on.
+    if ((FormAt(v) == "ofwel" && Text(v) == "either") || (FormAt(v) == "zowel" && Text(v) == "both")) {
+      either = true;
+      ++v;
+      continue;
+    }
+    if (either && ((FormAt(v) == "of" && Text(v) == "or") || FormAt(v) == "als")) {
+      if (FormAt(v) == "als" && Text(v) != "and") {
+        for (TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
+          SetPartText(static_cast<std::int16_t>(v), 1, *r, "and");
+        }
+      }
+      either = false;
+      inPrepPhrase = false;
+      ++v;
       continue;
     }
     if (IsClauseEdge(v) && !IsDeterminerAfterPreposition(v)) break;
