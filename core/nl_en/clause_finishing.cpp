@@ -359,6 +359,36 @@ bool ImperativeAfterOpeningPhrase(const ClauseCells& c) {
   return !IsDutchSubjectPronoun(ToI16(c.SubjectStart));
 }
 
+// Whether the prepositional phrases after the subject (which ends at e)
+// belong to the verb of an inverted clause: the finite verb is the clause's
+// only verb and agrees in number with the subject's head, the word before
+// it is a known word (an unknown word or a closing quotation mark there is
+// more likely the real subject, read as a fronted phrase), and the phrases
+// run to the clause's end with no further noun phrase, an object, after
+// them ("daarom bevatten de meeste systemen voor pakketbeheer software":
+// the phrase is the subject's). With a closing verb the subject keeps them
+// ("Daarom worden de pakketten in deze lijst verwijderd").
+bool PhrasesAfterSubjectAreVerbs(const ClauseCells& c, long e, long limit) {
+  const long v = c.VerbWord;
+  if (!(c.FinalVerbWord == 0 || c.FinalVerbWord == v) || v <= 1 || e >= WordCount || Code(e + 1) != "p") return false;
+  if (Code(v - 1).empty() || IsOneOf(Form(v - 1), {"”", "\"", "'", ","})) return false;
+  if (Code(e) != "n") return false;
+  const bool pluralVerb = Form(v).ends_with("en");
+  const bool pluralSubject = ClassCodeAt(e, 1).view() == "2";
+  if (pluralVerb != pluralSubject) return false;
+  bool nounPhraseEnded = false;  // the word before closes a noun phrase
+  for (long x = e + 1; x <= limit && x <= WordCount; ++x) {
+    const std::string_view f = Form(x);
+    if (IsOneOf(f, {".", ",", ";", ":", "!", "?"})) break;
+    const std::string_view code = Code(x);
+    if (IsOneOf(code, {"v", "w", "s"})) return false;
+    const bool opensNounPhrase = code == "t" || code == "a" || code == "n" || code.empty();
+    if (nounPhraseEnded && opensNounPhrase && !ContinuesNounGroup(x - 1, false)) return false;
+    nounPhraseEnded = code == "n" || (code.empty() && !IsOneOf(f, {"“", "”", "\"", "(", ")"}));
+  }
+  return true;
+}
+
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
@@ -410,9 +440,14 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
       if (Code(e + 1) == "n" || Form(e + 1) == "euro") ++e;
     }
     if (MarkAt(e).view() == "t" && MarkAt(e + 1).view() == "t") ++e;
-    // Prepositional phrases that belong to the subject.
+    // Prepositional phrases that belong to the subject. Those that close a
+    // clause whose finite verb stands alone belong to the verb ("Dan
+    // verschijnt het venster op het scherm": then the window appears on the
+    // screen), unless they open with "van" or "over".
+    const bool verbsPhrases = PhrasesAfterSubjectAreVerbs(c, e, limit);
     for (int guard = 0; guard < kMaxWords && e < WordCount && Code(e + 1) == "p" && Form(e + 1) != "door" &&
-                        Form(e + 1) != "aan" && !IsDutchSubjectPronoun(ToI16(e));
+                        Form(e + 1) != "aan" && !IsDutchSubjectPronoun(ToI16(e)) &&
+                        !(verbsPhrases && !IsOneOf(Form(e + 1), {"van", "over"}));
          ++guard) {
       I16 np = 0;
       I16 npp = 0;

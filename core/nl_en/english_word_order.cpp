@@ -308,6 +308,42 @@ void CoordinatedInfinitive(long en) {
   MoveWordAfter(static_cast<std::int16_t>(en), static_cast<std::int16_t>(v));
 }
 
+// Infinitives listed after a modal's group share its object. "U kunt
+// pakketten installeren, verwijderen of bijwerken": Dutch names the object
+// once, before the first infinitive, and the transfer leaves the others
+// after it ("can install packages, remove or update"). English lists the
+// verbs first and names the object after the last: "can install, remove or
+// update packages". Only a list of single infinitives joined by commas and
+// a closing "en" or "of" that ends the clause.
+void ListedInfinitivesShareObject(long m) {
+  if (!IsModalText(m) || m + 3 >= WordCount) return;
+  const long first = m + 1;
+  if (!IsBareInfinitive(first)) return;
+  // The object: a noun phrase without a preposition or a verb.
+  long objectEnd = first;
+  bool noun = false;
+  while (objectEnd + 1 < WordCount && !IsClauseEdge(objectEnd + 1) && FormAt(objectEnd + 1) != "en") {
+    const std::string_view c = Code(objectEnd + 1);
+    if (!In(c, {"n", "t", "a", "d"}) && !c.empty()) return;
+    if (c == "n" || c.empty()) noun = true;
+    ++objectEnd;
+  }
+  if (!noun || objectEnd == first) return;
+  // The list: ", infinitive" any number of times, then an optional comma,
+  // "en" or "of" and the last infinitive, then the clause's end.
+  long x = objectEnd + 1;
+  while (x + 1 < WordCount && FormAt(x) == "," && IsBareInfinitive(x + 1) && !In(FormAt(x + 2).view(), {".", "!", "?"})) {
+    x += 2;
+  }
+  if (FormAt(x) == "," && In(FormAt(x + 1).view(), {"en", "of"})) ++x;
+  if (!(In(FormAt(x).view(), {"en", "of"}) && Code(x) == "c" && x + 1 < WordCount && IsBareInfinitive(x + 1))) return;
+  const long last = x + 1;
+  if (!(last + 1 >= WordCount || In(FormAt(last + 1).view(), {".", "!", "?", ";", ","}))) return;
+  for (long k = 0; objectEnd + 1 + k <= last; ++k) {
+    MoveWordAfter(static_cast<std::int16_t>(first + k), static_cast<std::int16_t>(objectEnd + 1 + k));
+  }
+}
+
 // A relative clause left in Dutch order. "een man die in de tuin werkt",
 // "een pakket dat aan het patroon beantwoordt", "pakketten die het woord
 // bevatten": where the clause transfer did not take the relative clause as
@@ -414,11 +450,31 @@ void RelativeClauseVerbsLast(long r) {
   bool phraseBetween = false;  // a noun phrase outside a prepositional phrase
   bool plural = false;
   bool inPrepPhrase = false;
+  bool either = false;  // an "ofwel" (either) whose "of" joins two parts of the clause
   while (v < WordCount && Code(v) != "v" && Code(v) != "w") {
     // A bracketed gloss on the word before it ("die false (niet waar) is")
     // is no part of the clause's order: the verbs move past it.
     if (const long close = BracketedGlossEnd(v); close != 0) {
       v = close + 1;
+      continue;
+    }
+    // "die ofwel aan A of aan B beantwoorden", "die zowel aan A als aan B
+    // beantwoorden": the "of" or "als" that "ofwel" or "zowel" announced
+    // joins two phrases inside the clause, which goes on.
+    if ((FormAt(v) == "ofwel" && Text(v) == "either") || (FormAt(v) == "zowel" && Text(v) == "both")) {
+      either = true;
+      ++v;
+      continue;
+    }
+    if (either && ((FormAt(v) == "of" && Text(v) == "or") || FormAt(v) == "als")) {
+      if (FormAt(v) == "als" && Text(v) != "and") {
+        for (TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
+          SetPartText(static_cast<std::int16_t>(v), 1, *r, "and");
+        }
+      }
+      either = false;
+      inPrepPhrase = false;
+      ++v;
       continue;
     }
     if (IsClauseEdge(v) && !IsDeterminerAfterPreposition(v)) break;
@@ -1071,6 +1127,7 @@ void EnglishWordOrderPass() {
   RelativeClauseOnSubject();
   PerfectWithPastTime();
   for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
+  for (long m = 1; m + 3 < WordCount; ++m) ListedInfinitivesShareObject(m);
   for (long t = 2; t + 2 < WordCount; ++t) TeInfinitiveBeforeClosingBe(t);
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);

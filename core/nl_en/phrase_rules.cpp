@@ -401,12 +401,12 @@ void Rule10Jullie(std::int16_t i) {
 }
 
 // Rule 11: "zowel" ... "als" over adjectives, nouns and articles is "both
-// ... and".
+// ... and", also over prepositional phrases ("zowel aan A als aan B").
 void Rule11ZowelAls(std::int16_t i) {
   if (!(F(i) == "zowel" && RC(i) > 1 && Mk(i) != "*")) return;
   Walk s(i, 1);
   s.Forward();
-  while (!s.AtEdge() && CodeOneOf(s, {"a", "n", "t"})) s.Forward();
+  while (!s.AtEdge() && F(s.w) != "als" && CodeOneOf(s, {"a", "n", "t", "p"})) s.Forward();
   if (s.AtEdge() || F(s.w) != "als") return;
   const std::int16_t w = s.w;
   OnlyOne(i);

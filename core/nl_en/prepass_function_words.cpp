@@ -955,6 +955,8 @@ bool ObjectFollows(long k) {
 // preposition is its object's determiner ("voor die actie").
 bool OpensClauseHere(long k) { return OpensClause(k) && !(k > 1 && G(k - 1) == "p" && Sure(k - 1)); }
 
+void SilentPreposition(long k);
+
 // The preposition p of the verb at v in v's clause: after the verb, else
 // before it (a verb that closes its clause), not past another verb; 0 when
 // none is, or when one that English drops must stay.
@@ -979,6 +981,27 @@ long FixedPrepositionOf(long v, std::string_view p, bool dropped, bool adjective
     // place in the clause, written as nothing.
     if (dropped) {
       long o = k - 1;
+      // "die ofwel aan A of aan B beantwoorden", "zowel aan A als aan B":
+      // the preposition the pair repeats is written as nothing twice, and
+      // the relative word stands before "ofwel" or "zowel".
+      long first = 0;
+      if (k > 2 && In(F(k - 1).view(), {"of", "als"})) {
+        for (long m = k - 2; m > 1 && m >= k - 8 && !IsBreak(m); --m) {
+          if (F(m) == p && Has(m, "p") && In(F(m - 1).view(), {"ofwel", "zowel"})) {
+            first = m;
+            break;
+          }
+        }
+      }
+      if (first != 0) {
+        o = first - 2;
+        while (o >= 1 && In(F(o).view(), {"niet", "nooit"})) --o;
+        if (o >= 1 && In(F(o).view(), {"die", "dat", "welke", "wat"})) {
+          SilentPreposition(first);
+          silent = true;
+        }
+        return k;
+      }
       while (o >= 1 && !IsBreak(o) && !OpensClauseHere(o)) --o;
       if (o >= 1 && In(F(o).view(), {"die", "dat", "welke", "wat"})) {
         // Only where the preposition opens the clause after the relative
