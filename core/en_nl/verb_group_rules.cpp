@@ -1186,8 +1186,11 @@ void OmBeforeTo(std::int16_t j) {
 
 // Dutch verbs that take their infinitive with "te" but without "om":
 // "Ik probeer te slapen", "Het begint te regenen", "Zij vergat te komen".
+// So does the infinitive after a question word, which opens the group
+// itself: "hoe het pakket te installeren", "waar het bestand te vinden".
 bool TakesTeWithoutOm(std::int16_t to) {
-  return to > 1 && IsOneOf(Lemma(to - 1), {"try", "begin", "start", "hope", "forget", "seem", "promise", "refuse"});
+  return to > 1 && (IsOneOf(Lemma(to - 1), {"try", "begin", "start", "hope", "forget", "seem", "promise", "refuse"}) ||
+                    IsOneOf(Form(to - 1), {"how", "where", "when", "what", "whether"}));
 }
 
 bool AbsorbedBefore(std::int16_t w) {
