@@ -498,12 +498,6 @@ void NounOrVerbAfterRule(long i) {
     if (i < WC() - 1 && Form(i + 1) == "are" && IsPluralClassCode(W(i), 1)) KeepReadingsByClassCode(W(i), 1, '2');
   } else if (Lemma(i - 1) == "have to") {
     Drop(i, 'n');
-  } else if (i > 2 && GC(i - 2) == "t" && GC(i - 1) == "v" && Form(i - 1) == Lemma(i - 1) &&
-             !Has(i - 1, "n") && !Has(i - 1, "a")) {
-    // After an article and a bare verb, which can only be the modifier of
-    // a noun ("an install run", "the search result"), the word is the
-    // noun the article needs.
-    Drop(i, 'v');
   } else if (GC(i - 1) == "n" && IsOneOf(Class(i - 1), {"1", "3", "4"}) && MatchesFirst(i - 1) &&
              NoOtherPersonBefore(W(i - 1)) && !Form(i).EndsWith("s") && IsVerbOfClassZero(W(i)) &&
              !AfterDoAndSubject(i)) {
