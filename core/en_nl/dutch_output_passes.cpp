@@ -1437,8 +1437,28 @@ std::string_view WaarWithPreposition(std::string_view p) {
 
 }  // namespace
 
+namespace {
+
+// "and", "but" or "or" joining a second clause with a subject of its own to
+// a subordinate clause ("if you read the manual but the package is not
+// installed"): the second clause hangs on the same subordinator and ends in
+// its verb as well ("maar het pakket niet geïnstalleerd is"). The first
+// clause must hold its written verb already, so that "and" joins clauses.
+bool JoinsSubordinateClause(std::int16_t s) {
+  if (!IsOneOf(Form(s), {"and", "but", "or"}) || GC(s) != "c" || s < 4 || s >= WordCount - 2) return false;
+  bool verb = false;
+  for (std::int16_t x = W(s - 1); x >= 1; --x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"c", "6", "r"})) return false;
+    if (IsWrittenVerb(x) || IsWrittenPassiveAuxiliary(x) || IsWrittenFutureAuxiliary(x)) verb = true;
+    if (GC(x) == "2") return verb && x < s - 2;
+  }
+  return false;
+}
+
+}  // namespace
+
 void SubordinateClauseRule(std::int16_t s) {
-  if (GC(s) != "2" && GC(s) != "6") return;
+  if (GC(s) != "2" && GC(s) != "6" && !JoinsSubordinateClause(s)) return;
   PlaceClauseOpenedBy(s);
 }
 
@@ -1682,6 +1702,11 @@ namespace {
 bool OnlyOwnGroupFollows(std::int16_t v) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     if (Form(x) == ",") return true;
+    // A question word's infinitive is a group of its own: "zult u leren
+    // hoe pakketten te installeren".
+    if (IsOneOf(Form(x), {"how", "where", "what", "when", "whether"}) && x + 1 < WordCount && Form(x + 1) == "to") {
+      return true;
+    }
     if (!IsOneOf(GC(x), {"v", "w"}) || Text(x) == "*" || Text(x).Empty()) continue;
     if (PartAt(x, 1).LinkedWord != v) return false;
   }
@@ -1987,9 +2012,16 @@ void FixupStatePassive() {
     if (!IsOneOf(Form(x), {"is", "are", "was", "were"}) || !fixup::IsWrittenPassiveAuxiliary(x)) continue;
     std::int16_t y = W(x + 1);
     bool state = false;
-    while (y < WordCount - 1 && GC(y) == "d") {
+    bool adverbs = true;
+    // The participle closes the clause, past the phrases of place the verb
+    // group put before it ("is nog niet op uw systeem geinstalleerd"); the
+    // adverb of state stands right after the finite verb.
+    while (y < WordCount - 1 && GC(y) != "w" && Form(y) != "," && !IsOneOf(GC(y), {"v", "2", "c"})) {
+      if (GC(y) != "d") adverbs = false;
       // "not yet", "no longer": the negation alone leaves it open.
-      if (IsOneOf(Form(y), {"already", "currently", "still", "now", "yet", "no longer", "longer"})) state = true;
+      if (adverbs && IsOneOf(Form(y), {"already", "currently", "still", "now", "yet", "no longer", "longer"})) {
+        state = true;
+      }
       y = W(y + 1);
     }
     if (!state || GC(y) != "w" || PartAt(y, 1).LinkedWord != x || !LeavesState(y)) continue;

@@ -828,11 +828,16 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
     }
   }
   // A verb whose object is a clause opened by "that" or "whether" keeps its
-  // particle before the clause: "Merk op dat ...".
+  // particle before the clause: "Merk op dat ..."; so does one whose object
+  // is a question word's clause or infinitive: "legt uit hoe ..." (not a
+  // verb sharing an earlier modal after "and", whose infinitive keeps it).
   const std::int16_t next = static_cast<std::int16_t>(word + 1);
   const bool clauseObject =
-      (FormAt(next) == "that" || FormAt(next) == "whether") &&
-      (IsCode(GrammarCodeAt(next, 1), '2') || IsCode(GrammarCodeAt(next, 1), '6'));
+      ((FormAt(next) == "that" || FormAt(next) == "whether") &&
+       (IsCode(GrammarCodeAt(next, 1), '2') || IsCode(GrammarCodeAt(next, 1), '6'))) ||
+      (IsOneOf(FormAt(next), {"how", "where", "why", "what", "when"}) && !FormAt(word).EndsWith("ing") &&
+       !IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"}) &&
+       !HasFixedPrepositionAfterSeparableVerb(reading));
   if (gerund != 0) {
     InsertParticleWord(gerund, particle.view());
   } else if (clauseObject) {

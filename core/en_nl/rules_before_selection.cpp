@@ -119,6 +119,11 @@ void SplitInfinitiveRule(long i) {
   if (Count(v) >= 2) Keep(v, 'v');
 }
 
+// "to" right after a question word before a verb's base form is the
+// infinitive's: "how to correct this" is "hoe dit te corrigeren", not "hoe
+// naar correct".
+void ToAfterQuestionWordRule(long i);
+
 // Whether one of the word's readings is a verb's base form (an infinitive,
 // an imperative).
 bool HasBaseVerbReading(long x) {
@@ -126,6 +131,15 @@ bool HasBaseVerbReading(long x) {
     if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") return true;
   }
   return false;
+}
+
+void ToAfterQuestionWordRule(long i) {
+  if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 2 && i < WC() - 1)) return;
+  if (!IsOneOf(Form(i - 1), {"how", "where", "what", "when", "whether"})) return;
+  const long g = i + 1;
+  if (!HasBaseVerbReading(g)) return;
+  Keep(i, '1');
+  if (Count(g) >= 2) Keep(g, 'v');
 }
 
 // "to" after the object of a verb that names a means ("use", "press",
@@ -194,6 +208,18 @@ void AdjectiveBeforeNounRule(long i) {
   if (Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "r", "v") && !IsGerundAfterPreposition(i) &&
       !IsNominalGerundAfterPreposition(i) && (i == 1 || IsOneOf(GC(i - 1), {"2", "t"}) || LastGC(i - 1) == "p") &&
       GC(i + 1) == "n" && MatchesFirst(i + 1)) {
+    KeepOrMarked(i, 'a');
+  }
+}
+
+// An adjective/noun word at the start of a phrase before a capitalised name
+// and a noun is the adjective of the name's compound: "on common Linux
+// terminals" reads "op gangbare Linux-terminals", not the noun "common".
+void AdjectiveBeforeNameCompoundRule(long i) {
+  if (Count(i) >= 2 && i + 2 < WC() && Splits(i, "a", "n") && DecorationAt(i) % 3 == 0 &&
+      DecorationAt(i + 1) % 3 == kDecorationCaseCapitalised &&
+      (i == 1 || IsOneOf(GC(i - 1), {"2", "t"}) || LastGC(i - 1) == "p") && GC(i + 2) == "n" &&
+      MatchesFirst(i + 2)) {
     KeepOrMarked(i, 'a');
   }
 }
@@ -1055,8 +1081,10 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/when-before-gerund", WhenBeforeGerundRule(i));
   ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
+  ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
+  ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
   ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
 }

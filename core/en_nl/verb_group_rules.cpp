@@ -1184,10 +1184,50 @@ void OmBeforeTo(std::int16_t j) {
   First(j).Mark = "m";
 }
 
+// "niet", just put before the verbs closing the clause at e, goes before
+// the phrases with a preposition that stand right before it when nothing
+// but the finite verb, an adverb or a pronoun object comes before them:
+// "Het pakket wordt niet op uw systeem geïnstalleerd", not "op uw systeem
+// niet"; "U kunt het niet op het systeem installeren". After a noun the
+// phrase may belong to it ("de lijst van pakketten niet"): left alone.
+void NietBeforePlacePhrase(std::int16_t e) {
+  std::int16_t n = e;
+  while (n > 1 && IsOneOf(GC(n), {"v", "w"})) --n;
+  if (Form(n) != "not" || n < 3) return;
+  std::int16_t start = 0;
+  std::int16_t x = W(n - 1);
+  for (;;) {
+    std::int16_t y = x;
+    bool frame = false;
+    while (y > 1 && IsOneOf(GC(y), {"t", "a", "n"}) && !Text(y).Empty() && Text(y) != "*") {
+      // A phrase of time, of frequency or of the case at hand frames the
+      // negation and stays before it: "in de meeste gevallen niet", "in
+      // dit geval niet", "op maandag niet".
+      if (Mark(y) == "t" || Lemma(y) == "case" ||
+          IsOneOf(Form(y), {"most", "all", "some", "many", "every", "each", "this", "that", "these", "those"})) {
+        frame = true;
+      }
+      --y;
+    }
+    if (frame || y == x || GC(y) != "p" || ReadingAt(y).PartsAllocated != 1 || Form(y).Pos(" ") != 0) break;
+    start = y;
+    x = W(y - 1);
+    if (x < 1) break;
+  }
+  if (start < 2) return;
+  const std::int16_t before = W(start - 1);
+  const bool opens = IsOneOf(GC(before), {"v", "w", "d"}) || IsOneOf(Form(before), {"it", "them", "him", "her"});
+  if (!opens || Form(before) == "not") return;
+  MoveWordAfter(before, n);
+}
+
 // Dutch verbs that take their infinitive with "te" but without "om":
 // "Ik probeer te slapen", "Het begint te regenen", "Zij vergat te komen".
+// So does the infinitive after a question word, which opens the group
+// itself: "hoe het pakket te installeren", "waar het bestand te vinden".
 bool TakesTeWithoutOm(std::int16_t to) {
-  return to > 1 && IsOneOf(Lemma(to - 1), {"try", "begin", "start", "hope", "forget", "seem", "promise", "refuse"});
+  return to > 1 && (IsOneOf(Lemma(to - 1), {"try", "begin", "start", "hope", "forget", "seem", "promise", "refuse"}) ||
+                    IsOneOf(Form(to - 1), {"how", "where", "when", "what", "whether"}));
 }
 
 bool AbsorbedBefore(std::int16_t w) {
@@ -1406,6 +1446,7 @@ void PlaceDutchVerb(std::int16_t w) {
       // programma worden verwijderd".
       const std::int16_t be = notMoves && j < passiveBe ? W(passiveBe - 1) : passiveBe;
       if (be != 0 && be < W(e - 1)) MoveWordTo(be, W(e - 1));
+      if (notMoves) NietBeforePlacePhrase(e);
     } else if (Run.HeadCode == "w" && f == "be" && j > 1 && Form(j - 1) == "to") {
       KeepFirst(j - 1);
       SetText(j - 1, "om te");
