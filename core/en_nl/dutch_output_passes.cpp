@@ -952,7 +952,7 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
       }
       if (noun && y == WordCount && !IsPronoun(W(x + 1))) continue;
     }
-    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")", "plus", "minus"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
     // An "om ... te" group follows the clause: "die kunnen worden gebruikt
     // om de informatie te wijzigen".
     if (Form(x) == "to" && Mark(x) == "m") return x;
@@ -1105,7 +1105,9 @@ bool ContactClauseIsRelative(std::int16_t n, std::int16_t end) {
   bool verbBefore = false;
   for (std::int16_t x = n; x >= 1; --x) {
     if (IsOneOf(Form(x), {",", ";", ":", "("})) break;
-    if (IsOneOf(GC(x), {"2", "6", "r"})) return false;
+    // A relative clause placed already before it is closed: "het aantal
+    // pakketten dat zij verwijderen plus het aantal acties die ...".
+    if (IsOneOf(GC(x), {"2", "6", "r"}) && !(GC(x) == "r" && Role(x) == "+")) return false;
     if (IsWrittenGroupVerb(x) || IsWrittenFutureAuxiliary(x)) verbBefore = true;
   }
   if (verbBefore) return true;
@@ -1160,6 +1162,9 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
   std::int16_t after = W(v + 1);
   bool infinitive = false;
   while (after < WordCount) {
+    // "plus"/"minus" join two amounts as "and" does: "het aantal pakketten
+    // dat zij verwijderen plus tweemaal ...".
+    if (IsOneOf(Form(after), {"plus", "minus"})) break;
     const bool own = IsWrittenVerb(after) && (PartAt(after, 1).LinkedWord == v || (modal && !infinitive));
     if (!(IsOneOf(GC(after), {"d", kNul}) || Text(after) == "*" || own)) break;
     infinitive = infinitive || own;
