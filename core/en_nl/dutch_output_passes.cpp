@@ -465,6 +465,29 @@ void NotYetRule(std::int16_t s) {
   WriteText(s + 1, "*");
 }
 
+// "them" as the object of a verb is "ze", the unstressed form Dutch uses
+// for people and things alike ("U kunt ze verwijderen", "door ze samen op
+// te tellen"); "hen" is for people only, and stays after a preposition
+// ("van hen", "houden van hen"). A gerund's object follows its preposition
+// once the gerund has gone to the clause's end ("door hen ... toe te
+// voegen"): there it is the gerund's object still.
+void ObjectThemRule(std::int16_t s) {
+  if (s < 2 || Form(s) != "them" || Text(s) != "hen") return;
+  const std::int16_t before = W(s - 1);
+  if (LastGC(before) == "p") {
+    bool gerundObject = false;
+    for (std::int16_t x = W(s + 1); x < WordCount && !gerundObject; ++x) {
+      if (IsOneOf(Form(x), {",", ";", ":", "(", ")"})) break;
+      const std::string_view text = Text(x).view();
+      gerundObject = GC(x) == "v" && Form(x).EndsWith("ing") &&
+                     (text.starts_with("te ") || text.find(" te ") != std::string_view::npos);
+    }
+    if (!gerundObject || !IsOneOf(Form(before), {"by", "without", "instead of"})) return;
+  }
+  KeepFirst(s);
+  SetText(s, "ze");
+}
+
 }  // namespace fixup
 
 namespace fixup {
@@ -541,6 +564,7 @@ void FixupFirstLoop() {
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
     NotYetRule(s);
+    ObjectThemRule(s);
     NominalGerundRule(s);
     SentenceFinalDoRule(s);
     if (CompassPointRule(s)) continue;
@@ -913,7 +937,22 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
     // afhankelijkheid heeft die kan worden voldaan". Any other leaves its end
     // unclear.
     if (IsOneOf(Form(x), {"that", "which", "who", "whose"})) return x > v + 1 && OpensClauseAfterNoun(x) ? x : -1;
-    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
+    // "and"/"or" between two nouns of the clause's object that run to the
+    // sentence's end goes on with the clause: "die het aantal verwijderingen
+    // en geannuleerde acties telt".
+    if (IsOneOf(Form(x), {"and", "or"}) && x > v + 1 && LastGC(W(x - 1)) == "n") {
+      std::int16_t y = W(x + 1);
+      bool noun = false;
+      for (; y < WordCount; ++y) {
+        if (LastGC(y) == "n") {
+          noun = true;
+        } else if (!IsOneOf(GC(y), {"t", "a", "01", "r"})) {
+          break;
+        }
+      }
+      if (noun && y == WordCount && !IsPronoun(W(x + 1))) continue;
+    }
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")", "plus", "minus"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
     // An "om ... te" group follows the clause: "die kunnen worden gebruikt
     // om de informatie te wijzigen".
     if (Form(x) == "to" && Mark(x) == "m") return x;
@@ -1066,7 +1105,9 @@ bool ContactClauseIsRelative(std::int16_t n, std::int16_t end) {
   bool verbBefore = false;
   for (std::int16_t x = n; x >= 1; --x) {
     if (IsOneOf(Form(x), {",", ";", ":", "("})) break;
-    if (IsOneOf(GC(x), {"2", "6", "r"})) return false;
+    // A relative clause placed already before it is closed: "het aantal
+    // pakketten dat zij verwijderen plus het aantal acties die ...".
+    if (IsOneOf(GC(x), {"2", "6", "r"}) && !(GC(x) == "r" && Role(x) == "+")) return false;
     if (IsWrittenGroupVerb(x) || IsWrittenFutureAuxiliary(x)) verbBefore = true;
   }
   if (verbBefore) return true;
@@ -1121,6 +1162,9 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
   std::int16_t after = W(v + 1);
   bool infinitive = false;
   while (after < WordCount) {
+    // "plus"/"minus" join two amounts as "and" does: "het aantal pakketten
+    // dat zij verwijderen plus tweemaal ...".
+    if (IsOneOf(Form(after), {"plus", "minus"})) break;
     const bool own = IsWrittenVerb(after) && (PartAt(after, 1).LinkedWord == v || (modal && !infinitive));
     if (!(IsOneOf(GC(after), {"d", kNul}) || Text(after) == "*" || own)) break;
     infinitive = infinitive || own;
@@ -1864,10 +1908,26 @@ void FixupVerbSecondAfterOpeningPhrase() {
     if (!(here == 2 || here == 3 || next == 3 || (here == 1 && next == 2))) break;
     h = W(h + 1);
   }
+  // A quotation right after the head names it ("the word “install”"): the
+  // verb comes after the quotation closes, and no word in it is the verb.
+  // So does a quotation that the head opens ("“aptitude remove ...” will").
+  const auto closing = [&quote](std::int16_t y) -> std::int16_t {
+    while (y < WordCount - 1 && quote(y) == 0 && Form(y) != ",") y = W(y + 1);
+    return quote(y) == 2 ? y : 0;
+  };
+  if (quote(h) == 1) {
+    h = closing(W(h + 1));
+    if (h == 0) return;
+  } else if (quote(W(h + 1)) == 3) {
+    h = W(h + 1);
+  } else if (quote(W(h + 1)) == 1) {
+    h = closing(W(h + 2));
+    if (h == 0) return;
+  }
   if (fixup::IsWrittenFutureAuxiliary(W(h + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h + 1))) {
     v = W(h + 1);
   } else {
-    if (!WalkToCode(h + 1, "v", false, v, q)) return;
+    if (!WalkToCode(h + 1, "v", false, v, q) || quote(v) != 0) return;
     // Only adverbs stand between the subject and its verb.
     for (std::int16_t x = W(h + 1); x < v; ++x) {
       if (!IsOneOf(GC(x), {"d", kNul})) return;
@@ -1932,13 +1992,32 @@ void FixupVerbSecondAfterOpeningClause() {
         x = y;
         continue;
       }
-      // A quotation in the subject may hold words of any kind: the verb
-      // found after it is not known to be the clause's.
-      if (GC(x) == "66" || (DecorationAt(x) >= 3 && DecorationAt(x) < kDecorationUnchanged)) break;
+      // A quotation in the subject may hold words of any kind; it names a
+      // thing, as a name does, and the verb is looked for after it closes
+      // ("Bijgevolg zal het zoekpatroon “^name$” ..."). One that does not
+      // close before the sentence's end leaves the clause unclear.
+      if (GC(x) == "66") break;
+      if (DecorationAt(x) >= 3 && DecorationAt(x) < kDecorationUnchanged) {
+        std::int16_t y = x;
+        while (y < WordCount - 1 && DecorationAt(y) / 3 != 2 && DecorationAt(y) / 3 != 3 && Form(y) != ",") ++y;
+        // A closing mark met first means the comma stood inside a quotation.
+        const int closes = DecorationAt(y) < kDecorationUnchanged ? DecorationAt(y) / 3 : 0;
+        if (!((closes == 2 && y > x) || (closes == 3 && y == x))) break;
+        // A dash or other mark after it opens an aside ("“whitespace” --
+        // that is, ..."), whose verb is not the clause's.
+        const std::string_view next = Form(W(y + 1)).view();
+        if (next.empty() || !((next[0] >= 'a' && next[0] <= 'z') || (next[0] >= 'A' && next[0] <= 'Z'))) break;
+        termEnd = y;
+        x = y;
+        continue;
+      }
       // A relative clause in the subject holds a verb of its own, which is
       // not the main clause's ("that" only after a noun: "that
       // recommendation" is the subject itself).
-      if (x > m && LastGC(W(x - 1)) == "n" && IsOneOf(Form(x), {"whose", "which", "who", "whom", "that"})) break;
+      if (x > m && (LastGC(W(x - 1)) == "n" || W(x - 1) == termEnd) &&
+          IsOneOf(Form(x), {"whose", "which", "who", "whom", "that"})) {
+        break;
+      }
       if (fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x)) {
         v = x;
         break;

@@ -726,6 +726,34 @@ void InsertParticleWord(std::int16_t position, std::string_view particle) {
   p.Text = particle;
 }
 
+// "and"/"or" at x joins two noun phrases of the object before the later
+// verb v ("a list of the files and directories that ..."): a noun stands
+// before it, and after it a noun phrase (no subject pronoun) that a comma
+// or a relative pronoun closes before v. A clause joined by it ("the light
+// and the radio stops") has its verb right after that phrase. The word
+// that closes the phrase; 0 when x joins no noun phrases.
+static std::int16_t JoinsObjectNounPhrases(std::int16_t x, std::int16_t v) {
+  if (x <= 2 || x >= v - 1 || !IsOneOf(FormAt(x), {"and", "or"})) return 0;
+  const auto before = static_cast<std::int16_t>(x - 1);
+  const std::uint8_t parts = ReadingAt(before).PartsAllocated;
+  if (!IsCode(GrammarCodeAt(before, parts > 1 ? parts : 1), 'n')) return 0;
+  bool noun = false;
+  auto y = static_cast<std::int16_t>(x + 1);
+  if (IsOneOf(FormAt(y), {"i", "you", "he", "she", "it", "we", "they"})) return 0;
+  for (; y < v; ++y) {
+    if (IsOneOf(FormAt(y), {",", "that", "which", "who", "whose"})) break;
+    const ShortString<2>& code = GrammarCodeAt(y, 1);
+    // An unknown word there is taken for a name ("the components removal
+    // and canceled-actions, ...").
+    if (IsCode(code, 'n') || code.Empty()) {
+      noun = true;
+    } else if (!(IsCode(code, 't') || IsCode(code, 'a') || code == "01")) {
+      break;
+    }
+  }
+  return noun && y < v && IsOneOf(FormAt(y), {",", "that", "which", "who", "whose"}) ? y : 0;
+}
+
 // The relative pronoun ("whose", "which", "who", "whom", or "that" read as
 // the relative or right before the verb; with a preposition before it, that) that opens a clause between the verb at word and the later
 // verb v, after at least one word of the verb's object; 0 when none.
@@ -744,6 +772,7 @@ static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
     // The object between is a plain noun phrase (no unknown word, mark or
     // verb), so that the clause surely hangs on it.
     if (x == word + 1 || !IsOneOf(form, {"whose", "which", "who", "whom", "that"})) {
+      if (JoinsObjectNounPhrases(x, v) != 0) continue;
       const ShortString<2>& code = GrammarCodeAt(x, 1);
       if (!(code == "01" || IsCode(code, 't') || IsCode(code, 'a') || IsCode(code, 'n') || IsCode(code, 'p'))) return 0;
       continue;
@@ -757,6 +786,22 @@ static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
     if (form == "that" && (IsCode(GrammarCodeAt(x, 1), 'r') || x + 1 == v)) return x;
   }
   return 0;
+}
+
+// The clause boundary that closes the object of the verb at word before
+// the later verb v, past an "and"/"or" that only joins its noun phrases:
+// "Geef de bestanden en mappen weer die ...", not "Geef de bestanden weer
+// en mappen die ...".
+static std::int16_t ObjectBoundary(std::int16_t word, std::int16_t v) {
+  std::int16_t b = ClauseBoundaryPastGerundList(word, v);
+  while (b != 0) {
+    const std::int16_t closer = JoinsObjectNounPhrases(b, v);
+    if (closer == 0) break;
+    const std::int16_t next = ClauseBoundaryPastGerundList(b, v);
+    if (next == 0 || next > closer) return closer;
+    b = next;
+  }
+  return b;
 }
 
 void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str255& text) {
@@ -842,7 +887,7 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
     InsertParticleWord(gerund, particle.view());
   } else if (clauseObject) {
     InsertParticleWord(next, particle.view());
-  } else if (const std::int16_t b = ClauseBoundaryPastGerundList(word, v)) {
+  } else if (const std::int16_t b = ObjectBoundary(word, v)) {
     InsertParticleWord(b, particle.view());
   } else if (const std::int16_t r = RelativeOpenerBefore(word, v)) {
     // The later verb belongs to a relative clause on the object, which

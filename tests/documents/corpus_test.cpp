@@ -259,8 +259,11 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
       // The words a verb passes keep their element whole.
       {"en-nl", "<p>It works while the menu is <b>very active</b>.</p>", "<b>erg "},
       // A verb put right before a word in an element stays outside it.
-      {"en-nl", "<p>This gives a component that counts the number of removals <em>and</em> canceled actions.</p>",
+      {"en-nl", "<p>This gives a component that counts the number of removals <em>and</em> then stops.</p>",
        "telt <em>en</em>"},
+      // A verb moved past a word in an element leaves the element whole.
+      {"en-nl", "<p>This gives a component that counts the number of removals <em>and</em> canceled actions.</p>",
+       "verwijderingen <em>en</em> geannuleerde acties telt"},
       {"nl-en", "<p>U moet naar de pagina <b>Hulp</b> gaan als u vragen hebt.</p>", "go <b>Help</b> if"},
       {"nl-en", "<p>De oplosser zal <span class=\"emphasis\"><em>alle</em></span> aanbevelingen negeren.</p>",
        "ignore <span class=\"emphasis\"><em>all</em></span>"},
