@@ -36,6 +36,13 @@ void AddQuotes(int code, Str255& text) {
   }
 }
 
+bool ClosingMarkIsLater(const TReading& r, std::int16_t k) {
+  for (int j = k + 1; j <= r.PartsFound && j <= kMaxParts; ++j) {
+    if (r.Parts[j].Text.view().ends_with('\'')) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void SetPartText(std::int16_t a, std::int16_t k, TReading& r, std::string_view text) {
@@ -51,7 +58,10 @@ void SetPartText(std::int16_t a, std::int16_t k, TReading& r, std::string_view t
   } else if ((d == 3 || d == 9) && k == 1) {
     s.Insert("'", 1);
   }
-  if (d >= 6) s += '\'';
+  // The closing mark belongs to the last word of a quoted phrase: a part
+  // before a later part that already carries it ("'go" + "out'", a verb
+  // whose English has two words) takes none of its own.
+  if (d >= 6 && !ClosingMarkIsLater(r, k)) s += '\'';
   part.Text = s;
   // Words put before a long word written as typed ("van de ..."): the part
   // holds their beginning, the whole text all of it. A text that still
@@ -67,9 +77,11 @@ Str255 GetPartText(std::int16_t a, std::string_view text) {
     s.Delete(1, 1);
   } else if (d >= 6 && d <= 8 && s.EndsWith("'")) {
     s.SetLength(s.Length() - 1);
-  } else if (d >= 9 && d <= 11 && s.StartsWith("'") && s.EndsWith("'")) {
-    s.Delete(1, 1);
-    if (!s.Empty()) s.SetLength(s.Length() - 1);
+  } else if (d >= 9 && d <= 11) {
+    // Both marks on a one-word part; on the parts of a phrase the first
+    // carries the opening mark and the last the closing one.
+    if (s.StartsWith("'")) s.Delete(1, 1);
+    if (s.EndsWith("'")) s.SetLength(s.Length() - 1);
   }
   char* c = s.data();
   for (std::size_t i = 0; i < s.Length(); ++i) c[i] = LowAscii(c[i]);

@@ -6,7 +6,9 @@
 // takes a stored text back without the quote marks and in lower case, so a
 // rule can compare it or store it again under another decoration; the two
 // Decorate routines apply a code to a free-standing text (codes of 100 or
-// more leave it unchanged). The quote mark written is always "'".
+// more leave it unchanged). The quote mark written is always "'". A quoted
+// word whose translation has several parts has its opening mark on part 1
+// and its closing mark on the last part ("'go" + "out'").
 //
 //   word decoration 10 ('Capitalised, both quotes'):
 //     SetPartText(a, 1, r, "house") -> part 1 "'House'"

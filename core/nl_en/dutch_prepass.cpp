@@ -113,6 +113,17 @@ void Group1_9Het(std::int16_t i) {
   }
 }
 
+// 1.10: after "hoe" a word that is also an adjective is the adjective
+// ("hoe slecht die oplossing is": how bad, not the verb "slechten"), unless a
+// subject pronoun follows it, as after a question's verb ("hoe gebruikt u").
+void Group1_10AfterHoe(std::int16_t i) {
+  if (!(i > 1 && N(i) > 1 && F(i - 1) == "hoe" && Has(i, "a") && Has(i, "v"))) return;
+  for (const std::string_view pronoun : {"ik", "jij", "je", "u", "hij", "zij", "ze", "wij", "we", "jullie", "men"}) {
+    if (F(i + 1) == pronoun) return;
+  }
+  DeleteWalk(i, [](const TReading& r) { return r.Parts[1].GrammarCode == "v"; });
+}
+
 }  // namespace
 
 void PrePassFirstPassGroups(std::int16_t i) {
@@ -125,6 +136,7 @@ void PrePassFirstPassGroups(std::int16_t i) {
   Group1_7Particle(i);
   Group1_8AfterDe(i);
   Group1_9Het(i);
+  Group1_10AfterHoe(i);
 }
 
 void DutchPrePass() {

@@ -39,6 +39,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/chars.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
 #include "core/model/part_text.h"
@@ -375,6 +376,12 @@ bool IsSilentParticle(long w) { return IsWordInSentence(w) && Text(w).empty() &&
 // comma, or before a silent particle; 0 when none.
 long AntecedentOf(long r) {
   if (r > 1 && Code(r - 1) == "n" && !IsSubjectPronoun(r - 1)) return r - 1;
+  // A name no dictionary knows after its noun ("het programma gettext dat").
+  if (r > 2 && Code(r - 1).empty() && IsWordInSentence(r - 1) && !FormAt(r - 1).Empty() &&
+      IsAsciiLower(static_cast<Byte>(FormAt(r - 1)[1])) && Code(r - 2) == "n" &&
+      !IsSubjectPronoun(r - 2)) {
+    return r - 2;
+  }
   if (r > 2 && (FormAt(r - 1) == "," || IsSilentParticle(r - 1)) && Code(r - 2) == "n" && !IsSubjectPronoun(r - 2)) {
     return r - 2;
   }
@@ -433,6 +440,16 @@ bool ClosesWithLoneBe(long w) {
          (k + 1 >= WordCount || IsClauseEdge(k + 1));
 }
 
+// "om ... te" + infinitive at w: a clause of purpose after the verbs of
+// the clause before it ("die door aptitude gebruikt wordt om te bepalen").
+bool OpensOmTeClause(long w) {
+  if (FormAt(w) != "om") return false;
+  for (long k = w + 1; k < WordCount && k <= w + 8 && !IsClauseEdge(k); ++k) {
+    if (FormAt(k) == "te") return In(Code(k + 1), {"v", "w"});
+  }
+  return false;
+}
+
 void RelativeClauseVerbsLast(long r) {
   const bool afterVerb = IsRelativeWordAfterVerb(r);
   if (!IsRelativeWordAfterNoun(r) && !afterVerb) return;
@@ -478,6 +495,9 @@ void RelativeClauseVerbsLast(long r) {
       continue;
     }
     if (IsClauseEdge(v) && !IsDeterminerAfterPreposition(v)) break;
+    // A passive's "be" before the participle: the clause is in English
+    // order already ("die worden gebruikt": that be used).
+    if (Text(v) == "be" && In(FormAt(v).view(), {"worden", "zijn"})) return;
     const std::string_view c = Code(v);
     if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || c == "01") return;
     // A word no dictionary knew is a name: inside a prepositional phrase
@@ -503,24 +523,57 @@ void RelativeClauseVerbsLast(long r) {
   auto passiveBe = [v](long k) { return k == v + 1 && Text(k) == "be" && In(FormAt(k).view(), {"worden", "zijn"}); };
   while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || passiveBe(last + 1))) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
-  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1))) return;
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1))) return;
   if (phraseBetween) {
     if (afterVerb) return;
     const bool antecedentPlural = PartAt(antecedent, 1).ClassCode == "2";
     const bool verbPlural = IsPluralDutchVerb(v);
     if (!(verbPlural == antecedentPlural && plural != antecedentPlural)) return;
   }
+  const char kind = In(Code(v), {"v", "w"}) ? PartAt(v, 1).ParticipleKind() : ' ';
+  // A form that is both a participle and a present ("gebruikt") may carry
+  // the present's codes while the text already reads as the participle.
+  const bool participle = Code(v) == "w" || kind == 'g' || kind == 'G' ||
+                          (FormAt(v).view().starts_with("ge") && Text(v).ends_with("ed"));
+  // A plural present passive the transfer left as "be" ("de toetsen die
+  // gebruikt worden om ...": used be) is finite in the clause: "are used".
+  const bool pluralBe = last == v + 1 && participle && Text(last) == "be" &&
+                        In(FormAt(last).view(), {"worden", "zijn"});
+  if (pluralBe) {
+    if (TReading* be = FirstReadingOf(last); be != nullptr && be->PartsAllocated >= 1) {
+      SetPartText(static_cast<std::int16_t>(last), 1, *be, "are");
+    }
+  }
   // A past passive left as participle, then "be" ("die door aptitude
   // gebruikt werden": used were) takes English order: "that were used".
   const bool passiveAfterBe =
-      last == v + 1 && Code(v) == "w" && Code(last) == "v" && IsFiniteBe(last);
+      last == v + 1 && (Code(v) == "w" || pluralBe) && (Code(last) == "v" || pluralBe) && IsFiniteBe(last);
   if (passiveAfterBe) {
     MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(last));
     MoveWordAfter(static_cast<std::int16_t>(anchor + 1), static_cast<std::int16_t>(v + 1));
     return;
   }
+  // A participle before a modal group that closes with "be" or "have"
+  // ("die meegeleverd zou moeten zijn": supplied would have to be) goes
+  // after the group in English: "that would have to be supplied".
+  // A passive "worden" after the modals may still read "become".
+  const bool passiveBecome = Text(last) == "become" && FormAt(last) == "worden";
+  bool participleLast =
+      participle && last >= v + 2 && (In(Text(last), {"be", "have"}) || passiveBecome);
+  for (long k = v + 1; k < last && participleLast; ++k) {
+    participleLast = Code(k) == "v" && (IsModalText(k) || In(Text(k), {"have to", "has to", "had to"}));
+  }
   for (long k = v; k <= last; ++k) {
     MoveWordAfter(static_cast<std::int16_t>(anchor + (k - v)), static_cast<std::int16_t>(k));
+  }
+  if (participleLast) {
+    if (passiveBecome) {
+      if (TReading* be = FirstReadingOf(anchor + 1 + (last - v)); be != nullptr && be->PartsAllocated >= 1) {
+        SetPartText(static_cast<std::int16_t>(anchor + 1 + (last - v)), 1, *be, "be");
+      }
+    }
+    MoveWordBefore(static_cast<std::int16_t>(anchor + 2 + (last - v)), static_cast<std::int16_t>(anchor + 1));
+    return;
   }
   // A verb the transfer left in its dictionary form takes the person of the
   // noun the relative word stands for ("pakketten die zuiver virtueel zijn":

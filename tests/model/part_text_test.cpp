@@ -41,6 +41,23 @@ TEST(SetPartText, AppliesTheWordsDecoration) {
   }
 }
 
+// A quoted verb whose English has two words ("uitgaat": go out): the
+// closing mark goes on the last part only, also when the first part is
+// written again after the last (an inflected verb).
+TEST(SetPartText, QuotedPhraseClosesOnItsLastPart) {
+  ScopedSentence s("dec=9 x : a + b");
+  TReading& r = *Sentence[1].FirstReading;
+  ASSERT_EQ(r.PartsFound, 2);
+  SetPartText(1, 1, r, "go");
+  SetPartText(1, 2, r, "out");
+  EXPECT_EQ(r.Parts[1].Text, "'go'");  // the later part had no mark yet
+  SetPartText(1, 1, r, "goes");
+  EXPECT_EQ(r.Parts[1].Text, "'goes");
+  EXPECT_EQ(r.Parts[2].Text, "out'");
+  EXPECT_EQ(GetPartText(1, r.Parts[1]), "goes");
+  EXPECT_EQ(GetPartText(1, r.Parts[2]), "out");
+}
+
 TEST(SetPartText, PartOutsideOneToEightIsARangeError) {
   ScopedSentence s("x : a");
   EXPECT_THROW(SetPartText(1, 9, *Sentence[1].FirstReading, "x"), RangeError);
@@ -55,7 +72,7 @@ TEST(GetPartText, RemovesTheWordsQuotesAndLowers) {
   };
   const Case cases[] = {
       {10, "'Huis'", "huis"}, {1, "'Huis'", "'huis'"},  // decoration 1 has no quote marks to remove
-      {4, "'Huis", "huis"},   {7, "HUIS'", "huis"},        {9, "'huis", "'huis"},  // both needed for 9..11
+      {4, "'Huis", "huis"},   {7, "HUIS'", "huis"},        {9, "'go", "go"},  // a quoted phrase's first part
       {9, "'", ""},           {2, "\xC4RGER", "\xC4rger"},                         // A-Z only
   };
   ScopedSentence s("x : a");
