@@ -198,6 +198,17 @@ void AdjectiveBeforeNounRule(long i) {
   }
 }
 
+// A preposition that is an adjective too ("the above example": "het
+// bovenstaande voorbeeld") with a punctuation mark right after it is
+// neither: it is the adverb of place the preposition reads as ("As hinted
+// at above, ...": "boven").
+void PrepositionBeforePunctuationRule(long i) {
+  if (i < WC() - 1 && Count(i) >= 2 && HasReadingOfClass(W(i), "p") && HasReadingOfClass(W(i), "a") &&
+      IsOneOf(GC(i + 1), {"**", "!!", "()"})) {
+    Keep(i, 'p');
+  }
+}
+
 // "that" before a subject pronoun opens a clause: "I know that he ...".
 // Only a word that has the subordinator reading is narrowed to it: without
 // one the filter would leave whichever reading came last (the relative
@@ -1088,6 +1099,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
+  ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
   ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
 }
