@@ -539,7 +539,12 @@ void NominalGerundRule(std::int16_t s) {
     WriteText(s + 1, Form(s + 1) == "this" ? "hiervan" : "daarvan");
     return;
   }
-  if (s >= WordCount - 1 || !IsOneOf(GC(s + 1), {"t", "a", "n"}) || IsPronoun(s + 1)) return;
+  // A name kept as typed (an option, a key, a word no dictionary knows) is
+  // an object as a noun is: "het instellen van Aptitude::Theme op ...".
+  const bool keptName = s < WordCount - 1 && !Text(s + 1).Empty() && Text(s + 1) != "*" &&
+                        ((ReadingAt(W(s + 1)).Source == 0 && GC(s + 1).Empty()) ||
+                         (GC(s + 1) == "d" && IsOptionName(Form(s + 1).view())));
+  if (s >= WordCount - 1 || (!keptName && !IsOneOf(GC(s + 1), {"t", "a", "n"})) || IsPronoun(s + 1)) return;
   // A verb with its own preposition takes its object after it: "het
   // drukken op de knop".
   const TReading& verb = First(s);
@@ -548,7 +553,8 @@ void NominalGerundRule(std::int16_t s) {
   }
   std::int16_t h = 0;
   std::int16_t k = 0;
-  if (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || !InsertWord(W(s + 1))) return;
+  if (!keptName && (!HeadAfter(s, h, k) || GCAt(h, k) != "n")) return;
+  if (!InsertWord(W(s + 1))) return;
   // (An adverb's code: the preposition rules, which give a bare noun an
   // article, leave it alone.)
   TTranslationPart& van = Sentence[s + 1].FirstReading->Parts[1];

@@ -445,8 +445,19 @@ bool OpensMainClauseAfterOpeningClause(std::int16_t word) {
   return true;
 }
 
+// Whether word opens a clause after an opening adverb and its comma
+// ("For example, pressing q ...", "... levels: however, setting X ..."):
+// the adverb starts the sentence or follows a colon or semicolon.
+bool FollowsOpeningAdverb(std::int16_t word) {
+  if (word < 3 || FormAt(static_cast<std::int16_t>(word - 1)) != ",") return false;
+  const auto adverb = static_cast<std::int16_t>(word - 2);
+  if (adverb != 1 && !IsOneOf(FormAt(static_cast<std::int16_t>(adverb - 1)), {":", ";"})) return false;
+  return HasPartOfClass(adverb, "d") && !HasPartOfClass(adverb, "v") && !HasPartOfClass(adverb, "n");
+}
+
 bool IsGerundSubject(std::int16_t word) {
-  if ((word != 1 && !OpensMainClauseAfterOpeningClause(word)) || WordCount < word + 3 ||
+  if ((word != 1 && !OpensMainClauseAfterOpeningClause(word) && !FollowsOpeningAdverb(word)) ||
+      WordCount < word + 3 ||
       !FormAt(word).EndsWith("ing") || FormAt(word) == "being") {
     return false;
   }

@@ -224,6 +224,17 @@ void AdjectiveBeforeNameCompoundRule(long i) {
   }
 }
 
+// A preposition that is an adjective too ("the above example": "het
+// bovenstaande voorbeeld") with a punctuation mark right after it is
+// neither: it is the adverb of place the preposition reads as ("As hinted
+// at above, ...": "boven").
+void PrepositionBeforePunctuationRule(long i) {
+  if (i < WC() - 1 && Count(i) >= 2 && HasReadingOfClass(W(i), "p") && HasReadingOfClass(W(i), "a") &&
+      IsOneOf(GC(i + 1), {"**", "!!", "()"})) {
+    Keep(i, 'p');
+  }
+}
+
 // "that" before a subject pronoun opens a clause: "I know that he ...".
 // Only a word that has the subordinator reading is narrowed to it: without
 // one the filter would leave whichever reading came last (the relative
@@ -910,6 +921,37 @@ void BeingRule(long i) {
   }
 }
 
+// "as" + a participle after a verb names the state it is taken for: "marks
+// the packages as (having been) automatically installed" is "markeert de
+// pakketten als automatisch geïnstalleerd". "being" and "having been"
+// write nothing, and the participle is the adjective, no passive of its own.
+void AsParticipleRule(long i) {
+  if (Form(i) != "as" || i < 3 || i >= WC() - 2) return;
+  long x = i + 1;
+  if (IsBeing(x) || Form(x) == "having been") {
+    ++x;
+  } else if (Form(x) == "having" && Form(x + 1) == "been") {
+    x += 2;
+  }
+  while (x < WC() - 1 && Has(x, "d") && !Has(x, "v") && Form(x).EndsWith("ly")) ++x;
+  if (x >= WC() || !Form(x).EndsWith("ed") || !Has(x, "r")) return;
+  // The sentence has a verb before "as" ("marks", "is shown").
+  bool verb = false;
+  for (long v = 1; v < i && !verb; ++v) verb = Has(v, "v") && !Has(v, "n") && !Has(v, "a");
+  if (!verb) return;
+  for (long e = i + 1; e < x && !Form(e).EndsWith("ly"); ++e) {
+    KeepFirst(e);
+    TReading& r = First(e);
+    for (int k = 1; k <= r.PartsAllocated; ++k) {
+      r.Parts[k].GrammarCode = "d";
+      r.Parts[k].OriginalGrammarCode = "d";
+      r.Parts[k].Text = "*";
+    }
+  }
+  if (Has(i, "p")) Keep(i, 'p');
+  Keep(x, 'r');
+}
+
 // A perfect auxiliary ("have", "has", "had", with "not" or an adverb after
 // it) takes the verb reading of the participle after it, before the matrix
 // rates that word against what follows: in an object relative clause
@@ -1085,6 +1127,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
+  ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
   ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
 }
@@ -1132,6 +1175,7 @@ void PreSelectionGroupE(std::int16_t i) {
   ZR_RULE("pre-selection/still", StillRule(i));
   ZR_RULE("pre-selection/hyphen-participle", HyphenParticipleRule(i));
   ZR_RULE("pre-selection/being", BeingRule(i));
+  ZR_RULE("pre-selection/as-participle", AsParticipleRule(i));
   ZR_RULE("pre-selection/perfect-participle", PerfectParticipleRule(i));
   ZR_RULE("pre-selection/progressive", ProgressiveRule(i));
 }

@@ -247,10 +247,10 @@ bool MakeSpecialTokenReading() {
     SetOwnReading(MakeOwnReading(token, token, "**"));
     return true;
   }
-  // A question mark typed as a key (the only way "?" becomes a token of its
-  // own) is written as typed with the blank before it, like a path or an
-  // option.
-  if (token == "?") {
+  // A question mark or full stop typed as a key (the only way "?" or "."
+  // becomes a token of its own) is written as typed with the blank before
+  // it, like a path or an option.
+  if (token == "?" || token == ".") {
     TReading* reading = MakeOwnReading(token, token, "d");
     KeepSourceSpacing(reading, Loop.TokenSpacing[k]);
     KeepVerbatim(reading);

@@ -114,12 +114,15 @@ bool QuestionMarkBelongsToToken() {
 // (QuestionMarkBelongsToToken); what is looked at further is put back too,
 // and the marks read on the way wait in Loop.MarksAfterStop, where the look
 // at the first character left its own.
-bool QuestionMarkIsKey() {
+// A full stop typed as a key ("pressing . while the screen is shown")
+// takes the blank before it and a blank and a word in lower case after it
+// only: a sentence never ends so.
+bool StopIsKey(bool question) {
   if (Loop.TokenInProgress || !Loop.BlankSeen || (WordCount == 0 && Loop.TokenCount == 0) || Loop.PushBack.empty()) {
     return false;
   }
   const std::uint8_t after = Loop.PushBack.Byte(1);
-  if (after == ',' || after == '.' || after == ';' || after == ':' || after == ')') return true;
+  if (question && (after == ',' || after == '.' || after == ';' || after == ':' || after == ')')) return true;
   if (!(after == ' ' || after == 9 || after == 10 || after == 13)) return false;
   // The character after that blank, read through the marks before it.
   std::uint8_t next = 0;
@@ -130,7 +133,7 @@ bool QuestionMarkIsKey() {
     next = ReadLoopChar(MarkHolder::Reading, &Loop.MarksAfterStop);
     PushBackFront(std::string{static_cast<char>(blank), static_cast<char>(next)});
   }
-  return IsAsciiLower(next) || (next >= '0' && next <= '9');
+  return IsAsciiLower(next) || (question && next >= '0' && next <= '9');
 }
 
 // A break character was read: a blank, tab or line end is noted for what
@@ -434,11 +437,12 @@ bool ProcessNextCharacter() {
   // 2
   bool stopBelongs = false;
   if (Loop.CurrentChar == '.') stopBelongs = FullStopBelongsToToken();
-  // The marks read after a question mark typed as a key go with it.
+  // The marks read after a question mark or full stop typed as a key go
+  // with it.
   TMark* keyMarks = nullptr;
-  if (Loop.CurrentChar == '?') {
-    stopBelongs = QuestionMarkBelongsToToken();
-    if (!stopBelongs && QuestionMarkIsKey()) {
+  if (Loop.CurrentChar == '?') stopBelongs = QuestionMarkBelongsToToken();
+  if (Loop.CurrentChar == '?' || Loop.CurrentChar == '.') {
+    if (!stopBelongs && StopIsKey(Loop.CurrentChar == '?')) {
       stopBelongs = true;
       keyMarks = Loop.MarksAfterStop;
       Loop.MarksAfterStop = nullptr;

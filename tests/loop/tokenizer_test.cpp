@@ -72,6 +72,12 @@ const LoopCase kLoopCases[] = {
     {"QuestionMarkKeyAtTheEnd", 0, "Then press ?. Done.", "Then press ? . / Done ."},
     {"SpacedQuestionMarkBeforeCapital", 0, "Why ? Because.", "Why ? / Because ."},
     {"QuestionMarkAfterWordBeforeLowerCase", 0, "Why? because.", "Why ? / because ."},
+    // A full stop typed as a key: a blank on either side and a word in lower
+    // case after it; before a capital, a number or at the end it ends the
+    // sentence as before.
+    {"FullStopKeyGoesOn", 0, "Pressing . while it runs helps.", "Pressing . while it runs helps ."},
+    {"SpacedFullStopBeforeCapital", 0, "Then press . Done.", "Then press . / Done ."},
+    {"SpacedFullStopBeforeNumber", 0, "It is . 5 more.", "It is . / 5 more ."},
     // Spaced capitals.
     {"SpacedCapitalsJoin", 0, "the U S A is big", "the USA is big"},
     {"TwoSpacedCapitalsStayApart", 0, "plan A B here", "plan A B here"},
