@@ -1,10 +1,11 @@
-// Which of the words that the Dutch phrase rules' first tests ask for stand
-// in the sentence, as the form of any reading of any word.
+// Which of the words that the first tests of the Dutch phrase rules and
+// function-word rules ask for stand in the sentence, as the form of any
+// reading of any word.
 //
-// The phrase rules write no form and make no reading of a new form (they
-// keep and drop readings, move words, set texts and codes; a word they
-// insert has an empty form), so a word that is missing when the rules begin
-// stays missing while they run. A rule whose first test needs such a word
+// Those rules write no form and make no reading of a new form (they keep
+// and drop readings, move words, set texts and codes; a word they insert
+// has an empty form), so a word that is missing when a pass of them begins
+// stays missing while it runs. A rule whose first test needs such a word
 // (its form or a neighbour's) cannot fire in that sentence and is not
 // tried. Most sentences hold few of these words, and the rules run at every
 // word.
@@ -16,9 +17,13 @@
 namespace zr {
 
 inline constexpr std::string_view kPhraseRuleWords[] = {
-    "dit",  "het",   "waar", "jullie", "zowel", "tot",  "zeven", "om",      "te",   "ruim", "met",
-    "acht", "laat",  "laten", "je",    "ons",   "over", "die",   "weer",    "van",  "al",   "hoeveel",
-    "te veel", "veel", "zijn", "wel",  "(",     "de",   "wie",   "waarover", "of",  "en",
+    // The phrase rules'.
+    "dit", "het", "waar", "jullie", "zowel", "tot", "zeven", "om", "te", "ruim", "met", "acht", "laat", "laten",
+    "je", "ons", "over", "die", "weer", "van", "al", "hoeveel", "te veel", "veel", "zijn", "wel", "(", "de", "wie",
+    "waarover", "of", "en",
+    // The function-word rules' (besides those above).
+    "voor", "ofwel", "als", "dan", "door", "ze", "zonder", "waarvan", "wier", "dat", "standaard", "anders", "regel",
+    "regels", "volgende", "volgend", "op", "een",
 };
 static_assert(std::size(kPhraseRuleWords) <= 64);
 
