@@ -1,6 +1,7 @@
 #include "core/nl_en/phrase_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 #include <string>
 
@@ -705,24 +706,29 @@ bool IsCoordinatedNoun(std::int16_t a, std::int16_t k) {
 
 namespace {
 
-struct PhraseRuleWordFilter {
-  std::size_t longest = 0;
-  std::uint64_t firstBytes[4] = {};
-  constexpr PhraseRuleWordFilter() {
-    for (std::string_view w : kPhraseRuleWords) {
-      longest = std::max(longest, w.size());
-      const auto b = static_cast<std::uint8_t>(w[0]);
-      firstBytes[b / 64] |= std::uint64_t{1} << (b % 64);
+// The words of kPhraseRuleWords by their first byte and by their length:
+// a form's candidates are the words in both, nearly always none.
+struct PhraseRuleWordIndex {
+  static constexpr std::size_t kLongest = 15;
+  std::uint64_t byFirst[256] = {};
+  std::uint64_t byLength[kLongest + 1] = {};
+  constexpr PhraseRuleWordIndex() {
+    for (std::size_t i = 0; i < std::size(kPhraseRuleWords); ++i) {
+      const std::string_view w = kPhraseRuleWords[i];
+      byFirst[static_cast<std::uint8_t>(w[0])] |= std::uint64_t{1} << i;
+      byLength[w.size()] |= std::uint64_t{1} << i;
     }
   }
-  bool MayBeOne(std::string_view form) const {
-    if (form.empty() || form.size() > longest) return false;
-    const auto b = static_cast<std::uint8_t>(form[0]);
-    return ((firstBytes[b / 64] >> (b % 64)) & 1) != 0;
+  std::uint64_t Candidates(std::string_view form) const {
+    if (form.empty() || form.size() > kLongest) return 0;
+    return byFirst[static_cast<std::uint8_t>(form[0])] & byLength[form.size()];
   }
 };
 
-constexpr PhraseRuleWordFilter kWordFilter;
+constexpr PhraseRuleWordIndex kWordIndex;
+static_assert(std::ranges::all_of(kPhraseRuleWords, [](std::string_view w) {
+  return !w.empty() && w.size() <= PhraseRuleWordIndex::kLongest;
+}));
 
 }  // namespace
 
@@ -731,8 +737,8 @@ void TSentenceWords::Collect() {
   for (std::int16_t a = 1; a <= WordCount; ++a) {
     for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
       const std::string_view form = r->Form.view();
-      if (!kWordFilter.MayBeOne(form)) continue;
-      for (std::size_t i = 0; i < std::size(kPhraseRuleWords); ++i) {
+      for (std::uint64_t left = kWordIndex.Candidates(form) & ~present_; left != 0; left &= left - 1) {
+        const int i = std::countr_zero(left);
         if (kPhraseRuleWords[i] == form) present_ |= std::uint64_t{1} << i;
       }
     }
