@@ -1,5 +1,7 @@
 #include "core/model/part_text.h"
 
+#include <algorithm>
+
 #include "core/base/chars.h"
 #include "core/model/whole_texts.h"
 
@@ -86,6 +88,27 @@ Str255 GetPartText(std::int16_t a, std::string_view text) {
   char* c = s.data();
   for (std::size_t i = 0; i < s.Length(); ++i) c[i] = LowAscii(c[i]);
   return s;
+}
+
+bool PartTextIsOneOf(std::int16_t a, std::string_view text, std::initializer_list<std::string_view> words) {
+  // The same cut and the same quote marks as GetPartText.
+  text = text.substr(0, std::min(text.size(), Str255::Capacity()));
+  const int d = DecorationAt(a);
+  if (d >= 3 && d <= 5 && text.starts_with('\'')) {
+    text.remove_prefix(1);
+  } else if (d >= 6 && d <= 8 && text.ends_with('\'')) {
+    text.remove_suffix(1);
+  } else if (d >= 9 && d <= 11 && text.starts_with('\'') && text.ends_with('\'')) {
+    text.remove_prefix(1);
+    if (!text.empty()) text.remove_suffix(1);
+  }
+  for (std::string_view word : words) {
+    if (word.size() != text.size()) continue;
+    std::size_t i = 0;
+    while (i < text.size() && LowAscii(text[i]) == word[i]) ++i;
+    if (i == text.size()) return true;
+  }
+  return false;
 }
 
 void DecorateText(std::uint8_t /*direction*/, int code, Str255& text, std::string_view mark) {

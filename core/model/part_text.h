@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/base/short_string.h"
@@ -31,6 +32,13 @@ void SetPartText(std::int16_t a, std::int16_t k, TReading& r, std::string_view t
 // The text without word a's quote marks, in lower case (A-Z only).
 Str255 GetPartText(std::int16_t a, std::string_view text);
 inline Str255 GetPartText(std::int16_t a, const TTranslationPart& part) { return GetPartText(a, part.Text.view()); }
+// GetPartText(a, text) is one of the words (each in lower case and shorter
+// than 255 characters), answered without making the text: rules that run
+// at every word ask this first, and nearly every word fails it.
+bool PartTextIsOneOf(std::int16_t a, std::string_view text, std::initializer_list<std::string_view> words);
+inline bool PartTextIs(std::int16_t a, std::string_view text, std::string_view word) {
+  return PartTextIsOneOf(a, text, {word});
+}
 
 // Decorates text in place; the direction byte is not used. Case 0 with a
 // name mark ("n", "l" or 0xA3) still gives a capital, except to "the".

@@ -150,7 +150,11 @@ void DutchPrePass() {
     ZR_RULE("dutch-prepass/third-pass", PrePassThirdPassGroups(i, f0));
     ZR_RULE("dutch-prepass/third-pass-later", PrePassThirdPassGroupsLater(i));
   }
-  for (std::int16_t i = 1; i <= WordCount - 1; ++i) ZR_RULE("dutch-prepass/function-words", PrePassFunctionWords(i));
+  TSentenceWords words;
+  words.Collect();
+  for (std::int16_t i = 1; i <= WordCount - 1; ++i) {
+    ZR_RULE("dutch-prepass/function-words", PrePassFunctionWords(i, words));
+  }
   // After the function words, which put om-te and door-te groups in their
   // English order.
   for (std::int16_t i = 1; i <= WordCount - 1; ++i) {

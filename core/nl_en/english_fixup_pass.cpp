@@ -440,9 +440,11 @@ void FixupWalk::DeBeforeNumberAndJaar() {
 // 13. "will can" is "will be able to", "will must" (of "moeten") "will have
 // to"; "will" before "may", "must" or "should" is dropped otherwise.
 void FixupWalk::WillBeforeModal() {
-  const Str255 modal = P(i);
   // Only these words start the rules below.
-  if (!IsOneOf(modal, {"must", "should", "may", "want", "wants", "wanted", "will"})) return;
+  if (!PartTextIsOneOf(i, PartAt(i, 1).Text.view(), {"must", "should", "may", "want", "wants", "wanted", "will"})) {
+    return;
+  }
+  const Str255 modal = P(i);
   auto next = static_cast<std::int16_t>(i + 1);
   // In a question the subject pronoun stands between the two verbs ("Moet
   // hij kunnen lezen?": must he be able to read?).
@@ -597,7 +599,8 @@ void FixupWalk::HetAdjectiveZijn() {
 
 // 21. "be" goes before "able".
 void FixupWalk::BeBeforeAble() {
-  if (P(i) == "able" && GetPartText(static_cast<std::int16_t>(i + 1), PartAt(i + 1, 1).DictionaryText.view()) == "be") {
+  if (PartTextIs(i, PartAt(i, 1).Text.view(), "able") &&
+      PartTextIs(static_cast<std::int16_t>(i + 1), PartAt(i + 1, 1).DictionaryText.view(), "be")) {
     MoveWordAfter(static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(i + 1));
   }
 }

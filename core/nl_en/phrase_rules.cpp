@@ -1,6 +1,7 @@
 #include "core/nl_en/phrase_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "core/model/word_edits.h"
 #include "core/nl_en/english_verb_inflection.h"
 #include "core/nl_en/phrase_rules_2.h"
+#include "core/nl_en/sentence_words.h"
 
 namespace zr {
 
@@ -700,45 +702,91 @@ bool IsCoordinatedNoun(std::int16_t a, std::int16_t k) {
 
 // ---- The rule set --------------------------------------------------------------------
 
+// ---- The words the rules ask for ----------------------------------------------------
+
+namespace {
+
+// The words of kPhraseRuleWords by their first byte and by their length:
+// a form's candidates are the words in both, nearly always none.
+struct PhraseRuleWordIndex {
+  static constexpr std::size_t kLongest = 15;
+  std::uint64_t byFirst[256] = {};
+  std::uint64_t byLength[kLongest + 1] = {};
+  constexpr PhraseRuleWordIndex() {
+    for (std::size_t i = 0; i < std::size(kPhraseRuleWords); ++i) {
+      const std::string_view w = kPhraseRuleWords[i];
+      byFirst[static_cast<std::uint8_t>(w[0])] |= std::uint64_t{1} << i;
+      byLength[w.size()] |= std::uint64_t{1} << i;
+    }
+  }
+  std::uint64_t Candidates(std::string_view form) const {
+    if (form.empty() || form.size() > kLongest) return 0;
+    return byFirst[static_cast<std::uint8_t>(form[0])] & byLength[form.size()];
+  }
+};
+
+constexpr PhraseRuleWordIndex kWordIndex;
+static_assert(std::ranges::all_of(kPhraseRuleWords, [](std::string_view w) {
+  return !w.empty() && w.size() <= PhraseRuleWordIndex::kLongest;
+}));
+
+}  // namespace
+
+void TSentenceWords::Collect() {
+  present_ = 0;
+  for (std::int16_t a = 1; a <= WordCount; ++a) {
+    for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+      const std::string_view form = r->Form.view();
+      for (std::uint64_t left = kWordIndex.Candidates(form) & ~present_; left != 0; left &= left - 1) {
+        const int i = std::countr_zero(left);
+        if (kPhraseRuleWords[i] == form) present_ |= std::uint64_t{1} << i;
+      }
+    }
+  }
+}
+
 void DutchPhraseRules() {
   SentenceStartRules();
+  TSentenceWords words;
+  words.Collect();
+  const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   const auto N = static_cast<std::int16_t>(WordCount - 1);
   for (std::int16_t i = 1; i <= N; ++i) {
     Rule1Re(i);
-    Rule2Dit(i);
+    if (has(PhraseRuleWord("dit"))) Rule2Dit(i);
     Rule3Must(i);
     Rule4AdverbAfterModal(i);
     AdverbBeforeParticiple(i);
-    Rule5ParticipleAfterDe(i);
+    if (has(PhraseRuleWord("de"))) Rule5ParticipleAfterDe(i);
     Rule6NounFromAdjective(i);
-    Rule7HetGerund(i);
-    Rule8Waar(i);
+    if (has(PhraseRuleWord("het"))) Rule7HetGerund(i);
+    if (has(PhraseRuleWord("waar"))) Rule8Waar(i);
     Rule9AdjectiveAsNoun(i);
-    Rule10Jullie(i);
-    Rule11ZowelAls(i);
-    Rule12Tot(i);
-    Rule13Zeven(i);
+    if (has(PhraseRuleWord("jullie"))) Rule10Jullie(i);
+    if (has(PhraseRuleWord("zowel"))) Rule11ZowelAls(i);
+    if (has(PhraseRuleWord("tot"))) Rule12Tot(i);
+    if (has(PhraseRuleWord("zeven"))) Rule13Zeven(i);
     Rule14ParticipleBeforePlural(i);
-    Rule15ParticipleBeforeZijn(i);
-    Rule16AfterOf(i);
-    Rule17AfterEn(i);
-    Rule18OmKwart(i);
+    if (has(PhraseRuleWord("zijn"))) Rule15ParticipleBeforeZijn(i);
+    if (has(PhraseRuleWord("of"))) Rule16AfterOf(i);
+    if (has(PhraseRuleWord("en"))) Rule17AfterEn(i);
+    if (has(PhraseRuleWord("om"))) Rule18OmKwart(i);
     Rule19AfterPreposition(i);
-    Rule20ParticipleAfterDe(i);
-    Rule21Te(i);
-    Rule22Ruim(i);
-    Rule23Met(i);
-    Rule24Acht(i);
+    if (has(PhraseRuleWord("de"))) Rule20ParticipleAfterDe(i);
+    if (has(PhraseRuleWord("te"))) Rule21Te(i);
+    if (has(PhraseRuleWord("ruim"))) Rule22Ruim(i);
+    if (has(PhraseRuleWord("met"))) Rule23Met(i);
+    if (has(PhraseRuleWord("acht"))) Rule24Acht(i);
     Rule25AdjectiveOrVerb(i);
     Rule26FourWayAdjective(i);
-    Rule27BeforeJe(i);
-    Rule28Laten(i);
-    Rule29Je(i);
+    if (has(PhraseRuleWord("je"))) Rule27BeforeJe(i);
+    if (has(PhraseRuleWord("laat") | PhraseRuleWord("laten"))) Rule28Laten(i);
+    if (has(PhraseRuleWord("je"))) Rule29Je(i);
     Rule30AdjectiveOrNoun(i);
-    if (!Rule31Die(i)) Rule32Ons(i);
+    if (!(has(PhraseRuleWord("die")) && Rule31Die(i)) && has(PhraseRuleWord("ons"))) Rule32Ons(i);
     Rule33CapitalisedName(i);
-    Rule34Over(i);
-    DutchPhraseRulesSecondGroup(i);
+    if (has(PhraseRuleWord("over"))) Rule34Over(i);
+    DutchPhraseRulesSecondGroup(i, words);
   }
 }
 

@@ -490,30 +490,37 @@ void Rule57BeforeWaarover(std::int16_t i) {
 
 }  // namespace
 
-void DutchPhraseRulesSecondGroup(std::int16_t i) {
+void DutchPhraseRulesSecondGroup(std::int16_t i, const TSentenceWords& words) {
+  const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   Rule35AdjectiveOrAdverb(i);
-  Rule36Weer(i);
+  if (has(PhraseRuleWord("weer"))) Rule36Weer(i);
   Rule37SentenceStart(i);
-  Rule38Acht(i);
+  if (has(PhraseRuleWord("acht"))) Rule38Acht(i);
   Rule39PluralAfterNumeral(i);
-  Rule40VanNames(i);
-  Rule41Al(i);
-  Rule42AfterDe(i);
+  if (has(PhraseRuleWord("van"))) Rule40VanNames(i);
+  if (has(PhraseRuleWord("al"))) Rule41Al(i);
+  if (has(PhraseRuleWord("de"))) Rule42AfterDe(i);
   Rule43BetweenPrepositions(i);
-  Rule44Hoeveel(i);
-  Rule45Veel(i);
+  if (has(PhraseRuleWord("hoeveel") | PhraseRuleWord("te veel"))) Rule44Hoeveel(i);
+  if (has(PhraseRuleWord("veel"))) Rule45Veel(i);
   Rule46AdjectiveBeforeNoun(i);
-  Rule47Zijn(i);
-  Rule48Het(i);
+  if (has(PhraseRuleWord("zijn"))) Rule47Zijn(i);
+  if (has(PhraseRuleWord("het"))) Rule48Het(i);
   Rule49BeforeVerb(i);
-  Rule50ZeerWel(i);
+  if (has(PhraseRuleWord("wel"))) Rule50ZeerWel(i);
   Rule51InfinitiveAfterTe(i);
-  Rule52VerbsJoinedByEn(i);
-  Rule53Wie(i);
-  Rule54BracketedAbbreviation(i);
+  if (has(PhraseRuleWord("en"))) Rule52VerbsJoinedByEn(i);
+  if (has(PhraseRuleWord("wie"))) Rule53Wie(i);
+  if (has(PhraseRuleWord("("))) Rule54BracketedAbbreviation(i);
   Rule55GaOmHalf(i);
-  Rule56BeforeZijn(i);
-  Rule57BeforeWaarover(i);
+  if (has(PhraseRuleWord("zijn"))) Rule56BeforeZijn(i);
+  if (has(PhraseRuleWord("waarover"))) Rule57BeforeWaarover(i);
+}
+
+void DutchPhraseRulesSecondGroup(std::int16_t i) {
+  TSentenceWords words;
+  words.Collect();
+  DutchPhraseRulesSecondGroup(i, words);
 }
 
 }  // namespace zr

@@ -7,10 +7,16 @@
 
 #include <cstdint>
 
+#include "core/nl_en/sentence_words.h"
+
 namespace zr {
 
 // Rules 35 to 57 on word i, in order; DutchPhraseRules calls it right after
-// rule 34 for the same i.
+// rule 34 for the same i. A rule whose first test needs a word missing from
+// the sentence's words is not tried.
+void DutchPhraseRulesSecondGroup(std::int16_t i, const TSentenceWords& words);
+// The same, with the words read from the sentence now (for a caller that
+// runs the group alone).
 void DutchPhraseRulesSecondGroup(std::int16_t i);
 
 }  // namespace zr

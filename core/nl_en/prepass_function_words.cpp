@@ -1189,34 +1189,41 @@ void NameJoinedByEn(long i) {
   r->Parts[1].ClassCode = "1";
 }
 
-void PrePassFunctionWords(std::int16_t i) {
+void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
+  const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   NameJoinedByEn(i);
-  Voor(i);
+  if (has(PhraseRuleWord("voor"))) Voor(i);
   UnknownNameAfterVerb(i);
-  StandaardBeforeVerb(i);
-  AndersOtherwise(i);
+  if (has(PhraseRuleWord("standaard"))) StandaardBeforeVerb(i);
+  if (has(PhraseRuleWord("anders"))) AndersOtherwise(i);
   VerbAfterSubjectPronoun(i);
-  RegelRule(i);
-  OmTe(i);
+  if (has(PhraseRuleWord("regel") | PhraseRuleWord("regels"))) RegelRule(i);
+  if (has(PhraseRuleWord("om"))) OmTe(i);
   TeInfinitiveAfterVerb(i);
-  DitBeforeVerb(i);
-  DemonstrativeBeforeNoun(i);
-  EitherOr(i);
-  Of(i);
-  Als(i);
-  VolgendeFollowing(i);
-  OpManier(i);
-  ZijnIts(i);
-  WaarTrue(i);
-  EachOf(i);
-  ZeThing(i);
+  if (has(PhraseRuleWord("dit"))) DitBeforeVerb(i);
+  if (has(PhraseRuleWord("dat") | PhraseRuleWord("die"))) DemonstrativeBeforeNoun(i);
+  if (has(PhraseRuleWord("ofwel"))) EitherOr(i);
+  if (has(PhraseRuleWord("of"))) Of(i);
+  if (has(PhraseRuleWord("als"))) Als(i);
+  if (has(PhraseRuleWord("volgende") | PhraseRuleWord("volgend"))) VolgendeFollowing(i);
+  if (has(PhraseRuleWord("op"))) OpManier(i);
+  if (has(PhraseRuleWord("zijn"))) ZijnIts(i);
+  if (has(PhraseRuleWord("waar"))) WaarTrue(i);
+  if (has(PhraseRuleWord("van"))) EachOf(i);
+  if (has(PhraseRuleWord("ze"))) ZeThing(i);
   MeasureOf(i);
-  GerundObject(i);
-  Dan(i);
-  DoorTe(i);
-  Door(i);
-  WhoseBeforeNoun(i);
-  ZeObject(i);
+  if (has(PhraseRuleWord("van"))) GerundObject(i);
+  if (has(PhraseRuleWord("dan"))) Dan(i);
+  if (has(PhraseRuleWord("door") | PhraseRuleWord("zonder"))) DoorTe(i);
+  if (has(PhraseRuleWord("door"))) Door(i);
+  if (has(PhraseRuleWord("waarvan") | PhraseRuleWord("wier"))) WhoseBeforeNoun(i);
+  if (has(PhraseRuleWord("ze"))) ZeObject(i);
+}
+
+void PrePassFunctionWords(std::int16_t i) {
+  TSentenceWords words;
+  words.Collect();
+  PrePassFunctionWords(i, words);
 }
 
 void PrePassVerbPrepositions(std::int16_t i) { VerbOwnPreposition(i); }

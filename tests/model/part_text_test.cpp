@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "core/base/range_error.h"
 #include "tests/support/sentence_builder.h"
 
@@ -91,6 +94,29 @@ TEST(GetPartText, RemovesTheWordsQuotesAndLowers) {
   EXPECT_EQ(r.Parts[1].Text, "'huis");
   // Outside the sentence a word has decoration 0.
   EXPECT_EQ(GetPartText(7, "'Huis'"), "'huis'");
+}
+
+// The test without the text made must answer as comparing GetPartText
+// does, on every decoration and on texts that only nearly match.
+TEST(GetPartText, PartTextIsOneOfAnswersAsTheComparison) {
+  const int decorations[] = {0, 1, 2, 4, 7, 9, 10};
+  const std::string longText = "'" + std::string(300, 'a') + "'";
+  const char* texts[] = {"'Huis'", "'Huis", "HUIS'", "'huis", "'", "huis", "Huizen", "\xC4RGER", "", longText.c_str()};
+  const std::string cut(255, 'a');
+  const std::string_view words[] = {"huis", "hui", "'huis'", "'huis", "", "\xC4rger", "huizen", cut, cut.substr(1)};
+  ScopedSentence s("x : a");
+  for (int d : decorations) {
+    Sentence[1].Decoration = static_cast<std::uint8_t>(d);
+    for (const char* text : texts) {
+      const Str255 plain = GetPartText(1, text);
+      for (std::string_view w : words) {
+        SCOPED_TRACE(testing::Message() << d << " " << std::string_view(text).substr(0, 12) << " " << w.size());
+        EXPECT_EQ(PartTextIs(1, text, w), plain.view() == w);
+      }
+      EXPECT_EQ(PartTextIsOneOf(1, text, {"hui", "huis", "huizen", ""}),
+                plain == "hui" || plain == "huis" || plain == "huizen" || plain.Empty());
+    }
+  }
 }
 
 struct DecorateCase {

@@ -4,6 +4,7 @@
 
 #include "core/model/word_table.h"
 #include "core/nl_en/phrase_rules.h"
+#include "core/nl_en/sentence_words.h"
 #include "tests/nlphrase/phrase_test_helpers.h"
 #include "tests/support/sentence_builder.h"
 
@@ -270,6 +271,23 @@ TEST(DutchPhraseRules, EveryWordKeepsAReadingOnLongAndEdgeSentences) {
   DutchPhraseRules();
   EXPECT_EQ(WordCount, 100);
   for (long w = 1; w <= WordCount; ++w) EXPECT_NE(FirstReadingOf(w), nullptr);
+}
+
+// The words a rule's first test needs are read from every reading's form,
+// whole forms only; a word missing from all of them is missing.
+TEST(DutchPhraseRulesSecondGroup, SentenceWordsComeFromEveryReadingsForm) {
+  ScopedSentence s(R"(hett : it/n/4 | waar : true/d ; true/a | de : the/t | . : ./!!)");
+  TReading* second = Sentence[2].FirstReading->Next;
+  ASSERT_NE(second, nullptr);
+  second->Form = "te veel";
+  TSentenceWords words;
+  words.Collect();
+  EXPECT_TRUE(words.Any(PhraseRuleWord("waar")));
+  EXPECT_TRUE(words.Any(PhraseRuleWord("te veel")));  // not the first reading's form
+  EXPECT_TRUE(words.Any(PhraseRuleWord("de")));
+  EXPECT_FALSE(words.Any(PhraseRuleWord("het")));  // "hett" is not "het"
+  EXPECT_FALSE(words.Any(PhraseRuleWord("te") | PhraseRuleWord("veel") | PhraseRuleWord("(")));
+  EXPECT_TRUE(words.Any(PhraseRuleWord("het") | PhraseRuleWord("de")));
 }
 
 }  // namespace

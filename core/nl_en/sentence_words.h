@@ -1,0 +1,50 @@
+// Which of the words that the first tests of the Dutch phrase rules and
+// function-word rules ask for stand in the sentence, as the form of any
+// reading of any word.
+//
+// Those rules write no form and make no reading of a new form (they keep
+// and drop readings, move words, set texts and codes; a word they insert
+// has an empty form), so a word that is missing when a pass of them begins
+// stays missing while it runs. A rule whose first test needs such a word
+// (its form or a neighbour's) cannot fire in that sentence and is not
+// tried. Most sentences hold few of these words, and the rules run at every
+// word.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zr {
+
+inline constexpr std::string_view kPhraseRuleWords[] = {
+    // The phrase rules'.
+    "dit", "het", "waar", "jullie", "zowel", "tot", "zeven", "om", "te", "ruim", "met", "acht", "laat", "laten",
+    "je", "ons", "over", "die", "weer", "van", "al", "hoeveel", "te veel", "veel", "zijn", "wel", "(", "de", "wie",
+    "waarover", "of", "en",
+    // The function-word rules' (besides those above).
+    "voor", "ofwel", "als", "dan", "door", "ze", "zonder", "waarvan", "wier", "dat", "standaard", "anders", "regel",
+    "regels", "volgende", "volgend", "op", "een",
+};
+static_assert(std::size(kPhraseRuleWords) <= 64);
+
+// The bit of one of kPhraseRuleWords (a word not in the list does not
+// compile).
+consteval std::uint64_t PhraseRuleWord(std::string_view word) {
+  for (std::size_t i = 0; i < std::size(kPhraseRuleWords); ++i) {
+    if (kPhraseRuleWords[i] == word) return std::uint64_t{1} << i;
+  }
+  throw "not one of the phrase rules' words";
+}
+
+class TSentenceWords {
+ public:
+  // Reads the forms of every reading of words 1..WordCount.
+  void Collect();
+  // Any of the words of the bits stands in the sentence.
+  bool Any(std::uint64_t bits) const { return (present_ & bits) != 0; }
+
+ private:
+  std::uint64_t present_ = 0;
+};
+
+}  // namespace zr
