@@ -98,9 +98,9 @@ bool PartTextIsOneOf(std::int16_t a, std::string_view text, std::initializer_lis
     text.remove_prefix(1);
   } else if (d >= 6 && d <= 8 && text.ends_with('\'')) {
     text.remove_suffix(1);
-  } else if (d >= 9 && d <= 11 && text.starts_with('\'') && text.ends_with('\'')) {
-    text.remove_prefix(1);
-    if (!text.empty()) text.remove_suffix(1);
+  } else if (d >= 9 && d <= 11) {
+    if (text.starts_with('\'')) text.remove_prefix(1);
+    if (text.ends_with('\'')) text.remove_suffix(1);
   }
   for (std::string_view word : words) {
     if (word.size() != text.size()) continue;
