@@ -263,6 +263,12 @@ bool FindParticleForVerb(std::int16_t a, const TReading* r) {
 
       // 1. The particle "op" right before the verb.
       if (a > 1 && LemmaAt(a - 1) == "op" && FormAt(a - 1) == p) return true;
+      // A particle that is no preposition right before the verb ("tegemoet
+      // komt", "ongedaan maken").
+      if (a > 1 && FormAt(a - 1) == p && !IsCode(GrammarCodeAt(a - 1), 'p') &&
+          !HasReadingOfClass(static_cast<std::int16_t>(a - 1), "p")) {
+        return true;
+      }
 
       // 2. The particle later in the sentence, when the reading is not
       // already the joined form ("opbellen").

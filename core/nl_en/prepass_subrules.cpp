@@ -480,6 +480,14 @@ std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
 // Step 2b: the particle before the verb ("om haar op te bellen", "op belt");
 // the word that holds it, else 0.
 std::int16_t ParticleBeforeVerb(std::int16_t i, std::string_view t) {
+  // A particle that is no preposition written apart right before the verb
+  // that closes a subordinate clause or stands as an infinitive ("als het
+  // aan de vereiste tegemoet komt", "ongedaan maken"): a preposition there
+  // heads a phrase of the verb ("dat het in bed ligt").
+  if (i > 1 && F(i - 1) == t && !IsCode(C(i - 1, 1), 'p') && !HasReadingOfClass(static_cast<std::int16_t>(i - 1), "p") &&
+      ClosesItsClause(i)) {
+    return static_cast<std::int16_t>(i - 1);
+  }
   if (i > 2 && (L(i - 1) == "te" || (IsCode(C(i - 1, 1), 'v') && PartAt(i - 1, 1).AuxiliaryKind() == 'm') ||
                 FirstUnmarkedReading(static_cast<std::int16_t>(i - 1)) != nullptr)) {
     if (F(i - 2) == t || (IsCode(Mk(i - 2), '*') && FirstWordOf(F(i - 2).view()) == t))

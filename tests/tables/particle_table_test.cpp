@@ -28,12 +28,13 @@ TEST_F(ParticleTableTest, SlotsAsNumberedByTheDictionaries) {
   EXPECT_EQ(ParticleSlotText(115), "op");
   EXPECT_EQ(ParticleSlotText(162), "terug");
   EXPECT_EQ(ParticleSlotText(215), "plaats");
+  EXPECT_EQ(ParticleSlotText(216), "ongedaan");
   int filled = 0;
   for (long slot = 1; slot <= kParticleSlotCount; ++slot) {
     if (!ParticleTable->IsEmptySlot(slot)) ++filled;
   }
-  EXPECT_EQ(filled, 207);
-  for (long slot : {9L, 10L, 13L, 26L, 32L, 35L, 39L, 59L, 216L, 254L}) {
+  EXPECT_EQ(filled, 208);
+  for (long slot : {9L, 10L, 13L, 26L, 32L, 35L, 39L, 59L, 217L, 254L}) {
     EXPECT_TRUE(ParticleTable->IsEmptySlot(slot)) << slot;
     EXPECT_EQ(ParticleSlotText(slot), "") << slot;
   }
@@ -49,7 +50,7 @@ TEST_F(ParticleTableTest, SortIndexOrdersTheTextsWithEmptySlotsLast) {
     ASSERT_GE(slot, 1);
     EXPECT_FALSE(seen[slot]) << "slot " << slot << " listed twice";
     seen[slot] = true;
-    if (position <= 207) {
+    if (position <= 208) {
       const std::string text(ParticleTable->SlotText(slot));
       EXPECT_LT(previous, text) << "position " << position;
       previous = text;
@@ -57,9 +58,9 @@ TEST_F(ParticleTableTest, SortIndexOrdersTheTextsWithEmptySlotsLast) {
       EXPECT_TRUE(ParticleTable->IsEmptySlot(slot)) << "position " << position;
     }
   }
-  // "her", "buiten" and "plaats" stand after "zweef" in slot order only.
+  // "her", "buiten", "plaats" and "ongedaan" stand after "zweef" in slot order only.
   EXPECT_EQ(ParticleTable->SlotAtPosition(1), 1);
-  EXPECT_EQ(ParticleTable->SlotText(ParticleTable->SlotAtPosition(207)), "zweef");
+  EXPECT_EQ(ParticleTable->SlotText(ParticleTable->SlotAtPosition(208)), "zweef");
 }
 
 TEST_F(ParticleTableTest, FindParticlePrefix) {
