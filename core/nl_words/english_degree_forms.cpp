@@ -691,7 +691,14 @@ void BuildDutchReading(const CheckedArray<std::int16_t, 1, 8>& codes, std::int16
       part.OriginalGrammarCode = static_cast<char>(e.GrammarChar);
       if (e.GrammarChar == 'n' && e.ParticleNumber == '2') part.ParticleNumber = e.FeatureChars[4];
       part.EntryCode1 = e.EntryCode1;
-      part.EntryCode2 = h.Entries[k].EntryCode2;
+      // The stem-change code belongs to the Dutch entry at the same
+      // position; past the head's entries the article holds what an earlier
+      // lookup left there.
+      if (k <= headCount) {
+        part.EntryCode2 = h.Entries[k].EntryCode2;
+      } else {
+        part.EntryCode2.Clear();
+      }
       if (e.GrammarChar == 'n' && e.FeatureChars[1] == 'a') r->Mark = "o";
     } else {
       part.Text = "*";

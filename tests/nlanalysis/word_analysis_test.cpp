@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dictionary/analysis_buffers.h"
 #include "core/dictionary/dictionary_set.h"
 #include "core/run/tokenizer.h"
 #include "core/run/word_lookup.h"
@@ -275,6 +276,19 @@ TEST_F(WordAnalysisTest, TokensBeyondTheGroupAreNoPartOfIt) {
   EXPECT_EQ(Sources().find('2'), std::string::npos) << Sources();
   EXPECT_TRUE(DutchAnalysis.TypedToken(2).empty());
   EXPECT_TRUE(DutchAnalysis.Token(2).empty());
+}
+
+// A translation with more words than the Dutch phrase: its further parts
+// have no Dutch entry, so no stem-change code, whatever an earlier lookup
+// left in the head article past the phrase's entries.
+TEST_F(WordAnalysisTest, PartsPastTheDutchEntriesCarryNoStemChangeCode) {
+  HeadArticle.Entries[3].EntryCode2 = "xy";
+  Analyze({"rekening", "houdt"});
+  ASSERT_EQ(Texts(), "take + into + account");
+  const TReading& r = *CandidateReadings;
+  ASSERT_EQ(r.PartsAllocated, 3);
+  EXPECT_FALSE(r.Parts[2].EntryCode2.Empty());  // "houd" changes its stem
+  EXPECT_TRUE(r.Parts[3].EntryCode2.Empty()) << r.Parts[3].EntryCode2.view();
 }
 
 TEST_F(WordAnalysisTest, NothingToAnalyse) {
