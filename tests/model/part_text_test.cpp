@@ -103,7 +103,7 @@ TEST(GetPartText, PartTextIsOneOfAnswersAsTheComparison) {
   const std::string longText = "'" + std::string(300, 'a') + "'";
   const char* texts[] = {"'Huis'", "'Huis", "HUIS'", "'huis", "'", "huis", "Huizen", "\xC4RGER", "", longText.c_str()};
   const std::string cut(255, 'a');
-  const std::string_view words[] = {"huis", "hui", "'huis'", "'huis", "", "\xC4rger", "huizen", cut, cut.substr(1)};
+  const std::string_view words[] = {"huis", "hui", "'huis'", "'huis", "", "\xC4rger", "huizen", cut, std::string_view(cut).substr(1)};
   ScopedSentence s("x : a");
   for (int d : decorations) {
     Sentence[1].Decoration = static_cast<std::uint8_t>(d);
