@@ -49,6 +49,18 @@ void BlankTensePairs(TTranslationPart& p) {
   for (int t = 1; t <= kMaxTensePairs; ++t) p.TensePairs[t].SetBlank();
 }
 
+// Word x keeps its first reading, and every part of it writes nothing (an
+// empty adverb in the original code too, so no later rule revives it).
+void WriteNothing(long x) {
+  KeepFirst(x);
+  TReading& r = First(x);
+  for (int k = 1; k <= r.PartsAllocated; ++k) {
+    r.Parts[k].GrammarCode = "d";
+    r.Parts[k].OriginalGrammarCode = "d";
+    r.Parts[k].Text = "*";
+  }
+}
+
 // Forms of "be" and "have been" before a predicative word.
 bool IsBeOrHaveBeen(long x) { return IsOneOf(Form(x), {"be", "have been"}); }
 
@@ -911,14 +923,7 @@ void BeingRule(long i) {
   Walk w(a, 1);
   w.ForwardPast({"d", kNul});
   if (!(w.status == kStepMoved && w.CodeIs("v") && IsOneOf(w.Part().ClassCode, {"2", "4"}))) return;
-  const long being = a - 1;
-  KeepFirst(being);
-  TReading& r = First(being);
-  for (int k = 1; k <= r.PartsAllocated; ++k) {
-    r.Parts[k].GrammarCode = "d";
-    r.Parts[k].OriginalGrammarCode = "d";
-    r.Parts[k].Text = "*";
-  }
+  WriteNothing(a - 1);
 }
 
 // "as" + a participle after a verb names the state it is taken for: "marks
@@ -939,15 +944,7 @@ void AsParticipleRule(long i) {
   bool verb = false;
   for (long v = 1; v < i && !verb; ++v) verb = Has(v, "v") && !Has(v, "n") && !Has(v, "a");
   if (!verb) return;
-  for (long e = i + 1; e < x && !Form(e).EndsWith("ly"); ++e) {
-    KeepFirst(e);
-    TReading& r = First(e);
-    for (int k = 1; k <= r.PartsAllocated; ++k) {
-      r.Parts[k].GrammarCode = "d";
-      r.Parts[k].OriginalGrammarCode = "d";
-      r.Parts[k].Text = "*";
-    }
-  }
+  for (long e = i + 1; e < x && !Form(e).EndsWith("ly"); ++e) WriteNothing(e);
   if (Has(i, "p")) Keep(i, 'p');
   Keep(x, 'r');
 }
