@@ -56,6 +56,10 @@ dop/V3Vq
 ondersteun/V3Vp
 ondersteund
 verf/V3Vp
+raad/V3Vp
+raden
+geraden
+afraad/V3Vp
 """
 
 # lt-proc's output for a few words (the analyser itself is not run here).
@@ -281,6 +285,17 @@ class DutchCodes(unittest.TestCase):
         self.assertEqual(morphology.hunspell_weak_verb("dopen", words).present1, "doop")
         self.assertEqual(morphology.hunspell_weak_verb("ondersteunen", words).participle, "ondersteund")
         self.assertEqual(morphology.hunspell_weak_verb("verven", words).participle, "geverfd")
+        # A weak past with a strong participle: the stem "raad" (also a noun)
+        # is no participle without "ge-"; the shipped table's record gives
+        # the participle stem unchanged, so "afraden" has "afgeraden".
+        raden = morphology.hunspell_weak_verb("raden", words)
+        self.assertEqual((raden.past_singular, raden.participle), ("raadde", "geraden"))
+        shipped = morphology.read_inflection_records(os.path.join(os.path.dirname(__file__), "..", "..", "data",
+                                                                  "tables", "inflection.txt"))
+        coded = morphology.verb_codes(raden, 8, "H", shipped, self.counts)
+        self.assertEqual(coded.codes, "v | #8 | t H - #67 | 01 | #2#159")
+        afraden = morphology.hunspell_verb_entry("afraden", words, {"af": 8}, set(), shipped, self.counts)
+        self.assertEqual((afraden.stem, afraden.codes), ("rad", "v | #8 | t H - #67 | 01 | #2#159"))
 
 
     def test_verbs_made_of_a_prefix_and_a_coded_verb(self):

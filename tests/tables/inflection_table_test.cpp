@@ -76,7 +76,7 @@ TEST_F(InflectionTableTest, RecordsAtTheirFixedNumbers) {
       EXPECT_EQ(InflectionReplacedCount(r), 0) << "record " << r;
     }
   }
-  EXPECT_EQ(used, 147);
+  EXPECT_EQ(used, 148);
   // Form 1 only: nouns and adjectives.
   for (long r : {33L, 40L, 51L, 199L, 200L, 211L}) {
     EXPECT_NE(InflectionEndingNumber(r, 1), 0) << r;

@@ -1499,7 +1499,9 @@ def add_dutch_morphology(args, pairs: list, lexicon: Lexicon, zijn_verbs: set, c
     hunspell = {}
     if args.hunspell:
         affixes = morphology.read_hunspell_affixes(args.hunspell + ".aff")
-        hunspell = morphology.read_hunspell_words(args.hunspell + ".dic", affixes, wanted | heads)
+        # A verb's strong participle ("geraden") is read with the verb.
+        participles = {"ge" + w for w in wanted if w.endswith("en") and w.isalpha()}
+        hunspell = morphology.read_hunspell_words(args.hunspell + ".dic", affixes, wanted | heads | participles)
     surfaces = set(wanted) | heads
     for word in wanted:
         surfaces.update(morphology.candidate_forms(word))

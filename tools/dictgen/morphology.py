@@ -1130,7 +1130,14 @@ def hunspell_verb_entry(infinitive: str, hunspell: dict, particles: dict, zijn_v
             continue
         base = infinitive[len(p):]
         forms = hunspell_weak_verb(base, hunspell)
-        if forms is None or (p + forms.participle) not in hunspell:
+        if forms is None:
+            continue
+        # The list holds the participle with the particle ("opgewaardeerd"),
+        # or the base's strong participle and the whole verb's weak forms
+        # ("geraden", "afraadde": afraden, afgeraden).
+        whole = hunspell.get(p + forms.present1) or {}
+        strong = forms.participle == "ge" + base and any(tag == "VBh1" for tag in whole.values())
+        if (p + forms.participle) not in hunspell and not strong:
             continue
         auxiliary = "S" if base in zijn_verbs or infinitive in zijn_verbs else "H"
         return verb_codes(forms, particles[p], auxiliary, records, counts)
@@ -1215,12 +1222,17 @@ def hunspell_weak_verb(infinitive: str, hunspell: dict) -> VerbForms | None:
         prefixed = any(infinitive.startswith(p) and re.search(r"[aeiouy]", infinitive[len(p):-2])
                        for p in INSEPARABLE_PREFIXES)
         participle = participle_stem if prefixed else with_ge
-        if not prefixed and with_ge not in hunspell and participle_stem in hunspell:
+        if not prefixed and with_ge not in hunspell and "ge" + infinitive in hunspell:
+            # A strong participle ("gescheiden", "geraden"): checked first,
+            # since a stem ending in "d" is often a noun of its own ("raad")
+            # that would pass for a participle without "ge-".
+            participle = "ge" + infinitive
+        elif not prefixed and with_ge not in hunspell and participle_stem in hunspell and participle_stem != stem:
             # The list writes the participle without "ge-": an inseparable
-            # prefix of its own ("ondersteund", "voltooid", "omringd").
+            # prefix of its own ("ondersteund", "voltooid", "omringd"). A
+            # stem in "d" or "t" is its own participle stem, which the list
+            # holds as the present: no evidence.
             participle = participle_stem
-        elif not prefixed and with_ge not in hunspell and "ge" + infinitive in hunspell:
-            participle = "ge" + infinitive  # a strong participle ("gescheiden")
         return VerbForms(infinitive, stem, present3, past[0], past_pl[0], participle)
     return None
 
