@@ -154,6 +154,30 @@ void ToAfterQuestionWordRule(long i) {
   if (Count(g) >= 2) Keep(g, 'v');
 }
 
+// "to" right after a finite "be" before a verb's base form that has its
+// object after it names what the subject is: "the default is to place
+// options at the beginning" is "om opties ... te plaatsen", not "naar de
+// plaats opties". The object must follow (an article, a determiner, a
+// pronoun or a plural noun), so that a place or a receiver stays a
+// phrase: "is to the left", "is to page 5".
+bool OpensObjectAfterVerb(long x) {
+  if (x >= WC()) return false;
+  if (Has(x, "t") || IsOneOf(Form(x), {"this", "these", "that", "those", "your", "its", "their", "our", "his",
+                                      "her", "my", "all", "any", "some", "each", "every", "it", "them", "you"})) {
+    return true;
+  }
+  return Has(x, "n") && Form(x).EndsWith("s") && Form(x) != Lemma(x);
+}
+
+void ToAfterBeRule(long i) {
+  if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 3 && i < WC() - 2)) return;
+  if (!IsOneOf(Form(i - 1), {"is", "are", "was", "were"})) return;
+  const long g = i + 1;
+  if (!HasBaseVerbReading(g) || !OpensObjectAfterVerb(g + 1)) return;
+  Keep(i, '1');
+  if (Count(g) >= 2) Keep(g, 'v');
+}
+
 // "to" after the object of a verb that names a means ("use", "press",
 // "run", ...) opens a purpose infinitive, even when the noun/verb word after
 // it has a bare noun phrase for its object: "use the command su to gain root
@@ -1121,6 +1145,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
+  ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
