@@ -1032,7 +1032,10 @@ void ModalInfinitiveLast(long m) {
   // kunnen pakketten ...") the words after the modal hold the subject.
   long start = m;
   while (start > 1 && !IsClauseEdge(start - 1)) --start;
-  if (start == m || In(Code(start), {"p", "d", "2"})) return;
+  // An opening adverb ("Dan moet u ...") is no bar when the transfer has
+  // already put the subject pronoun before the modal.
+  const bool adverbThenSubject = Code(start) == "d" && m - 1 > start && IsSubjectPronoun(m - 1);
+  if (start == m || (In(Code(start), {"p", "d", "2"}) && !adverbThenSubject)) return;
   // A prepositional phrase may come first: "U moet op de bus wachten" (the
   // fixed preposition of a multi-word verb keeps its place, with an empty
   // form).
