@@ -1032,14 +1032,24 @@ void ModalInfinitiveLast(long m) {
   // kunnen pakketten ...") the words after the modal hold the subject.
   long start = m;
   while (start > 1 && !IsClauseEdge(start - 1)) --start;
-  if (start == m || In(Code(start), {"p", "d", "2"})) return;
-  if (!In(Code(m + 1), {"t", "a", "n"})) return;
+  // An opening adverb ("Dan moet u ...") is no bar when the transfer has
+  // already put the subject pronoun before the modal.
+  const bool adverbThenSubject = Code(start) == "d" && m - 1 > start && IsSubjectPronoun(m - 1);
+  if (start == m || (In(Code(start), {"p", "d", "2"}) && !adverbThenSubject)) return;
+  // A prepositional phrase may come first: "U moet op de bus wachten" (the
+  // fixed preposition of a multi-word verb keeps its place, with an empty
+  // form).
+  if (!In(Code(m + 1), {"t", "a", "n", "p"}) && !FormAt(m + 1).view().empty()) return;
   long v = m + 1;
   while (v < WordCount && !IsClauseEdge(v) && In(Code(v), {"t", "a", "n", "d", "p", ""})) {
     if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || Code(v) == "1" || Text(v) == "to") return;
     ++v;
   }
-  if (v >= WordCount || !IsBareInfinitive(v)) return;
+  // A verb with a fixed preposition carries the whole entry as its form
+  // ("wacht op"); after a modal it is the infinitive.
+  const bool entryVerb = Code(v) == "v" && FormAt(v).view().find(' ') != std::string_view::npos &&
+                         !Text(v).empty() && Text(v) == Dictionary(v);
+  if (v >= WordCount || !(IsBareInfinitive(v) || entryVerb)) return;
   if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to")) return;
   MoveWordAfter(static_cast<std::int16_t>(m), static_cast<std::int16_t>(v));
 }
@@ -1172,6 +1182,24 @@ void InfinitiveTitle() {
   }
 }
 
+// An object pronoun left before its verb. "tenzij u ze handmatig
+// verwijdert": with an adverb between the pronoun and the verb, the clause
+// transfer brings the verb to the pronoun's side only ("unless you them
+// remove manually"). English puts the verb right after its subject pronoun
+// and the object pronoun after the verb: "unless you remove them
+// manually". Only a verb that stands alone (no second verb after it).
+void ObjectPronounAfterVerb(long s) {
+  if (!(IsSubjectPronoun(s) && s + 2 < WordCount)) return;
+  const long p = s + 1;
+  const long v = s + 2;
+  if (!(Code(p) == "n" && In(FormAt(p).view(), {"ze", "hem", "haar", "het", "hen", "hun", "mij", "me", "ons"}) &&
+        In(Text(p), {"them", "him", "her", "it", "me", "us"}))) {
+    return;
+  }
+  if (!(Code(v) == "v" && !In(Code(v + 1), {"v", "w", "s"}))) return;
+  MoveWordAfter(static_cast<std::int16_t>(s), static_cast<std::int16_t>(v));
+}
+
 }  // namespace
 
 void EnglishWordOrderPass() {
@@ -1193,6 +1221,7 @@ void EnglishWordOrderPass() {
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
+  for (long s = 1; s + 2 < WordCount; ++s) ObjectPronounAfterVerb(s);
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on
