@@ -166,9 +166,22 @@ void DropReadings(std::int16_t word, Condemned condemned) {
   }
 }
 
+// A heading or menu label in title case ("Resolving Dependencies
+// Interactively"): every word capitalised and read from the dictionary, the
+// first no article. Its words were read as words, not names.
+bool IsTitleCaseSentence() {
+  if (WordCount < 3 || FormIs(1, "the") || FormIs(1, "a") || FormIs(1, "an")) return false;
+  for (std::int16_t w = 1; w <= WordCount - 1; ++w) {
+    const TReading* r = FirstReadingOf(w);
+    if (r == nullptr || !IsCaseCapitalised(w) || r->Source != 1) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ProperNamePass() {
+  if (IsTitleCaseSentence()) return;
   std::int16_t p = static_cast<std::int16_t>(WordCount - 1);
   while (p > 1) {
     // 1

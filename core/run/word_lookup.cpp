@@ -182,6 +182,26 @@ bool IsDutchMonthOrDay(std::string_view form) {
   return std::find(kNames.begin(), kNames.end(), form) != kNames.end();
 }
 
+// English headings and menu labels write every word with a capital
+// ("Resolving Dependencies Interactively", "Toggle Rejected"): while every
+// word of the sentence so far is a capitalised word read from the
+// dictionary, and no word in lower case follows among the tokens looked
+// ahead, the next capitalised word is a word of the label, not a name. A
+// sentence opened by an article may be the name of an organisation ("The
+// Free Software Foundation") and is left alone, and so is one whose first
+// word is a name no dictionary knows ("Debian Free Software Guidelines").
+bool IsTitleCaseLabel() {
+  if (WordCount < 1 || FormAt(1) == "the" || FormAt(1) == "a" || FormAt(1) == "an") return false;
+  for (long w = 1; w <= WordCount; ++w) {
+    if (DecorationAt(w) % 3 != kDecorationCaseCapitalised || ReadingAt(w).Source != 1) return false;
+  }
+  for (int k = 2; k <= Loop.TokenCount; ++k) {
+    const std::string_view token = Loop.PendingTokens[k].view();
+    if (TokenDecorationAt(k) % 3 == 0 && !token.empty() && token[0] >= 'a' && token[0] <= 'z') return false;
+  }
+  return true;
+}
+
 // A word typed with a capital inside a sentence ("Windows and Office")
 // is a name, kept as typed, unless the dictionary holds it as a word
 // written with a capital: a name, a place, a nationality, a day or month.
@@ -222,21 +242,25 @@ bool IsUnlistedName(int decoration) {
   // name's own particle ("met Van Dam"). A word read first as a verb stays
   // as typed: the key "Enter" (not "enteren"), a command's label
   // ("Installeren"), which the clause rules would take for a verb of the
-  // sentence.
+  // sentence. Right after "menu" the word is the menu's label, whatever its
+  // word class ("het menu Zoeken", "het menu Ongedaan maken"): it is
+  // translated too.
   if (Direction == kDutchToEnglish) {
     const TTranslationPart& first = CandidateReadings->Parts[1];
     const std::string_view english = first.Text.view();
     const std::string_view typed = Loop.PendingTokens[1].view();
     const bool nameParticle = typed == "de" || typed == "van" || typed == "der" || typed == "den" || typed == "ter" ||
                               typed == "ten" || typed == "von";
-    const bool ordinaryWord = !first.GrammarCode.Empty() && first.GrammarCode != "v" && !nameParticle &&
-                              !english.empty() && english[0] >= 'a' && english[0] <= 'z';
+    const bool menuLabel = before == "menu";
+    const bool ordinaryWord = !first.GrammarCode.Empty() && (first.GrammarCode != "v" || menuLabel) &&
+                              !nameParticle && !english.empty() && english[0] >= 'a' && english[0] <= 'z';
     const bool afterCapitalised = (WordCount >= 2 && DecorationAt(WordCount) % 3 == kDecorationCaseCapitalised) ||
                                   TokenDecorationAt(2) % 3 == kDecorationCaseCapitalised;
     const bool afterNameParticle = before == "de" || before == "van" || before == "der" || before == "den" ||
                                    before == "ter" || before == "ten" || before == "von";
     if (ordinaryWord && !afterCapitalised && !afterNameParticle) return false;
   }
+  if (Direction == kEnglishToDutch && IsTitleCaseLabel()) return false;
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
     if (IsNameMarked(*r) || r->Mark == "t" || IsDutchMonthOrDay(r->Form.view()) || IsDutchWeekday(r->Form) ||
         IsEnglishWeekday(r->Parts[1].Text.view())) {
