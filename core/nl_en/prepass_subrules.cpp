@@ -386,9 +386,9 @@ TReading* FinishPhraseReadings(std::string_view S, std::int16_t i, TReading& R) 
 std::uint8_t ParticleNumberOf(const TReading& r) {
   for (int j = 1; j <= AllocatedParts(r); ++j) {
     const TTranslationPart& part = r.Parts[j];
+    if (!IsCode(part.GrammarCode, 'v') && !IsCode(part.GrammarCode, 'r')) continue;
     const std::uint8_t n = part.ParticleNumber;
-    if (n < 1 || n > 254 || (!IsCode(part.GrammarCode, 'v') && !IsCode(part.GrammarCode, 'r'))) continue;
-    if (!ParticleSlotText(n).Empty()) return n;
+    if (n >= 1 && n <= 254 && !ParticleSlotText(n).Empty()) return n;
   }
   return 0;
 }
@@ -561,8 +561,8 @@ void DropReadingsOfMissingParticle(std::int16_t i) {
     bool drop = false;
     for (int j = 1; j <= AllocatedParts(*r) && !drop; ++j) {
       const TTranslationPart& part = r->Parts[j];
-      if (part.ParticleNumber < 1 || part.ParticleNumber > 254) continue;
       if (!IsOneOf(part.GrammarCode, {"v", "w", "r"})) continue;
+      if (part.ParticleNumber < 1 || part.ParticleNumber > 254) continue;
       const ParticleText t = ParticleSlotText(part.ParticleNumber);
       if (t.Empty()) continue;
       drop = !r->Form.StartsWith(t.view()) && !r->Lemma.StartsWith(t.view());
