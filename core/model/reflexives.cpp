@@ -298,7 +298,9 @@ bool HasParticleVerb(const TReading* r) {
   for (const TReading* R = r; R != nullptr; R = R->Next) {
     for (int j = 1; j <= R->PartsAllocated; ++j) {
       const TTranslationPart& part = R->Parts[j];
-      if (!IsParticleVerbCode(part)) continue;
+      // The particle number first: nearly every part names none, and this
+      // test runs for every reading of every Dutch word.
+      if (part.ParticleNumber < 1 || part.ParticleNumber > 254 || !IsParticleVerbCode(part)) continue;
       const ParticleText p = ParticleOf(part);
       if (p.Empty()) continue;
       const std::string_view segment = FormSegment(R->Form.view(), j);
