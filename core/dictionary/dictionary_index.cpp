@@ -360,6 +360,21 @@ const std::uint32_t* TStemCache::Find(std::string_view word, std::size_t& count)
   }
 }
 
+namespace {
+
+// Doubles an open-addressing table of the lookup caches (256 slots when it
+// has none yet) and places its used slots again.
+template <typename Slot, typename Used, typename PlaceAgain>
+void GrowTable(std::vector<Slot>& slots, Used used, PlaceAgain place) {
+  std::vector<Slot> old = std::move(slots);
+  slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+  for (const Slot& slot : old) {
+    if (used(slot)) place(slot);
+  }
+}
+
+}  // namespace
+
 void TStemCache::Place(const Slot& slot, std::uint64_t hash) {
   const std::size_t mask = Slots.size() - 1;
   std::size_t i = hash & mask;
@@ -368,11 +383,8 @@ void TStemCache::Place(const Slot& slot, std::uint64_t hash) {
 }
 
 void TStemCache::Grow() {
-  std::vector<Slot> old = std::move(Slots);
-  Slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
-  for (const Slot& slot : old) {
-    if (slot.Tag != 0) Place(slot, HashOf(WordAt(slot)));
-  }
+  GrowTable(Slots, [](const Slot& slot) { return slot.Tag != 0; },
+            [this](const Slot& slot) { Place(slot, HashOf(WordAt(slot))); });
 }
 
 void TStemCache::Insert(std::string_view word, std::span<const std::uint32_t> hits) {
@@ -432,11 +444,7 @@ void TArticleCache::Place(const Article& article) {
 }
 
 void TArticleCache::Grow() {
-  std::vector<Article> old = std::move(Slots);
-  Slots.assign(old.empty() ? 256 : old.size() * 2, Article{});
-  for (const Article& slot : old) {
-    if (slot.Count != 0) Place(slot);
-  }
+  GrowTable(Slots, [](const Article& slot) { return slot.Count != 0; }, [this](const Article& slot) { Place(slot); });
 }
 
 void TArticleCache::Insert(std::uint64_t key, const TArticle& article, int first_entry, std::size_t end) {

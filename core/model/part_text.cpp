@@ -45,6 +45,24 @@ bool ClosingMarkIsLater(const TReading& r, std::int16_t k) {
   return false;
 }
 
+// A stored part text cut to a part's length, without the quote marks its
+// word's decoration d put on it: GetPartText and PartTextIsOneOf read the
+// same text.
+std::string_view WithoutPartQuotes(int d, std::string_view text) {
+  text = text.substr(0, std::min(text.size(), Str255::Capacity()));
+  if (d >= 3 && d <= 5 && text.starts_with('\'')) {
+    text.remove_prefix(1);
+  } else if (d >= 6 && d <= 8 && text.ends_with('\'')) {
+    text.remove_suffix(1);
+  } else if (d >= 9 && d <= 11) {
+    // Both marks on a one-word part; on the parts of a phrase the first
+    // carries the opening mark and the last the closing one.
+    if (text.starts_with('\'')) text.remove_prefix(1);
+    if (text.ends_with('\'')) text.remove_suffix(1);
+  }
+  return text;
+}
+
 }  // namespace
 
 void SetPartText(std::int16_t a, std::int16_t k, TReading& r, std::string_view text) {
@@ -73,35 +91,14 @@ void SetPartText(std::int16_t a, std::int16_t k, TReading& r, std::string_view t
 }
 
 Str255 GetPartText(std::int16_t a, std::string_view text) {
-  const int d = DecorationAt(a);
-  Str255 s(text);
-  if (d >= 3 && d <= 5 && s.StartsWith("'")) {
-    s.Delete(1, 1);
-  } else if (d >= 6 && d <= 8 && s.EndsWith("'")) {
-    s.SetLength(s.Length() - 1);
-  } else if (d >= 9 && d <= 11) {
-    // Both marks on a one-word part; on the parts of a phrase the first
-    // carries the opening mark and the last the closing one.
-    if (s.StartsWith("'")) s.Delete(1, 1);
-    if (s.EndsWith("'")) s.SetLength(s.Length() - 1);
-  }
+  Str255 s(WithoutPartQuotes(DecorationAt(a), text));
   char* c = s.data();
   for (std::size_t i = 0; i < s.Length(); ++i) c[i] = LowAscii(c[i]);
   return s;
 }
 
 bool PartTextIsOneOf(std::int16_t a, std::string_view text, std::initializer_list<std::string_view> words) {
-  // The same cut and the same quote marks as GetPartText.
-  text = text.substr(0, std::min(text.size(), Str255::Capacity()));
-  const int d = DecorationAt(a);
-  if (d >= 3 && d <= 5 && text.starts_with('\'')) {
-    text.remove_prefix(1);
-  } else if (d >= 6 && d <= 8 && text.ends_with('\'')) {
-    text.remove_suffix(1);
-  } else if (d >= 9 && d <= 11) {
-    if (text.starts_with('\'')) text.remove_prefix(1);
-    if (text.ends_with('\'')) text.remove_suffix(1);
-  }
+  text = WithoutPartQuotes(DecorationAt(a), text);
   for (std::string_view word : words) {
     if (word.size() != text.size()) continue;
     std::size_t i = 0;

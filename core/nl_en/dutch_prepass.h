@@ -60,7 +60,6 @@ void PrePassStemKeys(std::int16_t i);
 // before "of"), for word i, after the third pass. A rule whose first test
 // needs a word missing from the sentence's words is not tried.
 void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words);
-void PrePassFunctionWords(std::int16_t i);  // the words read from the sentence now
 
 // The English preposition of a verb that takes a fixed one ("komt overeen
 // met": corresponds to, "drukt op": presses), for verb word i, after the

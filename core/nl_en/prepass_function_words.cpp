@@ -1220,12 +1220,6 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("ze"))) ZeObject(i);
 }
 
-void PrePassFunctionWords(std::int16_t i) {
-  TSentenceWords words;
-  words.Collect();
-  PrePassFunctionWords(i, words);
-}
-
 void PrePassVerbPrepositions(std::int16_t i) { VerbOwnPreposition(i); }
 
 }  // namespace zr
