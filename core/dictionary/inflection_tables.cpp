@@ -148,15 +148,12 @@ std::uint8_t InflectionEndingNumber(long record, long form) {
   return InflectionTable[(record - 1) * kInflectionRecordSize + form];
 }
 
-InflectionEndingText InflectionEnding(long number) {
-  InflectionEndingText ending;
-  if (InflectionEndings == nullptr || number < 1 || number > MorphologyTables.InflectionEndingsPresent) {
-    return ending;
-  }
+InflectionEndingText InflectionEnding(long number) { return InflectionEndingText(InflectionEndingView(number)); }
+
+std::string_view InflectionEndingView(long number) {
+  if (InflectionEndings == nullptr || number < 1 || number > MorphologyTables.InflectionEndingsPresent) return {};
   const std::uint8_t* p = InflectionEndings + (number - 1) * kInflectionEndingSize;
-  ending.Assign(std::string_view(reinterpret_cast<const char*>(p + 1),
-                                 std::min<std::size_t>(p[0], InflectionEndingText::kCapacity)));
-  return ending;
+  return {reinterpret_cast<const char*>(p + 1), std::min<std::size_t>(p[0], InflectionEndingText::kCapacity)};
 }
 
 bool DecodeEntryCode2(const ShortString<2>& entryCode2, unsigned& position, unsigned& record) {

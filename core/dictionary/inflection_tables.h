@@ -122,6 +122,8 @@ std::unique_ptr<TParticleTable> MakeParticleTable(const void* data, std::size_t 
 std::uint8_t InflectionReplacedCount(long record);
 std::uint8_t InflectionEndingNumber(long record, long form);
 InflectionEndingText InflectionEnding(long number);
+// The same ending as a view of the table, for comparing without a copy.
+std::string_view InflectionEndingView(long number);
 
 // The position (its character code) and record number (likewise) that a
 // second entry code names; false for a code that is not two characters.

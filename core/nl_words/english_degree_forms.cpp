@@ -530,14 +530,15 @@ void MatchInflectionForms() {
   unsigned position = 0;
   unsigned record = 0;
   if (!DecodeEntryCode2(HeadArticle.Entries[1].EntryCode2, position, record) || position < 1) return;
-  const DutchWord& word = DutchAnalysis.Word();
+  // The word from the position on: empty when the position lies past it.
+  const std::string_view word = DutchAnalysis.Word().view();
+  const std::string_view tail = position <= word.size() ? word.substr(position - 1) : std::string_view();
   long found = 0;
   for (int f = 1; f <= kInflectionFormCount; ++f) {
     const std::uint8_t number = InflectionEndingNumber(record, f);
     if (number < 1 || number > 200 || number > MorphologyTables.InflectionEndingsPresent) continue;
-    const InflectionEndingText ending = InflectionEnding(number).Copy(1, 4);
-    if (word.Copy(position, ending.Length()).view() == ending.view())
-      InflectionForms[++found] = static_cast<std::uint8_t>(f);
+    const std::string_view ending = InflectionEndingView(number).substr(0, 4);
+    if (tail.substr(0, ending.size()) == ending) InflectionForms[++found] = static_cast<std::uint8_t>(f);
   }
 }
 
