@@ -35,6 +35,7 @@ void ClearWalk(TDictionarySet& set) {
   set.RecordEnd = 0;
   set.GroupEnd = 0;
   set.LoadedBlock = nullptr;
+  set.LoadedWorkBlock = nullptr;
   set.CachedHandle = nullptr;
 }
 
@@ -83,11 +84,28 @@ std::size_t UnpackWalkArticle(TDictionarySet& set, TArticle& article, std::span<
   return decoded->End;
 }
 
-// The record the walk reads, up to its end; empty when the WorkBlock no
-// longer holds what was loaded.
+// The record the walk reads, up to its end; empty when the context it was
+// loaded in is gone.
 std::span<const std::uint8_t> LoadedRecord(const TDictionarySet& set) {
-  if (set.LoadedBlock == nullptr || set.LoadedBlock != WorkBlock) return {};
+  if (set.LoadedBlock == nullptr || set.LoadedWorkBlock != WorkBlock) return {};
   return {set.LoadedBlock, set.RecordEnd};
+}
+
+// The record at `at` when it lies whole in the data view (inView), read in
+// place with the checks ReadHandleRecord makes when it copies it from there:
+// null when it is deleted or longer than the WorkBlock would take. A record
+// the view does not hold whole (inView false) is read from the file.
+const std::uint8_t* RecordInView(const TDictionaryHandle& handle, std::uint32_t at, std::size_t& end, bool& inView) {
+  const std::span<const std::uint8_t> view = handle.DataView.Bytes();
+  inView = false;
+  if (static_cast<std::size_t>(at) + 2 > view.size()) return nullptr;
+  const auto word = static_cast<std::int16_t>(view[at] | (view[at + 1] << 8));
+  const std::size_t length = static_cast<std::size_t>(word < 0 ? -static_cast<std::int32_t>(word) : word);
+  if (at + 2 + length > view.size()) return nullptr;
+  inView = true;
+  if (word < 0 || length + 2 > kWorkBlockSize) return nullptr;
+  end = length + 2;
+  return view.data() + at;
 }
 
 // Walks every head record, group and article of the record exactly as the
@@ -260,26 +278,35 @@ std::int16_t LoadArticle(TDictionarySet& set, std::uint32_t address, int number)
   TDictionaryHandle& handle = set.Handles[number];
   ClearWalk(set);
   if (WorkBlock == nullptr) return -1;
-  const std::span<std::uint8_t> block(WorkBlock, kWorkBlockSize);
   const std::uint32_t at = address & 0xFFFFFF;
-  if (!ReadHandleRecord(handle, static_cast<std::int32_t>(at), block)) return -1;
-  const std::size_t end = 2 + static_cast<std::size_t>(RecordLengthWord(block));
+  std::size_t end = 0;
+  bool viewed = false;
+  const std::uint8_t* bytes = RecordInView(handle, at, end, viewed);
+  if (viewed && bytes == nullptr) return -1;
+  if (!viewed) {
+    const std::span<std::uint8_t> block(WorkBlock, kWorkBlockSize);
+    if (!ReadHandleRecord(handle, static_cast<std::int32_t>(at), block)) return -1;
+    end = 2 + static_cast<std::size_t>(RecordLengthWord(block));
+    bytes = WorkBlock;
+  }
+  const std::span<const std::uint8_t> record(bytes, end);
   // A record of the view is checked once: the view does not change.
   const std::size_t viewSize = handle.DataView.Bytes().size();
   const bool inView = at + end <= viewSize;
   if (inView && handle.RecordChecked.empty()) handle.RecordChecked.assign(viewSize / 64 + 1, 0);
   const auto bit = std::uint64_t{1} << (at % 64);
   if (!inView || (handle.RecordChecked[at / 64] & bit) == 0) {
-    if (!RecordHoldsTogether(std::span<const std::uint8_t>(block).first(end), set.Side)) return -1;
+    if (!RecordHoldsTogether(record, set.Side)) return -1;
     if (inView) handle.RecordChecked[at / 64] |= bit;
   }
-  set.LoadedBlock = WorkBlock;
+  set.LoadedBlock = bytes;
+  set.LoadedWorkBlock = WorkBlock;
   set.RecordEnd = end;
   if (inView && ServedFromViews(handle)) {
     set.CachedHandle = &handle;
     set.CachedAddress = at;
   }
-  set.NextHeadPosition = FirstHeadPosition(block);
+  set.NextHeadPosition = FirstHeadPosition(record);
   set.NextGroupPosition = set.NextHeadPosition;
   set.GroupEnd = set.NextHeadPosition;
   return 0;

@@ -3,7 +3,8 @@
 // through which both word analysers read them.
 //
 // Calling order: LookupStems finds the keys that begin a word; for each hit
-// LoadArticle reads its record into the WorkBlock; NextHeadRecord then walks
+// LoadArticle loads its record (in place in the data view, or read into the
+// WorkBlock); NextHeadRecord then walks
 // the record's head records (one dictionary reading each), NextGroupEntry
 // after each one delivers the translations of the headword, and
 // NextEntryGroup walks the expressions that begin with the headword, each
@@ -43,11 +44,15 @@ struct TDictionarySet {
   std::size_t NextHeadPosition = 0;
   std::size_t NextGroupPosition = 0;
   TArticleEntry HeadEntry;
-  // Where the record and the current group end, and the block the record
-  // was loaded into: the walk reads nothing outside them.
+  // Where the record and the current group end, and where the record lies
+  // (the WorkBlock, or the data view that holds it whole): the walk reads
+  // nothing outside them.
   std::size_t RecordEnd = 0;
   std::size_t GroupEnd = 0;
   const std::uint8_t* LoadedBlock = nullptr;
+  // The WorkBlock of the context the record was loaded in: once the context
+  // is gone the walk delivers nothing, wherever the record lies.
+  const std::uint8_t* LoadedWorkBlock = nullptr;
   // The dictionary and address of the record loaded when its articles may
   // be taken from the dictionary's article cache; null otherwise.
   TDictionaryHandle* CachedHandle = nullptr;
@@ -82,9 +87,12 @@ std::uint32_t DictionaryOpenStatus(std::int16_t code, std::uint8_t opened);
 // address, bits 24-31 the characters of the word the key covers, longest
 // first. A dictionary that is not open finds nothing.
 std::uint16_t LookupStems(TDictionarySet& set, std::string_view word, int number, std::span<std::uint32_t> results);
-// Reads the record at the address of dictionary number (1..8) into the
-// WorkBlock: 0 when it is loaded, -1 when it cannot be read, is deleted or is
-// corrupt; after -1 the walk delivers nothing.
+// Loads the record at the address of dictionary number (1..8) for the walk:
+// a record that lies whole in the data view is read where it lies (the view
+// does not change while the dictionary is open), any other is read into the
+// WorkBlock. 0 when it is loaded, -1 when it cannot be read, is deleted or is
+// corrupt; after -1 the walk delivers nothing. Without a WorkBlock (no
+// context) nothing is loaded.
 std::int16_t LoadArticle(TDictionarySet& set, std::uint32_t address, int number);
 
 // The walk: each returns 0 when it delivered an article and 1 when there is
