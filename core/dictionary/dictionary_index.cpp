@@ -533,10 +533,24 @@ bool FindInPage(std::uint16_t& position, std::span<const std::uint8_t> page, std
   const std::uint16_t used = CheckedUsedSize(page);
   KeyBuilder current;
   std::uint16_t previous = 0;
+  // The characters the current key shares with the one searched for. A key
+  // that shares more of its front with the key before it than that one
+  // shared with the searched key differs from it where that one did, and
+  // the same way: it sorts before it too. Any other key is compared from
+  // where it leaves the key before it.
+  std::size_t shared = 0;
   for (std::uint16_t pos = kIndexFirstEntry; pos < used;) {
     const EntryView e = ViewEntry(page, pos, used);
     current.Apply(e);
-    int order = CompareKeys(current.view(), key);
+    int order = -1;
+    if (e.prefix <= shared) {
+      const std::string_view text = current.view();
+      const std::size_t n = std::min(text.size(), key.size());
+      std::size_t i = e.prefix;
+      while (i < n && text[i] == key[i]) ++i;
+      shared = i;
+      order = CompareKeys(text.substr(i), key.substr(i));
+    }
     if (order == 0) {
       const std::uint32_t value = EntryAddress(page, pos);
       order = value == address ? 0 : (value < address ? -1 : 1);
