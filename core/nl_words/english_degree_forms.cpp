@@ -611,7 +611,8 @@ void BuildDutchReading(const CheckedArray<std::int16_t, 1, 8>& codes, std::int16
     if (IsPhraseMark(h.HeaderCodes[3])) {
       r->Form = ExpressionText;
     } else if (!(h.Entries[t].Text == "*") && !tokens[t].empty()) {
-      r->Form = r->Form + ' ' + tokens[t];
+      r->Form += ' ';
+      r->Form += tokens[t];
     }
   }
   // 4
