@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,47 @@ TEST_F(DictionarySet, ARecordThatFailsToLoadLeavesNothingToDeliver) {
   zr::WorkBlock = nullptr;
   EXPECT_EQ(zr::NextHeadRecord(set_, a), 1);  // the block it was loaded into is gone
   EXPECT_EQ(zr::LoadArticle(set_, 0, 1), -1);
+}
+
+// A record the data view holds is walked where it lies; one added to the
+// file after the view was made (an edit) is read from the file; and no walk
+// outlives the context it was loaded in, wherever its record lies.
+TEST_F(DictionarySet, RecordsOfTheViewAndAddedAfterItWalkAlike) {
+  const std::string dir = zr::test::FreshFolder("dictionary_set_view");
+  zr::test::WriteDictionary(dir + "/v", "key a\n reading [n]\n  translation b [n]\n", 0);
+  const std::vector<std::uint8_t> record = zr::test::ReadBinaryFile(dir + "/vEH.dic");
+  Open({dir + "/v"});
+  // The same key's record with the translation "c", added behind the end
+  // of the file the view was made of.
+  zr::test::WriteDictionary(dir + "/w", "key a\n reading [n]\n  translation c [n]\n", 0);
+  const std::vector<std::uint8_t> other = zr::test::ReadBinaryFile(dir + "/wEH.dic");
+  {
+    std::ofstream out(dir + "/vEH.dic", std::ios::binary | std::ios::app);
+    out.write(reinterpret_cast<const char*>(other.data()), static_cast<std::streamsize>(other.size()));
+  }
+  const auto added = static_cast<std::uint32_t>(record.size());
+  auto translation = [&](std::uint32_t address) {
+    TArticle a;
+    if (zr::LoadArticle(set_, address, 1) != 0 || zr::NextHeadRecord(set_, a) != 0) return std::string("-");
+    if (zr::NextGroupEntry(set_, a) != 0) return std::string("-");
+    return Texts(a);
+  };
+  // In turn, so that each load follows one of the other kind.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(translation(0), "b");
+    EXPECT_EQ(translation(added), "c");
+  }
+  // A context ended after the load: nothing is walked, from the view either.
+  TArticle a;
+  for (const std::uint32_t address : {std::uint32_t{0}, added}) {
+    ASSERT_EQ(zr::LoadArticle(set_, address, 1), 0);
+    std::vector<std::uint8_t> next(zr::kWorkBlockSize);
+    std::uint8_t* const saved = zr::WorkBlock;
+    zr::WorkBlock = next.data();
+    EXPECT_EQ(zr::NextHeadRecord(set_, a), 1) << address;
+    EXPECT_EQ(zr::NextGroupEntry(set_, a), 1) << address;
+    zr::WorkBlock = saved;
+  }
 }
 
 TEST_F(DictionarySet, OpenFailureGivesTheStatusWithTheDictionaryPosition) {
