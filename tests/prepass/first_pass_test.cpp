@@ -18,6 +18,7 @@ namespace zr {
 namespace {
 
 using test::Codes;
+using test::RunFirstPass;
 using test::DescribeWord;
 using test::ScopedSentence;
 using test::Texts1;
@@ -129,7 +130,7 @@ TEST_F(FirstPassTest, GroupsChooseReadingsByTheirNeighbours) {
   for (const GroupCase& c : cases) {
     SCOPED_TRACE(c.what);
     ScopedSentence s(c.literal, 1);
-    PrePassFirstPassGroups(c.i);
+    RunFirstPass(c.i);
     EXPECT_EQ(Codes(c.check), c.codes);
     if (c.texts != nullptr) {
       EXPECT_EQ(Texts1(c.check), c.texts);
@@ -140,14 +141,14 @@ TEST_F(FirstPassTest, GroupsChooseReadingsByTheirNeighbours) {
 TEST_F(FirstPassTest, AtOClockHidesTheOtherPartsOfOm) {
   ScopedSentence s(
       "om lemma=om : around/d ; at/p + x/d + y/n | 8.00 : 8.00/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 1);
-  PrePassFirstPassGroups(3);
+  RunFirstPass(3);
   EXPECT_EQ(DescribeWord(1), R"(om : at/p + * g=\0 og=d dt=x + * g=\0 og=n dt=y)");
 }
 
 TEST_F(FirstPassTest, ADeleteWalkNeverTakesTheLastReading) {
   // Neither reading of "uur" is "hour": the last one met stays.
   ScopedSentence s("binnen : within/p | een : a/t | uur : hours/n/4 ; time/n/1 | . : ./!!", 1);
-  PrePassFirstPassGroups(3);
+  RunFirstPass(3);
   EXPECT_EQ(Texts1(3), "time");
 }
 
@@ -156,7 +157,7 @@ TEST_F(FirstPassTest, TheSeparableParticleIsJoinedForEveryWordButAnArticleFirst)
     ScopedSentence s(R"(hij : he/n/1 | belt lemma=bell : calls/v pn=115 ; bell/n/1 | zijn : his/a | moeder : mother/n/1
         | op lemma=op : up/p ; on/p | . : ./!!)",
                      1);
-    PrePassFirstPassGroups(2);
+    RunFirstPass(2);
     EXPECT_EQ(Codes(2), "v");
     EXPECT_EQ(DescribeWord(5), R"("" lemma=op : "" g=" " og=p dt=up)");
   }
@@ -165,7 +166,7 @@ TEST_F(FirstPassTest, TheSeparableParticleIsJoinedForEveryWordButAnArticleFirst)
     // particle reading is left for the later stages.
     ScopedSentence s(R"(de lemma=d : the/t ; who/4 ; calls/v pn=115 | man : man/n/1 | op lemma=op : up/p | . : ./!!)",
                      1);
-    PrePassFirstPassGroups(1);
+    RunFirstPass(1);
     EXPECT_EQ(Codes(1), "t,v");
     EXPECT_EQ(Codes(3), "p");
   }
