@@ -157,7 +157,9 @@ void DutchPrePass() {
     ZR_RULE("dutch-prepass/third-pass", PrePassThirdPassGroups(i, f0, words));
     ZR_RULE("dutch-prepass/third-pass-later", PrePassThirdPassGroupsLater(i, words));
   }
-  words.Collect();
+  // The third pass writes no form: the words read before it still hold
+  // every word the function words could find (perhaps a few more, which
+  // only means a rule is tried and fails).
   for (std::int16_t i = 1; i <= WordCount - 1; ++i) {
     ZR_RULE("dutch-prepass/function-words", PrePassFunctionWords(i, words));
   }
