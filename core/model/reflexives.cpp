@@ -1,5 +1,6 @@
 #include "core/model/reflexives.h"
 
+#include <bitset>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -254,41 +255,54 @@ void FindWordThrough(std::uint8_t a, std::uint8_t k, const TReading& r, Position
 
 bool FindParticleForVerb(std::int16_t a, const TReading* r) {
   CheckWordNumber(a);
+  // The tests below read the sentence only, through the particle's text:
+  // a particle number already tried (the verb's readings mostly share one)
+  // answers the same again, save that the walk of step 2 depends on the
+  // reading as well, so it is remembered apart.
+  std::bitset<256> tried;
+  std::bitset<256> walked;
   for (const TReading* R = r; R != nullptr; R = R->Next) {
     for (int j = 1; j <= R->PartsAllocated; ++j) {
       const TTranslationPart& part = R->Parts[j];
-      if (!IsParticleVerbCode(part)) continue;
-      const ParticleText p = ParticleOf(part);
+      // The particle number first: nearly every part names none.
+      const std::uint8_t n = part.ParticleNumber;
+      if (n < 1 || n > 254 || !IsParticleVerbCode(part)) continue;
+      if (tried[n] && walked[n]) continue;
+      const ParticleText p = ParticleSlotText(n);
       if (p.Empty()) continue;
+      const bool joined = R->Form.StartsWith(p.view()) || R->Lemma.StartsWith(p.view());
+      if (tried[n] && joined) continue;
 
       // 1. The particle "op" right before the verb.
-      if (a > 1 && LemmaAt(a - 1) == "op" && FormAt(a - 1) == p) return true;
+      if (!tried[n] && a > 1 && LemmaAt(a - 1) == "op" && FormAt(a - 1) == p) return true;
       // A particle that is no preposition right before the verb ("tegemoet
       // komt", "ongedaan maken").
-      if (a > 1 && FormAt(a - 1) == p && !IsCode(GrammarCodeAt(a - 1), 'p') &&
+      if (!tried[n] && a > 1 && FormAt(a - 1) == p && !IsCode(GrammarCodeAt(a - 1), 'p') &&
           !HasReadingOfClass(static_cast<std::int16_t>(a - 1), "p")) {
         return true;
       }
 
       // 2. The particle later in the sentence, when the reading is not
       // already the joined form ("opbellen").
-      if (!R->Form.StartsWith(p.view()) && !R->Lemma.StartsWith(p.view())) {
+      if (!joined && !walked[n]) {
         // Every word from the next one to the sentence's last (the next
         // one even past the end, where it reads as an empty word).
         for (long w = a + 1;; ++w) {
           if (FormAt(w) == p) return true;
           if (w >= WordCount) break;
         }
+        walked[n] = true;
       }
 
       // 3. An infinitive after "te" or a modal, with the particle before
       // them: "om het op te bellen", "hij zal het op moeten bellen".
-      if (a > 2 &&
+      if (!tried[n] && a > 2 &&
           (LemmaAt(a - 1) == "te" || (IsCode(GrammarCodeAt(a - 1), 'v') && PartAt(a - 1, 1).AuxiliaryKind() == 'm') ||
            HasUnmarkedModalReading(static_cast<std::int16_t>(a - 1)))) {
         if (FormAt(a - 2) == p) return true;
         if (IsOneOf(MarkAt(a - 2), {"*", "&"}) && FirstWordOf(FormAt(a - 2).view()) == p.view()) return true;
       }
+      tried[n] = true;
     }
   }
   return false;

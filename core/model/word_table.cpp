@@ -222,7 +222,10 @@ void ClearSentence() {
   for (TWordSlot& slot : SentenceModel.Sentence) {
     if (SlotIsClear(slot)) continue;
     FreeReadingChain(slot.FirstReading);
-    for (TMark*& list : slot.Marks) FreeMarkList(list);
+    // Most of a word's mark lists are empty.
+    for (TMark*& list : slot.Marks) {
+      if (list != nullptr) FreeMarkList(list);
+    }
     slot = TWordSlot{};
   }
   SentenceModel.WordCount = 0;

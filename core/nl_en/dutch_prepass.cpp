@@ -126,32 +126,40 @@ void Group1_10AfterHoe(std::int16_t i) {
 
 }  // namespace
 
-void PrePassFirstPassGroups(std::int16_t i) {
+void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
+  const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   Group1_1Er(i);
-  Group1_2Dvd(i);
-  Group1_3Uur(i);
-  Group1_4Der(i);
+  if (has(PhraseRuleWord("dvd"))) Group1_2Dvd(i);
+  if (has(PhraseRuleWord("uur"))) Group1_3Uur(i);
+  if (has(PhraseRuleWord("der"))) Group1_4Der(i);
   Group1_5Codes(i);
-  Group1_6Zijn(i);
+  if (has(PhraseRuleWord("zijn"))) Group1_6Zijn(i);
   Group1_7Particle(i);
-  Group1_8AfterDe(i);
-  Group1_9Het(i);
-  Group1_10AfterHoe(i);
+  if (has(PhraseRuleWord("de"))) Group1_8AfterDe(i);
+  if (has(PhraseRuleWord("het") | PhraseRuleWord("het te"))) Group1_9Het(i);
+  if (has(PhraseRuleWord("hoe"))) Group1_10AfterHoe(i);
 }
 
 void DutchPrePass() {
   for (std::int16_t i = 1; i <= WordCount; ++i) ZR_RULE("dutch-prepass/stem-keys", PrePassStemKeys(i));
-  for (std::int16_t i = 1; i <= WordCount - 1; ++i) ZR_RULE("dutch-prepass/first-pass", PrePassFirstPassGroups(i));
+  TSentenceWords words;
+  words.Collect();
+  for (std::int16_t i = 1; i <= WordCount - 1; ++i) {
+    ZR_RULE("dutch-prepass/first-pass", PrePassFirstPassGroups(i, words));
+  }
+  // The multi-word pass writes forms: the words are read again after it.
   for (std::int16_t i = static_cast<std::int16_t>(WordCount - 1); i >= 1; --i) {
     ZR_RULE("dutch-prepass/multi-word-readings", PrePassMultiWordReadings(i));
   }
+  words.Collect();
   for (std::int16_t i = 1; i <= WordCount - 1; ++i) {
     const ShortString<80> f0 = FormAt(i);
-    ZR_RULE("dutch-prepass/third-pass", PrePassThirdPassGroups(i, f0));
-    ZR_RULE("dutch-prepass/third-pass-later", PrePassThirdPassGroupsLater(i));
+    ZR_RULE("dutch-prepass/third-pass", PrePassThirdPassGroups(i, f0, words));
+    ZR_RULE("dutch-prepass/third-pass-later", PrePassThirdPassGroupsLater(i, words));
   }
-  TSentenceWords words;
-  words.Collect();
+  // The third pass writes no form: the words read before it still hold
+  // every word the function words could find (perhaps a few more, which
+  // only means a rule is tried and fails).
   for (std::int16_t i = 1; i <= WordCount - 1; ++i) {
     ZR_RULE("dutch-prepass/function-words", PrePassFunctionWords(i, words));
   }

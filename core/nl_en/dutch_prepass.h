@@ -38,8 +38,10 @@ namespace zr {
 // particles and detached phrase words and ends with the Dutch phrase rules.
 void DutchPrePass();
 
-// Groups 1.1 to 1.9 for word i.
-void PrePassFirstPassGroups(std::int16_t i);
+// Groups 1.1 to 1.10 for word i. A group whose first test needs a word
+// missing from the sentence's words (read at the start of the pass) is not
+// tried; so in the third pass.
+void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words);
 
 // The second pass for word i: each of its readings marked "*", "&" or "^"
 // is joined with its detached word, or removed when that word is not found.
@@ -47,8 +49,8 @@ void PrePassMultiWordReadings(std::int16_t i);
 
 // Groups 3.1 to 3.20 and 3.21 to 3.35 for word i; f0
 // is the form of word i's first reading as copied before group 3.1.
-void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0);
-void PrePassThirdPassGroupsLater(std::int16_t i);
+void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSentenceWords& words);
+void PrePassThirdPassGroupsLater(std::int16_t i, const TSentenceWords& words);
 
 // A verb found through a key of a changed stem that begins with the
 // dictionary stem ("gaa" for "gaat") takes the stem as its lemma; run on

@@ -55,16 +55,27 @@ void Drop(long k, char c);
 // codes, which become numbers here when the rule is compiled. Each reading
 // shows one code, so a word with fewer readings than the codes asked for,
 // as most words are, is answered without the walk.)
+//
+// A first reading of one part shows its part-1 code with nothing looked
+// through, and the walk stops at the first reading whose code is none of
+// those asked for: such a reading answers "no" here, without the walk.
+inline bool FirstReadingShowsNoneOf(const TReading& r, std::string_view c1, std::string_view c2,
+                                    std::string_view c3) {
+  if (r.PartsAllocated >= 2) return false;
+  if (r.PartsAllocated < 1) return true;
+  const std::string_view code = r.Parts[1].GrammarCode.view();
+  return code != c1 && code != c2 && code != c3;
+}
 inline bool Covers(long k, std::string_view c1, std::string_view c2) {
   if (!IsWordInSentence(k)) return false;
   const TReading* r = SentenceModel.Sentence[k].FirstReading;
-  return r != nullptr && r->Next != nullptr &&
+  return r != nullptr && r->Next != nullptr && !FirstReadingShowsNoneOf(*r, c1, c2, c2) &&
          ReadingsCoverCodeKeys(2, static_cast<std::int16_t>(k), 1, CodeKey(c1), CodeKey(c2), CodeKey({}));
 }
 inline bool Covers(long k, std::string_view c1, std::string_view c2, std::string_view c3) {
   if (!IsWordInSentence(k)) return false;
   const TReading* r = SentenceModel.Sentence[k].FirstReading;
-  return r != nullptr && r->Next != nullptr && r->Next->Next != nullptr &&
+  return r != nullptr && r->Next != nullptr && r->Next->Next != nullptr && !FirstReadingShowsNoneOf(*r, c1, c2, c3) &&
          ReadingsCoverCodeKeys(3, static_cast<std::int16_t>(k), 1, CodeKey(c1), CodeKey(c2), CodeKey(c3));
 }
 // sure(k): all readings agree with the first in their grammar codes.

@@ -308,20 +308,22 @@ void Group3_20BijGerund(std::int16_t i) {
 
 }  // namespace
 
-void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0) {
-  Group3_1AfterTe(i);
-  if (!Group3_2Zijn(i, f0)) Group3_3Dat(i);
+void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSentenceWords& words) {
+  const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
+  if (has(PhraseRuleWord("te"))) Group3_1AfterTe(i);
+  // 3.2 answers "no" without "zijn", and 3.3 runs.
+  if (!(has(PhraseRuleWord("zijn")) && Group3_2Zijn(i, f0))) Group3_3Dat(i);
   DemonstrativeBeforePluralBe(i);
-  Group3_4Voor(i, f0);
-  Group3_5Worden(i, f0);
+  if (has(PhraseRuleWord("voor"))) Group3_4Voor(i, f0);
+  if (has(PhraseRuleWord("worden"))) Group3_5Worden(i, f0);
   Groups3_6To3_13(i, f0);
-  Group3_14Kan(i);
-  Group3_15BeforeZijn(i);
+  if (has(PhraseRuleWord("kan"))) Group3_14Kan(i);
+  if (has(PhraseRuleWord("zijn"))) Group3_15BeforeZijn(i);
   Group3_16AdjectiveOrAdverb(i);
   Group3_17FirstPerson(i);
-  Group3_18AfterArticle(i);
+  if (has(PhraseRuleWord("het") | PhraseRuleWord("de"))) Group3_18AfterArticle(i);
   Group3_19RoleD(i);
-  Group3_20BijGerund(i);
+  if (has(PhraseRuleWord("bij"))) Group3_20BijGerund(i);
 }
 
 }  // namespace zr

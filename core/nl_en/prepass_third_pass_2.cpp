@@ -370,20 +370,23 @@ void Group3_35Te(std::int16_t i) {
 
 }  // namespace
 
-void PrePassThirdPassGroupsLater(std::int16_t i) {
+void PrePassThirdPassGroupsLater(std::int16_t i, const TSentenceWords& words) {
+  const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   Group3_21NounOrVerb(i);
-  Group3_22ObjectPronoun(i);
-  Group3_23ZijnAfterModal(i);
-  Group3_24HetFirst(i);
-  Group3_25To3_27Het(i);
-  Group3_28HetInfinitive(i);
+  if (has(PhraseRuleWord("ons") | PhraseRuleWord("jullie") | PhraseRuleWord("je"))) Group3_22ObjectPronoun(i);
+  if (has(PhraseRuleWord("zijn"))) Group3_23ZijnAfterModal(i);
+  if (has(PhraseRuleWord("het"))) {
+    Group3_24HetFirst(i);
+    Group3_25To3_27Het(i);
+    Group3_28HetInfinitive(i);
+  }
   Group3_29AfterSubject(i);
-  Group3_30CoordinatedNoun(i);
-  Group3_31MetMen(i);
-  Group3_32Kom(i);
+  if (has(PhraseRuleWord("en"))) Group3_30CoordinatedNoun(i);
+  if (has(PhraseRuleWord("met") | PhraseRuleWord("men"))) Group3_31MetMen(i);
+  if (has(PhraseRuleWord("kom"))) Group3_32Kom(i);
   Group3_33ClauseEnd(i);
   Group3_34Question(i);
-  Group3_35Te(i);
+  if (has(PhraseRuleWord("te"))) Group3_35Te(i);
 }
 
 }  // namespace zr

@@ -1,11 +1,12 @@
-// Which of the words that the first tests of the Dutch phrase rules and
-// function-word rules ask for stand in the sentence, as the form of any
-// reading of any word.
+// Which of the words that the first tests of the Dutch phrase rules, the
+// function-word rules and the pre-pass's first and third passes ask for
+// stand in the sentence, as the form of any reading of any word.
 //
-// Those rules write no form and make no reading of a new form (they keep
-// and drop readings, move words, set texts and codes; a word they insert
-// has an empty form), so a word that is missing when a pass of them begins
-// stays missing while it runs. A rule whose first test needs such a word
+// Those rules write no form other than the empty one and make no reading of
+// a new form (they keep and drop readings, move words, set texts and codes;
+// a word they insert has an empty form; the first pass empties the word of
+// a particle it joins to its verb), so a word that is missing when a pass
+// of them begins stays missing while it runs. A rule whose first test needs such a word
 // (its form or a neighbour's) cannot fire in that sentence and is not
 // tried. Most sentences hold few of these words, and the rules run at every
 // word.
@@ -24,6 +25,8 @@ inline constexpr std::string_view kPhraseRuleWords[] = {
     // The function-word rules' (besides those above).
     "voor", "ofwel", "als", "dan", "door", "ze", "zonder", "waarvan", "wier", "dat", "standaard", "anders", "regel",
     "regels", "volgende", "volgend", "op", "een",
+    // The pre-pass's first and third passes' (besides those above).
+    "dvd", "uur", "der", "hoe", "het te", "worden", "kan", "bij", "men", "kom",
 };
 static_assert(std::size(kPhraseRuleWords) <= 64);
 

@@ -43,6 +43,10 @@ std::uint32_t LastWrittenSequence = 0;
 // as it was typed, so it leaves the spacing of the word before it in place.
 const TReading* LengthCutEnd = nullptr;
 
+// While ClearSentenceAndTexts frees the sentence's readings, which it
+// follows by forgetting the whole texts and what was set aside.
+bool ClearingSentence = false;
+
 bool IsSilent(std::string_view text) { return text.empty() || text == "*"; }
 
 // In alternatives mode, the dictionary readings freed while the sentence was
@@ -543,6 +547,16 @@ void ForgetWholeTexts() {
   LengthCutEnd = nullptr;
 }
 
+void ClearSentenceAndTexts() {
+  // Every reading of the sentence goes, and with it every list a freed
+  // reading would be taken off (and what it would set aside): the lists are
+  // emptied once at the end instead of searched once for each reading.
+  ClearingSentence = true;
+  ClearSentence();
+  ClearingSentence = false;
+  ForgetWholeTexts();
+}
+
 void KeepSpacingAcrossCut(const TReading* end) { LengthCutEnd = end; }
 
 void KeepVerbatim(const TReading* reading) {
@@ -559,6 +573,7 @@ bool IsVerbatim(const TReading* reading) {
 // spacing, which would make a word's output depend on which node the pool
 // gave it, and so on the documents translated before.
 void ForgetReading(const TReading* reading) {
+  if (ClearingSentence) return;
   SetAside(*reading);
   ForgetWholeText(reading);
   std::erase_if(SpacedReadings(), [reading](const auto& kept) { return kept.first == reading; });

@@ -47,6 +47,9 @@ void CapitaliseWordAt(std::int16_t a, std::size_t p, std::uint8_t direction);
 // Forgets the whole texts, the source spacing and the verbatim words of the
 // sentence.
 void ForgetWholeTexts();
+// ClearSentence and ForgetWholeTexts in one: the same state after, without
+// taking each freed reading off the lists one by one.
+void ClearSentenceAndTexts();
 // Forgets the readings alternatives mode set aside (done with the whole
 // texts after every sentence; also when a translation starts, after one that
 // stopped in the middle of a sentence).

@@ -806,8 +806,7 @@ void TranslateSentence() {
   // 2
   WriteSentence();
   // 3
-  ClearSentence();
-  ForgetWholeTexts();
+  ClearSentenceAndTexts();
   // 4
   RestoreReserveBlocks();
   ++Loop.SentencesTranslated;

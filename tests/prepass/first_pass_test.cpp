@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/dictionary/inflection_tables.h"
+#include "core/model/reading_tests.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/dutch_prepass.h"
+#include "core/nl_en/prepass_notation.h"
 #include "core/nl_en/transfer_stages.h"
 #include "tests/prepass/prepass_helpers.h"
 #include "tests/support/sentence_builder.h"
@@ -16,6 +18,7 @@ namespace zr {
 namespace {
 
 using test::Codes;
+using test::RunFirstPass;
 using test::DescribeWord;
 using test::ScopedSentence;
 using test::Texts1;
@@ -33,6 +36,49 @@ struct GroupCase {
   const char* codes;  // its part-1 codes afterwards
   const char* texts;  // its part-1 texts afterwards (null: not checked)
 };
+
+// The rules' covers test answers a one-part first reading itself; it must
+// agree with the walk over every reading.
+TEST_F(FirstPassTest, CoversAgreesWithTheWalkOverTheReadings) {
+  struct CoverCase {
+    const char* literal;
+    std::string_view c1;
+    std::string_view c2;
+    const char* c3;  // null: the two-code test
+  };
+  const CoverCase cases[] = {
+      {"x : go/v ; house/n", "v", "n", nullptr},
+      {"x : go/v ; house/n", "n", "v", nullptr},
+      {"x : big/a ; house/n", "v", "n", nullptr},      // the first reading shows neither
+      {"x : go/v ; house/n ; big/a", "v", "n", nullptr},  // a later one spoils it
+      {"x : go/vv ; house/n", "v", "n", nullptr},
+      {"x : go/vv ; house/n", "vv", "n", nullptr},
+      {"x : */\\0 ; big/a", "a", kNulCode, nullptr},
+      {"x : */\\0 ; big/a", "a", "d", nullptr},
+      // Looked through only in a first reading of more parts.
+      {"x : always/d + go/v ; house/n", "v", "n", nullptr},
+      {"x : big/a + house/n ; go/v", "v", "n", nullptr},
+      {"x : always/d + go/v ; house/n", "d", "n", nullptr},
+      {"x : house/n ; go/v ; big/a", "n", "v", "a"},
+      {"x : big/a ; go/v ; house/n", "n", "v", "d"},
+      {"x : go/v ; house/n", "v", "n", "a"},  // fewer readings than codes
+      {"x : go/v", "v", "n", nullptr},
+  };
+  for (const CoverCase& c : cases) {
+    SCOPED_TRACE(c.literal);
+    ScopedSentence s(std::string(c.literal) + " | y : y/n | . : ./!!");
+    if (c.c3 == nullptr) {
+      EXPECT_EQ(prepass::Covers(1, c.c1, c.c2), ReadingsCoverCodes(2, 1, 1, c.c1, c.c2));
+    } else {
+      EXPECT_EQ(prepass::Covers(1, c.c1, c.c2, c.c3), ReadingsCoverCodes(3, 1, 1, c.c1, c.c2, c.c3));
+    }
+  }
+  // Both answers, and a word outside the sentence.
+  ScopedSentence s("x : go/v ; house/n | y : big/a ; house/n | . : ./!!");
+  EXPECT_TRUE(prepass::Covers(1, "v", "n"));
+  EXPECT_FALSE(prepass::Covers(2, "v", "n"));
+  EXPECT_FALSE(prepass::Covers(5, "v", "n"));
+}
 
 TEST_F(FirstPassTest, GroupsChooseReadingsByTheirNeighbours) {
   const GroupCase cases[] = {
@@ -84,7 +130,7 @@ TEST_F(FirstPassTest, GroupsChooseReadingsByTheirNeighbours) {
   for (const GroupCase& c : cases) {
     SCOPED_TRACE(c.what);
     ScopedSentence s(c.literal, 1);
-    PrePassFirstPassGroups(c.i);
+    RunFirstPass(c.i);
     EXPECT_EQ(Codes(c.check), c.codes);
     if (c.texts != nullptr) {
       EXPECT_EQ(Texts1(c.check), c.texts);
@@ -95,14 +141,14 @@ TEST_F(FirstPassTest, GroupsChooseReadingsByTheirNeighbours) {
 TEST_F(FirstPassTest, AtOClockHidesTheOtherPartsOfOm) {
   ScopedSentence s(
       "om lemma=om : around/d ; at/p + x/d + y/n | 8.00 : 8.00/01 | uur : hour/n/4 ; \"o'clock\"/d | . : ./!!", 1);
-  PrePassFirstPassGroups(3);
+  RunFirstPass(3);
   EXPECT_EQ(DescribeWord(1), R"(om : at/p + * g=\0 og=d dt=x + * g=\0 og=n dt=y)");
 }
 
 TEST_F(FirstPassTest, ADeleteWalkNeverTakesTheLastReading) {
   // Neither reading of "uur" is "hour": the last one met stays.
   ScopedSentence s("binnen : within/p | een : a/t | uur : hours/n/4 ; time/n/1 | . : ./!!", 1);
-  PrePassFirstPassGroups(3);
+  RunFirstPass(3);
   EXPECT_EQ(Texts1(3), "time");
 }
 
@@ -111,7 +157,7 @@ TEST_F(FirstPassTest, TheSeparableParticleIsJoinedForEveryWordButAnArticleFirst)
     ScopedSentence s(R"(hij : he/n/1 | belt lemma=bell : calls/v pn=115 ; bell/n/1 | zijn : his/a | moeder : mother/n/1
         | op lemma=op : up/p ; on/p | . : ./!!)",
                      1);
-    PrePassFirstPassGroups(2);
+    RunFirstPass(2);
     EXPECT_EQ(Codes(2), "v");
     EXPECT_EQ(DescribeWord(5), R"("" lemma=op : "" g=" " og=p dt=up)");
   }
@@ -120,7 +166,7 @@ TEST_F(FirstPassTest, TheSeparableParticleIsJoinedForEveryWordButAnArticleFirst)
     // particle reading is left for the later stages.
     ScopedSentence s(R"(de lemma=d : the/t ; who/4 ; calls/v pn=115 | man : man/n/1 | op lemma=op : up/p | . : ./!!)",
                      1);
-    PrePassFirstPassGroups(1);
+    RunFirstPass(1);
     EXPECT_EQ(Codes(1), "t,v");
     EXPECT_EQ(Codes(3), "p");
   }

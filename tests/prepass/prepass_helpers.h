@@ -11,11 +11,21 @@
 
 namespace zr::test {
 
+// The first pass's groups for word i, with the sentence's words read as
+// the pass reads them.
+inline void RunFirstPass(std::int16_t i) {
+  TSentenceWords words;
+  words.Collect();
+  PrePassFirstPassGroups(i, words);
+}
+
 // The third pass's groups for word i, with the form copy the pass takes.
 inline void RunThirdPass(std::int16_t i) {
+  TSentenceWords words;
+  words.Collect();
   const ShortString<80> f0 = FormAt(i);
-  PrePassThirdPassGroups(i, f0);
-  PrePassThirdPassGroupsLater(i);
+  PrePassThirdPassGroups(i, f0, words);
+  PrePassThirdPassGroupsLater(i, words);
 }
 
 // The part-1 grammar codes of word a's readings, in chain order, joined by

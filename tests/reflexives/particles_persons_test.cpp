@@ -49,6 +49,11 @@ TEST_F(ParticleTest, FindParticleForVerbWhereSeparatedParticlesStand) {
       // or its lemma.
       {"hij : he/n | opbellen : call/v pn=115 | haar : her/n | op : up/p", 2, false},
       {"hij : he/n | belt lemma=opbel : calls/v pn=115 | haar : her/n | op : up/p", 2, false},
+      // Readings of one particle are tried once, but a joined reading does
+      // not spare a later one that is not joined its walk.
+      {"hij : he/n | belt lemma=opbel : calls/v pn=115 ; belt : rings/v pn=115 | haar : her/n | op : up/p", 2,
+       true},
+      {"hij : he/n | belt : calls/v pn=115 ; belt : rings/v pn=115 | haar : her/n | weg : away/d", 2, false},
       // ... and only after the verb.
       {"op : up/p | hij : he/n | belt : calls/v pn=115 | . : ./!!", 3, false},
       // 3. Two words before an infinitive after "te" or a modal: "om haar
