@@ -214,9 +214,15 @@ void BuildDutchParticiple(std::int16_t k, const TReading& reading, std::string_v
 
   if (part.FeatureChars[3] == 'g') {
     // "ge" before a vowel e or i is written with a diaeresis: geëindigd,
-    // geïnstalleerd (but "ij" stays: geijkt).
-    if (result.StartsWith("e")) result[1] = '\xEB';
-    if (result.StartsWith("i") && !result.StartsWith("ij")) result[1] = '\xEF';
+    // geïnstalleerd (but "ij" stays: geijkt); after the hyphen of a
+    // compound's piece as well (half-geïnstalleerd).
+    const std::size_t first = result.StartsWith("-") ? 2 : 1;
+    if (result.Length() >= first) {
+      const char c = result[first];
+      const bool ij = c == 'i' && result.Length() > first && result[first + 1] == 'j';
+      if (c == 'e') result[first] = '\xEB';
+      if (c == 'i' && !ij) result[first] = '\xEF';
+    }
     if (result.StartsWith("-")) {
       result.Insert("ge", 2);
     } else {

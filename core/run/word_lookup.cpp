@@ -18,6 +18,7 @@
 #include "core/dictionary/user_dictionary.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
+#include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/word_edits.h"
 
@@ -433,37 +434,83 @@ bool EveryReadingOfToken(Keep keep) {
   return true;
 }
 
-// An English word in lower case of a noun, a hyphen and an adjective
-// ("terminal-dependent", "option-specific"), both known, reads as the
-// Dutch compound of the two ("terminal-afhankelijk"). Only a singular noun
-// that is nothing else and an adjective that is nothing else qualify: a
-// command or a state built of known words has a verb, a plural or another
-// word class in it ("safe-upgrade", "keep-all", "forget-new",
-// "triggers-pending", "half-installed") and stays as typed.
-bool IsNounAdjectiveCompound(const TokenText80& token, std::size_t dash) {
-  const std::size_t n = token.Length();
-  if (dash < 4 || dash + 3 > n || token.Copy(dash + 1).Pos("-") != 0) return false;
-  for (std::size_t i = 1; i <= n; ++i) {
-    if (i != dash && !IsAsciiLower(token.Byte(i))) return false;
+// Drops the past-tense readings of token 1 when a participle or adjective
+// reading of it is left.
+void DropPastReadings() {
+  bool other = false;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (!grammar::IsCode(r->Parts[1].GrammarCode, 'v')) other = true;
   }
+  if (!other) return;
+  TReading* r = CandidateReadings;
+  while (r != nullptr) {
+    if (grammar::IsCode(r->Parts[1].GrammarCode, 'v')) {
+      DeleteReadingFromList(CandidateReadings, r);
+    } else {
+      r = r->Next;
+    }
+  }
+}
+
+// How an English word in lower case joined by one hyphen, that no
+// dictionary knows whole, is translated piece by piece: '-' keeps the
+// hyphen between the Dutch pieces, ' ' writes them as two words, 0 keeps
+// the word as typed (a command, a state or a setting built of known words:
+// "safe-upgrade", "keep-all", "forget-new", "triggers-pending").
+//   - a singular noun that is nothing else, then an adjective that is
+//     nothing else ("terminal-dependent": terminal-afhankelijk) or an -ed
+//     form ("terminal-based": terminal-gebaseerd);
+//   - an adverb in -ly or a word of degree or negation (half, non, semi,
+//     well) that is nothing but an adjective or adverb, then an -ed form
+//     ("half-configured": half-geconfigureerd, "non-approved":
+//     niet-goedgekeurd); the adverb and "well" are words of their own in
+//     Dutch ("commonly-used": algemeen gebruikt, "well-tested": goed getest).
+// An -ed form is a piece ending in "ed" whose readings are verb forms
+// (past, participle, participle as adjective) and adjectives only.
+char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
+  const std::size_t n = token.Length();
+  if (dash < 3 || dash + 3 > n || token.Copy(dash + 1).Pos("-") != 0) return 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (i != dash && !IsAsciiLower(token.Byte(i))) return 0;
+  }
+  const TokenText80 first = token.Copy(1, dash - 1);
+  const TokenText80 rest = token.Copy(dash + 1);
   const Str255 savedWhole = Loop.WholeTokens[1];
   Loop.WholeTokens[1].Clear();
-  Loop.PendingTokens[1] = token.Copy(1, dash - 1);
-  bool compound = EveryReadingOfToken([](const TTranslationPart& part) {
+  Loop.PendingTokens[1] = first;
+  const bool noun = dash >= 4 && EveryReadingOfToken([](const TTranslationPart& part) {
     return part.GrammarCode == "n" && !(part.ClassCode == "2");
   });
-  if (compound) {
-    Loop.PendingTokens[1] = token.Copy(dash + 1);
-    compound = EveryReadingOfToken([](const TTranslationPart& part) {
-      return part.GrammarCode == "a" && !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
+  // The modifiers of degree and negation Dutch writes before a participle
+  // as English does; another adjective or adverb before an -ed form makes
+  // an idiom ("so-called", "ill-formed", "long-awaited") that piece by piece
+  // reads as nonsense.
+  const bool lyAdverb = first.Length() >= 4 && first.Copy(first.Length() - 1) == "ly";
+  const bool degree = first == "half" || first == "non" || first == "semi" || first == "well";
+  const bool modifier = !noun && (lyAdverb || degree) && EveryReadingOfToken([](const TTranslationPart& part) {
+    return part.GrammarCode == "a" || part.GrammarCode == "d";
+  });
+  char split = 0;
+  if (noun || modifier) {
+    Loop.PendingTokens[1] = rest;
+    const bool edForm = rest.Copy(rest.Length() - 1) == "ed" && EveryReadingOfToken([](const TTranslationPart& part) {
+      const auto& g = part.GrammarCode;
+      return grammar::IsCode(g, 'v') || grammar::IsCode(g, 'w') || grammar::IsCode(g, 'r') || grammar::IsCode(g, 'a');
     });
+    if (edForm) {
+      split = modifier && (lyAdverb || first == "well") ? ' ' : '-';
+    } else if (noun && EveryReadingOfToken([](const TTranslationPart& part) {
+                 return part.GrammarCode == "a" && !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
+               })) {
+      split = '-';
+    }
   }
   Loop.PendingTokens[1] = token;
   Loop.WholeTokens[1] = savedWhole;
   FreeReadingChain(CandidateReadings);
   WordAnalysis.FormsReady[1] = 0;
   AnalyseTokens(Loop.TokenCount);
-  return compound;
+  return split;
 }
 
 // The decoration of the rest of a split token, from its first two
@@ -553,14 +600,16 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       // An English word in lower case joined by hyphens that no dictionary
       // knows whole is a name: a command ("safe-upgrade"), a package
       // ("mail-transport-agent"), a setting. Translated piece by piece it
-      // becomes words that name nothing; it is kept as typed, unless it is
-      // a noun + adjective compound.
-      if (direction == kEnglishToDutch && slash == 0 && decoration % 3 == 0 && !splitApplied &&
-          !IsNounAdjectiveCompound(token, dash)) {
-        break;
+      // becomes words that name nothing; it is kept as typed, unless its
+      // pieces make a Dutch compound or phrase (HyphenatedWordSplit).
+      char joint = token[split];
+      const bool lowerCaseSplit = direction == kEnglishToDutch && slash == 0 && decoration % 3 == 0 && !splitApplied;
+      if (lowerCaseSplit) {
+        joint = HyphenatedWordSplit(token, dash);
+        if (joint == 0) break;
       }
       splitApplied = true;
-      const char splitChar = token[split];
+      const char splitChar = joint;
       const Str255 whole = Loop.WholeTokens[1];
       // The piece before the split point is a word of its own.
       Loop.PendingTokens[1] = token.Copy(1, split - 1);
@@ -576,6 +625,9 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       WordAnalysis.TokenDecoration[1] = DecorationOfRest(typedRest, decoration >= 6 && decoration <= 11);
       if (direction == kEnglishToDutch) WordAnalysis.FormsReady[1] = 0;
       AnalyseTokens(1);
+      // The -ed form after a hyphen is a participle ("terminal-based":
+      // terminal-gebaseerd), never a past tense.
+      if (lowerCaseSplit) DropPastReadings();
       Frame.Prefix = splitChar;
     }
     // 6: "Peter's" is looked up as "peter". Only a word that ends there:

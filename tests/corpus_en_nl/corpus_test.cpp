@@ -170,6 +170,9 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       // diaeresis (the core writes Latin-1).
       {"We found a potential error.", "Wij vonden een potenti\xEB" "le fout."},
       {"The potential users are here.", "De potenti\xEB" "le gebruikers zijn hier."},
+      // "ge" before i takes the diaeresis also after the hyphen of a
+      // hyphenated word's piece.
+      {"The package is half-installed.", "Het pakket is half-ge\xEF" "nstalleerd."},
       {"The children in the houses were still sleeping.", "De kinderen in de huizen sliepen nog."},
       {"I know that he always works.", "Ik weet dat hij altijd werkt."},
       // The participle of a perfect closes the main clause; "has" before a
