@@ -22,7 +22,7 @@ bool IsCaseAsTyped(long w) { return DecorationAt(w) % 3 == 0; }
 bool IsNameWord(std::int16_t w) {
   const TReading* r = FirstReadingOf(w);
   if (w <= 1 || r == nullptr) return false;
-  if (!IsCaseCapitalised(w)) return false;
+  if (!IsCaseCapitalised(w) || IsMenuPathWord(w)) return false;
   if (r->Source != 0 && r->Source != 1) return false;
   return !(r->Mark == "\xA3") && !(r->Mark == "n");
 }
@@ -179,6 +179,17 @@ bool IsTitleCaseSentence() {
 }
 
 }  // namespace
+
+bool IsMenuPathWord(std::int16_t w) {
+  if (!IsWordInSentence(w)) return false;
+  if (IsMenuArrow(FormAt(w + 1).view()) || IsMenuArrow(FormAt(w + 2).view())) return true;
+  for (long v = w - 1; v >= 1 && v >= w - 4; --v) {
+    if (IsMenuArrow(FormAt(v).view())) return true;
+    const ShortString<2>& code = PartAt(v, 1).GrammarCode;
+    if (code == "**" || code == "!!" || code == "()") return false;
+  }
+  return false;
+}
 
 void ProperNamePass() {
   if (IsTitleCaseSentence()) return;
