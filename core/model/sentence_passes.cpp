@@ -173,6 +173,9 @@ bool IsTitleCaseSentence() {
   if (WordCount < 3 || FormIs(1, "the") || FormIs(1, "a") || FormIs(1, "an")) return false;
   for (std::int16_t w = 1; w <= WordCount - 1; ++w) {
     const TReading* r = FirstReadingOf(w);
+    // A word kept as typed in lower case (a label's separable particle,
+    // "Reject Breaking Holds af") leaves the title alone.
+    if (r != nullptr && IsCaseAsTyped(w) && r->Parts[1].GrammarCode == "d") continue;
     if (r == nullptr || !IsCaseCapitalised(w) || r->Source != 1) return false;
   }
   return true;

@@ -14,6 +14,7 @@
 #include "core/model/dutch_words.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_filters.h"
+#include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/english_verb_inflection.h"
 #include "core/run/sentence_bounds.h"
@@ -177,14 +178,19 @@ void KeepNonVerbReadings(std::int16_t w) {
   if (!text.empty()) FixVerbLabel(w, text);
 }
 
-// Appends a closing particle to the fixed text of word w.
-void AppendParticle(std::int16_t w, std::string_view particle) {
-  TReading* r = FirstReadingOf(w);
-  if (r == nullptr || particle.empty()) return;
-  Str255 text(r->Parts[1].Text.view());
-  text += ' ';
-  text += particle;
-  r->Parts[1].Text = text.view().substr(0, 29);
+// Adds a Dutch imperative's separable particle as a word of its own after
+// word w, the label's last ("Werk pakketlijst bij"): the stages still
+// inflect the word before it ("Maak verouderde bestanden schoon"). Returns
+// the words added.
+int AddParticleWord(std::int16_t w, std::string_view particle) {
+  if (particle.empty() || !InsertWord(static_cast<std::int16_t>(w + 1))) return 0;
+  TReading& r = *FirstReadingOf(w + 1);
+  r.Source = 1;
+  r.Form = particle;
+  r.Parts[1].Text = particle;
+  r.Parts[1].GrammarCode = "d";
+  r.Parts[1].OriginalGrammarCode = "d";
+  return 1;
 }
 
 // A Dutch imperative label whose separable particle closes it ("Werk
@@ -254,9 +260,10 @@ bool FixParticleInfinitive(std::int16_t particle, std::int16_t verb) {
 
 // Word w and the words through last are a label's words: its verb is
 // fixed, the others lose their verb readings.
-void ReadItem(std::int16_t first, std::int16_t last, bool menuName) {
+int ReadItem(std::int16_t first, std::int16_t last, bool menuName) {
   const bool alone = first == last;
-  if (last == first + 1 && FixParticleInfinitive(first, last)) return;
+  if (last == first + 1 && FixParticleInfinitive(first, last)) return 0;
+  int added = 0;
   // The command's verb: the item's first word when the dictionary reads
   // it first as a verb, or when a Dutch separable verb's particle closes
   // the item; else a Dutch closing infinitive.
@@ -279,11 +286,12 @@ void ReadItem(std::int16_t first, std::int16_t last, bool menuName) {
       const std::string text = VerbLabelText(w, alone || w == last, particle);
       if (text.empty()) continue;
       FixVerbLabel(w, text);
-      if (!particle.empty() && !(FormAt(last).view() == particle)) AppendParticle(last, particle);
+      if (!particle.empty() && !(FormAt(last).view() == particle)) added = AddParticleWord(last, particle);
     } else {
       KeepNonVerbReadings(w);
     }
   }
+  return added;
 }
 
 // Words from b on in brackets after an item, written as typed: the key
@@ -349,6 +357,20 @@ std::int16_t ItemEnd(std::int16_t s) {
   return last;
 }
 
+// Words in brackets inside a Dutch label that closes with its infinitive
+// ("Beheerder (root) worden"): the words through the infinitive that the
+// item's end (last) leaves out, or 0.
+int BracketBeforeInfinitive(std::int16_t s, std::int16_t last) {
+  if (Direction != kDutchToEnglish || !(FormAt(last + 1) == "(") || IsDutchInfinitive(last) ||
+      (HasVerbReading(s) && IsVerbReading(ReadingAt(s)))) {
+    return 0;
+  }
+  for (std::int16_t w = static_cast<std::int16_t>(last + 2); w <= WordCount && w <= last + kLongestKey + 1; ++w) {
+    if (FormAt(w) == ")") return IsDutchInfinitive(static_cast<std::int16_t>(w + 1)) ? w + 1 - last : 0;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::vector<MenuPathSpan> MenuPathPass() {
@@ -376,13 +398,14 @@ std::vector<MenuPathSpan> MenuPathPass() {
       span.Labels.push_back({first, static_cast<std::int16_t>(a - 1)});
     }
     const std::int16_t s = static_cast<std::int16_t>(a + 1);
-    const std::int16_t last = ItemEnd(s);
+    std::int16_t last = ItemEnd(s);
     if (last == 0) {
       done = a;
       span.Last = a;
       continue;
     }
-    ReadItem(s, last, false);
+    last = static_cast<std::int16_t>(last + BracketBeforeInfinitive(s, last));
+    last = static_cast<std::int16_t>(last + ReadItem(s, last, false));
     span.Labels.push_back({s, last});
     done = ReadKey(static_cast<std::int16_t>(last + 1));
     span.Last = done;

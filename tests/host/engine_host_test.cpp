@@ -168,6 +168,8 @@ TEST_F(EngineHost, MenuPathsAreOneNameAndTheirLabelsReadAsLabels) {
   };
   const Case cases[] = {
       {"en-nl", "path.txt", "Actions → Mark Upgradable (U)\n", "Acties → Markeer Opwaardeerbaar (U)\n"},
+      // A separable verb's particle closes its imperative label.
+      {"en-nl", "path.txt", "Actions → Clean obsolete files\n", "Acties → Maak verouderde bestanden schoon\n"},
       {"en-nl", "path.txt", "You can use Package → Install (+) to install the package.\n",
        "U kunt Pakket → Installeren (+) gebruiken om het pakket te installeren.\n"},
       {"en-nl", "path.txt", "To start it, select Actions → Play Minesweeper; the board appears.\n",
