@@ -11,7 +11,6 @@
 #include "core/dictionary/inflection_tables.h"
 #include "core/en_nl/dutch_forms.h"
 #include "core/en_nl/dutch_verb_forms.h"
-#include "core/model/dutch_words.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_filters.h"
 #include "core/model/word_edits.h"
