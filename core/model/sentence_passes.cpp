@@ -22,7 +22,7 @@ bool IsCaseAsTyped(long w) { return DecorationAt(w) % 3 == 0; }
 bool IsNameWord(std::int16_t w) {
   const TReading* r = FirstReadingOf(w);
   if (w <= 1 || r == nullptr) return false;
-  if (!IsCaseCapitalised(w)) return false;
+  if (!IsCaseCapitalised(w) || IsMenuPathWord(w)) return false;
   if (r->Source != 0 && r->Source != 1) return false;
   return !(r->Mark == "\xA3") && !(r->Mark == "n");
 }
@@ -173,12 +173,26 @@ bool IsTitleCaseSentence() {
   if (WordCount < 3 || FormIs(1, "the") || FormIs(1, "a") || FormIs(1, "an")) return false;
   for (std::int16_t w = 1; w <= WordCount - 1; ++w) {
     const TReading* r = FirstReadingOf(w);
+    // A word kept as typed in lower case (a label's separable particle,
+    // "Reject Breaking Holds af") leaves the title alone.
+    if (r != nullptr && IsCaseAsTyped(w) && r->Parts[1].GrammarCode == "d") continue;
     if (r == nullptr || !IsCaseCapitalised(w) || r->Source != 1) return false;
   }
   return true;
 }
 
 }  // namespace
+
+bool IsMenuPathWord(std::int16_t w) {
+  if (!IsWordInSentence(w)) return false;
+  if (IsMenuArrow(FormAt(w + 1).view()) || IsMenuArrow(FormAt(w + 2).view())) return true;
+  for (long v = w - 1; v >= 1 && v >= w - 4; --v) {
+    if (IsMenuArrow(FormAt(v).view())) return true;
+    const ShortString<2>& code = PartAt(v, 1).GrammarCode;
+    if (code == "**" || code == "!!" || code == "()") return false;
+  }
+  return false;
+}
 
 void ProperNamePass() {
   if (IsTitleCaseSentence()) return;

@@ -20,8 +20,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace zr {
+
+// The menu arrow as the reader hands it over (the escape of U+2192), in a
+// path such as "Actions → Mark Upgradable (U)".
+inline constexpr std::string_view kMenuArrowForm = "\x7f" "2192";
+inline bool IsMenuArrow(std::string_view form) { return form == kMenuArrowForm; }
+// Word w is a label of a menu path: the word or the one after it comes
+// right before an arrow, or an arrow stands within the four words before it
+// with no punctuation between. Its capital marks a label, not a name.
+bool IsMenuPathWord(std::int16_t w);
 
 void ProperNamePass();
 void PreferNounReadingsPass();

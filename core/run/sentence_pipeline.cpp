@@ -12,6 +12,7 @@
 #include "core/model/reading_compare.h"
 #include "core/model/rule_trace.h"
 #include "core/model/sentence_checks.h"
+#include "core/run/menu_paths.h"
 #include "core/nl_en/code_pair_pass.h"
 #include "core/nl_en/dutch_prepass.h"
 #include "core/nl_en/english_fixup_pass.h"
@@ -73,7 +74,9 @@ std::span<const SentenceStage> SentenceStages(std::uint8_t direction) {
   return direction == kDutchToEnglish ? DutchToEnglishStages() : EnglishToDutchStages();
 }
 
-void RunSentenceStages() {
+namespace {
+
+void RunStagesOnce() {
   if (RuleTrace.On) {
     RunTracedStages();
     return;
@@ -82,6 +85,17 @@ void RunSentenceStages() {
     stage.Run();
     PassCheckpoint(stage.Name);
   }
+}
+
+}  // namespace
+
+void RunSentenceStages() {
+  // A menu path is one name to the sentence's rules; its labels are
+  // translated on their own.
+  std::vector<MenuPathCut> cuts = CutMenuPaths();
+  RunStagesOnce();
+  RestoreMenuPaths(cuts, &RunStagesOnce);
+  PassCheckpoint("menu-paths");
 }
 
 void RunTracedStages() {

@@ -15,6 +15,7 @@
 #include "core/run/stage_entry_points.h"
 #include "core/text/text_io.h"
 #include "core/run/loop_state.h"
+#include "core/run/menu_paths.h"
 #include "core/dictionary/user_dictionary.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
@@ -203,6 +204,24 @@ bool IsTitleCaseLabel() {
   return true;
 }
 
+// The word being looked up is a label of a menu path ("Actions → Mark
+// Upgradable", "Ongedaan maken → Ongedaan maken"): a menu's name right
+// before an arrow, or a word of the item after one (no punctuation
+// between). Its capital marks a label, not a name: it is read with its
+// readings (core/run/menu_paths.h reads them as a label).
+bool IsInMenuPath() {
+  const int covered = std::max<int>(CandidateReadings->Source, 1);
+  for (int k = covered + 1; k <= std::min(covered + 2, static_cast<int>(Loop.TokenCount)); ++k) {
+    if (IsMenuArrow(Loop.PendingTokens[k].view())) return true;
+  }
+  for (long w = WordCount; w >= 1 && w > WordCount - 5; --w) {
+    if (IsMenuArrow(FormAt(w).view())) return true;
+    const ShortString<2>& code = ReadingAt(w).Parts[1].GrammarCode;
+    if (code == "**" || code == "!!" || code == "()") return false;
+  }
+  return false;
+}
+
 // A word typed with a capital inside a sentence ("Windows and Office")
 // is a name, kept as typed, unless the dictionary holds it as a word
 // written with a capital: a name, a place, a nationality, a day or month.
@@ -228,6 +247,7 @@ bool IsUnlistedName(int decoration) {
       before == "." || before == "!" || before == "?" || before == ";") {
     return false;
   }
+  if (IsInMenuPath()) return false;
   // A heading's first word after its number ("2.3 Installing aptitude").
   if (before[0] >= '0' && before[0] <= '9') {
     const std::string_view opening = WordCount >= 2 ? ReadingAt(WordCount - 1).Form.view() : std::string_view();

@@ -153,6 +153,46 @@ TEST_F(EngineHost, MarksAndListsUnknownWords) {
   EXPECT_NE(run.err.find("-o"), std::string::npos) << run.err;
 }
 
+// A menu path "Menu → Item (key)" is one name to the sentence around it:
+// the sentence keeps its own order, each label is read as a label (its
+// capitalised words as words, a command's verb as the imperative or the
+// infinitive a menu writes), the key stays as typed, and in HTML each label
+// keeps its element. (The arrow reaches the core only from a Unicode
+// document, so these go through engine-host rather than the ANSI corpus.)
+TEST_F(EngineHost, MenuPathsAreOneNameAndTheirLabelsReadAsLabels) {
+  struct Case {
+    const char* direction;
+    const char* file;
+    const char* source;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"en-nl", "path.txt", "Actions → Mark Upgradable (U)\n", "Acties → Markeer Opwaardeerbaar (U)\n"},
+      // A separable verb's particle closes its imperative label.
+      {"en-nl", "path.txt", "Actions → Clean obsolete files\n", "Acties → Maak verouderde bestanden schoon\n"},
+      {"en-nl", "path.txt", "You can use Package → Install (+) to install the package.\n",
+       "U kunt Pakket → Installeren (+) gebruiken om het pakket te installeren.\n"},
+      {"en-nl", "path.txt", "To start it, select Actions → Play Minesweeper; the board appears.\n",
+       "Om het te starten, selecteer Acties → Speel Mijnenveger; het bord verschijnt.\n"},
+      {"en-nl", "path.txt", "Actions → Forget new packages (f) clears the new status of all packages.\n",
+       "Acties → Vergeet nieuwe pakketten (f) wist de nieuwe status van alle pakketten.\n"},
+      {"nl-en", "path.txt", "U kunt Ongedaan maken → Ongedaan maken (Control+u) gebruiken.\n",
+       "You can use Undo → Undo (Control+u).\n"},
+      {"en-nl", "path.html",
+       "<p>You can use <span class=\"guimenu\">Package</span> → <span class=\"guimenuitem\">Install</span> "
+       "(<code class=\"keycap\">+</code>) to install the package.</p>",
+       "<p>U kunt <span class=\"guimenu\">Pakket</span> → <span class=\"guimenuitem\">Installeren</span> "
+       "(<code class=\"keycap\">+</code>) gebruiken om het pakket te installeren.</p>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const HostRun run = Host(std::string("--direct-core --direction ") + c.direction + " '" +
+                             dir_.Write(c.file, c.source) + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+  }
+}
+
 // Text through the engine server and text with the core in engine-host's
 // own process come back byte for byte the same: every round-trip document
 // and test document read as text (markup, entities, no-break spaces, every

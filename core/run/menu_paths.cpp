@@ -1,0 +1,558 @@
+#include "core/run/menu_paths.h"
+
+#include <cstdint>
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/base/chars.h"
+#include "core/dictionary/context_state.h"
+#include "core/dictionary/inflection_tables.h"
+#include "core/en_nl/dutch_forms.h"
+#include "core/en_nl/dutch_verb_forms.h"
+#include "core/model/part_text.h"
+#include "core/model/reading_filters.h"
+#include "core/model/word_edits.h"
+#include "core/model/word_table.h"
+#include "core/nl_en/english_verb_inflection.h"
+#include "core/run/sentence_bounds.h"
+#include "core/text/marks.h"
+
+namespace zr {
+
+namespace {
+
+// An item longer than this is no label: the path ended unseen.
+constexpr int kLongestItem = 5;
+// The longest key in brackets: "Control + u".
+constexpr int kLongestKey = 3;
+
+bool IsPunctuationWord(std::int16_t w) {
+  const ShortString<2>& code = PartAt(w, 1).GrammarCode;
+  return code == "**" || code == "!!" || code == "()";
+}
+
+// The word's form in lower case: an unknown word keeps its capitals there.
+std::string LowerForm(std::int16_t w) {
+  std::string form(FormAt(w).view());
+  LowerLatin1(form.data(), form.size());
+  return form;
+}
+
+// A slash or hyphen inside a label ("Installeer/verwijder pakketten",
+// "aan-/uitzetten").
+bool IsInnerMark(std::int16_t w) { return FormAt(w) == "/" || FormAt(w) == "-"; }
+
+bool IsVerbReading(const TReading& r) { return r.Parts[1].GrammarCode == "v"; }
+
+bool HasVerbReading(std::int16_t w) {
+  for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    if (IsVerbReading(*r)) return true;
+  }
+  return false;
+}
+
+bool OnlyVerbReadings(std::int16_t w) {
+  for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    if (!IsVerbReading(*r)) return false;
+  }
+  return FirstReadingOf(w) != nullptr;
+}
+
+bool IsFoundWord(std::int16_t w) { return FirstReadingOf(w) != nullptr && ReadingAt(w).Source != 0; }
+
+// A Dutch infinitive ("spelen", "maken", "uitzetten"), not one after "te".
+bool IsDutchInfinitive(std::int16_t w) {
+  const std::string_view form = FormAt(w).view();
+  return Direction == kDutchToEnglish && HasVerbReading(w) && form.size() > 3 && form.ends_with("en") &&
+         !(w > 1 && FormAt(w - 1) == "te");
+}
+
+// Particles that close a Dutch imperative label of a separable verb
+// ("Werk pakketlijst bij", "Schoon pakketcache op").
+bool IsClosingParticle(std::string_view form) {
+  return form == "bij" || form == "op" || form == "af" || form == "uit" || form == "aan" || form == "in" ||
+         form == "mee" || form == "terug" || form == "weg" || form == "door" || form == "toe" || form == "na";
+}
+
+// The verb reading a label takes: the first one; Dutch-to-English the
+// first without a separable particle, which the label does not hold.
+TReading* LabelVerbReading(std::int16_t w) {
+  TReading* first = nullptr;
+  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    if (!IsVerbReading(*r)) continue;
+    const std::uint8_t n = r->Parts[1].ParticleNumber;
+    if (Direction != kDutchToEnglish || n == 0 || n == 255) return r;
+    if (first == nullptr) first = r;
+  }
+  return first;
+}
+
+// The English of a reading's parts, joined by blanks, in lower case.
+std::string PartsText(std::int16_t w, const TReading& r) {
+  std::string text;
+  for (int k = 1; k <= r.PartsAllocated; ++k) {
+    const std::string_view t = r.Parts[k].Text.view();
+    if (t.empty() || t == "*") continue;
+    if (!text.empty()) text += ' ';
+    text += GetPartText(w, t).view();
+  }
+  return text;
+}
+
+// Word w keeps its label verb reading, as one fixed part with text: no
+// stage moves, inflects or reads it as the sentence's verb.
+void FixLabel(std::int16_t w, TReading* keep, std::string_view text) {
+  if (keep == nullptr) return;
+  for (TReading* r = FirstReadingOf(w); r != nullptr;) {
+    if (r == keep) {
+      r = r->Next;
+    } else {
+      DeleteReading(w, r);
+    }
+  }
+  TReading& reading = *FirstReadingOf(w);
+  Str255 fixed(text);
+  DecorateText(Direction, DecorationAt(w) % 3, fixed, " ");
+  TTranslationPart& part = reading.Parts[1];
+  part.Text = fixed.view().substr(0, 29);
+  part.GrammarCode = "d";
+  part.OriginalGrammarCode = "d";
+  part.ParticleNumber = 0;
+  for (TTensePair& pair : part.TensePairs) pair.SetBlank();
+  part.TensePairCount = 0;
+  reading.PartsUsed = 1;
+  reading.PartsFound = 1;
+  for (int k = 2; k <= reading.PartsAllocated; ++k) {
+    reading.Parts[k].Text = "*";
+    reading.Parts[k].GrammarCode = "d";
+    reading.Parts[k].OriginalGrammarCode = "d";
+  }
+  Sentence[w].ReadingCount = 1;
+}
+
+void FixVerbLabel(std::int16_t w, std::string_view text) { FixLabel(w, LabelVerbReading(w), text); }
+
+// The text of word w's first verb reading as a label. English: the verb's
+// base form (all its parts: "look up"), the past participle for a Dutch
+// participle ("Verworpen": rejected). Dutch: the imperative (the stem, its
+// separable particle returned in particle) when more words follow, the
+// infinitive when it stands alone, the participle for an English "-ed".
+std::string VerbLabelText(std::int16_t w, bool alone, std::string& particle) {
+  TReading* verb = LabelVerbReading(w);
+  if (verb == nullptr) return {};
+  const std::string_view form = FormAt(w).view();
+  if (Direction == kDutchToEnglish) {
+    if ((form.starts_with("ge") || form.starts_with("ver") || form.starts_with("be")) &&
+        (form.ends_with("d") || form.ends_with("t") || (form.ends_with("en") && !IsDutchInfinitive(w)))) {
+      InflectEnglishVerb(w, 3, verb, 1);
+    }
+    std::string text;
+    for (int k = 1; k <= verb->PartsUsed; ++k) {
+      const std::string_view t = verb->Parts[k].Text.view();
+      if (t.empty() || t == "*") continue;
+      if (!text.empty()) text += ' ';
+      text += GetPartText(w, t).view();
+    }
+    return text;
+  }
+  const TTranslationPart& part = verb->Parts[1];
+  if (form.ends_with("ed")) return std::string(PastParticiple(w, 1, *verb).view());
+  if (alone) return std::string(DutchInfinitive(part).view());
+  if (part.ParticleNumber >= 1 && part.ParticleNumber <= 254) {
+    particle = std::string(ParticleSlotText(part.ParticleNumber).view().substr(0, 10));
+  }
+  return std::string(StemChange(GetPartText(w, part.DictionaryText.view()).view(), part, 1).view());
+}
+
+// A label word that is not the label's verb: it keeps its other readings.
+void KeepNonVerbReadings(std::int16_t w) {
+  if (!OnlyVerbReadings(w)) {
+    DropVerbReadings(w);
+    return;
+  }
+  std::string particle;
+  const std::string text = VerbLabelText(w, false, particle);
+  if (!text.empty()) FixVerbLabel(w, text);
+}
+
+// Adds a Dutch imperative's separable particle as a word of its own after
+// word w, the label's last ("Werk pakketlijst bij"): the stages still
+// inflect the word before it ("Maak verouderde bestanden schoon"). Returns
+// the words added.
+int AddParticleWord(std::int16_t w, std::string_view particle) {
+  if (particle.empty() || !InsertWord(static_cast<std::int16_t>(w + 1))) return 0;
+  TReading& r = *FirstReadingOf(w + 1);
+  r.Source = 1;
+  r.Form = particle;
+  r.Parts[1].Text = particle;
+  r.Parts[1].GrammarCode = "d";
+  r.Parts[1].OriginalGrammarCode = "d";
+  return 1;
+}
+
+// A Dutch imperative label whose separable particle closes it ("Werk
+// pakketlijst bij", "Schoon pakketcache op"): the verb takes the English of
+// the particle verb ("update") and the particle is written as nothing.
+bool FixSeparableVerb(std::int16_t verb, std::int16_t particle) {
+  if (Direction != kDutchToEnglish || !IsClosingParticle(FormAt(particle).view())) return false;
+  const TReading* joined = nullptr;
+  for (const TReading* r = FirstReadingOf(verb); r != nullptr && joined == nullptr; r = r->Next) {
+    const std::uint8_t n = r->Parts[1].ParticleNumber;
+    if (IsVerbReading(*r) && n >= 1 && n <= 254 && ParticleSlotText(n).view() == LowerForm(particle)) joined = r;
+  }
+  if (joined == nullptr) return false;
+  std::string text;
+  for (int k = 1; k <= joined->PartsAllocated; ++k) {
+    const std::string_view t = joined->Parts[k].Text.view();
+    if (t.empty() || t == "*") continue;
+    if (!text.empty()) text += ' ';
+    text += GetPartText(verb, t).view();
+  }
+  if (text.empty()) return false;
+  // The chosen reading goes first, where FixVerbLabel looks.
+  for (TReading* r = FirstReadingOf(verb); r != nullptr;) {
+    if (r == joined) {
+      r = r->Next;
+    } else {
+      DeleteReading(verb, r);
+    }
+  }
+  FixVerbLabel(verb, text);
+  KeepFirstReading(particle);
+  TReading& r = *FirstReadingOf(particle);
+  r.Parts[1].Text = "*";
+  r.Parts[1].GrammarCode = "d";
+  r.Parts[1].OriginalGrammarCode = "d";
+  for (int k = 2; k <= r.PartsAllocated; ++k) r.Parts[k].Text = "*";
+  r.PartsUsed = 1;
+  return true;
+}
+
+// A Dutch label that is a separable verb's particle and infinitive
+// ("Ongedaan maken"): the particle word takes the English of the particle
+// verb ("Undo") and the infinitive is written as nothing.
+bool FixParticleInfinitive(std::int16_t particle, std::int16_t verb) {
+  if (Direction != kDutchToEnglish || !IsDutchInfinitive(verb)) return false;
+  const TReading* joined = nullptr;
+  for (const TReading* r = FirstReadingOf(verb); r != nullptr && joined == nullptr; r = r->Next) {
+    const std::uint8_t n = r->Parts[1].ParticleNumber;
+    if (IsVerbReading(*r) && n >= 1 && n <= 254 && ParticleSlotText(n).view() == LowerForm(particle)) joined = r;
+  }
+  if (joined == nullptr) return false;
+  const std::string text = PartsText(verb, *joined);
+  if (text.empty()) return false;
+  KeepFirstReading(particle);
+  TReading& r = *FirstReadingOf(particle);
+  r.Source = 1;
+  Str255 fixed(text);
+  DecorateText(Direction, DecorationAt(particle) % 3, fixed, " ");
+  r.Parts[1].Text = fixed.view().substr(0, 29);
+  r.Parts[1].GrammarCode = "d";
+  r.Parts[1].OriginalGrammarCode = "d";
+  for (int k = 2; k <= r.PartsAllocated; ++k) r.Parts[k].Text = "*";
+  r.PartsUsed = 1;
+  FixLabel(verb, LabelVerbReading(verb), "*");
+  return true;
+}
+
+// Word w and the words through last are a label's words: its verb is
+// fixed, the others lose their verb readings.
+int ReadItem(std::int16_t first, std::int16_t last, bool menuName) {
+  const bool alone = first == last;
+  if (last == first + 1 && FixParticleInfinitive(first, last)) return 0;
+  int added = 0;
+  // The command's verb: the item's first word when the dictionary reads
+  // it first as a verb, or when a Dutch separable verb's particle closes
+  // the item; else a Dutch closing infinitive.
+  std::int16_t verbWord = 0;
+  if (!menuName && IsFoundWord(first) && HasVerbReading(first) &&
+      (IsVerbReading(ReadingAt(first)) || (!alone && IsClosingParticle(FormAt(last).view())))) {
+    verbWord = first;
+  } else if (!alone && IsDutchInfinitive(last)) {
+    verbWord = last;
+  } else if (alone && OnlyVerbReadings(first)) {
+    verbWord = first;
+  }
+  for (std::int16_t w = first; w <= last; ++w) {
+    if (!IsFoundWord(w) || IsPunctuationWord(w)) continue;
+    if (w == verbWord && w == first && !alone && FixSeparableVerb(first, last)) {
+      continue;
+    }
+    if (w == verbWord) {
+      std::string particle;
+      const std::string text = VerbLabelText(w, alone || w == last, particle);
+      if (text.empty()) continue;
+      FixVerbLabel(w, text);
+      if (!particle.empty() && !(FormAt(last).view() == particle)) added = AddParticleWord(last, particle);
+    } else {
+      KeepNonVerbReadings(w);
+    }
+  }
+  return added;
+}
+
+// Words from b on in brackets after an item, written as typed: the key
+// ("(U)", "(Control + u)", "(enter)"). Returns the closing bracket, or b - 1
+// when there is no key there.
+std::int16_t ReadKey(std::int16_t b) {
+  if (b >= WordCount || !(FormAt(b) == "(")) return static_cast<std::int16_t>(b - 1);
+  std::int16_t close = 0;
+  std::int16_t keyEnd = 0;  // the key's last word
+  for (std::int16_t w = static_cast<std::int16_t>(b + 1); w <= WordCount && w <= b + kLongestKey + 1; ++w) {
+    if (FormAt(w) == ")") {
+      close = w;
+      keyEnd = static_cast<std::int16_t>(w - 1);
+      break;
+    }
+    // A one-letter key took its bracket as a list letter does ("f)").
+    if (FormAt(w).Length() == 2 && FormAt(w).Last() == ')') {
+      close = w;
+      keyEnd = w;
+      break;
+    }
+  }
+  if (close == 0 || keyEnd <= b) return static_cast<std::int16_t>(b - 1);
+  for (std::int16_t w = static_cast<std::int16_t>(b + 1); w <= keyEnd; ++w) {
+    TReading* r = FirstReadingOf(w);
+    if (r == nullptr) continue;
+    KeepFirstReading(w);
+    Str255 typed(FormAt(w).view());
+    DecorateText(Direction, DecorationAt(w) % 3, typed, " ");
+    r->Parts[1].Text = typed.view().substr(0, 29);
+    r->Parts[1].GrammarCode = "d";
+    r->Parts[1].OriginalGrammarCode = "d";
+    for (int k = 2; k <= r->PartsAllocated; ++k) r->Parts[k].Text = "*";
+    r->PartsUsed = 1;
+  }
+  return close;
+}
+
+// The last word of the item that starts at s.
+std::int16_t ItemEnd(std::int16_t s) {
+  std::int16_t w = s;
+  std::int16_t last = 0;
+  const bool verbFirst = HasVerbReading(s) && IsVerbReading(ReadingAt(s));
+  while (w <= WordCount && w < s + kLongestItem) {
+    if ((IsPunctuationWord(w) && !IsInnerMark(w)) || IsMenuArrow(FormAt(w).view())) break;
+    // A Dutch infinitive closes an item without a verb of its own
+    // ("Mijnenveger spelen") and, after an imperative item, is the
+    // sentence's own verb ("Schoon pakketcache op gebruiken").
+    if (w > s && IsDutchInfinitive(w)) {
+      if (!verbFirst) last = w;
+      break;
+    }
+    last = w;
+    // A separable verb's particle closes its imperative label ("Schoon
+    // pakketcache op"), before the sentence's own infinitive ("... op
+    // gebruiken").
+    if (w > s && Direction == kDutchToEnglish && IsClosingParticle(FormAt(w).view()) &&
+        (HasVerbReading(s) || IsDutchInfinitive(static_cast<std::int16_t>(w + 1)))) {
+      break;
+    }
+    ++w;
+  }
+  return last;
+}
+
+// Words in brackets inside a Dutch label that closes with its infinitive
+// ("Beheerder (root) worden"): the words through the infinitive that the
+// item's end (last) leaves out, or 0.
+int BracketBeforeInfinitive(std::int16_t s, std::int16_t last) {
+  if (Direction != kDutchToEnglish || !(FormAt(last + 1) == "(") || IsDutchInfinitive(last) ||
+      (HasVerbReading(s) && IsVerbReading(ReadingAt(s)))) {
+    return 0;
+  }
+  for (std::int16_t w = static_cast<std::int16_t>(last + 2); w <= WordCount && w <= last + kLongestKey + 1; ++w) {
+    if (FormAt(w) == ")") return IsDutchInfinitive(static_cast<std::int16_t>(w + 1)) ? w + 1 - last : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<MenuPathSpan> MenuPathPass() {
+  std::vector<MenuPathSpan> spans;
+  std::int16_t done = 0;  // the last word of the path read so far
+  for (std::int16_t a = 2; a < WordCount; ++a) {
+    if (!IsMenuArrow(FormAt(a).view())) continue;
+    // An arrow right after the last path's end goes on with that path.
+    if (spans.empty() || spans.back().Last != a - 1) spans.push_back({a, a, {}});
+    MenuPathSpan& span = spans.back();
+    // The arrow joins the labels as a word kept as typed joins a path.
+    TTranslationPart& arrow = FirstReadingOf(a)->Parts[1];
+    arrow.GrammarCode = "d";
+    arrow.OriginalGrammarCode = "d";
+    // The menu's name: the word before the first arrow, with a capitalised
+    // word before it when it is in lower case ("Ongedaan maken").
+    if (done < a - 1 && !IsPunctuationWord(a - 1)) {
+      std::int16_t first = static_cast<std::int16_t>(a - 1);
+      if (DecorationAt(first) % 3 == 0 && first > 1 && first - 1 > done && !IsPunctuationWord(first - 1) &&
+          DecorationAt(first - 1) % 3 == kDecorationCaseCapitalised) {
+        --first;
+      }
+      ReadItem(first, static_cast<std::int16_t>(a - 1), true);
+      span.First = first;
+      span.Labels.push_back({first, static_cast<std::int16_t>(a - 1)});
+    }
+    const std::int16_t s = static_cast<std::int16_t>(a + 1);
+    std::int16_t last = ItemEnd(s);
+    if (last == 0) {
+      done = a;
+      span.Last = a;
+      continue;
+    }
+    last = static_cast<std::int16_t>(last + BracketBeforeInfinitive(s, last));
+    last = static_cast<std::int16_t>(last + ReadItem(s, last, false));
+    span.Labels.push_back({s, last});
+    done = ReadKey(static_cast<std::int16_t>(last + 1));
+    span.Last = done;
+  }
+  // A menu named after "menu" by a particle verb ("het menu Ongedaan
+  // maken") is a label of its own as well.
+  for (std::int16_t m = 1; m + 2 < WordCount; ++m) {
+    if (FormAt(m) == "menu" && DecorationAt(m + 1) % 3 == kDecorationCaseCapitalised) {
+      FixParticleInfinitive(static_cast<std::int16_t>(m + 1), static_cast<std::int16_t>(m + 2));
+    }
+  }
+  CurrentReading = nullptr;
+  return spans;
+}
+
+namespace {
+
+TWordSlot EmptySlot() {
+  TWordSlot slot{};
+  ClearSlotMarks(slot);
+  return slot;
+}
+
+// Cuts words first..last out of the table, closing the gap.
+std::vector<TWordSlot> CutWords(std::int16_t first, std::int16_t last) {
+  std::vector<TWordSlot> cut;
+  for (std::int16_t w = first; w <= last; ++w) cut.push_back(Sentence[w]);
+  const int n = last - first + 1;
+  for (std::int16_t w = first; w + n <= WordCount; ++w) Sentence[w] = Sentence[w + n];
+  for (std::int16_t w = static_cast<std::int16_t>(WordCount - n + 1); w <= WordCount; ++w) Sentence[w] = EmptySlot();
+  WordCount = static_cast<std::int16_t>(WordCount - n);
+  return cut;
+}
+
+// Puts the words into the table from position at on, moving the rest on.
+void PutWords(std::int16_t at, const std::vector<TWordSlot>& words) {
+  const int n = static_cast<int>(words.size());
+  for (std::int16_t w = WordCount; w >= at; --w) Sentence[w + n] = Sentence[w];
+  for (int i = 0; i < n; ++i) Sentence[at + i] = words[static_cast<std::size_t>(i)];
+  WordCount = static_cast<std::int16_t>(WordCount + n);
+}
+
+// The stages on the words of one label as a sentence of their own (with a
+// closing mark of no text), the sentence around it set aside meanwhile.
+std::vector<TWordSlot> TranslateLabel(std::vector<TWordSlot> words, void (*runStages)()) {
+  const std::int16_t outerCount = WordCount;
+  std::vector<TWordSlot> outer;
+  for (std::int16_t w = 1; w <= outerCount; ++w) {
+    outer.push_back(Sentence[w]);
+    Sentence[w] = EmptySlot();
+  }
+  WordCount = 0;
+  words.push_back(EmptySlot());
+  TReading* end = MakeOwnReading("", "", "!!");
+  words.back().FirstReading = end;
+  words.back().ReadingCount = 1;
+  PutWords(1, words);
+  runStages();
+  std::vector<TWordSlot> translated;
+  for (std::int16_t w = 1; w <= WordCount; ++w) {
+    if (Sentence[w].FirstReading == end) {
+      // Marks a stage gave the closing mark go with the label's last word.
+      if (!translated.empty()) {
+        for (int k = 1; k <= 8; ++k) AppendMarks(translated.back().Marks[k], Sentence[w].Marks[k]);
+      }
+      FreeReadingChain(Sentence[w].FirstReading);
+    } else {
+      translated.push_back(Sentence[w]);
+    }
+    Sentence[w] = EmptySlot();
+  }
+  WordCount = 0;
+  for (std::size_t i = 0; i < outer.size(); ++i) Sentence[static_cast<std::int16_t>(i + 1)] = outer[i];
+  WordCount = outerCount;
+  return translated;
+}
+
+}  // namespace
+
+std::vector<MenuPathCut> CutMenuPaths() {
+  std::vector<MenuPathCut> cuts;
+  // A long sentence keeps its paths in place: the labels' own words may
+  // grow the table when they come back.
+  if (WordCount > kMaxWords / 2) {
+    MenuPathPass();
+    return cuts;
+  }
+  const std::vector<MenuPathSpan> spans = MenuPathPass();
+  for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+    MenuPathCut cut;
+    cut.Span = *span;
+    cut.Words = CutWords(span->First, span->Last);
+    // In its place a name: one noun that the sentence's rules read as the
+    // thing the path names.
+    // English-to-Dutch rules read it best as a word kept as typed (a path
+    // or a file name), Dutch-to-English ones as a name.
+    TReading* placeholder = MakeOwnReading("menu", "Menu", Direction == kDutchToEnglish ? "n" : "d");
+    placeholder->Parts[1].ClassCode = "1";
+    placeholder->Parts[1].OriginalClassCode = "1";
+    placeholder->Mark = "o";
+    TWordSlot slot = EmptySlot();
+    slot.FirstReading = placeholder;
+    slot.ReadingCount = 1;
+    slot.Decoration = kDecorationCaseCapitalised;
+    PutWords(span->First, {slot});
+    cut.Placeholder = placeholder;
+    cuts.push_back(std::move(cut));
+  }
+  return cuts;
+}
+
+void RestoreMenuPaths(std::vector<MenuPathCut>& cuts, void (*runStages)()) {
+  // The cuts were made from the last path to the first: they go back from
+  // the first on.
+  for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+    std::vector<TWordSlot> words;
+    std::int16_t w = cut->Span.First;
+    for (const auto& [first, last] : cut->Span.Labels) {
+      for (; w < first; ++w) words.push_back(cut->Words[static_cast<std::size_t>(w - cut->Span.First)]);
+      std::vector<TWordSlot> label(cut->Words.begin() + (first - cut->Span.First),
+                                   cut->Words.begin() + (last - cut->Span.First + 1));
+      for (TWordSlot& slot : TranslateLabel(std::move(label), runStages)) words.push_back(slot);
+      w = static_cast<std::int16_t>(last + 1);
+    }
+    for (; w <= cut->Span.Last; ++w) words.push_back(cut->Words[static_cast<std::size_t>(w - cut->Span.First)]);
+    // The name stands where the rules left it; its marks go with the
+    // path's first word.
+    std::int16_t at = 0;
+    for (std::int16_t v = 1; v <= WordCount; ++v) {
+      if (Sentence[v].FirstReading == cut->Placeholder) {
+        at = v;
+        break;
+      }
+    }
+    if (at == 0) {
+      // No rule drops a noun's only word; should one, the path goes back
+      // where it stood, before the sentence's closing mark.
+      PutWords(std::min<std::int16_t>(cut->Span.First, WordCount), words);
+      continue;
+    }
+    TWordSlot name = CutWords(at, at).front();
+    for (int k = 1; k <= 8; ++k) {
+      AppendMarks(name.Marks[k], words.front().Marks[k]);
+      words.front().Marks[k] = name.Marks[k];
+    }
+    FreeReadingChain(name.FirstReading);
+    PutWords(at, words);
+  }
+}
+
+}  // namespace zr
