@@ -461,6 +461,19 @@ bool OpensTeInfinitiveClause(std::int16_t i, std::int16_t x) {
   return false;
 }
 
+// A verb form between an article or possessive and its noun is a participle
+// that describes the noun ("passen de vermelde actie toe", "voegt uw
+// geselecteerde pakket toe"): no verb of its own that would close the main
+// verb's clause.
+bool IsAttributiveParticiple(std::int16_t y, std::int16_t r) {
+  if (!IsOneOf(C(y, r), {"v", "w", "r"}) || y < 2 || y >= WordCount) return false;
+  const auto before = static_cast<std::int16_t>(y - 1);
+  const bool determiner =
+      IsCode(C(before, 1), 't') || IsOneOf(F(before), {"de", "het", "een", "uw", "zijn", "haar", "hun", "mijn", "onze",
+                                                       "elke", "alle", "deze", "dit"});
+  return determiner && IsCode(C(static_cast<std::int16_t>(y + 1), 1), 'n');
+}
+
 // Step 2a: the particle t after the verb, up to the next verb, subordinator
 // or the end; the word that holds it when it closes its clause, else 0.
 std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
@@ -470,7 +483,9 @@ std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
   WalkUntil(x, q, &NextPosition, [t](std::int16_t y, std::int16_t r) {
     if (F(y) == t) return true;
     const ShortString<2>& code = C(y, r);
-    if (IsOneOf(code, {"v", "w", "r"}) && !IsParticleVerbMissingItsParticle(y)) return true;
+    if (IsOneOf(code, {"v", "w", "r"}) && !IsParticleVerbMissingItsParticle(y) && !IsAttributiveParticiple(y, r)) {
+      return true;
+    }
     if (IsCode(code, '2')) return true;
     return y > 1 && F(y - 1) == "," && HasPartOfClass(y, "2");
   });
