@@ -492,6 +492,13 @@ std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
   return F(x) == t && (ClosesItsClause(x) || OpensTeInfinitiveClause(i, x)) ? x : 0;
 }
 
+// A form of the passive and perfect auxiliaries and of the modals.
+bool IsAuxiliaryForm(std::int16_t j) {
+  return IsOneOf(F(j), {"worden", "wordt", "werd", "werden", "zijn", "is", "was", "waren", "ben", "bent",
+                        "hebben", "heeft", "had", "hadden", "kan", "kunnen", "kon", "konden", "kunt", "zal",
+                        "zullen", "zou", "zouden", "moet", "moeten", "mag", "mogen", "wil", "willen"});
+}
+
 // Step 2b: the particle before the verb ("om haar op te bellen", "op belt");
 // the word that holds it, else 0.
 std::int16_t ParticleBeforeVerb(std::int16_t i, std::string_view t) {
@@ -502,6 +509,14 @@ std::int16_t ParticleBeforeVerb(std::int16_t i, std::string_view t) {
   if (i > 1 && F(i - 1) == t && !IsCode(C(i - 1, 1), 'p') && !HasReadingOfClass(static_cast<std::int16_t>(i - 1), "p") &&
       ClosesItsClause(i)) {
     return static_cast<std::int16_t>(i - 1);
+  }
+  // The same before a participle whose auxiliaries, one or two, close the
+  // clause ("kan ongedaan gemaakt worden", "ongedaan gemaakt kan worden").
+  if (i > 1 && F(i - 1) == t && F(i).view().starts_with("ge") && !IsCode(C(i - 1, 1), 'p') &&
+      !HasReadingOfClass(static_cast<std::int16_t>(i - 1), "p")) {
+    for (auto j = static_cast<std::int16_t>(i + 1); j < WordCount && j <= i + 2 && IsAuxiliaryForm(j); ++j) {
+      if (ClosesItsClause(j)) return static_cast<std::int16_t>(i - 1);
+    }
   }
   if (i > 2 && (L(i - 1) == "te" || (IsCode(C(i - 1, 1), 'v') && PartAt(i - 1, 1).AuxiliaryKind() == 'm') ||
                 FirstUnmarkedReading(static_cast<std::int16_t>(i - 1)) != nullptr)) {
