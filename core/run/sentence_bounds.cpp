@@ -555,7 +555,8 @@ bool AbbreviationTest() {
   const bool dutch = Direction == kDutchToEnglish;
   // A known abbreviation ("bijv.", "d.w.z.", "e.g.") is written the way the
   // other language writes it.
-  if (const Abbreviation* a = fullStop ? FindAbbreviation(token.view(), dutch) : nullptr) {
+  const Abbreviation* a = fullStop ? FindAbbreviation(token.view(), dutch) : nullptr;
+  if (a != nullptr) {
     // "E.g." is a capitalised word, not capitals joined by stops ("U.S.A.").
     auto& decoration = WordAnalysis.TokenDecoration[k];
     const std::string_view typed = Loop.WholeTokens[k].view();
@@ -563,6 +564,10 @@ bool AbbreviationTest() {
         std::any_of(typed.begin(), typed.end(), [](char c) { return IsAsciiLower(static_cast<std::uint8_t>(c)); })) {
       --decoration;
     }
+  }
+  // Typed in capitals it is a name or code ("NL.", "CA."), left to the
+  // other tests.
+  if (a != nullptr && WordAnalysis.TokenDecoration[k] % 3 != kDecorationCaseAllCapitals) {
     const std::uint8_t next = CharAfterBlanks();
     if (a->MayCloseSentence && (next == kEndOfText || IsUpperLetter(next))) {
       // The full stop stays the sentence's end, written after the word.

@@ -61,6 +61,7 @@ const LoopCase kLoopCases[] = {
     {"ListAbbreviationInsideSentence", 1, "Rood enz. zijn kleuren.", "Rood etc. zijn kleuren ."},
     {"ListAbbreviationBeforeCapitalEndsSentence", 1, "Rood, blauw enz. Dan meer.", "Rood , blauw etc . / Dan meer ."},
     {"EnglishAbbreviationAtStart", 0, "E.g. this and that, etc.", "Bijv. this and that , enz ."},
+    {"AbbreviationInCapitalsIsAName", 1, "Het zit in NL. Dan meer.", "Het zit in NL . / Dan meer ."},
     {"CapitalsJoinedByStops", 0, "The U.S.A. is big.", "The U.S.A. is big ."},
     {"InitialDoesNotEndSentence", 0, "J. Smith came.", "J. Smith came ."},
     {"StopBeforeCapitalEndsWord", 0, "It ended.Then more.", "It ended . / Then more ."},
