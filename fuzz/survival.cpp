@@ -28,8 +28,11 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c
 // changed. "let" before an object pronoun is "laten" ("let him": laat
 // hem). "om" is left out too: the Dutch clean-up writes only the first
 // of two "om" in a row, also when they are an unknown word typed twice.
+// The abbreviations of prose with their full stop are written the Dutch
+// way ("etc." enz., "cf." vgl., "approx." ca., "viz." nl.).
 bool IsTranslatedWithoutDictionary(std::string_view lowerWord) {
-  for (std::string_view word : {"no", "you", "me", "him", "her", "us", "them", "let", "om"}) {
+  for (std::string_view word : {"no", "you", "me", "him", "her", "us", "them", "let", "om", "etc", "cf", "approx",
+                                "viz"}) {
     if (lowerWord == word) return true;
   }
   return false;

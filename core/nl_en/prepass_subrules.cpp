@@ -461,6 +461,19 @@ bool OpensTeInfinitiveClause(std::int16_t i, std::int16_t x) {
   return false;
 }
 
+// A verb form between an article or possessive and its noun is a participle
+// that describes the noun ("passen de vermelde actie toe", "voegt uw
+// geselecteerde pakket toe"): no verb of its own that would close the main
+// verb's clause.
+bool IsAttributiveParticiple(std::int16_t y, std::int16_t r) {
+  if (!IsOneOf(C(y, r), {"v", "w", "r"}) || y < 2 || y >= WordCount) return false;
+  const auto before = static_cast<std::int16_t>(y - 1);
+  const bool determiner =
+      IsCode(C(before, 1), 't') || IsOneOf(F(before), {"de", "het", "een", "uw", "zijn", "haar", "hun", "mijn", "onze",
+                                                       "elke", "alle", "deze", "dit"});
+  return determiner && IsCode(C(static_cast<std::int16_t>(y + 1), 1), 'n');
+}
+
 // Step 2a: the particle t after the verb, up to the next verb, subordinator
 // or the end; the word that holds it when it closes its clause, else 0.
 std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
@@ -470,11 +483,20 @@ std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
   WalkUntil(x, q, &NextPosition, [t](std::int16_t y, std::int16_t r) {
     if (F(y) == t) return true;
     const ShortString<2>& code = C(y, r);
-    if (IsOneOf(code, {"v", "w", "r"}) && !IsParticleVerbMissingItsParticle(y)) return true;
+    if (IsOneOf(code, {"v", "w", "r"}) && !IsParticleVerbMissingItsParticle(y) && !IsAttributiveParticiple(y, r)) {
+      return true;
+    }
     if (IsCode(code, '2')) return true;
     return y > 1 && F(y - 1) == "," && HasPartOfClass(y, "2");
   });
   return F(x) == t && (ClosesItsClause(x) || OpensTeInfinitiveClause(i, x)) ? x : 0;
+}
+
+// A form of the passive and perfect auxiliaries and of the modals.
+bool IsAuxiliaryForm(std::int16_t j) {
+  return IsOneOf(F(j), {"worden", "wordt", "werd", "werden", "zijn", "is", "was", "waren", "ben", "bent",
+                        "hebben", "heeft", "had", "hadden", "kan", "kunnen", "kon", "konden", "kunt", "zal",
+                        "zullen", "zou", "zouden", "moet", "moeten", "mag", "mogen", "wil", "willen"});
 }
 
 // Step 2b: the particle before the verb ("om haar op te bellen", "op belt");
@@ -487,6 +509,14 @@ std::int16_t ParticleBeforeVerb(std::int16_t i, std::string_view t) {
   if (i > 1 && F(i - 1) == t && !IsCode(C(i - 1, 1), 'p') && !HasReadingOfClass(static_cast<std::int16_t>(i - 1), "p") &&
       ClosesItsClause(i)) {
     return static_cast<std::int16_t>(i - 1);
+  }
+  // The same before a participle whose auxiliaries, one or two, close the
+  // clause ("kan ongedaan gemaakt worden", "ongedaan gemaakt kan worden").
+  if (i > 1 && F(i - 1) == t && F(i).view().starts_with("ge") && !IsCode(C(i - 1, 1), 'p') &&
+      !HasReadingOfClass(static_cast<std::int16_t>(i - 1), "p")) {
+    for (auto j = static_cast<std::int16_t>(i + 1); j < WordCount && j <= i + 2 && IsAuxiliaryForm(j); ++j) {
+      if (ClosesItsClause(j)) return static_cast<std::int16_t>(i - 1);
+    }
   }
   if (i > 2 && (L(i - 1) == "te" || (IsCode(C(i - 1, 1), 'v') && PartAt(i - 1, 1).AuxiliaryKind() == 'm') ||
                 FirstUnmarkedReading(static_cast<std::int16_t>(i - 1)) != nullptr)) {

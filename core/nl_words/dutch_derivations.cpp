@@ -155,6 +155,9 @@ Outcome NounTests(const Position& p) {
   // 3, 4
   if (p.C == 2 && (p.F3 == 'R' || p.F2 == 1 || DutchAnalysis.NounEndingFlag != 0)) return Outcome::Pass;
   if (p.C == 23 && DutchAnalysis.NounEndingFlag != 0) return Outcome::Pass;
+  // A noun in "-e" whose plural is "-n" takes "-s" as well ("mechanismen",
+  // "mechanismes"; "ziekten", "ziektes").
+  if (p.C == 2 && p.F3 == 'O' && p.E->Text.view().ends_with('e')) return Outcome::Pass;
   // 5: the plural class letter fits the ending
   static constexpr std::array<std::pair<std::int16_t, char>, 25> kPluralClass = {
       {{3, 'S'},   {4, 'G'},   {5, 'C'},   {6, 'X'},   {42, 'U'},  {43, 'D'},  {431, 'H'}, {432, 'A'}, {433, 'J'},

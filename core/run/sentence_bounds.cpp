@@ -103,6 +103,51 @@ std::string_view EnglishAbbreviation(std::string_view dutch) {
   return {};
 }
 
+// Abbreviations of documentation prose and how the other language writes
+// them. Their full stop is part of them, so it ends no sentence; one that
+// may close a list ("enz.", "etc.") ends the sentence as well when a
+// capital or the end of the text follows.
+struct Abbreviation {
+  std::string_view From;
+  std::string_view To;
+  bool MayCloseSentence = false;
+};
+
+constexpr std::array<Abbreviation, 19> kDutchAbbreviations{{
+    {"bijv", "e.g."},         {"bv", "e.g."},          {"b.v", "e.g."},
+    {"d.w.z", "i.e."},        {"nl", "i.e."},          {"m.a.w", "in other words"},
+    {"o.a", "among others"},  {"i.p.v", "instead of"}, {"t.o.v", "compared to"},
+    {"m.b.t", "regarding"},   {"enz", "etc.", true},   {"e.d", "etc.", true},
+    {"evt", "possibly"},      {"ca", "approx."},       {"zgn", "so-called"},
+    {"resp", "respectively"}, {"incl", "incl."},       {"excl", "excl."},
+    {"vgl", "cf."},
+}};
+
+constexpr std::array<Abbreviation, 8> kEnglishAbbreviations{{
+    {"e.g", "bijv."},
+    {"i.e", "d.w.z."},
+    {"etc", "enz.", true},
+    {"cf", "vgl."},
+    {"approx", "ca."},
+    {"incl", "incl."},
+    {"excl", "excl."},
+    {"viz", "nl."},
+}};
+
+const Abbreviation* FindAbbreviation(std::string_view token, bool dutch) {
+  const auto find = [token](const auto& list) -> const Abbreviation* {
+    for (const Abbreviation& a : list) {
+      if (a.From.size() == token.size() && std::equal(token.begin(), token.end(), a.From.begin(), [](char x, char y) {
+            return LoCaseAscii(static_cast<std::uint8_t>(x)) == static_cast<std::uint8_t>(y);
+          })) {
+        return &a;
+      }
+    }
+    return nullptr;
+  };
+  return dutch ? find(kDutchAbbreviations) : find(kEnglishAbbreviations);
+}
+
 }  // namespace
 
 TReading* MakeOwnReading(std::string_view form, std::string_view text, std::string_view code) {
@@ -507,6 +552,34 @@ bool AbbreviationTest() {
   const int k = Loop.TokenCount;
   const TokenText80 token = Loop.PendingTokens[k];
   const bool fullStop = Loop.CurrentChar == '.';
+  const bool dutch = Direction == kDutchToEnglish;
+  // A known abbreviation ("bijv.", "d.w.z.", "e.g.") is written the way the
+  // other language writes it.
+  const Abbreviation* a = fullStop ? FindAbbreviation(token.view(), dutch) : nullptr;
+  if (a != nullptr) {
+    // "E.g." is a capitalised word, not capitals joined by stops ("U.S.A.").
+    auto& decoration = WordAnalysis.TokenDecoration[k];
+    const std::string_view typed = Loop.WholeTokens[k].view();
+    if (decoration % 3 == kDecorationCaseAllCapitals &&
+        std::any_of(typed.begin(), typed.end(), [](char c) { return IsAsciiLower(static_cast<std::uint8_t>(c)); })) {
+      --decoration;
+    }
+  }
+  // Typed in capitals it is a name or code ("NL.", "CA."), left to the
+  // other tests.
+  if (a != nullptr && WordAnalysis.TokenDecoration[k] % 3 != kDecorationCaseAllCapitals) {
+    const std::uint8_t next = CharAfterBlanks();
+    if (a->MayCloseSentence && (next == kEndOfText || IsUpperLetter(next))) {
+      // The full stop stays the sentence's end, written after the word.
+      std::string_view to = a->To;
+      if (to.ends_with('.')) to.remove_suffix(1);
+      SetOwnReading(MakeOwnReading(token, to, "d"));
+      return true;
+    }
+    SetOwnReading(MakeOwnReading(token + ".", a->To, "d"));
+    BreakBecomesBlank();
+    return true;
+  }
   // 1: "e.g." - a token with a full stop in it takes the next one too.
   if (fullStop && token.Pos(".") != 0) {
     Loop.PendingTokens[k] = token + ".";
@@ -515,7 +588,6 @@ bool AbbreviationTest() {
     return true;
   }
   // 2: titles and months
-  const bool dutch = Direction == kDutchToEnglish;
   if (fullStop && (InList(token, {"mr", "mrs", "dr", "prof", "jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug",
                                   "sep", "oct", "nov", "dec"}) ||
                    (dutch && token == "red"))) {

@@ -437,6 +437,15 @@ class Messages(unittest.TestCase):
                           ("clipboard", "klembord", 1), ("log in", "aanmelden", 1)])
         self.assertTrue(all(p.directions == {"messages"} and p.order >= 100 for p in pairs))
 
+    def test_a_dutch_sense_alone_leaves_the_message_pair_to_the_english_key(self):
+        P = dictgen.Pair
+        pairs = [P("interaction", "interactie", 1, 0, {"curated-nl"}), P("bookmark", "bladwijzer", 1, 1, {"en-nl"}),
+                 P("clipboard", "klembord", 1, 2, {"derived-eh"})]
+        messages = [P("interaction", "interactie", 1, 5, {"messages"}), P("bookmark", "bladwijzer", 1, 6, {"messages"}),
+                    P("clipboard", "klembord", 1, 7, {"messages"})]
+        self.assertEqual([(p.english, p.dutch) for p in dictgen.new_message_pairs(pairs, messages)],
+                         [("interaction", "interactie"), ("clipboard", "klembord")])
+
     def test_a_message_serves_only_a_key_the_lists_leave_and_comes_before_a_derived_pair(self):
         P = dictgen.Pair
         lexicon = dictgen.Lexicon()

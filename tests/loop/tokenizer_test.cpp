@@ -54,7 +54,14 @@ const LoopCase kLoopCases[] = {
     // Full stops that end a sentence and full stops that belong to a token.
     {"StopAndBlankEndsSentence", 0, "Go. Now", "Go . / Now"},
     {"TitleWithStopGoesOn", 0, "I saw Mr. Smith. He left.", "I saw Mr. Smith . / He left ."},
-    {"StopInsideLowerCaseToken", 0, "see e.g. this and a.b here.", "see e.g. this and a.b here ."},
+    {"StopInsideLowerCaseToken", 0, "see e.g. this and a.b here.", "see bijv. this and a.b here ."},
+    // An abbreviation of prose is written as the other language writes it; a
+    // list's "enz." ends the sentence only before a capital.
+    {"DutchAbbreviationsGoOn", 1, "Kies bijv. dit en d.w.z. dat.", "Kies e.g. dit en i.e. dat ."},
+    {"ListAbbreviationInsideSentence", 1, "Rood enz. zijn kleuren.", "Rood etc. zijn kleuren ."},
+    {"ListAbbreviationBeforeCapitalEndsSentence", 1, "Rood, blauw enz. Dan meer.", "Rood , blauw etc . / Dan meer ."},
+    {"EnglishAbbreviationAtStart", 0, "E.g. this and that, etc.", "Bijv. this and that , enz ."},
+    {"AbbreviationInCapitalsIsAName", 1, "Het zit in NL. Dan meer.", "Het zit in NL . / Dan meer ."},
     {"CapitalsJoinedByStops", 0, "The U.S.A. is big.", "The U.S.A. is big ."},
     {"InitialDoesNotEndSentence", 0, "J. Smith came.", "J. Smith came ."},
     {"StopBeforeCapitalEndsWord", 0, "It ended.Then more.", "It ended . / Then more ."},

@@ -689,6 +689,14 @@ def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, cu
 # Software messages: the Dutch translations Debian's packages ship
 
 
+def new_message_pairs(pairs: list, messages: list) -> list:
+    """The messages' pairs that no pair of the lists or curated senses gives.
+    A Dutch sense alone ("dutch" line) gives no English key, so the message's
+    pair still serves the English word ("interaction": interactie)."""
+    known = {(p.english, p.dutch) for p in pairs if not p.directions <= DERIVED | {"curated-nl"}}
+    return [p for p in messages if (p.english, p.dutch) not in known]
+
+
 def read_catalogue(path: str) -> list:
     """(msgid, msgstr) of a compiled gettext catalogue (.mo), without the
     header, the plural entries and untranslated messages; a message's
@@ -1671,10 +1679,8 @@ def main(argv=None) -> int:
                              {k: curated_eh.first_adjective.get(k) for k in curated_eh.keys},
                              curated_eh.first_of_class)
         if args.messages:
-            known = {(p.english, p.dutch) for p in pairs if not p.directions <= DERIVED}
             order = max((p.order for p in pairs), default=0) + 1
-            added = [p for p in message_pairs(args.messages, wordnet, links["names"], order)
-                     if (p.english, p.dutch) not in known]
+            added = new_message_pairs(pairs, message_pairs(args.messages, wordnet, links["names"], order))
             counts.repaired["software message pairs (English keys only)"] += len(added)
             pairs += added
 
