@@ -89,10 +89,12 @@ TReading* LabelVerbReading(std::int16_t w) {
   return first;
 }
 
-// The English of a reading's parts, joined by blanks, in lower case.
-std::string PartsText(std::int16_t w, const TReading& r) {
+// The English of a reading's parts 1..last (all it holds by default),
+// joined by blanks, in lower case.
+std::string PartsText(std::int16_t w, const TReading& r, int last = -1) {
+  if (last < 0) last = r.PartsAllocated;
   std::string text;
-  for (int k = 1; k <= r.PartsAllocated; ++k) {
+  for (int k = 1; k <= last; ++k) {
     const std::string_view t = r.Parts[k].Text.view();
     if (t.empty() || t == "*") continue;
     if (!text.empty()) text += ' ';
@@ -148,14 +150,7 @@ std::string VerbLabelText(std::int16_t w, bool alone, std::string& particle) {
         (form.ends_with("d") || form.ends_with("t") || (form.ends_with("en") && !IsDutchInfinitive(w)))) {
       InflectEnglishVerb(w, 3, verb, 1);
     }
-    std::string text;
-    for (int k = 1; k <= verb->PartsUsed; ++k) {
-      const std::string_view t = verb->Parts[k].Text.view();
-      if (t.empty() || t == "*") continue;
-      if (!text.empty()) text += ' ';
-      text += GetPartText(w, t).view();
-    }
-    return text;
+    return PartsText(w, *verb, verb->PartsUsed);
   }
   const TTranslationPart& part = verb->Parts[1];
   if (form.ends_with("ed")) return std::string(PastParticiple(w, 1, *verb).view());
@@ -203,13 +198,7 @@ bool FixSeparableVerb(std::int16_t verb, std::int16_t particle) {
     if (IsVerbReading(*r) && n >= 1 && n <= 254 && ParticleSlotText(n).view() == LowerForm(particle)) joined = r;
   }
   if (joined == nullptr) return false;
-  std::string text;
-  for (int k = 1; k <= joined->PartsAllocated; ++k) {
-    const std::string_view t = joined->Parts[k].Text.view();
-    if (t.empty() || t == "*") continue;
-    if (!text.empty()) text += ' ';
-    text += GetPartText(verb, t).view();
-  }
+  const std::string text = PartsText(verb, *joined);
   if (text.empty()) return false;
   // The chosen reading goes first, where FixVerbLabel looks.
   for (TReading* r = FirstReadingOf(verb); r != nullptr;) {
