@@ -274,10 +274,12 @@ Outcome VerbBareStemTest(const Position& p) {
   if (WordCount == 0) return Outcome::Pass;
   const std::string_view previous = PreviousWord();
   // After "het" a bare stem is a verb only as a modal's singular ("maar het
-  // zal werken", "dat het kon"): no neuter noun is written like those, so
-  // "het" is the subject there and not the article.
+  // zal werken", "dat het kon") or the like singular of "weten" ("zonder dat
+  // u het weet"): no neuter noun is written like those, so "het" is the
+  // subject or the object there and not the article.
   if (previous == "het" && WordCount > 1) {
-    static constexpr std::array<std::string_view, 7> kModalSingulars = {"zal", "zou", "kan", "kon", "wil", "mag", "moet"};
+    static constexpr std::array<std::string_view, 8> kModalSingulars = {"zal", "zou", "kan", "kon",
+                                                                        "wil", "mag", "moet", "weet"};
     bool modal = false;
     for (const std::string_view m : kModalSingulars) modal = modal || p.T.view() == m;
     if (!modal) return Outcome::Next;
