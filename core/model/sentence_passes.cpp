@@ -17,12 +17,42 @@ namespace {
 bool IsCaseCapitalised(long w) { return DecorationAt(w) % 3 == kDecorationCaseCapitalised; }
 bool IsCaseAsTyped(long w) { return DecorationAt(w) % 3 == 0; }
 
+// The small words English title case writes in lower case.
+bool IsTitleCaseSmallWord(std::string_view form) {
+  return form == "and" || form == "or" || form == "of" || form == "for" || form == "to" || form == "in" ||
+         form == "on" || form == "with" || form == "by" || form == "the" || form == "a" || form == "an";
+}
+
+bool IsTitleCaseWord(std::int16_t w) {
+  const TReading* r = FirstReadingOf(w);
+  if (r == nullptr) return false;
+  return (IsCaseCapitalised(w) && r->Source == 1) || (IsCaseAsTyped(w) && IsTitleCaseSmallWord(FormAt(w).view()));
+}
+
+bool IsLabelBoundary(std::int16_t w) {
+  const std::string_view form = FormAt(w).view();
+  return !form.empty() && !((form[0] >= 'a' && form[0] <= 'z') || (form[0] >= 'A' && form[0] <= 'Z'));
+}
+
+// A word of a label in title case inside a sentence, between brackets or
+// dashes ("(Obsolete and Locally Created Packages)"): every word
+// of the label a capitalised dictionary word or a small word, the first
+// capitalised. Its words were read as words, not names.
+bool IsInTitleCaseLabel(std::int16_t w) {
+  std::int16_t v = w;
+  while (v >= 1 && IsTitleCaseWord(v)) --v;
+  if (v < 1 || !IsLabelBoundary(v) || !IsCaseCapitalised(v + 1)) return false;
+  std::int16_t u = w;
+  while (u <= WordCount && IsTitleCaseWord(u)) ++u;
+  return u > WordCount || IsLabelBoundary(u);
+}
+
 // A capitalised word inside the sentence that is a single dictionary word or
 // no dictionary word at all; marks "n" and 0xA3 keep a word out of a name.
 bool IsNameWord(std::int16_t w) {
   const TReading* r = FirstReadingOf(w);
   if (w <= 1 || r == nullptr) return false;
-  if (!IsCaseCapitalised(w) || IsMenuPathWord(w)) return false;
+  if (!IsCaseCapitalised(w) || IsMenuPathWord(w) || IsInTitleCaseLabel(w)) return false;
   if (r->Source != 0 && r->Source != 1) return false;
   return !(r->Mark == "\xA3") && !(r->Mark == "n");
 }
@@ -176,6 +206,9 @@ bool IsTitleCaseSentence() {
     // A word kept as typed in lower case (a label's separable particle,
     // "Reject Breaking Holds af") leaves the title alone.
     if (r != nullptr && IsCaseAsTyped(w) && r->Parts[1].GrammarCode == "d") continue;
+    // Title case leaves its small words in lower case ("Obsolete and
+    // Locally Created Packages").
+    if (w > 1 && IsTitleCaseWord(w)) continue;
     if (r == nullptr || !IsCaseCapitalised(w) || r->Source != 1) return false;
   }
   return true;

@@ -185,21 +185,53 @@ bool IsDutchMonthOrDay(std::string_view form) {
 }
 
 // English headings and menu labels write every word with a capital
-// ("Resolving Dependencies Interactively", "Toggle Rejected"): while every
-// word of the sentence so far is a capitalised word read from the
-// dictionary, and no word in lower case follows among the tokens looked
-// ahead, the next capitalised word is a word of the label, not a name. A
-// sentence opened by an article may be the name of an organisation ("The
-// Free Software Foundation") and is left alone, and so is one whose first
-// word is a name no dictionary knows ("Debian Free Software Guidelines").
+// ("Resolving Dependencies Interactively", "Toggle Rejected") but the small
+// function words ("Obsolete and Locally Created Packages"): while every
+// word of the label so far is a capitalised word read from the dictionary
+// or such a small word, and no other word in lower case follows among the
+// tokens looked ahead, the next capitalised word is a word of the label,
+// not a name. A label is the sentence so far or, inside a sentence, the
+// words after a bracket or a dash ("(Obsolete and Locally Created
+// Packages)"); ahead, a label inside a sentence ends at the next such
+// mark, and a sentence's label admits no word in lower case ("Install
+// Windows and Office" keeps its names). A sentence opened by an article
+// may be the name of an organisation ("The Free Software Foundation") and
+// is left alone, and so is one whose first word is a name no dictionary
+// knows ("Debian Free Software Guidelines").
+bool IsTitleCaseSmallWord(std::string_view form) {
+  return form == "and" || form == "or" || form == "of" || form == "for" || form == "to" || form == "in" ||
+         form == "on" || form == "with" || form == "by" || form == "the" || form == "a" || form == "an";
+}
+
 bool IsTitleCaseLabel() {
-  if (WordCount < 1 || FormAt(1) == "the" || FormAt(1) == "a" || FormAt(1) == "an") return false;
-  for (long w = 1; w <= WordCount; ++w) {
-    if (DecorationAt(w) % 3 != kDecorationCaseCapitalised || ReadingAt(w).Source != 1) return false;
+  if (WordCount < 1) return false;
+  auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  long start = 1;
+  bool insideSentence = false;
+  for (long w = WordCount; w >= 1; --w) {
+    const std::string_view form = FormAt(w).view();
+    const int decoration = DecorationAt(w) % 3;
+    if (decoration == kDecorationCaseCapitalised && ReadingAt(w).Source == 1) continue;
+    if (decoration == 0 && IsTitleCaseSmallWord(form)) continue;
+    if (!form.empty() && !isLetter(form[0]) && w < WordCount) {
+      start = w + 1;
+      insideSentence = true;
+      break;
+    }
+    return false;
   }
+  // The label's first word is capitalised, and a sentence's label does not
+  // open with an article.
+  if (DecorationAt(start) % 3 != kDecorationCaseCapitalised) return false;
+  if (!insideSentence && (FormAt(1) == "the" || FormAt(1) == "a" || FormAt(1) == "an")) return false;
   for (int k = 2; k <= Loop.TokenCount; ++k) {
     const std::string_view token = Loop.PendingTokens[k].view();
-    if (TokenDecorationAt(k) % 3 == 0 && !token.empty() && token[0] >= 'a' && token[0] <= 'z') return false;
+    if (token.empty()) continue;
+    if (insideSentence && !isLetter(token[0])) break;
+    if (TokenDecorationAt(k) % 3 == 0 && token[0] >= 'a' && token[0] <= 'z' &&
+        !(insideSentence && IsTitleCaseSmallWord(token))) {
+      return false;
+    }
   }
   return true;
 }
@@ -273,8 +305,8 @@ bool IsUnlistedName(int decoration) {
     const bool nameParticle = typed == "de" || typed == "van" || typed == "der" || typed == "den" || typed == "ter" ||
                               typed == "ten" || typed == "von";
     const bool menuLabel = before == "menu";
-    const bool ordinaryWord = !first.GrammarCode.Empty() && (first.GrammarCode != "v" || menuLabel) &&
-                              !nameParticle && !english.empty() && english[0] >= 'a' && english[0] <= 'z';
+    const bool ordinaryWord = !first.GrammarCode.Empty() && (first.GrammarCode != "v" || menuLabel) && !nameParticle &&
+                              !english.empty() && english[0] >= 'a' && english[0] <= 'z';
     const bool afterCapitalised = (WordCount >= 2 && DecorationAt(WordCount) % 3 == kDecorationCaseCapitalised) ||
                                   TokenDecorationAt(2) % 3 == kDecorationCaseCapitalised;
     const bool afterNameParticle = before == "de" || before == "van" || before == "der" || before == "den" ||
@@ -282,6 +314,21 @@ bool IsUnlistedName(int decoration) {
     if (ordinaryWord && !afterCapitalised && !afterNameParticle) return false;
   }
   if (Direction == kEnglishToDutch && IsTitleCaseLabel()) return false;
+  // An English function word (article, preposition, conjunction, "that",
+  // "to"; not a single letter: "package A") names nothing: its capital starts a sentence the
+  // splitter did not see, after a footnote's mark ("[a] That is, ...") or
+  // a heading's number, or a word of a label.
+  if (Direction == kEnglishToDutch && !letterName) {
+    for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+      // Its first and last parts both: "home" (naar huis) is no function word.
+      const ShortString<2>& first = r->Parts[1].GrammarCode;
+      const ShortString<2>& last = r->Parts[std::max<int>(r->PartsUsed, 1)].GrammarCode;
+      auto function = [](const ShortString<2>& code) {
+        return code == "t" || code == "p" || code == "c" || code == "2" || code == "6" || code == "1";
+      };
+      if (function(first) && function(last)) return false;
+    }
+  }
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
     if (IsNameMarked(*r) || r->Mark == "t" || IsDutchMonthOrDay(r->Form.view()) || IsDutchWeekday(r->Form) ||
         IsEnglishWeekday(r->Parts[1].Text.view())) {
@@ -499,8 +546,8 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
   Loop.WholeTokens[1].Clear();
   Loop.PendingTokens[1] = first;
   const bool noun = dash >= 4 && EveryReadingOfToken([](const TTranslationPart& part) {
-    return part.GrammarCode == "n" && !(part.ClassCode == "2");
-  });
+                      return part.GrammarCode == "n" && !(part.ClassCode == "2");
+                    });
   // The modifiers of degree and negation Dutch writes before a participle
   // as English does; another adjective or adverb before an -ed form makes
   // an idiom ("so-called", "ill-formed", "long-awaited") that piece by piece
@@ -514,9 +561,10 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
   if (noun || modifier) {
     Loop.PendingTokens[1] = rest;
     const bool edForm = rest.Copy(rest.Length() - 1) == "ed" && EveryReadingOfToken([](const TTranslationPart& part) {
-      const auto& g = part.GrammarCode;
-      return grammar::IsCode(g, 'v') || grammar::IsCode(g, 'w') || grammar::IsCode(g, 'r') || grammar::IsCode(g, 'a');
-    });
+                          const auto& g = part.GrammarCode;
+                          return grammar::IsCode(g, 'v') || grammar::IsCode(g, 'w') || grammar::IsCode(g, 'r') ||
+                                 grammar::IsCode(g, 'a');
+                        });
     if (edForm) {
       split = modifier && (lyAdverb || first == "well") ? ' ' : '-';
     } else if (noun && EveryReadingOfToken([](const TTranslationPart& part) {
