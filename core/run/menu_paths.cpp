@@ -187,16 +187,22 @@ int AddParticleWord(std::int16_t w, std::string_view particle) {
   return 1;
 }
 
+// The verb reading of word verb that joins the particle word's particle
+// (its separable particle verb), or null.
+const TReading* ParticleVerbReading(std::int16_t verb, std::int16_t particle) {
+  for (const TReading* r = FirstReadingOf(verb); r != nullptr; r = r->Next) {
+    const std::uint8_t n = r->Parts[1].ParticleNumber;
+    if (IsVerbReading(*r) && n >= 1 && n <= 254 && ParticleSlotText(n).view() == LowerForm(particle)) return r;
+  }
+  return nullptr;
+}
+
 // A Dutch imperative label whose separable particle closes it ("Werk
 // pakketlijst bij", "Schoon pakketcache op"): the verb takes the English of
 // the particle verb ("update") and the particle is written as nothing.
 bool FixSeparableVerb(std::int16_t verb, std::int16_t particle) {
   if (Direction != kDutchToEnglish || !IsClosingParticle(FormAt(particle).view())) return false;
-  const TReading* joined = nullptr;
-  for (const TReading* r = FirstReadingOf(verb); r != nullptr && joined == nullptr; r = r->Next) {
-    const std::uint8_t n = r->Parts[1].ParticleNumber;
-    if (IsVerbReading(*r) && n >= 1 && n <= 254 && ParticleSlotText(n).view() == LowerForm(particle)) joined = r;
-  }
+  const TReading* joined = ParticleVerbReading(verb, particle);
   if (joined == nullptr) return false;
   const std::string text = PartsText(verb, *joined);
   if (text.empty()) return false;
@@ -224,11 +230,7 @@ bool FixSeparableVerb(std::int16_t verb, std::int16_t particle) {
 // verb ("Undo") and the infinitive is written as nothing.
 bool FixParticleInfinitive(std::int16_t particle, std::int16_t verb) {
   if (Direction != kDutchToEnglish || !IsDutchInfinitive(verb)) return false;
-  const TReading* joined = nullptr;
-  for (const TReading* r = FirstReadingOf(verb); r != nullptr && joined == nullptr; r = r->Next) {
-    const std::uint8_t n = r->Parts[1].ParticleNumber;
-    if (IsVerbReading(*r) && n >= 1 && n <= 254 && ParticleSlotText(n).view() == LowerForm(particle)) joined = r;
-  }
+  const TReading* joined = ParticleVerbReading(verb, particle);
   if (joined == nullptr) return false;
   const std::string text = PartsText(verb, *joined);
   if (text.empty()) return false;
