@@ -1,5 +1,6 @@
 #include "core/model/sentence_passes.h"
 
+#include "core/base/chars.h"
 #include "core/base/range_error.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
@@ -17,12 +18,6 @@ namespace {
 bool IsCaseCapitalised(long w) { return DecorationAt(w) % 3 == kDecorationCaseCapitalised; }
 bool IsCaseAsTyped(long w) { return DecorationAt(w) % 3 == 0; }
 
-// The small words English title case writes in lower case.
-bool IsTitleCaseSmallWord(std::string_view form) {
-  return form == "and" || form == "or" || form == "of" || form == "for" || form == "to" || form == "in" ||
-         form == "on" || form == "with" || form == "by" || form == "the" || form == "a" || form == "an";
-}
-
 bool IsTitleCaseWord(std::int16_t w) {
   const TReading* r = FirstReadingOf(w);
   if (r == nullptr) return false;
@@ -31,7 +26,9 @@ bool IsTitleCaseWord(std::int16_t w) {
 
 bool IsLabelBoundary(std::int16_t w) {
   const std::string_view form = FormAt(w).view();
-  return !form.empty() && !((form[0] >= 'a' && form[0] <= 'z') || (form[0] >= 'A' && form[0] <= 'Z'));
+  if (form.empty()) return false;
+  const auto c = static_cast<std::uint8_t>(form[0]);
+  return !IsAsciiLower(c) && !IsAsciiUpper(c);
 }
 
 // A word of a label in title case inside a sentence, between brackets or
@@ -216,15 +213,24 @@ bool IsTitleCaseSentence() {
 
 }  // namespace
 
-bool IsMenuPathWord(std::int16_t w) {
-  if (!IsWordInSentence(w)) return false;
-  if (IsMenuArrow(FormAt(w + 1).view()) || IsMenuArrow(FormAt(w + 2).view())) return true;
-  for (long v = w - 1; v >= 1 && v >= w - 4; --v) {
+bool IsTitleCaseSmallWord(std::string_view form) {
+  return form == "and" || form == "or" || form == "of" || form == "for" || form == "to" || form == "in" ||
+         form == "on" || form == "with" || form == "by" || form == "the" || form == "a" || form == "an";
+}
+
+bool MenuArrowBefore(long w, int span) {
+  for (long v = w - 1; v >= 1 && v >= w - span; --v) {
     if (IsMenuArrow(FormAt(v).view())) return true;
     const ShortString<2>& code = PartAt(v, 1).GrammarCode;
     if (code == "**" || code == "!!" || code == "()") return false;
   }
   return false;
+}
+
+bool IsMenuPathWord(std::int16_t w) {
+  if (!IsWordInSentence(w)) return false;
+  if (IsMenuArrow(FormAt(w + 1).view()) || IsMenuArrow(FormAt(w + 2).view())) return true;
+  return MenuArrowBefore(w, 4);
 }
 
 void ProperNamePass() {

@@ -32,6 +32,13 @@ inline bool IsMenuArrow(std::string_view form) { return form == kMenuArrowForm; 
 // right before an arrow, or an arrow stands within the four words before it
 // with no punctuation between. Its capital marks a label, not a name.
 bool IsMenuPathWord(std::int16_t w);
+// An arrow stands among the span words before word w (w may be the word
+// being looked up, one past the sentence so far), with no punctuation
+// between.
+bool MenuArrowBefore(long w, int span);
+// The small words English title case writes in lower case ("Obsolete and
+// Locally Created Packages").
+bool IsTitleCaseSmallWord(std::string_view form);
 
 void ProperNamePass();
 void PreferNounReadingsPass();

@@ -198,14 +198,11 @@ bool IsDutchMonthOrDay(std::string_view form) {
 // may be the name of an organisation ("The Free Software Foundation") and
 // is left alone, and so is one whose first word is a name no dictionary
 // knows ("Debian Free Software Guidelines").
-bool IsTitleCaseSmallWord(std::string_view form) {
-  return form == "and" || form == "or" || form == "of" || form == "for" || form == "to" || form == "in" ||
-         form == "on" || form == "with" || form == "by" || form == "the" || form == "a" || form == "an";
-}
-
 bool IsTitleCaseLabel() {
   if (WordCount < 1) return false;
-  auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  auto isLetter = [](char c) {
+    return IsAsciiLower(static_cast<std::uint8_t>(c)) || IsAsciiUpper(static_cast<std::uint8_t>(c));
+  };
   long start = 1;
   bool insideSentence = false;
   for (long w = WordCount; w >= 1; --w) {
@@ -246,12 +243,8 @@ bool IsInMenuPath() {
   for (int k = covered + 1; k <= std::min(covered + 2, static_cast<int>(Loop.TokenCount)); ++k) {
     if (IsMenuArrow(Loop.PendingTokens[k].view())) return true;
   }
-  for (long w = WordCount; w >= 1 && w > WordCount - 5; --w) {
-    if (IsMenuArrow(FormAt(w).view())) return true;
-    const ShortString<2>& code = ReadingAt(w).Parts[1].GrammarCode;
-    if (code == "**" || code == "!!" || code == "()") return false;
-  }
-  return false;
+  // The word looked up stands one past the sentence so far.
+  return MenuArrowBefore(WordCount + 1, 5);
 }
 
 // A word typed with a capital inside a sentence ("Windows and Office")
