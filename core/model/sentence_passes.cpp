@@ -218,11 +218,15 @@ bool IsTitleCaseSmallWord(std::string_view form) {
          form == "on" || form == "with" || form == "by" || form == "the" || form == "a" || form == "an";
 }
 
+bool IsPunctuationWord(long w) {
+  const ShortString<2>& code = PartAt(w, 1).GrammarCode;
+  return code == "**" || code == "!!" || code == "()";
+}
+
 bool MenuArrowBefore(long w, int span) {
   for (long v = w - 1; v >= 1 && v >= w - span; --v) {
     if (IsMenuArrow(FormAt(v).view())) return true;
-    const ShortString<2>& code = PartAt(v, 1).GrammarCode;
-    if (code == "**" || code == "!!" || code == "()") return false;
+    if (IsPunctuationWord(v)) return false;
   }
   return false;
 }

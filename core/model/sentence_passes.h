@@ -32,6 +32,8 @@ inline bool IsMenuArrow(std::string_view form) { return form == kMenuArrowForm; 
 // right before an arrow, or an arrow stands within the four words before it
 // with no punctuation between. Its capital marks a label, not a name.
 bool IsMenuPathWord(std::int16_t w);
+// Word w is punctuation: a mark, a sentence end or a bracket.
+bool IsPunctuationWord(long w);
 // An arrow stands among the span words before word w (w may be the word
 // being looked up, one past the sentence so far), with no punctuation
 // between.

@@ -28,11 +28,6 @@ constexpr int kLongestItem = 5;
 // The longest key in brackets: "Control + u".
 constexpr int kLongestKey = 3;
 
-bool IsPunctuationWord(std::int16_t w) {
-  const ShortString<2>& code = PartAt(w, 1).GrammarCode;
-  return code == "**" || code == "!!" || code == "()";
-}
-
 // The word's form in lower case: an unknown word keeps its capitals there.
 std::string LowerForm(std::int16_t w) {
   std::string form(FormAt(w).view());
