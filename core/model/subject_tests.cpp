@@ -69,6 +69,66 @@ bool IsSubjectHead(long h, long kh) {
 
 }  // namespace
 
+// ---- PronounAfterVerbIsObject ------------------------------------------------
+
+namespace {
+
+// Word x opens a noun phrase: an article, a noun that is no pronoun and no
+// time word ("morgen"), or an adjective or possessive before a noun.
+bool OpensNounPhrase(long x) {
+  if (!IsWordInSentence(x)) return false;
+  if (WordCodeIs(x, 't')) return true;
+  if (WordCodeIs(x, 'n')) {
+    return !IsDutchSubjectPronoun(static_cast<std::int16_t>(x)) && MarkAt(x) != "t" &&
+           !IsOneOf(FormAt(x), {"het", "hem", "haar", "ze", "hen", "hun", "zich", "dit", "dat", "die", "deze", "er"});
+  }
+  return WordCodeIs(x, 'a') && IsWordInSentence(x + 1) && (WordCodeIs(x + 1, 'n') || WordCodeIs(x + 1, 'a'));
+}
+
+// The English of the verb at v is a verb of the "allow someone to do" kind.
+bool TakesObjectAndInfinitive(long v) {
+  const TReading& r = ReadingAt(v);
+  for (int k = 1; k <= r.PartsUsed && k <= kMaxParts; ++k) {
+    if (!IsCode(r.Parts[k].GrammarCode, 'v')) continue;
+    return IsOneOf(r.Parts[k].DictionaryText, {"allow", "enable", "permit", "help", "ask", "force", "invite",
+                                                "teach", "tell", "remind", "encourage", "urge", "advise"});
+  }
+  return false;
+}
+
+// A te-infinitive follows x in the same clause.
+bool TeInfinitiveAfter(long x) {
+  for (long w = x + 1; w < WordCount; ++w) {
+    const std::string_view f = FormAt(w).view();
+    if (f == "te" || f.starts_with("te ")) return true;
+    if (IsOneOf(FormAt(w), {",", ";", ":", "(", ")"}) || WordCodeIs(w, '2') || WordCodeIs(w, 'c') || WordCodeIs(w, 'v')) {
+      return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PronounAfterVerbIsObject(std::int16_t a) {
+  CheckWordNumber(a);
+  if (a < 2 || a >= WordCount || !WordCodeIs(a - 1, 'v')) return false;
+  if (!IsOneOf(FormAt(a), {"u", "je"})) return false;
+  const long next = a + 1;
+  if (OpensNounPhrase(next)) return true;
+  // A te-infinitive after the pronoun is the object's action only for a
+  // verb that takes an object and an infinitive ("laat u toe ... te",
+  // "helpt u om ... te"); "Dit pakket voegt u toe om het te testen" fronts
+  // the object of a verb of another kind. Between them may stand the
+  // particle: its own word, or the word the prepass emptied when it joined
+  // the particle to the verb (code " ").
+  if (!TakesObjectAndInfinitive(a - 1)) return false;
+  const std::string_view code = GrammarCodeAt(next, 1).view();
+  const bool particle = code == "p" || code == " " || (code.size() == 1 && code[0] == '\0');
+  if (FormAt(next) == "om" || particle || FormAt(next) == "te") return TeInfinitiveAfter(a);
+  return false;
+}
+
 // ---- IsDutchSubjectPronoun ---------------------------------------------------
 
 namespace {

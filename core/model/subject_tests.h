@@ -26,6 +26,15 @@ namespace zr {
 // verbs joined by "en" with a particle).
 bool IsDutchSubjectPronoun(std::int16_t a);
 
+// Word a is "u" or "je" right after a finite verb, and what follows it
+// makes it the verb's object rather than its inverted subject: a second
+// object ("Dit geeft u een lijst": gives you a list), or "om" or the verb's
+// separable particle before a te-infinitive ("Dit laat u toe ze te
+// wijzigen": allows you to change them). Whether a subject opened the clause
+// before the verb is the caller's question: after an adverb ("Nu geeft u
+// een naam op") the pronoun is the subject.
+bool PronounAfterVerbIsObject(std::int16_t a);
+
 // The word before a, or the noun phrase at a, can be the subject of the
 // neighbouring verb.
 bool IsSubjectCandidate(std::int16_t a);

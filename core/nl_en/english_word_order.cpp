@@ -43,6 +43,7 @@
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
 #include "core/model/part_text.h"
+#include "core/model/subject_tests.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/english_verb_inflection.h"
@@ -109,6 +110,9 @@ void FrontedObject() {
   long s = k + 2;
   while (s < WordCount && (Code(s) == "v" || Code(s) == "d")) ++s;
   if (!IsSubjectPronoun(s) || Code(s - 1) != "v") return;
+  // "Dit menu-item laat u toe ze te wijzigen": the phrase is the subject and
+  // the pronoun the object.
+  if (PronounAfterVerbIsObject(static_cast<std::int16_t>(s))) return;
   // The pronoun to the front; the noun phrase now stands at 2 .. k + 1 and
   // the verbs at k + 2 .. s: each step sends the phrase's first word behind
   // the last verb.

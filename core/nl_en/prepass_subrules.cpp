@@ -436,6 +436,25 @@ bool IsParticleVerbMissingItsParticle(std::int16_t x) {
   return HasParticleVerb(chain) && !FindParticleForVerb(x, chain);
 }
 
+// Some reading of word w is a verb with the separable particle p.
+bool TakesParticle(std::int16_t w, std::string_view p) {
+  for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    for (int j = 1; j <= r->PartsAllocated; ++j) {
+      const std::uint8_t n = r->Parts[j].ParticleNumber;
+      if (n >= 1 && n <= 254 && ParticleSlotText(n) == p) return true;
+    }
+  }
+  return false;
+}
+
+// "er", "daar", "hier" or "waar" stands between words i and x.
+bool SplitAdverbBetween(std::int16_t i, std::int16_t x) {
+  for (auto w = static_cast<std::int16_t>(i + 1); w < x; ++w) {
+    if (IsOneOf(F(w), {"er", "daar", "hier", "waar"})) return true;
+  }
+  return false;
+}
+
 // A te-infinitive clause without "om" after the particle x of verb i, the
 // verb's object between them ("laat u toe ze te wissen", "laat de gebruiker
 // toe de lijst te bekijken"): up to its "te" only nouns, pronouns, articles,
@@ -452,7 +471,15 @@ bool OpensTeInfinitiveClause(std::int16_t i, std::int16_t x) {
     return false;
   }
   for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && y <= x + 7; ++y) {
-    if (F(y) == "te") return y > x + 1 && HasVerbReading(static_cast<std::int16_t>(y + 1));
+    if (F(y) == "te") {
+      const auto verb = static_cast<std::int16_t>(y + 1);
+      // Right before "te" the particle is the infinitive's own ("toe te
+      // voegen") unless that verb has no particle verb of it ("laat u toe
+      // te kiezen"); after "er" it ends the split "ermee" ("er de codes mee
+      // te vervangen").
+      return (y > x + 1 || (!TakesParticle(verb, F(x).view()) && !SplitAdverbBetween(i, x))) &&
+             HasVerbReading(verb);
+    }
     const ShortString<2>& code = C(y, 1);
     if (!(IsCode(code, 'n') || IsCode(code, 'a') || IsCode(code, 't') || IsCode(code, 'd') || IsCode(code, 'p'))) {
       return false;

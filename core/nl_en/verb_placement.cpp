@@ -29,6 +29,14 @@ namespace {
 
 TClauseTransferState& State() { return ClauseTransferState; }
 
+// A clause that opened with its subject keeps it when the "u" after the
+// verb is the verb's object ("Dit geeft u een lijst").
+template <class Work>
+bool ObjectPronounAfterSubject(const Work& work, long v) {
+  return work.Fronted == 0 && work.SubjectWord != 0 && work.SubjectWord < v &&
+         PronounAfterVerbIsObject(static_cast<std::int16_t>(v + 1));
+}
+
 using I16 = std::int16_t;
 
 // A head that can be a clause's subject: a noun in the subject form, or a
@@ -186,7 +194,8 @@ struct Placement {
     }
     // Polite "u" after the verb: komt u?
     const std::int16_t sem = SemanticNumber(v, W.VerbPart);
-    if (v < WordCount && (sem == 37 || sem == 38 || sem == 235) && Form(v + 1) == "u") {
+    if (v < WordCount && (sem == 37 || sem == 38 || sem == 235) && Form(v + 1) == "u" &&
+        !ObjectPronounAfterSubject(W, v)) {
       W.SubjectStart = W.SubjectWord = ToByte(v + 1);
       State().SubjectPart = 1;
       if (W.ClauseCode == kMainClause) W.ClauseCode = kInvertedClause;
