@@ -531,25 +531,28 @@ void DescendToLeaf(TIndexTree& tree, std::span<std::uint8_t> page, std::uint32_t
 bool FindInPage(std::uint16_t& position, std::span<const std::uint8_t> page, std::string_view key,
                 std::uint32_t address) {
   const std::uint16_t used = CheckedUsedSize(page);
-  KeyBuilder current;
   std::uint16_t previous = 0;
   // The characters the current key shares with the one searched for. A key
   // that shares more of its front with the key before it than that one
   // shared with the searched key differs from it where that one did, and
-  // the same way: it sorts before it too. Any other key is compared from
-  // where it leaves the key before it.
+  // the same way: it sorts before it too. Any other key shares its first
+  // prefix-count characters with the searched key, so it is compared from
+  // there on through its suffix alone, and no key is ever rebuilt.
   std::size_t shared = 0;
+  std::size_t previous_length = 0;
   for (std::uint16_t pos = kIndexFirstEntry; pos < used;) {
     const EntryView e = ViewEntry(page, pos, used);
-    current.Apply(e);
+    if (e.prefix > previous_length) CorruptPage("index prefix count longer than the previous key");
+    previous_length = e.prefix + e.suffix.size();
+    if (previous_length > 255) CorruptPage("index key longer than 255 characters");
     int order = -1;
     if (e.prefix <= shared) {
-      const std::string_view text = current.view();
-      const std::size_t n = std::min(text.size(), key.size());
-      std::size_t i = e.prefix;
-      while (i < n && text[i] == key[i]) ++i;
-      shared = i;
-      order = CompareKeys(text.substr(i), key.substr(i));
+      const std::string_view rest = key.substr(e.prefix);
+      const std::size_t n = std::min(e.suffix.size(), rest.size());
+      std::size_t i = 0;
+      while (i < n && e.suffix[i] == rest[i]) ++i;
+      shared = e.prefix + i;
+      order = CompareKeys(e.suffix.substr(i), rest.substr(i));
     }
     if (order == 0) {
       const std::uint32_t value = EntryAddress(page, pos);
