@@ -34,21 +34,6 @@ int AlternativesAt(int p) {
   return WordAnalysis.WordFormCount[p];
 }
 
-// The phrase state as a fresh one would be, without writing the key
-// variants' 1,220 bytes at every head record: a variant is read only
-// through its length, so emptying it is as good as clearing its bytes.
-void ClearPhraseState(DutchPhraseState& ph) {
-  static_assert(sizeof(DutchPhraseState) == sizeof(ph.KeyVariants) + 6,
-                "a field added to the phrase state is to be cleared here too");
-  for (KeyVariantText& variant : ph.KeyVariants) variant.Clear();
-  ph.KeyVariantCount = 0;
-  ph.PhraseStop = false;
-  ph.PhraseFinished = false;
-  ph.DerivationCheck = false;
-  ph.VariantCounter = 0;
-  ph.IdiomPlural = false;
-}
-
 // The next entry group of the head record into HeadArticle, prepared by the
 // separable-particle rules; PhraseStop when none is left. The variant
 // counter starts again for the new group, so that every key variant of it
