@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 #include <thread>
+#include <typeinfo>
 
 #include "core/dictionary/mapped_view.h"
 #include "core/text/streams_memory.h"
@@ -331,15 +332,28 @@ void CloseDictionaryIndex(TDictionaryHandle& handle) {
 }
 
 std::uint64_t TStemCache::HashOf(std::string_view word) {
-  // FNV-1a over the bytes, then a final mix: the slot comes from the low
-  // bits, the tag from the high ones.
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  for (const char c : word) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 0x100000001b3ull;
+  // Eight bytes at a time, then the rest, each folded in with a multiply;
+  // a final mix spreads every byte over the whole value: the slot comes
+  // from the low bits, the tag from the high ones.
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  const char* p = word.data();
+  std::size_t left = word.size();
+  std::uint64_t h = 0xcbf29ce484222325ull ^ left;
+  for (; left >= 8; left -= 8, p += 8) {
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, p, 8);
+    h = (h ^ chunk) * kMultiplier;
+    h ^= h >> 29;
+  }
+  if (left != 0) {
+    std::uint64_t chunk = 0;
+    for (std::size_t i = 0; i < left; ++i) chunk |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    h = (h ^ chunk) * kMultiplier;
   }
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ull;
   h ^= h >> 33;
   return h;
 }
@@ -483,6 +497,39 @@ void CloseDictionary(TDictionaryHandle& handle) {
   CloseDictionaryIndex(handle);
 }
 
+namespace {
+
+// The page of an index served from a view, where it lies: a search reads
+// it in place rather than copy it (as ReadIndexPage would) into the page
+// buffer. The same checks: a page past the view cannot be read, and its
+// used size must fit it.
+Page PageInView(std::span<const std::uint8_t> bytes, std::uint16_t page) {
+  const std::size_t at = std::size_t{page} * kIndexPageSize;
+  if (at + kIndexPageSize > bytes.size()) throw IndexAbort(kIndexReadAbort, "index page cannot be read");
+  const Page found = bytes.subspan(at, kIndexPageSize);
+  CheckedUsedSize(found);
+  return found;
+}
+
+// DescendToLeaf for a search, over the pages where they lie in the view:
+// the same entries taken, the same depth allowed.
+Page LeafInView(std::span<const std::uint8_t> bytes, std::uint16_t root, std::string_view key) {
+  Page page = PageInView(bytes, root);
+  int depth = 0;
+  while (page[5] != 0) {
+    std::uint16_t position = 0;
+    const bool equal = FindInPage(position, page, key, kSearchAddress);
+    if (!equal && position > kIndexFirstEntry) position = IndexLayer.PreviousEntryPosition;
+    if (position >= CheckedUsedSize(page)) CorruptPage("interior index page without entries");
+    if (depth >= kMaxPathDepth) CorruptPage("index tree deeper than 16 levels");
+    ++depth;
+    page = PageInView(bytes, EntryChild(page, position));
+  }
+  return page;
+}
+
+}  // namespace
+
 std::uint16_t SearchIndex(TIndexTree& tree, std::string_view word, std::span<std::uint32_t> results) {
   IndexLayer.LastAbortCode = 0;
   if (word.empty() || results.empty() || tree.Stream == nullptr || tree.RootPage == kNoRootPage) return 0;
@@ -490,14 +537,21 @@ std::uint16_t SearchIndex(TIndexTree& tree, std::string_view word, std::span<std
   if (word.size() > 255) word = word.substr(0, 255);
   if (!AllocIndexPageBuffers()) return 0;
   // A leaf of 2048 bytes holds at most (2048 - 6) / 5 entries.
-  std::array<std::uint32_t, (kIndexPageSize - kIndexFirstEntry) / 5 + 1> found{};
+  // Only the first count entries are read: the table is not cleared.
+  std::array<std::uint32_t, (kIndexPageSize - kIndexFirstEntry) / 5 + 1> found;
   std::size_t count = 0;
   try {
-    TPagePath path;
-    std::uint16_t leaf = 0;
-    const std::span<std::uint8_t> page = IndexPageBuffer();
-    DescendToLeaf(tree, page, kSearchAddress, path, leaf, word);
-    count = CollectPrefixKeys(page, word, found);
+    const auto* view = typeid(*tree.Stream) == typeid(TViewStream) ? static_cast<const TViewStream*>(tree.Stream)
+                                                                   : nullptr;
+    if (view != nullptr && IndexLayer.PageCache.SlotCount == 0) {
+      count = CollectPrefixKeys(LeafInView(view->Bytes(), tree.RootPage, word), word, found);
+    } else {
+      TPagePath path;
+      std::uint16_t leaf = 0;
+      const std::span<std::uint8_t> page = IndexPageBuffer();
+      DescendToLeaf(tree, page, kSearchAddress, path, leaf, word);
+      count = CollectPrefixKeys(page, word, found);
+    }
   } catch (const IndexAbort& abort) {
     IndexLayer.LastAbortCode = abort.Code;
     return 0;
@@ -531,25 +585,28 @@ void DescendToLeaf(TIndexTree& tree, std::span<std::uint8_t> page, std::uint32_t
 bool FindInPage(std::uint16_t& position, std::span<const std::uint8_t> page, std::string_view key,
                 std::uint32_t address) {
   const std::uint16_t used = CheckedUsedSize(page);
-  KeyBuilder current;
   std::uint16_t previous = 0;
   // The characters the current key shares with the one searched for. A key
   // that shares more of its front with the key before it than that one
   // shared with the searched key differs from it where that one did, and
-  // the same way: it sorts before it too. Any other key is compared from
-  // where it leaves the key before it.
+  // the same way: it sorts before it too. Any other key shares its first
+  // prefix-count characters with the searched key, so it is compared from
+  // there on through its suffix alone, and no key is ever rebuilt.
   std::size_t shared = 0;
+  std::size_t previous_length = 0;
   for (std::uint16_t pos = kIndexFirstEntry; pos < used;) {
     const EntryView e = ViewEntry(page, pos, used);
-    current.Apply(e);
+    if (e.prefix > previous_length) CorruptPage("index prefix count longer than the previous key");
+    previous_length = e.prefix + e.suffix.size();
+    if (previous_length > 255) CorruptPage("index key longer than 255 characters");
     int order = -1;
     if (e.prefix <= shared) {
-      const std::string_view text = current.view();
-      const std::size_t n = std::min(text.size(), key.size());
-      std::size_t i = e.prefix;
-      while (i < n && text[i] == key[i]) ++i;
-      shared = i;
-      order = CompareKeys(text.substr(i), key.substr(i));
+      const std::string_view rest = key.substr(e.prefix);
+      const std::size_t n = std::min(e.suffix.size(), rest.size());
+      std::size_t i = 0;
+      while (i < n && e.suffix[i] == rest[i]) ++i;
+      shared = e.prefix + i;
+      order = CompareKeys(e.suffix.substr(i), rest.substr(i));
     }
     if (order == 0) {
       const std::uint32_t value = EntryAddress(page, pos);

@@ -19,10 +19,31 @@ const TokenText80& DutchAnalysisState::Token(long i) const { return TokenOf(Toke
 
 const TokenText80& DutchAnalysisState::TypedToken(long i) const { return TokenOf(TypedTokens, i); }
 
+// A key variant is read only through its length, so emptying it is as good
+// as clearing its bytes (1,220 of them in all).
+void ClearPhraseState(DutchPhraseState& ph) {
+  static_assert(sizeof(DutchPhraseState) == sizeof(ph.KeyVariants) + 6,
+                "a field added to the phrase state is to be cleared here too");
+  for (KeyVariantText& variant : ph.KeyVariants) variant.Clear();
+  ph.KeyVariantCount = 0;
+  ph.PhraseStop = false;
+  ph.PhraseFinished = false;
+  ph.DerivationCheck = false;
+  ph.VariantCounter = 0;
+  ph.IdiomPlural = false;
+}
+
 void ResetDutchAnalysisState() {
-  DutchAnalysis = DutchAnalysisState{};
+  static_assert(sizeof(DutchAnalysisState) == sizeof(DutchAnalysisFields) + 2 * sizeof(TokenGroup),
+                "a field added to the analysis state belongs in DutchAnalysisFields, which is cleared whole");
+  static_cast<DutchAnalysisFields&>(DutchAnalysis) = DutchAnalysisFields{};
+  // A token text is read only through its length (Preparation assigns the
+  // group's tokens; the others stay empty): emptying it is as good as
+  // clearing its bytes, and these are most of the state's size.
+  for (TokenText80& token : DutchAnalysis.Tokens) token.Clear();
+  for (TokenText80& token : DutchAnalysis.TypedTokens) token.Clear();
   DutchAnalysisBuffers = DutchAnalysisBuffersState{};
-  DutchPhrase = DutchPhraseState{};
+  ClearPhraseState(DutchPhrase);
 }
 
 std::int16_t EndingCodeAt(long k) { return EndingCodes.InRange(k) ? EndingCodes[k] : 0; }

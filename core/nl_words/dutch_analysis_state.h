@@ -33,16 +33,9 @@ namespace zr {
 
 using DutchWord = ShortString<40>;
 
-struct DutchAnalysisState {
-  // The token group as the analysis works on it: "ben", "is", "bent", "was"
-  // and "waren" read as "zijn", "heeft" as "hebt", "kunt" as "kan", so that
-  // one dictionary entry serves every form of these verbs.
-  TokenGroup Tokens;
-  // The token group as passed; a reading's Form shows the word as typed.
-  // The tokens' decorations are the sentence loop's TokenDecoration: the
-  // builder reads the typed one from there and moves the capital of a
-  // compound to its first element there.
-  TokenGroup TypedTokens;
+// Every field of the per-call state but the token texts: the reset at each
+// call clears these whole, the token texts only by their lengths.
+struct DutchAnalysisFields {
   std::int16_t TokenCount = 0;
 
   // The word taken apart (token 1 cut to 40 characters, less any separable
@@ -125,6 +118,19 @@ struct DutchAnalysisState {
   // WordCount when the call began: compound elements are stored as words
   // after it, and removed again when the compound is given up.
   std::int16_t WordCountAtStart = 0;
+};
+
+struct DutchAnalysisState : DutchAnalysisFields {
+  // The token group as the analysis works on it: "ben", "is", "bent", "was"
+  // and "waren" read as "zijn", "heeft" as "hebt", "kunt" as "kan", so that
+  // one dictionary entry serves every form of these verbs.
+  TokenGroup Tokens;
+  // The token group as passed; a reading's Form shows the word as typed.
+  // The tokens' decorations are the sentence loop's TokenDecoration: the
+  // builder reads the typed one from there and moves the capital of a
+  // compound to its first element there.
+  TokenGroup TypedTokens;
+
 
   // The names the word analysis gives the particle state and the Source
   // kept so far.
@@ -192,8 +198,12 @@ inline CheckedArray<std::uint8_t, 1, 8>& GePrefix = DutchAnalysisBuffers.GePrefi
 inline CheckedArray<std::uint8_t, 1, 5>& InflectionForms = DutchAnalysisBuffers.InflectionForms;
 
 // The start of an analysis call: every field of both groups and the phrase
-// state cleared.
+// state cleared. The token texts and the key variants are emptied rather than
+// zeroed: they are read only through their lengths.
 void ResetDutchAnalysisState();
+// The phrase state as a fresh one would be, without writing the key
+// variants' bytes.
+void ClearPhraseState(DutchPhraseState& ph);
 
 // The ending code of position k, 0 outside 1..8 (a head article may hold a
 // ninth entry, for which the word has no token).

@@ -34,21 +34,6 @@ int AlternativesAt(int p) {
   return WordAnalysis.WordFormCount[p];
 }
 
-// The phrase state as a fresh one would be, without writing the key
-// variants' 1,220 bytes at every head record: a variant is read only
-// through its length, so emptying it is as good as clearing its bytes.
-void ClearPhraseState(DutchPhraseState& ph) {
-  static_assert(sizeof(DutchPhraseState) == sizeof(ph.KeyVariants) + 6,
-                "a field added to the phrase state is to be cleared here too");
-  for (KeyVariantText& variant : ph.KeyVariants) variant.Clear();
-  ph.KeyVariantCount = 0;
-  ph.PhraseStop = false;
-  ph.PhraseFinished = false;
-  ph.DerivationCheck = false;
-  ph.VariantCounter = 0;
-  ph.IdiomPlural = false;
-}
-
 // The next entry group of the head record into HeadArticle, prepared by the
 // separable-particle rules; PhraseStop when none is left. The variant
 // counter starts again for the new group, so that every key variant of it
@@ -63,17 +48,46 @@ void NextPhraseGroup() {
   ph.VariantCounter = 1;
 }
 
+// Puts HeadArticle back as SavedHeadArticle holds it, between the builds of
+// one head record's readings. The first restore copies the whole article
+// (what ran before may have changed any of it). After it only the reading
+// builder changes HeadArticle, and the builder writes only the header
+// codes, the entry count and entries up to the count: it fits the forms of
+// entries 1..count and adds a placeholder entry only together with raising
+// the count over it, and it never lowers the count. So the bytes past the
+// larger of the two counts are still the saved ones, and a later restore
+// copies only the header, the count and the entries up to that.
+class HeadArticleRestore {
+ public:
+  void operator()() {
+    if (whole_) {
+      HeadArticle = SavedHeadArticle;
+      whole_ = false;
+      return;
+    }
+    const int entries = std::min<int>(std::max(HeadArticle.EntryCount, SavedHeadArticle.EntryCount),
+                                      kMaxArticleEntries);
+    HeadArticle.HeaderCodes = SavedHeadArticle.HeaderCodes;
+    HeadArticle.EntryCount = SavedHeadArticle.EntryCount;
+    for (int k = 1; k <= entries; ++k) HeadArticle.Entries[k] = SavedHeadArticle.Entries[k];
+  }
+
+ private:
+  bool whole_ = true;
+};
+
 // Builds the readings of every group entry of the current group with the
 // reading builder in mode n, HeadArticle restored from SavedHeadArticle
 // before each (the builder changes it); clearMark: the group's marker byte
 // is cleared, the words stood together in the token group.
 void BuildGroupReadings(std::uint8_t n, bool clearMark) {
+  HeadArticleRestore restore;
   while (NextGroupEntry(*Dictionaries, MemberArticle) == 0) {
-    HeadArticle = SavedHeadArticle;
+    restore();
     if (clearMark) HeadArticle.HeaderCodes[3] = 0;
     EnglishDegreeForms(n);
   }
-  HeadArticle = SavedHeadArticle;
+  restore();
 }
 
 // The current group is marked "*" or "&": by its own marker byte, or by the
@@ -485,8 +499,9 @@ void ReadEntryGroups() {
   DutchPhraseState& ph = DutchPhrase;
   ClearPhraseState(ph);
   // 1.1: the translations of the head word itself
+  HeadArticleRestore restore;
   while (NextGroupEntry(*Dictionaries, MemberArticle) == 0) {
-    HeadArticle = SavedHeadArticle;
+    restore();
     if (s.PrefixMode() != 0 && HeadArticle.Entries[1].ParticleNumber != s.PrefixParticle() &&
         s.PrefixParticle() != kTerugParticleSlot) {
       continue;
@@ -494,7 +509,7 @@ void ReadEntryGroups() {
     s.HeadAccepted = true;
     EnglishDegreeForms(1);
   }
-  HeadArticle = SavedHeadArticle;
+  restore();
   // A compound element is read as a word of its own.
   if (s.CompoundMode) return;
   // 1.2: the phrases that begin with the head word

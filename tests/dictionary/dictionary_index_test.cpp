@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -160,9 +163,11 @@ TEST_F(DictionaryIndex, AKeyBeginningMoreKeysThanAPageHoldsIsFoundFromLaterLeave
   EXPECT_EQ(Search(index, keys, "a"), (std::vector<Hit>{{"a", 1}}));
 }
 
-TEST_F(DictionaryIndex, PagesThatDoNotHoldTogetherAbortTheSearch) {
-  const std::vector<std::string> keys = {"walk", "walked", "walker", "walking"};
-  const std::vector<std::uint8_t> good = IndexOf(keys);
+// Indexes of the keys below whose pages do not hold together, by what is
+// wrong with them.
+const std::vector<std::string> kSpoiledKeys = {"walk", "walked", "walker", "walking"};
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> SpoiledIndexes() {
+  const std::vector<std::uint8_t> good = IndexOf(kSpoiledKeys);
   const std::size_t root = 2048;  // the one page, a leaf
   struct Case {
     const char* name;
@@ -194,10 +199,19 @@ TEST_F(DictionaryIndex, PagesThatDoNotHoldTogetherAbortTheSearch) {
        }},
       {"file cut inside the root page", [](auto& b) { b.resize(3000); }},
   };
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> spoiled;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
     std::vector<std::uint8_t> bytes = good;
     c.spoil(bytes);
+    spoiled.emplace_back(c.name, std::move(bytes));
+  }
+  return spoiled;
+}
+
+TEST_F(DictionaryIndex, PagesThatDoNotHoldTogetherAbortTheSearch) {
+  const std::vector<std::uint8_t> good = IndexOf(kSpoiledKeys);
+  for (const auto& [name, bytes] : SpoiledIndexes()) {
+    SCOPED_TRACE(name);
     MemoryIndex index(bytes);
     EXPECT_TRUE(index.Search("walking").empty());
     EXPECT_EQ(zr::IndexLayer.LastAbortCode, zr::kIndexReadAbort);
@@ -212,6 +226,63 @@ TEST_F(DictionaryIndex, PagesThatDoNotHoldTogetherAbortTheSearch) {
   MemoryIndex empty(rootless);
   EXPECT_TRUE(empty.Search("walking").empty());
   EXPECT_EQ(zr::IndexLayer.LastAbortCode, 0);
+}
+
+// An index served from a view of its file, searched where its pages lie.
+class ViewIndex {
+ public:
+  ViewIndex(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    zr::TFileStream file(path, zr::kDictionaryOpenMode);
+    zr::MappedView view;
+    EXPECT_TRUE(view.Map(file));
+    stream_ = std::make_unique<zr::TViewStream>(std::move(view));
+    EXPECT_TRUE(zr::InitIndexTree(tree_, stream_.get(), 0));
+  }
+  std::vector<std::uint32_t> Search(std::string_view word) {
+    std::vector<std::uint32_t> hits(41);
+    hits.resize(zr::SearchIndex(tree_, word, hits));
+    return hits;
+  }
+
+ private:
+  std::unique_ptr<zr::TViewStream> stream_;
+  zr::TIndexTree tree_;
+};
+
+// A search of an index served from a view reads the pages in place: it
+// finds what the search of a copy finds, through interior pages too, and
+// aborts on the same broken pages.
+TEST_F(DictionaryIndex, AnIndexServedFromAViewIsSearchedAlike) {
+  const std::string dir = zr::test::FreshFolder("dictionary_index_in_view");
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < 40000; ++i) keys.push_back("k" + Letters(i, 4) + Letters(i * 7919 % 308915776u, 6));
+  for (std::size_t i = 0; i < 300; ++i) keys.push_back("w" + Letters(i, 2));
+  std::sort(keys.begin(), keys.end());
+  const auto built = IndexOf(keys);
+  ASSERT_EQ(zr::test::InspectIndex(built).depth, 3u);
+  MemoryIndex copy(built);
+  ViewIndex viewed(dir + "/deep.NDI", built);
+  std::vector<std::string> words = {"a", "k", "waa", "wzz", "wba", "x", ""};
+  for (std::size_t i = 0; i < keys.size(); i += 499) {
+    words.push_back(keys[i]);
+    words.push_back(keys[i] + "s");
+    words.push_back(keys[i].substr(0, 6));
+  }
+  for (const std::string& word : words) {
+    EXPECT_EQ(viewed.Search(word), copy.Search(word)) << word;
+    EXPECT_EQ(zr::IndexLayer.LastAbortCode, 0) << word;
+  }
+  EXPECT_FALSE(viewed.Search(keys[1000] + "s").empty());
+
+  int n = 0;
+  for (const auto& [name, bytes] : SpoiledIndexes()) {
+    SCOPED_TRACE(name);
+    ViewIndex spoiled(dir + "/spoiled" + std::to_string(n++) + ".NDI", bytes);
+    EXPECT_TRUE(spoiled.Search("walking").empty());
+    EXPECT_EQ(zr::IndexLayer.LastAbortCode, zr::kIndexReadAbort);
+  }
 }
 
 TEST_F(DictionaryIndex, OpenLocksTheIndexWhileItIsCopied) {
