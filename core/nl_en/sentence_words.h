@@ -27,6 +27,8 @@ inline constexpr std::string_view kPhraseRuleWords[] = {
     "regels", "volgende", "volgend", "op", "een",
     // The pre-pass's first and third passes' (besides those above).
     "dvd", "uur", "der", "hoe", "het te", "worden", "kan", "bij", "men", "kom",
+    // The first-person test ("no ik") of both passes.
+    "ik", "i",
 };
 static_assert(std::size(kPhraseRuleWords) <= 64);
 
