@@ -114,14 +114,14 @@ struct Walk {
 // ---- The walk over the sentence ------------------------------------------------
 
 // The rules of both loops, on the current word i.
-// The Dutch forms the first tests of loop 1's rules ask for. The pass
+// The Dutch forms the first tests of the rules ask for. The pass
 // writes no form (it keeps readings, sets texts and codes, moves words and
 // inserts a word with an empty form), so a word missing when the pass
 // begins stays missing, and a rule whose first test needs it is not tried:
 // it would answer as its test fails (no change, false).
 constexpr std::string_view kFixupWords[] = {
     "bijeenkomst", "aan", "noord", "oosten", "westen", "zuiden", "zegt", "niet te", "willen", "om", "te",
-    "zullen", "kunnen", "mogen", "zelf", "de", "zichzelf", "zou", "zouden", "jaar", "het", ",",
+    "zullen", "kunnen", "mogen", "zelf", "de", "zichzelf", "zou", "zouden", "jaar", "het", ",", "die", "dat",
 };
 constexpr WordListIndex kFixupWordIndex(kFixupWords);
 
@@ -178,13 +178,16 @@ class FixupWalk {
   static bool TakesToAfter(std::int16_t verb, std::int16_t infinitive);
 
   std::int16_t i = 1;
+  // The words of kFixupWords in the sentence, read when the pass begins
+  // (neither loop writes a form, so they hold for both).
+  std::uint64_t present = ListedWordsInSentence(kFixupWords, kFixupWordIndex);
+  bool All(std::uint64_t bits) const { return (present & bits) == bits; }
+  bool Any(std::uint64_t bits) const { return (present & bits) != 0; }
 };
 
 void FixupWalk::Loop1() {
-  const std::uint64_t present = ListedWordsInSentence(kFixupWords, kFixupWordIndex);
-  // All of the words of the bits stand in the sentence / any of them does.
-  const auto all = [present](std::uint64_t bits) { return (present & bits) == bits; };
-  const auto any = [present](std::uint64_t bits) { return (present & bits) != 0; };
+  const auto all = [this](std::uint64_t bits) { return All(bits); };
+  const auto any = [this](std::uint64_t bits) { return Any(bits); };
   const bool te = all(FixupWord("te"));
   i = 1;
   while (i < W()) {
@@ -230,11 +233,13 @@ void FixupWalk::Loop2() {
   for (i = 1; i <= last; ++i) {
     if (!ZR_RULE("english-fixup/doubled-the-or-to", DoubledTheOrTo()) &&
         !ZR_RULE("english-fixup/doubled-to-after-last-part", DoubledToAfterLastPart())) {
-      ZR_RULE("english-fixup/doubled-comma", DoubledComma());
+      if (All(FixupWord(","))) ZR_RULE("english-fixup/doubled-comma", DoubledComma());
     }
     ZR_RULE("english-fixup/preposition-after-verb-idiom", PrepositionAfterVerbIdiom());
     ZR_RULE("english-fixup/proper-name-with-name-particles", ProperNameWithNameParticles());
-    ZR_RULE("english-fixup/relative-between-commas", RelativeBetweenCommas());
+    if (All(FixupWord(",")) && Any(FixupWord("die") | FixupWord("dat"))) {
+      ZR_RULE("english-fixup/relative-between-commas", RelativeBetweenCommas());
+    }
   }
 }
 
