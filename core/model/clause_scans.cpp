@@ -279,7 +279,7 @@ class ClauseEndScan {
   bool SubordinatorTestAsks() const {
     if (HasPartOfClass(s.w, "2") && !SubordinatorException()) return true;
     // The conjunction check.
-    if ((s.Is('c') || s.Form() == "of" || GetPartText(s.w, PartAt(s.w, 1)) == "or") &&
+    if ((s.Is('c') || s.Form() == "of" || PartTextIs(s.w, PartAt(s.w, 1).Text.view(), "or")) &&
         !(Modal1() || CompletesGroup(V, K))) {
       return true;
     }

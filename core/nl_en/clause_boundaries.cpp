@@ -27,7 +27,7 @@ bool HasClauseType(long a) { return IsWordInSentence(a) && ClauseTypeAfter(stati
 // 1. The starting word itself opens the next clause.
 bool StartingWordIsBoundary(std::int16_t a, std::int16_t code) {
   if (Code(a) == "c") return true;
-  if (GetPartText(a, PartOf(a, 1)) == "or") return true;
+  if (PartTextIs(a, PartOf(a, 1).Text.view(), "or")) return true;
   if (IsOneOf(Form(a), {"dat", "wat", "met wie"}) && !IsSettledDemonstrative(a)) return true;
   if (a < WordCount - 1 && Form(a) == "van" && Form(a + 1) == "wie") return true;
   return code == kSubordinateClause && Code(a) == "v";

@@ -106,8 +106,8 @@ void Group1_8AfterDe(std::int16_t i) {
 }
 
 // 1.9: "het" is a verb of kind H or m only next to "ik" ("ik heb het").
-void Group1_9Het(std::int16_t i) {
-  if (i > 1 && N(i) > 1 && (F(i) == "het te" || F(i) == "het") && NoIk(i) && F(i + 1) != "jij" && F(i + 1) != "je") {
+void Group1_9Het(std::int16_t i, const TSentenceWords& words) {
+  if (i > 1 && N(i) > 1 && (F(i) == "het te" || F(i) == "het") && NoIk(i, words) && F(i + 1) != "jij" && F(i + 1) != "je") {
     DropVerbReadingsOfKind(i, 'H');
     DropVerbReadingsOfKind(i, 'm');
   }
@@ -136,7 +136,7 @@ void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("zijn"))) Group1_6Zijn(i);
   Group1_7Particle(i);
   if (has(PhraseRuleWord("de"))) Group1_8AfterDe(i);
-  if (has(PhraseRuleWord("het") | PhraseRuleWord("het te"))) Group1_9Het(i);
+  if (has(PhraseRuleWord("het") | PhraseRuleWord("het te"))) Group1_9Het(i, words);
   if (has(PhraseRuleWord("hoe"))) Group1_10AfterHoe(i);
 }
 

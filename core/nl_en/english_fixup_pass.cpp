@@ -20,6 +20,7 @@
 #include "core/model/subject_tests.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
+#include "core/nl_en/sentence_words.h"
 
 namespace zr {
 
@@ -113,6 +114,24 @@ struct Walk {
 // ---- The walk over the sentence ------------------------------------------------
 
 // The rules of both loops, on the current word i.
+// The Dutch forms the first tests of the rules ask for. The pass
+// writes no form (it keeps readings, sets texts and codes, moves words and
+// inserts a word with an empty form), so a word missing when the pass
+// begins stays missing, and a rule whose first test needs it is not tried:
+// it would answer as its test fails (no change, false).
+constexpr std::string_view kFixupWords[] = {
+    "bijeenkomst", "aan", "noord", "oosten", "westen", "zuiden", "zegt", "niet te", "willen", "om", "te",
+    "zullen", "kunnen", "mogen", "zelf", "de", "zichzelf", "zou", "zouden", "jaar", "het", ",", "die", "dat",
+};
+constexpr WordListIndex kFixupWordIndex(kFixupWords);
+
+consteval std::uint64_t FixupWord(std::string_view word) {
+  for (std::size_t i = 0; i < std::size(kFixupWords); ++i) {
+    if (kFixupWords[i] == word) return std::uint64_t{1} << i;
+  }
+  throw "not one of the fix-up rules' words";
+}
+
 class FixupWalk {
  public:
   void Loop1();
@@ -159,9 +178,17 @@ class FixupWalk {
   static bool TakesToAfter(std::int16_t verb, std::int16_t infinitive);
 
   std::int16_t i = 1;
+  // The words of kFixupWords in the sentence, read when the pass begins
+  // (neither loop writes a form, so they hold for both).
+  std::uint64_t present = ListedWordsInSentence(kFixupWords, kFixupWordIndex);
+  bool All(std::uint64_t bits) const { return (present & bits) == bits; }
+  bool Any(std::uint64_t bits) const { return (present & bits) != 0; }
 };
 
 void FixupWalk::Loop1() {
+  const auto all = [this](std::uint64_t bits) { return All(bits); };
+  const auto any = [this](std::uint64_t bits) { return Any(bits); };
+  const bool te = all(FixupWord("te"));
   i = 1;
   while (i < W()) {
     ZR_RULE("english-fixup/article-before-preposition", ArticleBeforePreposition());
@@ -169,26 +196,30 @@ void FixupWalk::Loop1() {
     ZR_RULE("english-fixup/adverb-before-every-phrase", AdverbBeforeEveryPhrase());
     ZR_RULE("english-fixup/time-adverb-behind-object", TimeAdverbBehindObject());
     ZR_RULE("english-fixup/means-behind-direction", MeansBehindDirection());
-    ZR_RULE("english-fixup/bijeenkomst-aan", BijeenkomstAan());
-    if (!ZR_RULE("english-fixup/compass-name", CompassName())) {
-      ZR_RULE("english-fixup/zegt-niet-te-willen", ZegtNietTeWillen());
+    if (all(FixupWord("bijeenkomst") | FixupWord("aan"))) ZR_RULE("english-fixup/bijeenkomst-aan", BijeenkomstAan());
+    if (!(any(FixupWord("noord") | FixupWord("oosten") | FixupWord("westen") | FixupWord("zuiden")) &&
+          ZR_RULE("english-fixup/compass-name", CompassName()))) {
+      if (all(FixupWord("zegt") | FixupWord("niet te") | FixupWord("willen"))) {
+        ZR_RULE("english-fixup/zegt-niet-te-willen", ZegtNietTeWillen());
+      }
     }
-    ZR_RULE("english-fixup/final-om", FinalOm());
-    if (!ZR_RULE("english-fixup/te-before-zullen-or-kunnen", TeBeforeZullenOrKunnen()) &&
-        !ZR_RULE("english-fixup/te-before-mogen", TeBeforeMogen())) {
+    if (all(FixupWord("om"))) ZR_RULE("english-fixup/final-om", FinalOm());
+    if (te && !(any(FixupWord("zullen") | FixupWord("kunnen")) &&
+                ZR_RULE("english-fixup/te-before-zullen-or-kunnen", TeBeforeZullenOrKunnen())) &&
+        !(all(FixupWord("mogen")) && ZR_RULE("english-fixup/te-before-mogen", TeBeforeMogen()))) {
       ZR_RULE("english-fixup/te-and-verb-behind-phrase", TeAndVerbBehindPhrase());
     }
-    ZR_RULE("english-fixup/reflexive-zelf", ReflexiveZelf());
+    if (all(FixupWord("zelf"))) ZR_RULE("english-fixup/reflexive-zelf", ReflexiveZelf());
     ZR_RULE("english-fixup/article-a-or-an", ArticleAOrAn());
-    ZR_RULE("english-fixup/de-before-number-and-jaar", DeBeforeNumberAndJaar());
+    if (all(FixupWord("de"))) ZR_RULE("english-fixup/de-before-number-and-jaar", DeBeforeNumberAndJaar());
     ZR_RULE("english-fixup/will-before-modal", WillBeforeModal());
-    ZR_RULE("english-fixup/zichzelf-after-verb", ZichzelfAfterVerb());
-    ZR_RULE("english-fixup/zou-before-modal", ZouBeforeModal());
-    ZR_RULE("english-fixup/jaar-after-number", JaarAfterNumber());
+    if (all(FixupWord("zichzelf"))) ZR_RULE("english-fixup/zichzelf-after-verb", ZichzelfAfterVerb());
+    if (any(FixupWord("zou") | FixupWord("zouden"))) ZR_RULE("english-fixup/zou-before-modal", ZouBeforeModal());
+    if (all(FixupWord("jaar"))) ZR_RULE("english-fixup/jaar-after-number", JaarAfterNumber());
     ZR_RULE("english-fixup/infinitive-to", InfinitiveTo());
     ZR_RULE("english-fixup/final-infinitive-to-modal", FinalInfinitiveToModal());
     ZR_RULE("english-fixup/verb-after-fronted-clause", VerbAfterFrontedClause());
-    ZR_RULE("english-fixup/het-adjective-zijn", HetAdjectiveZijn());
+    if (all(FixupWord("het") | FixupWord(","))) ZR_RULE("english-fixup/het-adjective-zijn", HetAdjectiveZijn());
     ZR_RULE("english-fixup/be-before-able", BeBeforeAble());
     ZR_RULE("english-fixup/final-preposition", FinalPreposition());
     ZR_RULE("english-fixup/phrasal-verb-before-object", PhrasalVerbBeforeObject());
@@ -202,11 +233,13 @@ void FixupWalk::Loop2() {
   for (i = 1; i <= last; ++i) {
     if (!ZR_RULE("english-fixup/doubled-the-or-to", DoubledTheOrTo()) &&
         !ZR_RULE("english-fixup/doubled-to-after-last-part", DoubledToAfterLastPart())) {
-      ZR_RULE("english-fixup/doubled-comma", DoubledComma());
+      if (All(FixupWord(","))) ZR_RULE("english-fixup/doubled-comma", DoubledComma());
     }
     ZR_RULE("english-fixup/preposition-after-verb-idiom", PrepositionAfterVerbIdiom());
     ZR_RULE("english-fixup/proper-name-with-name-particles", ProperNameWithNameParticles());
-    ZR_RULE("english-fixup/relative-between-commas", RelativeBetweenCommas());
+    if (All(FixupWord(",")) && Any(FixupWord("die") | FixupWord("dat"))) {
+      ZR_RULE("english-fixup/relative-between-commas", RelativeBetweenCommas());
+    }
   }
 }
 

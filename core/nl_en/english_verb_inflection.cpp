@@ -51,16 +51,17 @@ bool IsUnsetPair(const TTensePair& pair) {
 
 // The particles of English phrasal verbs: a translation that ends in one is
 // inflected on the verb before it (*give up* -> *gave up*).
-bool IsTrailingParticle(std::string_view s) {
-  return IsOneOf(s,
-                 {"on", "to", "for", "from", "together", "of", "up", "off", "by", "at", "under", "with", "in", "away"});
+bool IsTrailingParticle(std::int16_t a, const TTranslationPart& part) {
+  return PartTextIsOneOf(
+      a, part.Text.view(),
+      {"on", "to", "for", "from", "together", "of", "up", "off", "by", "at", "under", "with", "in", "away"});
 }
 
 // Step 1: the part that carries the verb, or 0 when the reading has no such
 // part (no part filled, or more than a reading holds).
 int ChooseTargetPart(std::int16_t a, const TReading& r, std::int16_t k) {
   Str255 s = GetPartText(a, r.Parts[k]);
-  if (k > 1 && GetPartText(a, r.Parts[1]) == "be") s = "be";
+  if (k > 1 && PartTextIs(a, r.Parts[1].Text.view(), "be")) s = "be";
 
   int n = r.PartsFound;
   // "be" and "have" are inflected in part 1 ("had been"); "er zijn", "er
@@ -69,7 +70,7 @@ int ChooseTargetPart(std::int16_t a, const TReading& r, std::int16_t k) {
   if ((s == "be" || s == "have" || k == 1) && !r.Form.StartsWith("er ")) n = 1;
 
   int f = n;
-  if (n > 1 && n <= kMaxParts && IsTrailingParticle(GetPartText(a, r.Parts[n]).view())) f = n - 1;
+  if (n > 1 && n <= kMaxParts && IsTrailingParticle(a, r.Parts[n])) f = n - 1;
   if (f < 1 || f > kMaxParts) return 0;
   return f;
 }

@@ -259,6 +259,15 @@ bool PlaceAdverb(long a) {
 // object must be singular, a name or a pronoun.
 bool IsModalText(long w) {
   std::string_view t = Text(w);
+  // Every word of the list begins with c, m, s or w: the others (most
+  // texts) are answered without the cut and the list.
+  if (t.empty()) return false;
+  switch (t.front()) {
+    case 'c': case 'C': case 'm': case 'M': case 's': case 'S': case 'w': case 'W':
+      break;
+    default:
+      return false;
+  }
   const auto blank = t.find(' ');
   if (blank != std::string_view::npos) t = t.substr(0, blank);
   return In(t, {"can", "could", "must", "may", "might", "should", "will", "would", "shall", "Can", "Could", "Must",

@@ -18,6 +18,7 @@
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/english_verb_inflection.h"
+#include "core/nl_en/sentence_words.h"
 
 namespace zr {
 
@@ -483,30 +484,62 @@ void R18Of(std::int16_t I) {
   }
 }
 
+// The words the rules' first tests ask for as a form. The rules write no
+// form (they keep and drop readings, set texts and codes, move words and
+// insert a word with an empty form), so a word missing when the pass begins
+// stays missing, and a rule whose first test needs it is not tried: it
+// would answer as its test fails (no change, false).
+constexpr std::string_view kIdiomWords[] = {
+    "al",     "Qaeda",  "die",   "een",   "hoop",  "geleden", "niet",  "?",       "noch",
+    "evenmin", "jij",   "je",    "het",   "na",    "wilde",   "komen", "dienen",  "horen",
+    "behoren", "weten", "hoeven", "durven", "meesten",
+};
+constexpr WordListIndex kIdiomWordIndex(kIdiomWords);
+
+consteval std::uint64_t IdiomWord(std::string_view word) {
+  for (std::size_t i = 0; i < std::size(kIdiomWords); ++i) {
+    if (kIdiomWords[i] == word) return std::uint64_t{1} << i;
+  }
+  throw "not one of the idiom rules' words";
+}
+
 }  // namespace
 
 void IdiomPass() {
+  const std::uint64_t present = ListedWordsInSentence(kIdiomWords, kIdiomWordIndex);
+  // All of the words of the bits stand in the sentence.
+  const auto all = [present](std::uint64_t bits) { return (present & bits) == bits; };
+  const auto any = [present](std::uint64_t bits) { return (present & bits) != 0; };
   for (std::int16_t I = 1; I < WordCount; ++I) {
-    ZR_RULE("idioms/al-qaeda", R1AlQaeda(I));
-    ZR_RULE("idioms/verb-after-relative-clause", R2VerbAfterRelativeClause(I));
+    if (all(IdiomWord("al") | IdiomWord("Qaeda"))) ZR_RULE("idioms/al-qaeda", R1AlQaeda(I));
+    if (all(IdiomWord("die"))) ZR_RULE("idioms/verb-after-relative-clause", R2VerbAfterRelativeClause(I));
     ZR_RULE("idioms/fronted-plural-object", R3FrontedPluralObject(I));
     ZR_RULE("idioms/agree-with", R4AgreeWith(I));
-    ZR_RULE("idioms/bunch-of", R5BunchOf(I));
-    ZR_RULE("idioms/geleden", R6Geleden(I));
+    if (all(IdiomWord("een") | IdiomWord("hoop"))) ZR_RULE("idioms/bunch-of", R5BunchOf(I));
+    if (all(IdiomWord("geleden"))) ZR_RULE("idioms/geleden", R6Geleden(I));
 
-    if (!ZR_RULE("idioms/really", R7Really(I)) && !ZR_RULE("idioms/noch", R8Noch(I)) &&
-        !ZR_RULE("idioms/evenmin-als", R9EvenminAls(I))) {
-      ZR_RULE("idioms/fronted-object-before-je", R10FrontedObjectBeforeJe(I));
+    if (!(all(IdiomWord("het") | IdiomWord("niet") | IdiomWord("?")) && ZR_RULE("idioms/really", R7Really(I))) &&
+        !(all(IdiomWord("noch")) && ZR_RULE("idioms/noch", R8Noch(I))) &&
+        !(all(IdiomWord("evenmin")) && ZR_RULE("idioms/evenmin-als", R9EvenminAls(I)))) {
+      if (any(IdiomWord("jij") | IdiomWord("je"))) {
+        ZR_RULE("idioms/fronted-object-before-je", R10FrontedObjectBeforeJe(I));
+      }
     }
 
     ZR_RULE("idioms/unknown-subject", R11UnknownSubject(I));
-    ZR_RULE("idioms/to-be", R12ToBe(I));
+    if (all(IdiomWord("het"))) ZR_RULE("idioms/to-be", R12ToBe(I));
 
-    if (!ZR_RULE("idioms/having", R13Having(I)) && !ZR_RULE("idioms/hebben-staan", R14HebbenStaan(I)) &&
-        !ZR_RULE("idioms/would-like-to-have", R15WouldLikeToHave(I)) && !ZR_RULE("idioms/te-verbs", R16TeVerbs(I))) {
-      ZR_RULE("idioms/de-meesten", R17DeMeesten(I));
+    if (!(all(IdiomWord("na")) && ZR_RULE("idioms/having", R13Having(I))) &&
+        !ZR_RULE("idioms/hebben-staan", R14HebbenStaan(I)) &&
+        !(all(IdiomWord("wilde")) && ZR_RULE("idioms/would-like-to-have", R15WouldLikeToHave(I))) &&
+        !(any(IdiomWord("komen") | IdiomWord("dienen") | IdiomWord("horen") | IdiomWord("behoren") |
+              IdiomWord("weten") | IdiomWord("hoeven") | IdiomWord("durven")) &&
+          ZR_RULE("idioms/te-verbs", R16TeVerbs(I)))) {
+      if (all(IdiomWord("meesten"))) ZR_RULE("idioms/de-meesten", R17DeMeesten(I));
     }
 
+    // Not gated: a word that is no coordinating "of" prefers its
+    // subordinator reading.
     ZR_RULE("idioms/of", R18Of(I));
   }
 }

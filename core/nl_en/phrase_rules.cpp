@@ -706,44 +706,11 @@ bool IsCoordinatedNoun(std::int16_t a, std::int16_t k) {
 
 namespace {
 
-// The words of kPhraseRuleWords by their first byte and by their length:
-// a form's candidates are the words in both, nearly always none.
-struct PhraseRuleWordIndex {
-  static constexpr std::size_t kLongest = 15;
-  std::uint64_t byFirst[256] = {};
-  std::uint64_t byLength[kLongest + 1] = {};
-  constexpr PhraseRuleWordIndex() {
-    for (std::size_t i = 0; i < std::size(kPhraseRuleWords); ++i) {
-      const std::string_view w = kPhraseRuleWords[i];
-      byFirst[static_cast<std::uint8_t>(w[0])] |= std::uint64_t{1} << i;
-      byLength[w.size()] |= std::uint64_t{1} << i;
-    }
-  }
-  std::uint64_t Candidates(std::string_view form) const {
-    if (form.empty() || form.size() > kLongest) return 0;
-    return byFirst[static_cast<std::uint8_t>(form[0])] & byLength[form.size()];
-  }
-};
-
-constexpr PhraseRuleWordIndex kWordIndex;
-static_assert(std::ranges::all_of(kPhraseRuleWords, [](std::string_view w) {
-  return !w.empty() && w.size() <= PhraseRuleWordIndex::kLongest;
-}));
+constexpr WordListIndex kWordIndex(kPhraseRuleWords);
 
 }  // namespace
 
-void TSentenceWords::Collect() {
-  present_ = 0;
-  for (std::int16_t a = 1; a <= WordCount; ++a) {
-    for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
-      const std::string_view form = r->Form.view();
-      for (std::uint64_t left = kWordIndex.Candidates(form) & ~present_; left != 0; left &= left - 1) {
-        const int i = std::countr_zero(left);
-        if (kPhraseRuleWords[i] == form) present_ |= std::uint64_t{1} << i;
-      }
-    }
-  }
-}
+void TSentenceWords::Collect() { present_ = ListedWordsInSentence(kPhraseRuleWords, kWordIndex); }
 
 void DutchPhraseRules() {
   SentenceStartRules();

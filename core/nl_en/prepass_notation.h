@@ -19,6 +19,7 @@
 #include "core/base/short_string.h"
 #include "core/model/code_cover.h"
 #include "core/model/word_table.h"
+#include "core/nl_en/sentence_words.h"
 
 namespace zr::prepass {
 
@@ -93,6 +94,13 @@ void SetStoredText(long k, std::string_view s);
 // no ik (k): "ik" neither stands just before word k nor follows it before
 // the next verb.
 bool NoIk(long k);
+// The same in a pass that read the sentence's words first (and writes no
+// form but the empty one): both walks stop only on the form "ik" or "i", so
+// in a sentence without them every word answers yes without the walks.
+inline bool NoIk(long k, const TSentenceWords& words) {
+  if (!words.Any(PhraseRuleWord("ik") | PhraseRuleWord("i"))) return IsWordInSentence(k);
+  return NoIk(k);
+}
 // Some reading of word k has a part-1 verb ("v") whose semantic number is in
 // the semantic set.
 bool HasVerbReadingInSet(long k);

@@ -223,8 +223,8 @@ void Groups3_6To3_13(std::int16_t i, const ShortString<80>& f0) {
 }
 
 // 3.14: "kan" without "ik" is the modal "can", not "ken" (to know).
-void Group3_14Kan(std::int16_t i) {
-  if (F(i) == "kan" && N(i) > 1 && NoIk(i)) {
+void Group3_14Kan(std::int16_t i, const TSentenceWords& words) {
+  if (F(i) == "kan" && N(i) > 1 && NoIk(i, words)) {
     DeleteWalk(i, [](const TReading& r) { return r.Parts[1].GrammarCode == "v" && AuxKind(r.Parts[1]) != 'm'; });
   }
 }
@@ -261,8 +261,8 @@ void Group3_16AdjectiveOrAdverb(std::int16_t i) {
 }
 
 // 3.17: a first-person singular verb form ("loop") stands only next to "ik".
-void Group3_17FirstPerson(std::int16_t i) {
-  if (!(N(i) > 1 && Has(i, "v") && NoIk(i) && F(i + 1) != "jij" && F(i + 1) != "je")) return;
+void Group3_17FirstPerson(std::int16_t i, const TSentenceWords& words) {
+  if (!(N(i) > 1 && Has(i, "v") && NoIk(i, words) && F(i + 1) != "jij" && F(i + 1) != "je")) return;
   if (i == 1 && NoVerbFollows(1, 1)) return;
   if (F(WordCount) == "!" && i > 1 && F(i - 1) == "," && NoVerbPrecedes(i, 1)) return;
   if (i > 1 && G(i - 1) == "c" && G(1) == "v" && SN(1) == 0) return;
@@ -317,10 +317,10 @@ void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSe
   if (has(PhraseRuleWord("voor"))) Group3_4Voor(i, f0);
   if (has(PhraseRuleWord("worden"))) Group3_5Worden(i, f0);
   Groups3_6To3_13(i, f0);
-  if (has(PhraseRuleWord("kan"))) Group3_14Kan(i);
+  if (has(PhraseRuleWord("kan"))) Group3_14Kan(i, words);
   if (has(PhraseRuleWord("zijn"))) Group3_15BeforeZijn(i);
   Group3_16AdjectiveOrAdverb(i);
-  Group3_17FirstPerson(i);
+  Group3_17FirstPerson(i, words);
   if (has(PhraseRuleWord("het") | PhraseRuleWord("de"))) Group3_18AfterArticle(i);
   Group3_19RoleD(i);
   if (has(PhraseRuleWord("bij"))) Group3_20BijGerund(i);

@@ -323,8 +323,8 @@ void Group3_30CoordinatedNoun(std::int16_t i) {
 }
 
 // 3.31: "met" and "men" are verb forms only next to "ik".
-void Group3_31MetMen(std::int16_t i) {
-  if (N(i) > 1 && (F(i) == "met" || F(i) == "men") && Has(i, "v") && NoIk(i)) Drop(i, 'v');
+void Group3_31MetMen(std::int16_t i, const TSentenceWords& words) {
+  if (N(i) > 1 && (F(i) == "met" || F(i) == "men") && Has(i, "v") && NoIk(i, words)) Drop(i, 'v');
 }
 
 // 3.32: "kom ik", "kom je?" is the verb.
@@ -382,7 +382,7 @@ void PrePassThirdPassGroupsLater(std::int16_t i, const TSentenceWords& words) {
   }
   Group3_29AfterSubject(i);
   if (has(PhraseRuleWord("en"))) Group3_30CoordinatedNoun(i);
-  if (has(PhraseRuleWord("met") | PhraseRuleWord("men"))) Group3_31MetMen(i);
+  if (has(PhraseRuleWord("met") | PhraseRuleWord("men"))) Group3_31MetMen(i, words);
   if (has(PhraseRuleWord("kom"))) Group3_32Kom(i);
   Group3_33ClauseEnd(i);
   Group3_34Question(i);

@@ -37,7 +37,7 @@ void SetRelativeText(long a, std::string_view text) {
 // 1
 bool BoundaryAtOnce(const ScanWork& w, long x) {
   if (Code(x) == "c") return true;
-  if (GetPartText(static_cast<std::int16_t>(x), PartOf(x, 1)).view() == "or") return true;
+  if (PartTextIs(static_cast<std::int16_t>(x), PartOf(x, 1).Text.view(), "or")) return true;
   if (IsOneOf(Form(x), {"of", "dat", "wat", "met wie"}) && !IsSettledDemonstrative(static_cast<std::int16_t>(x))) {
     return true;
   }

@@ -10,6 +10,7 @@
 #include "core/model/word_table.h"
 #include "core/nl_en/dutch_prepass.h"
 #include "core/nl_en/prepass_notation.h"
+#include "core/nl_en/sentence_words.h"
 #include "core/nl_en/transfer_stages.h"
 #include "tests/prepass/prepass_helpers.h"
 #include "tests/support/sentence_builder.h"
@@ -78,6 +79,39 @@ TEST_F(FirstPassTest, CoversAgreesWithTheWalkOverTheReadings) {
   EXPECT_TRUE(prepass::Covers(1, "v", "n"));
   EXPECT_FALSE(prepass::Covers(2, "v", "n"));
   EXPECT_FALSE(prepass::Covers(5, "v", "n"));
+}
+
+// The "no ik" test answers without its walks in a sentence whose words
+// hold neither "ik" nor "i"; it must agree with the walks at every word.
+TEST_F(FirstPassTest, NoIkWithTheSentenceWordsAgreesWithTheWalks) {
+  const char* const sentences[] = {
+      "ik : I/n | loop : walk/v ; run/n | . : ./!!",            // "ik" just before
+      "loop : walk/v ; run/n | ik : I/n | . : ./!!",            // "ik" after, before a verb
+      "morgen : tomorrow/d | loop : walk/v | ik : I/n | . : ./!!",
+      "loop : walk/v | hij : he/n | zegt : says/v | ik : I/n | . : ./!!",  // a verb between
+      "i : i/n | loop : walk/v ; run/n | . : ./!!",             // "i", the English pronoun's form
+      "loop : walk/v | i : i/n",                                 // at the sentence's end
+      "hij : he/n | loop : walk/v ; run/n | . : ./!!",          // neither
+      "Ik : I/n | loop : walk/v | . : ./!!",                    // another form
+  };
+  for (const std::uint8_t direction : {std::uint8_t{0}, std::uint8_t{1}}) {
+    for (const char* literal : sentences) {
+      SCOPED_TRACE(literal);
+      ScopedSentence s(literal, direction);
+      TSentenceWords words;
+      words.Collect();
+      for (long k = 0; k <= WordCount + 1; ++k) EXPECT_EQ(prepass::NoIk(k, words), prepass::NoIk(k)) << "word " << k;
+    }
+  }
+  // "ik" only as a later reading's form: the words hold it and the walks run.
+  ScopedSentence s("loop : walk/v | x : I/n ; y/n | . : ./!!", 1);
+  Sentence[2].FirstReading->Next->Form = "ik";
+  TSentenceWords words;
+  words.Collect();
+  for (long k = 1; k <= WordCount; ++k) EXPECT_EQ(prepass::NoIk(k, words), prepass::NoIk(k)) << "word " << k;
+  ScopedSentence t("ik : I/n | loop : walk/v ; run/n | . : ./!!", 1);
+  words.Collect();
+  EXPECT_FALSE(prepass::NoIk(2, words));
 }
 
 TEST_F(FirstPassTest, GroupsChooseReadingsByTheirNeighbours) {
