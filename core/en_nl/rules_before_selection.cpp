@@ -294,8 +294,12 @@ void ThatBeforeSubjectRule(long i) {
 // left to the later rules. The subject after it opens a noun phrase, or is
 // a noun or name before a verb ("that aptitude should").
 void ThatAfterVerbOfSayingRule(long i) {
-  if (!(i > 1 && Count(i) >= 2 && Form(i) == "that" && Has(i - 1, "v"))) return;
-  if (!TakesThatClause(Lemma(i - 1).view())) return;
+  if (!(i > 1 && Count(i) >= 2 && Form(i) == "that")) return;
+  // So does "that" after a predicate adjective: "It is possible that it
+  // will ..." reads "Het is mogelijk dat het ... zal".
+  const bool predicate =
+      i > 2 && Has(i - 1, "a") && IsOneOf(Form(i - 2), {"is", "are", "was", "were", "be", "been"});
+  if (!predicate && !(Has(i - 1, "v") && TakesThatClause(Lemma(i - 1).view()))) return;
   if (IsOneOf(Form(i - 2), {"the", "a", "an", "this", "these", "that", "those", "its", "your", "their", "his", "her",
                             "our", "my", "each", "every", "any", "no"})) {
     return;
