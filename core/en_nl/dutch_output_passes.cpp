@@ -1,4 +1,5 @@
 #include "core/en_nl/dutch_output_passes.h"
+#include "core/model/english_morphology.h"
 
 #include <initializer_list>
 #include <utility>
@@ -1130,6 +1131,13 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
   // A lone singular word opening the sentence before "that" is an
   // instruction read as a noun ("Note that this only tests ...").
   if (n == 1 && LastClass(1) != "2") return false;
+  // "that" after a verb of saying is the conjunction, also where the
+  // verb follows the noun: "De tekens tonen dat het pakket ...".
+  if (pronoun && Form(s) == "that") {
+    for (std::int16_t x = W(n + 1); x < s; ++x) {
+      if (IsWrittenGroupVerb(x) && TakesThatClause(Lemma(x).view())) return false;
+    }
+  }
   if (!pronoun || Form(s) == "that") {
     for (std::int16_t x = n; x >= 1; --x) {
       if (IsOneOf(GC(x), {"v", "w"})) {
@@ -1958,7 +1966,12 @@ void FixupVerbSecondAfterOpeningPhrase() {
 // after the comma (or after "dan"); an opening phrase without a verb loses
 // its comma.
 void FixupVerbSecondAfterOpeningClause() {
-  if (WordCount < 5 || !(IsOneOf(GC(1), {"2", "p", "d", "a"}) || (Form(1) == "to" && Mark(1) == "m"))) return;
+  // "and"/"but" may join the sentence to the one before it: "En als u
+  // later besluit ..., blijven deze pakketten ...".
+  const bool joinedOpening = IsOneOf(Form(1), {"and", "but"}) && GC(2) == "2";
+  if (WordCount < 5 || !(IsOneOf(GC(1), {"2", "p", "d", "a"}) || (Form(1) == "to" && Mark(1) == "m") || joinedOpening)) {
+    return;
+  }
   if (Form(WordCount) == "?" || Form(W(WordCount - 1)) == "?") return;
   bool verbBefore = false;
   int depth = 0;
@@ -2222,11 +2235,116 @@ void FixupAsPossible() {
   }
 }
 
+// The relative pronoun agrees with its noun however the clause was read:
+// "de pakketnamen die u invoert", "de opdracht die u typt", "het bestand
+// dat u kiest", also where the selection took "that" before a subject for
+// the conjunction (which gave the clause its verb-final order already) or
+// "which" for the question word "welke" ("de bestanden die het pakket
+// bevat"). A name or letter typed after the noun names it and leaves the
+// agreement to the noun: "elk pakket A dat van een pakket B afhangt".
+namespace {
+
+bool IsPronounForm(std::int16_t x) {
+  return IsOneOf(Form(x), {"it", "you", "he", "she", "they", "we", "i", "them", "us", "him", "her", "me", "this",
+                           "that", "these", "those", "one", "something", "anything", "everything", "nothing"});
+}
+
+// The noun the pronoun agrees with, 0 when x holds none.
+std::int16_t AgreementNoun(std::int16_t x) {
+  if (x >= 2 && LastGC(W(x - 1)) == "n" && !IsPronounForm(W(x - 1))) {
+    const std::string_view typed = Text(x).view();
+    const bool letter = typed.size() == 1 && typed[0] >= 'A' && typed[0] <= 'Z';
+    if (letter || (ReadingAt(x).Source == 0 && GC(x).Empty())) return W(x - 1);
+  }
+  if (LastGC(x) != "n" || IsPronounForm(x) || Text(x) == "*" || Text(x).Empty()) return 0;
+  return x;
+}
+
+// A subject right after "that" at s: a subject pronoun, an article or a
+// determiner, or a name or noun before a written verb.
+bool SubjectFollows(std::int16_t s) {
+  const std::int16_t x = W(s + 1);
+  if (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"})) return true;
+  if (GC(x) == "t" || IsOneOf(Form(x), {"this", "these", "those", "its", "your", "their", "his", "her", "our", "my"})) {
+    return true;
+  }
+  return (LastGC(x) == "n" || (ReadingAt(x).Source == 0 && GC(x).Empty())) && x + 1 < WordCount &&
+         (fixup::IsWrittenVerb(W(x + 1)) || fixup::IsWrittenFutureAuxiliary(W(x + 1)) ||
+          fixup::IsWrittenPassiveAuxiliary(W(x + 1)));
+}
+
+// A clause after "that" at s made of its subject (a pronoun, or an article,
+// adjectives and a noun or name), adverbs and verbs only, up to its end:
+// the object is missing, so "that" is the relative pronoun standing for it
+// ("dat u typt"), not the conjunction ("dat het pakket kapot is").
+bool ClauseLacksObject(std::int16_t s) {
+  std::int16_t x = W(s + 1);
+  if (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"})) {
+    ++x;
+  } else {
+    while (x < WordCount && IsOneOf(GC(x), {"t", "a"})) ++x;
+    if (x >= WordCount || !(LastGC(x) == "n" || (ReadingAt(x).Source == 0 && GC(x).Empty()))) return false;
+    ++x;
+  }
+  bool verb = false;
+  while (x < WordCount && (IsOneOf(GC(x), {"d", "v", "w", "r", kNul}) || Text(x) == "*" || Text(x).Empty())) {
+    if (fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x) ||
+        (GC(x) == "r" && Text(x) != "*" && !Text(x).Empty())) {
+      verb = true;
+    }
+    ++x;
+  }
+  if (!verb) return false;
+  if (x >= WordCount) return true;
+  return IsOneOf(GC(x), {"2", "6", "c", "p", "**", "()", "!!"}) ||
+         IsOneOf(Form(x), {",", ";", ":", "(", ")", ".", "!", "?"});
+}
+
+}  // namespace
+
+void FixupRelativePronounAgreement() {
+  for (std::int16_t s = 2; s < WordCount - 1; ++s) {
+    if (!IsOneOf(Form(s), {"that", "which"}) || !IsOneOf(Text(s), {"die", "dat", "welke"})) continue;
+    // "which" before a noun may ask which one ("welke vierkanten"): left
+    // as it is.
+    if (Form(s) == "which" && (LastGC(W(s + 1)) == "n" || GC(W(s + 1)) == "a") && !IsPronounForm(W(s + 1)) &&
+        !IsOneOf(Form(W(s + 1)), {"i", "you", "he", "she", "we", "they"})) {
+      continue;
+    }
+    std::int16_t n = 0;
+    if (GC(s) == "r" || Text(s) != "dat" || Form(s) == "which") {
+      n = AgreementNoun(fixup::Antecedent(s));
+    } else {
+      // "that" read as the conjunction: only right after its noun. After
+      // a plural the conjunction is rare ("de pakketten die u kiest");
+      // after a singular noun the clause must lack its object ("de
+      // opdracht die u typt", but "het feit dat u het ziet").
+      n = AgreementNoun(W(s - 1));
+      if (n != 0 && !((LastClass(n) == "2" && SubjectFollows(s)) || ClauseLacksObject(s))) n = 0;
+      // The noun told, after a verb of telling: "waarschuwt gebruikers dat".
+      std::int16_t x = n;
+      while (x > 1 && (IsOneOf(GC(W(x - 1)), {"t", "a", "d"}) || LastGC(W(x - 1)) == "n")) --x;
+      if (n != 0 && x > 1 && fixup::IsWrittenGroupVerb(W(x - 1)) &&
+          (TakesThatClause(Lemma(W(x - 1)).view()) ||
+           IsOneOf(Lemma(W(x - 1)), {"tell", "inform", "remind", "warn", "promise", "ask", "convince", "teach",
+                                     "assure", "notify"}))) {
+        n = 0;
+      }
+    }
+    if (n == 0) continue;
+    const std::string_view pronoun = LastClass(n) == "4" ? "dat" : "die";
+    if (Text(s) == pronoun) continue;
+    KeepFirst(s);
+    SetText(s, pronoun);
+  }
+}
+
 void DutchFixupPass() {
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
   ZR_RULE("dutch-fixup/passive-infinitive-after-om", FixupPassiveInfinitiveAfterOm());
   ZR_RULE("dutch-fixup/first-loop", FixupFirstLoop());
   ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
+  ZR_RULE("dutch-fixup/relative-pronoun-agreement", FixupRelativePronounAgreement());
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
   ZR_RULE("dutch-fixup/imperative-after-adverbs", FixupImperativeAfterAdverbs());
   ZR_RULE("dutch-fixup/closing", FixupClosingRule());

@@ -51,6 +51,9 @@ void DutchFixupPass();
 // this order.
 void FixupFirstLoop();
 void FixupSecondLoop();
+// The relative pronoun "die" or "dat" by its noun, also where "that" was
+// read as the conjunction before an object relative clause.
+void FixupRelativePronounAgreement();
 // The finite verb of a main clause before an adverb that follows the subject.
 void FixupAdverbsBeforeVerbs();
 void FixupClosingRule();

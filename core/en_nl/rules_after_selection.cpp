@@ -629,6 +629,9 @@ bool ParticleVerbRule(std::int16_t i) {
   bool np = IsNounPhraseAfter(i);
   if (particle && plain) {
     if (IsOneOf(Form(i + 1), {"a lot of", "more than"})) np = true;
+    // A "that" clause is the verb's object as a noun phrase is: "geeft aan
+    // dat", "merk op dat".
+    if (Form(i + 1) == "that" && IsOneOf(GC(i + 1), {"2", "6"}) && !Form(i).EndsWith("ing")) np = true;
     // "all" before a determiner opens the object too ("to display all the
     // versions": "om alle versies weer te geven").
     if (i + 2 <= WordCount && Form(i + 1) == "all" &&

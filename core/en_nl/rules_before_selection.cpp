@@ -286,6 +286,36 @@ void ThatBeforeSubjectRule(long i) {
   }
 }
 
+// "that" right after a verb of saying, showing or knowing opens the clause
+// told, whatever its subject: "Note that the package is ..." reads "Merk op
+// dat het pakket ... is", "It indicates that aptitude should ..." "dat
+// aptitude ... moet". A relative pronoun follows a noun, never such a verb;
+// a verb used as a noun ("the note that ...", "a guarantee that ...") is
+// left to the later rules. The subject after it opens a noun phrase, or is
+// a noun or name before a verb ("that aptitude should").
+void ThatAfterVerbOfSayingRule(long i) {
+  if (!(i > 1 && Count(i) >= 2 && Form(i) == "that")) return;
+  // So does "that" after a predicate adjective: "It is possible that it
+  // will ..." reads "Het is mogelijk dat het ... zal".
+  const bool predicate =
+      i > 2 && Has(i - 1, "a") && IsOneOf(Form(i - 2), {"is", "are", "was", "were", "be", "been"});
+  if (!predicate && !(Has(i - 1, "v") && TakesThatClause(Lemma(i - 1).view()))) return;
+  if (IsOneOf(Form(i - 2), {"the", "a", "an", "this", "these", "that", "those", "its", "your", "their", "his", "her",
+                            "our", "my", "each", "every", "any", "no"})) {
+    return;
+  }
+  const bool opensPhrase = IsOneOf(Form(i + 1), {"the", "a", "an", "this", "these", "those", "it", "there", "its",
+                                                 "your", "their", "his", "her", "our", "my", "each", "every", "any",
+                                                 "all", "some", "no", "only", "none", "nothing", "one"});
+  const bool nounBeforeVerb = (Has(i + 1, "n") || Count(i + 1) == 0) && Has(i + 2, "v") && !Has(i + 1, "v");
+  if (!opensPhrase && !nounBeforeVerb) return;
+  if (HasReadingOfClass(W(i), "2")) {
+    KeepOrMarked(i, '2');
+  } else if (HasReadingOfClass(W(i), "6")) {
+    KeepOrMarked(i, '6');
+  }
+}
+
 // Whether the first noun from x on, past adjectives and adverbs, is an
 // English plural ("the available versions").
 // A word there that may be such a noun is the noun ("all the books", not
@@ -1151,6 +1181,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
   ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
+  ZR_RULE("pre-selection/that-after-verb-of-saying", ThatAfterVerbOfSayingRule(i));
   ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
 }
 

@@ -1478,8 +1478,32 @@ void PlaceDutchVerb(std::int16_t w) {
       if (IsOneOf(GC(x), {"2", "6"})) limit = W(WordCount);
     }
   }
-  const std::int16_t b = FindClauseBoundary(w, limit);
+  std::int16_t b = FindClauseBoundary(w, limit);
+  // A question word before the clause's verb opens a clause of its own,
+  // which follows the verb ("om te wijzigen hoe de resultaten worden
+  // weergegeven"), with the preposition it hangs on ("om meer informatie
+  // te zien over hoe aptitude denkt").
+  if (v != 0) {
+    for (std::int16_t x = W(w + 1); x < v && (b == 0 || x < b); ++x) {
+      if (!IsOneOf(Form(x), {"how", "what", "whether", "why", "where"})) continue;
+      // After a bracket or a comma it opens an aside; "where" after a noun
+      // a relative clause of place, which the later rules place, unless an
+      // infinitive follows it ("tell aptitude where to place ...").
+      if (IsOneOf(Form(W(x - 1)), {"(", ",", ";", ":"}) || (Form(x) == "where" && LastGC(W(x - 1)) == "n" && Form(W(x + 1)) != "to")) {
+        break;
+      }
+      b = x > w + 1 && IsCode(GrammarCodeAt(W(x - 1)), 'p') ? W(x - 1) : x;
+      break;
+    }
+  }
   if (b == 0) return;
+  // An adverb of a split infinitive stands between "to" and its verb: "to
+  // quickly find" reads "om snel ... te vinden".
+  if (f != "to" && j > 1 && GC(j) == "d" && Form(W(j - 1)) == "to" && !IsOneOf(Lemma(j), {"be", "have"}) &&
+      !Text(j).Empty() && Text(j) != "*") {
+    --j;
+    f = Form(j);
+  }
   const auto target = W(b - 1);
   if (w == 1) {
     MoveWordTo(w, target);

@@ -262,6 +262,15 @@ bool IsEnglishSubjectPronoun(std::int16_t a) {
   return std::find(kPronouns.begin(), kPronouns.end(), form) != kPronouns.end();
 }
 
+bool TakesThatClause(std::string_view lemma) {
+  static constexpr std::array<std::string_view, 34> kVerbs = {
+      "note",    "show",   "indicate", "mean",    "say",    "ensure",  "assume",    "suppose",   "state",
+      "notice",  "see",    "know",     "think",   "believe", "find",   "specify",   "realize",   "realise",
+      "remember", "imply", "confirm",  "verify",  "check",  "report",  "expect",    "guarantee", "claim",
+      "suggest", "recommend", "decide", "demand", "explain", "mention", "require"};
+  return std::find(kVerbs.begin(), kVerbs.end(), lemma) != kVerbs.end();
+}
+
 bool IsEnglishWeekday(std::string_view s) {
   static constexpr std::array<std::string_view, 7> kWeekdays = {"sunday",   "monday", "tuesday", "wednesday",
                                                                 "thursday", "friday", "saturday"};

@@ -57,6 +57,10 @@ bool HasNoVowelBefore(std::string_view s, std::uint8_t n);
 // The form of word a's first reading is "i", "you", "he", "she", "we" or
 // "they". A word outside the sentence is none of them.
 bool IsEnglishSubjectPronoun(std::int16_t a);
+// A verb of saying, showing or knowing, by its lemma: "that" after it opens
+// the clause told ("note that ...", "indicates that ..."), never a relative
+// clause.
+bool TakesThatClause(std::string_view lemma);
 // s is exactly a weekday name in lower case ("sunday" .. "saturday").
 bool IsEnglishWeekday(std::string_view s);
 // The words after a begin with a noun phrase without article whose head is a
