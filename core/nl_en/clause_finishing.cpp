@@ -558,6 +558,22 @@ void VerbAfterSubject(const ClauseCells& c) {
   if (CountCommas(c.SubjectWord, c.VerbWord) > 2) return;
   if (c.VerbWord > 1 && Form(c.VerbWord - 1) == ",") return;
   const long v = c.VerbWord;
+  // A demonstrative pronoun before the finite verb of a subordinate clause,
+  // with at most adverbs between them, is the verb's object ("als u dat
+  // doet", "indien uw systeem dit ook ondersteunt"), never the end of the
+  // subject: the verb goes before it ("if you do that", "if your system
+  // supports this also"). Only a verb or adverbs follow it, so it is no
+  // determiner, and a "dat" there is no conjunction whatever reading the
+  // analysis kept.
+  if (c.Code == kSubordinateClause && c.VerbPart == 1) {
+    long d = v - 1;
+    while (d > c.SubjectWord + 1 && Code(d) == "d") --d;
+    if (d > c.SubjectWord && IsOneOf(Form(d), {"dit", "dat", "deze", "die"}) &&
+        SubjectPhraseEnd(c) >= d - 1) {
+      MoveAfter(d - 1, v);
+      return;
+    }
+  }
   long e = SubjectPhraseEnd(c);
   // A subject pronoun takes no prepositional phrase: in "dat hij in de tuin
   // werkt" the phrase belongs to the verb, which goes right after "hij"

@@ -905,6 +905,14 @@ void WhoseSubjectQuotedObject(long r) {
 // determiner with adjectives and one noun. A negation or a further clause
 // between leaves the clause as it is; an adverb of frequency moved behind
 // the verbs goes back before them with the adverb rule below.
+// A demonstrative pronoun that stands before the verbs of its clause with at
+// most adverbs between ("dat ook doet").
+bool ObjectDemonstrativeBeforeVerb(long k) {
+  long n = k + 1;
+  while (n < WordCount && Code(n) == "d") ++n;
+  return IsWordInSentence(n) && In(Code(n), {"v", "w", "s"});
+}
+
 void SubordinateVerbsLast(long c) {
   if (!(Code(c) == "2" && c + 3 < WordCount)) return;
   if (In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
@@ -959,10 +967,13 @@ void SubordinateVerbsLast(long c) {
   // A word typed in quotation marks of its own is a name, a menu item or a
   // key ("u “Doorgaan” selecteert"), never the clause's verb.
   auto quotedName = [](long k) { return DecorationAt(k) / 3 == 3 && IsWordInSentence(k + 1) && Code(k + 1) == "v"; };
-  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v))) &&
+  // A "dat" that only adverbs part from the verbs is their object ("als u
+  // dat doet"); any other opens a clause of its own.
+  auto objectDat = [](long k) { return FormAt(k) == "dat" && ObjectDemonstrativeBeforeVerb(k); };
+  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v)) || objectDat(v)) &&
          (!In(Code(v), {"v", "w", "s"}) || quotedName(v))) {
     if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
-    if (FormAt(v) == "dat" && !(er != 0 && IsDeterminerAfterPreposition(v))) return;
+    if (FormAt(v) == "dat" && !(er != 0 && IsDeterminerAfterPreposition(v)) && !objectDat(v)) return;
     // "te" before the verbs: a te-infinitive the clause rules did not
     // place ("te zien is").
     if (Code(v) == "1" || FormAt(v) == "te") return;
