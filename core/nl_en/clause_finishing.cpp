@@ -389,6 +389,24 @@ bool PhrasesAfterSubjectAreVerbs(const ClauseCells& c, long e, long limit) {
   return true;
 }
 
+// "Bijvoorbeeld, het commando zal alle pakketten verwijderen": an opening
+// adverb set off by its comma stands outside the clause, whose own first
+// element, a noun phrase or a name in quotation marks right before the
+// finite verb, is its subject. The clause is not inverted, and the noun
+// phrase after the verb is its object.
+bool SubjectAfterCommaOfOpeningAdverb(const ClauseCells& c) {
+  const long v = c.VerbWord;
+  if (!(c.Code == kInvertedClause && c.ClauseStart == 1 && Code(1) == "d" && Form(2) == "," && v > 3)) return false;
+  // The quote mark of a word: 1 leading, 2 trailing, 3 both.
+  auto quote = [](long k) { return (DecorationAt(k) % kDecorationUnchanged) / 3; };
+  // A name with quote marks inside keeps its closing mark as a word of its
+  // own ("“aptitude remove '~ndeity'”").
+  if ((quote(3) & 1) != 0 && ((quote(v - 1) & 2) != 0 || Form(v - 1) == "'")) return true;
+  I16 np = 0;
+  I16 npp = 0;
+  return !ScanNounPhrase(2, np, npp) && np == v - 1 && Code(np) == "n" && !IsDutchSubjectPronoun(np);
+}
+
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
@@ -398,6 +416,13 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
                      (c.Code == kMainClause && c.PreviousCode == kSubordinateClause) || c.Code == kSubordinateClause;
   if (!entry) return false;
   if (!(c.SubjectStart > c.VerbWord)) return false;
+  if (SubjectAfterCommaOfOpeningAdverb(c)) {
+    // The verb agreed with the noun phrase after it, taken for its subject:
+    // a Dutch "-t" form is the third person singular of the subject before
+    // it.
+    ThirdPersonPresent(c.VerbWord, c.VerbPart);
+    return false;
+  }
   // An infinitive after "te" has no subject: the noun phrase after it is
   // the object its om-te group already put behind it ("In een poging om de
   // fout op te lossen, ...": in an attempt to resolve the mistake).

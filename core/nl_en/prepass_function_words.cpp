@@ -578,8 +578,13 @@ void DemonstrativeBeforeNoun(long i) {
   }
   // At the start of the sentence, or right after the verb of an inverted
   // clause ("Standaard is die rand vet"), whose first word is no subject
-  // ("Hij wil dat Jan komt": there "dat" opens a clause).
-  const bool inverted = i == 3 && G(i - 1) == "v" && Sure(i - 1) && G(1) != "n" && !IsSubjectPronounForm(1);
+  // ("Hij wil dat Jan komt": there "dat" opens a clause), or whose verb
+  // opens the main clause after a fronted clause and its comma ("Als ...,
+  // (dan) wordt die goedkeuring geannuleerd").
+  const bool afterFrontedClause =
+      i > 3 && G(i - 1) == "v" && Sure(i - 1) && (F(i - 2) == "," || (F(i - 2) == "dan" && F(i - 3) == ","));
+  const bool inverted =
+      (i == 3 && G(i - 1) == "v" && Sure(i - 1) && G(1) != "n" && !IsSubjectPronounForm(1)) || afterFrontedClause;
   if (!(i == 1 || inverted)) return;
   long k = i + 1;
   while (k < WordCount && G(k) == "a" && !Has(k, "n")) ++k;
