@@ -905,12 +905,19 @@ void WhoseSubjectQuotedObject(long r) {
 // determiner with adjectives and one noun. A negation or a further clause
 // between leaves the clause as it is; an adverb of frequency moved behind
 // the verbs goes back before them with the adverb rule below.
-// A demonstrative pronoun that stands before the verbs of its clause with at
-// most adverbs between ("dat ook doet").
+// A demonstrative or object pronoun that stands before the verbs of its
+// clause with at most adverbs between ("dat ook doet", "ze vereist").
 bool ObjectDemonstrativeBeforeVerb(long k) {
   long n = k + 1;
   while (n < WordCount && Code(n) == "d") ++n;
   return IsWordInSentence(n) && In(Code(n), {"v", "w", "s"});
+}
+
+// An object pronoun right after the subject's noun, before the verbs:
+// "als geen ander pakket ze vereist" (if no other package requires them).
+bool ObjectPronounBeforeVerb(long k) {
+  return In(FormAt(k).view(), {"ze", "hem", "haar", "hen", "mij", "me", "dit", "dat", "deze", "die"}) &&
+         ObjectDemonstrativeBeforeVerb(k);
 }
 
 void SubordinateVerbsLast(long c) {
@@ -951,7 +958,7 @@ void SubordinateVerbsLast(long c) {
     const bool isName = Code(s + 1).empty() || (Code(s + 1) == "n" && !name.empty() && name[0] >= 'A' && name[0] <= 'Z');
     if (er == 0 && isName && !IsClauseEdge(s + 1) && Code(s + 2) == "p" && DecorationAt(s + 1) / 3 != 3) {
       ++s;
-    } else if (Code(s + 1).empty() || Code(s + 1) == "n") {
+    } else if ((Code(s + 1).empty() || Code(s + 1) == "n") && !ObjectPronounBeforeVerb(s + 1)) {
       return;
     }
   }
@@ -1017,6 +1024,14 @@ void SubordinateVerbsLast(long c) {
     if (TReading* r = FirstReadingOf(er)) r->Parts[1].Text = "*";
   }
   for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
+  // "ze" after its verbs is the object: "them", which documentation means
+  // far more often than "her".
+  // The words the verbs passed now stand after them.
+  for (long object = s + (last - v) + 2; object <= last; ++object) {
+    if (FormAt(object) == "ze" && Code(object) == "n" && In(Text(object), {"she", "they"})) {
+      if (TReading* r = FirstReadingOf(object)) SetPartText(static_cast<std::int16_t>(object), 1, *r, "them");
+    }
+  }
   // A Dutch present form of "u", "je" or "wij" in the third person ("u
   // verwijdert") left with an English -s: "you remove".
   const long verb = s + 1;
