@@ -391,8 +391,9 @@ bool PhrasesAfterSubjectAreVerbs(const ClauseCells& c, long e, long limit) {
 
 // "Bijvoorbeeld, het commando zal alle pakketten verwijderen": an opening
 // adverb set off by its comma stands outside the clause, whose own first
-// element, a noun phrase or a name in quotation marks right before the
-// finite verb, is its subject. The clause is not inverted, and the noun
+// element, a noun phrase, a subject pronoun, or a name (in quotation marks
+// or unknown to the dictionaries) right before the finite verb, is its
+// subject. The clause is not inverted, and the noun
 // phrase after the verb is its object.
 bool SubjectAfterCommaOfOpeningAdverb(const ClauseCells& c) {
   const long v = c.VerbWord;
@@ -402,9 +403,11 @@ bool SubjectAfterCommaOfOpeningAdverb(const ClauseCells& c) {
   // A name with quote marks inside keeps its closing mark as a word of its
   // own ("“aptitude remove '~ndeity'”").
   if ((quote(3) & 1) != 0 && ((quote(v - 1) & 2) != 0 || Form(v - 1) == "'")) return true;
+  // A subject pronoun or a name no dictionary knows alone before the verb.
+  if (v == 4 && (IsDutchSubjectPronoun(3) || Code(3).empty())) return true;
   I16 np = 0;
   I16 npp = 0;
-  return !ScanNounPhrase(2, np, npp) && np == v - 1 && Code(np) == "n" && !IsDutchSubjectPronoun(np);
+  return !ScanNounPhrase(2, np, npp) && np == v - 1 && Code(np) == "n";
 }
 
 // Rule 3: an inverted main clause gets its subject before the finite verb
