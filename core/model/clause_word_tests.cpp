@@ -125,6 +125,10 @@ bool AnyReadingMarked(std::int16_t a, const ShortString<1>& mark) {
   return AnyReading(a, [&mark](const TReading& r) { return r.Mark.view() == mark.view(); });
 }
 
+bool IsIndirectQuestionAdverb(std::string_view form) {
+  return form == "hoe" || form == "waarom" || form == "wanneer";
+}
+
 bool IsSettledDemonstrative(std::int16_t a) {
   if (!IsWordInSentence(a)) return false;
   const TReading* r = ReadingsOf(a);

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/base/short_string.h"
 #include "core/model/word_table.h"
@@ -59,6 +60,11 @@ bool IsPluralClassCode(std::int16_t a, std::int16_t k);
 // noun (one reading, of class "a": "kan dat element accentueren"); it opens
 // no clause.
 bool IsSettledDemonstrative(std::int16_t a);
+// The question adverbs that, after a main clause's verb, open an indirect
+// question with its verb last, as a subordinating conjunction does ("ik
+// weet hoe", "waarom", "wanneer u het pakket verwijdert"). "waar" is left
+// out: after a verb it is as often the adjective "true".
+bool IsIndirectQuestionAdverb(std::string_view form);
 // One of A, E, I, O, U, a, e, i, o, u; "y" and accented letters are not.
 bool IsVowelLetter(char c);
 

@@ -63,7 +63,8 @@ bool IsCandidate(std::int16_t a) {
   const bool conjunction =
       (Code(a) == "c" || form == "of" || form == ",") && !IsSubjectCandidate(a) && !PrecededByOmTe(a);
   if (conjunction && !(form == "en" && VerbsJoinedByEn(a))) return true;
-  return IsOneOf(form, {"hoeveel", "dat", "die", "wie", "wier", "hoe"}) && !IsSettledDemonstrative(a);
+  return (IsOneOf(form, {"hoeveel", "dat", "die", "wie", "wier"}) || IsIndirectQuestionAdverb(form)) &&
+         !IsSettledDemonstrative(a);
 }
 
 // 2. Returns the boundary word; status 2 when the walk met the end.

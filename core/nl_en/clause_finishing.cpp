@@ -389,6 +389,27 @@ bool PhrasesAfterSubjectAreVerbs(const ClauseCells& c, long e, long limit) {
   return true;
 }
 
+// "Bijvoorbeeld, het commando zal alle pakketten verwijderen": an opening
+// adverb set off by its comma stands outside the clause, whose own first
+// element, a noun phrase, a subject pronoun, or a name (in quotation marks
+// or unknown to the dictionaries) right before the finite verb, is its
+// subject. The clause is not inverted, and the noun
+// phrase after the verb is its object.
+bool SubjectAfterCommaOfOpeningAdverb(const ClauseCells& c) {
+  const long v = c.VerbWord;
+  if (!(c.Code == kInvertedClause && c.ClauseStart == 1 && Code(1) == "d" && Form(2) == "," && v > 3)) return false;
+  // The quote mark of a word: 1 leading, 2 trailing, 3 both.
+  auto quote = [](long k) { return (DecorationAt(k) % kDecorationUnchanged) / 3; };
+  // A name with quote marks inside keeps its closing mark as a word of its
+  // own ("“aptitude remove '~ndeity'”").
+  if ((quote(3) & 1) != 0 && ((quote(v - 1) & 2) != 0 || Form(v - 1) == "'")) return true;
+  // A subject pronoun or a name no dictionary knows alone before the verb.
+  if (v == 4 && (IsDutchSubjectPronoun(3) || Code(3).empty())) return true;
+  I16 np = 0;
+  I16 npp = 0;
+  return !ScanNounPhrase(2, np, npp) && np == v - 1 && Code(np) == "n";
+}
+
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
@@ -398,6 +419,13 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
                      (c.Code == kMainClause && c.PreviousCode == kSubordinateClause) || c.Code == kSubordinateClause;
   if (!entry) return false;
   if (!(c.SubjectStart > c.VerbWord)) return false;
+  if (SubjectAfterCommaOfOpeningAdverb(c)) {
+    // The verb agreed with the noun phrase after it, taken for its subject:
+    // a Dutch "-t" form is the third person singular of the subject before
+    // it.
+    ThirdPersonPresent(c.VerbWord, c.VerbPart);
+    return false;
+  }
   // An infinitive after "te" has no subject: the noun phrase after it is
   // the object its om-te group already put behind it ("In een poging om de
   // fout op te lossen, ...": in an attempt to resolve the mistake).
@@ -558,6 +586,22 @@ void VerbAfterSubject(const ClauseCells& c) {
   if (CountCommas(c.SubjectWord, c.VerbWord) > 2) return;
   if (c.VerbWord > 1 && Form(c.VerbWord - 1) == ",") return;
   const long v = c.VerbWord;
+  // A demonstrative pronoun before the finite verb of a subordinate clause,
+  // with at most adverbs between them, is the verb's object ("als u dat
+  // doet", "indien uw systeem dit ook ondersteunt"), never the end of the
+  // subject: the verb goes before it ("if you do that", "if your system
+  // supports this also"). Only a verb or adverbs follow it, so it is no
+  // determiner, and a "dat" there is no conjunction whatever reading the
+  // analysis kept.
+  if (c.Code == kSubordinateClause && c.VerbPart == 1) {
+    long d = v - 1;
+    while (d > c.SubjectWord + 1 && Code(d) == "d") --d;
+    if (d > c.SubjectWord && IsOneOf(Form(d), {"dit", "dat", "deze", "die"}) &&
+        SubjectPhraseEnd(c) >= d - 1) {
+      MoveAfter(d - 1, v);
+      return;
+    }
+  }
   long e = SubjectPhraseEnd(c);
   // A subject pronoun takes no prepositional phrase: in "dat hij in de tuin
   // werkt" the phrase belongs to the verb, which goes right after "hij"

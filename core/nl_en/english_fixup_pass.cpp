@@ -827,6 +827,9 @@ void FixupWalk::DoubledComma() {
 // person and "which" after a thing, never with "that".
 void FixupWalk::RelativeBetweenCommas() {
   if (!(i > 2 && IsOneOf(F(i).view(), {"die", "dat"}) && F(i - 1) == "," && P(i) == "that")) return;
+  // The determiner of the next noun opens no clause ("..., that approval is
+  // cancelled").
+  if (C(i) == "a") return;
   const TReading& noun = ReadingAt(i - 2);
   if (!(C(i - 2) == "n" || (noun.PartsAllocated > 0 && noun.Parts[noun.PartsAllocated].GrammarCode == "n"))) return;
   // (A pronoun before the comma is no noun this clause adds to.)

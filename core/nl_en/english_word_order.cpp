@@ -918,6 +918,21 @@ void WhoseSubjectQuotedObject(long r) {
 // determiner with adjectives and one noun. A negation or a further clause
 // between leaves the clause as it is; an adverb of frequency moved behind
 // the verbs goes back before them with the adverb rule below.
+// A demonstrative or object pronoun that stands before the verbs of its
+// clause with at most adverbs between ("dat ook doet", "ze vereist").
+bool ObjectDemonstrativeBeforeVerb(long k) {
+  long n = k + 1;
+  while (n < WordCount && Code(n) == "d") ++n;
+  return IsWordInSentence(n) && In(Code(n), {"v", "w", "s"});
+}
+
+// An object pronoun right after the subject's noun, before the verbs:
+// "als geen ander pakket ze vereist" (if no other package requires them).
+bool ObjectPronounBeforeVerb(long k) {
+  return In(FormAt(k).view(), {"ze", "hem", "haar", "hen", "mij", "me", "dit", "dat", "deze", "die"}) &&
+         ObjectDemonstrativeBeforeVerb(k);
+}
+
 void SubordinateVerbsLast(long c) {
   if (!(Code(c) == "2" && c + 3 < WordCount)) return;
   if (In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
@@ -956,7 +971,7 @@ void SubordinateVerbsLast(long c) {
     const bool isName = Code(s + 1).empty() || (Code(s + 1) == "n" && !name.empty() && name[0] >= 'A' && name[0] <= 'Z');
     if (er == 0 && isName && !IsClauseEdge(s + 1) && Code(s + 2) == "p" && DecorationAt(s + 1) / 3 != 3) {
       ++s;
-    } else if (Code(s + 1).empty() || Code(s + 1) == "n") {
+    } else if ((Code(s + 1).empty() || Code(s + 1) == "n") && !ObjectPronounBeforeVerb(s + 1)) {
       return;
     }
   }
@@ -972,10 +987,13 @@ void SubordinateVerbsLast(long c) {
   // A word typed in quotation marks of its own is a name, a menu item or a
   // key ("u “Doorgaan” selecteert"), never the clause's verb.
   auto quotedName = [](long k) { return DecorationAt(k) / 3 == 3 && IsWordInSentence(k + 1) && Code(k + 1) == "v"; };
-  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v))) &&
+  // A "dat" that only adverbs part from the verbs is their object ("als u
+  // dat doet"); any other opens a clause of its own.
+  auto objectDat = [](long k) { return FormAt(k) == "dat" && ObjectDemonstrativeBeforeVerb(k); };
+  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v)) || objectDat(v)) &&
          (!In(Code(v), {"v", "w", "s"}) || quotedName(v))) {
     if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
-    if (FormAt(v) == "dat" && !(er != 0 && IsDeterminerAfterPreposition(v))) return;
+    if (FormAt(v) == "dat" && !(er != 0 && IsDeterminerAfterPreposition(v)) && !objectDat(v)) return;
     // "te" before the verbs: a te-infinitive the clause rules did not
     // place ("te zien is").
     if (Code(v) == "1" || FormAt(v) == "te") return;
@@ -1019,6 +1037,14 @@ void SubordinateVerbsLast(long c) {
     if (TReading* r = FirstReadingOf(er)) r->Parts[1].Text = "*";
   }
   for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
+  // "ze" after its verbs is the object: "them", which documentation means
+  // far more often than "her".
+  // The words the verbs passed now stand after them.
+  for (long object = s + (last - v) + 2; object <= last; ++object) {
+    if (FormAt(object) == "ze" && Code(object) == "n" && In(Text(object), {"she", "they"})) {
+      if (TReading* r = FirstReadingOf(object)) SetPartText(static_cast<std::int16_t>(object), 1, *r, "them");
+    }
+  }
   // A Dutch present form of "u", "je" or "wij" in the third person ("u
   // verwijdert") left with an English -s: "you remove".
   const long verb = s + 1;

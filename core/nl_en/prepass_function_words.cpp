@@ -578,8 +578,13 @@ void DemonstrativeBeforeNoun(long i) {
   }
   // At the start of the sentence, or right after the verb of an inverted
   // clause ("Standaard is die rand vet"), whose first word is no subject
-  // ("Hij wil dat Jan komt": there "dat" opens a clause).
-  const bool inverted = i == 3 && G(i - 1) == "v" && Sure(i - 1) && G(1) != "n" && !IsSubjectPronounForm(1);
+  // ("Hij wil dat Jan komt": there "dat" opens a clause), or whose verb
+  // opens the main clause after a fronted clause and its comma ("Als ...,
+  // (dan) wordt die goedkeuring geannuleerd").
+  const bool afterFrontedClause =
+      i > 3 && G(i - 1) == "v" && Sure(i - 1) && (F(i - 2) == "," || (F(i - 2) == "dan" && F(i - 3) == ","));
+  const bool inverted =
+      (i == 3 && G(i - 1) == "v" && Sure(i - 1) && G(1) != "n" && !IsSubjectPronounForm(1)) || afterFrontedClause;
   if (!(i == 1 || inverted)) return;
   long k = i + 1;
   while (k < WordCount && G(k) == "a" && !Has(k, "n")) ++k;
@@ -593,8 +598,12 @@ void DemonstrativeBeforeNoun(long i) {
 void UnknownNameAfterVerb(long i) {
   if (!(i > 2 && N(i) == 0 && G(i - 1) == "v" && Sure(i - 1) && CaseOf(i) != 2)) return;
   // What follows the name: the clause's end, its verbs, an adverb, or the
-  // object ("zal aptitude het pakket installeren", "zal aptitude u vragen").
-  const bool objectAfter = Has(i + 1, "t") || In(F(i + 1).view(), {"u", "hem", "haar", "ons", "mij", "me", "jullie", "hen"});
+  // object ("zal aptitude het pakket installeren", "zal aptitude u vragen",
+  // "zal aptitude pakketten verwijderen"); a noun joined to the name by a
+  // hyphen ("amd64-pakketten") is the object the name is part of.
+  const bool objectAfter = Has(i + 1, "t") || In(F(i + 1).view(), {"u", "hem", "haar", "ons", "mij", "me", "jullie", "hen"}) ||
+                           (G(i + 1) == "n" && Sure(i + 1) && !IsSubjectPronounForm(i + 1) &&
+                            !PartAt(i + 1, 1).Text.StartsWith("-"));
   if (!(IsBreak(i + 1) || Has(i + 1, "v") || G(i + 1) == "t" || G(i + 1) == "a" || G(i + 1) == "d" || N(i + 1) == 0 ||
         objectAfter)) {
     return;

@@ -68,7 +68,10 @@ Row WalkRow(const ScanWork& w, long x) {
       !(form == "en" && VerbsJoinedByEn(a))) {
     return Row::Clause;
   }
-  if (IsOneOf(form, {"hoeveel", "dat", "die", "wie", "wier", "hoe"}) && !IsSettledDemonstrative(a)) return Row::Clause;
+  if ((IsOneOf(form, {"hoeveel", "dat", "die", "wie", "wier"}) || IsIndirectQuestionAdverb(form)) &&
+      !IsSettledDemonstrative(a)) {
+    return Row::Clause;
+  }
   return Row::Step;
 }
 
