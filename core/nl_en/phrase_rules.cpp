@@ -356,9 +356,12 @@ void Rule6NounFromAdjective(std::int16_t i) {
 // it", not "the musting".
 void Rule7HetGerund(std::int16_t i) {
   if (!(F(i) == "het" && C(i + 1) == "v" && Sure(i + 1))) return;
-  // After a finite modal "het" is the subject or the object of the
-  // infinitive ("dan zal het werken", "ik zal het lezen").
-  const bool afterModal = i > 1 && C(i - 1) == "v" && Sure(i - 1) && A(i - 1) == 'm';
+  // After a finite modal, or after the subject pronoun that follows an
+  // inverted one, "het" is the subject or the object of the infinitive
+  // ("dan zal het werken", "ik zal het lezen", "nu kunt u het wijzigen").
+  const auto finiteModal = [](long k) { return k >= 1 && C(k) == "v" && Sure(k) && A(k) == 'm'; };
+  const bool afterModal =
+      finiteModal(i - 1) || (i > 2 && IsDutchSubjectPronoun(static_cast<std::int16_t>(i - 1)) && finiteModal(i - 2));
   if (!IsInSemanticSet(S(i + 1)) || (A(i + 1) == 'm' && C(i + 2) == "v") || afterModal) {
     Drop(i, 't');
     return;

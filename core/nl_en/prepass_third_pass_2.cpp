@@ -28,11 +28,15 @@ namespace {
 // lezen") is part of a verb cluster with "het" as its object, not a gerund.
 bool ModalBeforeInfinitive(long k) { return PartAt(k, 1).AuxiliaryKind() == 'm' && G(k + 1) == "v"; }
 
-// "het" right after a finite modal is the subject or the object of the
-// infinitive after it ("dan zal het werken", "ik zal het lezen"), never the
-// article of a gerund.
+bool IsFiniteModal(long k) { return k >= 1 && G(k) == "v" && Sure(k) && AuxKind(PartAt(k, 1)) == 'm'; }
+
+// "het" right after a finite modal, or after the subject pronoun that
+// follows an inverted one, is the subject or the object of the infinitive
+// after it ("dan zal het werken", "ik zal het lezen", "nu kunt u het
+// wijzigen"), never the article of a gerund.
 bool HetAfterFiniteModal(std::int16_t h) {
-  return h > 1 && G(h - 1) == "v" && Sure(h - 1) && AuxKind(PartAt(h - 1, 1)) == 'm';
+  return (h > 1 && IsFiniteModal(h - 1)) ||
+         (h > 2 && IsDutchSubjectPronoun(static_cast<std::int16_t>(h - 1)) && IsFiniteModal(h - 2));
 }
 
 // Walk back to a verb: from (i, 1) back until the edge or a part of code
