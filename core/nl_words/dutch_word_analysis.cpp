@@ -365,7 +365,7 @@ bool ReadStem(int i, AttemptState& attempt) {
   // The four ending tests; the first that succeeds decides.
   s.SuffixClass = 0;
   s.NounEndingFlag = 0;
-  bool ending = IsInflectionEnding() || IsDoubledConsonantE();
+  bool ending = IsInflectionEnding() || IsDoubledConsonantE() || IsVowelStemParticiple();
   if (!ending && IsDiminutiveEnding()) {
     // A diminutive takes its "-je" and "-jes" on any noun.
     s.NounEndingFlag = 1;
@@ -577,6 +577,23 @@ bool IsDoubledConsonantE() {
   const std::int16_t code = rest == "e" ? 23 : rest == "end" ? 62 : rest == "ende" ? 27 : 0;
   if (code == 0) return false;
   if (stem.back() != ending[0] || !SingleVowelBeforeLast(stem)) return false;
+  EndingCodes[1] = code;
+  return true;
+}
+
+bool IsVowelStemParticiple() {
+  DutchAnalysisState& s = DutchAnalysis;
+  const std::string_view ending = s.Ending.view();
+  const std::string_view stem = s.Stem.view();
+  if (stem.size() < 2 || !IsEndingVowel(stem.back())) return false;
+  // A verb whose infinitive is its stem and "n" ("zien", "doen") or, after a
+  // single "a", "an" ("gaan", "staan") makes its present participle on that
+  // infinitive: "ziende", "doende", "gaande", "staande".
+  const bool singleA = stem.back() == 'a' && !IsEndingVowel(stem[stem.size() - 2]);
+  const std::string_view rest = singleA && ending.starts_with("a") ? ending.substr(1) : ending;
+  if (singleA && rest.size() == ending.size()) return false;
+  const std::int16_t code = rest == "nd" ? 62 : rest == "nde" ? 27 : 0;
+  if (code == 0) return false;
   EndingCodes[1] = code;
   return true;
 }

@@ -44,6 +44,9 @@ bool IsInflectionEnding();
 // ("dik" + "ke", "pas" + "send", "pas" + "sende"): EndingCodes[1] := 23,
 // 62 (present participle) or 27 (its inflected form).
 bool IsDoubledConsonantE();
+// The present participle of a verb whose infinitive ends in a vowel and
+// "n" ("ziende", "gaande"): EndingCodes[1] as for "-end"/"-ende".
+bool IsVowelStemParticiple();
 // Ending is a diminutive, with or without a plural "s" ("je", "tje", "pje",
 // "kje", or the doubled consonant + "etje" of "balletje"): EndingCodes[1] :=
 // 2 with the "s", else 23.

@@ -73,6 +73,7 @@ TEST_F(WordAnalysisTest, EndingTests) {
     bool doubled;
     bool diminutive;
     std::int16_t endingClass;
+    bool vowelStemParticiple = false;
   };
   const Case cases[] = {
       {"hond", "", true, false, false, 0},
@@ -95,6 +96,16 @@ TEST_F(WordAnalysisTest, EndingTests) {
       {"bal", "letjes", false, false, true, 2},
       {"boom", "metje", false, false, false, 0},
       {"hond", "xyz", false, false, false, 0},
+      // the present participle on an infinitive in vowel + "n": "ziende",
+      // "gaande" (single "a": ga + an), "bestaande" (its key "bestaa")
+      {"zie", "nde", false, false, false, 27, true},
+      {"doe", "nd", false, false, false, 62, true},
+      {"ga", "ande", false, false, false, 27, true},
+      {"ga", "and", false, false, false, 62, true},
+      {"bestaa", "nde", false, false, false, 27, true},
+      {"ga", "nde", false, false, false, 0},
+      {"hond", "nde", false, false, false, 0},
+      {"zie", "ande", false, false, false, 0},
   };
   for (const Case& c : cases) {
     ResetDutchAnalysisState();
@@ -105,6 +116,7 @@ TEST_F(WordAnalysisTest, EndingTests) {
     EXPECT_EQ(IsInflectionEnding(), c.inflection);
     EXPECT_EQ(IsDoubledConsonantE(), c.doubled);
     EXPECT_EQ(IsDiminutiveEnding(), c.diminutive);
+    EXPECT_EQ(IsVowelStemParticiple(), c.vowelStemParticiple);
     EXPECT_EQ(EndingCodes[1], c.endingClass);
   }
 }
