@@ -255,11 +255,14 @@ bool IsInMenuPath() {
 // subject pronoun ("it Provides"), or a noun alone in its group after
 // "whose" or a possessive, with a small auxiliary or copula after it
 // ("whose Priority is"). A word the dictionary marks as a name, a time
-// word, or one whose next word has a capital stays a name.
+// word, or one whose next or previous word has a capital (a heading in
+// title case, "How It Works"; the sentence's first word aside) is left to
+// the other rules.
 bool IsCapitalisedCommonWord(int decoration) {
   if (Direction != kEnglishToDutch || decoration != kDecorationCaseCapitalised || WordCount < 1 ||
       Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1 ||
-      Loop.PendingTokens[1].Length() < 3 || TokenDecorationAt(2) % 3 != 0) {
+      Loop.PendingTokens[1].Length() < 3 || TokenDecorationAt(2) % 3 != 0 ||
+      (WordCount >= 2 && DecorationAt(WordCount) % 3 != 0)) {
     return false;
   }
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
