@@ -233,6 +233,13 @@ bool JoinIntoHead(std::int16_t a) {
 std::string JoinDutchCompound(std::string_view modifier, std::string_view head, bool modifierIsName) {
   std::string joined(modifier);
   if (modifier.empty() || head.empty()) return joined + std::string(head);
+  // A modifier that is itself a compound on the same head names the kind
+  // already ("aanhalingsteken" + "teken", "zoekmachine" + "machine"): the
+  // head is not written twice. The head must be a whole part of some length,
+  // not a few letters that happen to end the word.
+  if (!modifierIsName && head.size() >= 4 && modifier.size() >= head.size() + 3 && modifier.ends_with(head)) {
+    return joined;
+  }
   // The linking "s" after the suffixes that always take it:
   // "afhankelijkheidsketen", "ontwikkelingsversie", "universiteitsbibliotheek".
   const bool linkingS =

@@ -12,7 +12,8 @@ namespace zr {
 // The Dutch spelling of two nouns joined: with a hyphen where the first is
 // a name, or where the vowels at the joint would read as one sound
 // ("data-analyse", "menu-item", "zee-egel"), else as one word
-// ("configuratieoptie", "fotoalbum").
+// ("configuratieoptie", "fotoalbum"); a modifier that already ends in the
+// head is written once ("aanhalingsteken" + "teken": "aanhalingsteken").
 std::string JoinDutchCompound(std::string_view modifier, std::string_view head, bool modifierIsName);
 
 // Joins each run of a modifying noun and its head noun into the head, the

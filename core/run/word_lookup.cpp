@@ -247,6 +247,49 @@ bool IsInMenuPath() {
   return MenuArrowBefore(WordCount + 1, 5);
 }
 
+// English documentation writes the names of a package's fields and of
+// their values with a capital inside a sentence ("a package whose
+// Priority is ...", "the package names that it Provides"). Where the
+// clause leaves no room for a name, such a word is the ordinary word the
+// dictionary holds, written small as Dutch writes it: a verb right after a
+// subject pronoun ("it Provides"), or a noun alone in its group after
+// "whose" or a possessive, with a small auxiliary or copula after it
+// ("whose Priority is"). A word the dictionary marks as a name, a time
+// word, or one whose next or previous word has a capital (a heading in
+// title case, "How It Works"; the sentence's first word aside) is left to
+// the other rules.
+bool IsCapitalisedCommonWord(int decoration) {
+  if (Direction != kEnglishToDutch || decoration != kDecorationCaseCapitalised || WordCount < 1 ||
+      Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1 ||
+      Loop.PendingTokens[1].Length() < 3 || TokenDecorationAt(2) % 3 != 0 ||
+      (WordCount >= 2 && DecorationAt(WordCount) % 3 != 0)) {
+    return false;
+  }
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (IsNameMarked(*r) || r->Mark == "t" || r->Mark == "n" || r->NounMark == "n") return false;
+  }
+  auto oneOf = [](std::string_view s, std::initializer_list<std::string_view> words) {
+    return std::find(words.begin(), words.end(), s) != words.end();
+  };
+  const std::string_view before = ReadingAt(WordCount).Form.view();
+  if (oneOf(before, {"it", "he", "she", "they", "we"})) {
+    for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+      if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") return true;
+    }
+    return false;
+  }
+  if (!oneOf(before, {"whose", "its", "their", "his", "our", "your", "my"})) return false;
+  const std::string_view next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2].view() : std::string_view();
+  if (!oneOf(next, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "may", "must", "should",
+                    "would", "could"})) {
+    return false;
+  }
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") return false;
+  }
+  return true;
+}
+
 // A word typed with a capital inside a sentence ("Windows and Office")
 // is a name, kept as typed, unless the dictionary holds it as a word
 // written with a capital: a name, a place, a nationality, a day or month.
@@ -785,7 +828,10 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (partKind == kFirstCompoundPiece && d >= 6 && d <= 11) d = Frame.Prefix == ' ' ? d - 6 : 0;
   if (partKind == kWholeGroup && d >= 9 && d <= 11 && Frame.Prefix == '-') d -= 3;
   std::int16_t readingCount = 1;
-  if (Found() && IsUnlistedName(d)) {
+  if (Found() && IsCapitalisedCommonWord(d)) {
+    d = 0;
+    WordAnalysis.TokenDecoration[1] = 0;
+  } else if (Found() && IsUnlistedName(d)) {
     // A name stays a possessor ("James' car", "Mark's car").
     const bool possessive = CandidateReadings->Role == "s";
     FreeReadingChain(CandidateReadings);

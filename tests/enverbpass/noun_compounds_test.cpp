@@ -38,6 +38,11 @@ TEST(DutchCompoundSpelling, JoinsWithAHyphenOnlyWhereDutchWritesOne) {
       {"ring", "weg", false, "ringweg"},              // too short to be the suffix -ing
       {"Debian", "archief", true, "Debian-archief"},  // a name keeps its own spelling
       {"aptitude", "pakket", true, "aptitude-pakket"},
+      // A modifier that ends in the head already is the compound; a head
+      // that only ends the modifier's letters is no part of it.
+      {"aanhalingsteken", "teken", false, "aanhalingsteken"},
+      {"zoekmachine", "machine", false, "zoekmachine"},
+      {"opslag", "slag", false, "opslagslag"},
   };
   for (const Case& c : cases) EXPECT_EQ(JoinDutchCompound(c.modifier, c.head, c.name), c.joined) << c.modifier;
 }
