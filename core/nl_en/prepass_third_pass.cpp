@@ -82,7 +82,10 @@ void Group3_3Dat(std::int16_t i) {
   if ((i == 1 && L(i + 1) == "zijn") || F(i + 1) == "was" || F(i + 1) == "kan") {  // 3.3a
     if (Has(i, "n")) Keep(i, 'n');
     if (Has(i + 1, "v")) Keep(i + 1, 'v');
-  } else if ((i == 1 || G(i - 1) == "2") && G(i + 1) == "v" && Sure(i + 1) && SN(i + 1) == 38) {  // 3.3b
+  } else if ((i == 1 || G(i - 1) == "2") && G(i + 1) == "v" && Sure(i + 1) && SN(i + 1) == 38 &&
+             !IsDutchSubjectPronoun(static_cast<std::int16_t>(i + 2))) {  // 3.3b
+    // With a subject pronoun after the verb ("Dat hoeft u niet te doen")
+    // the opening "dat" is the fronted object, not the subject.
     Keep(i, 'n');
   }
 }
