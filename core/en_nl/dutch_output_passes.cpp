@@ -2264,7 +2264,7 @@ std::int16_t AgreementNoun(std::int16_t x) {
 // determiner, or a name or noun before a written verb.
 bool SubjectFollows(std::int16_t s) {
   const std::int16_t x = W(s + 1);
-  if (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"})) return true;
+  if (IsEnglishSubjectPronoun(x)) return true;
   if (GC(x) == "t" || IsOneOf(Form(x), {"this", "these", "those", "its", "your", "their", "his", "her", "our", "my"})) {
     return true;
   }
@@ -2279,7 +2279,7 @@ bool SubjectFollows(std::int16_t s) {
 // ("dat u typt"), not the conjunction ("dat het pakket kapot is").
 bool ClauseLacksObject(std::int16_t s) {
   std::int16_t x = W(s + 1);
-  if (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"})) {
+  if (IsEnglishSubjectPronoun(x)) {
     ++x;
   } else {
     while (x < WordCount && IsOneOf(GC(x), {"t", "a"})) ++x;
@@ -2307,8 +2307,7 @@ void FixupRelativePronounAgreement() {
     if (!IsOneOf(Form(s), {"that", "which"}) || !IsOneOf(Text(s), {"die", "dat", "welke"})) continue;
     // "which" before a noun may ask which one ("welke vierkanten"): left
     // as it is.
-    if (Form(s) == "which" && (LastGC(W(s + 1)) == "n" || GC(W(s + 1)) == "a") && !IsPronounForm(W(s + 1)) &&
-        !IsOneOf(Form(W(s + 1)), {"i", "you", "he", "she", "we", "they"})) {
+    if (Form(s) == "which" && (LastGC(W(s + 1)) == "n" || GC(W(s + 1)) == "a") && !IsPronounForm(W(s + 1))) {
       continue;
     }
     std::int16_t n = 0;
