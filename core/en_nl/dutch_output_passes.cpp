@@ -1969,7 +1969,8 @@ void FixupVerbSecondAfterOpeningClause() {
   // "and"/"but" may join the sentence to the one before it: "En als u
   // later besluit ..., blijven deze pakketten ...".
   const bool joinedOpening = IsOneOf(Form(1), {"and", "but"}) && GC(2) == "2";
-  if (WordCount < 5 || !(IsOneOf(GC(1), {"2", "p", "d", "a"}) || (Form(1) == "to" && Mark(1) == "m") || joinedOpening)) {
+  if (WordCount < 5 ||
+      !(IsOneOf(GC(1), {"2", "p", "d", "a"}) || (Form(1) == "to" && Mark(1) == "m") || joinedOpening)) {
     return;
   }
   if (Form(WordCount) == "?" || Form(W(WordCount - 1)) == "?") return;

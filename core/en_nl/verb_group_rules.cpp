@@ -1489,7 +1489,8 @@ void PlaceDutchVerb(std::int16_t w) {
       // After a bracket or a comma it opens an aside; "where" after a noun
       // a relative clause of place, which the later rules place, unless an
       // infinitive follows it ("tell aptitude where to place ...").
-      if (IsOneOf(Form(W(x - 1)), {"(", ",", ";", ":"}) || (Form(x) == "where" && LastGC(W(x - 1)) == "n" && Form(W(x + 1)) != "to")) {
+      if (IsOneOf(Form(W(x - 1)), {"(", ",", ";", ":"}) ||
+          (Form(x) == "where" && LastGC(W(x - 1)) == "n" && Form(W(x + 1)) != "to")) {
         break;
       }
       b = x > w + 1 && IsCode(GrammarCodeAt(W(x - 1)), 'p') ? W(x - 1) : x;

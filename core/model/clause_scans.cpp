@@ -283,7 +283,10 @@ class ClauseEndScan {
         !(Modal1() || CompletesGroup(V, K))) {
       return true;
     }
-    if ((IsOneOf(s.Form(), {"hoeveel", "dat", "wat"}) || IsIndirectQuestionAdverb(s.Form())) && !IsSettledDemonstrative(s.w)) return true;
+    if ((IsOneOf(s.Form(), {"hoeveel", "dat", "wat"}) || IsIndirectQuestionAdverb(s.Form())) &&
+        !IsSettledDemonstrative(s.w)) {
+      return true;
+    }
     // A relative pronoun after a preposition belongs to its phrase.
     if (IsOneOf(s.Form(), {"die", "wie"}))
       return !(s.w > 1 && WordCodeIs(s.w - 1, 'p')) && !IsSettledDemonstrative(s.w);

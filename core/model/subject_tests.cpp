@@ -101,7 +101,8 @@ bool TeInfinitiveAfter(long x) {
   for (long w = x + 1; w < WordCount; ++w) {
     const std::string_view f = FormAt(w).view();
     if (f == "te" || f.starts_with("te ")) return true;
-    if (IsOneOf(FormAt(w), {",", ";", ":", "(", ")"}) || WordCodeIs(w, '2') || WordCodeIs(w, 'c') || WordCodeIs(w, 'v')) {
+    if (IsOneOf(FormAt(w), {",", ";", ":", "(", ")"}) || WordCodeIs(w, '2') || WordCodeIs(w, 'c') ||
+        WordCodeIs(w, 'v')) {
       return false;
     }
   }

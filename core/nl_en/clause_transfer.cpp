@@ -293,6 +293,11 @@ std::uint8_t ClauseTransferPass(std::uint8_t start, std::uint8_t& subjectWord, s
 
 // ---- Shared routines --------------------------------------------------------------
 
+bool ObjectPronounAfterSubject(const ClauseWork& work, long v) {
+  return work.Fronted == 0 && work.SubjectWord != 0 && work.SubjectWord < v &&
+         PronounAfterVerbIsObject(static_cast<std::int16_t>(v + 1));
+}
+
 std::int16_t FirstVerbPart(std::int16_t word) {
   const TReading& r = ReadingAt(word);
   for (int k = 1; k <= r.PartsUsed && k <= kMaxParts; ++k) {

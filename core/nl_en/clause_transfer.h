@@ -80,6 +80,10 @@ extern TClauseTransferState ClauseTransferState;
 // code is "v" or "w"; 0 when there is none.
 std::int16_t FirstVerbPart(std::int16_t word);
 
+// A clause that opened with its subject keeps it when the "u" after its
+// finite verb at v is the verb's object ("Dit geeft u een lijst").
+bool ObjectPronounAfterSubject(const ClauseWork& work, long v);
+
 // A participle reading the analysis kept beside a plain past form: when part
 // `part` of the first reading has semantic number 38 and no participle mark,
 // the later readings whose part `part` is a "g" participle verb go.

@@ -107,7 +107,8 @@ void Group1_8AfterDe(std::int16_t i) {
 
 // 1.9: "het" is a verb of kind H or m only next to "ik" ("ik heb het").
 void Group1_9Het(std::int16_t i, const TSentenceWords& words) {
-  if (i > 1 && N(i) > 1 && (F(i) == "het te" || F(i) == "het") && NoIk(i, words) && F(i + 1) != "jij" && F(i + 1) != "je") {
+  if (i > 1 && N(i) > 1 && (F(i) == "het te" || F(i) == "het") && NoIk(i, words) && F(i + 1) != "jij" &&
+      F(i + 1) != "je") {
     DropVerbReadingsOfKind(i, 'H');
     DropVerbReadingsOfKind(i, 'm');
   }

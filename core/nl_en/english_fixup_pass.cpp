@@ -113,7 +113,6 @@ struct Walk {
 
 // ---- The walk over the sentence ------------------------------------------------
 
-// The rules of both loops, on the current word i.
 // The Dutch forms the first tests of the rules ask for. The pass
 // writes no form (it keeps readings, sets texts and codes, moves words and
 // inserts a word with an empty form), so a word missing when the pass
@@ -125,13 +124,9 @@ constexpr std::string_view kFixupWords[] = {
 };
 constexpr WordListIndex kFixupWordIndex(kFixupWords);
 
-consteval std::uint64_t FixupWord(std::string_view word) {
-  for (std::size_t i = 0; i < std::size(kFixupWords); ++i) {
-    if (kFixupWords[i] == word) return std::uint64_t{1} << i;
-  }
-  throw "not one of the fix-up rules' words";
-}
+consteval std::uint64_t FixupWord(std::string_view word) { return ListedWordBit(kFixupWords, word); }
 
+// The rules of both loops, on the current word i.
 class FixupWalk {
  public:
   void Loop1();
@@ -186,9 +181,7 @@ class FixupWalk {
 };
 
 void FixupWalk::Loop1() {
-  const auto all = [this](std::uint64_t bits) { return All(bits); };
-  const auto any = [this](std::uint64_t bits) { return Any(bits); };
-  const bool te = all(FixupWord("te"));
+  const bool te = All(FixupWord("te"));
   i = 1;
   while (i < W()) {
     ZR_RULE("english-fixup/article-before-preposition", ArticleBeforePreposition());
@@ -196,30 +189,30 @@ void FixupWalk::Loop1() {
     ZR_RULE("english-fixup/adverb-before-every-phrase", AdverbBeforeEveryPhrase());
     ZR_RULE("english-fixup/time-adverb-behind-object", TimeAdverbBehindObject());
     ZR_RULE("english-fixup/means-behind-direction", MeansBehindDirection());
-    if (all(FixupWord("bijeenkomst") | FixupWord("aan"))) ZR_RULE("english-fixup/bijeenkomst-aan", BijeenkomstAan());
-    if (!(any(FixupWord("noord") | FixupWord("oosten") | FixupWord("westen") | FixupWord("zuiden")) &&
+    if (All(FixupWord("bijeenkomst") | FixupWord("aan"))) ZR_RULE("english-fixup/bijeenkomst-aan", BijeenkomstAan());
+    if (!(Any(FixupWord("noord") | FixupWord("oosten") | FixupWord("westen") | FixupWord("zuiden")) &&
           ZR_RULE("english-fixup/compass-name", CompassName()))) {
-      if (all(FixupWord("zegt") | FixupWord("niet te") | FixupWord("willen"))) {
+      if (All(FixupWord("zegt") | FixupWord("niet te") | FixupWord("willen"))) {
         ZR_RULE("english-fixup/zegt-niet-te-willen", ZegtNietTeWillen());
       }
     }
-    if (all(FixupWord("om"))) ZR_RULE("english-fixup/final-om", FinalOm());
-    if (te && !(any(FixupWord("zullen") | FixupWord("kunnen")) &&
+    if (All(FixupWord("om"))) ZR_RULE("english-fixup/final-om", FinalOm());
+    if (te && !(Any(FixupWord("zullen") | FixupWord("kunnen")) &&
                 ZR_RULE("english-fixup/te-before-zullen-or-kunnen", TeBeforeZullenOrKunnen())) &&
-        !(all(FixupWord("mogen")) && ZR_RULE("english-fixup/te-before-mogen", TeBeforeMogen()))) {
+        !(All(FixupWord("mogen")) && ZR_RULE("english-fixup/te-before-mogen", TeBeforeMogen()))) {
       ZR_RULE("english-fixup/te-and-verb-behind-phrase", TeAndVerbBehindPhrase());
     }
-    if (all(FixupWord("zelf"))) ZR_RULE("english-fixup/reflexive-zelf", ReflexiveZelf());
+    if (All(FixupWord("zelf"))) ZR_RULE("english-fixup/reflexive-zelf", ReflexiveZelf());
     ZR_RULE("english-fixup/article-a-or-an", ArticleAOrAn());
-    if (all(FixupWord("de"))) ZR_RULE("english-fixup/de-before-number-and-jaar", DeBeforeNumberAndJaar());
+    if (All(FixupWord("de"))) ZR_RULE("english-fixup/de-before-number-and-jaar", DeBeforeNumberAndJaar());
     ZR_RULE("english-fixup/will-before-modal", WillBeforeModal());
-    if (all(FixupWord("zichzelf"))) ZR_RULE("english-fixup/zichzelf-after-verb", ZichzelfAfterVerb());
-    if (any(FixupWord("zou") | FixupWord("zouden"))) ZR_RULE("english-fixup/zou-before-modal", ZouBeforeModal());
-    if (all(FixupWord("jaar"))) ZR_RULE("english-fixup/jaar-after-number", JaarAfterNumber());
+    if (All(FixupWord("zichzelf"))) ZR_RULE("english-fixup/zichzelf-after-verb", ZichzelfAfterVerb());
+    if (Any(FixupWord("zou") | FixupWord("zouden"))) ZR_RULE("english-fixup/zou-before-modal", ZouBeforeModal());
+    if (All(FixupWord("jaar"))) ZR_RULE("english-fixup/jaar-after-number", JaarAfterNumber());
     ZR_RULE("english-fixup/infinitive-to", InfinitiveTo());
     ZR_RULE("english-fixup/final-infinitive-to-modal", FinalInfinitiveToModal());
     ZR_RULE("english-fixup/verb-after-fronted-clause", VerbAfterFrontedClause());
-    if (all(FixupWord("het") | FixupWord(","))) ZR_RULE("english-fixup/het-adjective-zijn", HetAdjectiveZijn());
+    if (All(FixupWord("het") | FixupWord(","))) ZR_RULE("english-fixup/het-adjective-zijn", HetAdjectiveZijn());
     ZR_RULE("english-fixup/be-before-able", BeBeforeAble());
     ZR_RULE("english-fixup/final-preposition", FinalPreposition());
     ZR_RULE("english-fixup/phrasal-verb-before-object", PhrasalVerbBeforeObject());

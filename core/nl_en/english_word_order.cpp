@@ -908,16 +908,6 @@ void WhoseSubjectQuotedObject(long r) {
   MoveWordAfter(static_cast<std::int16_t>(s), static_cast<std::int16_t>(v));
 }
 
-// A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
-// ja zou antwoorden", "hoe aptitude denkt dat u dit probleem kunt
-// oplossen": where the clause transfer did not take the clause as one of
-// its own, its subject comes right after the subordinator and its verbs
-// still close it ("that you this problem can resolve"). English puts the
-// verbs right after the subject: "that you can resolve this problem". The
-// subject must be plain to see: a subject pronoun, or an article or
-// determiner with adjectives and one noun. A negation or a further clause
-// between leaves the clause as it is; an adverb of frequency moved behind
-// the verbs goes back before them with the adverb rule below.
 // A demonstrative or object pronoun that stands before the verbs of its
 // clause with at most adverbs between ("dat ook doet", "ze vereist").
 bool ObjectDemonstrativeBeforeVerb(long k) {
@@ -933,6 +923,16 @@ bool ObjectPronounBeforeVerb(long k) {
          ObjectDemonstrativeBeforeVerb(k);
 }
 
+// A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
+// ja zou antwoorden", "hoe aptitude denkt dat u dit probleem kunt
+// oplossen": where the clause transfer did not take the clause as one of
+// its own, its subject comes right after the subordinator and its verbs
+// still close it ("that you this problem can resolve"). English puts the
+// verbs right after the subject: "that you can resolve this problem". The
+// subject must be plain to see: a subject pronoun, or an article or
+// determiner with adjectives and one noun. A negation or a further clause
+// between leaves the clause as it is; an adverb of frequency moved behind
+// the verbs goes back before them with the adverb rule below.
 void SubordinateVerbsLast(long c) {
   if (!(Code(c) == "2" && c + 3 < WordCount)) return;
   if (In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
@@ -1037,9 +1037,9 @@ void SubordinateVerbsLast(long c) {
     if (TReading* r = FirstReadingOf(er)) r->Parts[1].Text = "*";
   }
   for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
-  // "ze" after its verbs is the object: "them", which documentation means
-  // far more often than "her".
-  // The words the verbs passed now stand after them.
+  // The words the verbs passed now stand after them; a "ze" among them is
+  // the object: "them", which documentation means far more often than
+  // "her".
   for (long object = s + (last - v) + 2; object <= last; ++object) {
     if (FormAt(object) == "ze" && Code(object) == "n" && In(Text(object), {"she", "they"})) {
       if (TReading* r = FirstReadingOf(object)) SetPartText(static_cast<std::int16_t>(object), 1, *r, "them");

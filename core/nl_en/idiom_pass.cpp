@@ -496,12 +496,7 @@ constexpr std::string_view kIdiomWords[] = {
 };
 constexpr WordListIndex kIdiomWordIndex(kIdiomWords);
 
-consteval std::uint64_t IdiomWord(std::string_view word) {
-  for (std::size_t i = 0; i < std::size(kIdiomWords); ++i) {
-    if (kIdiomWords[i] == word) return std::uint64_t{1} << i;
-  }
-  throw "not one of the idiom rules' words";
-}
+consteval std::uint64_t IdiomWord(std::string_view word) { return ListedWordBit(kIdiomWords, word); }
 
 }  // namespace
 

@@ -601,9 +601,9 @@ void UnknownNameAfterVerb(long i) {
   // object ("zal aptitude het pakket installeren", "zal aptitude u vragen",
   // "zal aptitude pakketten verwijderen"); a noun joined to the name by a
   // hyphen ("amd64-pakketten") is the object the name is part of.
-  const bool objectAfter = Has(i + 1, "t") || In(F(i + 1).view(), {"u", "hem", "haar", "ons", "mij", "me", "jullie", "hen"}) ||
-                           (G(i + 1) == "n" && Sure(i + 1) && !IsSubjectPronounForm(i + 1) &&
-                            !PartAt(i + 1, 1).Text.StartsWith("-"));
+  const bool objectAfter =
+      Has(i + 1, "t") || In(F(i + 1).view(), {"u", "hem", "haar", "ons", "mij", "me", "jullie", "hen"}) ||
+      (G(i + 1) == "n" && Sure(i + 1) && !IsSubjectPronounForm(i + 1) && !PartAt(i + 1, 1).Text.StartsWith("-"));
   if (!(IsBreak(i + 1) || Has(i + 1, "v") || G(i + 1) == "t" || G(i + 1) == "a" || G(i + 1) == "d" || N(i + 1) == 0 ||
         objectAfter)) {
     return;

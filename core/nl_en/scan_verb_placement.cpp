@@ -27,14 +27,6 @@ namespace {
 
 TClauseTransferState& State() { return ClauseTransferState; }
 
-// A clause that opened with its subject keeps it when the "u" after the
-// verb is the verb's object ("Dit geeft u een lijst").
-template <class Work>
-bool ObjectPronounAfterSubject(const Work& work, long v) {
-  return work.Fronted == 0 && work.SubjectWord != 0 && work.SubjectWord < v &&
-         PronounAfterVerbIsObject(static_cast<std::int16_t>(v + 1));
-}
-
 bool IsSubjectHead(long a, long k) {
   return IsWordInSentence(a) && Code(a, k) == "n" &&
          (TenseChar(a, k) == '1' || IsDutchSubjectPronoun(static_cast<std::int16_t>(a)));
@@ -184,7 +176,7 @@ bool NoClosingVerb(ScanWork& w, Placement& p) {
   const long v = w.VerbWord;
   const std::int16_t sem = SemanticNumber(v, w.VerbPart);
   if (v < WordCount && (sem == 37 || sem == 38 || sem == 235) && Form(v + 1) == "u" &&
-        !ObjectPronounAfterSubject(w, v)) {
+      !ObjectPronounAfterSubject(w, v)) {
     w.SubjectStart = w.SubjectWord = static_cast<std::uint8_t>(v + 1);
     State().SubjectPart = 1;
     if (w.ClauseCode == kMainClause) w.ClauseCode = kInvertedClause;

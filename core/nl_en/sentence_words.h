@@ -36,14 +36,18 @@ inline constexpr std::string_view kPhraseRuleWords[] = {
 };
 static_assert(std::size(kPhraseRuleWords) <= 64);
 
-// The bit of one of kPhraseRuleWords (a word not in the list does not
-// compile).
-consteval std::uint64_t PhraseRuleWord(std::string_view word) {
-  for (std::size_t i = 0; i < std::size(kPhraseRuleWords); ++i) {
-    if (kPhraseRuleWords[i] == word) return std::uint64_t{1} << i;
+// The bit of a word in a list of up to 64 words; a word not in the list
+// does not compile.
+template <std::size_t N>
+consteval std::uint64_t ListedWordBit(const std::string_view (&words)[N], std::string_view word) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (words[i] == word) return std::uint64_t{1} << i;
   }
-  throw "not one of the phrase rules' words";
+  throw "not one of the listed words";
 }
+
+// The bit of one of kPhraseRuleWords.
+consteval std::uint64_t PhraseRuleWord(std::string_view word) { return ListedWordBit(kPhraseRuleWords, word); }
 
 // A list of up to 64 words by their first byte and by their length: a
 // form's candidates are the words in both, nearly always none.

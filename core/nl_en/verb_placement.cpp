@@ -29,14 +29,6 @@ namespace {
 
 TClauseTransferState& State() { return ClauseTransferState; }
 
-// A clause that opened with its subject keeps it when the "u" after the
-// verb is the verb's object ("Dit geeft u een lijst").
-template <class Work>
-bool ObjectPronounAfterSubject(const Work& work, long v) {
-  return work.Fronted == 0 && work.SubjectWord != 0 && work.SubjectWord < v &&
-         PronounAfterVerbIsObject(static_cast<std::int16_t>(v + 1));
-}
-
 using I16 = std::int16_t;
 
 // A head that can be a clause's subject: a noun in the subject form, or a
