@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Draws sentence pairs from the Debian Edu manual (debian-edu-doc-en,
+debian-edu-doc-nl) for a rated table of either direction, with a fixed seed.
+
+The manual is one HTML page per language. Both pages carry their anchors
+(id="...") in the same order, though not always under the same names, and
+the Dutch page can have a paragraph more or less between two of them, so
+paragraphs are paired only inside a stretch between the same two anchors
+(counted from the top) whose paragraph counts agree. A paragraph pair whose sides split into the
+same number of sentences gives one pair per sentence; sentences of 4 to 45
+words are kept, leaving out those the translators left in English. COUNT of
+them are drawn with random.Random(SEED), in the manual's order. The Dutch to
+English table takes the Dutch side as its source.
+
+    tests/realtext/draw_edu.py en-nl|nl-en [COUNT] > table.tsv
+"""
+import html.parser
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_aptitude import sentences  # noqa: E402
+
+MANUAL = "/usr/share/doc/debian-edu-doc-{}/debian-edu-bookworm-manual.html"
+SEEDS = {"en-nl": 41, "nl-en": 43}
+
+
+class Stretches(html.parser.HTMLParser):
+    """The paragraphs of a page, grouped by the number of anchors before them."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.stretches, self.anchor, self.current = {}, 0, None
+
+    def handle_starttag(self, tag, attrs):
+        if dict(attrs).get("id") and self.current is None:
+            self.anchor += 1
+        if tag == "p" and self.current is None:
+            self.current = []
+
+    def handle_endtag(self, tag):
+        if tag == "p" and self.current is not None:
+            text = " ".join("".join(self.current).split())
+            if text:
+                self.stretches.setdefault(self.anchor, []).append(text)
+            self.current = None
+
+    def handle_data(self, data):
+        if self.current is not None:
+            self.current.append(data)
+
+
+def stretches(language):
+    parser = Stretches()
+    with open(MANUAL.format(language), encoding="utf-8") as f:
+        parser.feed(f.read())
+    return parser.stretches
+
+
+def main():
+    direction = sys.argv[1] if len(sys.argv) > 1 else ""
+    if direction not in SEEDS:
+        sys.exit("usage: draw_edu.py en-nl|nl-en [COUNT]")
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 60
+    english, dutch = stretches("en"), stretches("nl")
+    pairs = []
+    for anchor, paragraphs in english.items():
+        other = dutch.get(anchor, [])
+        if len(other) != len(paragraphs):
+            continue
+        for e, d in zip(paragraphs, other):
+            es, ds = sentences(e), sentences(d)
+            if len(es) != len(ds):
+                continue
+            for se, sd in zip(es, ds):
+                if se != sd and 4 <= len(se.split()) <= 45 and "\t" not in se + sd:
+                    pairs.append((f"edu{anchor}.{len(pairs)}", se, sd))
+    chosen = sorted(random.Random(SEEDS[direction]).sample(range(len(pairs)), count))
+    print("id\tsource\toutput\thuman\trating\tcause")
+    for index in chosen:
+        ident, english_text, dutch_text = pairs[index]
+        source, human = (english_text, dutch_text) if direction == "en-nl" else (dutch_text, english_text)
+        print(f"{ident}\t{source}\t\t{human}\t\t")
+    print(f"{len(pairs)} pairs, {count} drawn", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
