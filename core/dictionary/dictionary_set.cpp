@@ -196,6 +196,7 @@ std::uint8_t* WorkBlock = nullptr;
 
 void ResetDictionarySet(TDictionarySet& set) {
   set.Count = 0;
+  ++set.Generation;
   for (TDictionaryHandle& handle : set.Handles) {
     ClearDictionaryFile(handle.DataFile);
     handle.DataView.Reset();
@@ -210,6 +211,7 @@ bool OpenDictionarySet(TDictionarySet& set, const DictionaryNameList& names, std
                        std::uint8_t direction, std::int16_t& code) {
   // Dictionaries still open from an earlier open would be left unreachable.
   CloseDictionarySet(set);
+  ++set.Generation;
   set.Side = direction;
   for (int k = 1; k <= kMaxDictionaries; ++k) {
     if (names[k].Empty()) break;
@@ -232,6 +234,7 @@ void CloseDictionarySet(TDictionarySet& set) {
   // Every handle, not only 1..Count: closing a closed one does nothing.
   for (TDictionaryHandle& handle : set.Handles) CloseDictionary(handle);
   set.Count = 0;
+  ++set.Generation;
   ClearWalk(set);
 }
 
@@ -248,6 +251,10 @@ std::uint32_t DictionaryOpenStatus(std::int16_t code, std::uint8_t opened) {
     base = StatusDictionaryOpenFailed;
   }
   return ZR_STATUS_FACILITY | (base + opened);
+}
+
+bool IsUnchangingDictionary(const TDictionarySet& set, int number) {
+  return number >= 1 && number <= set.Count && ServedFromViews(set.Handles[number]);
 }
 
 std::uint16_t LookupStems(TDictionarySet& set, std::string_view word, int number, std::span<std::uint32_t> results) {

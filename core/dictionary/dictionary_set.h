@@ -36,6 +36,9 @@ using DictionaryNameList = CheckedArray<Str255, 1, kMaxDictionaries>;
 struct TDictionarySet {
   std::uint8_t Count = 0;  // dictionaries 1..Count are open
   std::uint8_t Side = 0;   // the Direction the set was opened for
+  // Counts the opens and closes of the set: what was worked out from the
+  // dictionaries of one generation is stale in the next.
+  std::uint32_t Generation = 0;
   CheckedArray<TDictionaryHandle, 1, kMaxDictionaries> Handles;
   // The walk through the record last loaded. The positions are offsets into
   // the WorkBlock.
@@ -82,6 +85,12 @@ void CloseDictionarySet(TDictionarySet& set);
 // StatusIndexOpenFailed, other positive: StatusDictionaryOpenFailed, each
 // + opened and with the facility's high word; 0 for a code of 0.
 std::uint32_t DictionaryOpenStatus(std::int16_t code, std::uint8_t opened);
+
+// Whether dictionary number (1..Count) is served from views of its files,
+// which do not change while it is open: what is looked up in it holds until
+// the set's Generation changes. A dictionary that can be written (a user
+// dictionary) is not.
+bool IsUnchangingDictionary(const TDictionarySet& set, int number);
 
 // The hits of SearchIndex in dictionary number (1..8): bits 0-23 the record
 // address, bits 24-31 the characters of the word the key covers, longest

@@ -1,5 +1,7 @@
 #include "core/nl_words/dutch_analysis_state.h"
 
+#include "core/nl_words/dutch_word_memo.h"
+
 namespace zr {
 
 DutchAnalysisState DutchAnalysis;
@@ -10,6 +12,7 @@ namespace {
 
 const TokenText80& TokenOf(const TokenGroup& group, long i) {
   static const TokenText80 kEmpty;
+  if (i != 1) NoteDutchAnalysisReadsGroup();
   return TokenGroup::InRange(i) ? group[i] : kEmpty;
 }
 

@@ -16,6 +16,7 @@
 #include "core/nl_words/dutch_analysis_state.h"
 #include "core/nl_words/dutch_derivations.h"
 #include "core/nl_words/dutch_verb_endings.h"
+#include "core/nl_words/dutch_word_memo.h"
 #include "core/nl_words/english_degree_forms.h"
 #include "core/nl_words/entry_readings.h"
 
@@ -628,7 +629,8 @@ void AnalyzeDutchWord(std::int16_t tokenCount, const TokenGroup& tokens) {
   SourceNumber = 0;
   ReadingsBuilt = 0;
   std::int16_t remembered = 0;
-  if (LookupDictionary > 1 && CandidateReadings != nullptr) {
+  const bool freshChain = !(LookupDictionary > 1 && CandidateReadings != nullptr);
+  if (!freshChain) {
     remembered = CandidateReadings->Source;
   } else {
     FreeReadingChain(CandidateReadings);
@@ -644,12 +646,16 @@ void AnalyzeDutchWord(std::int16_t tokenCount, const TokenGroup& tokens) {
   const int dictionary = LookupDictionary;
   const std::int16_t count = static_cast<std::int16_t>(std::clamp<int>(tokenCount, 0, kMaxTokens));
   if (count < 1 || dictionary < 1 || dictionary > kMaxDictionaries || Dictionaries == nullptr) return;
+  // A word met before in the same surroundings takes what its analysis
+  // gave then.
+  if (freshChain && ReplayDutchAnalysis(tokens[1].view())) return;
   // 1
   Preparation(count, tokens);
   // 2
   for (int attempts = 0; s.KeepGoing && attempts < kMaxAttempts; ++attempts) {
     s.FirstAttempt = Attempt();
   }
+  if (freshChain) KeepDutchAnalysis();
 }
 
 }  // namespace zr

@@ -15,6 +15,7 @@
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 #include "core/nl_words/dutch_analysis_state.h"
+#include "core/nl_words/dutch_word_memo.h"
 
 namespace zr {
 
@@ -341,6 +342,7 @@ void StoreCompoundElement() {
   // A full sentence table takes no further word; the element's readings stay
   // with the word being analysed rather than being lost.
   if (WordCount >= kMaxWords) return;
+  NoteDutchAnalysisReadsGroup();
   // 5.1
   ++WordCount;
   TWordSlot& slot = Sentence[WordCount];
@@ -607,6 +609,7 @@ void BuildDutchReading(const CheckedArray<std::int16_t, 1, 8>& codes, std::int16
   r->Lemma = ExpressionText;
   r->Form = tokens[1];
   const int lastToken = std::min<int>(nHead, kMaxParts);
+  if (lastToken >= 2) NoteDutchAnalysisReadsGroup();
   for (int t = 2; t <= lastToken; ++t) {
     if (IsPhraseMark(h.HeaderCodes[3])) {
       r->Form = ExpressionText;

@@ -1,5 +1,7 @@
 #include "core/nl_words/entry_readings.h"
 
+#include "core/nl_words/dutch_word_memo.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -31,6 +33,7 @@ int EntryCountOf(const TArticle& article) { return std::min<int>(article.EntryCo
 // of a position the group does not reach hold what an earlier group left.
 int AlternativesAt(int p) {
   if (p < 2 || p > DutchAnalysis.TokenCount) return 0;
+  NoteDutchAnalysisReadsGroup();
   return WordAnalysis.WordFormCount[p];
 }
 
@@ -516,6 +519,7 @@ void ReadEntryGroups() {
   if (s.TokenCount > 1 || IsVerb(HeadArticle.Entries[1])) {
     ph.PhraseStop = false;
     if (NextEntryGroup(*Dictionaries, HeadArticle) == 0) {
+      NoteDutchAnalysisReadsGroup();
       ReduceFurtherTokens();
       ph.PhraseFinished = false;
       SeparableParticleRules();
@@ -526,7 +530,10 @@ void ReadEntryGroups() {
   }
   // 1.3: the idioms in the groups the phrase search left
   if (ph.PhraseStop) return;
-  while (NextEntryGroup(*Dictionaries, HeadArticle) == 0) BuildIdiomReading();
+  while (NextEntryGroup(*Dictionaries, HeadArticle) == 0) {
+    NoteDutchAnalysisReadsGroup();
+    BuildIdiomReading();
+  }
 }
 
 }  // namespace zr

@@ -7,3 +7,6 @@ zr_add_dictionary(TARGET ${target}_words_he
   SOURCE ${CMAKE_CURRENT_LIST_DIR}/fixture_HE.src BASE ${ZR_TEST_OUTPUT}/nlanalysis_dict/words_ DIRECTION HE)
 add_dependencies(${target} ${target}_words_he)
 target_compile_definitions(${target} PRIVATE ZR_NL_DICT="${ZR_TEST_OUTPUT}/nlanalysis_dict")
+zr_add_dictionary(TARGET ${target}_edited_he
+  SOURCE ${CMAKE_CURRENT_LIST_DIR}/edited_HE.src BASE ${ZR_TEST_OUTPUT}/nlanalysis_dict/edited_ DIRECTION HE)
+add_dependencies(${target} ${target}_edited_he)
