@@ -13,14 +13,32 @@ namespace zr {
 
 namespace {
 
+// A reading as the analysis left it, links aside: its own fields, and its
+// parts 1..PartsAllocated (the others read as empty parts) in the parts
+// of the kept analysis from First on.
+struct KeptReading {
+  std::int16_t Source = 0;
+  std::uint8_t PartsUsed = 0;
+  std::uint8_t PartsFound = 0;
+  ShortString<40> Form;
+  ShortString<40> Lemma;
+  ShortString<1> Mark;
+  ShortString<1> NounMark;
+  ShortString<2> Role;
+  CheckedArray<std::uint8_t, 1, 5> FormCodes;
+  std::uint8_t PartsAllocated = 0;
+  std::uint32_t First = 0;
+};
+
 struct KeptAnalysis {
-  // The chain as the analysis left it, links aside; the whole texts of the
-  // readings that kept one, by their place in the chain.
-  std::vector<TReading> Readings;
+  // The chain in its order; the whole texts of the readings that kept one,
+  // by their place in the chain.
+  std::vector<KeptReading> Readings;
+  std::vector<TTranslationPart> Parts;
   std::vector<std::pair<std::size_t, Str255>> WholeTexts;
   std::int16_t Source = 0;
   std::uint16_t Built = 0;
-  Str255 Expression;
+  std::string Expression;
   // The articles the analysis read last: a later stage looks at them.
   TArticle Head;
   TArticle Member;
@@ -94,8 +112,23 @@ bool ReplayDutchAnalysis(std::string_view token) {
   TReading* previous = nullptr;
   TReading* current = nullptr;
   for (std::size_t i = 0; i < kept.Readings.size(); ++i) {
-    TReading* r = i == 0 ? CandidateReadings : NewReading();
-    *r = kept.Readings[i];
+    TReading* r = i == 0 ? CandidateReadings : MakeReading(previous);
+    const KeptReading& k = kept.Readings[i];
+    if (k.PartsAllocated != 0) {
+      AllocateParts(*r, k.PartsAllocated);
+      for (int p = 1; p <= k.PartsAllocated; ++p) r->Parts[p] = kept.Parts[k.First + static_cast<std::size_t>(p - 1)];
+    } else {
+      FreeParts(*r);
+    }
+    r->Source = k.Source;
+    r->PartsUsed = k.PartsUsed;
+    r->PartsFound = k.PartsFound;
+    r->Form = k.Form;
+    r->Lemma = k.Lemma;
+    r->Mark = k.Mark;
+    r->NounMark = k.NounMark;
+    r->Role = k.Role;
+    r->FormCodes = k.FormCodes;
     r->Prev = previous;
     r->Next = nullptr;
     if (previous != nullptr) previous->Next = r;
@@ -109,7 +142,7 @@ bool ReplayDutchAnalysis(std::string_view token) {
   }
   SourceNumber = kept.Source;
   ReadingsBuilt = kept.Built;
-  ExpressionText = kept.Expression;
+  ExpressionText.Assign(kept.Expression);
   HeadArticle = kept.Head;
   MemberArticle = kept.Member;
   CurrentReading = current != nullptr ? current : CandidateReadings;
@@ -126,15 +159,26 @@ void KeepDutchAnalysis() {
     KeptAnalysis kept;
     std::size_t place = 0;
     for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next, ++place) {
-      kept.Readings.push_back(*r);
-      kept.Readings.back().Prev = nullptr;
-      kept.Readings.back().Next = nullptr;
+      KeptReading k;
+      k.Source = r->Source;
+      k.PartsUsed = r->PartsUsed;
+      k.PartsFound = r->PartsFound;
+      k.Form = r->Form;
+      k.Lemma = r->Lemma;
+      k.Mark = r->Mark;
+      k.NounMark = r->NounMark;
+      k.Role = r->Role;
+      k.FormCodes = r->FormCodes;
+      k.PartsAllocated = r->PartsAllocated;
+      k.First = static_cast<std::uint32_t>(kept.Parts.size());
+      for (int p = 1; p <= r->PartsAllocated; ++p) kept.Parts.push_back(r->Parts[p]);
+      kept.Readings.push_back(k);
       if (r == CurrentReading) kept.Current = static_cast<long>(place);
       if (const Str255* whole = WholeTextOf(*r); whole != nullptr) kept.WholeTexts.emplace_back(place, *whole);
     }
     kept.Source = SourceNumber;
     kept.Built = ReadingsBuilt;
-    kept.Expression = ExpressionText;
+    kept.Expression = ExpressionText.view();
     kept.Head = HeadArticle;
     kept.Member = MemberArticle;
     m.Kept.emplace(std::move(m.Pending), std::move(kept));
