@@ -1426,6 +1426,21 @@ void DemonstrativeRule(std::int16_t i) {
     return;
   }
   if (!Splits(i + 1, "v", "n")) return;
+  // A modal with a noun reading before a verb's base form has the
+  // demonstrative as its subject: "This will install the package" is "Dit
+  // zal het pakket installeren", not "Deze wil installeren".
+  // ("that" before a modal is left: it is mostly the relative pronoun, "the
+  // one that will take effect").
+  if (Form(i) == "this" &&
+      IsOneOf(Form(i + 1), {"will", "can", "must", "may", "shall", "should", "could", "would", "might"})) {
+    long j = i + 2;
+    while (j < WC() && IsWordBetweenModalAndVerb(j)) ++j;
+    if (j < WC() && HasBaseVerbReading(j)) {
+      Drop(i, 'a');
+      Drop(i + 1, 'n');
+      return;
+    }
+  }
   const TReading* noun = FirstReadingOf(i + 1);
   while (noun != nullptr && !IsCode(noun->Parts[1].GrammarCode, 'n')) noun = noun->Next;
   if (noun != nullptr && IsCode(noun->Parts[1].ClassCode, '2')) {
