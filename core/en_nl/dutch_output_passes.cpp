@@ -155,6 +155,11 @@ void SentenceFinalDoRule(std::int16_t s) {
   const bool applies = (Lemma(s) == "do" && HasVerbBefore(s)) || (Form(s) == "not" && s > 1 && Lemma(s - 1) == "do") ||
                        Lemma(s) == "do not";
   if (!applies) return;
+  // A "do" that the verb order put last keeps the object or phrase it had
+  // after it: "U kunt dit met behulp van de opdracht doen" takes no "dit".
+  for (std::int16_t x = W(s - 1); x >= 1 && !IsOneOf(GC(x), {"v", "w", "c", "2", "6"}) && Form(x) != ","; --x) {
+    if (GC(x) == "p" || IsOneOf(Form(x), {"this", "that", "it"})) return;
+  }
   std::string_view prefix = "dit ";
   std::int16_t t = s;
   if (Form(s) == "not") {
@@ -682,6 +687,9 @@ void ArticleTheRule(std::int16_t s) {
 void ArticleAfterPrepositionRule(std::int16_t s) {
   if (!(s < WordCount - 1 && ReadingAt(s).PartsAllocated == 1 && GC(s) == "p" && GC(s + 1) == "n")) return;
   if (IsOneOf(Mark(s + 1), {kPlaceMark, "t", "o"})) return;
+  // Nor does the means "using" stands for: "met behulp van reguliere
+  // uitdrukkingen".
+  if (Form(s) == "using") return;
   // A personal pronoun takes none: "zonder het te lezen".
   if (IsOneOf(Form(s + 1), {"it", "them", "him", "her", "me", "us", "you"})) return;
   // A word no dictionary knows is a name: "van Peter", "door safe-upgrade";
@@ -1796,9 +1804,15 @@ void FixupClosingRule() {
       opening = 2;  // a preposition before a time noun: "Op maandag werken wij"
     } else if (GC(1) == "p") {
       // A phrase without a comma ends where a subject pronoun follows its
-      // noun: "Bij het station wacht zij".
-      for (std::int16_t x = 3; x < WordCount - 1; ++x) {
-        if (IsOneOf(GC(x), {"v", "w", "2", "6", "c", "**", "()", "!!"})) break;
+      // noun: "Bij het station wacht zij". A question word in it opens a
+      // clause whose subject that pronoun is ("Depending on which image you
+      // choose": "Afhankelijk van welk image u kiest").
+      for (std::int16_t x = 2; x < WordCount - 1; ++x) {
+        if (IsOneOf(GC(x), {"v", "w", "2", "6", "c", "**", "()", "!!"}) ||
+            IsOneOf(Form(x), {"which", "what", "whose", "whether", "how", "who", "where"})) {
+          break;
+        }
+        if (x < 3) continue;
         if (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && LastGC(x - 1) == "n") {
           opening = W(x - 1);
           break;

@@ -256,8 +256,9 @@ bool DecideByWordBefore(long i) {
 
 // ---- PrepositionChoiceRules ---------------------------------------------------------
 
-// "before": a clause after it ("before he came", "before the man came")
-// makes it the conjunction; a noun phrase alone the preposition or adverb.
+// "before" and "after": a clause after it ("before he came", "after the
+// man came": "nadat de man kwam") makes it the conjunction; a noun phrase
+// alone the preposition or adverb.
 void BeforeRule(long i) {
   Walk w(i + 1, 1);
   bool nounMatched = false;
@@ -778,7 +779,7 @@ bool VerbOrNounRule(std::int16_t i) {
 
 void PrepositionChoiceRules(std::int16_t i) {
   const ShortString<40>& form = Form(i);
-  if (form == "before") {
+  if (form == "before" || form == "after") {
     if (i < WC() - 1) BeforeRule(i);
   } else if (form == "by") {
     if (i < WC() - 1) ByRule(i);

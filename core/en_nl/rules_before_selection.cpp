@@ -237,6 +237,44 @@ void WhenBeforeGerundRule(long i) {
   SetGC(i, "p");
 }
 
+// "using" with a noun phrase after a clause that has its verb names the
+// means: "configured automatically using DHCP" is "automatisch met behulp
+// van DHCP geconfigureerd", "reset passwords using a CSV file" "wachtwoorden
+// met behulp van een CSV-bestand herstellen", not "gebruikend DHCP" or a
+// relative clause "die een CSV-bestand gebruiken". It stays the verb after
+// "be" (the progressive "is using the mouse"), after a preposition or
+// "when"/"while" (a gerund: "by using", "when using it"), after a verb that
+// takes a gerund ("recommend using"), as a gerund subject and before a
+// pronoun or the clause's end.
+void UsingAsMeansRule(long i) {
+  // A capitalised "Using" inside a sentence opens a title or heading.
+  if (!(Form(i) == "using" && i > 1 && i < WC() - 1 && Has(i, "v") && DecorationAt(i) % 3 == 0)) return;
+  long b = i - 1;
+  while (b > 1 && (IsOneOf(Form(b), {"not", "also", "still", "now", "currently", "already", "only", "just"}) ||
+                   (Form(b).EndsWith("ly") && Form(b).Length() > 3 && Has(b, "d")))) {
+    --b;
+  }
+  if (IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "being", "am", "'re", "'s", "'m"}) ||
+      IsOneOf(Form(b), {"when", "while", "before", "after", "by", "without", "instead of", "of", "for", "from", "on",
+                        "in", "about", "to", "with", "like", "than", "start", "started", "starting", "starts", "stop",
+                        "stopped", "recommend", "recommends", "recommended", "avoid", "avoids", "consider", "considers",
+                        "try", "tries", "keep", "keeps", "continue", "continues", "begin", "began", "suggest",
+                        "suggests", "prefer", "finish", "mind", "enjoy", "and", "or"}) ||
+      (Count(b) == 1 && LastGC(b) == "p") || IsGerundSubject(W(i))) {
+    return;
+  }
+  const std::int16_t n = W(i + 1);
+  if (IsEnglishSubjectPronoun(n) ||
+      IsOneOf(Form(n), {"it", "them", "him", "her", "this", "that", "these", "those", "one", ",", ".", ":", ";", ")",
+                        "and", "or", "to"})) {
+    return;
+  }
+  KeepFirst(i);
+  SetText(i, "met behulp van");
+  SetGC(i, "p");
+  SetClass(i, "4");
+}
+
 // An adjective/participle/verb word before a plain noun, at the start of a
 // phrase (sentence start, after a subordinator or article, or after a
 // preposition), is the adjective: "because open doors ...".
@@ -1168,6 +1206,7 @@ void ThanksForRule(long i) {
 // ---- The groups ----------------------------------------------------------------
 
 void PreSelectionGroupA(std::int16_t i) {
+  ZR_RULE("pre-selection/using-as-means", UsingAsMeansRule(i));
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
   ZR_RULE("pre-selection/gerund-subject", GerundSubjectRule(i));
   ZR_RULE("pre-selection/participle-clause-after-noun", ParticipleClauseAfterNounRule(i));
@@ -1387,6 +1426,21 @@ void DemonstrativeRule(std::int16_t i) {
     return;
   }
   if (!Splits(i + 1, "v", "n")) return;
+  // A modal with a noun reading before a verb's base form has the
+  // demonstrative as its subject: "This will install the package" is "Dit
+  // zal het pakket installeren", not "Deze wil installeren".
+  // ("that" before a modal is left: it is mostly the relative pronoun, "the
+  // one that will take effect").
+  if (Form(i) == "this" &&
+      IsOneOf(Form(i + 1), {"will", "can", "must", "may", "shall", "should", "could", "would", "might"})) {
+    long j = i + 2;
+    while (j < WC() && IsWordBetweenModalAndVerb(j)) ++j;
+    if (j < WC() && HasBaseVerbReading(j)) {
+      Drop(i, 'a');
+      Drop(i + 1, 'n');
+      return;
+    }
+  }
   const TReading* noun = FirstReadingOf(i + 1);
   while (noun != nullptr && !IsCode(noun->Parts[1].GrammarCode, 'n')) noun = noun->Next;
   if (noun != nullptr && IsCode(noun->Parts[1].ClassCode, '2')) {
