@@ -114,7 +114,13 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
     // is rather an adjective no dictionary knows.)
     const bool nameAfterArticle = (r.Parts[1].GrammarCode.Empty() || r.Parts[1].GrammarCode == "n") && a > 1 &&
                                   GC(a - 1) == "t" && !HasAdjectiveEnding(Form(a), {});
-    return capitalisedName || nameAfterArticle;
+    // An abbreviation in capitals after an adjective ("an additional LTSP
+    // server") is a name as well. (Without a word before it that opens a
+    // noun phrase, the compound would lack the article Dutch gives it.)
+    const bool abbreviation = (r.Parts[1].GrammarCode.Empty() || r.Parts[1].GrammarCode == "n") &&
+                              decoration % 3 == kDecorationCaseAllCapitals && Form(a).Length() >= 2 && a > 1 &&
+                              GC(a - 1) == "a";
+    return capitalisedName || nameAfterArticle || abbreviation;
   }
   // A known name ("aptitude", a place) is joined with a hyphen as well.
   name = r.NounMark == "n" || r.Mark == "n" || r.Mark == "\xA3";

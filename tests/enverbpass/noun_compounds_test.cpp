@@ -99,6 +99,9 @@ TEST_F(NounCompounds, TheLastNounIsTheHeadAndTakesTheModifiers) {
        "de | LTSP-server | ."},
       {"the : de/t | dec=1 HowTo src=0 : HowTo/n/1 | chapter lemma=chapter : hoofdstuk/n/4 | . : ./!!",
        "de | HowTo-hoofdstuk | ."},
+      {"an : een/t | additional lemma=additional : bijkomend/a | dec=2 LTSP src=0 : LTSP | "
+       "server lemma=server : server/n/1 | . : ./!!",
+       "een | bijkomend | LTSP-server | ."},
       // The noun joins with its linking letters.
       {"the : de/t | user lemma=user : gebruiker/n/1 | interface lemma=interface : interface/n/1 | . : ./!!",
        "de | gebruikersinterface | ."},
