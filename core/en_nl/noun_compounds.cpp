@@ -199,12 +199,15 @@ void SetCompoundText(TTranslationPart& head, const std::string& text) {
 }
 
 // Joins word a into word b (= a + 1) and takes a out of the sentence.
-bool JoinIntoHead(std::int16_t a) {
+// lastPart: the last part of a's text where the pass built a as a compound
+// ("groep" of "gebruikersgroep"), else empty; afterwards the compound's.
+bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   const auto b = static_cast<std::int16_t>(a + 1);
   bool name = false;
   Str255 stem;
   if (IsHeadNoun(b) && !IsModifierNoun(a, name) && VerbStemModifier(a, stem) &&
       JoinDutchCompound(stem.view(), PartAt(b, 1).Text.view(), CompoundModifier::kVerbStem).size() <= 29) {
+    lastPart = PartAt(b, 1).Text.view();
     for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
       if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
       const std::string text = JoinDutchCompound(stem.view(), r->Parts[1].Text.view(), CompoundModifier::kVerbStem);
@@ -251,18 +254,23 @@ bool JoinIntoHead(std::int16_t a) {
   if (keepsCapitals && !joinedAlready) name = true;
   const std::string_view modifier = written.view();
   const CompoundModifier kind = name ? CompoundModifier::kName : CompoundModifier::kNoun;
-  const std::string joined = JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), kind);
+  // A compound too long with its linking letters is written without them
+  // rather than as two words.
+  if (JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), kind, lastPart).size() > 29) lastPart.clear();
+  const std::string joined = JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), kind, lastPart);
   if (joined.size() > 29) return false;
+  const std::string head(PartAt(b, 1).Text.view());
   // Every reading of the head that is one noun takes the modifier: the
   // alternatives are compounds too.
   for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
     if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
-    const std::string text = JoinDutchCompound(modifier, r->Parts[1].Text.view(), kind);
+    const std::string text = JoinDutchCompound(modifier, r->Parts[1].Text.view(), kind, lastPart);
     if (text.size() <= 29) SetCompoundText(r->Parts[1], text);
   }
   // The modifier's capitals go with it to the compound, unless its text
   // shows them already.
   if (!keepsCapitals) Sentence[b].Decoration = Sentence[a].Decoration;
+  lastPart = head;
   RemoveWord(a);
   return true;
 }
@@ -291,7 +299,8 @@ std::string_view DutchCompoundJoint(std::string_view noun) {
   return {};
 }
 
-std::string JoinDutchCompound(std::string_view modifier, std::string_view head, CompoundModifier kind) {
+std::string JoinDutchCompound(std::string_view modifier, std::string_view head, CompoundModifier kind,
+                              std::string_view modifierLastPart) {
   std::string joined(modifier);
   if (modifier.empty() || head.empty()) return joined + std::string(head);
   const bool isName = kind == CompoundModifier::kName;
@@ -304,8 +313,10 @@ std::string JoinDutchCompound(std::string_view modifier, std::string_view head, 
   }
   // A noun takes its linking letters ("gebruikersnaam", "bestandsserver");
   // a name and a verb's stem take none.
-  // A compound written with a hyphen joins by its last part ("LXDE-bureaublad").
-  const std::string_view lastPart = modifier.substr(modifier.rfind('-') + 1);
+  // A compound joins by its last part: the one given, or the one after a
+  // hyphen ("LXDE-bureaublad").
+  std::string_view lastPart = modifier.substr(modifier.rfind('-') + 1);
+  if (!modifierLastPart.empty() && lastPart.ends_with(modifierLastPart)) lastPart = modifierLastPart;
   const std::string_view joint = kind == CompoundModifier::kNoun ? DutchCompoundJoint(lastPart) : std::string_view{};
   if (!joint.empty() && head.front() != '-') {
     joined += joint;
@@ -320,8 +331,12 @@ std::string JoinDutchCompound(std::string_view modifier, std::string_view head, 
 }
 
 void EnglishNounCompoundPass() {
+  std::string lastPart;
   for (std::int16_t a = 1; a + 1 < WordCount;) {
-    if (!JoinIntoHead(a)) ++a;
+    if (!JoinIntoHead(a, lastPart)) {
+      ++a;
+      lastPart.clear();
+    }
   }
 }
 

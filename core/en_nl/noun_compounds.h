@@ -23,8 +23,11 @@ std::string_view DutchCompoundJoint(std::string_view noun);
 // would read as one sound ("data-analyse", "menu-item", "zee-egel"), else as
 // one word ("configuratieoptie", "fotoalbum"); a modifier that already ends
 // in the head is written once ("aanhalingsteken" + "teken":
-// "aanhalingsteken").
-std::string JoinDutchCompound(std::string_view modifier, std::string_view head, CompoundModifier kind);
+// "aanhalingsteken"). A modifier that is a compound itself joins as its last
+// part does, which modifierLastPart names where it is known
+// ("gebruikersgroep" of "groep": "gebruikersgroepsmap").
+std::string JoinDutchCompound(std::string_view modifier, std::string_view head, CompoundModifier kind,
+                              std::string_view modifierLastPart = {});
 
 // Joins each run of a modifying noun and its head noun into the head, the
 // modifier's word taken out of the sentence. Runs on the sentence table

@@ -74,6 +74,9 @@ TEST(DutchCompoundSpelling, ANounTakesTheLinkingLettersItsCompoundsShow) {
   for (const Case& c : cases) {
     EXPECT_EQ(JoinDutchCompound(c.modifier, c.head, CompoundModifier::kNoun), c.joined) << c.modifier;
   }
+  // A compound joins as its last part does.
+  EXPECT_EQ(JoinDutchCompound("gebruikersgroep", "map", CompoundModifier::kNoun, "groep"), "gebruikersgroepsmap");
+  EXPECT_EQ(JoinDutchCompound("LXDE-bestand", "map", CompoundModifier::kNoun), "LXDE-bestandsmap");
   EXPECT_EQ(JoinDutchCompound("werk", "map", CompoundModifier::kVerbStem), "werkmap");
   EXPECT_EQ(JoinDutchCompound("gebruiker", "map", CompoundModifier::kVerbStem), "gebruikermap");
 }
@@ -91,6 +94,9 @@ TEST_F(NounCompounds, TheLastNounIsTheHeadAndTakesTheModifiers) {
       {"the : de/t | package lemma=package : pakket/n/4 | archive lemma=archive : archief/n/4 | "
        "state lemma=state : toestand/n/1 | . : ./!!",
        "de | pakketarchieftoestand | ."},
+      {"the : de/t | user lemma=user : gebruiker/n/1 | group lemma=group : groep/n/1 | "
+       "folder lemma=folder : map/n/1 | . : ./!!",
+       "de | gebruikersgroepsmap | ."},
       // A name no dictionary knows joins with a hyphen.
       {"the : de/t | dec=1 Debian src=0 : Debian/n/1 | archive lemma=archive : archief/n/4 | . : ./!!",
        "de | Debian-archief | ."},
