@@ -172,6 +172,16 @@ void BuildNounOrPronounForm(TReading& reading, std::int16_t word, std::int16_t p
     result = StemChange(t.view(), p, 1);
   }
   result += DutchNounEnding(p.FeatureChars[3]);
+  // The part's text is read in lower case; a capital it was written with (a
+  // name joined into a compound: "LTSP-server") stays in the plural.
+  const std::string_view raw = p.Text.view();
+  const std::size_t quote = !raw.empty() && (raw[0] == '"' || raw[0] == '\'') ? 1 : 0;
+  char* r = result.data();
+  for (std::size_t i = 0; i < result.Length() && i + quote < raw.size(); ++i) {
+    const auto typed = static_cast<Byte>(raw[i + quote]);
+    if (LoCaseAscii(typed) != static_cast<Byte>(r[i])) break;
+    r[i] = static_cast<char>(typed);
+  }
   SetPartText(word, part, reading, result);
 }
 

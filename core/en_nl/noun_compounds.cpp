@@ -1,6 +1,8 @@
 #include "core/en_nl/noun_compounds.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "core/dictionary/inflection_tables.h"
@@ -76,7 +78,19 @@ bool HasAdjectiveEnding(const ShortString<40>& form, const ShortString<29>& dutc
   for (std::string_view ending : {"ige", "ische", "lijke", "bare", "ieve", "ele", "ende"}) {
     if (d.size() > ending.size() + 1 && d.ends_with(ending)) return true;
   }
-  return false;
+  // A superlative ("voornaamste", "laatste") is an adjective too.
+  return d.size() >= 6 && d.ends_with("ste");
+}
+
+// The Dutch noun a modifier gives the compound. Where the first sense is an
+// adjective standing as a noun ("main": voornaamste) and the dictionary
+// offers a plain noun as well ("hoofd"), Dutch compounds with that noun
+// ("hoofdserver"); with none, the word is no modifier.
+const TReading* CompoundSense(const TReading& r) {
+  for (const TReading* x = &r; x != nullptr; x = x->Next) {
+    if (x->PartsAllocated == 1 && !HasAdjectiveEnding({}, x->Parts[1].Text)) return x;
+  }
+  return nullptr;
 }
 
 bool IsPlainWordText(const ShortString<29>& t) {
@@ -100,7 +114,13 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
     // is rather an adjective no dictionary knows.)
     const bool nameAfterArticle = (r.Parts[1].GrammarCode.Empty() || r.Parts[1].GrammarCode == "n") && a > 1 &&
                                   GC(a - 1) == "t" && !HasAdjectiveEnding(Form(a), {});
-    return capitalisedName || nameAfterArticle;
+    // An abbreviation in capitals after an adjective ("an additional LTSP
+    // server") is a name as well. (Without a word before it that opens a
+    // noun phrase, the compound would lack the article Dutch gives it.)
+    const bool abbreviation = (r.Parts[1].GrammarCode.Empty() || r.Parts[1].GrammarCode == "n") &&
+                              decoration % 3 == kDecorationCaseAllCapitals && Form(a).Length() >= 2 && a > 1 &&
+                              GC(a - 1) == "a";
+    return capitalisedName || nameAfterArticle || abbreviation;
   }
   // A known name ("aptitude", a place) is joined with a hyphen as well.
   name = r.NounMark == "n" || r.Mark == "n" || r.Mark == "\xA3";
@@ -108,8 +128,8 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
   // One English word: "cup of" ("a cup of coffee": "een kopje koffie")
   // measures what follows.
   if (r.Source != 1 || Form(a).Pos(" ") != 0) return false;
-  if (Mark(a) == "t" || Form(a) != Lemma(a) || IsFunctionWord(Form(a)) ||
-      HasAdjectiveEnding(Form(a), r.Parts[1].Text)) {
+  if (Mark(a) == "t" || Form(a) != Lemma(a) || IsFunctionWord(Form(a)) || HasAdjectiveEnding(Form(a), {}) ||
+      CompoundSense(r) == nullptr) {
     return false;
   }
   for (const TReading* x = &r; x != nullptr; x = x->Next) {
@@ -179,15 +199,18 @@ void SetCompoundText(TTranslationPart& head, const std::string& text) {
 }
 
 // Joins word a into word b (= a + 1) and takes a out of the sentence.
-bool JoinIntoHead(std::int16_t a) {
+// lastPart: the last part of a's text where the pass built a as a compound
+// ("groep" of "gebruikersgroep"), else empty; afterwards the compound's.
+bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   const auto b = static_cast<std::int16_t>(a + 1);
   bool name = false;
   Str255 stem;
   if (IsHeadNoun(b) && !IsModifierNoun(a, name) && VerbStemModifier(a, stem) &&
-      JoinDutchCompound(stem.view(), PartAt(b, 1).Text.view(), false).size() <= 29) {
+      JoinDutchCompound(stem.view(), PartAt(b, 1).Text.view(), CompoundModifier::kVerbStem).size() <= 29) {
+    lastPart = PartAt(b, 1).Text.view();
     for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
       if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
-      const std::string text = JoinDutchCompound(stem.view(), r->Parts[1].Text.view(), false);
+      const std::string text = JoinDutchCompound(stem.view(), r->Parts[1].Text.view(), CompoundModifier::kVerbStem);
       if (text.size() <= 29) SetCompoundText(r->Parts[1], text);
     }
     RemoveWord(a);
@@ -200,10 +223,13 @@ bool JoinIntoHead(std::int16_t a) {
   // A word no dictionary knows is written as typed ("ColShrink"), as its
   // form holds it; its part's text may not show the capitals.
   const TReading& first = ReadingAt(a);
-  const Str255 written = first.Source == 0 ? Str255(first.Form.view()) : PartOneText(first);
-  // A name typed in mixed case ("ColShrink") or in capitals ("APT") keeps
-  // its capitals only as a word of its own: the compound's decoration would
-  // write them small, or all of it in capitals.
+  const TReading* sense = first.Source == 0 ? &first : CompoundSense(first);
+  if (sense == nullptr) return false;
+  Str255 written = first.Source == 0 ? Str255(first.Form.view()) : PartOneText(*sense);
+  // A name typed in mixed case ("HowTo") or in capitals ("LTSP", "CSV")
+  // keeps its capitals in the compound's text ("LTSP-server"), and the
+  // compound takes the head's own decoration: the modifier's would write
+  // the capitals small, or all of the compound in capitals.
   bool upper = false;
   bool lower = false;
   for (std::size_t i = 1; i < written.view().size(); ++i) {
@@ -211,43 +237,93 @@ bool JoinIntoHead(std::int16_t a) {
     upper = upper || (c >= 'A' && c <= 'Z');
     lower = lower || (c >= 'a' && c <= 'z');
   }
-  if ((upper && lower) || DecorationAt(a) % 3 == kDecorationCaseAllCapitals) return false;
+  // A word no dictionary knows shows the capitals as typed ("iPXE"); a
+  // known word's text is in lower case and takes its capitals here.
+  const bool allCapitals = DecorationAt(a) % 3 == kDecorationCaseAllCapitals;
+  const bool keepsCapitals = (upper && lower) || allCapitals;
+  if (allCapitals && !upper) {
+    std::string capitals(written.view());
+    for (char& c : capitals) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    written = Str255(capitals);
+  }
+  // A compound joined already ("LXDE-bureaublad") goes on as a noun
+  // ("LXDE-bureaubladomgeving").
+  const bool joinedAlready = written.Pos("-") != 0;
+  if (keepsCapitals && !joinedAlready) name = true;
   const std::string_view modifier = written.view();
-  const std::string joined = JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), name);
+  const CompoundModifier kind = name ? CompoundModifier::kName : CompoundModifier::kNoun;
+  // A compound too long with its linking letters is written without them
+  // rather than as two words.
+  if (JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), kind, lastPart).size() > 29) lastPart.clear();
+  const std::string joined = JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), kind, lastPart);
   if (joined.size() > 29) return false;
+  const std::string head(PartAt(b, 1).Text.view());
   // Every reading of the head that is one noun takes the modifier: the
   // alternatives are compounds too.
   for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
     if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
-    const std::string text = JoinDutchCompound(modifier, r->Parts[1].Text.view(), name);
+    const std::string text = JoinDutchCompound(modifier, r->Parts[1].Text.view(), kind, lastPart);
     if (text.size() <= 29) SetCompoundText(r->Parts[1], text);
   }
-  // The modifier's capitals go with it to the compound.
-  Sentence[b].Decoration = Sentence[a].Decoration;
+  // The modifier's capitals go with it to the compound, unless its text
+  // shows them already.
+  if (!keepsCapitals) Sentence[b].Decoration = Sentence[a].Decoration;
+  lastPart = head;
   RemoveWord(a);
   return true;
 }
 
 }  // namespace
 
-std::string JoinDutchCompound(std::string_view modifier, std::string_view head, bool modifierIsName) {
+std::string_view DutchCompoundJoint(std::string_view noun) {
+  struct Joint {
+    std::string_view noun;
+    std::string_view joint;
+  };
+  // Where usage differs from the suffixes' rule: measured from the compounds
+  // of a Dutch word list (tools/compound_linking.py), in rising order.
+  static constexpr Joint kJoints[] = {
+#include "compound_linking.inc"
+  };
+  const auto* found = std::lower_bound(std::begin(kJoints), std::end(kJoints), noun,
+                                       [](const Joint& j, std::string_view n) { return j.noun < n; });
+  if (found != std::end(kJoints) && found->noun == noun) return found->joint;
+  // The suffixes that take the "s" as a rule: "afhankelijkheidsketen",
+  // "ontwikkelingsversie", "universiteitsbibliotheek", "vriendschapsband".
+  if (noun.ends_with("heid") || noun.ends_with("schap") || noun.ends_with("teit") ||
+      (noun.size() >= 6 && noun.ends_with("ing"))) {
+    return "s";
+  }
+  return {};
+}
+
+std::string JoinDutchCompound(std::string_view modifier, std::string_view head, CompoundModifier kind,
+                              std::string_view modifierLastPart) {
   std::string joined(modifier);
   if (modifier.empty() || head.empty()) return joined + std::string(head);
+  const bool isName = kind == CompoundModifier::kName;
   // A modifier that is itself a compound on the same head names the kind
   // already ("aanhalingsteken" + "teken", "zoekmachine" + "machine"): the
   // head is not written twice. The head must be a whole part of some length,
   // not a few letters that happen to end the word.
-  if (!modifierIsName && head.size() >= 4 && modifier.size() >= head.size() + 3 && modifier.ends_with(head)) {
+  if (!isName && head.size() >= 4 && modifier.size() >= head.size() + 3 && modifier.ends_with(head)) {
     return joined;
   }
-  // The linking "s" after the suffixes that always take it:
-  // "afhankelijkheidsketen", "ontwikkelingsversie", "universiteitsbibliotheek".
-  const bool linkingS =
-      !modifierIsName && (modifier.ends_with("heid") || modifier.ends_with("schap") || modifier.ends_with("teit") ||
-                          (modifier.size() >= 6 && modifier.ends_with("ing")));
-  if (linkingS) {
-    joined += 's';
-  } else if (modifierIsName || VowelsClash(modifier.back(), head.front())) {
+  // A noun takes its linking letters ("gebruikersnaam", "bestandsserver");
+  // a name and a verb's stem take none.
+  // A compound joins by its last part: the one given, or the one after a
+  // hyphen ("LXDE-bureaublad").
+  std::string_view lastPart = modifier.substr(modifier.rfind('-') + 1);
+  if (!modifierLastPart.empty() && lastPart.ends_with(modifierLastPart)) lastPart = modifierLastPart;
+  const std::string_view joint = kind == CompoundModifier::kNoun ? DutchCompoundJoint(lastPart) : std::string_view{};
+  if (!joint.empty() && head.front() != '-') {
+    joined += joint;
+  } else if (modifier.back() == '-' || head.front() == '-') {
+    // A head typed with its hyphen ("PXE-installation": "-installatie") has
+    // one already.
+  } else if (isName || VowelsClash(modifier.back(), head.front())) {
     joined += '-';
   }
   joined += head;
@@ -255,8 +331,12 @@ std::string JoinDutchCompound(std::string_view modifier, std::string_view head, 
 }
 
 void EnglishNounCompoundPass() {
+  std::string lastPart;
   for (std::int16_t a = 1; a + 1 < WordCount;) {
-    if (!JoinIntoHead(a)) ++a;
+    if (!JoinIntoHead(a, lastPart)) {
+      ++a;
+      lastPart.clear();
+    }
   }
 }
 

@@ -19,6 +19,7 @@ using test::ScopedSentence;
 class NounCompounds : public test::PassTest {};
 
 TEST(DutchCompoundSpelling, JoinsWithAHyphenOnlyWhereDutchWritesOne) {
+  constexpr bool name = true;
   struct Case {
     const char* modifier;
     const char* head;
@@ -36,15 +37,48 @@ TEST(DutchCompoundSpelling, JoinsWithAHyphenOnlyWhereDutchWritesOne) {
       {"ontwikkeling", "versie", false, "ontwikkelingsversie"},
       {"prioriteit", "niveau", false, "prioriteitsniveau"},
       {"ring", "weg", false, "ringweg"},              // too short to be the suffix -ing
-      {"Debian", "archief", true, "Debian-archief"},  // a name keeps its own spelling
-      {"aptitude", "pakket", true, "aptitude-pakket"},
+      {"Debian", "archief", name, "Debian-archief"},  // a name keeps its own spelling
+      {"aptitude", "pakket", name, "aptitude-pakket"},
+      {"LTSP", "server", name, "LTSP-server"},
+      {"Design", "document", name, "Design-document"},  // a name takes no linking letters
       // A modifier that ends in the head already is the compound; a head
       // that only ends the modifier's letters is no part of it.
       {"aanhalingsteken", "teken", false, "aanhalingsteken"},
       {"zoekmachine", "machine", false, "zoekmachine"},
       {"opslag", "slag", false, "opslagslag"},
   };
-  for (const Case& c : cases) EXPECT_EQ(JoinDutchCompound(c.modifier, c.head, c.name), c.joined) << c.modifier;
+  for (const Case& c : cases) {
+    EXPECT_EQ(JoinDutchCompound(c.modifier, c.head, c.name ? CompoundModifier::kName : CompoundModifier::kNoun),
+              c.joined)
+        << c.modifier;
+  }
+}
+
+// Beyond the suffixes' rule, the joint is what the Dutch compounds of a
+// noun show; a verb's stem takes none.
+TEST(DutchCompoundSpelling, ANounTakesTheLinkingLettersItsCompoundsShow) {
+  struct Case {
+    const char* modifier;
+    const char* head;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {"gebruiker", "interface", "gebruikersinterface"},
+      {"bestand", "server", "bestandsserver"},
+      {"hond", "hok", "hondenhok"},
+      {"netwerk", "kaart", "netwerkkaart"},
+      {"belasting", "dienst", "belastingdienst"},  // an -ing that takes no "s"
+      {"rekening", "nummer", "rekeningnummer"},
+      {"veiligheid", "update", "veiligheidsupdate"},  // the suffix rule, unlisted
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JoinDutchCompound(c.modifier, c.head, CompoundModifier::kNoun), c.joined) << c.modifier;
+  }
+  // A compound joins as its last part does.
+  EXPECT_EQ(JoinDutchCompound("gebruikersgroep", "map", CompoundModifier::kNoun, "groep"), "gebruikersgroepsmap");
+  EXPECT_EQ(JoinDutchCompound("LXDE-bestand", "map", CompoundModifier::kNoun), "LXDE-bestandsmap");
+  EXPECT_EQ(JoinDutchCompound("werk", "map", CompoundModifier::kVerbStem), "werkmap");
+  EXPECT_EQ(JoinDutchCompound("gebruiker", "map", CompoundModifier::kVerbStem), "gebruikermap");
 }
 
 TEST_F(NounCompounds, TheLastNounIsTheHeadAndTakesTheModifiers) {
@@ -60,9 +94,29 @@ TEST_F(NounCompounds, TheLastNounIsTheHeadAndTakesTheModifiers) {
       {"the : de/t | package lemma=package : pakket/n/4 | archive lemma=archive : archief/n/4 | "
        "state lemma=state : toestand/n/1 | . : ./!!",
        "de | pakketarchieftoestand | ."},
+      {"the : de/t | user lemma=user : gebruiker/n/1 | group lemma=group : groep/n/1 | "
+       "folder lemma=folder : map/n/1 | . : ./!!",
+       "de | gebruikersgroepsmap | ."},
       // A name no dictionary knows joins with a hyphen.
       {"the : de/t | dec=1 Debian src=0 : Debian/n/1 | archive lemma=archive : archief/n/4 | . : ./!!",
        "de | Debian-archief | ."},
+      // A name in capitals or mixed case keeps them before its hyphen.
+      {"the : de/t | dec=2 LTSP src=0 : ltsp/n/1 | server lemma=server : server/n/1 | . : ./!!",
+       "de | LTSP-server | ."},
+      {"the : de/t | dec=1 HowTo src=0 : HowTo/n/1 | chapter lemma=chapter : hoofdstuk/n/4 | . : ./!!",
+       "de | HowTo-hoofdstuk | ."},
+      {"an : een/t | additional lemma=additional : bijkomend/a | dec=2 LTSP src=0 : LTSP | "
+       "server lemma=server : server/n/1 | . : ./!!",
+       "een | bijkomend | LTSP-server | ."},
+      // The noun joins with its linking letters.
+      {"the : de/t | user lemma=user : gebruiker/n/1 | interface lemma=interface : interface/n/1 | . : ./!!",
+       "de | gebruikersinterface | ."},
+      // An adjective standing as a noun gives way to the dictionary's plain
+      // noun; with none, it stays a word of its own.
+      {"the : de/t | main lemma=main : voornaamste/n/1 ; hoofd/n/4 | server lemma=server : server/n/1 | . : ./!!",
+       "de | hoofdserver | ."},
+      {"the : de/t | last lemma=last : laatste/n/1 | server lemma=server : server/n/1 | . : ./!!",
+       "de | laatste | server | ."},
       // Pronouns, plurals, adjective endings, a modifier after "or", a head
       // typed with a capital and a noun with a second reading of another
       // kind stay words of their own.
