@@ -66,7 +66,7 @@ struct DutchAnalysisFields {
   // The head article's EntryCount as the builder last saw it.
   std::int16_t HeadEntryCount = 0;
   // The derivational suffix of the word: 1 "achtig" .. 11 "zuchtig", 12
-  // "heid"; 0 = none.
+  // "heid", 13 "loos"/"loze"; 0 = none.
   std::int16_t SuffixClass = 0;
   // Keeps the ending codes of positions 2.. for the parts; normally only
   // position 1 carries the word's ending.
@@ -194,6 +194,9 @@ struct DutchPhraseState {
 extern DutchPhraseState DutchPhrase;
 
 inline CheckedArray<std::int16_t, 1, 8>& EndingCodes = DutchAnalysisBuffers.EndingCodes;
+// The ending code of the suffix "-loos"/"-loze" (suffix class 13), outside
+// every inflection class so that only a noun's test admits it.
+inline constexpr std::int16_t kLessEndingCode = 81;
 inline CheckedArray<std::uint8_t, 1, 8>& GePrefix = DutchAnalysisBuffers.GePrefix;
 inline CheckedArray<std::uint8_t, 1, 5>& InflectionForms = DutchAnalysisBuffers.InflectionForms;
 

@@ -169,7 +169,7 @@ Outcome NounTests(const Position& p) {
   // 6: derivational endings by the word's category
   const std::int16_t category = DutchAnalysis.WordCategory;
   if ((p.C == 26 && category == 7) || (p.C == 7 && (category == 3 || category == 5)) || (p.C == 53 && category == 2) ||
-      (p.C == 39 && category == 4)) {
+      (p.C == 39 && category == 4) || (p.C == kLessEndingCode && category == 13)) {
     return Outcome::Pass;
   }
   return Outcome::Fail;

@@ -43,7 +43,7 @@ struct SuffixRow {
   std::string_view Suffix;
   std::int16_t Class;
 };
-constexpr std::array<SuffixRow, 11> kSuffixes = {{{"achtig", 1},
+constexpr std::array<SuffixRow, 13> kSuffixes = {{{"achtig", 1},
                                                   {"baar", 2},
                                                   {"daags", 3},
                                                   {"getint", 4},
@@ -53,7 +53,9 @@ constexpr std::array<SuffixRow, 11> kSuffixes = {{{"achtig", 1},
                                                   {"lijk", 8},
                                                   {"maal", 9},
                                                   {"malig", 10},
-                                                  {"zuchtig", 11}}};
+                                                  {"zuchtig", 11},
+                                                  {"loos", 13},
+                                                  {"loze", 13}}};
 
 bool IsEndingVowel(char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; }
 
@@ -375,6 +377,10 @@ bool ReadStem(int i, AttemptState& attempt) {
   if (!ending) {
     s.SuffixClass = DerivationSuffixClass(s.Ending.view());
     ending = s.SuffixClass != 0;
+    // "-loos"/"-loze" has an ending code of its own, which only a noun stem
+    // accepts ("schijfloze": diskless): no inflection ending test may read
+    // a stale code for it.
+    if (s.SuffixClass == 13) EndingCodes[1] = kLessEndingCode;
   }
   s.WordCategory = s.SuffixClass;
   if (ending && s.Ending.Length() <= 7) {

@@ -53,8 +53,9 @@ bool IsVowelStemParticiple();
 bool IsDiminutiveEnding();
 // The class of a derivational suffix ending, with or without a linking "s":
 // "achtig" 1, "baar" 2, "daags" 3, "getint" 4, "gewijs" 5, "kleurig" 6,
-// "kunde" 7, "lijk" 8, "maal" 9, "malig" 10, "zuchtig" 11; "heid" 12 (no
-// "s" form); 0 for any other ending.
+// "kunde" 7, "lijk" 8, "maal" 9, "malig" 10, "zuchtig" 11, "loos" and its
+// inflected "loze" 13 (English "-less", on a noun only); "heid" 12 (no "s"
+// form); 0 for any other ending.
 std::int16_t DerivationSuffixClass(std::string_view ending);
 
 }  // namespace zr

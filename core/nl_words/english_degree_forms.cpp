@@ -496,10 +496,12 @@ void MakeSuperlative(std::string_view adjective, Str255& result) {
 }
 
 void SuffixClassWord(std::int16_t suffixClass, Str255& word) {
-  static constexpr std::array<std::string_view, 13> kWords = {"",     "like",     "able",    "daily", "colored",
-                                                              "able", "colored",  "ability", "like",  "fold",
-                                                              "time", "hungrily", "ness"};
-  word = suffixClass >= 0 && suffixClass <= 12 ? kWords[static_cast<std::size_t>(suffixClass)] : std::string_view();
+  static constexpr std::array<std::string_view, 14> kWords = {"",     "like",     "able",    "daily", "colored",
+                                                              "able", "colored",  "ability", "like",  " times",
+                                                              "time", "hungrily", "ness",    "less"};
+  word = suffixClass >= 0 && suffixClass < static_cast<std::int16_t>(kWords.size())
+             ? kWords[static_cast<std::size_t>(suffixClass)]
+             : std::string_view();
 }
 
 bool IsParticipleFormCode(std::int16_t code) {

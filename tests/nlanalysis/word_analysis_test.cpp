@@ -47,6 +47,10 @@ TEST_F(WordAnalysisTest, InflectedForms) {
       // derivational suffixes
       {{"drinkbaar"}, "drinkable"},
       {{"snelheid"}, "quickness"},
+      // "-loos"/"-loze" on a noun is English "-less"; a verb stem takes neither
+      {{"hondloos"}, "dogless"},
+      {{"deurloze"}, "doorless"},
+      {{"drinkloos"}, "-"},
   };
   for (const WordCase& c : cases) {
     Analyze(c.tokens);
@@ -126,6 +130,7 @@ TEST_F(WordAnalysisTest, DerivationSuffixClasses) {
       {"achtig", 1},   {"baar", 2},    {"sbaar", 2}, {"daags", 3}, {"getint", 4}, {"gewijs", 5},
       {"sgewijs", 5},  {"kleurig", 6}, {"kunde", 7}, {"lijk", 8},  {"maal", 9},   {"malig", 10},
       {"zuchtig", 11}, {"heid", 12},   {"sheid", 0}, {"en", 0},    {"", 0},       {"xbaar", 0},
+      {"loos", 13},    {"loze", 13},   {"lozen", 0},
   };
   for (const auto& [ending, suffixClass] : cases) EXPECT_EQ(DerivationSuffixClass(ending), suffixClass) << ending;
 }

@@ -80,8 +80,9 @@ TEST(DegreeForms, SuperlativeAfterDutchArticle) {
 TEST(DegreeForms, SuffixClassWords) {
   const std::pair<std::int16_t, std::string_view> rows[] = {
       {1, "like"},      {2, "able"},    {3, "daily"}, {4, "colored"}, {5, "able"},
-      {6, "colored"},   {7, "ability"}, {8, "like"},  {9, "fold"},    {10, "time"},
-      {11, "hungrily"}, {12, "ness"},   {0, ""},      {13, ""},       {-1, ""},
+      {6, "colored"},   {7, "ability"}, {8, "like"},  {9, " times"},    {10, "time"},
+      {11, "hungrily"}, {12, "ness"},   {13, "less"}, {0, ""},        {14, ""},
+      {-1, ""},
   };
   for (const auto& [cls, expected] : rows) {
     Str255 word = "stale";
