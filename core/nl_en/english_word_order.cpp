@@ -1277,7 +1277,12 @@ bool MoveAttributeWithPhraseBehindNoun(long a) {
   if (!IsWordInSentence(a + 3)) return false;
   // ("die" and "dat" may open a relative clause, "die naar het pakket
   // leiden": not here.)
-  if (!(Code(a) == "t" || In(FormAt(a).view(), {"deze", "dit", "alle", "elke"}))) return false;
+  // A plural without an article opens after a preposition: "met door komma's
+  // gescheiden regels".
+  if (!(Code(a) == "t" || In(FormAt(a).view(), {"deze", "dit", "alle", "elke"}) ||
+        (Code(a) == "p" && Code(a + 1) == "p"))) {
+    return false;
+  }
   long q = a + 1;
   if (IsPronominalAdverb(q)) {
     ++q;
@@ -1300,6 +1305,10 @@ bool MoveAttributeWithPhraseBehindNoun(long a) {
          !In(FormAt(e + 1).view(), {"u", "hij", "zij", "ze", "wij", "we", "ik"})) {
     ++e;
   }
+  // Without an article the phrase is a plural after a preposition other
+  // than "om", which opens an infinitive ("om via de router bepaalde
+  // webtrafiek te blokkeren").
+  if (Code(a) == "p" && (FormAt(a) == "om" || PartAt(e, 1).ClassCode.view() != "2")) return false;
   // Quotation marks stay around the words they were typed around: a quoted
   // word is left where it is ("een door hem "aangepaste" versie").
   for (long w = a; w <= e; ++w) {
