@@ -20,6 +20,7 @@
 #include "core/model/subject_tests.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
+#include "core/nl_en/english_word_order.h"
 #include "core/nl_en/sentence_words.h"
 
 namespace zr {
@@ -241,6 +242,7 @@ void FixupWalk::Loop2() {
 // 1. The article before a preposition is dropped: Dutch "de" of a fixed
 // phrase that English says without one.
 void FixupWalk::ArticleBeforePreposition() {
+  if (MoveAttributeWithPhraseBehindNoun(i)) return;
   if (C(i) == "t" && PartsAllocatedAt(i) == 1 && C(i + 1) == "p" && T(i + 1) != "*") Blank(i);
 }
 

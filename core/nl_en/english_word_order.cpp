@@ -1239,7 +1239,90 @@ void ObjectPronounAfterVerb(long s) {
   MoveWordAfter(static_cast<std::int16_t>(s), static_cast<std::int16_t>(v));
 }
 
+// A Dutch attribute that carries its own phrase: "de op de server
+// geinstalleerde programma's", "de ermee verbonden clients". Dutch puts the
+// participle or adjective with its prepositional phrase between the article
+// and the noun; English puts the noun first and the attribute after it:
+// "the programs installed on the server", "the clients connected to it".
+// The phrase opens with a preposition or a pronominal adverb ("ermee",
+// "daarin") right after the article, which no plain noun phrase does.
+bool IsPronominalAdverb(long w) {
+  const std::string_view f = FormAt(w).view();
+  return Code(w) == "d" && f.size() > 4 &&
+         (f.starts_with("er") || f.starts_with("daar") || f.starts_with("hier") || f.starts_with("waar")) &&
+         In(f.substr(f.starts_with("er") ? 2 : 4), {"mee", "in", "op", "aan", "bij", "voor", "door", "uit", "over",
+                                                   "van", "naar", "onder", "tegen", "achter", "na", "om"});
+}
+
+bool IsAttributeWithPhrase(long q) {
+  const std::string_view f = FormAt(q).view();
+  // The inflected form ("geinstalleerde"), a participle in "-en" or "-den"
+  // ("verbonden"), or one without its ending before a neuter noun ("een op
+  // het web gebaseerd hulpmiddel").
+  return (Code(q) == "r" || Code(q) == "v" || Code(q) == "a") && f.size() > 3 &&
+         (f.ends_with("e") || (f.starts_with("ge") && (f.ends_with("en") || f.ends_with("d") || f.ends_with("t"))) ||
+          f.ends_with("den") || f.ends_with("ten"));
+}
+
+// A noun, or a word no dictionary knows ("thin clients").
+bool IsNounOrUnknown(long w) {
+  if (Code(w) == "n") return true;
+  const std::string_view f = FormAt(w).view();
+  return Code(w).empty() && !f.empty() && std::isalpha(static_cast<unsigned char>(f[0])) != 0;
+}
+
 }  // namespace
+
+bool MoveAttributeWithPhraseBehindNoun(long a) {
+  if (!IsWordInSentence(a + 3)) return false;
+  // ("die" and "dat" may open a relative clause, "die naar het pakket
+  // leiden": not here.)
+  // A plural without an article opens after a preposition: "met door komma's
+  // gescheiden regels".
+  if (!(Code(a) == "t" || In(FormAt(a).view(), {"deze", "dit", "alle", "elke"}) ||
+        (Code(a) == "p" && Code(a + 1) == "p"))) {
+    return false;
+  }
+  long q = a + 1;
+  if (IsPronominalAdverb(q)) {
+    ++q;
+  } else {
+    if (!(Code(q) == "p" && FormAt(q) != "te" && FormAt(q) != "als")) return false;
+    // The phrase's own noun phrase: articles, adjectives, nouns, names.
+    ++q;
+    while (q < WordCount && q <= a + 7 && (In(Code(q), {"t", "a"}) || IsNounOrUnknown(q)) &&
+           !IsAttributeWithPhrase(q)) {
+      ++q;
+    }
+    if (q == a + 2 || !IsNounOrUnknown(q - 1)) return false;
+  }
+  if (!IsAttributeWithPhrase(q)) return false;
+  // The noun that the attribute describes, with adjectives before it.
+  long e = q + 1;
+  while (e < WordCount && Code(e) == "a") ++e;
+  if (!(e < WordCount && IsNounOrUnknown(e))) return false;
+  while (e + 1 < WordCount && IsNounOrUnknown(e + 1) &&
+         !In(FormAt(e + 1).view(), {"u", "hij", "zij", "ze", "wij", "we", "ik"})) {
+    ++e;
+  }
+  // Without an article the phrase is a plural after a preposition other
+  // than "om", which opens an infinitive ("om via de router bepaalde
+  // webtrafiek te blokkeren").
+  if (Code(a) == "p" && (FormAt(a) == "om" || PartAt(e, 1).ClassCode.view() != "2")) return false;
+  // Quotation marks stay around the words they were typed around: a quoted
+  // word is left where it is ("een door hem "aangepaste" versie").
+  for (long w = a; w <= e; ++w) {
+    if (DecorationAt(w) >= 3) return false;
+  }
+  const long nouns = e - q;
+  for (long j = 0; j < nouns; ++j) {
+    MoveWordAfter(static_cast<std::int16_t>(a + j), static_cast<std::int16_t>(q + 1 + j));
+  }
+  // The attribute, now at e, goes before its phrase: "installed on the
+  // server".
+  MoveWordAfter(static_cast<std::int16_t>(a + nouns), static_cast<std::int16_t>(e));
+  return true;
+}
 
 void EnglishWordOrderPass() {
   InfinitiveTitle();

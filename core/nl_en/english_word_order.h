@@ -11,4 +11,12 @@ namespace zr {
 
 void EnglishWordOrderPass();
 
+// "de op de server geinstalleerde programma's": the article at a opens an
+// attribute with its own prepositional phrase (or "ermee", "daarin"); the
+// noun moves behind the article and the attribute behind the noun ("the
+// programs installed on the server"). Returns whether it moved anything.
+// The English clean-up calls it before it drops an article that stands
+// before a preposition.
+bool MoveAttributeWithPhraseBehindNoun(long a);
+
 }  // namespace zr

@@ -534,7 +534,11 @@ void SettleAdjectiveAdverbOrArticle(std::int16_t w) {
   const bool severalReadings = ReadingCountAt(w) > 1;
   if (w < WordCount && severalReadings && ReadingsCoverCodes(2, w, 1, "a", "d")) {
     const auto next = static_cast<std::int16_t>(w + 1);
-    if (CodeIs(next, 1, 'n') && ReadingsMatchFirst(next)) {
+    // A demonstrative or "het" standing as a pronoun takes no adjective:
+    // "mag slechts twee machines dat doen" keeps the adverb "only".
+    const std::string_view f = FormAt(next).view();
+    const bool pronoun = f == "dat" || f == "dit" || f == "het" || f == "die" || f == "deze";
+    if (CodeIs(next, 1, 'n') && ReadingsMatchFirst(next) && !pronoun) {
       DropReadingsOfOriginalClass(w, 'd');
     } else if (CodeIs(next, 1, 'v') && ReadingsMatchFirst(next)) {
       DropReadingsOfOriginalClass(w, 'a');

@@ -406,12 +406,18 @@ void Rule10Jullie(std::int16_t i) {
 }
 
 // Rule 11: "zowel" ... "als" over adjectives, nouns and articles is "both
-// ... and", also over prepositional phrases ("zowel aan A als aan B").
+// ... and", also over prepositional phrases ("zowel aan A als aan B"), words
+// no dictionary knows ("zowel de methode EAP-TTLS als PEAP") and an
+// infinitive with its "te" ("om zowel te verwijzen naar A als naar B").
 void Rule11ZowelAls(std::int16_t i) {
   if (!(F(i) == "zowel" && RC(i) > 1 && Mk(i) != "*")) return;
   Walk s(i, 1);
   s.Forward();
-  while (!s.AtEdge() && F(s.w) != "als" && CodeOneOf(s, {"a", "n", "t", "p"})) s.Forward();
+  while (!s.AtEdge() && F(s.w) != "als" &&
+         (CodeOneOf(s, {"a", "n", "t", "p", "d", "1"}) || RC(s.w) == 0 || F(s.w) == "/" ||
+          (s.CodeIs("v") && F(s.w - 1) == "te"))) {
+    s.Forward();
+  }
   if (s.AtEdge() || F(s.w) != "als") return;
   const std::int16_t w = s.w;
   OnlyOne(i);

@@ -1,6 +1,7 @@
 #include "core/nl_en/phrase_rules_2.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -113,7 +114,10 @@ void Rule38Acht(std::int16_t i) {
 // Rule 39: a numeral (other than "one" after another numeral, or a number
 // other than "1") makes the noun after its adjectives plural.
 void Rule39PluralAfterNumeral(std::int16_t i) {
-  const bool numeral = C(i) == "a" && K(i) == "3" && R(i) != "d" && R(i) != "D" &&
+  // "één gebruiker" keeps its noun singular: the numeral one (typed with a
+  // capital at the sentence start, "Eén", its text has one too).
+  const bool one = T(i) == "one" || T(i) == "One";
+  const bool numeral = C(i) == "a" && K(i) == "3" && R(i) != "d" && R(i) != "D" && !one &&
                        (L(i) != "one" || (i > 1 && !(C(i - 1) == "a" && K(i - 1) == "3")));
   const bool number = C(i) == "01" && F(i) != "1" && (i == 1 || !IsDutchNumberOrMonth(F(i - 1).view()));
   if (!(numeral || number)) return;
@@ -251,6 +255,15 @@ void Rule47Zijn(std::int16_t i) {
   }
 }
 
+// "het" right after a preposition before a singular noun phrase is the
+// article whatever gender the dictionary gives the noun: the pronoun cannot
+// stand there ("erin", "ermee" take its place), so "in het departement" is
+// "in the department" even with a noun coded common, and an unknown word
+// after it ("op het schijfloos werkstation") does not make it "it".
+bool ArticleAfterPreposition(std::int16_t i, std::int16_t h, std::int16_t k) {
+  return i > 1 && C(i - 1) == "p" && Sure(i - 1) && ClassCodeAt(h, k) != "2";
+}
+
 // Rule 48, d): "het" before a noun group (words of Role "d" and their head
 // "D") or before a noun phrase: the article before a neuter noun, the
 // pronoun otherwise.
@@ -266,7 +279,7 @@ void Rule48HetBeforeNounGroup(std::int16_t i) {
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!Np(i, h, k)) return;
-  const bool neuter = ClassCodeAt(h, k) == "4" ||
+  const bool neuter = ClassCodeAt(h, k) == "4" || ArticleAfterPreposition(i, h, k) ||
                       (T(h + 1).StartsWith("-") &&
                        ((C(h + 1) == "n" && K(h + 1) == "4") || IsNeuterNoun(static_cast<std::int16_t>(h + 1))));
   KeepOrMarked(i, neuter ? 't' : 'n');
@@ -280,10 +293,16 @@ void Rule48HetOtherwise(std::int16_t i) {
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (Np(i, h, k)) {
-    if (ClassCodeAt(h, k) == "4") KeepOrMarked(i, 't');
+    if (ClassCodeAt(h, k) == "4" || ArticleAfterPreposition(i, h, k)) KeepOrMarked(i, 't');
     return;
   }
-  if (i > 1 && C(i - 1) == "v") {
+  if (i > 1 && C(i - 1) == "p" && Sure(i - 1) && RC(i + 1) == 0 && !F(i + 1).view().empty() &&
+      std::isalpha(static_cast<unsigned char>(F(i + 1).view()[0])) != 0) {
+    // A word no dictionary knows after a preposition and "het" ("op het
+    // schijfloos werkstation", "vanaf het internet") opens the noun phrase
+    // of the article: the pronoun does not stand after a preposition.
+    KeepOrMarked(i, 't');
+  } else if (i > 1 && C(i - 1) == "v") {
     KeepOrMarked(i, 'n');
   } else if (C(i + 1) == "a" && i < W() - 1 &&
              (IsOneOf(F(i + 2), {",", "-"}) || i + 2 == W() || C(i + 2) == "p" || C(i + 2) == "v" ||

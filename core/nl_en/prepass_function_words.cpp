@@ -216,6 +216,18 @@ void Als(long i) {
     SetText(i - 2, "as");
     return;
   }
+  // "een even lage kost als met thin clients": "even" before an attributive
+  // adjective whose noun "als" follows compares the whole phrase, "an
+  // equally low cost as".
+  for (long k = i - 2; k >= 2 && k >= i - 4 && (G(k + 1) == "n" || G(k + 1) == "a"); --k) {
+    if (F(k) == "even" && In(F(k - 1).view(), {"een", "de", "het"}) && F(k + 1).view().ends_with("e") &&
+        (Has(k + 1, "a") || Has(k + 1, "r")) && G(i - 1) == "n") {
+      Settle(i, 'p', "as");
+      OnlyOne(k);
+      SetText(k, "equally");
+      return;
+    }
+  }
   // "dezelfde naam als het pakket", "op dezelfde wijze als dit bij de lijst
   // het geval was": after "the same" and its noun "als" is "as", before a
   // noun phrase or a clause.
