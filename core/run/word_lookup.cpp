@@ -378,13 +378,15 @@ bool IsUnlistedName(int decoration) {
 // a name ("the GNOME desktop", "MATE 1.26", "the PATH variable"): a noun,
 // verb or adjective of the dictionary spelt in capitals names a program or
 // a setting, not the thing the word means. A word stressed in capitals is a
-// function word, an adverb, a determiner or an auxiliary ("do NOT", "ALL
-// packages", "you MUST") and is translated; so is a word beside another in
+// function word, an adverb, a determiner, an auxiliary or a verb form
+// ("do NOT", "ALL packages", "you MUST", "will be REMOVED") and is
+// translated; so is a word beside another in
 // capitals (a heading or a warning in capitals) and a short one ("IT").
 bool IsAllCapitalsName(int decoration) {
   if (Direction != kEnglishToDutch || decoration != kDecorationCaseAllCapitals || WordCount < 1 ||
       Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1 ||
-      Loop.PendingTokens[1].Length() < 4 || Loop.PendingTokens[1].Pos("-") != 0) {
+      Loop.PendingTokens[1].Length() < 4 || Loop.PendingTokens[1].Pos("-") != 0 ||
+      Loop.PendingTokens[1].EndsWith("ed") || Loop.PendingTokens[1].EndsWith("ing")) {
     return false;
   }
   if (DecorationAt(WordCount) % 3 == kDecorationCaseAllCapitals ||
@@ -395,7 +397,7 @@ bool IsAllCapitalsName(int decoration) {
     for (int p = 1; p <= std::max<int>(r->PartsUsed, 1); ++p) {
       const TTranslationPart& part = r->Parts[p];
       const ShortString<2>& code = part.GrammarCode;
-      if (code.Empty() || code == "d" || code == "t" || code == "p" || code == "c" || code == "2" || code == "6" ||
+      if (code.Empty() || code == "d" || code == "r" || code == "w" || code == "y" || code == "t" || code == "p" || code == "c" || code == "2" || code == "6" ||
           code == "1" || (code == "a" && (part.ClassCode == "\x01" || part.ClassCode == "\x02"))) {
         return false;
       }
