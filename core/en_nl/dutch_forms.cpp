@@ -216,6 +216,15 @@ void BuildAdjectiveForm(TReading& reading, std::int16_t word, std::int16_t part,
   // 3. Already inflected, or a possessive.
   if (t.EndsWith("e") || p.ParticleNumber == 1) return;
   if (HasUninflectedEnEnding(t)) return;
+  // An adjective ending in a single vowel other than "e" stays bare
+  // ("extra", "prima", "lila", "retro"): "extra controles"; after another
+  // vowel the ending is written ("mooi": mooie, "fraai": fraaie).
+  if (t.Length() >= 2) {
+    auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; };
+    const char last = static_cast<char>(t.Byte(t.Length()));
+    const char before = static_cast<char>(t.Byte(t.Length() - 1));
+    if (vowel(last) && !vowel(before)) return;
+  }
 
   // 5 before 4: a stem change names the stem the ending goes on ("groot"
   // "grote", "grof" "grove"); the consonant of the unchanged stem then does

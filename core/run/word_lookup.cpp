@@ -374,6 +374,46 @@ bool IsUnlistedName(int decoration) {
   return true;
 }
 
+// An English word typed in capitals inside a sentence of ordinary case is
+// a name ("the GNOME desktop", "MATE 1.26", "the PATH variable"): a noun,
+// verb or adjective of the dictionary spelt in capitals names a program or
+// a setting, not the thing the word means. A word stressed in capitals is a
+// function word, an adverb, a determiner, an auxiliary or a verb form
+// ("do NOT", "ALL packages", "you MUST", "will be REMOVED") and is
+// translated; so is a word beside another in
+// capitals (a heading or a warning in capitals) and a short one ("IT").
+bool IsAllCapitalsName(int decoration) {
+  if (Direction != kEnglishToDutch || decoration != kDecorationCaseAllCapitals || WordCount < 1 ||
+      Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1 ||
+      Loop.PendingTokens[1].Length() < 4 || Loop.PendingTokens[1].Pos("-") != 0 ||
+      Loop.PendingTokens[1].EndsWith("ed") || Loop.PendingTokens[1].EndsWith("ing")) {
+    return false;
+  }
+  if (DecorationAt(WordCount) % 3 == kDecorationCaseAllCapitals ||
+      (Loop.TokenCount >= 2 && TokenDecorationAt(2) % 3 == kDecorationCaseAllCapitals)) {
+    return false;
+  }
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    for (int p = 1; p <= std::max<int>(r->PartsUsed, 1); ++p) {
+      const TTranslationPart& part = r->Parts[p];
+      const ShortString<2>& code = part.GrammarCode;
+      if (code.Empty() || code == "d" || code == "r" || code == "w" || code == "y" || code == "t" || code == "p" || code == "c" || code == "2" || code == "6" ||
+          code == "1" || (code == "a" && (part.ClassCode == "\x01" || part.ClassCode == "\x02"))) {
+        return false;
+      }
+      if (code == "n" && !(part.ClassCode == "1" || part.ClassCode == "2" || part.ClassCode == "3" ||
+                           part.ClassCode == "4")) {
+        return false;  // a pronoun
+      }
+      if (grammar::IsCode(code, 'v') && part.AuxiliaryKind() != 0 && part.AuxiliaryKind() != 'H' &&
+          part.AuxiliaryKind() != 'S' && part.AuxiliaryKind() != '&') {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Dutch-to-English: the typed capitals and quote marks, and the capitals
 // English writes where Dutch does not (names, "ik", weekdays, months).
 void DecorateEnglishReading(TReading& r, bool firstReading, int d) {
@@ -563,6 +603,8 @@ void DropPastReadings() {
 //   - a singular noun that is nothing else, then an adjective that is
 //     nothing else ("terminal-dependent": terminal-afhankelijk) or an -ed
 //     form ("terminal-based": terminal-gebaseerd);
+//   - a singular noun, then a noun ("problem-resolver"): two words, which
+//     the compound rule joins into one Dutch noun (probleemoplosser);
 //   - an adverb in -ly or a word of degree or negation (half, non, semi,
 //     well) that is nothing but an adjective or adverb, then an -ed form
 //     ("half-configured": half-geconfigureerd, "non-approved":
@@ -607,6 +649,14 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
                  return part.GrammarCode == "a" && !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
                })) {
       split = '-';
+    } else if (noun && rest.Length() >= 3 && EveryReadingOfToken([](const TTranslationPart& part) {
+                 return part.GrammarCode == "n" &&
+                        (part.ClassCode == "1" || part.ClassCode == "2" || part.ClassCode == "3" ||
+                         part.ClassCode == "4");
+               })) {
+      // Two nouns are two words whose Dutch the compound rule joins as it
+      // joins nouns written apart ("problem-resolver": probleemoplosser).
+      split = ' ';
     }
   }
   Loop.PendingTokens[1] = token;
@@ -831,7 +881,7 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (Found() && IsCapitalisedCommonWord(d)) {
     d = 0;
     WordAnalysis.TokenDecoration[1] = 0;
-  } else if (Found() && IsUnlistedName(d)) {
+  } else if (Found() && (IsUnlistedName(d) || IsAllCapitalsName(d))) {
     // A name stays a possessor ("James' car", "Mark's car").
     const bool possessive = CandidateReadings->Role == "s";
     FreeReadingChain(CandidateReadings);
