@@ -1054,6 +1054,20 @@ void SubordinateVerbsLast(long c) {
     if (TReading* r = FirstReadingOf(er)) r->Parts[1].Text = "*";
   }
   for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
+  // A closing "zijn" or "hebben" left in its dictionary form after a word
+  // of the clause's verbs ("of de pakketten afkomstig zijn van": coming be)
+  // is the finite verb: it takes its Dutch form's person and goes first
+  // ("whether the packages are coming from").
+  const long closing = s + 1 + (last - v);
+  const std::string_view finite = BeOrHaveByDutchForm(FormAt(closing).view());
+  bool loneFinite = closing > s + 1 && In(Text(closing), {"be", "have"}) && !finite.empty();
+  for (long k = s + 1; k < closing && loneFinite; ++k) loneFinite = !IsModalText(k) && !In(Text(k), {"be", "have"});
+  if (loneFinite) {
+    if (TReading* r = FirstReadingOf(closing); r != nullptr && r->PartsAllocated >= 1) {
+      SetPartText(static_cast<std::int16_t>(closing), 1, *r, finite);
+      MoveWordAfter(static_cast<std::int16_t>(s), static_cast<std::int16_t>(closing));
+    }
+  }
   // The words the verbs passed now stand after them; a "ze" among them is
   // the object: "them", which documentation means far more often than
   // "her".
