@@ -1027,8 +1027,11 @@ void SubordinateVerbsLast(long c) {
   // The clause ends after its verbs, or a means or manner phrase the
   // pre-pass put in English order follows them ("by selecting it").
   // A prepositional phrase Dutch sets after the verbs ("indien u iets zoekt
-  // voor een router") stays after them and the object in English too.
-  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || Code(last + 1) == "p")) return;
+  // voor een router") stays after them and the object in English too. Only
+  // after a subject pronoun: after a noun the words between may hold a
+  // phrase of the noun's own or another clause.
+  const bool phraseAfter = Code(last + 1) == "p" && er == 0 && s == c + 1 && IsSubjectPronoun(s);
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter)) return;
   if (er != 0) {
     if (IsSubjectPronoun(s)) return;
     bool passive = false;
@@ -1085,6 +1088,9 @@ void SubordinateVerbsLast(long c) {
   const std::string_view t = Text(verb);
   if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
     SetPartText(static_cast<std::int16_t>(verb), 1, *reading, d);
+  } else if (t == "has") {
+    // "dat u het geactiveerd heeft": that you have activated it.
+    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, "have");
   }
 }
 
