@@ -794,7 +794,7 @@ void FutureInThatClause(const ClauseCells& c) {
 // inlogt, ziet u altijd ..." -> "When you log in, you always see ...").
 // "was", "waren", "had", "hadden" and a "zou" in the main clause mostly
 // state something contrary to fact ("Als ik tijd had, zou ik ..."), so
-// those keep "if".
+// those keep "if", as does a "zou" in the "als" clause itself.
 void WhenForTimeClause(const ClauseCells& c) {
   const std::string_view text = PartOf(1, 1).Text.view();
   if (c.ClauseStart != 1 || Form(1) != "als" || !(text == "if" || text == "If")) return;
@@ -802,6 +802,8 @@ void WhenForTimeClause(const ClauseCells& c) {
   const TTensePair pair = PartOf(c.VerbWord, c.VerbPart).TensePairs[1];
   const bool past = pair.Tense == '0' && pair.Person != '0';
   if (past && IsOneOf(Form(c.VerbWord), {"was", "waren", "had", "hadden"})) return;
+  // "Als hij het zou moeten lezen": a "zou" in the "als" clause supposes.
+  if (IsOneOf(Form(c.VerbWord), {"zou", "zouden"})) return;
   bool recurring = false;
   for (long i = c.NextStart; i <= WordCount; ++i) {
     if (IsOneOf(Form(i), {"zou", "zouden", "als"})) return;

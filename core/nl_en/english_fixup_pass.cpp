@@ -537,7 +537,12 @@ void FixupWalk::ZouBeforeModal() {
     if (!(F(j) == "niet" || (C(j) == "n" && IsDutchSubjectPronoun(j)))) break;
   }
   if (!(C(i + 1) == "v" && A(i + 1) == 'm')) return;
-  if (F(i + 1) == "moeten") {
+  if (i + 2 < W() && F(i + 1) == "moeten" && F(i + 2) == "kunnen" && C(i + 2) == "v") {
+    // "zou moeten kunnen gebruiken": should be able to use.
+    SetText(i, "should");
+    Blank(static_cast<std::int16_t>(i + 1));
+    SetText(static_cast<std::int16_t>(i + 2), "be able to");
+  } else if (F(i + 1) == "moeten") {
     SetText(static_cast<std::int16_t>(i + 1), "have to");
   } else {
     SetPlainText(i, "*");

@@ -934,13 +934,21 @@ bool ObjectPronounBeforeVerb(long k) {
 // between leaves the clause as it is; an adverb of frequency moved behind
 // the verbs goes back before them with the adverb rule below.
 void SubordinateVerbsLast(long c) {
-  if (!(Code(c) == "2" && c + 3 < WordCount)) return;
+  // "wanneer" keeps the adverb's code when it opens the sentence; before a
+  // subject it is the subordinator all the same ("Wanneer gebruikers ...
+  // zouden moeten kunnen gebruiken, moet ...").
+  const bool wanneer = FormAt(c) == "wanneer" && Code(c) == "d" && FormAt(WordCount) != "?";
+  if (!((Code(c) == "2" || wanneer) && c + 3 < WordCount)) return;
   if (In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
   long s = c + 1;
   // "als er een vraag gesteld zou worden": "er" before the subject of a
   // passive has no English word ("if a question would be asked").
   const long er = FormAt(s) == "er" ? s : 0;
   if (er != 0) ++s;
+  // An adverb before a number after "er" belongs to the subject ("dat er
+  // minstens twee kaarten aanwezig zijn": that there are at least two cards
+  // present).
+  if (er != 0 && Code(s) == "d" && Code(s + 1) == "a" && PartAt(s + 1, 1).ClassCode == "3") ++s;
   if (er == 0 && Code(s).empty() && In(Code(s + 1), {"t", "a", "n", "d", "p"})) {
     // A word no dictionary knows right after the subordinator is a name
     // that is the subject ("dat aptitude de uitvoer ... zou opmaken").
@@ -956,8 +964,15 @@ void SubordinateVerbsLast(long c) {
     const std::string_view bare = FormAt(s).view();
     const bool bareNoun = er != 0 && Code(s) == "n" && !IsSubjectPronoun(s) &&
                           (bare == "iets" || ((bare.ends_with("en") || bare.ends_with("s")) && Text(s).ends_with("s")));
-    if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1") || quantity || bareNoun)) return;
-    if (!bareNoun) ++s;
+    // A bare plural noun right before an article is the subject before its
+    // object ("wanneer gebruikers een systeem ... gebruiken").
+    const bool barePluralSubject = er == 0 && Code(s) == "n" && Code(s + 1) == "t" &&
+                                   (bare.ends_with("en") || bare.ends_with("s")) && Text(s).ends_with("s");
+    if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1") || quantity || bareNoun ||
+          barePluralSubject)) {
+      return;
+    }
+    if (!bareNoun && !barePluralSubject) ++s;
     while (s < WordCount && Code(s) == "a") ++s;
     // After "er" and an article a word no dictionary knows is the noun
     // ("er een ja/nee-vraag gesteld zou worden").
@@ -1011,7 +1026,12 @@ void SubordinateVerbsLast(long c) {
   }
   // The clause ends after its verbs, or a means or manner phrase the
   // pre-pass put in English order follows them ("by selecting it").
-  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by")) return;
+  // A prepositional phrase Dutch sets after the verbs ("indien u iets zoekt
+  // voor een router") stays after them and the object in English too. Only
+  // after a subject pronoun: after a noun the words between may hold a
+  // phrase of the noun's own or another clause.
+  const bool phraseAfter = Code(last + 1) == "p" && er == 0 && s == c + 1 && IsSubjectPronoun(s);
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter)) return;
   if (er != 0) {
     if (IsSubjectPronoun(s)) return;
     bool passive = false;
@@ -1037,6 +1057,20 @@ void SubordinateVerbsLast(long c) {
     if (TReading* r = FirstReadingOf(er)) r->Parts[1].Text = "*";
   }
   for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
+  // A closing "zijn" or "hebben" left in its dictionary form after a word
+  // of the clause's verbs ("of de pakketten afkomstig zijn van": coming be)
+  // is the finite verb: it takes its Dutch form's person and goes first
+  // ("whether the packages are coming from").
+  const long closing = s + 1 + (last - v);
+  const std::string_view finite = BeOrHaveByDutchForm(FormAt(closing).view());
+  bool loneFinite = closing > s + 1 && In(Text(closing), {"be", "have"}) && !finite.empty();
+  for (long k = s + 1; k < closing && loneFinite; ++k) loneFinite = !IsModalText(k) && !In(Text(k), {"be", "have"});
+  if (loneFinite) {
+    if (TReading* r = FirstReadingOf(closing); r != nullptr && r->PartsAllocated >= 1) {
+      SetPartText(static_cast<std::int16_t>(closing), 1, *r, finite);
+      MoveWordAfter(static_cast<std::int16_t>(s), static_cast<std::int16_t>(closing));
+    }
+  }
   // The words the verbs passed now stand after them; a "ze" among them is
   // the object: "them", which documentation means far more often than
   // "her".
@@ -1054,6 +1088,9 @@ void SubordinateVerbsLast(long c) {
   const std::string_view t = Text(verb);
   if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
     SetPartText(static_cast<std::int16_t>(verb), 1, *reading, d);
+  } else if (t == "has") {
+    // "dat u het geactiveerd heeft": that you have activated it.
+    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, "have");
   }
 }
 
@@ -1065,7 +1102,10 @@ void SubordinateVerbsLast(long c) {
 // adverbs and prepositional phrases may stand between; a subject pronoun
 // there (a question) leaves the clause alone.
 void ModalInfinitiveLast(long m) {
-  if (!(Code(m) == "v" && IsModalText(m) && m + 2 < WordCount) || FormAt(WordCount) == "?") return;
+  // "be able to" stands for "kunnen" after another modal ("zou ... moeten
+  // kunnen gebruiken": should be able to use).
+  const bool ableTo = Code(m) == "v" && Text(m) == "be able to";
+  if (!(Code(m) == "v" && (IsModalText(m) || ableTo) && m + 2 < WordCount) || FormAt(WordCount) == "?") return;
   if (In(Text(m), {"want", "wants"})) return;  // "want" takes "to", which the clean-up places
   // The clause opens with its subject: after a fronted phrase ("In Debian
   // kunnen pakketten ...") the words after the modal hold the subject.
@@ -1074,7 +1114,17 @@ void ModalInfinitiveLast(long m) {
   // An opening adverb ("Dan moet u ...") is no bar when the transfer has
   // already put the subject pronoun before the modal.
   const bool adverbThenSubject = Code(start) == "d" && m - 1 > start && IsSubjectPronoun(m - 1);
-  if (start == m || (In(Code(start), {"p", "d", "2"}) && !adverbThenSubject)) return;
+  // A subordinate clause whose subject noun phrase the verbs already follow
+  // ("wanneer gewone gebruikers een systeem zouden moeten kunnen gebruiken":
+  // when ordinary users should be able to use a system).
+  // "should" and the "moeten" written as nothing stand between.
+  long subjectEnd = m - 1;
+  while (subjectEnd > start && (Text(subjectEnd) == "*" || IsModalText(subjectEnd))) --subjectEnd;
+  bool subordinatorThenSubject = ableTo && In(Code(start), {"d", "2"}) && subjectEnd > start && Code(subjectEnd) == "n";
+  for (long k = start + 1; k <= subjectEnd && subordinatorThenSubject; ++k) {
+    subordinatorThenSubject = In(Code(k), {"t", "a", "n"});
+  }
+  if (start == m || (In(Code(start), {"p", "d", "2"}) && !adverbThenSubject && !subordinatorThenSubject)) return;
   // A prepositional phrase may come first: "U moet op de bus wachten" (the
   // fixed preposition of a multi-word verb keeps its place, with an empty
   // form).
@@ -1273,6 +1323,23 @@ bool IsNounOrUnknown(long w) {
 
 }  // namespace
 
+// "then" after an imperative or a verb after "and". Dutch keeps "dan"
+// behind a verb that opens its clause ("Voer dan het commando uit", "en klik
+// dan op de knop"); English says it first: "Then run the command", "and then
+// click the button". A question, a modal or a verb the transfer inflected
+// (the inverted verb of a statement) keeps its order.
+void ThenBeforeOpeningVerb(long v) {
+  if (!(Code(v) == "v" && FormAt(v + 1) == "dan" && Text(v + 1) == "then") || FormAt(WordCount) == "?") return;
+  const bool opens = v == 1 || In(FormAt(v - 1).view(), {";", ":"}) || (Code(v - 1) == "c" && Text(v - 1) == "and");
+  const std::string_view t = Text(v);
+  const std::string_view d = Dictionary(v);
+  // The sentence's capital may already stand on the verb's text.
+  const bool bare = !t.empty() && t.size() == d.size() && t.substr(1) == d.substr(1) &&
+                    std::tolower(static_cast<unsigned char>(t[0])) == std::tolower(static_cast<unsigned char>(d[0]));
+  if (!opens || IsModalText(v) || !bare) return;
+  MoveWordAfter(static_cast<std::int16_t>(v - 1), static_cast<std::int16_t>(v + 1));
+}
+
 bool MoveAttributeWithPhraseBehindNoun(long a) {
   if (!IsWordInSentence(a + 3)) return false;
   // ("die" and "dat" may open a relative clause, "die naar het pakket
@@ -1344,6 +1411,7 @@ void EnglishWordOrderPass() {
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
   for (long s = 1; s + 2 < WordCount; ++s) ObjectPronounAfterVerb(s);
+  for (long v = 1; v + 1 < WordCount; ++v) ThenBeforeOpeningVerb(v);
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on

@@ -205,6 +205,8 @@ void FiniteVerbText(Cascade& c) {
     c.Should = 1;
     SetFirstPartCode(c.L, "d");
     WriteTextDirectly(c.L, "*");
+    // "zou moeten kunnen lezen": should be able to read.
+    if (Form(c.L + 1) == "kunnen" && c.L + 1 < WordCount && Code(c.L + 2) == "v") SetWordText(c.L + 1, "be able to");
   } else if (IsOneOf(Form(c.F), {"zou", "zouden"})) {
     SetWordText(c.F, "would");
   } else if (Lemma(c.F) == "ga" && FirstStemVariant(c.F) != 3) {
@@ -359,8 +361,12 @@ bool ClosingVerbWithoutTe(Cascade& c) {
         if (Form(X + 1) == "kunnen") SetWordText(X + 1, "been able to");
         c.X = static_cast<std::int16_t>(c.X + 1);
       }
-    } else if (VerbReadingsCoverKinds(2, x, c.XP, 'w', 'S')) {
-      DropVerbReadingsOfKind(x, Code(X + 1) == "v" && HasParticipleMark(X + 1) ? 'S' : 'w');
+    } else {
+      const bool participleNext = Code(X + 1) == "v" && HasParticipleMark(X + 1);
+      if (VerbReadingsCoverKinds(2, x, c.XP, 'w', 'S')) DropVerbReadingsOfKind(x, participleNext ? 'S' : 'w');
+      // "worden" before a participle is the passive, never "become": "moet
+      // worden gelezen" is "must be read", as "moet gelezen worden" is.
+      if (participleNext) SetVerbText(X, "be");
     }
     c.X = static_cast<std::int16_t>(c.X + 1);
     c.XP = 1;

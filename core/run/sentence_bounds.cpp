@@ -195,6 +195,10 @@ bool HasThousandsGroups(std::string_view s, char separator) {
   if (lead == 0 || lead > 3) return false;
   for (std::size_t at = lead; at < s.size(); at += 4) {
     if (s[at] != separator || s.size() - at < 4 || (at + 4 < s.size() && s[at + 4] != separator)) return false;
+    // Each group holds three digits: "192.168.0.0" is an address, not thousands.
+    for (std::size_t d = at + 1; d <= at + 3; ++d) {
+      if (s[d] < '0' || s[d] > '9') return false;
+    }
   }
   return true;
 }

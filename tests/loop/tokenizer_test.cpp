@@ -92,6 +92,8 @@ const LoopCase kLoopCases[] = {
     {"EnglishNumberWrittenDutch", 0, "It costs 1,000.50 today.", "It costs 1.000,50 today ."},
     {"DutchNumberWrittenEnglish", 1, "Het kost 1.000,50 euro.", "Het kost 1,000.50 euro ."},
     {"MillionsStayOneToken", 0, "About 1,000,000 people.", "About 1.000.000 people ."},
+    // Dotted groups that are not all three digits long are no thousands.
+    {"DutchAddressKeepsItsStops", 1, "Het net 192.168.0.0 en 1.000 euro.", "Het net 192.168.0.0 en 1,000 euro ."},
     {"TimeAndPercentOneToken", 0, "At 12:30 or 50% now.", "At 12:30 or 50% now ."},
     {"NumberBeforeColon", 0, "At 12: now.", "At 12 : / now ."},
     {"UnitJoinsNumber", 0, "It weighs 2,5kg here.", "It weighs 2,5kg here ."},
