@@ -432,7 +432,9 @@ class Lexicon(unittest.TestCase):
 
     def test_adjectives_by_participle_and_by_suffix(self):
         d = tempfile.mkdtemp()
-        records = morphology.read_inflection_records(write(d, "inflection.txt", INFLECTION))
+        boos = "45       3  oz    -     -     -     -      # oos -> oz: boos (2): boze\n"
+        inflection = INFLECTION.replace("102 ", boos + "102 ")
+        records = morphology.read_inflection_records(write(d, "inflection.txt", inflection))
         particles = morphology.read_particles(write(d, "particles.txt", PARTICLES))
         # Adjectives in "-en" that keep their form, and words in "-ig"/"-baar"
         # the analyser reads as adjectives but one: what the rules are measured on.
@@ -446,7 +448,7 @@ class Lexicon(unittest.TestCase):
         stream += "^openen/openen<vblex><inf>$ "
         analyses = morphology.parse_stream(stream)
         counts, stats = collections.Counter(), collections.Counter()
-        english = {"verborgen": {"a"}, "verzonden": {"a"}, "openen": {"a"}}
+        english = {"verborgen": {"a"}, "verzonden": {"a"}, "openen": {"a"}, "kosteloos": {"n"}}
         wanted = set(english) | {"aalachtig", "onderwerp"}
         hunspell = {"aalachtig": {"aalachtig": ""}, "onderwerp": {"onderwerp": ""}}
         lex = morphology.build_dutch_lexicon(analyses, hunspell, records, particles, set(), wanted, counts, stats,
@@ -463,6 +465,9 @@ class Lexicon(unittest.TestCase):
         self.assertTrue(any(k.startswith("adjective rule suffix") and "(used" in k for k in stats))
         self.assertEqual([w.codes for w in lex["aalachtig"]], ["a | - | #5"])
         self.assertNotIn("a", [w.grammar for w in lex.get("onderwerp", [])])
+        # "-loos" makes only adjectives, also when the English pair is a noun:
+        # its inflected forms take the "z" ("kosteloze").
+        self.assertEqual([(w.grammar, w.keys) for w in lex["kosteloos"]], [("a", ["kosteloos", "kosteloz"])])
 
     def test_regular_plurals_and_compound_parts(self):
         cases = [("tafel", "tafels"), ("ziekte", "ziekten"), ("maan", "manen"), ("been", "benen"),

@@ -907,6 +907,16 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
         if not has_base and word.isalpha() and word.islower() and (
                 word not in analyses or ("n" in english and not analysed_noun and not verb_form)):
             adjective_ending = any(word.endswith(e) and len(word) > len(e) + 2 for e in REGULAR_ADJECTIVE_ENDINGS)
+            if word.endswith("loos") and len(word) > 6:
+                # "-loos" makes adjectives and nothing else ("kosteloos",
+                # "draadloos"): an adjective whatever class the English pair
+                # has ("wireless" is a noun too), inflected as "boos" is
+                # (kosteloze, kostelozer, kosteloost).
+                stem = word[:-2] + "z"
+                dw = adjective_codes(word, stem + "e", stem + "er", word + "t", records, counts)
+                if dw is not None:
+                    add(word, dw, "adjectives (suffix -loos, whatever the English class)", word)
+                    continue
             if english and ("n" not in english or ("a" in english and adjective_ending)):
                 # Not a noun in English, or an adjective by its ending too
                 # ("handmatig", manual): an adjective or adverb by the English
