@@ -424,10 +424,13 @@ void ParticipleOrVerbRule(std::int16_t i) {
   // An opening verb before the end, an article or a determiner: "Stop the
   // car", "Close your eyes".
   // So does one before a name or a noun ("Run aptitude"), and one right
-  // after the comma of an opening phrase ("If you want, run aptitude").
+  // after the comma of an opening phrase ("If you want, run aptitude"),
+  // where a word the dictionaries lack (a command line, a setting: "To
+  // apply the changes, run LC_ALL=C cf-agent") or a path is what it acts on.
   const bool opening = i == 1 || OpensMainClauseAfterComma(i);
   if (opening && Splits(i, "r", "v") && GC(i) == "v" && IsOneOf(Class(i), {"0", "3"}) &&
-      (i == WC() - 1 || IsOneOf(GC(i + 1), {"t", "n"}) || (GC(i + 1) == "a" && Class(i + 1) == kClassOne))) {
+      (i == WC() - 1 || IsOneOf(GC(i + 1), {"t", "n"}) || (GC(i + 1) == "a" && Class(i + 1) == kClassOne) ||
+       (i > 1 && (ReadingAt(W(i + 1)).Source == 0 || Form(i + 1).view().starts_with('/'))))) {
     Drop(i, 'r');
     return;
   }

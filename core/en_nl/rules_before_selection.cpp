@@ -741,6 +741,25 @@ void ParticipleAfterBeRule(long i) {
   if (participle != 0) Drop(i, 'n');
 }
 
+// A word that is an adjective or a verb's base form, right after a finite
+// "be" (past "not" or an adverb of degree or time), is the adjective:
+// English puts no bare base form there. "isn't complete at installation
+// time" is "is niet volledig", not "vullen niet ... aan". A participle
+// spelt like the base ("is set", "was run") stays for the passive.
+void AdjectiveAfterBeRule(long i) {
+  if (!(i > 2 && Count(i) >= 2 && Has(i, "a") && HasBaseVerbReading(i))) return;
+  long b = i - 1;
+  while (b > 1 && IsOneOf(Form(b), {"not", "still", "also", "always", "never", "often", "usually", "now", "already",
+                                    "very", "quite", "fully", "too", "not yet"})) {
+    --b;
+  }
+  if (!IsOneOf(Form(b), {"is", "are", "was", "were", "am", "'re", "'m"})) return;
+  for (const TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && !IsOneOf(r->Parts[1].ClassCode, {"0", "3"})) return;
+  }
+  Drop(i, 'v');
+}
+
 // A capitalised word inside the sentence with a name reading is the name.
 void CapitalisedNameRule(long i) {
   if (i > 1 && Count(i) >= 2 && Capitalised(i) && HasReadingMark(W(i), 'n')) KeepReadingsWithMark(W(i), 'n');
@@ -1244,6 +1263,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/verb-before-option-name", VerbBeforeOptionNameRule(i));
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));
+  ZR_RULE("pre-selection/adjective-after-be", AdjectiveAfterBeRule(i));
   ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
   ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
   ZR_RULE("pre-selection/such-as", SuchAsRule(i));
