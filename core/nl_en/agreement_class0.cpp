@@ -318,6 +318,10 @@ void SubjectSearch(AgreementContext& c) {
 
 // 8. A subject word was given.
 void GivenSubjectRule(AgreementContext& c) {
+  if (SecondImperativeAfterEn(c, c.SubjectWord)) {
+    ImperativeRuleB(c);
+    return;
+  }
   if (c.VerbWord > 1) {
     PronounSubjectRules(c);
     return;
@@ -358,6 +362,22 @@ void NoSubjectRule(AgreementContext& c) {
 }
 
 }  // namespace
+
+// A verb right after "en" in a statement that opens with an imperative,
+// with a noun phrase after it, is a second imperative and the noun phrase
+// its object: "Kies een pakket en sluit het bestand" (close, not closes).
+// A pronoun after either verb is a subject ("Opent u het menu en kiest u").
+bool SecondImperativeAfterEn(const AgreementContext& c, std::int16_t subject) {
+  const std::int16_t a = c.VerbWord;
+  const TTranslationPart& head = PartAt(1, 1);
+  if (!(a > 2 && FormAt(a - 1) == "en" && subject > a && FormAt(WordCount) != "?")) return false;
+  if (!(IsCode(head.GrammarCode, 'v') && head.SemanticNumber == 0)) return false;
+  const auto pronoun = [](long w) {
+    return IsOneOf(FormAt(w).view(), {"u", "jij", "je", "hij", "zij", "ze", "wij", "we", "ik", "het", "men", "jullie"}) &&
+           !(FormAt(w) == "het" && IsWordInSentence(w + 1) && IsCode(GrammarCodeAt(w + 1, 1), 'n'));
+  };
+  return !pronoun(2) && !pronoun(subject);
+}
 
 void AgreeClass0(AgreementContext& c) {
   if (BenRule(c) || BentRule(c) || WasRule(c) || ZalRule(c) || IsRule(c) || SubordinateClauseRule(c)) return;

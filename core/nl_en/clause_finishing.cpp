@@ -413,8 +413,17 @@ bool SubjectAfterCommaOfOpeningAdverb(const ClauseCells& c) {
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
 bool SubjectBeforeVerb(const ClauseCells& c) {
-  const bool afterEn = c.PreviousCode == kMainClause && c.ClauseStart > 1 && Form(c.ClauseStart - 1) == "en" &&
-                       c.ClauseStart == c.VerbWord;
+  const bool verbAfterEn = c.ClauseStart > 1 && Form(c.ClauseStart - 1) == "en" && c.ClauseStart == c.VerbWord;
+  // After a sentence that opens with an imperative the verb after "en" is
+  // a second imperative and the noun phrase after it its object: "Kies in
+  // het menu een pakket en sluit het bestand" (and close the file, not "and
+  // the file closes"). A pronoun after either verb is a subject ("Opent u
+  // het menu en kiest u").
+  const bool afterImperative = verbAfterEn && c.PreviousCode == kInvertedClause && Code(1) == "v" && !IsQuestion() &&
+                               !IsOneOf(Form(1), {"is", "zijn", "was", "waren", "heeft", "hebben", "wordt", "worden",
+                                                  "kan", "moet", "zal", "mag", "wil"}) &&
+                               !IsDutchSubjectPronoun(2) && !IsDutchSubjectPronoun(c.SubjectStart);
+  const bool afterEn = (c.PreviousCode == kMainClause && verbAfterEn) || afterImperative;
   const bool entry = (c.Code == kInvertedClause && !IsQuestion() && !afterEn) ||
                      (c.Code == kMainClause && c.PreviousCode == kSubordinateClause) || c.Code == kSubordinateClause;
   if (!entry) return false;
