@@ -633,6 +633,107 @@ bool IsDeterminerWord(long x) {
                                            "our", "my", "all", "some", "any", "every", "each", "no"});
 }
 
+// Some reading of word x has the grammar code c at its first part.
+bool AnyReadingIs(long x, char c) {
+  if (!IsWordInSentence(x)) return false;
+  for (const TReading* r = Sentence[x].FirstReading; r != nullptr; r = r->Next) {
+    if (IsCode(r->Parts[1].GrammarCode, c)) return true;
+  }
+  return false;
+}
+
+// A word that may stand inside a noun group before its head: an adjective
+// or participle, a noun, a number, or a word no dictionary knew (names and
+// acronyms such as "SMB2/SMB3", "Icinga").
+bool IsNounGroupModifier(long x) {
+  if (!IsWordInSentence(x)) return false;
+  if (Count(x) == 0) return Form(x).Length() > 0 && Form(x)[1] != ',' && Form(x)[1] != '.';
+  if (IsOneOf(Form(x), {".", ",", ";", ":", "!", "?", "(", ")"})) return false;
+  // A pronoun is a whole noun phrase of its own: "on which he works".
+  if (IsEnglishSubjectPronoun(W(x)) ||
+      IsOneOf(Form(x), {"i", "you", "he", "she", "it", "we", "they", "me", "him", "us", "them", "who", "which", "what",
+                        "this", "that", "these", "those", "there"})) {
+    return false;
+  }
+  // A slash joins alternatives of one modifier ("SMB2/SMB3").
+  if (Form(x) == "/") return true;
+  for (const TReading* r = Sentence[x].FirstReading; r != nullptr; r = r->Next) {
+    const ShortString<2>& c = r->Parts[1].GrammarCode;
+    if (!(IsCode(c, 'a') || IsCode(c, 'n') || IsCode(c, 'r') || IsCode(c, '#') || IsCode(c, 'y'))) {
+      // A verb reading only as the past form of a participle adjective
+      // ("dedicated", "selected").
+      if (!(IsCode(c, 'v') && AnyReadingIs(x, 'r'))) return false;
+    }
+  }
+  return true;
+}
+
+// A word that closes a noun phrase after it: a punctuation mark, or a word
+// whose every reading is a preposition or a conjunction ("with SMB2/SMB3
+// support, also ...", "into dedicated groups (...)", "view on ...").
+bool ClosesNounPhrase(long x) {
+  if (!IsWordInSentence(x)) return true;
+  if (Count(x) == 0) return false;
+  if (IsOneOf(Form(x), {".", ",", ";", ":", "!", "?", "(", ")"})) return true;
+  if (Has(x, "v") || Has(x, "n") || Has(x, "a")) return false;
+  return Form(x) != "to" && (Has(x, "p") || Has(x, "2") || Has(x, "c") || Has(x, "6"));
+}
+
+// A finite auxiliary right after the word: the word ended its subject.
+bool IsFiniteAuxiliary(long x) {
+  return IsWordInSentence(x) && IsOneOf(Form(x), {"can", "could", "may", "might", "must", "should", "will", "would",
+                                                  "is", "are", "was", "were", "has", "have", "had"});
+}
+
+// A plain preposition: one that opens no clause ("with", "into", "on"),
+// unlike "after", "since", "as", "like" or "to".
+bool IsPlainPreposition(long x) {
+  return IsWordInSentence(x) && Count(x) >= 1 && Form(x) != "to" && Has(x, "p") && !Has(x, "v") && !Has(x, "n") &&
+         !Has(x, "2") && !Has(x, "c") && !Has(x, "6") && !Has(x, "a") && Form(x) != "like";
+}
+
+// A noun/verb word that ends a noun group is its head noun: after its
+// modifiers (adjectives, nouns, names, acronyms, numbers) and before the
+// end of the phrase, when the group stands after a plain preposition ("met
+// SMB2/SMB3-ondersteuning", "in speciale groepen") or after a verb whose
+// object it is ("verwacht geen realtime ondersteuning"), or opens the
+// sentence before an auxiliary ("Extra Icinga checks can ...", "Network
+// access is ..."). After a verb a singular noun before a base form may be
+// the subject of a clause ("let the program run") and a plural noun is one
+// ("think users work"): both are left.
+void NounGroupHeadRule(long i) {
+  if (!(i > 1 && i < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v'))) return;
+  long b = i - 1;
+  while (b >= 1 && IsNounGroupModifier(b) && !IsDeterminerWord(b)) --b;
+  const bool hasModifier = b < i - 1;
+  if (b >= 1 && IsDeterminerWord(b)) --b;
+  if (IsFiniteAuxiliary(i + 1)) {
+    if (hasModifier && b == 0) Keep(i, 'n');
+    return;
+  }
+  if (!ClosesNounPhrase(i + 1)) return;
+  if (b >= 1 && IsPlainPreposition(b)) {
+    Keep(i, 'n');
+    return;
+  }
+  const bool verbBefore = b >= 1 && Count(b) >= 1 && MatchesFirst(b) && GC(b) == "v" &&
+                          !IsOneOf(Lemma(b), {"let", "make", "help", "have", "see", "watch", "hear", "feel", "bid",
+                                              "be", "do", "think", "know", "say", "hope", "believe", "ensure"});
+  const bool subjectLike = Form(i - 1).EndsWith("s") && Has(i - 1, "n");
+  if (verbBefore && hasModifier && !subjectLike && !AfterDoAndSubject(i) && !Form(i).EndsWith("s")) Keep(i, 'n');
+}
+
+// An "-s" noun/verb word between a name that opens its clause and an
+// object pronoun is the name's verb: "GOsa² presents you with ..." is
+// "GOsa² biedt u ...", not the plural "cadeaus". (After a determiner's
+// noun, "the checks you run", the pronoun opens a relative clause.)
+void VerbAfterNameBeforeObjectRule(long i) {
+  if (!(i > 1 && i + 1 < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') && Form(i).EndsWith("s"))) return;
+  if (!(Count(i - 1) == 0 && (Capitalised(i - 1) || AllCapitals(i - 1)))) return;
+  if (!(i == 2 || IsOneOf(GC(i - 2), {"**", "!!", "()"}))) return;
+  if (IsOneOf(Form(i + 1), {"you", "me", "him", "us", "them"})) Keep(i, 'v');
+}
+
 void PluralNounInObjectRule(long i) {
   if (!(i >= 4 && Count(i) >= 2 && Has(i, "v") && Has(i, "n"))) return;
   // (A word that may be an adjective before it leaves the phrase unclear:
@@ -1260,6 +1361,8 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/what-noun", WhatNounRule(i));
   ZR_RULE("pre-selection/noun-or-verb-after", NounOrVerbAfterRule(i));
   ZR_RULE("pre-selection/plural-noun-in-object", PluralNounInObjectRule(i));
+  ZR_RULE("pre-selection/noun-group-head", NounGroupHeadRule(i));
+  ZR_RULE("pre-selection/verb-after-name-before-object", VerbAfterNameBeforeObjectRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/verb-before-option-name", VerbBeforeOptionNameRule(i));
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));
