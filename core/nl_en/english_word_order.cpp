@@ -1308,10 +1308,11 @@ bool IsAttributeWithPhrase(long q) {
   const std::string_view f = FormAt(q).view();
   // The inflected form ("geinstalleerde"), a participle in "-en" or "-den"
   // ("verbonden"), or one without its ending before a neuter noun ("een op
-  // het web gebaseerd hulpmiddel").
+  // het web gebaseerd hulpmiddel"); a participle of a verb with a prefix
+  // has no "ge" ("beschreven", "ontvangen").
   return (Code(q) == "r" || Code(q) == "v" || Code(q) == "a") && f.size() > 3 &&
          (f.ends_with("e") || (f.starts_with("ge") && (f.ends_with("en") || f.ends_with("d") || f.ends_with("t"))) ||
-          f.ends_with("den") || f.ends_with("ten"));
+          f.ends_with("den") || f.ends_with("ten") || (Code(q) != "a" && f.ends_with("en")));
 }
 
 // A noun, or a word no dictionary knows ("thin clients").
@@ -1355,10 +1356,13 @@ bool MoveAttributeWithPhraseBehindNoun(long a) {
     ++q;
   } else {
     if (!(Code(q) == "p" && FormAt(q) != "te" && FormAt(q) != "als")) return false;
-    // The phrase's own noun phrase: articles, adjectives, nouns, names.
+    // The phrase's own noun phrase: articles, adjectives, participles,
+    // nouns, names. The attribute is the first participle or inflected
+    // adjective after the phrase's noun ("in het vorige onderdeel
+    // beschreven"); one after an article belongs to the phrase.
     ++q;
-    while (q < WordCount && q <= a + 7 && (In(Code(q), {"t", "a"}) || IsNounOrUnknown(q)) &&
-           !IsAttributeWithPhrase(q)) {
+    while (q < WordCount && q <= a + 7 && (In(Code(q), {"t", "a"}) || IsNounOrUnknown(q) || IsAttributeWithPhrase(q)) &&
+           !(IsAttributeWithPhrase(q) && q > a + 2 && IsNounOrUnknown(q - 1))) {
       ++q;
     }
     if (q == a + 2 || !IsNounOrUnknown(q - 1)) return false;

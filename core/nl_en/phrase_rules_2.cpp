@@ -285,6 +285,37 @@ void Rule48HetBeforeNounGroup(std::int16_t i) {
   KeepOrMarked(i, neuter ? 't' : 'n');
 }
 
+// "het" before a prepositional phrase that ends in a participle or an
+// inflected adjective and a noun: "het in de handleiding beschreven
+// voorbeeld", "het op de server geïnstalleerde pakket". The pronoun may
+// stand before the phrase ("heeft het in de handleiding beschreven"), but
+// then no noun follows the participle, so the noun makes "het" its article.
+bool IsParticipleOrAttributeAt(std::int16_t q) {
+  for (const TReading* r = FirstReadingOf(q); r != nullptr; r = r->Next) {
+    const TTranslationPart& p = r->Parts[1];
+    if (p.GrammarCode == "r" || (p.GrammarCode == "v" && prepass::IsParticipleChar(p.ParticipleKind()))) return true;
+    if (p.GrammarCode == "a" && F(q).view().ends_with("e")) return true;
+  }
+  return false;
+}
+
+bool AttributeWithPhraseFollows(std::int16_t i) {
+  if (!(i < W() - 3 && C(i + 1) == "p" && Sure(i + 1))) return false;
+  // The phrase's own noun phrase: articles, adjectives, numerals and nouns,
+  // at most a few of them.
+  // The attribute stands right after the phrase's noun and before a noun
+  // (or a word no dictionary knows) of its own.
+  for (auto q = static_cast<std::int16_t>(i + 3); q < W() && q < i + 8; ++q) {
+    const auto h = static_cast<std::int16_t>(q + 1);
+    const bool nounAfter = (C(h) == "n" && Sure(h)) ||
+                           (RC(h) == 0 && !F(h).view().empty() &&
+                            std::isalpha(static_cast<unsigned char>(F(h).view()[0])) != 0);
+    if (IsParticipleOrAttributeAt(q) && C(q - 1) == "n" && Sure(q - 1) && nounAfter) return true;
+    if (!(IsOneOf(C(q), {"t", "a", "n"}) || IsParticipleOrAttributeAt(q))) return false;
+  }
+  return false;
+}
+
 // Rule 48, h): what is left: a neuter noun phrase after "het" makes it the
 // article; with no noun after it, "het" after a verb is the pronoun, and
 // "het" + adjective at a phrase end is the article of a nominalised
@@ -296,7 +327,9 @@ void Rule48HetOtherwise(std::int16_t i) {
     if (ClassCodeAt(h, k) == "4" || ArticleAfterPreposition(i, h, k)) KeepOrMarked(i, 't');
     return;
   }
-  if (i > 1 && C(i - 1) == "p" && Sure(i - 1) && RC(i + 1) == 0 && !F(i + 1).view().empty() &&
+  if (AttributeWithPhraseFollows(i)) {
+    KeepOrMarked(i, 't');
+  } else if (i > 1 && C(i - 1) == "p" && Sure(i - 1) && RC(i + 1) == 0 && !F(i + 1).view().empty() &&
       std::isalpha(static_cast<unsigned char>(F(i + 1).view()[0])) != 0) {
     // A word no dictionary knows after a preposition and "het" ("op het
     // schijfloos werkstation", "vanaf het internet") opens the noun phrase
@@ -507,6 +540,23 @@ void Rule57BeforeWaarover(std::int16_t i) {
   }
 }
 
+// Rule 58: "met als" + a noun phrase without its article names what the
+// thing has as its name, title or result: "met als computernaam tjener",
+// "met als gevolg dat". English says "with the computer name tjener",
+// "with the result that": "als" becomes the article. Before an article or
+// a preposition ("zowel met als zonder") it stays.
+void Rule58MetAls(std::int16_t i) {
+  if (!(F(i) == "met" && C(i) == "p" && i < W() - 1 && F(i + 1) == "als")) return;
+  const auto x = static_cast<std::int16_t>(i + 2);
+  const bool bareNounPhrase = (C(x) == "n" || C(x) == "a") && Sure(x) && !IsOneOf(F(x), {"de", "het", "een"}) &&
+                              !Has(x, "p") && !Has(x, "t") && !IsDutchSubjectPronoun(x);
+  if (!bareNounPhrase) return;
+  const auto a = static_cast<std::int16_t>(i + 1);
+  OnlyOne(a);
+  Part1(a).GrammarCode = "t";
+  SetText(a, "the");
+}
+
 }  // namespace
 
 void DutchPhraseRulesSecondGroup(std::int16_t i, const TSentenceWords& words) {
@@ -534,6 +584,7 @@ void DutchPhraseRulesSecondGroup(std::int16_t i, const TSentenceWords& words) {
   Rule55GaOmHalf(i);
   if (has(PhraseRuleWord("zijn"))) Rule56BeforeZijn(i);
   if (has(PhraseRuleWord("waarover"))) Rule57BeforeWaarover(i);
+  if (has(PhraseRuleWord("met")) && has(PhraseRuleWord("als"))) Rule58MetAls(i);
 }
 
 void DutchPhraseRulesSecondGroup(std::int16_t i) {

@@ -660,6 +660,21 @@ void MergeDetachedVerb(const ShortString<29>& S, std::int16_t i, std::int16_t k,
   EmptyDetachedVerb(i, w);
 }
 
+// A preposition found before the verb belongs to the noun before it, not
+// to the verb, when an adjective stands between its noun phrase and the
+// verb: "de opstelling van Skolelinux eenvoudig (te) houden" keeps the
+// set-up simple, where "van iets houden" would be to love it. The
+// adjective is the verb's complement, which "houden van" never takes there.
+bool PrepositionBelongsToNounBefore(std::int16_t i, std::int16_t w) {
+  if (!(1 < w && w < i && IsCode(C(w - 1, 1), 'n') && IsCode(C(w, 1), 'p'))) return false;
+  std::int16_t v = static_cast<std::int16_t>(i - 1);
+  if (F(v) == "te") --v;
+  // A word no dictionary knows there is such a complement too ("up-to-date").
+  const bool unknown = RC(v) == 0 && !F(v).Empty() && F(v).view()[0] != ',';
+  return v > w + 1 && (unknown || (HasReadingOfClass(v, "a") && !HasReadingOfClass(v, "n") &&
+                                   !HasReadingOfClass(v, "p")));
+}
+
 void MergeDetachedPhraseWord(const ShortString<29>& S, std::int16_t i, std::int16_t k, std::int16_t& w, std::int16_t& p,
                              PositionStep step, bool& found, std::int16_t& counter) {
   TReading* const start = CurrentReading;
@@ -672,6 +687,10 @@ void MergeDetachedPhraseWord(const ShortString<29>& S, std::int16_t i, std::int1
   const bool stoppedInside = status != kStepAtEdge;
   PhraseMatch match;
 
+  if (stoppedInside && w < i && PrepositionBelongsToNounBefore(i, w)) {
+    CurrentReading = start;
+    return;
+  }
   // Step 2: the check.
   if (stoppedInside && (L(w) == s || F(w) == s)) {
     const bool bothVerbs = IsCode(R.Parts[k].GrammarCode, 'v') && IsCode(C(w, p), 'v');

@@ -245,6 +245,33 @@ void Group3_24HetFirst(std::int16_t i) {
   }
 }
 
+// Some reading of word q is a participle or an inflected adjective: the
+// attribute of a noun after it.
+bool MayBeAttributeAt(long q) {
+  for (const TReading* r = FirstReadingOf(static_cast<std::int16_t>(q)); r != nullptr; r = r->Next) {
+    const TTranslationPart& p = r->Parts[1];
+    if (p.GrammarCode == "r" || (p.GrammarCode == "v" && IsParticipleChar(p.ParticipleKind()))) return true;
+    if (p.GrammarCode == "a" && F(q).view().ends_with("e")) return true;
+  }
+  return false;
+}
+
+// "het" before a prepositional phrase that ends in a participle or an
+// inflected adjective and a noun is the article of that noun ("het in de
+// handleiding beschreven voorbeeld"); the pronoun before a phrase has no
+// noun after the participle ("heeft het in de handleiding beschreven").
+bool AttributeWithPhraseAfterHet(long i) {
+  if (!(i < WordCount - 3 && G(i + 1) == "p" && Sure(i + 1))) return false;
+  // The attribute stands right after the noun that ends the phrase and
+  // right before its own noun; an adjective inside the phrase ("op zijn
+  // huidige versie") follows an article or a possessive instead.
+  for (long q = i + 3; q < WordCount && q < i + 8; ++q) {
+    if (MayBeAttributeAt(q) && G(q - 1) == "n" && Sure(q - 1) && Has(q + 1, "n") && !Has(q + 1, "v")) return true;
+    if (!(N(q) > 0 && (G(q) == "t" || G(q) == "a" || G(q) == "n" || MayBeAttributeAt(q)))) return false;
+  }
+  return false;
+}
+
 // 3.25 to 3.27: "het" as verb ("ik het"), as no article between two verbs,
 // as the pronoun before a preposition.
 void Group3_25To3_27Het(std::int16_t i) {
@@ -256,7 +283,9 @@ void Group3_25To3_27Het(std::int16_t i) {
     const long k = F(i + 1) == "niet" ? i + 2 : i + 1;
     if (k < WordCount && G(k) == "v" && Sure(k)) Drop(i, 't');
   }
-  if (N(i) > 1 && i < WordCount - 1 && G(i + 1) == "p" && Sure(i + 1)) KeepOrMarked(i, 'n');  // 3.27
+  if (N(i) > 1 && i < WordCount - 1 && G(i + 1) == "p" && Sure(i + 1) && !AttributeWithPhraseAfterHet(i)) {
+    KeepOrMarked(i, 'n');  // 3.27
+  }
 }
 
 // 3.28: "het" before an infinitive: "het lopen" is "running", "het snelle
