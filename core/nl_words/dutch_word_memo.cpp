@@ -1,5 +1,6 @@
 #include "core/nl_words/dutch_word_memo.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,18 +31,31 @@ struct KeptReading {
   std::uint32_t First = 0;
 };
 
+// An article as the analysis left it, without the room it does not use:
+// its header codes and its entries 1..EntryCount (at least the first, which
+// the analysis reads even of an empty article), kept in the entries of the
+// kept analysis from First on. Nine full entries would cost about 420 bytes
+// a word for each of the two articles; most words use one or two.
+struct KeptArticle {
+  CheckedArray<std::uint8_t, 1, 3> HeaderCodes;
+  std::uint8_t EntryCount = 0;
+  std::uint8_t Stored = 0;
+  std::uint16_t First = 0;
+};
+
 struct KeptAnalysis {
   // The chain in its order; the whole texts of the readings that kept one,
   // by their place in the chain.
   std::vector<KeptReading> Readings;
   std::vector<TTranslationPart> Parts;
-  std::vector<std::pair<std::size_t, Str255>> WholeTexts;
+  std::vector<std::pair<std::uint32_t, std::string>> WholeTexts;
   std::int16_t Source = 0;
   std::uint16_t Built = 0;
   std::string Expression;
   // The articles the analysis read last: a later stage looks at them.
-  TArticle Head;
-  TArticle Member;
+  KeptArticle Head;
+  KeptArticle Member;
+  std::vector<TArticleEntry> ArticleEntries;
   // The place of CurrentReading in the chain; -1 when it was elsewhere.
   long Current = -1;
 };
@@ -71,6 +85,24 @@ char PreviousWordClass() {
     if (previous == asked) return kind;
   }
   return 1;
+}
+
+KeptArticle KeepArticle(const TArticle& article, std::vector<TArticleEntry>& entries) {
+  KeptArticle kept;
+  kept.HeaderCodes = article.HeaderCodes;
+  kept.EntryCount = article.EntryCount;
+  kept.Stored = static_cast<std::uint8_t>(std::clamp<int>(article.EntryCount, 1, kMaxArticleEntries));
+  kept.First = static_cast<std::uint16_t>(entries.size());
+  for (int i = 1; i <= kept.Stored; ++i) entries.push_back(article.Entries[i]);
+  return kept;
+}
+
+// Entries past the stored ones keep what the article held: they are what
+// any earlier unpacking left there, as after a lookup.
+void RestoreArticle(const KeptArticle& kept, const std::vector<TArticleEntry>& entries, TArticle& article) {
+  article.HeaderCodes = kept.HeaderCodes;
+  article.EntryCount = kept.EntryCount;
+  for (int i = 1; i <= kept.Stored; ++i) article.Entries[i] = entries[kept.First + static_cast<std::size_t>(i - 1)];
 }
 
 std::string KeyOf(std::string_view token) {
@@ -138,13 +170,13 @@ bool ReplayDutchAnalysis(std::string_view token) {
   for (const auto& [place, text] : kept.WholeTexts) {
     TReading* r = CandidateReadings;
     for (std::size_t i = 0; i < place && r != nullptr; ++i) r = r->Next;
-    if (r != nullptr) KeepWholeText(r, text.view());
+    if (r != nullptr) KeepWholeText(r, text);
   }
   SourceNumber = kept.Source;
   ReadingsBuilt = kept.Built;
   ExpressionText.Assign(kept.Expression);
-  HeadArticle = kept.Head;
-  MemberArticle = kept.Member;
+  RestoreArticle(kept.Head, kept.ArticleEntries, HeadArticle);
+  RestoreArticle(kept.Member, kept.ArticleEntries, MemberArticle);
   CurrentReading = current != nullptr ? current : CandidateReadings;
   return true;
 }
@@ -174,13 +206,18 @@ void KeepDutchAnalysis() {
       for (int p = 1; p <= r->PartsAllocated; ++p) kept.Parts.push_back(r->Parts[p]);
       kept.Readings.push_back(k);
       if (r == CurrentReading) kept.Current = static_cast<long>(place);
-      if (const Str255* whole = WholeTextOf(*r); whole != nullptr) kept.WholeTexts.emplace_back(place, *whole);
+      if (const Str255* whole = WholeTextOf(*r); whole != nullptr) kept.WholeTexts.emplace_back(static_cast<std::uint32_t>(place), whole->view());
     }
+    // Exact sizes: the memo holds thousands of these.
+    kept.Readings.shrink_to_fit();
+    kept.Parts.shrink_to_fit();
+    kept.WholeTexts.shrink_to_fit();
     kept.Source = SourceNumber;
     kept.Built = ReadingsBuilt;
     kept.Expression = ExpressionText.view();
-    kept.Head = HeadArticle;
-    kept.Member = MemberArticle;
+    kept.Head = KeepArticle(HeadArticle, kept.ArticleEntries);
+    kept.Member = KeepArticle(MemberArticle, kept.ArticleEntries);
+    kept.ArticleEntries.shrink_to_fit();
     m.Kept.emplace(std::move(m.Pending), std::move(kept));
   }
   m.Pending.clear();

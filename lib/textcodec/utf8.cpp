@@ -42,13 +42,15 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
 }
 
 std::optional<std::u16string> Utf8ToUtf16(std::string_view text, std::size_t* bad_offset) {
-  std::u16string out;
-  out.reserve(text.size());
+  // No sequence gives more units than it has bytes: the units are written in
+  // place and the string cut to their number at the end.
+  std::u16string out(text.size(), u'\0');
+  std::size_t n = 0;
   std::size_t i = 0;
   while (i < text.size()) {
     // Most text is ASCII: one unit per byte, without the general decoder.
     if (static_cast<unsigned char>(text[i]) < 0x80) {
-      out.push_back(static_cast<char16_t>(text[i]));
+      out[n++] = static_cast<char16_t>(text[i]);
       ++i;
       continue;
     }
@@ -59,12 +61,13 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view text, std::size_t* ba
     }
     if (*cp >= 0x10000) {
       const char32_t v = *cp - 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+      out[n++] = static_cast<char16_t>(0xD800 + (v >> 10));
+      out[n++] = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
     } else {
-      out.push_back(static_cast<char16_t>(*cp));
+      out[n++] = static_cast<char16_t>(*cp);
     }
   }
+  out.resize(n);
   return out;
 }
 
@@ -73,6 +76,10 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t cp = text[i];
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+      continue;
+    }
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
