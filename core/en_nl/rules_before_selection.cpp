@@ -686,6 +686,14 @@ void OpeningInstructionRule(long i) {
     Keep(1, 'v');
   } else if (PluralObjectOfInstruction()) {
     Keep(1, 'v');
+  } else if ((GC(2) == "01" || (!Form(2).view().empty() && Form(2).view().front() >= '0' &&
+                                Form(2).view().front() <= '9')) &&
+             !IsOneOf(Form(1), {"section", "table", "figure", "step", "part", "page", "line"}) &&
+             IsOneOf(Form(3), {"as", "in", "into", "for", "to", ".", ":"})) {
+    // "Enter 10.0.0.1 as gateway address", "Type 5 in the field": a value
+    // is what an instruction's verb acts on; a noun that numbers a place in
+    // a text ("Table 2 in the appendix") is no verb.
+    Keep(1, 'v');
   } else if (Form(2) == "that" && Count(2) >= 2 &&
              (IsDeterminerWord(3) || Count(3) == 0 || !Has(3, "v") ||
               IsOneOf(Form(3), {"you", "it", "he", "she", "we", "they", "there", "unless", "if", "when", "once"}) ||
