@@ -776,6 +776,19 @@ bool PluralObjectOfInstruction() {
   return true;
 }
 
+// Whether a form of "be", "have" or a modal stands from word x on: the
+// finite verb of a subject that opened the sentence ("Note 3 in the list is
+// old").
+bool FiniteAuxiliaryFrom(long x) {
+  for (; x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {"is", "are", "was", "were", "will", "can", "may", "must", "has", "have", "should", "would",
+                          "could", "does"})) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A noun/verb word opening the sentence before a determiner ("Flag the
 // package", "Display a prompt") or before "that" and the start of a clause
 // ("Note that this ...") is an instruction's verb: a noun subject is not
@@ -786,6 +799,15 @@ void OpeningInstructionRule(long i) {
   if (IsOneOf(Form(2), {"the", "a", "an", "this", "these", "those", "your", "all", "its"})) {
     Keep(1, 'v');
   } else if (PluralObjectOfInstruction()) {
+    Keep(1, 'v');
+  } else if ((GC(2) == "01" || (!Form(2).view().empty() && Form(2).view().front() >= '0' &&
+                                Form(2).view().front() <= '9')) &&
+             !IsOneOf(Form(1), {"section", "table", "figure", "step", "part", "page", "line"}) &&
+             IsOneOf(Form(3), {"as", "in", "into", "for", "to"}) && !FiniteAuxiliaryFrom(4)) {
+    // "Enter 10.0.0.1 as gateway address", "Type 5 in the field": a value
+    // is what an instruction's verb acts on; a noun that numbers a place in
+    // a text ("Table 2 in the appendix") is no verb, and neither is a label
+    // with its number alone ("Note 1:", "Release 5.").
     Keep(1, 'v');
   } else if (Form(2) == "that" && Count(2) >= 2 &&
              (IsDeterminerWord(3) || Count(3) == 0 || !Has(3, "v") ||

@@ -484,6 +484,13 @@ bool IsAmount(std::string_view token, int k) {
     if (IsReferenceWord(lower.view())) return false;
     // "Example 2.1" names a caption; "for example 3.50 euro" is an amount.
     if (beforeDecoration % 3 == kDecorationCaseCapitalised && IsCaptionWord(lower.view())) return false;
+    // A number after a name is the name's version ("KDE Plasma 5.27", "Xfce
+    // 4.18", "GNOME 3.38"): a word typed with a capital inside the sentence,
+    // or in capitals anywhere. A currency's code names an amount ("EUR 2.50").
+    const bool firstWord = k > 1 ? (k == 2 && WordCount == 0) : WordCount == 1;
+    const int wordCase = beforeDecoration % 3;
+    const bool name = wordCase == kDecorationCaseAllCapitals || (wordCase == kDecorationCaseCapitalised && !firstWord);
+    if (name && !IsCurrencyCode(lower.view())) return false;
   }
   // A heading's number: "1.1." and "1.1 Intro" open their sentence (or a
   // title quoted or in brackets); an amount is followed by a word typed small
@@ -505,6 +512,10 @@ bool IsReferenceWord(std::string_view word) {
 }
 
 bool IsCaptionWord(std::string_view word) { return InList(word, {"example", "voorbeeld"}); }
+
+bool IsCurrencyCode(std::string_view word) {
+  return InList(word, {"eur", "usd", "gbp", "chf", "jpy", "cad", "aud", "sek", "nok", "dkk"});
+}
 
 bool IsVerbatimRun(std::string_view run) {
   if (run.size() < 2) return false;

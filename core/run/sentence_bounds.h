@@ -61,6 +61,9 @@ bool IsReferenceWord(std::string_view word);
 // ("Example 2.1", "Voorbeeld 2.1"): the number is no amount and the word no
 // name. Typed small they are ordinary words ("for example 3.50 euro").
 bool IsCaptionWord(std::string_view word);
+// Codes of currencies, after which a number is an amount even though the
+// code is typed in capitals ("EUR 2.50"; lower case).
+bool IsCurrencyCode(std::string_view word);
 // After a finished token kept as typed: it becomes a word of its own ("d")
 // written back as typed, with the blanks the source had around it.
 bool MakeVerbatimReading();

@@ -150,6 +150,20 @@ class Repairs(unittest.TestCase):
         self.assertTrue(dictgen.fits_cp1252("café"))
         self.assertFalse(dictgen.fits_cp1252("ŝaŭmo"))
 
+    def test_noun_given_again_with_its_article(self):
+        # "het kanaal" beside "kanaal" is one translation; "de hare" (a
+        # pronoun, no bare pair) and "de kat" of "the cat" stay.
+        eng_nld = [dictgen.DictEntry("channel", [["het kanaal"], ["kanaal", "buis"]]),
+                   dictgen.DictEntry("hers", [["de hare"]]),
+                   dictgen.DictEntry("cat", [["kat"]])]
+        nld_eng = [dictgen.DictEntry("de kat", [["the cat"]]), dictgen.DictEntry("het kanaal", [["Channel"]])]
+        counts = dictgen.Counts()
+        pairs = {(p.english, p.dutch): p for p in dictgen.collect_pairs(eng_nld, nld_eng, counts)}
+        self.assertEqual(set(pairs), {("channel", "kanaal"), ("channel", "buis"), ("hers", "de hare"),
+                                      ("cat", "kat"), ("the cat", "de kat")})
+        self.assertEqual(pairs[("channel", "kanaal")].sense, 1)
+        self.assertEqual(counts.left_out["Dutch noun given again with its article"], 2)
+
     def test_quoting(self):
         self.assertEqual(dictgen.quote("hond"), "hond")
         self.assertEqual(dictgen.quote("h2=x"), '"h2=x"')

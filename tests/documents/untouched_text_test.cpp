@@ -184,6 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "<span class=\"quote\">11.1\n\t Architecture</span>\xE2\x80\x9D</span>).</p>",
                  "<h2>1.1 Intro</h2><p>2,5 km and Figure&nbsp;2.9 (<span class=\"quote\">\xE2\x80\x9C"
                  "<span class=\"quote\">11.1 Architecture</span>\xE2\x80\x9D</span>).</p>"},
+        // A number after a name is its version; after a currency's code or a
+        // sentence's first word it is still an amount.
+        Document{"NumbersAfterNamesAreVersions", "text", 0,
+                 "It offers KDE Plasma 5.27, GNOME 43 and Xfce 4.18 for EUR 2.50. About 1.5 MB fit.",
+                 "It offers KDE Plasma 5.27, GNOME 43 and Xfce 4.18 for EUR 2,50. About 1,5 MB fit."},
         // Thousands take the other language's separators, as amounts do.
         Document{"ThousandsTakeTheDutchSeparator", "text", 0,
                  "Level 40,000 of 1,234,567 costs 1,000.50 euro; 1,5 and 12,3456 stay.",

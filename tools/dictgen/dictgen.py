@@ -492,6 +492,22 @@ def collect_pairs(eng_nld: list, nld_eng: list, counts: Counts, is_english_word=
                 e = english(t)
                 if e is not None:
                     add(e, d, number, "nl-en")
+    # A list that gives a noun with its article ("Channel": "het kanaal")
+    # beside the bare noun gives one translation twice (the keys fold case);
+    # the article in the translation would stand beside the one the sentence
+    # chooses ("het IRC het kanaal"). The bare noun takes the better rank.
+    folded = {(e.lower(), d): k for k, (e, d) in reversed(list(enumerate(pairs)))}
+    keys = list(pairs)
+    for (e, d), p in list(pairs.items()):
+        article, _, noun = d.partition(" ")
+        if article not in ("de", "het") or not noun or " " in noun or (e.lower(), noun) not in folded:
+            continue
+        bare = pairs[keys[folded[(e.lower(), noun)]]]
+        bare.sense = min(bare.sense, p.sense)
+        bare.order = min(bare.order, p.order)
+        bare.directions |= p.directions
+        del pairs[(e, d)]
+        counts.left_out["Dutch noun given again with its article"] += 1
     return list(pairs.values())
 
 
