@@ -14,48 +14,45 @@ English table takes the Dutch side as its source.
 
     tests/realtext/draw_edu.py en-nl|nl-en [COUNT] > table.tsv
 """
-import html.parser
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_aptitude import sentences  # noqa: E402
+from draw_aptitude import Paragraphs, sentences  # noqa: E402
 
 MANUAL = "/usr/share/doc/debian-edu-doc-{}/debian-edu-bookworm-manual.html"
 SEEDS = {"en-nl": 41, "nl-en": 43}
 
 
-class Stretches(html.parser.HTMLParser):
-    """The paragraphs of a page, grouped by the number of anchors before them."""
+class Stretches(Paragraphs):
+    """The paragraphs of a page with the number of anchors before each."""
 
     def __init__(self):
-        super().__init__(convert_charrefs=True)
-        self.stretches, self.anchor, self.current = {}, 0, None
+        super().__init__()
+        self.anchor, self.anchors = 0, []
 
     def handle_starttag(self, tag, attrs):
         if dict(attrs).get("id") and self.current is None:
             self.anchor += 1
-        if tag == "p" and self.current is None:
-            self.current = []
+        super().handle_starttag(tag, attrs)
 
     def handle_endtag(self, tag):
         if tag == "p" and self.current is not None:
-            text = " ".join("".join(self.current).split())
-            if text:
-                self.stretches.setdefault(self.anchor, []).append(text)
-            self.current = None
-
-    def handle_data(self, data):
-        if self.current is not None:
-            self.current.append(data)
+            self.anchors.append(self.anchor)
+        super().handle_endtag(tag)
 
 
 def stretches(language):
+    """The page's non-empty paragraphs, grouped by the anchor before them."""
     parser = Stretches()
     with open(MANUAL.format(language), encoding="utf-8") as f:
         parser.feed(f.read())
-    return parser.stretches
+    grouped = {}
+    for anchor, text in zip(parser.anchors, parser.paragraphs):
+        if text:
+            grouped.setdefault(anchor, []).append(text)
+    return grouped
 
 
 def main():
