@@ -6,11 +6,12 @@ The manual is one HTML page per language. Both pages carry their anchors
 (id="...") in the same order, though not always under the same names, and
 the Dutch page can have a paragraph more or less between two of them, so
 paragraphs are paired only inside a stretch between the same two anchors
-(counted from the top) whose paragraph counts agree. A paragraph pair whose sides split into the
-same number of sentences gives one pair per sentence; sentences of 4 to 45
-words are kept, leaving out those the translators left in English. COUNT of
-them are drawn with random.Random(SEED), in the manual's order. The Dutch to
-English table takes the Dutch side as its source.
+(counted from the top) whose paragraph counts agree. A paragraph pair whose
+sides split into the same number of sentences gives one pair per sentence;
+sentences of 4 to 45 words are kept, leaving out those the translators left
+in English. COUNT of them are drawn with random.Random(SEED), in the
+manual's order. The Dutch to English table takes the Dutch side as its
+source.
 
     tests/realtext/draw_edu.py en-nl|nl-en [COUNT] > table.tsv
 """
