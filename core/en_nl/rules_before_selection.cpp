@@ -728,7 +728,10 @@ void NounGroupHeadRule(long i) {
 // "GOsa² biedt u ...", not the plural "cadeaus". (After a determiner's
 // noun, "the checks you run", the pronoun opens a relative clause.)
 void VerbAfterNameBeforeObjectRule(long i) {
-  if (!(i > 1 && i + 1 < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') && Form(i).EndsWith("s"))) return;
+  if (!(i > 1 && i + 1 < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') &&
+        Form(i).EndsWith("s"))) {
+    return;
+  }
   if (!(Count(i - 1) == 0 && (Capitalised(i - 1) || AllCapitals(i - 1)))) return;
   if (!(i == 2 || IsOneOf(GC(i - 2), {"**", "!!", "()"}))) return;
   if (IsOneOf(Form(i + 1), {"you", "me", "him", "us", "them"})) Keep(i, 'v');

@@ -373,7 +373,8 @@ bool SecondImperativeAfterEn(const AgreementContext& c, std::int16_t subject) {
   if (!(a > 2 && FormAt(a - 1) == "en" && subject > a && FormAt(WordCount) != "?")) return false;
   if (!(IsCode(head.GrammarCode, 'v') && head.SemanticNumber == 0)) return false;
   const auto pronoun = [](long w) {
-    return IsOneOf(FormAt(w).view(), {"u", "jij", "je", "hij", "zij", "ze", "wij", "we", "ik", "het", "men", "jullie"}) &&
+    return IsOneOf(FormAt(w).view(),
+                   {"u", "jij", "je", "hij", "zij", "ze", "wij", "we", "ik", "het", "men", "jullie"}) &&
            !(FormAt(w) == "het" && IsWordInSentence(w + 1) && IsCode(GrammarCodeAt(w + 1, 1), 'n'));
   };
   return !pronoun(2) && !pronoun(subject);

@@ -206,7 +206,9 @@ void KeepDutchAnalysis() {
       for (int p = 1; p <= r->PartsAllocated; ++p) kept.Parts.push_back(r->Parts[p]);
       kept.Readings.push_back(k);
       if (r == CurrentReading) kept.Current = static_cast<long>(place);
-      if (const Str255* whole = WholeTextOf(*r); whole != nullptr) kept.WholeTexts.emplace_back(static_cast<std::uint32_t>(place), whole->view());
+      if (const Str255* whole = WholeTextOf(*r); whole != nullptr) {
+        kept.WholeTexts.emplace_back(static_cast<std::uint32_t>(place), whole->view());
+      }
     }
     // Exact sizes: the memo holds thousands of these.
     kept.Readings.shrink_to_fit();

@@ -397,8 +397,9 @@ bool IsAllCapitalsName(int decoration) {
     for (int p = 1; p <= std::max<int>(r->PartsUsed, 1); ++p) {
       const TTranslationPart& part = r->Parts[p];
       const ShortString<2>& code = part.GrammarCode;
-      if (code.Empty() || code == "d" || code == "r" || code == "w" || code == "y" || code == "t" || code == "p" || code == "c" || code == "2" || code == "6" ||
-          code == "1" || (code == "a" && (part.ClassCode == "\x01" || part.ClassCode == "\x02"))) {
+      if (code.Empty() || code == "d" || code == "r" || code == "w" || code == "y" || code == "t" || code == "p" ||
+          code == "c" || code == "2" || code == "6" || code == "1" ||
+          (code == "a" && (part.ClassCode == "\x01" || part.ClassCode == "\x02"))) {
         return false;
       }
       if (code == "n" && !(part.ClassCode == "1" || part.ClassCode == "2" || part.ClassCode == "3" ||
