@@ -1210,6 +1210,14 @@ void NameJoinedByEn(long i) {
   r->Parts[1].ClassCode = "1";
 }
 
+// "zo'n 5 GB", "zo'n tien minuten": before a number "zo'n" is the adverb
+// "about"; before a noun it stays "such a".
+void ZoNBeforeNumber(long i) {
+  if (!(F(i) == "zo'n" && i + 1 < WordCount)) return;
+  // Typed digits, or a number word (an adjective of the numeral class).
+  if (G(i + 1) == "01" || (G(i + 1) == "a" && ClassCodeAt(i + 1, 1).view() == "3")) Settle(i, 'd', "about");
+}
+
 void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   NameJoinedByEn(i);
@@ -1233,6 +1241,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("van"))) EachOf(i);
   if (has(PhraseRuleWord("ze"))) ZeThing(i);
   MeasureOf(i);
+  ZoNBeforeNumber(i);
   if (has(PhraseRuleWord("van"))) GerundObject(i);
   if (has(PhraseRuleWord("dan"))) Dan(i);
   if (has(PhraseRuleWord("door") | PhraseRuleWord("zonder"))) DoorTe(i);
