@@ -642,19 +642,21 @@ void AnalyzeDutchWord(std::int16_t tokenCount, const TokenGroup& tokens) {
     FreeReadingChain(CandidateReadings);
     CandidateReadings = MakeReading(nullptr);
   }
-  ResetDutchAnalysisState();
-  DutchAnalysisState& s = DutchAnalysis;
-  s.RememberedSource() = remembered;
   // The forms of the further tokens are worked out once per call, for every
   // head record of the group.
   for (auto& ready : WordAnalysis.FormsReady) ready = 0;
-  CurrentReading = CandidateReadings;
   const int dictionary = LookupDictionary;
   const std::int16_t count = static_cast<std::int16_t>(std::clamp<int>(tokenCount, 0, kMaxTokens));
-  if (count < 1 || dictionary < 1 || dictionary > kMaxDictionaries || Dictionaries == nullptr) return;
+  const bool analysable = count >= 1 && dictionary >= 1 && dictionary <= kMaxDictionaries && Dictionaries != nullptr;
   // A word met before in the same surroundings takes what its analysis
-  // gave then.
-  if (freshChain && ReplayDutchAnalysis(tokens[1].view())) return;
+  // gave then. The analysis state is left as it was: only an analysis
+  // reads it, and every analysis starts by resetting it.
+  if (analysable && freshChain && ReplayDutchAnalysis(tokens[1].view())) return;
+  ResetDutchAnalysisState();
+  DutchAnalysisState& s = DutchAnalysis;
+  s.RememberedSource() = remembered;
+  CurrentReading = CandidateReadings;
+  if (!analysable) return;
   // 1
   Preparation(count, tokens);
   // 2
