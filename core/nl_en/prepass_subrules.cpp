@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 
@@ -555,11 +556,25 @@ std::int16_t ParticleBeforeVerb(std::int16_t i, std::string_view t) {
   return 0;
 }
 
+// Some word after word i has the form t.
+bool FormFollows(std::int16_t i, std::string_view t) {
+  for (auto w = static_cast<std::int16_t>(i + 1); w <= WordCount; ++w) {
+    if (F(w) == t) return true;
+  }
+  return false;
+}
+
 // Step 2: every particle reading of word i looks for its particle; a found
 // particle is emptied into the verb, a reading whose particle stands nowhere
 // goes. Returns the number of the last particle merged, 0 when none was.
 std::uint8_t MergeParticlesOfReadings(std::int16_t i) {
   std::uint8_t last = 0;
+  // A particle no later word has as its form cannot be found after the verb:
+  // the walk there is spared. A common verb has dozens of particle readings,
+  // most of them with particles the sentence does not hold. Merging only
+  // empties forms, so a particle once missing stays missing.
+  std::bitset<256> looked;
+  std::bitset<256> missing;
   TReading* r = FirstReadingOf(i);
   while (r != nullptr) {
     const std::uint8_t n = ParticleNumberOf(*r);
@@ -568,7 +583,11 @@ std::uint8_t MergeParticlesOfReadings(std::int16_t i) {
       continue;
     }
     const ParticleText t = ParticleSlotText(n);
-    std::int16_t x = ParticleAfterVerb(i, t.view());
+    if (!looked[n]) {
+      looked[n] = true;
+      missing[n] = !FormFollows(i, t.view());
+    }
+    std::int16_t x = missing[n] ? 0 : ParticleAfterVerb(i, t.view());
     if (x == 0) x = ParticleBeforeVerb(i, t.view());
     if (x == 0) {
       DeleteReading(i, r);

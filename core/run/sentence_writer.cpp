@@ -314,8 +314,10 @@ void WriteWord(std::int16_t w) {
         alternatives && source == 0 && slot.Decoration == 1 &&
         (Direction == kDutchToEnglish ? IsUpperLetter(static_cast<std::uint8_t>(first->Parts[1].Text.First()))
                                       : IsAsciiLetter(static_cast<std::uint8_t>(first->Form.First())));
-    // 2
-    std::vector<TReading*> written;
+    // 2 (One list for every word, emptied here: the writer writes one word
+    // at a time, and a list of its own for each word cost an allocation.)
+    static std::vector<TReading*> written;
+    written.clear();
     if (!alternatives) {
       written.push_back(first);
     } else {

@@ -349,12 +349,16 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
     // before anything is written, because a line break may take the word's
     // leading hyphen; nothing written before the text depends on them.)
     const std::size_t length = text.Length();
-    std::array<std::uint16_t, 256> unitAt{};
-    if (text[1] == '\'') {
+    // Most words hold no apostrophe at all: they are written as they stand,
+    // without a table of quote units to fill and read.
+    const bool apostrophe = text.view().find('\'') != std::string_view::npos;
+    std::array<std::uint16_t, 256> unitAt;
+    if (apostrophe) unitAt.fill(0);
+    if (apostrophe && text[1] == '\'') {
       if (!GroupOpen()) QuoteChars[0] = QuoteUnit(OpeningQuoteMark(marks, length));
       unitAt[1] = QuoteChars[0];
     }
-    if (text[length] == '\'') {
+    if (apostrophe && text[length] == '\'') {
       if (!GroupOpen()) QuoteChars[1] = QuoteUnit(ClosingQuoteMark(marks));
       unitAt[length] = QuoteChars[1];
     }
@@ -362,7 +366,7 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
     // word brought a quote mark for each, they take the marks in order and
     // the last one the last mark (a mark whose apostrophe the translation
     // dropped, as that of a possessive "’s", is left out).
-    if (!GroupOpen() && length >= 3) {
+    if (apostrophe && !GroupOpen() && length >= 3) {
       std::size_t apostrophes = 0;
       bool inside = false;
       for (std::size_t i = 1; i <= length; ++i) {
@@ -387,7 +391,7 @@ void TLayoutWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t fl
         }
       }
     }
-    Str255 out = WithQuoteUnits(text, unitAt);
+    Str255 out = apostrophe ? WithQuoteUnits(text, unitAt) : text;
 
     // 5. Blanks, line breaks, indentation and delimiters before the text.
     const bool punctuation = IsNoBlankBefore(text);

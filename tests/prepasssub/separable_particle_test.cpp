@@ -185,6 +185,22 @@ TEST_F(MergeSeparableParticleTest, TheParticleBeforeTheVerb) {
   }
 }
 
+// The readings name several particles, the sentence holds one: each reading
+// whose particle stands nowhere goes, whether it comes before or after the
+// readings of the particle found.
+TEST_F(MergeSeparableParticleTest, EachReadingsParticleIsLookedForOnItsOwn) {
+  ScopedSentence s(R"(hij : he/n/1
+      | belt lemma=bell : returns/v pn=162 ; belt lemma=bell : calls/v pn=115 ; belt lemma=bell : turns/v pn=110
+        ; belt lemma=bell : rings/v pn=115 ; belt lemma=bell : hits/v pn=162
+      | haar : her/n/3
+      | op lemma=op : up/p ; on/p
+      | . : ./!!)",
+                   1);
+  MergeSeparableParticle(2);
+  EXPECT_EQ(DescribeWord(2), "belt lemma=bell : calls/v pn=115 ; belt lemma=bell : rings/v pn=115");
+  EXPECT_EQ(DescribeWord(4), R"("" lemma=op : "" g=" " og=p dt=up)");
+}
+
 TEST_F(MergeSeparableParticleTest, AnExpressionReadingBringsItsOwnParticle) {
   ScopedSentence s(R"(hij : he/n/1 | belt lemma=bell mark=^ : calls/v pn=115 ; bell/n/1 | haar : her/n/3
       | op lemma=op : up/p | . : ./!!)",
