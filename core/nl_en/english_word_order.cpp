@@ -938,8 +938,14 @@ void SubordinateVerbsLast(long c) {
   // subject it is the subordinator all the same ("Wanneer gebruikers ...
   // zouden moeten kunnen gebruiken, moet ...").
   const bool wanneer = FormAt(c) == "wanneer" && Code(c) == "d" && FormAt(WordCount) != "?";
-  if (!((Code(c) == "2" || wanneer) && c + 3 < WordCount)) return;
-  if (In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
+  // A relative adverb of "waar" and a preposition read as preposition and
+  // "which" ("een hulpmiddel waarmee u het netwerk kunt wijzigen": with
+  // which you can change the network) opens such a clause too when a
+  // subject pronoun follows it.
+  const bool waarRelative = IsWordInSentence(c) && Code(c) == "d" && FormAt(c).view().starts_with("waar") &&
+                            PartAt(c, 2).Text == "which" && IsSubjectPronoun(c + 1);
+  if (!((Code(c) == "2" || wanneer || waarRelative) && c + 3 < WordCount)) return;
+  if (!waarRelative && In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
   long s = c + 1;
   // "als er een vraag gesteld zou worden": "er" before the subject of a
   // passive has no English word ("if a question would be asked").
@@ -1395,6 +1401,30 @@ bool MoveAttributeWithPhraseBehindNoun(long a) {
   return true;
 }
 
+// A participle joined by "en" to the passive's participle before it
+// ("wordt beheerd en onderhouden ..., maar ..."): where the clause's verb
+// group took only the first, the second may still read as the bare verb
+// ("managed and maintain"). A strong verb with an unstressed prefix has a
+// participle the same as its infinitive ("onderhouden", "verlaten"); after
+// a passive's participle and "en" it is the participle too.
+bool IsPrefixedStrongVerbForm(std::string_view f) {
+  if (!f.ends_with("en")) return false;
+  for (std::string_view prefix : {"be", "ge", "her", "ont", "onder", "over", "ver", "door", "er"}) {
+    if (f.starts_with(prefix) && f.size() > prefix.size() + 3) return true;
+  }
+  return false;
+}
+
+void ParticipleAfterEnParticiple(long k) {
+  if (!(k > 2 && FormAt(k - 1) == "en" && Code(k) == "v" && Code(k - 2) == "w" && Text(k) == Dictionary(k))) return;
+  if (!(Text(k - 2) != Dictionary(k - 2) && IsPrefixedStrongVerbForm(FormAt(k).view()))) return;
+  if (!(k + 1 >= WordCount || IsClauseEdge(k + 1) || Code(k + 1) == "p")) return;
+  TReading* r = FirstReadingOf(k);
+  if (r == nullptr || r->PartsAllocated < 1) return;
+  r->Parts[1].GrammarCode = "w";
+  InflectEnglishVerb(static_cast<std::int16_t>(k), 3, r, 1);
+}
+
 void EnglishWordOrderPass() {
   InfinitiveTitle();
   FrontedObject();
@@ -1416,6 +1446,7 @@ void EnglishWordOrderPass() {
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
   for (long s = 1; s + 2 < WordCount; ++s) ObjectPronounAfterVerb(s);
   for (long v = 1; v + 1 < WordCount; ++v) ThenBeforeOpeningVerb(v);
+  for (long k = 3; k < WordCount; ++k) ParticipleAfterEnParticiple(k);
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on
