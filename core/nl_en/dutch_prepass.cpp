@@ -162,7 +162,9 @@ void Group1_12ParticipleAfterEn(std::int16_t i) {
     return;
   }
   bool participle = false;
-  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) participle = participle || IsParticipleReading(*r);
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    participle = participle || IsParticipleReading(*r);
+  }
   if (participle) DeleteWalk(i, [](const TReading& r) { return !IsParticipleReading(r); });
 }
 

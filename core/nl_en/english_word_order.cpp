@@ -1119,7 +1119,9 @@ void ModalInfinitiveLast(long m) {
   while (start > 1 && !IsClauseEdge(start - 1)) --start;
   // An opening adverb ("Dan moet u ...") is no bar when the transfer has
   // already put the subject pronoun before the modal.
-  const bool adverbThenSubject = Code(start) == "d" && m - 1 > start && IsSubjectPronoun(m - 1);
+  // So is an opening prepositional phrase ("Binnen elke afdeling kunt u
+  // ...": within each department you can ...).
+  const bool adverbThenSubject = In(Code(start), {"d", "p"}) && m - 1 > start && IsSubjectPronoun(m - 1);
   // A subordinate clause whose subject noun phrase the verbs already follow
   // ("wanneer gewone gebruikers een systeem zouden moeten kunnen gebruiken":
   // when ordinary users should be able to use a system).
@@ -1136,7 +1138,16 @@ void ModalInfinitiveLast(long m) {
   // form).
   if (!In(Code(m + 1), {"t", "a", "n", "p"}) && !FormAt(m + 1).view().empty()) return;
   long v = m + 1;
-  while (v < WordCount && !IsClauseEdge(v) && In(Code(v), {"t", "a", "n", "d", "p", ""})) {
+  // A comma between two nouns lists the objects ("kunt u accounts, groepen,
+  // systemen, enzovoort toevoegen": you can add accounts, groups, systems,
+  // and so on); any other comma ends the clause.
+  auto listComma = [](long k) {
+    return FormAt(k) == "," && In(Code(k - 1), {"n", ""}) && !IsSubjectPronoun(k - 1) &&
+           (In(Code(k + 1), {"n", "t", "a", ""}) || In(FormAt(k + 1).view(), {"enzovoort", "enzoverder", "etc."})) &&
+           !IsSubjectPronoun(k + 1);
+  };
+  while (v < WordCount && (!IsClauseEdge(v) || listComma(v)) && (In(Code(v), {"t", "a", "n", "d", "p", ""}) ||
+                                                                 listComma(v))) {
     if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || Code(v) == "1" || Text(v) == "to") return;
     ++v;
   }
