@@ -395,6 +395,12 @@ long AntecedentOf(long r) {
       !IsSubjectPronoun(r - 2)) {
     return r - 2;
   }
+  // A noun whose hyphenated ending stands as a word of its own ("plug-ins"
+  // as "plug" and "-ins").
+  if (r > 2 && FormAt(r - 1).view().starts_with("-") && FormAt(r - 1).view().size() > 1 && Code(r - 2) == "n" &&
+      !IsSubjectPronoun(r - 2)) {
+    return r - 2;
+  }
   if (r > 2 && (FormAt(r - 1) == "," || IsSilentParticle(r - 1)) && Code(r - 2) == "n" && !IsSubjectPronoun(r - 2)) {
     return r - 2;
   }
