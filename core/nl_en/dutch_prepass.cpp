@@ -1,5 +1,6 @@
 #include "core/nl_en/dutch_prepass.h"
 
+#include "core/model/phrase_scans.h"
 #include "core/model/rule_trace.h"
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
@@ -125,6 +126,48 @@ void Group1_10AfterHoe(std::int16_t i) {
   DeleteWalk(i, [](const TReading& r) { return r.Parts[1].GrammarCode == "v"; });
 }
 
+// 1.11: an opening word that is an adjective or a verb ("open", "leeg")
+// before an article is the imperative: an adjective stands after the
+// article of its noun, never before it. The opening verb lets the verb
+// after "en" read as a second imperative ("Open het menu en kies ...").
+void Group1_11VerbBeforeArticle(std::int16_t i) {
+  if (!(i == 1 && WordCount > 4 && N(i) > 1 && Has(i, "v") && Has(i, "a") && F(WordCount) != "?")) return;
+  if (F(2) == "de" || F(2) == "het" || F(2) == "een") Keep(i, 'v');
+}
+
+// A reading that is a participle ("beheerd", "onderhouden").
+bool IsParticipleReading(const TReading& r) {
+  return r.PartsAllocated >= 1 && r.Parts[1].GrammarCode == "v" && IsParticipleChar(ParticipleChar(r.Parts[1]));
+}
+
+// One reading of word k is a participle ("gecontroleerd" may be an
+// adjective too).
+bool HasParticipleReading(long k) {
+  if (!IsWordInSentence(k)) return false;
+  for (const TReading* r = FirstReadingOf(k); r != nullptr; r = r->Next) {
+    if (IsParticipleReading(*r)) return true;
+  }
+  return false;
+}
+
+// 1.12: a participle joined by "en" to a participle before it is the
+// participle too, never a plural noun of the same form: "wordt beheerd en
+// onderhouden" (is managed and maintained), "is gecontroleerd en
+// onderhouden". Only where the clause or a prepositional phrase follows.
+void Group1_12ParticipleAfterEn(std::int16_t i) {
+  if (!(i > 2 && N(i) > 1 && F(i - 1) == "en" && HasParticipleReading(i - 2) && Has(i, "v"))) return;
+  const ShortString<80> next = F(i + 1);
+  if (!(next == "." || next == "," || next == ";" || next == ":" || next == ")" || NextIsClauseBreak(i) ||
+        G(i + 1) == "p")) {
+    return;
+  }
+  bool participle = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    participle = participle || IsParticipleReading(*r);
+  }
+  if (participle) DeleteWalk(i, [](const TReading& r) { return !IsParticipleReading(r); });
+}
+
 }  // namespace
 
 void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
@@ -139,6 +182,8 @@ void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("de"))) Group1_8AfterDe(i);
   if (has(PhraseRuleWord("het") | PhraseRuleWord("het te"))) Group1_9Het(i, words);
   if (has(PhraseRuleWord("hoe"))) Group1_10AfterHoe(i);
+  Group1_11VerbBeforeArticle(i);
+  if (has(PhraseRuleWord("en"))) Group1_12ParticipleAfterEn(i);
 }
 
 void DutchPrePass() {

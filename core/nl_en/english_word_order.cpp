@@ -395,6 +395,12 @@ long AntecedentOf(long r) {
       !IsSubjectPronoun(r - 2)) {
     return r - 2;
   }
+  // A noun whose hyphenated ending stands as a word of its own ("plug-ins"
+  // as "plug" and "-ins").
+  if (r > 2 && FormAt(r - 1).view().starts_with("-") && FormAt(r - 1).view().size() > 1 && Code(r - 2) == "n" &&
+      !IsSubjectPronoun(r - 2)) {
+    return r - 2;
+  }
   if (r > 2 && (FormAt(r - 1) == "," || IsSilentParticle(r - 1)) && Code(r - 2) == "n" && !IsSubjectPronoun(r - 2)) {
     return r - 2;
   }
@@ -938,8 +944,14 @@ void SubordinateVerbsLast(long c) {
   // subject it is the subordinator all the same ("Wanneer gebruikers ...
   // zouden moeten kunnen gebruiken, moet ...").
   const bool wanneer = FormAt(c) == "wanneer" && Code(c) == "d" && FormAt(WordCount) != "?";
-  if (!((Code(c) == "2" || wanneer) && c + 3 < WordCount)) return;
-  if (In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
+  // A relative adverb of "waar" and a preposition read as preposition and
+  // "which" ("een hulpmiddel waarmee u het netwerk kunt wijzigen": with
+  // which you can change the network) opens such a clause too when a
+  // subject pronoun follows it.
+  const bool waarRelative = IsWordInSentence(c) && Code(c) == "d" && FormAt(c).view().starts_with("waar") &&
+                            PartAt(c, 2).Text == "which" && IsSubjectPronoun(c + 1);
+  if (!((Code(c) == "2" || wanneer || waarRelative) && c + 3 < WordCount)) return;
+  if (!waarRelative && In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
   long s = c + 1;
   // "als er een vraag gesteld zou worden": "er" before the subject of a
   // passive has no English word ("if a question would be asked").
@@ -1113,7 +1125,9 @@ void ModalInfinitiveLast(long m) {
   while (start > 1 && !IsClauseEdge(start - 1)) --start;
   // An opening adverb ("Dan moet u ...") is no bar when the transfer has
   // already put the subject pronoun before the modal.
-  const bool adverbThenSubject = Code(start) == "d" && m - 1 > start && IsSubjectPronoun(m - 1);
+  // So is an opening prepositional phrase ("Binnen elke afdeling kunt u
+  // ...": within each department you can ...).
+  const bool adverbThenSubject = In(Code(start), {"d", "p"}) && m - 1 > start && IsSubjectPronoun(m - 1);
   // A subordinate clause whose subject noun phrase the verbs already follow
   // ("wanneer gewone gebruikers een systeem zouden moeten kunnen gebruiken":
   // when ordinary users should be able to use a system).
@@ -1130,7 +1144,16 @@ void ModalInfinitiveLast(long m) {
   // form).
   if (!In(Code(m + 1), {"t", "a", "n", "p"}) && !FormAt(m + 1).view().empty()) return;
   long v = m + 1;
-  while (v < WordCount && !IsClauseEdge(v) && In(Code(v), {"t", "a", "n", "d", "p", ""})) {
+  // A comma between two nouns lists the objects ("kunt u accounts, groepen,
+  // systemen, enzovoort toevoegen": you can add accounts, groups, systems,
+  // and so on); any other comma ends the clause.
+  auto listComma = [](long k) {
+    return FormAt(k) == "," && In(Code(k - 1), {"n", ""}) && !IsSubjectPronoun(k - 1) &&
+           (In(Code(k + 1), {"n", "t", "a", ""}) || In(FormAt(k + 1).view(), {"enzovoort", "enzoverder", "etc."})) &&
+           !IsSubjectPronoun(k + 1);
+  };
+  while (v < WordCount && (!IsClauseEdge(v) || listComma(v)) && (In(Code(v), {"t", "a", "n", "d", "p", ""}) ||
+                                                                 listComma(v))) {
     if (IsSubjectPronoun(v) || In(Dictionary(v), {"not", "never"}) || Code(v) == "1" || Text(v) == "to") return;
     ++v;
   }
@@ -1395,6 +1418,30 @@ bool MoveAttributeWithPhraseBehindNoun(long a) {
   return true;
 }
 
+// A participle joined by "en" to the passive's participle before it
+// ("wordt beheerd en onderhouden ..., maar ..."): where the clause's verb
+// group took only the first, the second may still read as the bare verb
+// ("managed and maintain"). A strong verb with an unstressed prefix has a
+// participle the same as its infinitive ("onderhouden", "verlaten"); after
+// a passive's participle and "en" it is the participle too.
+bool IsPrefixedStrongVerbForm(std::string_view f) {
+  if (!f.ends_with("en")) return false;
+  for (std::string_view prefix : {"be", "ge", "her", "ont", "onder", "over", "ver", "door", "er"}) {
+    if (f.starts_with(prefix) && f.size() > prefix.size() + 3) return true;
+  }
+  return false;
+}
+
+void ParticipleAfterEnParticiple(long k) {
+  if (!(k > 2 && FormAt(k - 1) == "en" && Code(k) == "v" && Code(k - 2) == "w" && Text(k) == Dictionary(k))) return;
+  if (!(Text(k - 2) != Dictionary(k - 2) && IsPrefixedStrongVerbForm(FormAt(k).view()))) return;
+  if (!(k + 1 >= WordCount || IsClauseEdge(k + 1) || Code(k + 1) == "p")) return;
+  TReading* r = FirstReadingOf(k);
+  if (r == nullptr || r->PartsAllocated < 1) return;
+  r->Parts[1].GrammarCode = "w";
+  InflectEnglishVerb(static_cast<std::int16_t>(k), 3, r, 1);
+}
+
 void EnglishWordOrderPass() {
   InfinitiveTitle();
   FrontedObject();
@@ -1416,6 +1463,7 @@ void EnglishWordOrderPass() {
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
   for (long s = 1; s + 2 < WordCount; ++s) ObjectPronounAfterVerb(s);
   for (long v = 1; v + 1 < WordCount; ++v) ThenBeforeOpeningVerb(v);
+  for (long k = 3; k < WordCount; ++k) ParticipleAfterEnParticiple(k);
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on
