@@ -1271,6 +1271,22 @@ void InfinitiveTitle() {
     const long noun = infinitives.back() - 1;
     if (!(Code(noun) == "n" && PartAt(noun, 1).ClassCode != "2" && noun > 1 && In(Code(noun - 1), {"t", "a"}))) return;
   }
+  // An infinitive that is the object of a preposition ("HowTo's over leren
+  // en onderrichten", "in verband met leren") is a gerund where it stands:
+  // "HowTos about learning and teaching". The words of a fixed phrase the
+  // preposition ended write nothing.
+  const auto afterPreposition = [](long v) {
+    long k = v - 1;
+    while (k > 1 && (Text(k) == "*" || Text(k).empty())) --k;
+    return Code(k) == "p";
+  };
+  if (afterPreposition(infinitives.front())) {
+    for (const long v : infinitives) {
+      TReading* r = FirstReadingOf(v);
+      if (r != nullptr) SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
+    }
+    return;
+  }
   // The first word gives its capital up to the gerund (a name keeps its
   // own).
   const long firstWord = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 
@@ -426,15 +427,66 @@ void Rule11ZowelAls(std::int16_t i) {
   SetText(w, "and");
 }
 
-// Rule 12: "tot" before a time word (marked "t") is "till".
+bool IsPunctuation(const Walk& s) { return CodeOneOf(s, {"**", "!!", "()"}); }
+
+// Whether the words after "tot" at i are a clause of their own: a verb closes
+// them before a punctuation mark or the sentence end ("tot het pakket
+// geinstalleerd is"), and no relative pronoun, "te" or coordinating word
+// comes first ("tot machines die ...", "tot het internet te beperken").
+bool TotOpensClause(std::int16_t i) {
+  Walk s(i, 1);
+  for (s.Forward(); !s.AtEdge(); s.Forward()) {
+    if (IsOneOf(F(s.w), {"die", "dat", "welke", "wie", "waar", "te", "om", "en", "of"}) || IsPunctuation(s)) {
+      return false;
+    }
+    if (s.CodeIs("v")) {
+      Walk t = s;
+      t.Forward();
+      return t.AtEdge() || IsPunctuation(t) || t.CodeIs("v");
+    }
+  }
+  return false;
+}
+
+// Rule 12: "tot" before a time word (marked "t") is "till"; one that opens a
+// clause is "until". Any other "tot" names a goal or a limit ("toegang tot
+// het internet", "beperkt tot root"): "to". Fixed phrases that begin with
+// "tot" ("tot slot") keep their own translation.
 void Rule12Tot(std::int16_t i) {
-  if (F(i) != "tot") return;
+  if (F(i) != "tot" || !(T(i) == "until" || T(i) == "to")) return;
   Walk s(i, 1);
   s.Forward();
   while (!s.AtEdge() && CodeOneOf(s, {"a", "r", "01"})) s.Forward();
-  if (s.AtEdge() || Mk(s.w) != "t") return;
+  if (s.AtEdge()) return;
   OnlyOne(i);
-  SetText(i, "till");
+  if (Mk(s.w) == "t") {
+    SetText(i, "till");
+  } else if (!TotOpensClause(i)) {
+    SetText(i, "to");
+  }
+}
+
+// The first element of a split compound whose word alone means something
+// else: "hoofd" in "hoofdmenu", "hoofdserver" is "main", not "head";
+// "beneden" in "rechterbenedenhoek" is "lower", not "downstairs". The
+// element is a word with role "d" that the next element of the same
+// compound follows (role "d", or "D" for the last).
+void CompoundElementSense(std::int16_t i) {
+  struct ElementSense {
+    std::string_view dutch;
+    std::string_view alone;
+    std::string_view inCompound;
+  };
+  static constexpr ElementSense kSenses[] = {{"hoofd", "head", "main"}, {"beneden", "downstairs", "lower"}};
+  if (!(R(i) == "d" && (R(i + 1) == "d" || R(i + 1) == "D") && F(i + 1) == F(i))) return;
+  std::string form(F(i).view());
+  for (char& c : form) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const ElementSense& e : kSenses) {
+    if (T(i) == e.alone && form.find(e.dutch) != std::string::npos) {
+      SetText(i, e.inCompound);
+      return;
+    }
+  }
 }
 
 // Rule 13: "zeven" before a time noun is the number, not the verb "sieve".
@@ -762,6 +814,7 @@ void DutchPhraseRules() {
     if (!(has(PhraseRuleWord("die")) && Rule31Die(i)) && has(PhraseRuleWord("ons"))) Rule32Ons(i);
     Rule33CapitalisedName(i);
     if (has(PhraseRuleWord("over"))) Rule34Over(i);
+    CompoundElementSense(i);
     DutchPhraseRulesSecondGroup(i, words);
   }
 }

@@ -952,6 +952,7 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"respond", "", "op", "", "to"},
     {"answer", "", "op", "", "*"},
     {"belong", "", "tot", "", "to"},
+    {"rely", "", "op", "", "on"},
     {"belong", "", "bij", "", "to"},
     {"differ", "", "van", "", "from"},
     {"suffer", "", "aan", "", "from"},
