@@ -863,7 +863,7 @@ void ParticleVerbRule(std::int16_t s) {
   if (s <= 1 || Role(s) == "+" || GC(s) != "v") return;
   // An instruction after an opening comma stands first, as one opening the
   // sentence does.
-  if (Form(s - 1) == "," && AuxKind(s) == 'i') return;
+  if ((Form(s - 1) == "," || (s > 2 && Form(s - 1) == "then" && Form(s - 2) == ",")) && AuxKind(s) == 'i') return;
   if (ReadingAt(s).PartsAllocated != 2 || GCAt(s, 2) != "p" || ClassAt(s, 2) != "4") return;
   // A particle the verb group placed as a word of its own stays there: "Hij
   // pakt het boek van de tafel op".
@@ -2176,6 +2176,25 @@ void FixupImperativeAfterAdverbs() {
   MoveWordAfter(0, v);
 }
 
+// An instruction after an opening clause's comma and "then" stands before
+// "dan": "If you want a window, then select it" reads "Als u een venster
+// wilt, selecteer het dan" with "dan" right after the verb.
+static void FixupInstructionAfterThen() {
+  for (std::int16_t s = 4; s < WordCount; ++s) {
+    if (!(GC(s) == "v" && AuxKind(s) == 'i' && Form(s - 1) == "then" && Form(s - 2) == ",")) continue;
+    // A verb written with its fixed preposition takes "dan" between them:
+    // "druk dan op q", not "druk op dan q".
+    TReading& r = First(s);
+    if (r.PartsAllocated >= 2 && r.Parts[2].GrammarCode == "p" && !r.Parts[2].Text.Empty() &&
+        r.Parts[2].Text != "*" && Text(s - 1) == "dan") {
+      r.Parts[1].Text += " dan";
+      WriteText(s - 1, "*");
+    }
+    MoveWordAfter(W(s - 2), s);
+    return;
+  }
+}
+
 void FixupCoordinatedVerbSecond() {
   for (std::int16_t s = 2; s + 3 < WordCount; ++s) {
     if (GC(s) != "c" || GC(s + 1) != "d" || Form(s + 1) == "not" || Text(s + 1) == "*" || Text(s + 1).Empty()) {
@@ -2361,6 +2380,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/relative-pronoun-agreement", FixupRelativePronounAgreement());
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
   ZR_RULE("dutch-fixup/imperative-after-adverbs", FixupImperativeAfterAdverbs());
+  ZR_RULE("dutch-fixup/instruction-after-then", FixupInstructionAfterThen());
   ZR_RULE("dutch-fixup/closing", FixupClosingRule());
   ZR_RULE("dutch-fixup/verb-second-after-opening-phrase", FixupVerbSecondAfterOpeningPhrase());
   ZR_RULE("dutch-fixup/verb-second-after-opening-clause", FixupVerbSecondAfterOpeningClause());

@@ -95,6 +95,56 @@ void AsMannerRule(long i) {
   if (manner) Keep(i, '2');
 }
 
+// "as" after a clause, before a subject pronoun, its finite verb and a
+// word that completes the clause, gives the reason: "..., as it will stay
+// visible there" is "omdat het daar zichtbaar zal blijven", with the verb at
+// the clause's end, not the coordinating "als". A comparison ("as fast as
+// it can", "the same as"), a clause that ends at its verb ("as it is", "as
+// they run") and a clause of seeing or saying (the manner) are left.
+void AsBecauseRule(long i) {
+  if (!(Form(i) == "as" && Count(i) >= 2 && Has(i, "2") && i > 2 && i < WC() - 3)) return;
+  for (long x = 1; x < i; ++x) {
+    if (IsOneOf(Form(x), {"as", "so", "same", "such"})) return;
+  }
+  if (IsOneOf(Form(i - 1), {"just", "much", "exactly", "only", "even", "such"})) return;
+  if (!IsOneOf(Form(i + 1), {"it", "they", "this", "these", "there", "he", "she", "we"})) return;
+  long v = i + 2;
+  while (v < WC() - 1 && ((Form(v).EndsWith("ly") && Form(v).Length() > 3 && Has(v, "d")) ||
+                          IsOneOf(Form(v), {"also", "always", "still", "often", "usually", "then"}))) {
+    ++v;
+  }
+  if (!Has(v, "v") || IsOneOf(Lemma(v), {"do", "see", "know", "expect", "say", "tell", "show", "describe"})) return;
+  // A word after the verbs that is neither a verb nor punctuation: an
+  // object, a complement or a phrase.
+  long c = v + 1;
+  while (c < WC() && Has(c, "v") && !Has(c, "n") && !Has(c, "a")) ++c;
+  if (c >= WC() || IsOneOf(GC(c), {"**", "!!", "()"})) return;
+  if (IsOneOf(Form(c), {"shown", "described", "mentioned", "explained", "noted", "seen", "expected", "listed",
+                        "stated", "specified", "defined", "documented", "follows"})) {
+    return;
+  }
+  Keep(i, '2');
+  SetText(i, "omdat");
+}
+
+// "once" right before a participle that has no object opens no clause of
+// its own: "once installed" is "eenmaal geïnstalleerd", not a past verb
+// "eens installeerde". A word that may open an object after the -ed word
+// keeps it a verb ("once booted the machine").
+void OnceBeforeParticipleRule(long i) {
+  if (!(Form(i) == "once" && Count(i) >= 2 && Has(i, "d") && i < WC() - 1)) return;
+  const long p = i + 1;
+  if (!(Has(p, "r") && (Form(p).EndsWith("ed") || Form(p) != Lemma(p)) && !Form(p).EndsWith("ing"))) return;
+  if (IsOneOf(Form(p), {"is", "are", "was", "were", "has", "have", "had"})) return;
+  if (p + 1 < WC() &&
+      !(IsOneOf(GC(p + 1), {"**", "!!", "()", "p", "d"}) || IsOneOf(Form(p + 1), {"and", "or", "by"}))) {
+    return;
+  }
+  Keep(i, 'd');
+  SetText(i, "eenmaal");
+  Keep(p, 'r');
+}
+
 // After another preposition ("of", "for", "before", ...), also one a verb
 // took as its fixed preposition ("thinks of"), an -ing word with a verb
 // reading is the gerund, a Dutch infinitive used as a noun: "voor het
@@ -1361,6 +1411,8 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
+  ZR_RULE("pre-selection/as-because", AsBecauseRule(i));
+  ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
   ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));
