@@ -510,11 +510,14 @@ void NominalGerundRule(std::int16_t s) {
   const bool afterPreposition =
       s >= 2 && (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
       EndsInNominalGerundPreposition(Form(s - 1).view());
+  // So is the gerund a verb takes for its object: "raden het gebruiken
+  // van het menu aan".
+  const bool afterVerb = s >= 2 && GC(s - 1) == "v" && TakesGerundObject(Form(s - 1).view());
   const bool joined =
       s > 2 && IsOneOf(Form(s - 1), {",", "and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
   // A gerund that is the sentence's subject: "Het lezen van boeken is leuk".
   const bool subject = IsGerundSubject(s) && (text.starts_with("het ") || text.starts_with("Het "));
-  if (!afterPreposition && !joined && !subject) return;
+  if (!afterPreposition && !afterVerb && !joined && !subject) return;
   KeepFirst(s);
   First(s).Role = "+";
   if (afterPreposition && IsOneOf(Form(s - 1), {"when", "while"})) {
@@ -523,15 +526,15 @@ void NominalGerundRule(std::int16_t s) {
     SetText(s - 1, when ? "bij" : "tijdens");
     SetGC(s - 1, "p");
   }
-  if (afterPreposition && !text.starts_with("het ")) {
+  if ((afterPreposition || afterVerb) && !text.starts_with("het ")) {
     Str255 t("het ");
     t += text;
     WriteText(s, t.view());
   }
   // "it" and "them" as its object read "ervan" after it: "bij het
   // gebruiken ervan", "na het lezen ervan".
-  if (afterPreposition && s < WordCount - 1 && IsOneOf(Form(s + 1), {"it", "them"}) && Text(s + 1) != "*" &&
-      !Text(s + 1).Empty()) {
+  if ((afterPreposition || afterVerb) && s < WordCount - 1 && IsOneOf(Form(s + 1), {"it", "them"}) &&
+      Text(s + 1) != "*" && !Text(s + 1).Empty()) {
     KeepFirst(s + 1);
     WriteText(s + 1, "ervan");
     return;
@@ -539,8 +542,8 @@ void NominalGerundRule(std::int16_t s) {
   // "this" and "that" standing alone as its object (no noun or adjective
   // after them) read "hiervan"/"daarvan": "voor het doen hiervan", not
   // "voor het doen van dit".
-  if (afterPreposition && s <= WordCount - 2 && IsOneOf(Form(s + 1), {"this", "that"}) && Text(s + 1) != "*" &&
-      !Text(s + 1).Empty() && !IsOneOf(GC(s + 2), {"n", "a", "s", "r", "y", "u", "01", ""})) {
+  if ((afterPreposition || afterVerb) && s <= WordCount - 2 && IsOneOf(Form(s + 1), {"this", "that"}) &&
+      Text(s + 1) != "*" && !Text(s + 1).Empty() && !IsOneOf(GC(s + 2), {"n", "a", "s", "r", "y", "u", "01", ""})) {
     KeepFirst(s + 1);
     WriteText(s + 1, Form(s + 1) == "this" ? "hiervan" : "daarvan");
     return;
