@@ -103,8 +103,11 @@ void AsMannerRule(long i) {
 // they run") and a clause of seeing or saying (the manner) are left.
 void AsBecauseRule(long i) {
   if (!(Form(i) == "as" && Count(i) >= 2 && Has(i, "2") && i > 2 && i < WC() - 3)) return;
+  // Before it a comparison's first word, also in an expression ("the
+  // same as it was").
   for (long x = 1; x < i; ++x) {
-    if (IsOneOf(Form(x), {"as", "so", "same", "such"})) return;
+    const std::string_view f = Form(x).view();
+    if (f == "as" || f == "so" || f.ends_with("same") || f.starts_with("such")) return;
   }
   if (IsOneOf(Form(i - 1), {"just", "much", "exactly", "only", "even", "such"})) return;
   if (!IsOneOf(Form(i + 1), {"it", "they", "this", "these", "there", "he", "she", "we"})) return;
@@ -116,9 +119,16 @@ void AsBecauseRule(long i) {
   if (!Has(v, "v") || IsOneOf(Lemma(v), {"do", "see", "know", "expect", "say", "tell", "show", "describe"})) return;
   // A word after the verbs that is neither a verb nor punctuation: an
   // object, a complement or a phrase.
+  // Adverbs and a preposition without its object do not complete it ("as
+  // it was before"), and "be" with a phrase is the state compared ("as it
+  // was before the update").
   long c = v + 1;
-  while (c < WC() && Has(c, "v") && !Has(c, "n") && !Has(c, "a")) ++c;
-  if (c >= WC() || IsOneOf(GC(c), {"**", "!!", "()"})) return;
+  bool phrase = false;
+  while (c < WC() && ((Has(c, "v") && !Has(c, "n") && !Has(c, "a")) || IsOneOf(GC(c), {"d", "p"}))) {
+    phrase = phrase || GC(c) == "p";
+    ++c;
+  }
+  if (c >= WC() || IsOneOf(GC(c), {"**", "!!", "()"}) || (phrase && Lemma(v) == "be")) return;
   if (IsOneOf(Form(c), {"shown", "described", "mentioned", "explained", "noted", "seen", "expected", "listed",
                         "stated", "specified", "defined", "documented", "follows"})) {
     return;
@@ -143,6 +153,48 @@ void OnceBeforeParticipleRule(long i) {
   Keep(i, 'd');
   SetText(i, "eenmaal");
   Keep(p, 'r');
+}
+
+// "For" opening the sentence, a noun phrase, "to" and a verb before the
+// comma of the opening: the noun phrase is the subject of the purpose
+// clause, which Dutch opens with "opdat" and closes with the verb agreeing
+// with it: "For the changes to take effect, run:" is "Opdat de wijzigingen
+// van kracht worden, voer uit:", "For this to work, ..." "Opdat dit werkt,
+// ...", not "Voor de veranderingen om effect te nemen".
+bool HasBaseVerbReading(long x);
+
+void ForSubjectToVerbRule(long i) {
+  if (!(i == 1 && Form(i) == "for" && WC() > 6)) return;
+  long t = 3;
+  while (t < WC() - 2 && t <= 7 && Form(t) != "to") {
+    if (Form(t) == "," || (Has(t, "v") && !Has(t, "n")) ||
+        (Count(t) == 1 && IsOneOf(GC(t), {"p", "c", "2", "**", "()"}))) {
+      return;
+    }
+    ++t;
+  }
+  const long g = t + 1;
+  if (Form(t) != "to" || !HasBaseVerbReading(g)) return;
+  const bool opensPhrase = IsOneOf(Form(2), {"the", "this", "that", "these", "those", "it", "your", "its", "their",
+                                             "all", "any", "a", "an", "each", "every", "our", "my"});
+  if (!opensPhrase && !Has(2, "n")) return;
+  long comma = g + 1;
+  while (comma < WC() && Form(comma) != ",") ++comma;
+  if (comma >= WC()) return;
+  KeepFirst(i);
+  SetText(i, "opdat");
+  SetGC(i, "2");
+  WriteNothing(t);
+  if (Count(g) >= 2) Keep(g, 'v');
+  const bool plural = IsOneOf(Form(t - 1), {"these", "those", "they", "them", "all"}) ||
+                      (Has(t - 1, "n") && Form(t - 1).EndsWith("s") && Form(t - 1) != Lemma(t - 1));
+  if (plural) return;
+  // A singular subject takes the third person: "opdat de server start".
+  for (TReading* r = FirstReadingOf(W(g)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") {
+      r->Parts[1].ClassCode = " ";
+    }
+  }
 }
 
 // After another preposition ("of", "for", "before", ...), also one a verb
@@ -1414,6 +1466,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/as-because", AsBecauseRule(i));
   ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
+  ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
   ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));
