@@ -510,11 +510,14 @@ void NominalGerundRule(std::int16_t s) {
   const bool afterPreposition =
       s >= 2 && (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
       EndsInNominalGerundPreposition(Form(s - 1).view());
+  // So is the gerund a verb takes for its object: "raden het gebruiken
+  // van het menu aan".
+  const bool afterVerb = s >= 2 && GC(s - 1) == "v" && TakesGerundObject(Form(s - 1).view());
   const bool joined =
       s > 2 && IsOneOf(Form(s - 1), {",", "and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
   // A gerund that is the sentence's subject: "Het lezen van boeken is leuk".
   const bool subject = IsGerundSubject(s) && (text.starts_with("het ") || text.starts_with("Het "));
-  if (!afterPreposition && !joined && !subject) return;
+  if (!afterPreposition && !afterVerb && !joined && !subject) return;
   KeepFirst(s);
   First(s).Role = "+";
   if (afterPreposition && IsOneOf(Form(s - 1), {"when", "while"})) {
@@ -523,15 +526,15 @@ void NominalGerundRule(std::int16_t s) {
     SetText(s - 1, when ? "bij" : "tijdens");
     SetGC(s - 1, "p");
   }
-  if (afterPreposition && !text.starts_with("het ")) {
+  if ((afterPreposition || afterVerb) && !text.starts_with("het ")) {
     Str255 t("het ");
     t += text;
     WriteText(s, t.view());
   }
   // "it" and "them" as its object read "ervan" after it: "bij het
   // gebruiken ervan", "na het lezen ervan".
-  if (afterPreposition && s < WordCount - 1 && IsOneOf(Form(s + 1), {"it", "them"}) && Text(s + 1) != "*" &&
-      !Text(s + 1).Empty()) {
+  if ((afterPreposition || afterVerb) && s < WordCount - 1 && IsOneOf(Form(s + 1), {"it", "them"}) &&
+      Text(s + 1) != "*" && !Text(s + 1).Empty()) {
     KeepFirst(s + 1);
     WriteText(s + 1, "ervan");
     return;
@@ -539,8 +542,8 @@ void NominalGerundRule(std::int16_t s) {
   // "this" and "that" standing alone as its object (no noun or adjective
   // after them) read "hiervan"/"daarvan": "voor het doen hiervan", not
   // "voor het doen van dit".
-  if (afterPreposition && s <= WordCount - 2 && IsOneOf(Form(s + 1), {"this", "that"}) && Text(s + 1) != "*" &&
-      !Text(s + 1).Empty() && !IsOneOf(GC(s + 2), {"n", "a", "s", "r", "y", "u", "01", ""})) {
+  if ((afterPreposition || afterVerb) && s <= WordCount - 2 && IsOneOf(Form(s + 1), {"this", "that"}) &&
+      Text(s + 1) != "*" && !Text(s + 1).Empty() && !IsOneOf(GC(s + 2), {"n", "a", "s", "r", "y", "u", "01", ""})) {
     KeepFirst(s + 1);
     WriteText(s + 1, Form(s + 1) == "this" ? "hiervan" : "daarvan");
     return;
@@ -863,7 +866,7 @@ void ParticleVerbRule(std::int16_t s) {
   if (s <= 1 || Role(s) == "+" || GC(s) != "v") return;
   // An instruction after an opening comma stands first, as one opening the
   // sentence does.
-  if (Form(s - 1) == "," && AuxKind(s) == 'i') return;
+  if ((Form(s - 1) == "," || (s > 2 && Form(s - 1) == "then" && Form(s - 2) == ",")) && AuxKind(s) == 'i') return;
   if (ReadingAt(s).PartsAllocated != 2 || GCAt(s, 2) != "p" || ClassAt(s, 2) != "4") return;
   // A particle the verb group placed as a word of its own stays there: "Hij
   // pakt het boek van de tafel op".
@@ -2176,6 +2179,25 @@ void FixupImperativeAfterAdverbs() {
   MoveWordAfter(0, v);
 }
 
+// An instruction after an opening clause's comma and "then" stands before
+// "dan": "If you want a window, then select it" reads "Als u een venster
+// wilt, selecteer het dan" with "dan" right after the verb.
+static void FixupInstructionAfterThen() {
+  for (std::int16_t s = 4; s < WordCount; ++s) {
+    if (!(GC(s) == "v" && AuxKind(s) == 'i' && Form(s - 1) == "then" && Form(s - 2) == ",")) continue;
+    // A verb written with its fixed preposition takes "dan" between them:
+    // "druk dan op q", not "druk op dan q".
+    TReading& r = First(s);
+    if (r.PartsAllocated >= 2 && r.Parts[2].GrammarCode == "p" && !r.Parts[2].Text.Empty() &&
+        r.Parts[2].Text != "*" && Text(s - 1) == "dan") {
+      r.Parts[1].Text += " dan";
+      WriteText(s - 1, "*");
+    }
+    MoveWordAfter(W(s - 2), s);
+    return;
+  }
+}
+
 void FixupCoordinatedVerbSecond() {
   for (std::int16_t s = 2; s + 3 < WordCount; ++s) {
     if (GC(s) != "c" || GC(s + 1) != "d" || Form(s + 1) == "not" || Text(s + 1) == "*" || Text(s + 1).Empty()) {
@@ -2361,6 +2383,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/relative-pronoun-agreement", FixupRelativePronounAgreement());
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
   ZR_RULE("dutch-fixup/imperative-after-adverbs", FixupImperativeAfterAdverbs());
+  ZR_RULE("dutch-fixup/instruction-after-then", FixupInstructionAfterThen());
   ZR_RULE("dutch-fixup/closing", FixupClosingRule());
   ZR_RULE("dutch-fixup/verb-second-after-opening-phrase", FixupVerbSecondAfterOpeningPhrase());
   ZR_RULE("dutch-fixup/verb-second-after-opening-clause", FixupVerbSecondAfterOpeningClause());

@@ -407,6 +407,14 @@ bool EndsInNominalGerundPreposition(std::string_view form) {
   return false;
 }
 
+bool TakesGerundObject(std::string_view form) {
+  for (std::string_view v : {"recommend", "recommends", "recommended", "suggest", "suggests", "suggested", "avoid",
+                             "avoids", "avoided"}) {
+    if (form == v) return true;
+  }
+  return false;
+}
+
 bool IsNominalGerund(std::int16_t word) {
   if (word <= 1 || word > WordCount || !FormAt(word).EndsWith("ing")) return false;
   // A further gerund of a list right after one: "before downloading,
@@ -416,7 +424,7 @@ bool IsNominalGerund(std::int16_t word) {
       FormAt(static_cast<std::int16_t>(word - 2)).EndsWith("ing")) {
     return IsNominalGerund(static_cast<std::int16_t>(word - 2));
   }
-  return EndsInNominalGerundPreposition(FormAt(before).view());
+  return EndsInNominalGerundPreposition(FormAt(before).view()) || TakesGerundObject(FormAt(before).view());
 }
 
 // The first clause boundary between a and b, past the commas of a list

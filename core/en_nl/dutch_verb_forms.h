@@ -94,6 +94,10 @@ void InsertParticleWord(std::int16_t position, std::string_view particle);
 // ...; also "thinks of") after which an -ing word is a gerund used as a
 // noun ("voor het lezen"), no verb of a clause.
 bool EndsInNominalGerundPreposition(std::string_view form);
+// A verb form whose object may be a gerund, which Dutch writes as a noun:
+// "we recommend using the menu" is "wij bevelen het gebruiken van het menu
+// aan".
+bool TakesGerundObject(std::string_view form);
 // The word ends in -ing after such a preposition, or after such a gerund
 // and its comma, "and" or "or" (a list of gerunds).
 bool IsNominalGerund(std::int16_t word);

@@ -129,6 +129,9 @@ bool HasBaseFormVerbReading(long x) {
 // ("To save time, use the key", "If you want, run aptitude") has no subject
 // before it: it opens an instruction, as a sentence's first verb does.
 bool OpensMainClauseAfterComma(std::int16_t i) {
+  // "then" may stand between the comma and the instruction: "If you want
+  // a window, then select Workstation" ("selecteer dan Workstation").
+  if (i > 4 && Form(i - 1) == "then" && Form(i - 2) == ",") --i;
   if (i < 4 || Form(i - 1) != "," || !(IsOneOf(GC(1), {"p", "2", "1"}) || Form(1) == "to")) return false;
   for (std::int16_t x = 2; x < i - 1; ++x) {
     if (Form(x) == "," || IsOneOf(GC(x), {"c", "!!", "**"})) return false;

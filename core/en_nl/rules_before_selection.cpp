@@ -95,6 +95,108 @@ void AsMannerRule(long i) {
   if (manner) Keep(i, '2');
 }
 
+// "as" after a clause, before a subject pronoun, its finite verb and a
+// word that completes the clause, gives the reason: "..., as it will stay
+// visible there" is "omdat het daar zichtbaar zal blijven", with the verb at
+// the clause's end, not the coordinating "als". A comparison ("as fast as
+// it can", "the same as"), a clause that ends at its verb ("as it is", "as
+// they run") and a clause of seeing or saying (the manner) are left.
+void AsBecauseRule(long i) {
+  if (!(Form(i) == "as" && Count(i) >= 2 && Has(i, "2") && i > 2 && i < WC() - 3)) return;
+  // Before it a comparison's first word, also in an expression ("the
+  // same as it was").
+  for (long x = 1; x < i; ++x) {
+    const std::string_view f = Form(x).view();
+    if (f == "as" || f == "so" || f.ends_with("same") || f.starts_with("such")) return;
+  }
+  if (IsOneOf(Form(i - 1), {"just", "much", "exactly", "only", "even", "such"})) return;
+  if (!IsOneOf(Form(i + 1), {"it", "they", "this", "these", "there", "he", "she", "we"})) return;
+  long v = i + 2;
+  while (v < WC() - 1 && ((Form(v).EndsWith("ly") && Form(v).Length() > 3 && Has(v, "d")) ||
+                          IsOneOf(Form(v), {"also", "always", "still", "often", "usually", "then"}))) {
+    ++v;
+  }
+  if (!Has(v, "v") || IsOneOf(Lemma(v), {"do", "see", "know", "expect", "say", "tell", "show", "describe"})) return;
+  // A word after the verbs that is neither a verb nor punctuation: an
+  // object, a complement or a phrase.
+  // Adverbs and a preposition without its object do not complete it ("as
+  // it was before"), and "be" with a phrase is the state compared ("as it
+  // was before the update").
+  long c = v + 1;
+  bool phrase = false;
+  while (c < WC() && ((Has(c, "v") && !Has(c, "n") && !Has(c, "a")) || IsOneOf(GC(c), {"d", "p"}))) {
+    phrase = phrase || GC(c) == "p";
+    ++c;
+  }
+  if (c >= WC() || IsOneOf(GC(c), {"**", "!!", "()"}) || (phrase && Lemma(v) == "be")) return;
+  if (IsOneOf(Form(c), {"shown", "described", "mentioned", "explained", "noted", "seen", "expected", "listed",
+                        "stated", "specified", "defined", "documented", "follows"})) {
+    return;
+  }
+  Keep(i, '2');
+  SetText(i, "omdat");
+}
+
+// "once" right before a participle that has no object opens no clause of
+// its own: "once installed" is "eenmaal geïnstalleerd", not a past verb
+// "eens installeerde". A word that may open an object after the -ed word
+// keeps it a verb ("once booted the machine").
+void OnceBeforeParticipleRule(long i) {
+  if (!(Form(i) == "once" && Count(i) >= 2 && Has(i, "d") && i < WC() - 1)) return;
+  const long p = i + 1;
+  if (!(Has(p, "r") && (Form(p).EndsWith("ed") || Form(p) != Lemma(p)) && !Form(p).EndsWith("ing"))) return;
+  if (IsOneOf(Form(p), {"is", "are", "was", "were", "has", "have", "had"})) return;
+  if (p + 1 < WC() &&
+      !(IsOneOf(GC(p + 1), {"**", "!!", "()", "p", "d"}) || IsOneOf(Form(p + 1), {"and", "or", "by"}))) {
+    return;
+  }
+  Keep(i, 'd');
+  SetText(i, "eenmaal");
+  Keep(p, 'r');
+}
+
+// "For" opening the sentence, a noun phrase, "to" and a verb before the
+// comma of the opening: the noun phrase is the subject of the purpose
+// clause, which Dutch opens with "opdat" and closes with the verb agreeing
+// with it: "For the changes to take effect, run:" is "Opdat de wijzigingen
+// van kracht worden, voer uit:", "For this to work, ..." "Opdat dit werkt,
+// ...", not "Voor de veranderingen om effect te nemen".
+bool HasBaseVerbReading(long x);
+
+void ForSubjectToVerbRule(long i) {
+  if (!(i == 1 && Form(i) == "for" && WC() > 6)) return;
+  long t = 3;
+  while (t < WC() - 2 && t <= 7 && Form(t) != "to") {
+    if (Form(t) == "," || (Has(t, "v") && !Has(t, "n")) ||
+        (Count(t) == 1 && IsOneOf(GC(t), {"p", "c", "2", "**", "()"}))) {
+      return;
+    }
+    ++t;
+  }
+  const long g = t + 1;
+  if (Form(t) != "to" || !HasBaseVerbReading(g)) return;
+  const bool opensPhrase = IsOneOf(Form(2), {"the", "this", "that", "these", "those", "it", "your", "its", "their",
+                                             "all", "any", "a", "an", "each", "every", "our", "my"});
+  if (!opensPhrase && !Has(2, "n")) return;
+  long comma = g + 1;
+  while (comma < WC() && Form(comma) != ",") ++comma;
+  if (comma >= WC()) return;
+  KeepFirst(i);
+  SetText(i, "opdat");
+  SetGC(i, "2");
+  WriteNothing(t);
+  if (Count(g) >= 2) Keep(g, 'v');
+  const bool plural = IsOneOf(Form(t - 1), {"these", "those", "they", "them", "all"}) ||
+                      (Has(t - 1, "n") && Form(t - 1).EndsWith("s") && Form(t - 1) != Lemma(t - 1));
+  if (plural) return;
+  // A singular subject takes the third person: "opdat de server start".
+  for (TReading* r = FirstReadingOf(W(g)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") {
+      r->Parts[1].ClassCode = " ";
+    }
+  }
+}
+
 // After another preposition ("of", "for", "before", ...), also one a verb
 // took as its fixed preposition ("thinks of"), an -ing word with a verb
 // reading is the gerund, a Dutch infinitive used as a noun: "voor het
@@ -108,7 +210,8 @@ bool IsNominalGerundAfterPreposition(long i) {
   if (i > 3 && IsOneOf(Form(i - 1), {",", "and", "or"}) && Form(i - 2).EndsWith("ing")) {
     return IsNominalGerundAfterPreposition(i - 2);
   }
-  return LastGC(i - 1) == "p" && EndsInNominalGerundPreposition(Form(i - 1).view());
+  return (LastGC(i - 1) == "p" && EndsInNominalGerundPreposition(Form(i - 1).view())) ||
+         (Has(i - 1, "v") && TakesGerundObject(Form(i - 1).view()));
 }
 
 void GerundAfterPrepositionRule(long i) {
@@ -1361,6 +1464,9 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
+  ZR_RULE("pre-selection/as-because", AsBecauseRule(i));
+  ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
+  ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
   ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));

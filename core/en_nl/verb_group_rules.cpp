@@ -420,6 +420,12 @@ bool BeFormsRule() {
   return true;
 }
 
+// The comma of an opening phrase or clause, or that comma and "then",
+// right before word w: "If you want, (then) select it".
+bool FollowsOpeningComma(std::int16_t w) {
+  return w > 1 && (Form(w - 1) == "," || (w > 2 && Form(w - 1) == "then" && Form(w - 2) == ","));
+}
+
 // "be going to" + verb: the Dutch "gaan" goes after the verb's other parts,
 // and the group is built on it. True when the part moved.
 bool BeGoingToRule() {
@@ -428,7 +434,7 @@ bool BeGoingToRule() {
   // An instruction after an opening comma has the kind "i" too, but no
   // "be going to" before it.
   const bool goingTo =
-      (KindAt(w) == 'i' && Form(w - 1) != ",") || (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
+      (KindAt(w) == 'i' && !FollowsOpeningComma(w)) || (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
   if (!goingTo) return false;
   KeepFirst(w);
   TReading& r = First(w);
@@ -472,8 +478,8 @@ void ClassRules() {
     const bool negatedOpening =
         w >= 2 && IsOneOf(Form(w - 1), {"do not", "don't"}) && (w == 2 || (w == 3 && Form(1) == "please"));
     // So does one after the comma of an opening phrase ("Om tijd te
-    // sparen, gebruik de toets").
-    const bool afterOpeningComma = w >= 4 && Form(w - 1) == ",";
+    // sparen, gebruik de toets"), and after its "then".
+    const bool afterOpeningComma = w >= 4 && FollowsOpeningComma(w);
     Run.FormCode = negatedOpening || afterOpeningComma ? 8 : 1;
     return;
   }
