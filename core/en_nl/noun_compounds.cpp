@@ -219,8 +219,9 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   }
   if (!IsModifierNoun(a, name) || !IsHeadNoun(b)) return false;
   // "source and binary packages": a modifier after "and" or "or" shares
-  // its head with the words before it.
-  if (a > 1 && GC(a - 1) == "c") return false;
+  // its head with the words before it. ("as", read as a conjunction too,
+  // names the thing: "also known as LAN access", "LAN-toegang".)
+  if (a > 1 && GC(a - 1) == "c" && Form(a - 1) != "as") return false;
   // A word no dictionary knows is written as typed ("ColShrink"), as its
   // form holds it; its part's text may not show the capitals.
   const TReading& first = ReadingAt(a);
