@@ -114,12 +114,12 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
     // is rather an adjective no dictionary knows.)
     const bool nameAfterArticle = (r.Parts[1].GrammarCode.Empty() || r.Parts[1].GrammarCode == "n") && a > 1 &&
                                   GC(a - 1) == "t" && !HasAdjectiveEnding(Form(a), {});
-    // An abbreviation in capitals after an adjective ("an additional LTSP
-    // server") is a name as well. (Without a word before it that opens a
-    // noun phrase, the compound would lack the article Dutch gives it.)
+    // An abbreviation in capitals is a name as well, after an adjective ("an
+    // additional LTSP server") or opening its phrase without an article
+    // ("IRC channel to support users"): Dutch joins it to the noun all the
+    // same ("IRC-kanaal"), article or not.
     const bool abbreviation = (r.Parts[1].GrammarCode.Empty() || r.Parts[1].GrammarCode == "n") &&
-                              decoration % 3 == kDecorationCaseAllCapitals && Form(a).Length() >= 2 && a > 1 &&
-                              GC(a - 1) == "a";
+                              decoration % 3 == kDecorationCaseAllCapitals && Form(a).Length() >= 2;
     return capitalisedName || nameAfterArticle || abbreviation;
   }
   // A known name ("aptitude", a place) is joined with a hyphen as well.
@@ -141,12 +141,13 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
 }
 
 // Word b is a known noun, typed in lower case, that can be a compound's
-// head.
+// head: one English word, or several the dictionary gives as one Dutch noun
+// ("USB flash drive": "USB-stick").
 bool IsHeadNoun(std::int16_t b) {
   if (!IsWordInSentence(b) || b >= WordCount) return false;
   const TReading& r = ReadingAt(b);
-  if (r.Source != 1 || Form(b).Pos(" ") != 0 || DecorationAt(b) != 0 || r.PartsAllocated != 1 || r.Role == "s" ||
-      Mark(b) == "t" || IsFunctionWord(Form(b))) {
+  if (r.Source < 1 || (r.Source == 1 && Form(b).Pos(" ") != 0) || DecorationAt(b) != 0 || r.PartsAllocated != 1 ||
+      r.Role == "s" || Mark(b) == "t" || IsFunctionWord(Form(b))) {
     return false;
   }
   const TTranslationPart& p = r.Parts[1];
@@ -218,8 +219,9 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   }
   if (!IsModifierNoun(a, name) || !IsHeadNoun(b)) return false;
   // "source and binary packages": a modifier after "and" or "or" shares
-  // its head with the words before it.
-  if (a > 1 && GC(a - 1) == "c") return false;
+  // its head with the words before it. ("as", read as a conjunction too,
+  // names the thing: "also known as LAN access", "LAN-toegang".)
+  if (a > 1 && GC(a - 1) == "c" && Form(a - 1) != "as") return false;
   // A word no dictionary knows is written as typed ("ColShrink"), as its
   // form holds it; its part's text may not show the capitals.
   const TReading& first = ReadingAt(a);

@@ -763,9 +763,9 @@ bool IsNounGroupModifier(long x) {
   for (const TReading* r = Sentence[x].FirstReading; r != nullptr; r = r->Next) {
     const ShortString<2>& c = r->Parts[1].GrammarCode;
     if (!(IsCode(c, 'a') || IsCode(c, 'n') || IsCode(c, 'r') || IsCode(c, '#') || IsCode(c, 'y'))) {
-      // A verb reading only as the past form of a participle adjective
-      // ("dedicated", "selected").
-      if (!(IsCode(c, 'v') && AnyReadingIs(x, 'r'))) return false;
+      // A verb reading, finite or passive, only as the past form of a
+      // participle adjective ("dedicated", "selected").
+      if (!((IsCode(c, 'v') || IsCode(c, 'w')) && AnyReadingIs(x, 'r'))) return false;
     }
   }
   return true;
@@ -819,10 +819,16 @@ void NounGroupHeadRule(long i) {
     Keep(i, 'n');
     return;
   }
+  // After "as" only a group with a modifier that is no plural noun: "known
+  // as LAN access" names a thing, "as users access it" opens a clause.
+  const bool subjectLike = Form(i - 1).EndsWith("s") && Has(i - 1, "n");
+  if (b >= 1 && Form(b) == "as" && hasModifier && !subjectLike) {
+    Keep(i, 'n');
+    return;
+  }
   const bool verbBefore = b >= 1 && Count(b) >= 1 && MatchesFirst(b) && GC(b) == "v" &&
                           !IsOneOf(Lemma(b), {"let", "make", "help", "have", "see", "watch", "hear", "feel", "bid",
                                               "be", "do", "think", "know", "say", "hope", "believe", "ensure"});
-  const bool subjectLike = Form(i - 1).EndsWith("s") && Has(i - 1, "n");
   if (verbBefore && hasModifier && !subjectLike && !AfterDoAndSubject(i) && !Form(i).EndsWith("s")) Keep(i, 'n');
 }
 
