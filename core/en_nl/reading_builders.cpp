@@ -171,8 +171,13 @@ bool AdjustEntry(int k, int p, std::string_view e1, std::string_view e3, std::ui
       MakeComparative(entry.Text, entry.EntryCode2, entry.FeatureChars[1]);
     } else if (e1 == "t") {
       Str255 text = entry.Text;
-      text += SuperlativeWord(entry.FeatureChars[1]);
+      const Str255 ending = SuperlativeWord(entry.FeatureChars[1]);
+      text += ending;
       entry.Text = text;
+      // The stem change of the bare adjective's open syllable ("hoog":
+      // hoge) is no change of the superlative, whose "st" closes it
+      // ("hoogste", never "hogste").
+      if (ending == "st") entry.EntryCode2.Clear();
     }
     return true;
   }

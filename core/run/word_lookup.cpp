@@ -606,6 +606,14 @@ void DropPastReadings() {
 //     form ("terminal-based": terminal-gebaseerd);
 //   - a singular noun, then a noun ("problem-resolver"): two words, which
 //     the compound rule joins into one Dutch noun (probleemoplosser);
+//   - an adjective that is nothing else, or an -ed form, then a noun that is
+//     no adjective ("fixed-width", "fixed-size"), before a word that may be a
+//     noun: two words, the adjective before the noun the compound rule joins
+//     with the noun after it ("fixed-width columns": vaste
+//     breedtekolommen). Alone it names a command ("safe-upgrade"). A first
+//     piece that is
+//     also a noun or verb ("open-source") or an ordinal ("third-party")
+//     makes a term, kept as typed unless a dictionary holds it.
 //   - an adverb in -ly or a word of degree or negation (half, non, semi,
 //     well) that is nothing but an adjective or adverb, then an -ed form
 //     ("half-configured": half-geconfigureerd, "non-approved":
@@ -636,6 +644,13 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
   const bool modifier = !noun && (lyAdverb || degree) && EveryReadingOfToken([](const TTranslationPart& part) {
     return part.GrammarCode == "a" || part.GrammarCode == "d";
   });
+  // An ordinal, coded as a plain adjective, makes a term of its own ("third-party": van derden).
+  const bool ordinal =
+      first == "first" || first == "second" || first == "third" || first.Copy(first.Length() - 1) == "th";
+  const bool adjective =
+      !noun && !modifier && !ordinal && EveryReadingOfToken([](const TTranslationPart& part) {
+        return part.GrammarCode == "a" && !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
+      });
   char split = 0;
   if (noun || modifier) {
     Loop.PendingTokens[1] = rest;
@@ -658,6 +673,29 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
       // Two nouns are two words whose Dutch the compound rule joins as it
       // joins nouns written apart ("problem-resolver": probleemoplosser).
       split = ' ';
+    }
+  }
+  if (split == 0 && !noun) {
+    auto verbal = [](const TTranslationPart& part) {
+      const auto& g = part.GrammarCode;
+      return grammar::IsCode(g, 'v') || grammar::IsCode(g, 'w') || grammar::IsCode(g, 'r') || grammar::IsCode(g, 'a');
+    };
+    auto nounOrVerb = [](const TTranslationPart& part) {
+      const auto& c = part.ClassCode;
+      return (part.GrammarCode == "n" && (c == "1" || c == "3" || c == "4")) || grammar::IsCode(part.GrammarCode, 'v');
+    };
+    auto verb = [](const TTranslationPart& part) { return grammar::IsCode(part.GrammarCode, 'v'); };
+    Loop.PendingTokens[1] = first;
+    const bool edForm = first.Length() >= 4 && first.Copy(first.Length() - 1) == "ed" && EveryReadingOfToken(verbal);
+    Loop.PendingTokens[1] = rest;
+    const bool modifierOfNoun =
+        (adjective || edForm) && rest.Length() >= 3 && EveryReadingOfToken(nounOrVerb) && !EveryReadingOfToken(verb);
+    // Only before a noun: alone such a word names a command or a setting
+    // ("safe-upgrade", "full-upgrade") and stays as typed.
+    const TokenText80 next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2] : TokenText80();
+    if (modifierOfNoun && next.Length() >= 2 && IsAsciiLower(next.Byte(1))) {
+      Loop.PendingTokens[1] = next;
+      if (!EveryReadingOfToken([](const TTranslationPart& part) { return part.GrammarCode != "n"; })) split = ' ';
     }
   }
   Loop.PendingTokens[1] = token;
