@@ -216,6 +216,9 @@ void BuildAdjectiveForm(TReading& reading, std::int16_t word, std::int16_t part,
   // 3. Already inflected, or a possessive.
   if (t.EndsWith("e") || p.ParticleNumber == 1) return;
   if (HasUninflectedEnEnding(t)) return;
+  // A few adjectives never take the ending: "de standaard opstelling", "gratis
+  // software", "online documentatie".
+  if (t == "standaard" || t == "gratis" || t == "online" || t == "offline" || t == "plastic") return;
   // An adjective ending in a single vowel other than "e" stays bare
   // ("extra", "prima", "lila", "retro"): "extra controles"; after another
   // vowel the ending is written ("mooi": mooie, "fraai": fraaie).

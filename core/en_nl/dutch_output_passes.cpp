@@ -2272,6 +2272,30 @@ void FixupAsPossible() {
   }
 }
 
+// "too" and "so" before the adjective or adverb they grade are "te" and
+// "zo" ("too small": "te klein", "so often": "zo vaak"); elsewhere they keep
+// their first translations ("me too": "ook", "so the file ...": "dus"). A
+// "so" that opens the sentence or follows a comma links clauses even before
+// an adjective ("So large files fail").
+void FixupDegreeTooSo() {
+  for (std::int16_t x = 1; x + 1 < WordCount; ++x) {
+    const bool too = Form(x) == "too" && Text(x) == "ook";
+    const bool so = Form(x) == "so" && Text(x) == "dus" && x > 1 && Form(x - 1) != ",";
+    if (!too && !so) continue;
+    const std::int16_t graded = W(x + 1);
+    if (Text(graded) == "*" || Text(graded).Empty()) continue;
+    const bool adverb = GC(graded) == "d" &&
+                        (too || Form(graded).EndsWith("ly") ||
+                         IsOneOf(Form(graded), {"much", "many", "often", "long", "well", "far", "few", "little"}));
+    if (GC(graded) != "a" && !adverb) continue;
+    // Before an adjective with its noun "so" links clauses ("and so every
+    // term matches"); a quantity still grades ("so many packages").
+    const bool quantity = IsOneOf(Form(graded), {"much", "many", "few", "little"});
+    if (so && !quantity && GC(W(graded + 1)) == "n" && Form(W(graded + 1)) != "that") continue;
+    WriteText(x, too ? "te" : "zo");
+  }
+}
+
 // The relative pronoun agrees with its noun however the clause was read:
 // "de pakketnamen die u invoert", "de opdracht die u typt", "het bestand
 // dat u kiest", also where the selection took "that" before a subject for
@@ -2390,6 +2414,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/coordinated-verb-second", FixupCoordinatedVerbSecond());
   ZR_RULE("dutch-fixup/speech-verb-after-quote", FixupSpeechVerbAfterQuote());
   ZR_RULE("dutch-fixup/as-possible", FixupAsPossible());
+  ZR_RULE("dutch-fixup/degree-too-so", FixupDegreeTooSo());
 }
 
 }  // namespace zr

@@ -74,6 +74,8 @@ void FixupCoordinatedVerbSecond();
 void FixupSpeechVerbAfterQuote();
 // "as few packages as possible": "zo weinig mogelijk pakketten".
 void FixupAsPossible();
+// "too small": "te klein"; "so often": "zo vaak".
+void FixupDegreeTooSo();
 
 // The rules of the loops, at word s; named in a namespace of their own, as
 // the selection rules have rules of similar names.

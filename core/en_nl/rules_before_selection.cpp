@@ -826,7 +826,11 @@ void NounGroupHeadRule(long i) {
     Keep(i, 'n');
     return;
   }
-  const bool verbBefore = b >= 1 && Count(b) >= 1 && MatchesFirst(b) && GC(b) == "v" &&
+  // A noun/verb word after a subject pronoun or "to" is the verb whose
+  // object the group is ("you update the package list").
+  const bool verbAfterPronoun =
+      b >= 2 && AnyReadingIs(b, 'v') && IsOneOf(Form(b - 1), {"you", "we", "they", "i", "to"});
+  const bool verbBefore = b >= 1 && Count(b) >= 1 && ((MatchesFirst(b) && GC(b) == "v") || verbAfterPronoun) &&
                           !IsOneOf(Lemma(b), {"let", "make", "help", "have", "see", "watch", "hear", "feel", "bid",
                                               "be", "do", "think", "know", "say", "hope", "believe", "ensure"});
   if (verbBefore && hasModifier && !subjectLike && !AfterDoAndSubject(i) && !Form(i).EndsWith("s")) Keep(i, 'n');

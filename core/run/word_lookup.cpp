@@ -680,18 +680,18 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
       const auto& g = part.GrammarCode;
       return grammar::IsCode(g, 'v') || grammar::IsCode(g, 'w') || grammar::IsCode(g, 'r') || grammar::IsCode(g, 'a');
     };
-    auto nounOrVerb = [](const TTranslationPart& part) {
+    auto countNoun = [](const TTranslationPart& part) {
       const auto& c = part.ClassCode;
-      return (part.GrammarCode == "n" && (c == "1" || c == "3" || c == "4")) || grammar::IsCode(part.GrammarCode, 'v');
+      return part.GrammarCode == "n" && (c == "1" || c == "3" || c == "4");
     };
-    auto verb = [](const TTranslationPart& part) { return grammar::IsCode(part.GrammarCode, 'v'); };
     Loop.PendingTokens[1] = first;
     const bool edForm = first.Length() >= 4 && first.Copy(first.Length() - 1) == "ed" && EveryReadingOfToken(verbal);
     Loop.PendingTokens[1] = rest;
     const bool modifierOfNoun =
-        (adjective || edForm) && rest.Length() >= 3 && EveryReadingOfToken(nounOrVerb) && !EveryReadingOfToken(verb);
-    // Only before a noun: alone such a word names a command or a setting
-    // ("safe-upgrade", "full-upgrade") and stays as typed.
+        (adjective || edForm) && rest.Length() >= 3 && EveryReadingOfToken(countNoun);
+    // Only before a noun, and only a second piece that is no verb: alone,
+    // or with a verb after the hyphen, such a word names a command or a
+    // setting ("safe-upgrade", "the full-upgrade command") and stays as typed.
     const TokenText80 next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2] : TokenText80();
     if (modifierOfNoun && next.Length() >= 2 && IsAsciiLower(next.Byte(1))) {
       Loop.PendingTokens[1] = next;
