@@ -436,14 +436,16 @@ long MeansGroup(long i) {
 }
 
 // "zonder ze uit te voeren" is the same group after "without" ("without
-// performing them").
+// performing them"), and "in plaats van de lijst te tonen" after "instead
+// of" ("instead of showing the list"), whose reading already says so.
 void DoorTe(long i) {
-  if (F(i) != "door" && F(i) != "zonder") return;
+  const bool insteadOf = F(i) == "in plaats van";
+  if (F(i) != "door" && F(i) != "zonder" && !insteadOf) return;
   long end = MeansGroup(i);
   if (end == 0) return;
   Keep(i, 'p');
   OnlyOne(i);
-  SetText(i, F(i) == "door" ? "by" : "without");
+  if (!insteadOf) SetText(i, F(i) == "door" ? "by" : "without");
   while (end != 0 && end + 1 < WordCount && F(end + 1) == "en") end = MeansGroup(end + 1);
 }
 
@@ -1244,7 +1246,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   ZoNBeforeNumber(i);
   if (has(PhraseRuleWord("van"))) GerundObject(i);
   if (has(PhraseRuleWord("dan"))) Dan(i);
-  if (has(PhraseRuleWord("door") | PhraseRuleWord("zonder"))) DoorTe(i);
+  if (has(PhraseRuleWord("door") | PhraseRuleWord("zonder") | PhraseRuleWord("in plaats van"))) DoorTe(i);
   if (has(PhraseRuleWord("door"))) Door(i);
   if (has(PhraseRuleWord("waarvan") | PhraseRuleWord("wier"))) WhoseBeforeNoun(i);
   if (has(PhraseRuleWord("ze"))) ZeObject(i);
