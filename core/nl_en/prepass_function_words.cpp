@@ -494,11 +494,13 @@ void TeInfinitiveAfter(long anchor) {
   MoveWordAfter(static_cast<std::int16_t>(anchor + 1), static_cast<std::int16_t>(t + 1));
 }
 
-// Verbs whose complement is a te-infinitive, by stem. Stems whose third
-// person ends in its own "t" (tracht, vergeet, besluit) read as past forms
-// once "te" stands next to them and stay out.
+// Verbs whose complement is a te-infinitive, by stem. A stem whose third
+// person ends in its own "t" (tracht, vergeet, besluit) may still read as a
+// past form in a subordinate clause: that is the tense rules' matter, the
+// order of the group is right either way.
 bool TakesTeInfinitive(long i) {
-  return In(L(i).view(), {"probeer", "begin", "weiger", "beloof", "hoop", "dreig"});
+  return In(L(i).view(), {"probeer", "begin", "weiger", "beloof", "hoop", "dreig", "tracht", "poog", "vergeet",
+                          "besluit", "beslis", "durf", "wens"});
 }
 
 // Nouns whose complement is a te-infinitive ("de kans het boek te lezen":
