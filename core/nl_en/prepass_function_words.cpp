@@ -449,6 +449,30 @@ void DoorTe(long i) {
   while (end != 0 && end + 1 < WordCount && F(end + 1) == "en") end = MeansGroup(end + 1);
 }
 
+// "(bijvoorbeeld ongewenste verwijderingen annuleren)": a bracket that holds
+// no finite verb and closes on an infinitive after its object is an action
+// named in passing; English puts the -ing form before the object, after an
+// opening adverb ("(for example cancelling unwanted removals)").
+// A bracket after a quoted name glosses the name ("'Set password' (Wachtwoord
+// instellen)"): a label, whose words keep their order.
+void BracketInfinitive(long i) {
+  if (F(i) != "(" || i <= 1) return;
+  const std::string_view before = F(i - 1).view();
+  if (before.ends_with('\'') || before.ends_with('"') || before.ends_with("\u2019") || before.ends_with("\u201d")) {
+    return;
+  }
+  long c = i + 1;
+  while (c < WordCount && !IsBreak(c) && !HasVerbFirst(c) && !OpensClause(c)) ++c;
+  if (!(c < WordCount && HasVerbFirst(c) && F(c + 1) == ")" && G(c - 1) == "n" && F(c).view().ends_with("en"))) {
+    return;
+  }
+  const long start = G(i + 1) == "d" ? i + 2 : i + 1;
+  if (start >= c) return;
+  Keep(c, 'v');
+  Gerund(c);
+  MoveWordAfter(static_cast<std::int16_t>(start - 1), static_cast<std::int16_t>(c));
+}
+
 // "pakketten waarvan de naam ... bevat", "pakketten wier naam ...": before a
 // noun phrase "waarvan" and "wier" are "whose" with that noun phrase as the
 // relative clause's subject; the article goes ("whose name"). They open the
@@ -1250,6 +1274,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("dan"))) Dan(i);
   if (has(PhraseRuleWord("door") | PhraseRuleWord("zonder") | PhraseRuleWord("in plaats van"))) DoorTe(i);
   if (has(PhraseRuleWord("door"))) Door(i);
+  if (has(PhraseRuleWord("("))) BracketInfinitive(i);
   if (has(PhraseRuleWord("waarvan") | PhraseRuleWord("wier"))) WhoseBeforeNoun(i);
   if (has(PhraseRuleWord("ze"))) ZeObject(i);
 }
