@@ -60,7 +60,13 @@ bool IsPostureVerb(std::int16_t a) {
   return IsOneOf(w, {"ligg", "lig", "lag", "zitt", "zit", "zat", "sta", "staa", "stond"});
 }
 
-bool IsTeInfinitiveVerb(std::int16_t a) { return IsOneOf(LemmaAt(a).view(), {"prober", "belov", "dreig"}); }
+bool IsTeInfinitiveVerb(std::int16_t a) {
+  // A lemma is the infinitive's stem; a strong verb's past has keys of its
+  // own ("vergat", "besloot", "begon"), each of which is a lemma too.
+  return IsOneOf(LemmaAt(a).view(), {"prober", "probeer", "belov", "dreig", "tracht", "pog", "besliss", "beslis",
+                                     "besluit", "besloot", "beslot", "verget", "vergeet", "vergat",
+                                     "weiger", "durv", "durf", "beginn", "begin", "begon", "begonn", "hop", "wens"});
+}
 
 bool IsModalLikeVerb(std::int16_t a, std::int16_t k) {
   return SomeVerbReadingAt(a, k, [](const TReading& r, const TTranslationPart& part) {

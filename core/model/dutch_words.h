@@ -28,7 +28,8 @@ bool IsPerceptionVerb(std::int16_t a);
 // Verbs of posture (liggen, zitten, staan): the first word of a multi-word
 // form, else the lemma.
 bool IsPostureVerb(std::int16_t a);
-// Verbs taking "te": proberen, beloven, dreigen.
+// Verbs taking a te-infinitive as their object: proberen, trachten,
+// beslissen, vergeten, weigeren, beginnen, ...
 bool IsTeInfinitiveVerb(std::int16_t a);
 // Some reading's part k is a verb of auxiliary kind "w" or one of zullen,
 // gaan, behoeven.

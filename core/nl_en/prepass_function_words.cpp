@@ -436,15 +436,41 @@ long MeansGroup(long i) {
 }
 
 // "zonder ze uit te voeren" is the same group after "without" ("without
-// performing them").
+// performing them"), and "in plaats van de lijst te tonen" after "instead
+// of" ("instead of showing the list"), whose reading already says so.
 void DoorTe(long i) {
-  if (F(i) != "door" && F(i) != "zonder") return;
+  const bool insteadOf = F(i) == "in plaats van";
+  if (F(i) != "door" && F(i) != "zonder" && !insteadOf) return;
   long end = MeansGroup(i);
   if (end == 0) return;
   Keep(i, 'p');
   OnlyOne(i);
-  SetText(i, F(i) == "door" ? "by" : "without");
+  if (!insteadOf) SetText(i, F(i) == "door" ? "by" : "without");
   while (end != 0 && end + 1 < WordCount && F(end + 1) == "en") end = MeansGroup(end + 1);
+}
+
+// "(bijvoorbeeld ongewenste verwijderingen annuleren)": a bracket that holds
+// no finite verb and closes on an infinitive after its object is an action
+// named in passing; English puts the -ing form before the object, after an
+// opening adverb ("(for example cancelling unwanted removals)").
+// A bracket after a quoted name glosses the name ("'Set password' (Wachtwoord
+// instellen)"): a label, whose words keep their order.
+void BracketInfinitive(long i) {
+  if (F(i) != "(" || i <= 1) return;
+  const std::string_view before = F(i - 1).view();
+  if (before.ends_with('\'') || before.ends_with('"') || before.ends_with("\u2019") || before.ends_with("\u201d")) {
+    return;
+  }
+  long c = i + 1;
+  while (c < WordCount && !IsBreak(c) && !HasVerbFirst(c) && !OpensClause(c)) ++c;
+  if (!(c < WordCount && HasVerbFirst(c) && F(c + 1) == ")" && G(c - 1) == "n" && F(c).view().ends_with("en"))) {
+    return;
+  }
+  const long start = G(i + 1) == "d" ? i + 2 : i + 1;
+  if (start >= c) return;
+  Keep(c, 'v');
+  Gerund(c);
+  MoveWordAfter(static_cast<std::int16_t>(start - 1), static_cast<std::int16_t>(c));
 }
 
 // "pakketten waarvan de naam ... bevat", "pakketten wier naam ...": before a
@@ -492,11 +518,13 @@ void TeInfinitiveAfter(long anchor) {
   MoveWordAfter(static_cast<std::int16_t>(anchor + 1), static_cast<std::int16_t>(t + 1));
 }
 
-// Verbs whose complement is a te-infinitive, by stem. Stems whose third
-// person ends in its own "t" (tracht, vergeet, besluit) read as past forms
-// once "te" stands next to them and stay out.
+// Verbs whose complement is a te-infinitive, by stem. A stem whose third
+// person ends in its own "t" (tracht, vergeet, besluit) may still read as a
+// past form in a subordinate clause: that is the tense rules' matter, the
+// order of the group is right either way.
 bool TakesTeInfinitive(long i) {
-  return In(L(i).view(), {"probeer", "begin", "weiger", "beloof", "hoop", "dreig"});
+  return In(L(i).view(), {"probeer", "begin", "weiger", "beloof", "hoop", "dreig", "tracht", "poog", "vergeet",
+                          "besluit", "beslis", "durf", "wens"});
 }
 
 // Nouns whose complement is a te-infinitive ("de kans het boek te lezen":
@@ -1245,8 +1273,9 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   ZoNBeforeNumber(i);
   if (has(PhraseRuleWord("van"))) GerundObject(i);
   if (has(PhraseRuleWord("dan"))) Dan(i);
-  if (has(PhraseRuleWord("door") | PhraseRuleWord("zonder"))) DoorTe(i);
+  if (has(PhraseRuleWord("door") | PhraseRuleWord("zonder") | PhraseRuleWord("in plaats van"))) DoorTe(i);
   if (has(PhraseRuleWord("door"))) Door(i);
+  if (has(PhraseRuleWord("("))) BracketInfinitive(i);
   if (has(PhraseRuleWord("waarvan") | PhraseRuleWord("wier"))) WhoseBeforeNoun(i);
   if (has(PhraseRuleWord("ze"))) ZeObject(i);
 }

@@ -28,7 +28,7 @@ inline constexpr std::string_view kPhraseRuleWords[] = {
     "waarover", "of", "en",
     // The function-word rules' (besides those above).
     "voor", "ofwel", "als", "dan", "door", "ze", "zonder", "waarvan", "wier", "dat", "standaard", "anders", "regel",
-    "regels", "volgende", "volgend", "op", "een",
+    "regels", "volgende", "volgend", "op", "een", "in plaats van",
     // The pre-pass's first and third passes' (besides those above).
     "dvd", "uur", "der", "hoe", "het te", "worden", "kan", "bij", "men", "kom",
     // The first-person test ("no ik") of both passes.
