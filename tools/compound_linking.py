@@ -130,8 +130,9 @@ def main() -> int:
     else:
         sys.stdout.write(text)
     if args.report:
+        share = 100.0 * suffix_errors / max(checked, 1)
         print(f"nouns with three compounds or more: {checked}; the suffix rule alone joins "
-              f"{suffix_errors} of them otherwise than their compounds ({100.0 * suffix_errors / max(checked, 1):.1f}%); "
+              f"{suffix_errors} of them otherwise than their compounds ({share:.1f}%); "
               f"table entries: {len(table)}", file=sys.stderr)
         print(f"compounds counted: {compounds}; joined otherwise than the suffix rule: {compounds_suffix} "
               f"({100.0 * compounds_suffix / max(compounds, 1):.1f}%), than the rule with the table: "
