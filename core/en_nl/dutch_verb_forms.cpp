@@ -969,7 +969,11 @@ void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std:
   }
   SpellLongUe(reading, word, part, code);
   const TTranslationPart& p = reading.Parts[part];
-  if (IsPresentTenseCall(p, code)) BuildPresentTense(reading, word, part, code, ending);
+  // An instruction after an opening clause keeps the class of its "i"
+  // reading; as the chosen reading it is still the imperative, with its
+  // particle placed ("Als de lijst leeg is, voer de opdracht uit").
+  const bool instruction = code == 8 && p.AuxiliaryKind() == 'i' && IsFirstReadingOf(reading, word);
+  if (IsPresentTenseCall(p, code) || instruction) BuildPresentTense(reading, word, part, code, ending);
   bool reflexiveFollows = true;
   if (code >= 4 && code <= 7) reflexiveFollows = BuildPastOrPerfect(reading, word, part, code, ending);
   if (reflexiveFollows && p.ReflexiveMark() == 's') AppendReflexivePronoun(word, ending);
