@@ -90,10 +90,14 @@ int LookUp(std::string_view word) {
   return std::min<int>(hits, kMaxStemsPerLookup);
 }
 
-// A leading e-diaeresis of the rest becomes a plain "e" (the participle of
-// "eren", honour, is written with it after "ge": its rest is "eerd").
+// A leading vowel with a diaeresis of the rest becomes the plain vowel:
+// after "ge" an e, i or u opening the stem is written with one ("geëerd"
+// of eren, "geïnstalleerd", "geïllustreerd", "geüpload"), the stem without.
 void PlainLeadingE(DutchWord& word) {
-  if (!word.empty() && word[1] == '\xEB') word[1] = 'e';
+  if (word.empty()) return;
+  if (word[1] == '\xEB') word[1] = 'e';
+  if (word[1] == '\xEF') word[1] = 'i';
+  if (word[1] == '\xFC') word[1] = 'u';
 }
 
 void DropGe(DutchWord& word) {
