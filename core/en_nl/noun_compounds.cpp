@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/base/chars.h"
 #include "core/dictionary/inflection_tables.h"
 #include "core/en_nl/dutch_forms.h"
 #include "core/en_nl/rule_notation.h"
@@ -246,7 +247,7 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   if (allCapitals && !upper) {
     std::string capitals(written.view());
     for (char& c : capitals) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      if (IsAsciiLower(static_cast<Byte>(c))) c = static_cast<char>(UpCaseChar(static_cast<Byte>(c)));
     }
     written = Str255(capitals);
   }
@@ -258,8 +259,11 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   const CompoundModifier kind = name ? CompoundModifier::kName : CompoundModifier::kNoun;
   // A compound too long with its linking letters is written without them
   // rather than as two words.
-  if (JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), kind, lastPart).size() > 29) lastPart.clear();
-  const std::string joined = JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), kind, lastPart);
+  std::string joined = JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), kind, lastPart);
+  if (joined.size() > 29 && !lastPart.empty()) {
+    lastPart.clear();
+    joined = JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), kind, lastPart);
+  }
   if (joined.size() > 29) return false;
   const std::string head(PartAt(b, 1).Text.view());
   // Every reading of the head that is one noun takes the modifier: the

@@ -161,11 +161,7 @@ void Group1_12ParticipleAfterEn(std::int16_t i) {
         G(i + 1) == "p")) {
     return;
   }
-  bool participle = false;
-  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
-    participle = participle || IsParticipleReading(*r);
-  }
-  if (participle) DeleteWalk(i, [](const TReading& r) { return !IsParticipleReading(r); });
+  if (HasParticipleReading(i)) DeleteWalk(i, [](const TReading& r) { return !IsParticipleReading(r); });
 }
 
 }  // namespace

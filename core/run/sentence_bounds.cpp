@@ -197,7 +197,7 @@ bool HasThousandsGroups(std::string_view s, char separator) {
     if (s[at] != separator || s.size() - at < 4 || (at + 4 < s.size() && s[at + 4] != separator)) return false;
     // Each group holds three digits: "192.168.0.0" is an address, not thousands.
     for (std::size_t d = at + 1; d <= at + 3; ++d) {
-      if (s[d] < '0' || s[d] > '9') return false;
+      if (!IsDigit(static_cast<std::uint8_t>(s[d]))) return false;
     }
   }
   return true;

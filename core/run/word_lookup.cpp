@@ -374,6 +374,13 @@ bool IsUnlistedName(int decoration) {
   return true;
 }
 
+// A noun of one of the four noun classes (singular or plural, either
+// gender), not a pronoun.
+bool IsClassedNoun(const TTranslationPart& part) {
+  const auto& c = part.ClassCode;
+  return part.GrammarCode == "n" && (c == "1" || c == "2" || c == "3" || c == "4");
+}
+
 // An English word typed in capitals inside a sentence of ordinary case is
 // a name ("the GNOME desktop", "MATE 1.26", "the PATH variable"): a noun,
 // verb or adjective of the dictionary spelt in capitals names a program or
@@ -402,10 +409,7 @@ bool IsAllCapitalsName(int decoration) {
           (code == "a" && (part.ClassCode == "\x01" || part.ClassCode == "\x02"))) {
         return false;
       }
-      if (code == "n" && !(part.ClassCode == "1" || part.ClassCode == "2" || part.ClassCode == "3" ||
-                           part.ClassCode == "4")) {
-        return false;  // a pronoun
-      }
+      if (code == "n" && !IsClassedNoun(part)) return false;  // a pronoun
       if (grammar::IsCode(code, 'v') && part.AuxiliaryKind() != 0 && part.AuxiliaryKind() != 'H' &&
           part.AuxiliaryKind() != 'S' && part.AuxiliaryKind() != '&') {
         return false;
@@ -611,9 +615,9 @@ void DropPastReadings() {
 //     noun: two words, the adjective before the noun the compound rule joins
 //     with the noun after it ("fixed-width columns": vaste
 //     breedtekolommen). Alone it names a command ("safe-upgrade"). A first
-//     piece that is
-//     also a noun or verb ("open-source") or an ordinal ("third-party")
-//     makes a term, kept as typed unless a dictionary holds it.
+//     piece that is also a noun or verb ("open-source") or an ordinal
+//     ("third-party") makes a term, kept as typed unless a dictionary holds
+//     it.
 //   - an adverb in -ly or a word of degree or negation (half, non, semi,
 //     well) that is nothing but an adjective or adverb, then an -ed form
 //     ("half-configured": half-geconfigureerd, "non-approved":
@@ -665,11 +669,7 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
                  return part.GrammarCode == "a" && !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
                })) {
       split = '-';
-    } else if (noun && rest.Length() >= 3 && EveryReadingOfToken([](const TTranslationPart& part) {
-                 return part.GrammarCode == "n" &&
-                        (part.ClassCode == "1" || part.ClassCode == "2" || part.ClassCode == "3" ||
-                         part.ClassCode == "4");
-               })) {
+    } else if (noun && rest.Length() >= 3 && EveryReadingOfToken(IsClassedNoun)) {
       // Two nouns are two words whose Dutch the compound rule joins as it
       // joins nouns written apart ("problem-resolver": probleemoplosser).
       split = ' ';
