@@ -25,7 +25,7 @@ const TokenText80& DutchAnalysisState::TypedToken(long i) const { return TokenOf
 // A key variant is read only through its length, so emptying it is as good
 // as clearing its bytes (1,220 of them in all).
 void ClearPhraseState(DutchPhraseState& ph) {
-  static_assert(sizeof(DutchPhraseState) == sizeof(ph.KeyVariants) + 6,
+  static_assert(sizeof(DutchPhraseState) == sizeof(ph.KeyVariants) + 7,
                 "a field added to the phrase state is to be cleared here too");
   for (KeyVariantText& variant : ph.KeyVariants) variant.Clear();
   ph.KeyVariantCount = 0;
@@ -33,6 +33,7 @@ void ClearPhraseState(DutchPhraseState& ph) {
   ph.PhraseFinished = false;
   ph.DerivationCheck = false;
   ph.VariantCounter = 0;
+  ph.VariantEntries = false;
   ph.IdiomPlural = false;
 }
 

@@ -189,6 +189,10 @@ struct DutchPhraseState {
   // The words of the current entry group matched a typed plural noun
   // ("gaten" for the entry "gat"): its noun target words are plural.
   bool IdiomPlural = false;
+  // The current entry group has an entry past the head word with a
+  // stem-variant field (HasVariantEntries), noted when its key variants are
+  // made: the search asks for every combination it compares.
+  bool VariantEntries = false;
 };
 
 extern DutchPhraseState DutchPhrase;

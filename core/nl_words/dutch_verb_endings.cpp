@@ -195,25 +195,6 @@ void DutchVerbEndings(int a) {
   wa.FormsDerived[a] = 1;
 }
 
-namespace {
-
-// WithTypedParticle appended to text, without a string of its own between.
-void AppendWithTypedParticle(Str255& text, const TArticleEntry& entry, std::string_view word,
-                             std::string_view typedToken) {
-  const std::uint8_t number = entry.ParticleNumber;
-  if (entry.GrammarChar == 'v' && number >= 1 && number <= 254) {
-    const ParticleText particle = ParticleSlotText(number);
-    // An empty slot names no particle.
-    if (!particle.empty() && !word.starts_with(particle.view()) && typedToken.starts_with(particle.view())) {
-      text += particle.view();
-      if (typedToken.substr(particle.Length(), 2) == "zu") text += "zu";
-    }
-  }
-  text += word;
-}
-
-}  // namespace
-
 Str255 WithTypedParticle(const TArticleEntry& entry, std::string_view word, std::string_view typedToken) {
   Str255 text;
   AppendWithTypedParticle(text, entry, word, typedToken);

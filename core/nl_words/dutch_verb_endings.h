@@ -19,9 +19,12 @@
 // in HeadArticle; the key goes to ExpressionText.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "core/dictionary/article_coding.h"
+#include "core/dictionary/inflection_tables.h"
 #include "core/base/short_string.h"
 
 namespace zr {
@@ -44,5 +47,22 @@ void BuildPhraseKey();
 // with "zu" between them when "zu" follows the particle in the token;
 // otherwise the word itself. word is the entry's text or a stem variant of it.
 Str255 WithTypedParticle(const TArticleEntry& entry, std::string_view word, std::string_view typedToken);
+// The same text appended to `text` (cut at its capacity as appending cuts),
+// without a string of its own between: the phrase keys are built this way
+// for every entry group the search walks.
+template <std::size_t N>
+void AppendWithTypedParticle(ShortString<N>& text, const TArticleEntry& entry, std::string_view word,
+                             std::string_view typedToken) {
+  const std::uint8_t number = entry.ParticleNumber;
+  if (entry.GrammarChar == 'v' && number >= 1 && number <= 254) {
+    const ParticleText particle = ParticleSlotText(number);
+    // An empty slot names no particle.
+    if (!particle.empty() && !word.starts_with(particle.view()) && typedToken.starts_with(particle.view())) {
+      text += particle.view();
+      if (typedToken.substr(particle.Length(), 2) == "zu") text += "zu";
+    }
+  }
+  text += word;
+}
 
 }  // namespace zr

@@ -113,7 +113,7 @@ std::string_view AfterFirstBlank(std::string_view text) {
 int MatchingFormOfToken2() {
   const DutchPhraseState& ph = DutchPhrase;
   const WordAnalysisState& wa = WordAnalysis;
-  const bool variants = HasVariantEntries() && ph.KeyVariantCount > 1;
+  const bool variants = ph.VariantEntries && ph.KeyVariantCount > 1;
   for (int j = 1; j <= AlternativesAt(2); ++j) {
     const std::string_view form = wa.WordForms[2][j].view();
     if (variants) {
@@ -277,16 +277,6 @@ void ReduceFurtherTokens() {
   }
 }
 
-bool HasVariantEntries() {
-  const TArticle& article = HeadArticle;
-  const int n = EntryCountOf(article);
-  if (n < 2) return false;
-  for (int k = 2; k <= n; ++k) {
-    if (HasVariantField(article.Entries[k])) return true;
-  }
-  return false;
-}
-
 void AllAlternativesTried(int n) {
   const WordAnalysisState& wa = WordAnalysis;
   for (int p = 2; p <= n; ++p) {
@@ -316,20 +306,26 @@ void MatchPhraseEntry(const Str255& phrase, int n) {
   ph.DerivationCheck =
       n >= 2 && n <= DutchAnalysis.TokenCount && wa.FormsDerived[n] != 0 && wa.ChosenForm[n] != wa.TypedForm[n];
   MatchMarkedGroups();
-  auto variantsLeft = [] { return HasVariantEntries() && DutchPhrase.VariantCounter <= DutchPhrase.KeyVariantCount; };
-  while (!ph.PhraseStop && (ExpressionText <= phrase || variantsLeft())) {
-    if (ExpressionText == phrase) {
+  auto variantsLeft = [&ph] { return ph.VariantEntries && ph.VariantCounter <= ph.KeyVariantCount; };
+  // The text is compared with the phrase once a round, and again only after
+  // readings were built (a phrase translation's readings set it to the
+  // whole phrase).
+  while (!ph.PhraseStop) {
+    std::strong_ordering order = CompareViews(ExpressionText.view(), phrase.view());
+    if (order > 0 && !variantsLeft()) break;
+    if (order == 0) {
       s.PhraseAccepted = true;
       SavedHeadArticle = HeadArticle;
       if (!ph.DerivationCheck || DutchDerivations(static_cast<std::int16_t>(n))) {
         BuildGroupReadings(static_cast<std::uint8_t>(n), false);
+        order = CompareViews(ExpressionText.view(), phrase.view());
       }
     }
     if (variantsLeft()) {
       const bool wasLast = ph.VariantCounter == ph.KeyVariantCount;
       ++ph.VariantCounter;
       if (!wasLast) ExpressionText = ph.KeyVariants[ph.VariantCounter];
-    } else if (ExpressionText <= phrase) {
+    } else if (order <= 0) {
       NextPhraseGroup();
     }
   }
@@ -351,7 +347,7 @@ bool SettledPastPrefix(const Str255& prefix) {
   const std::string_view text = ph.KeyVariants[1].view();
   if (CompareViews(text.substr(0, prefix.Length()), prefix.view()) <= 0) return false;
   if (!(ExpressionText == ph.KeyVariants[1])) return false;
-  if (HasVariantEntries() && ph.KeyVariantCount >= 1) return false;
+  if (ph.VariantEntries && ph.KeyVariantCount >= 1) return false;
   return !CurrentGroupMarked();
 }
 

@@ -61,9 +61,6 @@ void MatchMarkedGroups();
 // Every position 2..n shows its last form: the search has nothing left to
 // try (PhraseFinished).
 void AllAlternativesTried(int n);
-// HeadArticle (the head word and the current group's words) has a further
-// entry with a stem-variant field.
-bool HasVariantEntries();
 // The forms of every token 2..TokenCount not yet reduced in this call.
 void ReduceFurtherTokens();
 // The idiom reading builder for the current entry group.

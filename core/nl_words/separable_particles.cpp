@@ -34,13 +34,17 @@ void KeyVariants(int n) {
   const TArticle& article = HeadArticle;
   // Only variant 1 starts as the head word: variants 2..count are each
   // written before they are extended, and none past the count is read.
-  ph.KeyVariants[1] = article.Entries[1].Text;
+  // Every text is appended in place: the search builds these keys for each
+  // entry group it walks.
+  KeyVariantText& key = ph.KeyVariants[1];
+  key = article.Entries[1].Text;
   int next = 2;
+  ph.VariantEntries = false;
   for (int k = 2; k <= n; ++k) {
     const TArticleEntry& entry = article.Entries[k];
     const std::string_view typed = DutchAnalysis.TypedToken(k).view();
-    const Str255 insert = WithTypedParticle(entry, entry.Text.view(), typed);
     if (HasVariantField(entry)) {
+      ph.VariantEntries = true;
       // 1.1: one key for every stem variant of the entry's inflection record
       unsigned position = 0;
       unsigned record = 0;
@@ -52,7 +56,10 @@ void KeyVariants(int n) {
           // An ending the table does not hold, or a position outside the
           // word, makes no variant.
           if (!StemChange(entry.Text.view(), position, record, u, variantWord)) continue;
-          ph.KeyVariants[next] = ph.KeyVariants[1] + ' ' + WithTypedParticle(entry, variantWord.view(), typed);
+          KeyVariantText& variant = ph.KeyVariants[next];
+          variant = key;
+          variant += ' ';
+          AppendWithTypedParticle(variant, entry, variantWord.view(), typed);
           ++next;
         }
       }
@@ -60,12 +67,12 @@ void KeyVariants(int n) {
       // 1.2
       for (int v = 2; v < next; ++v) {
         ph.KeyVariants[v] += ' ';
-        ph.KeyVariants[v] += insert;
+        AppendWithTypedParticle(ph.KeyVariants[v], entry, entry.Text.view(), typed);
       }
     }
     // 1.3
-    ph.KeyVariants[1] += ' ';
-    ph.KeyVariants[1] += insert;
+    key += ' ';
+    AppendWithTypedParticle(key, entry, entry.Text.view(), typed);
   }
   // 1.4
   ph.KeyVariantCount = static_cast<std::uint8_t>(next - 1);
