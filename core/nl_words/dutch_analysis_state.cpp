@@ -8,20 +8,6 @@ DutchAnalysisState DutchAnalysis;
 DutchAnalysisBuffersState DutchAnalysisBuffers;
 DutchPhraseState DutchPhrase;
 
-namespace {
-
-const TokenText80& TokenOf(const TokenGroup& group, long i) {
-  static const TokenText80 kEmpty;
-  if (i != 1) NoteDutchAnalysisReadsGroup();
-  return TokenGroup::InRange(i) ? group[i] : kEmpty;
-}
-
-}  // namespace
-
-const TokenText80& DutchAnalysisState::Token(long i) const { return TokenOf(Tokens, i); }
-
-const TokenText80& DutchAnalysisState::TypedToken(long i) const { return TokenOf(TypedTokens, i); }
-
 // A key variant is read only through its length, so emptying it is as good
 // as clearing its bytes (1,220 of them in all).
 void ClearPhraseState(DutchPhraseState& ph) {

@@ -27,6 +27,7 @@
 #include "core/base/checked_array.h"
 #include "core/dictionary/inflection_tables.h"
 #include "core/base/short_string.h"
+#include "core/nl_words/dutch_word_memo.h"
 #include "core/nl_words/entry_points.h"
 
 namespace zr {
@@ -146,8 +147,18 @@ struct DutchAnalysisState : DutchAnalysisFields {
   const DutchWord& Word() const { return Search.Word; }
   // Token i of the working group, or of the group as passed; empty outside
   // 1..8.
-  const TokenText80& Token(long i) const;
-  const TokenText80& TypedToken(long i) const;
+  // Defined here: the phrase search reads them for every entry group.
+  const TokenText80& Token(long i) const { return TokenOf(Tokens, i); }
+  const TokenText80& TypedToken(long i) const { return TokenOf(TypedTokens, i); }
+
+ private:
+  // Reading a token past the first makes the analysis depend on the group
+  // (the analysis memo keeps no such analysis).
+  static const TokenText80& TokenOf(const TokenGroup& group, long i) {
+    static constexpr TokenText80 kEmpty;
+    if (i != 1) NoteDutchAnalysisReadsGroup();
+    return TokenGroup::InRange(i) ? group[i] : kEmpty;
+  }
 };
 
 extern DutchAnalysisState DutchAnalysis;

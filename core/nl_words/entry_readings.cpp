@@ -27,6 +27,21 @@ constexpr std::uint8_t kTerugParticleSlot = 162;
 bool IsVerb(const TArticleEntry& entry) { return entry.GrammarChar == 'v'; }
 bool IsPhraseMark(std::uint8_t code) { return code == '*' || code == '&'; }
 
+// The grammar codes of the idiom words that must stand as typed (none, d,
+// n, a, t, p, "1"); tested for every entry group the search walks.
+bool IsIdiomWordClass(std::uint8_t g) {
+  switch (g) {
+    case 0:
+    case 'd':
+    case 'n':
+    case 'a':
+    case 't':
+    case 'p':
+    case '1': return true;
+    default: return false;
+  }
+}
+
 int EntryCountOf(const TArticle& article) { return std::min<int>(article.EntryCount, kMaxArticleEntries); }
 
 // The forms of token position p, none beyond the token group: the tables
@@ -235,7 +250,7 @@ bool IdiomWordsMatch(int n, bool verbBeforePreposition) {
     const std::uint8_t g = entry.GrammarChar;
     const std::string_view token = DutchAnalysis.Token(k).view();
     bool matched = false;
-    if (g == 0 || std::string_view("dnatp1").find(static_cast<char>(g)) != std::string_view::npos) {
+    if (IsIdiomWordClass(g)) {
       if (entry.Text.view() == token) {
         matched = true;
       } else if (token.ends_with("en") && entry.Text.view() == token.substr(0, token.size() - 2) &&
