@@ -204,13 +204,14 @@ Str255 WithTypedParticle(const TArticleEntry& entry, std::string_view word, std:
 void BuildPhraseKey() {
   const TArticle& article = HeadArticle;
   const int n = std::min<int>(article.EntryCount, kMaxArticleEntries);
-  Str255 key;
+  // Built in place: nothing the key is made of is read from ExpressionText.
+  Str255& key = ExpressionText;
+  key.Clear();
   for (int k = 1; k <= n; ++k) {
     const TArticleEntry& entry = article.Entries[k];
     if (k > 1) key += ' ';
     AppendWithTypedParticle(key, entry, entry.Text.view(), DutchAnalysis.TypedToken(k).view());
   }
-  ExpressionText = key;
 }
 
 }  // namespace zr

@@ -87,11 +87,15 @@ char PreviousWordClass() {
   return 1;
 }
 
+// The entries of an article the memo keeps: 1..EntryCount, at least the
+// first.
+int StoredEntries(const TArticle& article) { return std::clamp<int>(article.EntryCount, 1, kMaxArticleEntries); }
+
 KeptArticle KeepArticle(const TArticle& article, std::vector<TArticleEntry>& entries) {
   KeptArticle kept;
   kept.HeaderCodes = article.HeaderCodes;
   kept.EntryCount = article.EntryCount;
-  kept.Stored = static_cast<std::uint8_t>(std::clamp<int>(article.EntryCount, 1, kMaxArticleEntries));
+  kept.Stored = static_cast<std::uint8_t>(StoredEntries(article));
   kept.First = static_cast<std::uint16_t>(entries.size());
   for (int i = 1; i <= kept.Stored; ++i) entries.push_back(article.Entries[i]);
   return kept;
@@ -189,6 +193,18 @@ void KeepDutchAnalysis() {
   if (keep) {
     if (m.Kept.size() >= kDutchAnalysisMemoWords) m.Kept.clear();
     KeptAnalysis kept;
+    // Exact sizes from the start: the memo holds thousands of these, and
+    // growing the tables step by step and trimming them after cost more
+    // than counting first.
+    std::size_t readings = 0;
+    std::size_t parts = 0;
+    for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+      ++readings;
+      parts += r->PartsAllocated;
+    }
+    kept.Readings.reserve(readings);
+    kept.Parts.reserve(parts);
+    kept.ArticleEntries.reserve(StoredEntries(HeadArticle) + StoredEntries(MemberArticle));
     std::size_t place = 0;
     for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next, ++place) {
       KeptReading k;
@@ -210,16 +226,12 @@ void KeepDutchAnalysis() {
         kept.WholeTexts.emplace_back(static_cast<std::uint32_t>(place), whole->view());
       }
     }
-    // Exact sizes: the memo holds thousands of these.
-    kept.Readings.shrink_to_fit();
-    kept.Parts.shrink_to_fit();
     kept.WholeTexts.shrink_to_fit();
     kept.Source = SourceNumber;
     kept.Built = ReadingsBuilt;
     kept.Expression = ExpressionText.view();
     kept.Head = KeepArticle(HeadArticle, kept.ArticleEntries);
     kept.Member = KeepArticle(MemberArticle, kept.ArticleEntries);
-    kept.ArticleEntries.shrink_to_fit();
     m.Kept.emplace(std::move(m.Pending), std::move(kept));
   }
   m.Pending.clear();
