@@ -469,6 +469,26 @@ bool R17DeMeesten(std::int16_t I) {
 
 // ---- R18: run last for every I ------------------------------------------------------------
 
+// A Dutch subordinate clause ends on its verbs, so a word that is also a
+// preposition, followed by words up to a punctuation mark of which the last
+// can be no verb, opens no clause: "voor bepaalde gebruikers" is "for",
+// not "before", though "bepaalde" may be a past tense.
+bool PrepositionBeforeVerblessStretch(std::int16_t I) {
+  bool preposition = false;
+  for (const TReading* r = First(I); r != nullptr; r = r->Next) {
+    preposition = preposition || r->Parts[1].GrammarCode == "p";
+  }
+  if (!preposition) return false;
+  std::int16_t last = I;
+  while (last < WordCount && !IsOneOf(Code(last + 1), {"**", "!!", "()"})) ++last;
+  if (last == I) return false;
+  for (const TReading* r = First(last); r != nullptr; r = r->Next) {
+    const ShortString<2>& code = r->Parts[1].GrammarCode;
+    if (IsCode(code, 'v') || IsCode(code, 'w') || IsCode(code, 'r') || code == "s") return false;
+  }
+  return true;
+}
+
 // R18: "of" after a subject candidate, or between two adverbs or two
 // one-part adjectives, is the coordinating "or"; everywhere else a
 // subordinator reading, when the word has one, is preferred.
@@ -479,7 +499,7 @@ void R18Of(std::int16_t I) {
        (CodeIs(I - 1, 'a') && CodeIs(I + 1, 'a') && Allocated(I - 1) == 1 && Allocated(I + 1) == 1));
   if (coordinates) {
     KeepReadingsOfClass(I, 'c');
-  } else {
+  } else if (!PrepositionBeforeVerblessStretch(I)) {
     PreferReadingOfClass(I, '2');
   }
 }

@@ -475,7 +475,14 @@ void WriteSentenceParts() {
   const std::size_t shorter = std::min(form.size(), written.size());
   const bool asTyped = shorter > 0 && form.substr(0, shorter) == written.substr(0, shorter);
   const bool unknownTypedSmall = opening.Source == 0 && asTyped && typed < kDecorationUnchanged && typed % 3 == 0;
-  if (sentenceBegins && !unknownTypedSmall && !IsVerbatim(FirstReadingOf(f))) {
+  // Past the text's start, a Dutch sentence opened by a small letter goes on
+  // from something before it (a list item, "en ..." after a full stop) and
+  // stays small in English; one opened by a capital keeps it after a colon
+  // or a paragraph without a full stop, whichever word the rules put first
+  // ("Om ... te starten": "To start", not "to start").
+  const int openingCase = Direction == kDutchToEnglish ? SentenceWriter.OpeningCase : -1;
+  const bool raise = sentenceBegins ? before.empty() || openingCase != 0 : openingCase == kDecorationCaseCapitalised;
+  if (raise && !unknownTypedSmall && !IsVerbatim(FirstReadingOf(f))) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
     if (Direction == kEnglishToDutch && text == "'s" && ReadingAt(f).PartsAllocated >= 2) {

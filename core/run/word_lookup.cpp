@@ -389,11 +389,15 @@ bool IsClassedNoun(const TTranslationPart& part) {
 // ("do NOT", "ALL packages", "you MUST", "will be REMOVED") and is
 // translated; so is a word beside another in
 // capitals (a heading or a warning in capitals) and a short one ("IT").
+// Dutch writes no short word in capitals for stress, so there an
+// abbreviation of two or three letters is a name as well ("Mac OS", not
+// "os" the ox; the method "PAP", not "pap" the porridge).
 bool IsAllCapitalsName(int decoration) {
-  if (Direction != kEnglishToDutch || decoration != kDecorationCaseAllCapitals || WordCount < 1 ||
-      Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1 ||
-      Loop.PendingTokens[1].Length() < 4 || Loop.PendingTokens[1].Pos("-") != 0 ||
-      Loop.PendingTokens[1].EndsWith("ed") || Loop.PendingTokens[1].EndsWith("ing")) {
+  const bool english = Direction == kEnglishToDutch;
+  const auto& typed = Loop.PendingTokens[1];
+  if (decoration != kDecorationCaseAllCapitals || WordCount < 1 || Frame.Prefix != ' ' || Loop.ReadingsMade ||
+      CandidateReadings->Source != 1 || typed.Length() < (english ? 4 : 2) || typed.Pos("-") != 0 ||
+      (english && (typed.EndsWith("ed") || typed.EndsWith("ing")))) {
     return false;
   }
   if (DecorationAt(WordCount) % 3 == kDecorationCaseAllCapitals ||
@@ -1050,6 +1054,15 @@ void StoreWord(std::int16_t readingCount, int partKind) {
 
 void TranslateSentence() {
   // 1
+  SentenceWriter.OpeningCase = -1;
+  if (WordCount >= 1) {
+    const std::string_view form = ReadingAt(1).Form.view();
+    const std::uint8_t c = form.empty() ? 0 : static_cast<std::uint8_t>(form[0]);
+    const int typed = Sentence[1].Decoration % 3;
+    if ((IsAsciiLower(c) || IsAsciiUpper(c)) && (typed == 0 || typed == kDecorationCaseCapitalised)) {
+      SentenceWriter.OpeningCase = typed;
+    }
+  }
   if (WordCount > 1) RunSentenceStages();
   // 2
   WriteSentence();

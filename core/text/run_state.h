@@ -50,6 +50,10 @@ struct SentenceWriterState {
   // The first character of the last word's Form of the previous sentence
   // ("|" suppresses the capital of the next); empty at each call's start.
   ShortString<1> PreviousSentenceEnd;
+  // How the sentence's first word was typed before the rules moved words:
+  // 0 a small letter, kDecorationCaseCapitalised a capital, -1 anything else
+  // (a digit, a mark, capitals throughout).
+  int OpeningCase = -1;
 };
 
 extern SentenceWriterState SentenceWriter;
