@@ -388,11 +388,12 @@ bool IsClassedNoun(const TTranslationPart& part) {
 // function word, an adverb, a determiner, an auxiliary or a verb form
 // ("do NOT", "ALL packages", "you MUST", "will be REMOVED") and is
 // translated; so is a word beside another in
-// capitals (a heading or a warning in capitals) and a short one ("IT").
+// capitals (a heading or a warning in capitals), a word of two letters
+// ("IT") and one of three that is no noun alone.
 bool IsAllCapitalsName(int decoration) {
   if (Direction != kEnglishToDutch || decoration != kDecorationCaseAllCapitals || WordCount < 1 ||
       Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1 ||
-      Loop.PendingTokens[1].Length() < 4 || Loop.PendingTokens[1].Pos("-") != 0 ||
+      Loop.PendingTokens[1].Length() < 3 || Loop.PendingTokens[1].Pos("-") != 0 ||
       Loop.PendingTokens[1].EndsWith("ed") || Loop.PendingTokens[1].EndsWith("ing")) {
     return false;
   }
@@ -400,6 +401,7 @@ bool IsAllCapitalsName(int decoration) {
       (Loop.TokenCount >= 2 && TokenDecorationAt(2) % 3 == kDecorationCaseAllCapitals)) {
     return false;
   }
+  const bool threeLetters = Loop.PendingTokens[1].Length() == 3;
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
     for (int p = 1; p <= std::max<int>(r->PartsUsed, 1); ++p) {
       const TTranslationPart& part = r->Parts[p];
@@ -410,6 +412,9 @@ bool IsAllCapitalsName(int decoration) {
         return false;
       }
       if (code == "n" && !IsClassedNoun(part)) return false;  // a pronoun
+      // Three capitals name a thing only as a noun ("GNU", "RAM", "ARM"); a
+      // short verb or adjective in capitals is stressed ("NEW", "ADD").
+      if (threeLetters && code != "n") return false;
       if (grammar::IsCode(code, 'v') && part.AuxiliaryKind() != 0 && part.AuxiliaryKind() != 'H' &&
           part.AuxiliaryKind() != 'S' && part.AuxiliaryKind() != '&') {
         return false;
