@@ -378,6 +378,17 @@ void UsingAsMeansRule(long i) {
   SetClass(i, "4");
 }
 
+// "in order to" before a verb is the purpose "to" alone: "om ... te", not
+// "in de volgorde om ... te". The two words are emptied.
+void InOrderToRule(long i) {
+  if (!(Form(i) == "in" && i < WC() - 3 && Form(i + 1) == "order" && Form(i + 2) == "to" && Has(i + 3, "v"))) return;
+  for (const long w : {i, i + 1}) {
+    KeepFirst(w);
+    SetText(w, "");
+    SetGC(w, "d");
+  }
+}
+
 // "called" right after a noun and before a name names the thing: "a program
 // called start-stop-daemon" is "een programma genaamd start-stop-daemon",
 // not "gebeld". The name is a word no dictionary knows, a word with a
@@ -1502,6 +1513,7 @@ void ThanksForRule(long i) {
 void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/using-as-means", UsingAsMeansRule(i));
   ZR_RULE("pre-selection/called-before-name", CalledBeforeNameRule(i));
+  ZR_RULE("pre-selection/in-order-to", InOrderToRule(i));
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
   ZR_RULE("pre-selection/gerund-subject", GerundSubjectRule(i));
   ZR_RULE("pre-selection/participle-clause-after-noun", ParticipleClauseAfterNounRule(i));
