@@ -378,6 +378,53 @@ void UsingAsMeansRule(long i) {
   SetClass(i, "4");
 }
 
+// "in order to" before a verb is the purpose "to" alone: "om ... te", not
+// "in de volgorde om ... te". The two words are emptied.
+void InOrderToRule(long i) {
+  if (!(Form(i) == "in" && i < WC() - 3 && Form(i + 1) == "order" && Form(i + 2) == "to" && Has(i + 3, "v"))) return;
+  for (const long w : {i, i + 1}) {
+    KeepFirst(w);
+    SetText(w, "");
+    SetGC(w, "d");
+  }
+}
+
+// "called" right after a noun and before a name names the thing: "a program
+// called start-stop-daemon" is "een programma genaamd start-stop-daemon",
+// not "gebeld". The name is a word no dictionary knows, a word with a
+// capital, quoted or typed with a hyphen, dot, underscore or digit; "the
+// user called the function" keeps the verb, "it is called foo" the passive.
+void CalledBeforeNameRule(long i) {
+  if (!(Form(i) == "called" && i > 1 && i < WC() - 1 && Has(i, "v") && Has(i - 1, "n"))) return;
+  const std::int16_t b = W(i - 1);
+  if (IsEnglishSubjectPronoun(b) ||
+      IsOneOf(Form(b), {"it", "them", "him", "her", "us", "me", "this", "that", "who", "which", "one", "what"})) {
+    return;
+  }
+  const long n = i + 1;
+  const auto& name = Form(n);
+  bool typed = false;
+  for (const char c : name.view()) {
+    if (c == '-' || c == '.' || c == '_' || (c >= '0' && c <= '9')) typed = true;
+  }
+  if (!(ReadingAt(n).Source == 0 || Capitalised(n) || AllCapitals(n) || LeadingQuote(n) || typed)) return;
+  if (IsOneOf(name, {",", ".", ":", ";", "(", ")", "by", "for", "from", "in", "on", "to", "with"})) return;
+  // A noun phrase that opens the sentence is the subject of a finite
+  // "called" unless a verb follows the name: "The man called Peter
+  // yesterday" phoned, "The tool called foo is simple" named.
+  long start = i - 1;
+  while (start > 1 && (Has(start - 1, "t") || Has(start - 1, "a"))) --start;
+  if (start == 1) {
+    bool verbAfter = false;
+    for (long j = n + 1; j <= WC(); ++j) verbAfter = verbAfter || Has(j, "v");
+    if (!verbAfter) return;
+  }
+  KeepFirst(i);
+  SetText(i, "genaamd");
+  SetGC(i, "p");
+  SetClass(i, "4");
+}
+
 // An adjective/participle/verb word before a plain noun, at the start of a
 // phrase (sentence start, after a subordinator or article, or after a
 // preposition), is the adjective: "because open doors ...".
@@ -1465,6 +1512,8 @@ void ThanksForRule(long i) {
 
 void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/using-as-means", UsingAsMeansRule(i));
+  ZR_RULE("pre-selection/called-before-name", CalledBeforeNameRule(i));
+  ZR_RULE("pre-selection/in-order-to", InOrderToRule(i));
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
   ZR_RULE("pre-selection/gerund-subject", GerundSubjectRule(i));
   ZR_RULE("pre-selection/participle-clause-after-noun", ParticipleClauseAfterNounRule(i));

@@ -388,15 +388,16 @@ bool IsClassedNoun(const TTranslationPart& part) {
 // function word, an adverb, a determiner, an auxiliary or a verb form
 // ("do NOT", "ALL packages", "you MUST", "will be REMOVED") and is
 // translated; so is a word beside another in
-// capitals (a heading or a warning in capitals) and a short one ("IT").
-// Dutch writes no short word in capitals for stress, so there an
-// abbreviation of two or three letters is a name as well ("Mac OS", not
-// "os" the ox; the method "PAP", not "pap" the porridge).
+// capitals (a heading or a warning in capitals), a word of two letters
+// ("IT") and one of three that is no noun alone. Dutch writes no short word
+// in capitals for stress, so there an abbreviation of two or three letters
+// is a name as well ("Mac OS", not "os" the ox; the method "PAP", not "pap"
+// the porridge).
 bool IsAllCapitalsName(int decoration) {
   const bool english = Direction == kEnglishToDutch;
   const auto& typed = Loop.PendingTokens[1];
   if (decoration != kDecorationCaseAllCapitals || WordCount < 1 || Frame.Prefix != ' ' || Loop.ReadingsMade ||
-      CandidateReadings->Source != 1 || typed.Length() < (english ? 4 : 2) || typed.Pos("-") != 0 ||
+      CandidateReadings->Source != 1 || typed.Length() < (english ? 3 : 2) || typed.Pos("-") != 0 ||
       (english && (typed.EndsWith("ed") || typed.EndsWith("ing")))) {
     return false;
   }
@@ -404,6 +405,7 @@ bool IsAllCapitalsName(int decoration) {
       (Loop.TokenCount >= 2 && TokenDecorationAt(2) % 3 == kDecorationCaseAllCapitals)) {
     return false;
   }
+  const bool threeLetters = english && typed.Length() == 3;
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
     for (int p = 1; p <= std::max<int>(r->PartsUsed, 1); ++p) {
       const TTranslationPart& part = r->Parts[p];
@@ -414,6 +416,9 @@ bool IsAllCapitalsName(int decoration) {
         return false;
       }
       if (code == "n" && !IsClassedNoun(part)) return false;  // a pronoun
+      // Three capitals name a thing only as a noun ("GNU", "RAM", "ARM"); a
+      // short verb or adjective in capitals is stressed ("NEW", "ADD").
+      if (threeLetters && code != "n") return false;
       if (grammar::IsCode(code, 'v') && part.AuxiliaryKind() != 0 && part.AuxiliaryKind() != 'H' &&
           part.AuxiliaryKind() != 'S' && part.AuxiliaryKind() != '&') {
         return false;

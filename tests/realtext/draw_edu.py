@@ -27,20 +27,25 @@ SEEDS = {"en-nl": 41, "nl-en": 43}
 
 
 class Stretches(Paragraphs):
-    """The paragraphs of a page with the number of anchors before each."""
+    """The paragraphs of a page with the number of anchors before each, and
+    the name of the last of them."""
 
     def __init__(self):
         super().__init__()
         self.anchor, self.anchors = 0, []
+        self.name, self.names = "", []
 
     def handle_starttag(self, tag, attrs):
-        if dict(attrs).get("id") and self.current is None:
+        name = dict(attrs).get("id")
+        if name and self.current is None:
             self.anchor += 1
+            self.name = name
         super().handle_starttag(tag, attrs)
 
     def handle_endtag(self, tag):
         if tag == "p" and self.current is not None:
             self.anchors.append(self.anchor)
+            self.names.append(self.name)
         super().handle_endtag(tag)
 
 
