@@ -25,10 +25,17 @@ constexpr std::size_t kParticleLength = 10;
 bool IsFirstReadingOf(const TReading& reading, std::int16_t word) { return FirstReadingOf(word) == &reading; }
 
 // The separable particle of the part: the text of its particle slot, at
-// most 10 characters; empty when the part names none.
+// most 10 characters; empty when the part names none. A particle written
+// apart from its verb ends in a blank ("nodig "), so that prefixed to a verb
+// form it stays a word of its own ("nodig hebt").
 ShortString<kParticleLength> ParticleTextOf(const TTranslationPart& part) {
   if (part.ParticleNumber < 1 || part.ParticleNumber > 254) return {};
   return ParticleSlotText(part.ParticleNumber).view().substr(0, kParticleLength);
+}
+
+// The particle as a word of its own: without the blank of one written apart.
+std::string_view ParticleWord(std::string_view particle) {
+  return particle.ends_with(' ') ? particle.substr(0, particle.size() - 1) : particle;
 }
 
 std::uint8_t EndingField(const TTranslationPart& part) { return static_cast<std::uint8_t>(part.FeatureChars[4]); }
@@ -100,12 +107,12 @@ void EmptyToWord(std::int16_t to) {
 // else the particle joined to the verb ("opruimen").
 void ParticleBeforeInfinitive(std::int16_t word, std::string_view particle, Str255& text) {
   if (word > 1 && FormAt(word - 1) != "to" && IsCode(GrammarCodeAt(word - 1, 1), '1')) {
-    text = Joined({particle, " te ", text.view()});
+    text = Joined({ParticleWord(particle), " te ", text.view()});
     return;
   }
   if (const std::int16_t to = InfinitiveToBefore(word)) {
     EmptyToWord(to);
-    text = Joined({particle, " te ", text.view()});
+    text = Joined({ParticleWord(particle), " te ", text.view()});
     return;
   }
   text.Insert(particle, 1);
@@ -123,7 +130,7 @@ void BuildInfinitive(TReading& reading, std::int16_t word, std::int16_t part, Pe
   if (IsGerundClauseVerb(word) && p.LinkedWord == 0) {
     // "door op q te drukken", "zonder het te legen", "door het op te ruimen".
     const ShortString<kParticleLength> particle = ParticleTextOf(p);
-    t = particle.Empty() ? Joined({"te ", t.view()}) : Joined({particle.view(), " te ", t.view()});
+    t = particle.Empty() ? Joined({"te ", t.view()}) : Joined({ParticleWord(particle.view()), " te ", t.view()});
     VerbGroupBuilt = 1;
   } else if (gerund) {
     // An English gerund is a Dutch infinitive used as a noun, with "het":
@@ -160,8 +167,8 @@ void BuildInfinitive(TReading& reading, std::int16_t word, std::int16_t part, Pe
   SetPartText(word, part, reading, t);
 
   // The infinitive goes to the end of its clause after an absorbed
-  // auxiliary, after "to" and after "have to".
-  if (p.LinkedWord != 0 || (word > 1 && (FormAt(word - 1) == "to" || LemmaAt(word - 1) == "have to")) ||
+  // auxiliary, after "to" and after "have to" or "need to".
+  if (p.LinkedWord != 0 || (word > 1 && (FormAt(word - 1) == "to" || IsMoetenPhrase(LemmaAt(word - 1).view()))) ||
       (word > 2 && IsCode(GrammarCodeAt(word - 1, 1), 'd') && FormAt(word - 2) == "to")) {
     VerbGroupBuilt = 1;
   }
@@ -742,7 +749,7 @@ void InsertParticleWord(std::int16_t position, std::string_view particle) {
   TTranslationPart& p = Sentence[position].FirstReading->Parts[1];
   p.GrammarCode = "d";
   p.OriginalGrammarCode = "d";
-  p.Text = particle;
+  p.Text = ParticleWord(particle);
 }
 
 // "and"/"or" at x joins two noun phrases of the object before the later

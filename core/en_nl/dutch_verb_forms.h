@@ -123,6 +123,10 @@ bool IsParticipleClauseAfterComma(std::int16_t word, bool anyReading);
 // FindVerbAfter, passing over such gerunds.
 std::int16_t FindClauseVerbAfter(std::int16_t a, std::int16_t limit);
 
+// "have to" and "need to" are the modal "moeten": the verb after them is
+// its infinitive, which closes the clause ("U moet het pakket installeren").
+inline bool IsMoetenPhrase(std::string_view lemma) { return lemma == "have to" || lemma == "need to"; }
+
 // The "to" at this word stands after "want": its infinitive takes no "te"
 // and no "om" in Dutch ("ik wil slapen").
 bool BareInfinitiveAfterTo(std::int16_t to);

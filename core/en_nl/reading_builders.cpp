@@ -195,6 +195,9 @@ bool AcceptsEnding(int k, std::string_view e1, std::string_view e2, std::string_
   if (e1 == "s" && ((g == 'n' && entry.ParticleNumber != '2') || g == 0 || (g == 'v' && OneOf(h, "H&Sda")))) {
     return true;
   }
+  // A modal translating a regular verb's expression takes its "-s" and
+  // "-ed": "needs to", "needed to" are "moet", "moest".
+  if (g == 'v' && h == 'm' && !ExpressionText.Empty() && (e1 == "s" || e2 == "ed")) return true;
   if (g == 'a' && (e2 == "ly" || e2 == "er" || e2 == "st")) return true;
   if (g == 'v' && OneOfOrNone(h, "H&S") && e2 == "ed" && !(ExpressionText == "be not")) return true;
   if (g == 'v' && OneOfOrNone(h, "H&sSh") && e3 == "ing" && !(ExpressionText == "interest")) return true;

@@ -744,8 +744,8 @@ void WhatNounRule(long i) {
   }
 }
 
-// A noun/verb word after a possessive is the noun, after "have to" the
-// verb, and after a singular noun subject a form without "-s" cannot be its
+// A noun/verb word after a possessive or "need" is the noun, after "have to"
+// or "need to" the verb, and after a singular noun subject a form without "-s" cannot be its
 // verb: "the dog walk".
 // Word i follows a subject that follows "do": "does he walk", "did the dog
 // sleep", where the verb has no "-s".
@@ -761,8 +761,11 @@ void NounOrVerbAfterRule(long i) {
   if (Form(i - 1) == "his") {
     Drop(i, 'v');
     if (i < WC() - 1 && Form(i + 1) == "are" && IsPluralClassCode(W(i), 1)) KeepReadingsByClassCode(W(i), 1, '2');
-  } else if (Lemma(i - 1) == "have to") {
+  } else if (IsMoetenPhrase(Lemma(i - 1).view())) {
     Drop(i, 'n');
+  } else if (Lemma(i - 1) == "need" && GC(i - 1) == "v") {
+    // "need" takes a noun object, never a bare verb: "if you need help".
+    Drop(i, 'v');
   } else if (GC(i - 1) == "n" && IsOneOf(Class(i - 1), {"1", "3", "4"}) && MatchesFirst(i - 1) &&
              NoOtherPersonBefore(W(i - 1)) && !Form(i).EndsWith("s") && IsVerbOfClassZero(W(i)) &&
              !AfterDoAndSubject(i)) {

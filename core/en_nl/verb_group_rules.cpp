@@ -279,7 +279,7 @@ bool CopulaAfterModal(std::int16_t w, std::int16_t k) {
   if (x < WordCount && IsOneOf(GC(x), {"v", "w", "r", "y", "1"})) return false;
   std::int16_t p = W(w - 1);
   while (p > 1 && (Form(p) == "not" || GC(p) == "d")) --p;
-  return p >= 1 && (IsModal(p) || Form(p) == "will" || Lemma(p) == "have to");
+  return p >= 1 && (IsModal(p) || Form(p) == "will" || IsMoetenPhrase(Lemma(p).view()));
 }
 
 // The word of the passive's "be" right before the participle w, written as
@@ -795,8 +795,8 @@ void TenseOfChain(int mode) {
   Run.NotedChainWord = c;
 
   const bool modal = g == "v" && a == 'm';
-  if (g == "1" || modal || Lemma(c) == "be going to" || Lemma(c) == "have to") {
-    // After "to", a modal or "have to" the verb is an infinitive.
+  if (g == "1" || modal || Lemma(c) == "be going to" || IsMoetenPhrase(Lemma(c).view())) {
+    // After "to", a modal or "have to"/"need to" the verb is an infinitive.
     Run.FormCode = 1;
     TTranslationPart& head = HeadPart();
     if (head.LinkedWord == 0 && g != "1") head.LinkedWord = static_cast<std::uint8_t>(c);
@@ -1420,7 +1420,7 @@ void PlaceDutchVerb(std::int16_t w) {
   }
   ShortString<40> f = j != 0 ? Form(j) : ShortString<40>();
   const bool passiveToBe = Run.HeadCode == "w" && f == "be" && j > 1 && Form(j - 1) == "to";
-  const bool toPhrase = f.Length() > 3 && f.EndsWith(" to") && Lemma(j) != "have to";
+  const bool toPhrase = f.Length() > 3 && f.EndsWith(" to") && !IsMoetenPhrase(Lemma(j).view());
 
   const std::int16_t passiveBe = w > 1 ? PassiveBeAfterModal(w) : 0;
 
@@ -1456,7 +1456,7 @@ void PlaceDutchVerb(std::int16_t w) {
     } else if (Run.HeadCode == "w" && f == "be" && j > 1 && Form(j - 1) == "to") {
       KeepFirst(j - 1);
       SetText(j - 1, "om te");
-    } else if (f.Length() > 3 && f.EndsWith(" to") && Lemma(j) != "have to" && GC(j) != "1") {
+    } else if (f.Length() > 3 && f.EndsWith(" to") && !IsMoetenPhrase(Lemma(j).view()) && GC(j) != "1") {
       // "is able to go": the verb stays by its "to".
     } else if (passiveBe != 0 && w < WordCount - 1) {
       // The passive's "worden" after a modal closes the clause with the

@@ -29,12 +29,13 @@ TEST_F(ParticleTableTest, SlotsAsNumberedByTheDictionaries) {
   EXPECT_EQ(ParticleSlotText(162), "terug");
   EXPECT_EQ(ParticleSlotText(215), "plaats");
   EXPECT_EQ(ParticleSlotText(216), "ongedaan");
+  EXPECT_EQ(ParticleSlotText(217), "nodig ");  // written apart from its verb
   int filled = 0;
   for (long slot = 1; slot <= kParticleSlotCount; ++slot) {
     if (!ParticleTable->IsEmptySlot(slot)) ++filled;
   }
-  EXPECT_EQ(filled, 208);
-  for (long slot : {9L, 10L, 13L, 26L, 32L, 35L, 39L, 59L, 217L, 254L}) {
+  EXPECT_EQ(filled, 209);
+  for (long slot : {9L, 10L, 13L, 26L, 32L, 35L, 39L, 59L, 218L, 254L}) {
     EXPECT_TRUE(ParticleTable->IsEmptySlot(slot)) << slot;
     EXPECT_EQ(ParticleSlotText(slot), "") << slot;
   }
@@ -50,7 +51,7 @@ TEST_F(ParticleTableTest, SortIndexOrdersTheTextsWithEmptySlotsLast) {
     ASSERT_GE(slot, 1);
     EXPECT_FALSE(seen[slot]) << "slot " << slot << " listed twice";
     seen[slot] = true;
-    if (position <= 208) {
+    if (position <= 209) {
       const std::string text(ParticleTable->SlotText(slot));
       EXPECT_LT(previous, text) << "position " << position;
       previous = text;
@@ -58,9 +59,9 @@ TEST_F(ParticleTableTest, SortIndexOrdersTheTextsWithEmptySlotsLast) {
       EXPECT_TRUE(ParticleTable->IsEmptySlot(slot)) << "position " << position;
     }
   }
-  // "her", "buiten", "plaats" and "ongedaan" stand after "zweef" in slot order only.
+  // "her", "buiten", "plaats", "ongedaan" and "nodig" stand after "zweef" in slot order only.
   EXPECT_EQ(ParticleTable->SlotAtPosition(1), 1);
-  EXPECT_EQ(ParticleTable->SlotText(ParticleTable->SlotAtPosition(208)), "zweef");
+  EXPECT_EQ(ParticleTable->SlotText(ParticleTable->SlotAtPosition(209)), "zweef");
 }
 
 TEST_F(ParticleTableTest, FindParticlePrefix) {
@@ -78,6 +79,7 @@ TEST_F(ParticleTableTest, FindParticlePrefix) {
       {"op", 0},  // a particle equal to the whole word
       {"terug", 0},
       {"o", 0},
+      {"nodighebb", 0},  // a particle written apart never begins a word
       {"xylofoon", 0},    // no particle with this first character
       {"\xEBzel", 0},     // a first character above every particle's
       {"\xFF\xFFzz", 0},  // the empty slots' mark does not match either

@@ -59,6 +59,15 @@ TEST(TableBuild, ParticleTableLayout) {
   EXPECT_EQ(b[3301], 254);
 }
 
+// A particle written apart from its verb keeps the blank after its text.
+TEST(TableBuild, ParticleWrittenApart) {
+  std::string source = "1 aan\n2 nodig apart\n";
+  for (int i = 3; i <= 254; ++i) source += std::to_string(i) + " -\n";
+  const Bytes b = BuildParticleTable(SourceText{"t", source});
+  EXPECT_EQ(b[12], 6);
+  EXPECT_EQ(std::string(b.begin() + 13, b.begin() + 19), "nodig ");
+}
+
 TEST(TableBuild, ParticleRefusals) {
   struct Case {
     std::string source;
@@ -68,6 +77,7 @@ TEST(TableBuild, ParticleRefusals) {
       {"1 aan\n3 af\n", "t.txt:2: expected slot 2, found 3"},
       {"1 aan\n1 af\n", "t.txt:2: expected slot 2, found 1"},
       {"# heading\n\n1 aan extra\n", "t.txt:3: expected \"<slot> <particle>\""},
+      {"1 aan apart extra\n", "t.txt:1: expected \"<slot> <particle>\""},
       {"1 aan\n2 aan\n", "t.txt:2: \"aan\" is already slot 1"},
       {"1 abcdefghijkl\n", "t.txt:1: \"abcdefghijkl\" is longer than 11"},
       {"x aan\n", "t.txt:1: a slot must be a number from 1 to 254"},

@@ -16,8 +16,10 @@ Bytes BuildParticleTable(const SourceText& source) {
     if (expected > kParticleSlots) {
       throw SourceError(source.name, line.number, "the table has only " + std::to_string(kParticleSlots) + " slots");
     }
-    if (line.words.size() != 2) {
-      throw SourceError(source.name, line.number, "expected \"<slot> <particle>\" or \"<slot> -\"");
+    const bool apart = line.words.size() == 3 && line.words[2] == "apart";
+    if (line.words.size() != 2 && !apart) {
+      throw SourceError(source.name, line.number,
+                        "expected \"<slot> <particle>\", \"<slot> <particle> apart\" or \"<slot> -\"");
     }
     const long slot = ParseNumber(source, line.number, line.words[0], 1, kParticleSlots, "a slot");
     if (slot != expected) {
@@ -27,7 +29,8 @@ Bytes BuildParticleTable(const SourceText& source) {
     }
     ++expected;
     if (line.words[1] == "-") continue;
-    const std::string text = ToWindows1252(source, line.number, line.words[1]);
+    // A particle written apart from its verb keeps the blank between them.
+    const std::string text = ToWindows1252(source, line.number, line.words[1]) + (apart ? " " : "");
     if (text.size() > static_cast<std::size_t>(kParticleTextLength)) {
       throw SourceError(source.name, line.number,
                         "\"" + line.words[1] + "\" is longer than " + std::to_string(kParticleTextLength) +
