@@ -1731,11 +1731,36 @@ void FixupAdverbsBeforeVerbs() {
   for (std::int16_t s = 3; s <= WordCount - 1; ++s) fixup::AdverbBeforeFiniteVerbRule(s);
 }
 
+namespace fixup {
+
+// "have to" and "need to" after a modal or "will" are the infinitive
+// "moeten", which stands before the infinitive it governs at the clause's
+// end: "U zult het pakket moeten installeren", not "U zult moet het pakket
+// installeren".
+void ModalMoetenRule(std::int16_t s) {
+  if (s < 2 || !IsMoetenPhrase(Lemma(s).view()) || !IsWrittenVerb(s)) return;
+  std::int16_t p = W(s - 1);
+  while (p > 1 && (IsOneOf(GC(p), {"d", kNul}) || IsPronoun(p))) --p;
+  if (!IsWrittenVerb(p) || !(AuxKind(p) == 'm' || IsWrittenFutureAuxiliary(p))) return;
+  std::int16_t v = 0;
+  for (std::int16_t y = W(s + 1); y < WordCount && Form(y) != "," && v == 0; ++y) {
+    if (IsWrittenGroupVerb(y)) v = y;
+  }
+  // An infinitive: "moeten installeren", "moeten zijn", "moeten worden
+  // geinstalleerd".
+  if (v == 0 || !(Text(v).EndsWith("en") || Text(v) == "zijn")) return;
+  WriteText(s, "moeten");
+  MoveWordBefore(v, s);
+}
+
+}  // namespace fixup
+
 void FixupSecondLoop() {
   using namespace fixup;
   // Participle clauses first, while each still follows its noun: an earlier
   // relative clause's verb and comma may come between them.
   for (std::int16_t s = 2; s < WordCount - 1; ++s) ParticipleClauseRule(s);
+  for (std::int16_t s = 2; s < WordCount - 1; ++s) ModalMoetenRule(s);
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
     if (!PlaceNameRunRule(s)) QuestionVerbRule(s);
