@@ -374,6 +374,31 @@ bool IsUnlistedName(int decoration) {
   return true;
 }
 
+// A capitalised English word the dictionary also holds as a one-word noun
+// written with a capital in Dutch names that thing: the key on a keyboard
+// ("press Space": "druk op Spatie"). Only those readings are kept; a word
+// without such a translation stays a name as typed ("Enter", "Tab").
+bool KeepKeyNameReadings() {
+  if (Direction != kEnglishToDutch) return false;
+  auto isKeyName = [](const TReading& r) {
+    const std::string_view text = r.PartsUsed == 1 ? r.Parts[1].Text.view() : std::string_view();
+    return r.Parts[1].GrammarCode == "n" && !text.empty() && IsAsciiUpper(static_cast<Byte>(text[0])) &&
+           r.Form.Pos(" ") == 0;
+  };
+  bool any = false;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) any = any || isKeyName(*r);
+  if (!any) return false;
+  TReading* r = CandidateReadings;
+  while (r != nullptr) {
+    if (isKeyName(*r)) {
+      r = r->Next;
+    } else {
+      DeleteReadingFromList(CandidateReadings, r);
+    }
+  }
+  return true;
+}
+
 // A noun of one of the four noun classes (singular or plural, either
 // gender), not a pronoun.
 bool IsClassedNoun(const TTranslationPart& part) {
@@ -920,6 +945,8 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (Found() && IsCapitalisedCommonWord(d)) {
     d = 0;
     WordAnalysis.TokenDecoration[1] = 0;
+  } else if (Found() && IsUnlistedName(d) && KeepKeyNameReadings()) {
+    // The word is the name the dictionary gives it ("Spatie"), written as listed.
   } else if (Found() && (IsUnlistedName(d) || IsAllCapitalsName(d))) {
     // A name stays a possessor ("James' car", "Mark's car").
     const bool possessive = CandidateReadings->Role == "s";
