@@ -123,6 +123,13 @@ void MakeUnknownWordReading(int d) {
   r.Form = text;
   TTranslationPart& part = r.Parts[1];
   part.Text = text;
+  // A key combination keeps its keys' names, but the one key Dutch names
+  // otherwise takes its Dutch name ("Control+Space": "Control+Spatie").
+  if (Direction == kEnglishToDutch && text.Length() > 6 && text.EndsWith("+Space")) {
+    Str255 dutch = text.Copy(1, text.Length() - 5);
+    dutch += "Spatie";
+    part.Text = dutch;
+  }
   std::int32_t value = 0;
   if (TextToInteger(text, value)) {
     part.OriginalGrammarCode = "a";
