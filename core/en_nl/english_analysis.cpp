@@ -129,6 +129,31 @@ void ReadCandidateForms() {
 
 bool IsPhraseMark(std::uint8_t code) { return code == '*' || code == '&'; }
 
+// The typed word is a participle after a form of "be" (adverbs between):
+// "is applied to", "are only applied to".
+bool IsPassiveParticiple() {
+  const EnglishAnalysisState& s = EnglishAnalysis;
+  const bool participle = s.TypedWord.EndsWith("ed") || (s.IrregularIndex != 0 && !(s.TypedWord == s.CurrentWord));
+  if (!participle) return false;
+  long w = WordCount;
+  while (w >= 1 && ReadingAt(w).Parts[1].GrammarCode == "d" && ReadingAt(w).Form.Pos(" ") == 0) --w;
+  const std::string_view before = FormAt(w).view();
+  for (std::string_view be : {"is", "are", "was", "were", "be", "been", "being"}) {
+    if (before == be) return true;
+  }
+  return false;
+}
+
+// A Dutch verb that never takes an object ("gelden voor", "bestaan uit")
+// has no passive: "is applied to" is the passive of "apply X to", not of
+// the expression "apply to" (gelden voor). (The entry codes do not tell an
+// object: "overeenkomen" carries its particle's placeholder.)
+bool IsVerbWithoutPassive(const TArticle& article) {
+  if (article.EntryCount < 1 || article.Entries[1].GrammarChar != 'v') return false;
+  const std::string_view verb = article.Entries[1].Text.view();
+  return verb == "geld" || verb == "besta";
+}
+
 // The builder in use for a translation covering a tokens.
 void BuildReadings(std::uint8_t a) {
   if (EnglishAnalysis.Inflected) {
@@ -412,8 +437,15 @@ void BuildExpressionReadings(const Str255& joined, int a) {
   // 1
   s.InflectionFailed = false;
   const bool setOnEntry = s.Inflected;
-  if (!s.Inflected) {
-    s.Inflected = (s.IrregularIndex != 0 && !IsListedParticiple(s.CurrentWord)) ||
+  // A listed participle's own key ("left" beside "leave") holds words of
+  // its own ("left side": linkerkant), no forms of the verb to inflect:
+  // only the last word's form counts, for each joined text anew (a form
+  // tried for a longer text, "shows" after "left side", is no ending of it).
+  const bool ownKey = IsListedParticiple(s.TypedWord) && s.Stem == s.TypedWord;
+  if (ownKey) {
+    s.Inflected = wa.FormsDerived[a] == 1 && wa.ChosenForm[a] != wa.TypedForm[a];
+  } else if (!s.Inflected) {
+    s.Inflected = (s.IrregularIndex != 0 && !IsListedParticiple(s.CurrentWord) && !ownKey) ||
                   (wa.FormsDerived[a] == 1 && wa.ChosenForm[a] != wa.TypedForm[a]);
   }
   // 2: expressions whose words may stand apart
@@ -422,9 +454,12 @@ void BuildExpressionReadings(const Str255& joined, int a) {
   const bool be = s.CurrentWord == "be";
   while (!s.GroupsExhausted && (ExpressionText <= joined || be)) {
     if (ExpressionText == joined) {
-      s.ExpressionMatched = true;
       bool any = false;
+      const bool passive = a >= 2 && IsPassiveParticiple();
+      if (!passive) s.ExpressionMatched = true;
       while (NextGroupEntry(*Dictionaries, MemberArticle) == 0) {
+        if (passive && IsVerbWithoutPassive(MemberArticle)) continue;
+        s.ExpressionMatched = true;
         any = true;
         HeadArticle = SavedHeadArticle;
         if (ExpressionText == "do not") {

@@ -125,6 +125,16 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
   }
   // A known name ("aptitude", a place) is joined with a hyphen as well.
   name = r.NounMark == "n" || r.Mark == "n" || r.Mark == "\xA3";
+  // So is a capitalised word inside the sentence that the dictionary names
+  // with a capital, a key ("the Space key": "de Spatie-toets"); a
+  // nationality ("German users": "Duitse gebruikers") is none.
+  const std::string_view text = r.Parts[1].Text.view();
+  if (a > 1 && decoration % 3 == kDecorationCaseCapitalised && r.Source == 1 && r.Parts[1].GrammarCode == "n" &&
+      !name && r.NounMark != "l" && r.Mark != "l" && Form(a).Pos(" ") == 0 && !text.empty() &&
+      IsAsciiUpper(static_cast<Byte>(text[0]))) {
+    name = true;
+    return true;
+  }
   if (!(decoration == 0 || (a == 1 && decoration == kDecorationCaseCapitalised))) return false;
   // One English word: "cup of" ("a cup of coffee": "een kopje koffie")
   // measures what follows.

@@ -123,6 +123,13 @@ void MakeUnknownWordReading(int d) {
   r.Form = text;
   TTranslationPart& part = r.Parts[1];
   part.Text = text;
+  // A key combination keeps its keys' names, but the one key Dutch names
+  // otherwise takes its Dutch name ("Control+Space": "Control+Spatie").
+  if (Direction == kEnglishToDutch && text.Length() > 6 && text.EndsWith("+Space")) {
+    Str255 dutch = text.Copy(1, text.Length() - 5);
+    dutch += "Spatie";
+    part.Text = dutch;
+  }
   std::int32_t value = 0;
   if (TextToInteger(text, value)) {
     part.OriginalGrammarCode = "a";
@@ -369,6 +376,31 @@ bool IsUnlistedName(int decoration) {
     if (IsNameMarked(*r) || r->Mark == "t" || IsDutchMonthOrDay(r->Form.view()) || IsDutchWeekday(r->Form) ||
         IsEnglishWeekday(r->Parts[1].Text.view())) {
       return false;
+    }
+  }
+  return true;
+}
+
+// A capitalised English word the dictionary also holds as a one-word noun
+// written with a capital in Dutch names that thing: the key on a keyboard
+// ("press Space": "druk op Spatie"). Only those readings are kept; a word
+// without such a translation stays a name as typed ("Enter", "Tab").
+bool KeepKeyNameReadings() {
+  if (Direction != kEnglishToDutch) return false;
+  auto isKeyName = [](const TReading& r) {
+    const std::string_view text = r.PartsUsed == 1 ? r.Parts[1].Text.view() : std::string_view();
+    return r.Parts[1].GrammarCode == "n" && !text.empty() && IsAsciiUpper(static_cast<Byte>(text[0])) &&
+           r.Form.Pos(" ") == 0;
+  };
+  bool any = false;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) any = any || isKeyName(*r);
+  if (!any) return false;
+  TReading* r = CandidateReadings;
+  while (r != nullptr) {
+    if (isKeyName(*r)) {
+      r = r->Next;
+    } else {
+      DeleteReadingFromList(CandidateReadings, r);
     }
   }
   return true;
@@ -929,6 +961,8 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (Found() && IsCapitalisedCommonWord(d)) {
     d = 0;
     WordAnalysis.TokenDecoration[1] = 0;
+  } else if (Found() && IsUnlistedName(d) && KeepKeyNameReadings()) {
+    // The word is the name the dictionary gives it ("Spatie"), written as listed.
   } else if (Found() && (IsUnlistedName(d) || IsAllCapitalsName(d))) {
     // A name stays a possessor ("James' car", "Mark's car").
     const bool possessive = CandidateReadings->Role == "s";
