@@ -36,7 +36,30 @@ struct ClauseCells {
   std::uint8_t& NextStart;
 };
 
-bool IsQuestion() { return Form(WordCount) == "?"; }
+// Whether a quoted sentence, opening with a capital after a comma or colon
+// past word a, runs to the sentence's end: a cross-reference to a titled
+// question (Zie Paragraaf 5.1, "Welke pakketten zijn er?") ends on the
+// title's question mark, which asks nothing of the words before the title.
+// A quoted phrase in lower case ("Werkt het, "zoals verwacht"?") leaves the
+// mark to the sentence.
+bool QuotationClosesSentenceAfter(long a) {
+  for (long k = a + 1; k < WordCount; ++k) {
+    const int decoration = DecorationAt(k);
+    const bool opens = decoration < kDecorationUnchanged && (decoration / 3 == 1 || decoration / 3 == 3) &&
+                       decoration % 3 == kDecorationCaseCapitalised;
+    if (opens && IsOneOf(Form(k - 1), {",", ":"})) return true;
+  }
+  return false;
+}
+
+// A question whose mark belongs to clause c: not one of a quoted title after
+// it, unless a subject pronoun after the clause's opening verb asks itself
+// ("Kent u het boek, "Wie is daar?"").
+bool IsQuestion(const ClauseCells& c) {
+  if (Form(WordCount) != "?") return false;
+  if (Code(c.ClauseStart) == "v" && IsDutchSubjectPronoun(ToI16(c.ClauseStart + 1))) return true;
+  return !QuotationClosesSentenceAfter(c.ClauseStart);
+}
 
 // Whether word x + 1 continues the noun group word x belongs to: the head
 // after its modifiers, or the next element of the same split compound (a
@@ -127,7 +150,7 @@ std::string_view DoOfWil(long verb, long subjectStart, long subjectWord) {
 
 // Rule 1: yes/no question with the verb first (Woon jij hier?).
 bool YesNoQuestion(const ClauseCells& c) {
-  if (!IsQuestion() || c.ClauseStart != 1 || Code(1) != "v") return false;
+  if (!IsQuestion(c) || c.ClauseStart != 1 || Code(1) != "v") return false;
   if (Lemma(1) == "zijn" && Form(2) == "er" && !VerbFollows(2)) return ExistentialQuestion();
   const char kind = PartOf(1, 1).AuxiliaryKind();
   if (kind == 's') return false;
@@ -201,7 +224,7 @@ bool YesNoQuestion(const ClauseCells& c) {
 // and the modals ("Where is he?", "What can he do?") and puts "do" before
 // the subject of any other verb, whatever the subject's length.
 bool QuestionWordQuestion(const ClauseCells& c) {
-  if (!(c.Code == kInvertedClause && IsQuestion() && c.SubjectStart == c.VerbWord + 1 &&
+  if (!(c.Code == kInvertedClause && IsQuestion(c) && c.SubjectStart == c.VerbWord + 1 &&
         c.SubjectWord >= c.SubjectStart)) {
     return false;
   }
@@ -325,7 +348,7 @@ void ThirdPersonPresent(long v, long k) {
 
 void DescriptionVerb(const ClauseCells& c) {
   const long v = c.VerbWord;
-  if (IsQuestion() || IsDutchSubjectPronoun(ToI16(v + 1)) || Form(WordCount) == "!") return;
+  if (IsQuestion(c) || IsDutchSubjectPronoun(ToI16(v + 1)) || Form(WordCount) == "!") return;
   const std::string_view form = Form(v);
   if (form.size() < 3 || form.back() != 't') return;
   ThirdPersonPresent(v, c.VerbPart);
@@ -419,12 +442,12 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   // het menu een pakket en sluit het bestand" (and close the file, not "and
   // the file closes"). A pronoun after either verb is a subject ("Opent u
   // het menu en kiest u").
-  const bool afterImperative = verbAfterEn && c.PreviousCode == kInvertedClause && Code(1) == "v" && !IsQuestion() &&
+  const bool afterImperative = verbAfterEn && c.PreviousCode == kInvertedClause && Code(1) == "v" && !IsQuestion(c) &&
                                !IsOneOf(Form(1), {"is", "zijn", "was", "waren", "heeft", "hebben", "wordt", "worden",
                                                   "kan", "moet", "zal", "mag", "wil"}) &&
                                !IsDutchSubjectPronoun(2) && !IsDutchSubjectPronoun(c.SubjectStart);
   const bool afterEn = (c.PreviousCode == kMainClause && verbAfterEn) || afterImperative;
-  const bool entry = (c.Code == kInvertedClause && !IsQuestion() && !afterEn) ||
+  const bool entry = (c.Code == kInvertedClause && !IsQuestion(c) && !afterEn) ||
                      (c.Code == kMainClause && c.PreviousCode == kSubordinateClause) || c.Code == kSubordinateClause;
   if (!entry) return false;
   if (!(c.SubjectStart > c.VerbWord)) return false;
@@ -444,7 +467,10 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   if (ExistentialEr(c)) return false;
   const std::int16_t sem = SemanticNumber(c.VerbWord, c.VerbPart);
   const std::uint8_t variant = FirstStemVariant(c.VerbWord);
-  if (c.VerbWord == 1 && (sem == 0 || sem == 38) && (variant == 0 || variant == 1)) {
+  // A sentence in brackets opens after its bracket: "(Zie ook Paragraaf
+  // 7.8.)" is an instruction as "Zie ook Paragraaf 7.8." is.
+  const bool opensSentence = c.VerbWord == 1 || (c.VerbWord == 2 && Form(1) == "(");
+  if (opensSentence && (sem == 0 || sem == 38) && (variant == 0 || variant == 1)) {
     if (sem == 38) DescriptionVerb(c);
     return false;
   }
@@ -591,7 +617,7 @@ void VerbAfterSubject(const ClauseCells& c) {
   if (!(c.Code == kMainClause || c.Code == kSubordinateClause)) return;
   if (!(c.VerbWord > c.SubjectWord + 1) || c.SubjectWord == 0) return;
   if (HasQuotedWordBetween(c.VerbWord, c.SubjectWord)) return;
-  if (IsQuestion() && c.NextStart != 0) return;
+  if (IsQuestion(c) && c.NextStart != 0) return;
   if (CountCommas(c.SubjectWord, c.VerbWord) > 2) return;
   if (c.VerbWord > 1 && Form(c.VerbWord - 1) == ",") return;
   const long v = c.VerbWord;

@@ -504,7 +504,15 @@ void WriteSentenceParts() {
   // A sentence of nothing but the end of a text (an empty paragraph) leaves
   // the end before it in place.
   const bool nothingButTheEnd = WordCount == 1 && last != nullptr && last->Form.empty();
-  if (!nothingButTheEnd) {
+  // Nor does the closing quote or bracket of a sentence that ends its
+  // paragraph ("Zie dit, "Wie is daar?"" and "(Zie hieronder.)" end on "?"
+  // and ".", and the next paragraph takes a capital).
+  bool closingMarksOnly = WordCount > 1 && last != nullptr && last->Form.empty();
+  for (std::int16_t w = 1; closingMarksOnly && w < WordCount; ++w) {
+    const std::string_view mark = ReadingAt(w).Form.view();
+    closingMarksOnly = mark == "'" || mark == "\"" || mark == ")" || mark == "]";
+  }
+  if (!nothingButTheEnd && !closingMarksOnly) {
     SentenceWriter.PreviousSentenceEnd.Clear();
     if (last != nullptr && !last->Form.empty()) SentenceWriter.PreviousSentenceEnd = last->Form.First();
     // A sentence ended by the end of a text (a paragraph, a line break tag, a

@@ -84,6 +84,29 @@ TEST_F(SentenceWriterTest, NoCapitalAfterASentenceCutByTheLayoutOrASemicolon) {
   EXPECT_THAT(Write(R"(house : huis/n/4)"), ElementsAre("Huis/36"));
 }
 
+// The closing quote or bracket of a sentence, left alone before the end of
+// its paragraph, keeps the end the sentence had: the next paragraph takes a
+// capital after "?" or "." but not after a cut by the layout.
+TEST_F(SentenceWriterTest, ClosingMarksAloneBeforeTheParagraphEndKeepThePreviousEnd) {
+  struct Case {
+    const char* before;
+    const char* marks;
+    const char* next;
+  };
+  for (const Case& c : {Case{"?", R"(' : '/() | "" : "")", "Huis/36"},
+                        Case{".", R"() : )/() | "" : "")", "Huis/36"},
+                        Case{"|", R"(' : '/() | "" : "")", "huis/36"}}) {
+    SentenceWriter.PreviousSentenceEnd = c.before;
+    Write(c.marks);
+    EXPECT_EQ(SentenceWriter.PreviousSentenceEnd, c.before) << c.marks;
+    EXPECT_THAT(Write(R"(house : huis/n/4)"), ElementsAre(c.next)) << c.marks;
+  }
+  // A word before the end is a sentence of its own: it ends with the text.
+  SentenceWriter.PreviousSentenceEnd = "?";
+  Write(R"(house : huis/n/4 | "" : "")");
+  EXPECT_EQ(SentenceWriter.PreviousSentenceEnd, "|");
+}
+
 TEST_F(SentenceWriterTest, ApostropheWordIsCapitalisedAtItsSecondCharacter) {
   EXPECT_THAT(Write(R"(hello : "'hallo"/d)"), ElementsAre("'Hallo/36"));
 }
