@@ -107,11 +107,15 @@ bool HasAdjectiveEnding(const ShortString<40>& form, const ShortString<29>& dutc
   static constexpr std::string_view kEnglishEndings[] = {"ous", "ful", "ic", "able", "ible",
                                                          "less", "ed", "ing", "ish", "al"};
   static constexpr std::string_view kDutchEndings[] = {"ige", "ische", "lijke", "bare", "ieve", "ele", "ende"};
+  // Each ending is held against a word ending in its last letter only.
   const std::string_view f = form.view();
-  for (std::string_view ending : kEnglishEndings) {
-    if (f.size() > ending.size() + 2 && f.ends_with(ending)) return true;
+  if (!f.empty() && std::string_view("slcedgh").find(f.back()) != std::string_view::npos) {
+    for (std::string_view ending : kEnglishEndings) {
+      if (f.size() > ending.size() + 2 && f.ends_with(ending)) return true;
+    }
   }
   const std::string_view d = dutch.view();
+  if (d.empty() || d.back() != 'e') return false;
   for (std::string_view ending : kDutchEndings) {
     if (d.size() > ending.size() + 1 && d.ends_with(ending)) return true;
   }
