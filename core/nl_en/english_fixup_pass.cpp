@@ -637,6 +637,10 @@ void FixupWalk::HetAdjectiveZijn() {
 
 // 21. "be" goes before "able".
 void FixupWalk::BeBeforeAble() {
+  // "able" with at most a quote on either side (asked first: the rule runs
+  // at every word).
+  const std::size_t length = PartAt(i, 1).Text.Length();
+  if (length < 4 || length > 6) return;
   if (PartTextIs(i, PartAt(i, 1).Text.view(), "able") &&
       PartTextIs(static_cast<std::int16_t>(i + 1), PartAt(i + 1, 1).DictionaryText.view(), "be")) {
     MoveWordAfter(static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(i + 1));

@@ -1391,8 +1391,8 @@ bool MoveAttributeWithPhraseBehindNoun(long a) {
   // leiden": not here.)
   // A plural without an article opens after a preposition: "met door komma's
   // gescheiden regels".
-  if (!(Code(a) == "t" || In(FormAt(a).view(), {"deze", "dit", "alle", "elke"}) ||
-        (Code(a) == "p" && Code(a + 1) == "p"))) {
+  const std::string_view code = Code(a);
+  if (!(code == "t" || (code == "p" && Code(a + 1) == "p") || In(FormAt(a).view(), {"deze", "dit", "alle", "elke"}))) {
     return false;
   }
   long q = a + 1;
