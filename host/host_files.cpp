@@ -292,13 +292,22 @@ bool EndsOnlyAtItsEnd(const std::string& path, std::string& error) {
   char buffer[65536];
   std::size_t n;
   while (!more && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const bool end = buffer[i] == '\0' || buffer[i] == '\x1A';
-      if (ended && !end) {
+    std::size_t i = 0;
+    if (!ended) {
+      // The text's first end character, searched for by memchr: most texts
+      // hold none, and the bytes before it are not looked at one by one.
+      const auto* zero = static_cast<const char*>(std::memchr(buffer, '\0', n));
+      const auto* eof = static_cast<const char*>(std::memchr(buffer, '\x1A', n));
+      if (zero == nullptr && eof == nullptr) continue;
+      const char* first = zero == nullptr ? eof : eof == nullptr ? zero : std::min(zero, eof);
+      i = static_cast<std::size_t>(first - buffer);
+      ended = true;
+    }
+    for (; i < n; ++i) {
+      if (buffer[i] != '\0' && buffer[i] != '\x1A') {
         more = true;
         break;
       }
-      ended = ended || end;
     }
   }
   const bool failed = std::ferror(f) != 0;

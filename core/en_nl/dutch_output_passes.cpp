@@ -1009,6 +1009,8 @@ std::int16_t Antecedent(std::int16_t s) {
 // "de man die"). "that" is the relative pronoun when a verb follows it.
 void RelativePronounRule(std::int16_t s) {
   if (s < 2 || s >= WordCount - 1) return;
+  // (The word's form first: the rule runs at every word.)
+  if (!IsOneOf(Form(s), {"which", "who", "that"})) return;
   const std::int16_t n = Antecedent(s);
   if (LastGC(n) != "n") return;
   const bool relative = (IsOneOf(Form(s), {"which", "who"}) && (GC(s) == "r" || Text(s) == "die")) ||
@@ -1234,6 +1236,10 @@ bool ObjectRelativeRule(std::int16_t s) {
 // fired.
 bool ContactRelativeRule(std::int16_t s) {
   if (s < 2 || Role(s) == "+" || Role(W(s + 1)) == "+") return false;
+  // Only a personal pronoun opens such a clause: asked before the search
+  // for its noun and the verb before it, which walks back over the
+  // sentence (the rule runs at every word).
+  if (!IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they"})) return false;
   return PlaceObjectRelativeClause(Antecedent(s), s, false);
 }
 

@@ -1,5 +1,10 @@
 #include "core/en_nl/homograph_pass.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
 #include "core/model/rule_trace.h"
 #include "core/en_nl/closing_rules.h"
 #include "core/en_nl/rules_after_selection.h"
@@ -91,7 +96,54 @@ ShortString<2> KeyCodeOf(const TTranslationPart& part) {
   return code;
 }
 
-void AssignPartIndices(const TReading& reading, TTranslationPart& part) {
+// The matrix keys one pass over the sentence has looked up, with the row or
+// column found: its words ask for few distinct keys, and each lookup walks
+// the key table. (The table does not change during the pass.)
+class MatrixLookups {
+ public:
+  int Row(std::string_view code, std::string_view mark, std::string_view classChar) {
+    return Find(false, code, mark, classChar);
+  }
+  int Column(std::string_view code, std::string_view mark, std::string_view classChar) {
+    return Find(true, code, mark, classChar);
+  }
+
+ private:
+  static constexpr std::size_t kSize = 32;
+
+  // The key's texts packed into one number (each at most two characters,
+  // with their lengths); 0 when one is longer.
+  static std::uint64_t Pack(bool column, std::string_view code, std::string_view mark, std::string_view classChar) {
+    if (code.size() > 2 || mark.size() > 1 || classChar.size() > 1) return 0;
+    std::uint64_t key = 1u | (column ? 2u : 0u);
+    key |= static_cast<std::uint64_t>(code.size()) << 2 | static_cast<std::uint64_t>(mark.size()) << 4 |
+           static_cast<std::uint64_t>(classChar.size()) << 5;
+    const auto byte = [](std::string_view s, std::size_t i) -> std::uint64_t {
+      return i < s.size() ? static_cast<std::uint8_t>(s[i]) : 0;
+    };
+    return key | byte(code, 0) << 8 | byte(code, 1) << 16 | byte(mark, 0) << 24 | byte(classChar, 0) << 32;
+  }
+
+  int Find(bool column, std::string_view code, std::string_view mark, std::string_view classChar) {
+    const std::uint64_t key = Pack(column, code, mark, classChar);
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (keys_[i] == key) return found_[i];
+    }
+    const int result = column ? FindMatrixColumn(code, mark, classChar) : FindMatrixRow(code, mark, classChar);
+    if (key != 0 && count_ < kSize) {
+      keys_[count_] = key;
+      found_[count_] = result;
+      ++count_;
+    }
+    return result;
+  }
+
+  std::array<std::uint64_t, kSize> keys_{};
+  std::array<int, kSize> found_{};
+  std::size_t count_ = 0;
+};
+
+void AssignPartIndices(const TReading& reading, TTranslationPart& part, MatrixLookups& lookups) {
   if (part.ClassCode.Length() == 0 || part.ClassCode == '\0') part.ClassCode = ' ';
   const ShortString<2> code = KeyCodeOf(part);
   const std::string_view mark = OneChar(reading.Mark);
@@ -102,13 +154,13 @@ void AssignPartIndices(const TReading& reading, TTranslationPart& part) {
   // alike whatever their mark, except quantity nouns ("d").
   int column;
   if (code == "v ") {
-    column = FindMatrixColumn("v ", kBlank, classChar);
+    column = lookups.Column("v ", kBlank, classChar);
   } else if (code == "n " && mark != "d") {
-    column = FindMatrixColumn("n ", kBlank, kBlank);
+    column = lookups.Column("n ", kBlank, kBlank);
   } else if (nulCode) {
-    column = FindMatrixColumn("#0", mark, kBlank);
+    column = lookups.Column("#0", mark, kBlank);
   } else {
-    column = FindMatrixColumn(code, mark, kBlank);
+    column = lookups.Column(code, mark, kBlank);
   }
   part.MatrixColumn = static_cast<std::uint8_t>(column);
 
@@ -117,13 +169,13 @@ void AssignPartIndices(const TReading& reading, TTranslationPart& part) {
   if (reading.Source != 0) {
     int row;
     if (code == "v ") {
-      row = FindMatrixRow("v ", kBlank, classChar);
+      row = lookups.Row("v ", kBlank, classChar);
     } else if (nulCode) {
-      row = FindMatrixRow("#0", kBlank, kBlank);
+      row = lookups.Row("#0", kBlank, kBlank);
     } else if (code == "d ") {
-      row = FindMatrixRow("d ", kBlank, kBlank);
+      row = lookups.Row("d ", kBlank, kBlank);
     } else {
-      row = FindMatrixRow(code, mark, kBlank);
+      row = lookups.Row(code, mark, kBlank);
     }
     part.MatrixRow = static_cast<std::uint8_t>(row);
   }
@@ -158,11 +210,12 @@ bool HasAmbiguousWord() {
 // ---- 2. Key building ---------------------------------------------------------
 
 void AssignMatrixIndices() {
+  MatrixLookups lookups;
   for (std::int16_t a = 1; a <= WordCount; ++a) {
     for (TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
       for (int k = 1; k <= r->PartsUsed && k <= kMaxParts; ++k) {
         NormaliseMark(*r);
-        AssignPartIndices(*r, r->Parts[k]);
+        AssignPartIndices(*r, r->Parts[k], lookups);
       }
     }
   }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "core/base/chars.h"
 #include "core/dictionary/inflection_tables.h"
@@ -55,15 +58,44 @@ bool VowelsClash(char last, char first) {
 
 // Pronouns and determiners stand as nouns in the dictionary ("she" zij,
 // "that" dat) but are never part of a compound.
+constexpr std::string_view kFunctionWords[] = {
+    "that",      "this",       "these",    "those",  "it",       "he",      "she",       "they",
+    "we",        "you",        "i",        "him",    "her",      "them",    "us",        "me",
+    "one",       "ones",       "which",    "who",    "whom",     "what",    "something", "anything",
+    "nothing",   "everything", "someone",  "anyone", "everyone", "nobody",  "somebody",  "anybody",
+    "everybody", "none",       "all",      "each",   "both",     "either",  "neither",   "other",
+    "others",    "another",    "there",    "here",   "itself",   "himself", "herself",   "themselves",
+    "yourself",  "myself",     "ourselves"};
+
+// The list's words by their first byte and by their length: a form is
+// compared only with the words that begin and end where it does (the tests
+// ask it of nearly every noun of a text, and the list is long).
+struct FunctionWordIndex {
+  static constexpr std::size_t kLongest = 15;
+  std::uint64_t byFirst[256] = {};
+  std::uint64_t byLength[kLongest + 1] = {};
+  constexpr FunctionWordIndex() {
+    static_assert(std::size(kFunctionWords) <= 64);
+    for (std::size_t i = 0; i < std::size(kFunctionWords); ++i) {
+      const std::string_view w = kFunctionWords[i];
+      if (w.empty() || w.size() > kLongest) throw "a function word has 1 to kLongest bytes";
+      byFirst[static_cast<std::uint8_t>(w[0])] |= std::uint64_t{1} << i;
+      byLength[w.size()] |= std::uint64_t{1} << i;
+    }
+  }
+};
+
+constexpr FunctionWordIndex kFunctionWordIndex;
+
 bool IsFunctionWord(const ShortString<40>& form) {
-  return IsOneOf(form,
-                 {"that",      "this",       "these",    "those",  "it",       "he",      "she",       "they",
-                  "we",        "you",        "i",        "him",    "her",      "them",    "us",        "me",
-                  "one",       "ones",       "which",    "who",    "whom",     "what",    "something", "anything",
-                  "nothing",   "everything", "someone",  "anyone", "everyone", "nobody",  "somebody",  "anybody",
-                  "everybody", "none",       "all",      "each",   "both",     "either",  "neither",   "other",
-                  "others",    "another",    "there",    "here",   "itself",   "himself", "herself",   "themselves",
-                  "yourself",  "myself",     "ourselves"});
+  const std::string_view f = form.view();
+  if (f.empty() || f.size() > FunctionWordIndex::kLongest) return false;
+  for (std::uint64_t left = kFunctionWordIndex.byFirst[static_cast<std::uint8_t>(f[0])] &
+                            kFunctionWordIndex.byLength[f.size()];
+       left != 0; left &= left - 1) {
+    if (kFunctionWords[std::countr_zero(left)] == f) return true;
+  }
+  return false;
 }
 
 // A word with the ending of an adjective or a participle qualifies the next
@@ -71,12 +103,20 @@ bool IsFunctionWord(const ShortString<40>& form) {
 // it as a noun: the English "useless", "public", "sorting", "terminal", or a
 // Dutch adjective used as a noun ("ongelukkige", "tijdelijke").
 bool HasAdjectiveEnding(const ShortString<40>& form, const ShortString<29>& dutch) {
+  // (Lists of views made when compiled: the test runs for nearly every noun.)
+  static constexpr std::string_view kEnglishEndings[] = {"ous", "ful", "ic", "able", "ible",
+                                                         "less", "ed", "ing", "ish", "al"};
+  static constexpr std::string_view kDutchEndings[] = {"ige", "ische", "lijke", "bare", "ieve", "ele", "ende"};
+  // Each ending is held against a word ending in its last letter only.
   const std::string_view f = form.view();
-  for (std::string_view ending : {"ous", "ful", "ic", "able", "ible", "less", "ed", "ing", "ish", "al"}) {
-    if (f.size() > ending.size() + 2 && f.ends_with(ending)) return true;
+  if (!f.empty() && std::string_view("slcedgh").find(f.back()) != std::string_view::npos) {
+    for (std::string_view ending : kEnglishEndings) {
+      if (f.size() > ending.size() + 2 && f.ends_with(ending)) return true;
+    }
   }
   const std::string_view d = dutch.view();
-  for (std::string_view ending : {"ige", "ische", "lijke", "bare", "ieve", "ele", "ende"}) {
+  if (d.empty() || d.back() != 'e') return false;
+  for (std::string_view ending : kDutchEndings) {
     if (d.size() > ending.size() + 1 && d.ends_with(ending)) return true;
   }
   // A superlative ("voornaamste", "laatste") is an adjective too.

@@ -468,7 +468,12 @@ void FixupWalk::DeBeforeNumberAndJaar() {
 // 13. "will can" is "will be able to", "will must" (of "moeten") "will have
 // to"; "will" before "may", "must" or "should" is dropped otherwise.
 void FixupWalk::WillBeforeModal() {
-  // Only these words start the rules below.
+  // Only these words start the rules below. (Their first letter is asked
+  // first, past an opening quote: the rule runs at every word.)
+  std::string_view text = PartAt(i, 1).Text.view();
+  if (text.starts_with('\'')) text.remove_prefix(1);
+  if (text.empty()) return;
+  if (const Byte first = LoCaseAscii(static_cast<Byte>(text[0])); first != 'm' && first != 's' && first != 'w') return;
   if (!PartTextIsOneOf(i, PartAt(i, 1).Text.view(), {"must", "should", "may", "want", "wants", "wanted", "will"})) {
     return;
   }
@@ -632,6 +637,10 @@ void FixupWalk::HetAdjectiveZijn() {
 
 // 21. "be" goes before "able".
 void FixupWalk::BeBeforeAble() {
+  // "able" with at most a quote on either side (asked first: the rule runs
+  // at every word).
+  const std::size_t length = PartAt(i, 1).Text.Length();
+  if (length < 4 || length > 6) return;
   if (PartTextIs(i, PartAt(i, 1).Text.view(), "able") &&
       PartTextIs(static_cast<std::int16_t>(i + 1), PartAt(i + 1, 1).DictionaryText.view(), "be")) {
     MoveWordAfter(static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(i + 1));

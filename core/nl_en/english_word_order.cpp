@@ -940,6 +940,10 @@ bool ObjectPronounBeforeVerb(long k) {
 // between leaves the clause as it is; an adverb of frequency moved behind
 // the verbs goes back before them with the adverb rule below.
 void SubordinateVerbsLast(long c) {
+  // Every opening below has the code "2" or "d" (asked first: the rule runs
+  // at every word).
+  const std::string_view code = Code(c);
+  if (code != "2" && code != "d") return;
   // "wanneer" keeps the adverb's code when it opens the sentence; before a
   // subject it is the subordinator all the same ("Wanneer gebruikers ...
   // zouden moeten kunnen gebruiken, moet ...").
@@ -1116,8 +1120,9 @@ void SubordinateVerbsLast(long c) {
 void ModalInfinitiveLast(long m) {
   // "be able to" stands for "kunnen" after another modal ("zou ... moeten
   // kunnen gebruiken": should be able to use).
-  const bool ableTo = Code(m) == "v" && Text(m) == "be able to";
-  if (!(Code(m) == "v" && (IsModalText(m) || ableTo) && m + 2 < WordCount) || FormAt(WordCount) == "?") return;
+  if (Code(m) != "v") return;
+  const bool ableTo = Text(m) == "be able to";
+  if (!((IsModalText(m) || ableTo) && m + 2 < WordCount) || FormAt(WordCount) == "?") return;
   if (In(Text(m), {"want", "wants"})) return;  // "want" takes "to", which the clean-up places
   // The clause opens with its subject: after a fronted phrase ("In Debian
   // kunnen pakketten ...") the words after the modal hold the subject.
@@ -1386,8 +1391,8 @@ bool MoveAttributeWithPhraseBehindNoun(long a) {
   // leiden": not here.)
   // A plural without an article opens after a preposition: "met door komma's
   // gescheiden regels".
-  if (!(Code(a) == "t" || In(FormAt(a).view(), {"deze", "dit", "alle", "elke"}) ||
-        (Code(a) == "p" && Code(a + 1) == "p"))) {
+  const std::string_view code = Code(a);
+  if (!(code == "t" || (code == "p" && Code(a + 1) == "p") || In(FormAt(a).view(), {"deze", "dit", "alle", "elke"}))) {
     return false;
   }
   long q = a + 1;

@@ -17,7 +17,6 @@
 
 namespace zr {
 
-using grammar::BeginsWith;
 using grammar::HasPart;
 using grammar::IsCode;
 using grammar::IsOneOf;
@@ -120,7 +119,12 @@ bool NounPhraseCaseWalk::Advance() {
 bool NounPhraseCaseWalk::IsPhraseBoundary() const {
   const TTranslationPart& p = P();
   const ShortString<2>& code = p.GrammarCode;
-  if (IsOneOf(code, {"!!", "()", "v", "w", "2", "6"}) || BeginsWith(code, '4')) return true;
+  // The codes that end a phrase ("!!", "()", "v", "w", "2", "6", any code
+  // opening with "4"), by their characters: asked at every part of the text.
+  const std::string_view c = code.view();
+  if (!c.empty() && c[0] == '4') return true;
+  if (c.size() == 1 && (c[0] == 'v' || c[0] == 'w' || c[0] == '2' || c[0] == '6')) return true;
+  if (c == "!!" || c == "()") return true;
   if (IsCode(code, 'p') && p.EntryCode1 != "0") return true;
   return code == "**" && (CodeIs(W + 1, 1, 'c') || InNounGroup);
 }

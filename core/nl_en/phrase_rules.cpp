@@ -631,8 +631,9 @@ void Rule25AdjectiveOrVerb(std::int16_t i) {
 // Rule 26: a word that can be adjective, noun, participle or verb, between
 // a preposition (or article + adjective) and a noun, is the adjective.
 void Rule26FourWayAdjective(std::int16_t i) {
-  if (!(i > 1 && Has(i, "a") && Has(i, "n") && Has(i, "r") && Has(i, "v") && i < W() && Sure(i + 1) &&
-        C(i + 1) == "n" && (C(i - 1) == "p" || (i > 2 && C(i - 1) == "a" && C(i - 2) == "t")))) {
+  // (The neighbours' codes first: the four readings are asked of every word.)
+  if (!(i > 1 && i < W() && C(i + 1) == "n" && (C(i - 1) == "p" || (i > 2 && C(i - 1) == "a" && C(i - 2) == "t")) &&
+        Has(i, "a") && Has(i, "n") && Has(i, "r") && Has(i, "v") && Sure(i + 1))) {
     return;
   }
   KeepOrMarked(i, 'a');

@@ -116,10 +116,13 @@ void Rule38Acht(std::int16_t i) {
 void Rule39PluralAfterNumeral(std::int16_t i) {
   // "één gebruiker" keeps its noun singular: the numeral one (typed with a
   // capital at the sentence start, "Eén", its text has one too).
+  // (The code first: most words are neither, and the rule runs at every word.)
+  const ShortString<2>& code = C(i);
+  if (code != "a" && code != "01") return;
   const bool one = T(i) == "one" || T(i) == "One";
-  const bool numeral = C(i) == "a" && K(i) == "3" && R(i) != "d" && R(i) != "D" && !one &&
+  const bool numeral = code == "a" && K(i) == "3" && R(i) != "d" && R(i) != "D" && !one &&
                        (L(i) != "one" || (i > 1 && !(C(i - 1) == "a" && K(i - 1) == "3")));
-  const bool number = C(i) == "01" && F(i) != "1" && (i == 1 || !IsDutchNumberOrMonth(F(i - 1).view()));
+  const bool number = code == "01" && F(i) != "1" && (i == 1 || !IsDutchNumberOrMonth(F(i - 1).view()));
   if (!(numeral || number)) return;
   Walk s(i + 1, 1);
   while (!s.AtEdge() && s.CodeIs("a")) s.Forward();

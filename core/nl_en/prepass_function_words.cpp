@@ -33,6 +33,9 @@
 //  - "regel" is a rule unless the sentence speaks of laid-out text (a
 //    screen, a file, output) or counts it: then the dictionary's "line".
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -995,6 +998,41 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"dependent", "", "van", "", "on", true},
 };
 
+// The table's rows by the first letter of the word each one asks for (its
+// English word, or the start of its Dutch forms), the adjectives' rows
+// apart: a verb is held against the few rows its words could match instead
+// of every row.
+struct VerbPrepositionIndex {
+  std::uint64_t byEnglish[256] = {};
+  std::uint64_t byDutch[256] = {};
+  std::uint64_t adjectives = 0;
+  constexpr VerbPrepositionIndex() {
+    static_assert(std::size(kVerbPrepositions) <= 64);
+    for (std::size_t i = 0; i < std::size(kVerbPrepositions); ++i) {
+      const VerbPreposition& e = kVerbPrepositions[i];
+      const std::uint64_t bit = std::uint64_t{1} << i;
+      if (e.adjective) adjectives |= bit;
+      if (!e.english.empty()) {
+        byEnglish[static_cast<std::uint8_t>(e.english[0])] |= bit;
+      } else {
+        if (e.dutch.empty()) throw "a row asks for an English word or the start of a Dutch one";
+        byDutch[static_cast<std::uint8_t>(e.dutch[0])] |= bit;
+      }
+    }
+  }
+  static std::uint64_t Of(const std::uint64_t (&rows)[256], std::string_view word) {
+    return word.empty() ? 0 : rows[static_cast<std::uint8_t>(word[0])];
+  }
+  // The rows whose word begins as the word's do, in the table's order.
+  std::uint64_t Candidates(std::string_view verbEnglish, std::string_view adjectiveEnglish,
+                           std::string_view dutch) const {
+    return (Of(byEnglish, verbEnglish) & ~adjectives) | (Of(byEnglish, adjectiveEnglish) & adjectives) |
+           Of(byDutch, dutch);
+  }
+};
+
+constexpr VerbPrepositionIndex kVerbPrepositionIndex;
+
 // The object of the preposition at k: a noun phrase, a name or a quoted key.
 bool ObjectFollows(long k) {
   const long n = k + 1;
@@ -1168,7 +1206,9 @@ void VerbOwnPreposition(long v) {
   const std::string_view adjectiveEnglish = English(v);
   const std::string_view verbEnglish = VerbEnglish(v);
   const std::string_view dutch = F(v).view();
-  for (const VerbPreposition& e : kVerbPrepositions) {
+  for (std::uint64_t rows = kVerbPrepositionIndex.Candidates(verbEnglish, adjectiveEnglish, dutch); rows != 0;
+       rows &= rows - 1) {
+    const VerbPreposition& e = kVerbPrepositions[std::countr_zero(rows)];
     if (e.adjective ? !adjective : !(e.english.empty() ? imperativeVerb : verb)) continue;
     const std::string_view found = e.adjective ? adjectiveEnglish : verbEnglish;
     if (!e.english.empty() ? found != e.english : !dutch.starts_with(e.dutch)) continue;

@@ -75,7 +75,17 @@ std::uint8_t ReadLoopChar(MarkHolder holder, TMark** target) {
 
 std::uint8_t NextChar() { return ReadLoopChar(MarkHolder::Reading, nullptr); }
 
-void PushBackFront(std::string_view chars) { Loop.PushBack.Insert(chars, 1); }
+void PushBackFront(std::string_view chars) {
+  // In place (the look at each token's run puts its characters back): what
+  // no longer fits at the end is cut, as an insertion into the string cuts it.
+  Str255& back = Loop.PushBack;
+  const std::size_t n = std::min(chars.size(), Str255::Capacity());
+  const std::size_t kept = std::min(back.Length(), Str255::Capacity() - n);
+  if (n == 0) return;
+  std::memmove(back.data() + n, back.data(), kept);
+  std::memcpy(back.data(), chars.data(), n);
+  back.SetLength(n + kept);
+}
 
 std::uint8_t TakePushedBack() {
   // Characters that did not fit in front of the noted ones cut them off.

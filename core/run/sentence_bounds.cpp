@@ -522,7 +522,10 @@ bool IsVerbatimRun(std::string_view run) {
   // Every kind below needs one of these characters (a scheme's or a drive's
   // colon, a slash, an at sign, a dot, an option's dash, a pattern's question
   // mark): a run of letters, the most common, is answered here.
-  if (run.find_first_of("/:@.-?") == std::string_view::npos) return false;
+  // (One pass with the characters in the test, not a search of the set at
+  // each character: every token's run is asked.)
+  const auto marks = [](char c) { return c == '/' || c == ':' || c == '@' || c == '.' || c == '-' || c == '?'; };
+  if (std::none_of(run.begin(), run.end(), marks)) return false;
   return IsUrl(run) || IsEmailAddress(run) || IsPath(run) || IsOption(run) || IsFileName(run) || IsScopedName(run) ||
          IsPatternTerm(run);
 }
@@ -542,8 +545,9 @@ bool MakeVerbatimReading() {
 
 bool MakeNumberWord() {
   const int k = Loop.TokenCount;
+  // (Asked before the token is copied: most tokens are no number.)
+  if (!IsNumberWord(Loop.PendingTokens[k].view(), Direction)) return false;
   const TokenText80 token = Loop.PendingTokens[k];
-  if (!IsNumberWord(token, Direction)) return false;
   // "3.50" and "1,000.50" are amounts, and so are thousands ("40,000" is
   // "40.000" in Dutch, "40.000" "40,000" in English).
   const bool decimalForm = (token.Pos(std::string(1, DecimalSeparator(Direction))) != 0 ||

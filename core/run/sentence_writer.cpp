@@ -527,12 +527,31 @@ void WriteSentenceParts() {
 
 }  // namespace
 
+namespace {
+
+// The length of TranslationText(r), without building it.
+std::size_t TranslationTextLength(const TReading& r) {
+  std::size_t length = r.Parts[1].Text.Length();
+  for (int p = 2; p <= r.PartsAllocated; ++p) {
+    if (r.Parts[p].Text == "*") continue;
+    length += 1 + r.Parts[p].Text.Length();
+  }
+  return length;
+}
+
+// Both readings have the same translation text. (The texts are built only
+// when their lengths agree: most readings of a word differ in length.)
+bool SameTranslationText(const TReading& x, const TReading& y) {
+  return TranslationTextLength(x) == TranslationTextLength(y) && TranslationText(x) == TranslationText(y);
+}
+
+}  // namespace
+
 void RemoveDuplicateTranslations(std::int16_t a) {
   for (TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
-    const std::string text = TranslationText(*r);
     TReading* later = r->Next;
     while (later != nullptr) {
-      if (TranslationText(*later) == text) {
+      if (SameTranslationText(*r, *later)) {
         DeleteReading(a, later);
       } else {
         later = later->Next;

@@ -333,7 +333,11 @@ void LookAtRun() {
   // (The loop's state is process-wide, and so is this scratch list.)
   static std::array<WordBoundaryTracker, Str255::Capacity() + 1> notes;
   std::size_t noted = 0;
-  std::string run(1, static_cast<char>(Loop.CurrentChar));
+  // The run in a fixed buffer (it is at most limit characters long): this
+  // look is taken at every token.
+  char runChars[kLongestRun];
+  std::size_t runLength = 0;
+  runChars[runLength++] = static_cast<char>(Loop.CurrentChar);
   bool full = false;
   for (;;) {
     std::uint8_t c;
@@ -350,14 +354,16 @@ void LookAtRun() {
       if (positions) notes[noted++] = TextIo.Tracker;
       if (c == kEndOfText) Loop.EndReadByLook = true;
     }
-    if (EndsRun(c) || run.size() == limit) {
+    if (EndsRun(c) || runLength == limit) {
       full = !EndsRun(c);
-      PushBackFront(std::string(1, static_cast<char>(c)));
+      const char back = static_cast<char>(c);
+      PushBackFront(std::string_view(&back, 1));
       break;
     }
-    run += static_cast<char>(c);
+    runChars[runLength++] = static_cast<char>(c);
   }
-  PushBackFront(std::string_view(run).substr(1));
+  const std::string_view run(runChars, runLength);
+  PushBackFront(run.substr(1));
   if (positions && noted > 0) {
     // What the reader noted after the last character read (the marks that
     // ended the look) is noted with that character.

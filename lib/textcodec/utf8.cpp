@@ -74,17 +74,25 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view text, std::size_t* ba
 std::string Utf16ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t cp = text[i];
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // A run of ASCII units (most of a text) is copied as one piece.
+    std::size_t end = i;
+    while (end < text.size() && text[end] < 0x80) ++end;
+    if (end > i) {
+      const std::size_t at = out.size();
+      out.resize(at + (end - i));
+      for (std::size_t k = i; k < end; ++k) out[at + (k - i)] = static_cast<char>(text[k]);
+      i = end;
       continue;
     }
+    char32_t cp = text[i];
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     }
     AppendUtf8(out, cp);  // a surrogate left unpaired becomes U+FFFD there
+    ++i;
   }
   return out;
 }
