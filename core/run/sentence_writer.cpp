@@ -477,11 +477,15 @@ void WriteSentenceParts() {
   const bool unknownTypedSmall = opening.Source == 0 && asTyped && typed < kDecorationUnchanged && typed % 3 == 0;
   // Past the text's start, a Dutch sentence opened by a small letter goes on
   // from something before it (a list item, "en ..." after a full stop) and
-  // stays small in English; one opened by a capital keeps it after a colon
+  // stays small in English while that word still opens it (a name typed
+  // small that the rules moved on gives the opening to a word that takes the
+  // capital: "Using aptitude"); one opened by a capital keeps it after a colon
   // or a paragraph without a full stop, whichever word the rules put first
   // ("Om ... te starten": "To start", not "to start").
   const int openingCase = Direction == kDutchToEnglish ? SentenceWriter.OpeningCase : -1;
-  const bool raise = sentenceBegins ? before.empty() || openingCase != 0 : openingCase == kDecorationCaseCapitalised;
+  const bool movedOpening = opening.Form != SentenceWriter.OpeningForm;
+  const bool raise = sentenceBegins ? before.empty() || openingCase != 0 || movedOpening
+                                    : openingCase == kDecorationCaseCapitalised;
   if (raise && !unknownTypedSmall && !IsVerbatim(FirstReadingOf(f))) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };

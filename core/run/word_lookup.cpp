@@ -429,7 +429,8 @@ bool IsAllCapitalsName(int decoration) {
   const bool english = Direction == kEnglishToDutch;
   const auto& typed = Loop.PendingTokens[1];
   if (decoration != kDecorationCaseAllCapitals || WordCount < 1 || Frame.Prefix != ' ' || Loop.ReadingsMade ||
-      CandidateReadings->Source != 1 || typed.Length() < (english ? 3 : 2) || typed.Pos("-") != 0 ||
+      CandidateReadings->Source != 1 || typed.Length() < (english ? 3 : 2) || (!english && typed.Length() > 3) ||
+      typed.Pos("-") != 0 ||
       (english && (typed.EndsWith("ed") || typed.EndsWith("ing")))) {
     return false;
   }
@@ -1094,8 +1095,10 @@ void StoreWord(std::int16_t readingCount, int partKind) {
 void TranslateSentence() {
   // 1
   SentenceWriter.OpeningCase = -1;
+  SentenceWriter.OpeningForm.Clear();
   if (WordCount >= 1) {
     const std::string_view form = ReadingAt(1).Form.view();
+    SentenceWriter.OpeningForm = ReadingAt(1).Form;
     const std::uint8_t c = form.empty() ? 0 : static_cast<std::uint8_t>(form[0]);
     const int typed = Sentence[1].Decoration % 3;
     if ((IsAsciiLower(c) || IsAsciiUpper(c)) && (typed == 0 || typed == kDecorationCaseCapitalised)) {

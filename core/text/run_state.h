@@ -54,6 +54,9 @@ struct SentenceWriterState {
   // 0 a small letter, kDecorationCaseCapitalised a capital, -1 anything else
   // (a digit, a mark, capitals throughout).
   int OpeningCase = -1;
+  // The Form of that first word: a small letter is kept only while the word
+  // the sentence was typed with still opens it.
+  ShortString<40> OpeningForm;
 };
 
 extern SentenceWriterState SentenceWriter;
