@@ -534,8 +534,21 @@ bool NounTakesTeInfinitive(long i) {
                                           "taak", "neiging", "behoefte", "zin", "moed"});
 }
 
+// "raad u aan de handleiding te lezen", "laat u toe een pakket te kiezen":
+// a verb of advising or allowing whose particle, already joined to it, stood
+// right after the person addressed. Its te-infinitive takes the English
+// place after that person: "advise you to read the manual".
+void TeInfinitiveAfterAdvisedPerson(long i) {
+  if (!(i < WordCount - 4 && G(i) == "v" && In(L(i).view(), {"raad", "rad", "ried", "laat", "liet", "bevel", "beveel"}))) {
+    return;
+  }
+  if (!(IsSubjectPronounForm(i + 1) && F(i + 2).view().empty())) return;
+  TeInfinitiveAfter(i + 2);
+}
+
 void TeInfinitiveAfterVerb(long i) {
   if (i >= WordCount - 2) return;
+  TeInfinitiveAfterAdvisedPerson(i);
   if (NounTakesTeInfinitive(i) && i > 1 && In(F(i - 1).view(), {"de", "het", "een", "geen"})) {
     // The noun's own phrase ends at it: the next word opens the object
     // ("de kans de problemen op te lossen"), not a relative clause.
