@@ -295,9 +295,32 @@ void Dan(long i) {
 }
 
 // A form of "worden" in the clause of word i, on either side of it.
+bool IsParticipleLike(long k);
+
+// A participle with a form of "zijn" in the clause of "door" is the passive
+// of a state ("die door aptitude gekend zijn", "zijn door de gebruiker
+// gemarkeerd"), unless its verb makes its perfect with "zijn" ("is door de
+// tuin gelopen").
+bool StatePassiveParticiple(long k) {
+  if (!IsParticipleLike(k)) return false;
+  for (const TReading* r = FirstReadingOf(k); r != nullptr; r = r->Next) {
+    const char kind = r->Parts[1].AuxiliaryKind();
+    if (kind == 'S' || kind == '&') return false;
+  }
+  return true;
+}
+
+bool IsFormOfZijn(long k) { return In(F(k).view(), {"zijn", "is", "was", "waren"}); }
+
 bool PassiveInClause(long i) {
+  bool zijnBefore = false;
+  for (long k = i - 1; k >= 1 && !IsBreak(k) && !OpensClause(k); --k) zijnBefore = zijnBefore || IsFormOfZijn(k);
   for (long k = i + 1; k < WordCount && !IsBreak(k) && !OpensClause(k); ++k) {
     if (L(k) == "word" || L(k) == "werd") return true;
+    const bool closes = k + 1 >= WordCount || IsBreak(k + 1) || OpensClause(k + 1);
+    if (StatePassiveParticiple(k) && ((k + 1 < WordCount && IsFormOfZijn(k + 1)) || (zijnBefore && closes))) {
+      return true;
+    }
   }
   for (long k = i - 1; k >= 1 && !IsBreak(k) && !OpensClause(k); --k) {
     if (L(k) == "word" || L(k) == "werd") return true;
