@@ -562,9 +562,8 @@ bool NounTakesTeInfinitive(long i) {
 // right after the person addressed. Its te-infinitive takes the English
 // place after that person: "advise you to read the manual".
 void TeInfinitiveAfterAdvisedPerson(long i) {
-  if (!(i < WordCount - 4 && G(i) == "v" && In(L(i).view(), {"raad", "rad", "ried", "laat", "liet", "bevel", "beveel"}))) {
-    return;
-  }
+  if (!(i < WordCount - 4 && G(i) == "v")) return;
+  if (!In(L(i).view(), {"raad", "rad", "ried", "laat", "liet", "bevel", "beveel"})) return;
   if (!(IsSubjectPronounForm(i + 1) && F(i + 2).view().empty())) return;
   TeInfinitiveAfter(i + 2);
 }
