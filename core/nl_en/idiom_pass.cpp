@@ -467,6 +467,24 @@ bool R17DeMeesten(std::int16_t I) {
   return true;
 }
 
+// R19: "het is de bedoeling om ... te" / "dat ..." and, in a clause, "het de
+// bedoeling is om ...": English names the plan as the subject, "the idea
+// is to ...". "het" takes "the idea"; "de bedoeling" writes nothing.
+bool R19TheIdeaIs(std::int16_t I) {
+  if (!(Form(I) == "het" && I < WordCount - 4)) return false;
+  std::int16_t de = 0;
+  if (IsOneOf(Form(I + 1), {"is", "was"}) && Form(I + 2) == "de" && Form(I + 3) == "bedoeling") {
+    de = static_cast<std::int16_t>(I + 2);
+  } else if (Form(I + 1) == "de" && Form(I + 2) == "bedoeling" && IsOneOf(Form(I + 3), {"is", "was"})) {
+    de = static_cast<std::int16_t>(I + 1);
+  }
+  if (de == 0 || !IsOneOf(Form(I + 4), {"om", "dat", ":"})) return false;
+  KeepFirstWithText(I, "the idea");
+  Blank(de);
+  Blank(static_cast<std::int16_t>(de + 1));
+  return true;
+}
+
 // ---- R18: run last for every I ------------------------------------------------------------
 
 // A Dutch subordinate clause ends on its verbs, so a word that is also a
@@ -512,7 +530,7 @@ void R18Of(std::int16_t I) {
 constexpr std::string_view kIdiomWords[] = {
     "al",     "Qaeda",  "die",   "een",   "hoop",  "geleden", "niet",  "?",       "noch",
     "evenmin", "jij",   "je",    "het",   "na",    "wilde",   "komen", "dienen",  "horen",
-    "behoren", "weten", "hoeven", "durven", "meesten",
+    "behoren", "weten", "hoeven", "durven", "meesten", "bedoeling",
 };
 constexpr WordListIndex kIdiomWordIndex(kIdiomWords);
 
@@ -552,6 +570,8 @@ void IdiomPass() {
           ZR_RULE("idioms/te-verbs", R16TeVerbs(I)))) {
       if (all(IdiomWord("meesten"))) ZR_RULE("idioms/de-meesten", R17DeMeesten(I));
     }
+
+    if (all(IdiomWord("het") | IdiomWord("bedoeling"))) ZR_RULE("idioms/the-idea-is", R19TheIdeaIs(I));
 
     // Not gated: a word that is no coordinating "of" prefers its
     // subordinator reading.

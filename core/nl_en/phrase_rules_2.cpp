@@ -270,6 +270,22 @@ bool ArticleAfterPreposition(std::int16_t i, std::int16_t h, std::int16_t k) {
 // Rule 48, d): "het" before a noun group (words of Role "d" and their head
 // "D") or before a noun phrase: the article before a neuter noun, the
 // pronoun otherwise.
+// A name that ends the adjectives' phrase may modify a neuter noun after it
+// ("het populaire Debian besturingssysteem", "het bekende aptitude
+// programma"): the noun, not the name, gives "het" its gender there.
+bool NameBeforeNeuterNoun(std::int16_t h) {
+  if (!(h >= 1 && h < W() - 1 && C(h + 1) == "n" && Sure(h + 1) && K(h + 1) == "4")) return false;
+  if (RC(h) == 0 || CaseOf(h) != 0) return true;
+  const TReading& r = ReadingAt(h);
+  return r.NounMark == "n" || r.Mark == "n" || r.Mark == "\xA3";
+}
+
+bool AdjectivesNameAndNeuterNounFollow(std::int16_t i) {
+  auto name = static_cast<std::int16_t>(i + 1);
+  while (name < W() - 1 && Has(name, "a")) ++name;
+  return name > i + 1 && NameBeforeNeuterNoun(name);
+}
+
 void Rule48HetBeforeNounGroup(std::int16_t i) {
   if (R(i + 1) == "d") {
     std::int16_t v = static_cast<std::int16_t>(i + 2);
@@ -355,6 +371,8 @@ void Rule48Het(std::int16_t i) {
   if (!(RC(i) > 1 && F(i) == "het")) return;
   if (CaseOf(i) != 2 && (CaseOf(i + 1) == 1 || CaseOf(i + 1) == 2)) {
     // a) Before a capitalised word: the article of a name.
+    KeepOrMarked(i, 't');
+  } else if (AdjectivesNameAndNeuterNounFollow(i)) {
     KeepOrMarked(i, 't');
   } else if (i > 1 && i < W() - 1 && Covers(i + 1, "a", "n") && C(i + 2) == "c" && C(i - 1) == "p") {
     // b) Preposition "het" adjective-or-noun + conjunction.

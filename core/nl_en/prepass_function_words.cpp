@@ -298,9 +298,32 @@ void Dan(long i) {
 }
 
 // A form of "worden" in the clause of word i, on either side of it.
+bool IsParticipleLike(long k);
+
+// A participle with a form of "zijn" in the clause of "door" is the passive
+// of a state ("die door aptitude gekend zijn", "zijn door de gebruiker
+// gemarkeerd"), unless its verb makes its perfect with "zijn" ("is door de
+// tuin gelopen").
+bool StatePassiveParticiple(long k) {
+  if (!IsParticipleLike(k)) return false;
+  for (const TReading* r = FirstReadingOf(k); r != nullptr; r = r->Next) {
+    const char kind = r->Parts[1].AuxiliaryKind();
+    if (kind == 'S' || kind == '&') return false;
+  }
+  return true;
+}
+
+bool IsFormOfZijn(long k) { return In(F(k).view(), {"zijn", "is", "was", "waren"}); }
+
 bool PassiveInClause(long i) {
+  bool zijnBefore = false;
+  for (long k = i - 1; k >= 1 && !IsBreak(k) && !OpensClause(k); --k) zijnBefore = zijnBefore || IsFormOfZijn(k);
   for (long k = i + 1; k < WordCount && !IsBreak(k) && !OpensClause(k); ++k) {
     if (L(k) == "word" || L(k) == "werd") return true;
+    const bool closes = k + 1 >= WordCount || IsBreak(k + 1) || OpensClause(k + 1);
+    if (StatePassiveParticiple(k) && ((k + 1 < WordCount && IsFormOfZijn(k + 1)) || (zijnBefore && closes))) {
+      return true;
+    }
   }
   for (long k = i - 1; k >= 1 && !IsBreak(k) && !OpensClause(k); --k) {
     if (L(k) == "word" || L(k) == "werd") return true;
@@ -537,8 +560,20 @@ bool NounTakesTeInfinitive(long i) {
                                           "taak", "neiging", "behoefte", "zin", "moed"});
 }
 
+// "raad u aan de handleiding te lezen", "laat u toe een pakket te kiezen":
+// a verb of advising or allowing whose particle, already joined to it, stood
+// right after the person addressed. Its te-infinitive takes the English
+// place after that person: "advise you to read the manual".
+void TeInfinitiveAfterAdvisedPerson(long i) {
+  if (!(i < WordCount - 4 && G(i) == "v")) return;
+  if (!In(L(i).view(), {"raad", "rad", "ried", "laat", "liet", "bevel", "beveel"})) return;
+  if (!(IsSubjectPronounForm(i + 1) && F(i + 2).view().empty())) return;
+  TeInfinitiveAfter(i + 2);
+}
+
 void TeInfinitiveAfterVerb(long i) {
   if (i >= WordCount - 2) return;
+  TeInfinitiveAfterAdvisedPerson(i);
   if (NounTakesTeInfinitive(i) && i > 1 && In(F(i - 1).view(), {"de", "het", "een", "geen"})) {
     // The noun's own phrase ends at it: the next word opens the object
     // ("de kans de problemen op te lossen"), not a relative clause.

@@ -463,9 +463,16 @@ bool SplitAdverbBetween(std::int16_t i, std::int16_t x) {
 // preposition: "op", "in", "aan" there head a phrase of the infinitive ("om
 // het op uw computer te installeren"). A verb of posture with a
 // te-infinitive is the progressive ("zit op de bank te lezen").
+// Verbs of advising take the te-infinitive of their object after the
+// particle "aan" ("raad u aan de handleiding te lezen", "bevelen u aan een
+// kopie te maken"): that "aan" is the particle, no preposition of the phrase.
+bool AdvisesWithAan(std::int16_t i, std::int16_t x) {
+  return F(x) == "aan" && IsOneOf(L(i), {"raad", "rad", "ried", "bevel", "beveel", "beval", "moedig"});
+}
+
 bool OpensTeInfinitiveClause(std::int16_t i, std::int16_t x) {
   if (x <= i + 1 || x >= WordCount - 1) return false;
-  if (IsCode(C(x, 1), 'p') || HasReadingOfClass(x, "p")) return false;
+  if ((IsCode(C(x, 1), 'p') || HasReadingOfClass(x, "p")) && !AdvisesWithAan(i, x)) return false;
   if (IsOneOf(F(i), {"zit", "zitten", "zat", "zaten", "sta", "staat", "staan", "stond", "stonden", "lig", "ligt",
                      "liggen", "lag", "lagen", "loop", "loopt", "lopen", "liep", "liepen", "hang", "hangt", "hangen",
                      "hing", "hingen"})) {

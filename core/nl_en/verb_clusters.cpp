@@ -301,6 +301,11 @@ bool ProgressiveRule(Cluster& c) {
   const bool hebbPosture = Lemma(F) == "hebb" && Is4345(L, c.LP) && IsOneOf(Lemma(L), {"ligg", "sta", "zitt", "hang"});
   const bool zijn = Lemma(F) == "zijn" && Is4345(L, c.LP) && !HasParticipleMark(L, c.LP);
   if (!(hebbPosture || zijn)) return false;
+  // "Het is mogelijk om ... te installeren": a te-infinitive that "om"
+  // opens is the subject's complement, never "is to be installed".
+  for (std::int16_t x = static_cast<std::int16_t>(F + 1); zijn && x < L; ++x) {
+    if (Form(x) == "om") return false;
+  }
   AgreeClauseVerb(c.Work, c.ClauseCode, c.SubjectWord, c.SubjectStart, c.SubjectPart, F, c.FP);
   const bool zijnTe = Lemma(F) == "zijn" && Form(L - 1) == "te";
   for (TReading* r = FirstReadingOf(L); r != nullptr; r = r->Next) {
