@@ -477,13 +477,20 @@ void WriteSentenceParts() {
   const bool unknownTypedSmall = opening.Source == 0 && asTyped && typed < kDecorationUnchanged && typed % 3 == 0;
   // Past the text's start, a Dutch sentence opened by a small letter goes on
   // from something before it (a list item, "en ..." after a full stop) and
-  // stays small in English while that word still opens it (a name typed
-  // small that the rules moved on gives the opening to a word that takes the
-  // capital: "Using aptitude"); one opened by a capital keeps it after a colon
-  // or a paragraph without a full stop, whichever word the rules put first
+  // stays small in English, unless it was a name typed small, written as
+  // typed, that the rules moved on: the word that opens the sentence then
+  // takes the capital ("Using aptitude"); one opened by a capital keeps it
+  // after a colon or a paragraph without a full stop, whichever word the
+  // rules put first
   // ("Om ... te starten": "To start", not "to start").
   const int openingCase = Direction == kDutchToEnglish ? SentenceWriter.OpeningCase : -1;
-  const bool movedOpening = opening.Form != SentenceWriter.OpeningForm;
+  bool movedOpening = false;
+  if (opening.Form != SentenceWriter.OpeningForm) {
+    for (std::int16_t x = 1; x < WordCount && !movedOpening; ++x) {
+      const TReading& r = ReadingAt(x);
+      movedOpening = r.Form == SentenceWriter.OpeningForm && r.Parts[1].Text == r.Form;
+    }
+  }
   const bool raise = sentenceBegins ? before.empty() || openingCase != 0 || movedOpening
                                     : openingCase == kDecorationCaseCapitalised;
   if (raise && !unknownTypedSmall && !IsVerbatim(FirstReadingOf(f))) {
