@@ -389,6 +389,17 @@ void AdjectiveBeforeNounRule(long i) {
   }
 }
 
+// A language's word before a noun is its adjective: "Duitse gebruikers", "de
+// Chinese handleiding", also joined to a second one ("de Engelse en Duitse
+// handleidingen"); the language itself stays a noun before anything else
+// ("in het Duits", "Duits en Frans").
+void LanguageAdjectiveBeforeNounRule(long i) {
+  if (!(Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "n") && Mark(i) == "l")) return;
+  const bool joined = i + 3 < WC() && IsOneOf(Form(i + 1), {"and", "or"}) && Mark(i + 2) == "l" &&
+                      Has(i + 2, "a") && GC(i + 3) == "n";
+  if (GC(i + 1) == "n" || joined) Keep(i, 'a');
+}
+
 // An adjective/noun word at the start of a phrase before a capitalised name
 // and a noun is the adjective of the name's compound: "on common Linux
 // terminals" reads "op gangbare Linux-terminals", not the noun "common".
@@ -1478,6 +1489,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
   ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
+  ZR_RULE("pre-selection/language-adjective-before-noun", LanguageAdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
   ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
