@@ -498,6 +498,38 @@ void ObjectThemRule(std::int16_t s) {
 
 namespace fixup {
 
+bool IsMonthForm(long x) {
+  return IsOneOf(Form(x), {"january", "february", "march", "april", "may", "june", "july", "august", "september",
+                           "october", "november", "december"});
+}
+
+// The digits of a day of the month written after it ("2", "2nd", read "2e"):
+// one or two digits, 1 to 31, an ordinal ending allowed. 0 when it is none.
+int DayOfMonth(long x) {
+  const std::string_view form = Form(x).view();
+  std::size_t n = 0;
+  int day = 0;
+  while (n < form.size() && n < 3 && form[n] >= '0' && form[n] <= '9') day = day * 10 + (form[n++] - '0');
+  if (n == 0 || n > 2 || day < 1 || day > 31) return 0;
+  const std::string_view rest = form.substr(n);
+  return rest.empty() || rest == "e" || rest == "st" || rest == "nd" || rest == "rd" || rest == "th" ? day : 0;
+}
+
+// A date writes the day before its month, as a cardinal, and the year after
+// it without a comma: "July 2nd 2001" and "July 2, 2001" read "2 juli 2001".
+void DayBeforeMonthRule(std::int16_t s) {
+  if (s + 1 > W(WordCount - 1) || !IsMonthForm(s) || GC(s) != "n" || !IsOneOf(GC(s + 1), {"u", "01"})) return;
+  const int day = DayOfMonth(s + 1);
+  if (day == 0) return;
+  const std::string digits = std::to_string(day);
+  for (TReading* r = FirstReadingOf(s + 1); r != nullptr; r = r->Next) r->Parts[1].Text = digits;
+  MoveWordAfter(static_cast<std::int16_t>(s - 1), static_cast<std::int16_t>(s + 1));
+  const std::int16_t comma = static_cast<std::int16_t>(s + 2);
+  if (comma + 1 <= W(WordCount - 1) && Form(comma) == "," && GC(comma + 1) == "01" && Form(comma + 1).Length() == 4) {
+    DropWord(comma);
+  }
+}
+
 // A gerund after a preposition other than "by", "without" and "instead of"
 // is an infinitive used as a noun: "het" before it, "van" before its
 // object ("voor het lezen van het boek", "aan het kopen van een auto"). A
@@ -579,6 +611,7 @@ void FixupFirstLoop() {
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
     NotYetRule(s);
+    DayBeforeMonthRule(s);
     ObjectThemRule(s);
     NominalGerundRule(s);
     SentenceFinalDoRule(s);
