@@ -1566,7 +1566,7 @@ void SubordinateClauseRule(std::int16_t s) {
 
 // A relative clause of place or of a preposition: "where" after a noun, or
 // after the comma that follows one ("de plaats waar het programma zijn
-// bestanden opslaat"), and a preposition + "which" after a noun, which
+// bestanden opslaat"), and a preposition + "which" after a noun or a comma, which
 // Dutch writes as one word ("pakketten waarvoor minstens een versie met
 // het patroon overeenkomt"). Both clauses end in their verb. "where"
 // elsewhere (a question, after a verb) is left alone. True when it fired.
@@ -1579,7 +1579,9 @@ bool RelativeWhereRule(std::int16_t s) {
     const std::int16_t n = comma ? W(s - 2) : W(s - 1);
     const bool name = comma && ReadingAt(n).Source == 0 && GC(n).Empty();
     if ((LastGC(n) != "n" && !name) || Text(n) == "*") return false;
-  } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 && LastGC(s - 2) == "n") {
+  } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 && (LastGC(s - 2) == "n" || Form(s - 2) == ",")) {
+    // After a comma the clause may follow a path or a name no dictionary
+    // knows, or a clause ("een map wordt gemaakt, /home0/, waarin ...").
     // "which" before a plain adjective asks a question ("an analysis of
     // which other packages require it"): no relative clause.
     if (GC(s + 1) == "a" && !IsOneOf(Form(s + 1), {"any",   "all",  "each",  "every", "no",    "some", "both", "this",

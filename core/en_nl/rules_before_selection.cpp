@@ -473,7 +473,13 @@ void ThatAfterVerbOfSayingRule(long i) {
 // A word there that may be such a noun is the noun ("all the books", not
 // "boekt").
 bool PluralNounAhead(long x) {
-  while (x < WC() && IsOneOf(GC(x), {"a", "d"})) ++x;
+  // A singular noun before another names the kind of a compound: "all the
+  // user accounts" is "alle gebruikersaccounts".
+  const auto modifier = [](long y) {
+    return Has(y, "n") && !Form(y).EndsWith("s") && y + 1 < WC() && Has(y + 1, "n") &&
+           !IsOneOf(Form(y + 1), {"i", "you", "he", "she", "it", "we", "they"});
+  };
+  while (x < WC() && (IsOneOf(GC(x), {"a", "d"}) || modifier(x))) ++x;
   if (!(x < WC() && Has(x, "n") && Form(x).EndsWith("s") && !Form(x).EndsWith("ss"))) return false;
   if (Count(x) >= 2) Keep(x, 'n');
   return true;
