@@ -469,6 +469,9 @@ void ImperativeRule(std::int16_t& i) {
       (i == 1 && (IsVerbOfKind(1, {kNoKind, 'f', 'd'}) ||
                   (Count(1) >= 2 && (CoversKinds(1, kNoKind, 'd') || CoversKinds(1, kNoKind, 'h'))))) ||
       (OpensMainClauseAfterComma(i) && IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'})) ||
+      // A reference to another text after a comma: "..., see the
+      // documentation" reads "zie", whatever subject the clause before has.
+      (i > 1 && Form(i - 1) == "," && Form(i) == "see" && IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'})) ||
       // A verb before a configuration option's name, opening a clause
       // after a comma: "..., set Aptitude::X to true".
       (i > 1 && IsOneOf(Form(i - 1), {",", ";", ":"}) && IsOptionName(Form(i + 1).view()) &&
