@@ -498,6 +498,38 @@ void ObjectThemRule(std::int16_t s) {
 
 namespace fixup {
 
+bool IsMonthForm(long x) {
+  return IsOneOf(Form(x), {"january", "february", "march", "april", "may", "june", "july", "august", "september",
+                           "october", "november", "december"});
+}
+
+// The digits of a day of the month written after it ("2", "2nd", read "2e"):
+// one or two digits, 1 to 31, an ordinal ending allowed. 0 when it is none.
+int DayOfMonth(long x) {
+  const std::string_view form = Form(x).view();
+  std::size_t n = 0;
+  int day = 0;
+  while (n < form.size() && n < 3 && form[n] >= '0' && form[n] <= '9') day = day * 10 + (form[n++] - '0');
+  if (n == 0 || n > 2 || day < 1 || day > 31) return 0;
+  const std::string_view rest = form.substr(n);
+  return rest.empty() || rest == "e" || rest == "st" || rest == "nd" || rest == "rd" || rest == "th" ? day : 0;
+}
+
+// A date writes the day before its month, as a cardinal, and the year after
+// it without a comma: "July 2nd 2001" and "July 2, 2001" read "2 juli 2001".
+void DayBeforeMonthRule(std::int16_t s) {
+  if (s + 1 > W(WordCount - 1) || !IsMonthForm(s) || GC(s) != "n" || !IsOneOf(GC(s + 1), {"u", "01"})) return;
+  const int day = DayOfMonth(s + 1);
+  if (day == 0) return;
+  const std::string digits = std::to_string(day);
+  for (TReading* r = FirstReadingOf(s + 1); r != nullptr; r = r->Next) r->Parts[1].Text = digits;
+  MoveWordAfter(static_cast<std::int16_t>(s - 1), static_cast<std::int16_t>(s + 1));
+  const std::int16_t comma = static_cast<std::int16_t>(s + 2);
+  if (comma + 1 <= W(WordCount - 1) && Form(comma) == "," && GC(comma + 1) == "01" && Form(comma + 1).Length() == 4) {
+    DropWord(comma);
+  }
+}
+
 // A gerund after a preposition other than "by", "without" and "instead of"
 // is an infinitive used as a noun: "het" before it, "van" before its
 // object ("voor het lezen van het boek", "aan het kopen van een auto"). A
@@ -579,6 +611,7 @@ void FixupFirstLoop() {
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
     NotYetRule(s);
+    DayBeforeMonthRule(s);
     ObjectThemRule(s);
     NominalGerundRule(s);
     SentenceFinalDoRule(s);
@@ -1539,7 +1572,7 @@ void SubordinateClauseRule(std::int16_t s) {
 
 // A relative clause of place or of a preposition: "where" after a noun, or
 // after the comma that follows one ("de plaats waar het programma zijn
-// bestanden opslaat"), and a preposition + "which" after a noun, which
+// bestanden opslaat"), and a preposition + "which" after a noun or a comma, which
 // Dutch writes as one word ("pakketten waarvoor minstens een versie met
 // het patroon overeenkomt"). Both clauses end in their verb. "where"
 // elsewhere (a question, after a verb) is left alone. True when it fired.
@@ -1552,7 +1585,9 @@ bool RelativeWhereRule(std::int16_t s) {
     const std::int16_t n = comma ? W(s - 2) : W(s - 1);
     const bool name = comma && ReadingAt(n).Source == 0 && GC(n).Empty();
     if ((LastGC(n) != "n" && !name) || Text(n) == "*") return false;
-  } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 && LastGC(s - 2) == "n") {
+  } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 && (LastGC(s - 2) == "n" || Form(s - 2) == ",")) {
+    // After a comma the clause may follow a path or a name no dictionary
+    // knows, or a clause ("een map wordt gemaakt, /home0/, waarin ...").
     // "which" before a plain adjective asks a question ("an analysis of
     // which other packages require it"): no relative clause.
     if (GC(s + 1) == "a" && !IsOneOf(Form(s + 1), {"any",   "all",  "each",  "every", "no",    "some", "both", "this",

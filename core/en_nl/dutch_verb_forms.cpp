@@ -932,6 +932,17 @@ void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part,
   CheckPartNumber(part);
   TTranslationPart& p = reading.Parts[part];
   const Str255 t = GetPartText(word, p);
+  // "might" is no past of permission ("mocht") but a possibility: the present
+  // of "kunnen" ("X might be a good choice": "X kan een goede keuze zijn").
+  if (reading.Form == "might" && t == "mog") {
+    if (code == 2 || (code >= 6 && code <= 8)) {
+      SetPartText(word, part, reading, "kunnen");
+    } else if (code >= 1 && code <= 5) {
+      SetPartText(word, part, reading, "kan");
+      MakePolite(word, part, reading);
+    }
+    if (code >= 1 && code <= 8) return;
+  }
   const bool past = IsCode(p.ClassCode, '2');
   const bool stemChange = !p.EntryCode2.Empty();
   switch (code) {

@@ -321,6 +321,22 @@ void ToAfterSettingVerbRule(long i) {
   }
 }
 
+// "with" after "replace" names what comes in the place of the object:
+// "door" ("Replace the file with a new one": "Vervang het bestand door een
+// nieuw"; "is replaced with": "wordt vervangen door"). The walk back passes
+// the verb's object and stops at any other verb or a clause boundary.
+void WithAfterReplacingVerbRule(long i) {
+  for (long x = i - 1; x >= 1; --x) {
+    if (IsOneOf(GC(x), {"v", "w", "r"})) {
+      if (Lemma(x) != "replace") return;
+      KeepFirst(i);
+      WriteText(i, "door");
+      return;
+    }
+    if (IsOneOf(GC(x), {"!!", "**", "c", "2"}) || IsOneOf(Form(x), {",", ";", ":", "(", ")"})) return;
+  }
+}
+
 // "some 20 people": "ongeveer", written as it stands.
 void SomeRule(long i) {
   KeepFirst(i);
@@ -469,6 +485,9 @@ void ImperativeRule(std::int16_t& i) {
       (i == 1 && (IsVerbOfKind(1, {kNoKind, 'f', 'd'}) ||
                   (Count(1) >= 2 && (CoversKinds(1, kNoKind, 'd') || CoversKinds(1, kNoKind, 'h'))))) ||
       (OpensMainClauseAfterComma(i) && IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'})) ||
+      // A reference to another text after a comma: "..., see the
+      // documentation" reads "zie", whatever subject the clause before has.
+      (i > 1 && Form(i - 1) == "," && Form(i) == "see" && IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'})) ||
       // A verb before a configuration option's name, opening a clause
       // after a comma: "..., set Aptitude::X to true".
       (i > 1 && IsOneOf(Form(i - 1), {",", ";", ":"}) && IsOptionName(Form(i + 1).view()) &&
@@ -792,6 +811,8 @@ void PrepositionChoiceRules(std::int16_t i) {
     if (i < WC() - 1 && GC(i) == "p") ByAfterOrderingVerbRule(i);
   } else if (form == "to") {
     if (i < WC() - 1 && GC(i) == "p" && !IsOneOf(GC(i + 1), {"v", "w"})) ToAfterSettingVerbRule(i);
+  } else if (form == "with") {
+    if (i < WC() - 1 && GC(i) == "p") WithAfterReplacingVerbRule(i);
   } else if (form == "some") {
     if (i < WC() - 1 && GC(i + 1) == "u") SomeRule(i);
   } else if (form == "at") {

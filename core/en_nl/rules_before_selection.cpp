@@ -436,6 +436,17 @@ void AdjectiveBeforeNounRule(long i) {
   }
 }
 
+// A language's word before a noun is its adjective: "Duitse gebruikers", "de
+// Chinese handleiding", also joined to a second one ("de Engelse en Duitse
+// handleidingen"); the language itself stays a noun before anything else
+// ("in het Duits", "Duits en Frans").
+void LanguageAdjectiveBeforeNounRule(long i) {
+  if (!(Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "n") && Mark(i) == "l")) return;
+  const bool joined = i + 3 < WC() && IsOneOf(Form(i + 1), {"and", "or"}) && Mark(i + 2) == "l" &&
+                      Has(i + 2, "a") && GC(i + 3) == "n";
+  if (GC(i + 1) == "n" || joined) Keep(i, 'a');
+}
+
 // An adjective/noun word at the start of a phrase before a capitalised name
 // and a noun is the adjective of the name's compound: "on common Linux
 // terminals" reads "op gangbare Linux-terminals", not the noun "common".
@@ -509,7 +520,13 @@ void ThatAfterVerbOfSayingRule(long i) {
 // A word there that may be such a noun is the noun ("all the books", not
 // "boekt").
 bool PluralNounAhead(long x) {
-  while (x < WC() && IsOneOf(GC(x), {"a", "d"})) ++x;
+  // A singular noun before another names the kind of a compound: "all the
+  // user accounts" is "alle gebruikersaccounts".
+  const auto modifier = [](long y) {
+    return Has(y, "n") && !Form(y).EndsWith("s") && y + 1 < WC() && Has(y + 1, "n") &&
+           !IsOneOf(Form(y + 1), {"i", "you", "he", "she", "it", "we", "they"});
+  };
+  while (x < WC() && (IsOneOf(GC(x), {"a", "d"}) || modifier(x))) ++x;
   if (!(x < WC() && Has(x, "n") && Form(x).EndsWith("s") && !Form(x).EndsWith("ss"))) return false;
   if (Count(x) >= 2) Keep(x, 'n');
   return true;
@@ -1530,6 +1547,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
   ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
+  ZR_RULE("pre-selection/language-adjective-before-noun", LanguageAdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
   ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
