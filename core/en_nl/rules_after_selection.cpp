@@ -305,32 +305,20 @@ void ByAfterOrderingVerbRule(long i) {
   }
 }
 
-// "to" after "set" names the value a setting takes: "op" ("Set the option
-// to true": "Stel de optie op true in"; "is set to false": "wordt op false
-// ingesteld"). The walk back passes the verb's object and stops at any
-// other verb or a clause boundary.
-void ToAfterSettingVerbRule(long i) {
+// A preposition after a verb whose Dutch takes another one for it: the
+// walk back passes the verb's object and stops at any other verb or a
+// clause boundary. "to" after "set" names the value a setting takes: "op"
+// ("Set the option to true": "Stel de optie op true in"; "is set to false":
+// "wordt op false ingesteld"); "with" after "replace" names what comes in
+// the place of the object: "door" ("Replace the file with a new one":
+// "Vervang het bestand door een nieuw"; "is replaced with": "wordt
+// vervangen door").
+void PrepositionAfterVerbRule(long i, std::string_view verb, std::string_view dutch) {
   for (long x = i - 1; x >= 1; --x) {
     if (IsOneOf(GC(x), {"v", "w", "r"})) {
-      if (Lemma(x) != "set") return;
+      if (Lemma(x) != verb) return;
       KeepFirst(i);
-      WriteText(i, "op");
-      return;
-    }
-    if (IsOneOf(GC(x), {"!!", "**", "c", "2"}) || IsOneOf(Form(x), {",", ";", ":", "(", ")"})) return;
-  }
-}
-
-// "with" after "replace" names what comes in the place of the object:
-// "door" ("Replace the file with a new one": "Vervang het bestand door een
-// nieuw"; "is replaced with": "wordt vervangen door"). The walk back passes
-// the verb's object and stops at any other verb or a clause boundary.
-void WithAfterReplacingVerbRule(long i) {
-  for (long x = i - 1; x >= 1; --x) {
-    if (IsOneOf(GC(x), {"v", "w", "r"})) {
-      if (Lemma(x) != "replace") return;
-      KeepFirst(i);
-      WriteText(i, "door");
+      WriteText(i, dutch);
       return;
     }
     if (IsOneOf(GC(x), {"!!", "**", "c", "2"}) || IsOneOf(Form(x), {",", ";", ":", "(", ")"})) return;
@@ -810,9 +798,9 @@ void PrepositionChoiceRules(std::int16_t i) {
     if (i < WC() - 1) ByRule(i);
     if (i < WC() - 1 && GC(i) == "p") ByAfterOrderingVerbRule(i);
   } else if (form == "to") {
-    if (i < WC() - 1 && GC(i) == "p" && !IsOneOf(GC(i + 1), {"v", "w"})) ToAfterSettingVerbRule(i);
+    if (i < WC() - 1 && GC(i) == "p" && !IsOneOf(GC(i + 1), {"v", "w"})) PrepositionAfterVerbRule(i, "set", "op");
   } else if (form == "with") {
-    if (i < WC() - 1 && GC(i) == "p") WithAfterReplacingVerbRule(i);
+    if (i < WC() - 1 && GC(i) == "p") PrepositionAfterVerbRule(i, "replace", "door");
   } else if (form == "some") {
     if (i < WC() - 1 && GC(i + 1) == "u") SomeRule(i);
   } else if (form == "at") {

@@ -61,6 +61,18 @@ def stretches(language):
     return grouped
 
 
+def print_drawn(pairs, direction, count, seed):
+    """Prints COUNT of the (id, English, Dutch) pairs, drawn with the seed, as
+    an unrated table whose source is the side the direction names."""
+    chosen = sorted(random.Random(seed).sample(range(len(pairs)), count))
+    print("id\tsource\toutput\thuman\trating\tcause")
+    for index in chosen:
+        ident, english_text, dutch_text = pairs[index]
+        source, human = (english_text, dutch_text) if direction == "en-nl" else (dutch_text, english_text)
+        print(f"{ident}\t{source}\t\t{human}\t\t")
+    print(f"{len(pairs)} pairs, {count} drawn", file=sys.stderr)
+
+
 def main():
     direction = sys.argv[1] if len(sys.argv) > 1 else ""
     if direction not in SEEDS:
@@ -79,13 +91,7 @@ def main():
             for se, sd in zip(es, ds):
                 if se != sd and 4 <= len(se.split()) <= 45 and "\t" not in se + sd:
                     pairs.append((f"edu{anchor}.{len(pairs)}", se, sd))
-    chosen = sorted(random.Random(SEEDS[direction]).sample(range(len(pairs)), count))
-    print("id\tsource\toutput\thuman\trating\tcause")
-    for index in chosen:
-        ident, english_text, dutch_text = pairs[index]
-        source, human = (english_text, dutch_text) if direction == "en-nl" else (dutch_text, english_text)
-        print(f"{ident}\t{source}\t\t{human}\t\t")
-    print(f"{len(pairs)} pairs, {count} drawn", file=sys.stderr)
+    print_drawn(pairs, direction, count, SEEDS[direction])
 
 
 if __name__ == "__main__":

@@ -18,13 +18,12 @@ Dutch side as its source.
     tests/realtext/draw_faq.py en-nl|nl-en [COUNT] > table.tsv
 """
 import os
-import random
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_aptitude import sentences  # noqa: E402
-from draw_edu import Stretches  # noqa: E402
+from draw_edu import Stretches, print_drawn  # noqa: E402
 
 FAQ = "/usr/share/doc/debian/FAQ"
 SEEDS = {"en-nl": 45, "nl-en": 47}
@@ -101,13 +100,7 @@ def main():
     pairs = []
     for page in pages:
         pairs_of_page(page, pairs)
-    chosen = sorted(random.Random(SEEDS[direction]).sample(range(len(pairs)), count))
-    print("id\tsource\toutput\thuman\trating\tcause")
-    for index in chosen:
-        ident, english_text, dutch_text = pairs[index]
-        source, human = (english_text, dutch_text) if direction == "en-nl" else (dutch_text, english_text)
-        print(f"{ident}\t{source}\t\t{human}\t\t")
-    print(f"{len(pairs)} pairs, {count} drawn", file=sys.stderr)
+    print_drawn(pairs, direction, count, SEEDS[direction])
 
 
 if __name__ == "__main__":
