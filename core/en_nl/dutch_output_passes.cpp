@@ -1790,6 +1790,25 @@ void ModalMoetenRule(std::int16_t s) {
   // An infinitive: "moeten installeren", "moeten zijn", "moeten worden
   // geinstalleerd".
   if (v == 0 || !(Text(v).EndsWith("en") || Text(v) == "zijn")) return;
+  // "may"/"might" before it tell a possibility: the finite verb is
+  // "moeten" and the possibility "misschien" ("U moet het misschien
+  // installeren", not "U mag het moeten installeren").
+  if (IsOneOf(Form(p), {"may", "might"})) {
+    static constexpr std::pair<std::string_view, std::string_view> kMoeten[] = {
+        {"mag", "moet"}, {"mogen", "moeten"}, {"mocht", "moest"}, {"mochten", "moesten"},
+        {"kan", "moet"}, {"kunt", "moet"},    {"kunnen", "moeten"}, {"kon", "moest"}, {"konden", "moesten"}};
+    for (const auto& [modal, moeten] : kMoeten) {
+      if (Text(p) != modal) continue;
+      WriteText(p, moeten);
+      WriteText(s, "misschien");
+      SetGC(s, "d");
+      // A pronoun object goes before the adverb: "het misschien".
+      if (s + 2 <= WordCount && IsOneOf(Form(s + 1), {"it", "them", "him", "her", "this", "that"})) {
+        MoveWordBefore(W(s + 2), s);
+      }
+      return;
+    }
+  }
   WriteText(s, "moeten");
   MoveWordBefore(v, s);
 }
