@@ -1066,6 +1066,22 @@ void AdjectiveAfterBeRule(long i) {
   Drop(i, 'v');
 }
 
+// Dutch has no passive of "nodig hebben": what "is needed" "is nodig",
+// also before a phrase or a purpose "to" ("is nodig voor de kern", "is
+// nodig om het te bouwen"), never "wordt nodig gehad" or the modal of
+// "need to".
+void NeededAfterBeRule(long i) {
+  if (!(i > 2 && Form(i) == "needed" && Count(i) >= 2 && Has(i, "a"))) return;
+  long b = i - 1;
+  while (b > 1 && IsOneOf(Form(b), {"not", "still", "also", "always", "never", "often", "usually", "rarely", "now",
+                                    "already", "really", "only", "then", "no longer"})) {
+    --b;
+  }
+  if (IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "is not", "are not", "was not", "were not"})) {
+    Keep(i, 'a');
+  }
+}
+
 // A capitalised word inside the sentence with a name reading is the name.
 void CapitalisedNameRule(long i) {
   if (i > 1 && Count(i) >= 2 && Capitalised(i) && HasReadingMark(W(i), 'n')) KeepReadingsWithMark(W(i), 'n');
@@ -1578,6 +1594,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/verb-before-option-name", VerbBeforeOptionNameRule(i));
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));
   ZR_RULE("pre-selection/adjective-after-be", AdjectiveAfterBeRule(i));
+  ZR_RULE("pre-selection/needed-after-be", NeededAfterBeRule(i));
   ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
   ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
   ZR_RULE("pre-selection/such-as", SuchAsRule(i));
