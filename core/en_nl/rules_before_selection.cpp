@@ -572,6 +572,17 @@ void AllBeforeDeterminerRule(long i) {
   }
 }
 
+// The expression search ends at the first expression it matches, the
+// shortest: "as well" (ook) before "as" is the longer "as well as", the
+// conjunction "evenals", whose last "as" Dutch does not write.
+void AsWellAsRule(long i) {
+  if (!(i + 1 < WC() && Form(i) == "as well" && Form(i + 1) == "as")) return;
+  SetText(i, "evenals");
+  SetGC(i, "c");
+  KeepFirst(i + 1);
+  WriteText(i + 1, "*");
+}
+
 // ---- Group B (each returns whether its entry condition held) ---------------
 
 // "you" addressing several people: "you all", "you both", "you two",
@@ -1573,6 +1584,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
   ZR_RULE("pre-selection/that-after-verb-of-saying", ThatAfterVerbOfSayingRule(i));
   ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
+  ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
 }
 
 bool PreSelectionGroupB(std::int16_t i) {
