@@ -537,19 +537,50 @@ bool PluralNounAhead(long x) {
 // packages" is "alle pakketten" (Dutch drops the article before a plural;
 // "all the time" is left alone), "all books" "alle boeken", "all these
 // packages" "al deze pakketten", "all his books" "al zijn boeken".
+// "all of the" says the same as "all the" ("all of the files" "alle
+// bestanden"); "of" is dropped. A singular noun after "the" keeps its
+// article behind "al" ("all the latest software" "al de nieuwste
+// software"), except in the fixed "all the time/way/same/more".
 void AllBeforeDeterminerRule(long i) {
   if (!(Form(i) == "all" && Count(i) >= 2 && Has(i, "a") && i < WC() - 1)) return;
-  if (Form(i + 1) == "the" && PluralNounAhead(i + 2) && IsNounPhraseAfter(W(i))) {
+  long d = i + 1;  // the determiner after "all" (or after "all of")
+  const bool of = Form(d) == "of" && d + 1 < WC() &&
+                  IsOneOf(Form(d + 1), {"the", "these", "those", "my", "your", "his", "her", "its", "our", "their"});
+  if (of) ++d;
+  const auto keepAll = [&] {
     Keep(i, 'a');
+    if (!of) return;
     KeepFirst(i + 1);
     WriteText(i + 1, "*");
-  } else if (IsOneOf(Form(i + 1), {"these", "those", "my", "your", "his", "her", "its", "our", "their"})) {
-    PluralNounAhead(i + 2);
-    Keep(i, 'a');
+  };
+  if (Form(d) == "the" && PluralNounAhead(d + 1) && IsNounPhraseAfter(W(d - 1))) {
+    keepAll();
+    KeepFirst(d);
+    WriteText(d, "*");
+  } else if (Form(d) == "the") {
+    long x = d + 1;
+    while (x < WC() && IsOneOf(GC(x), {"a", "d"}) && !Has(x, "n")) ++x;
+    if (!(x < WC() && Has(x, "n") && !IsOneOf(Form(x), {"time", "way", "same", "more", "while", "rest"}))) return;
+    keepAll();
+    SetText(i, "al");
+  } else if (IsOneOf(Form(d), {"these", "those", "my", "your", "his", "her", "its", "our", "their"})) {
+    PluralNounAhead(d + 1);
+    keepAll();
     SetText(i, "al");
   } else if (!IsOneOf(GC(i + 1), {"t", "p"}) && PluralNounAhead(i + 1)) {
     Keep(i, 'a');
   }
+}
+
+// The expression search ends at the first expression it matches, the
+// shortest: "as well" (ook) before "as" is the longer "as well as", the
+// conjunction "evenals", whose last "as" Dutch does not write.
+void AsWellAsRule(long i) {
+  if (!(i + 1 < WC() && Form(i) == "as well" && Form(i + 1) == "as")) return;
+  SetText(i, "evenals");
+  SetGC(i, "c");
+  KeepFirst(i + 1);
+  WriteText(i + 1, "*");
 }
 
 // ---- Group B (each returns whether its entry condition held) ---------------
@@ -1569,6 +1600,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
   ZR_RULE("pre-selection/that-after-verb-of-saying", ThatAfterVerbOfSayingRule(i));
   ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
+  ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
 }
 
 bool PreSelectionGroupB(std::int16_t i) {
