@@ -31,7 +31,7 @@ std::string WithoutFallbacks(const std::string& rtf) {
     if (rtf[j] != '\\' || j + 1 >= rtf.size()) return j + 1;
     if (std::islower(static_cast<unsigned char>(rtf[j + 1]))) {
       ++j;
-      while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+      while (j < rtf.size() && std::islower(static_cast<unsigned char>(rtf[j]))) ++j;
       if (j < rtf.size() && rtf[j] == '-') ++j;
       j = digitsFrom(j);
       return j < rtf.size() && rtf[j] == ' ' ? j + 1 : j;
@@ -55,9 +55,11 @@ std::string WithoutFallbacks(const std::string& rtf) {
       }
     }
     std::size_t j = i + 2;
-    // \u with letters right after it is another control word (\ul, \uc1);
-    // a letter after its number is text ("\u82t" is "R", then "t").
-    if (rtf.compare(i, 2, "\\u") != 0 || (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))) {
+    // \u with small letters right after it is another control word (\ul,
+    // \uc1); a capital ends the control word, so "\uI" is a \u without a
+    // number before the text "I"; a letter after its number is text
+    // ("\u82t" is "R", then "t").
+    if (rtf.compare(i, 2, "\\u") != 0 || (j < rtf.size() && std::islower(static_cast<unsigned char>(rtf[j])))) {
       text += rtf[i++];
       continue;
     }
@@ -77,6 +79,22 @@ std::string WithoutFallbacks(const std::string& rtf) {
     i = std::min(j, rtf.size());
   }
   return text;
+}
+
+// A control word inside a word does not cut it: its blank only ends the
+// control word, so "8\p st" is the text "8st" (read as the ordinal 8th).
+// The blank is taken out where a letter or digit stands right before the
+// control word, so that the piece after it is no word of its own.
+void JoinAcrossControlWords(std::string& rtf) {
+  for (std::size_t k = 1; k < rtf.size(); ++k) {
+    if (rtf[k] != '\\' || !std::isalnum(static_cast<unsigned char>(rtf[k - 1]))) continue;
+    std::size_t j = k + 1;
+    if (j >= rtf.size() || !std::islower(static_cast<unsigned char>(rtf[j]))) continue;
+    while (j < rtf.size() && std::islower(static_cast<unsigned char>(rtf[j]))) ++j;
+    if (j < rtf.size() && rtf[j] == '-') ++j;
+    while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
+    if (j < rtf.size() && rtf[j] == ' ') rtf.erase(j, 1);
+  }
 }
 
 }  // namespace
@@ -111,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string text = out;
   std::erase_if(text, [](char c) { return c == '{' || c == '}' || c == '\r' || c == '\n'; });
   std::string source = WithoutFallbacks(in);
+  JoinAcrossControlWords(source);
   std::erase_if(source, [](char c) { return c == '\r' || c == '\n'; });
   zr_fuzz::CheckSurvival(source, text, "RTF", false);
   zr_fuzz::CheckKeptAsTyped(source, text, false, "RTF");
