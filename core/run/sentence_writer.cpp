@@ -481,8 +481,7 @@ void WriteSentenceParts() {
   // typed, that the rules moved on: the word that opens the sentence then
   // takes the capital ("Using aptitude"); one opened by a capital keeps it
   // after a colon or a paragraph without a full stop, whichever word the
-  // rules put first
-  // ("Om ... te starten": "To start", not "to start").
+  // rules put first ("Om ... te starten": "To start", not "to start").
   const int openingCase = Direction == kDutchToEnglish ? SentenceWriter.OpeningCase : -1;
   bool movedOpening = false;
   if (opening.Form != SentenceWriter.OpeningForm) {
