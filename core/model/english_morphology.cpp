@@ -85,6 +85,17 @@ bool EndsInUnstressedSyllable(std::string_view w) {
   return w.ends_with("en") || w.ends_with("on") || w.ends_with("om");
 }
 
+// Verbs stressed on their last syllable whose spelling looks like an
+// unstressed one (a vowel before the consonant pair, or "-er"): their last
+// consonant doubles all the same (beginning, referred, omitted, deterred).
+// Stress is beyond a spelling rule, so they are listed.
+bool IsStressedOnLastSyllable(std::string_view w) {
+  static constexpr std::string_view kStressed[] = {
+      "begin", "refer",  "prefer", "defer", "confer", "infer",  "deter", "omit",  "emit",
+      "remit", "equip",  "repel",  "compel", "expel", "propel", "dispel", "recur", "abet"};
+  return std::find(std::begin(kStressed), std::end(kStressed), w) != std::end(kStressed);
+}
+
 }  // namespace
 
 bool IsEnglishVowel(char c) { return IsVowelWithoutY(c) || c == 'y'; }
@@ -109,8 +120,9 @@ void MakeIngForm(std::string_view source, Str255& result) {
         word.SetLength(word.Length() - 2);  // die -> dying
         word += 'y';
       }  // see -> seeing, dye -> dyeing
-    } else if (n > 2 && IsDoublingConsonant(last) && IsEnglishVowel(before) && !IsEnglishVowel(At(w, n - 2)) &&
-               (n <= 3 || !IsEnglishVowel(At(w, n - 3))) && !EndsInUnstressedSyllable(w)) {
+    } else if (IsStressedOnLastSyllable(w) ||
+               (n > 2 && IsDoublingConsonant(last) && IsEnglishVowel(before) && !IsEnglishVowel(At(w, n - 2)) &&
+                (n <= 3 || !IsEnglishVowel(At(w, n - 3))) && !EndsInUnstressedSyllable(w))) {
       word += last;  // run -> running; visit and open keep their consonant
     }
     out = word;
@@ -180,9 +192,10 @@ void MakeEdForm(std::string_view source, Str255& result) {
   // "enter" keeps its r as it does in *entering*: its stress is on the first
   // syllable although the letters look like *admit*.
   const bool doubled =
-      IsDoublingConsonant(last) && IsEnglishVowel(before) &&
-      (vowels == 1 || (n > 3 && !IsEnglishVowel(At(source, n - 2)) && !IsEnglishVowel(At(source, n - 3)))) &&
-      !EndsInUnstressedSyllable(head);
+      IsStressedOnLastSyllable(head) ||
+      (IsDoublingConsonant(last) && IsEnglishVowel(before) &&
+       (vowels == 1 || (n > 3 && !IsEnglishVowel(At(source, n - 2)) && !IsEnglishVowel(At(source, n - 3)))) &&
+       !EndsInUnstressedSyllable(head));
   Str255 word(head);
   if (doubled) word += last;
   if (last == 'y') {

@@ -1228,16 +1228,30 @@ void WantThatToInfinitive(long d) {
 // English names it with the gerund before the object ("Updating the
 // package list and installing packages"). The line holds no finite verb,
 // each part (between "en", "of" and commas) ends in its infinitive, and
-// the line ends there or with a colon; before a full stop only when the
-// noun before the infinitive is singular ("De kinderen spelen." is a
-// sentence).
+// the line ends there, with a colon or with a full stop; the last
+// infinitive may have a prepositional phrase after it ("De tijdsaanduiding
+// toevoegen in de patch"). A line closed by a full stop describes what a
+// command or option does, as English writes it with the imperative ("Een
+// hulptekst tonen en stoppen.": "Show a help text and stop.", "Het bestand
+// niet verwijderen.": "Do not remove the file."); it is one only when the
+// first noun is singular, as the -en form of a verb after a singular
+// subject is no finite verb ("De kinderen spelen." is a sentence).
 void InfinitiveTitle() {
   long end = WordCount;
   if (FormAt(end).view().empty() && Code(end) == "!!") --end;  // a line without a closing mark
   const std::string_view last = FormAt(end).view();
   const bool stop = last == ".";
   if (last == ":" || stop) --end;
-  if (end < 2 || end > 14 || !IsBareInfinitive(end)) return;
+  if (end < 2 || end > 20) return;
+  // A prepositional phrase after the last infinitive: a preposition, then
+  // only noun phrase words.
+  bool phraseAfter = false;
+  for (long w = end; w > 2 && !IsBareInfinitive(end); --w) {
+    if (!In(Code(w), {"t", "a", "n", "d", "p", "r", ""}) || In(FormAt(w).view(), {"en", "of", ","})) return;
+    if (Code(w) == "p" && IsBareInfinitive(w - 1)) end = w - 1;
+    phraseAfter = true;
+  }
+  if (!IsBareInfinitive(end) || end > 14) return;
   std::vector<long> infinitives;
   long partStart = 1;
   std::vector<long> starts;
@@ -1270,11 +1284,47 @@ void InfinitiveTitle() {
   for (const long v : infinitives) {
     if (v > 2 && DecorationAt(v - 1) % 3 != 0) return;
   }
-  // Before a full stop, only a noun phrase with its article or adjective:
-  // "eraan beantwoorden." may close a sentence cut at an abbreviation.
-  if (stop) {
-    const long noun = infinitives.back() - 1;
-    if (!(Code(noun) == "n" && PartAt(noun, 1).ClassCode != "2" && noun > 1 && In(Code(noun - 1), {"t", "a"}))) return;
+  // Before a full stop, only where a singular noun shows that the -en form
+  // is no finite verb: the line's first noun, with no "en" or "of" joining
+  // it to another before the first infinitive ("De kinderen spelen.", "De man en de vrouw spelen.", "Een
+  // hoop kinderen spelen." are sentences; the clause transfer has put a
+  // subject after an opening phrase before its verb: "In dit menu
+  // verschijnen de pakketten onder ..."), or the noun with its article or
+  // adjective right before the last infinitive, past a prepositional
+  // phrase, which a main clause's verb in second place never follows ("Alle
+  // sleutels op de standaarduitvoer tonen."); "eraan beantwoorden." may close a sentence cut at an
+  // abbreviation. A line closed by a colon with a phrase after its verb may
+  // be a sentence too ("Variabelen beginnen met een prefix:").
+  const bool instruction = stop;
+  if (instruction || (phraseAfter && last == ":")) {
+    // The first noun phrase's head: the last of its run of nouns and words
+    // no dictionary knows ("een export commando", "een hoop kinderen"); an
+    // unknown one not ending as Dutch plurals do is taken as singular.
+    long noun = 1;
+    while (noun < infinitives.front() && In(Code(noun), {"t", "a", "d"})) ++noun;
+    while (noun + 1 < infinitives.front() && In(Code(noun), {"n", ""}) && In(Code(noun + 1), {"n", ""})) ++noun;
+    const std::string_view headForm = FormAt(noun).view();
+    bool firstSingular = noun < infinitives.front() &&
+                         (Code(noun) == "n" ? PartAt(noun, 1).ClassCode != "2"
+                                            : Code(noun).empty() && !headForm.ends_with("en") && !headForm.ends_with('s'));
+    for (long w = noun; firstSingular && w < infinitives.front(); ++w) firstSingular = !In(FormAt(w).view(), {"en", "of"});
+    const long before = infinitives.back() - 1;
+    bool phraseBefore = false;
+    for (long w = 2; w < before; ++w) phraseBefore = phraseBefore || Code(w) == "p";
+    const bool singularBefore = phraseBefore && Code(before) == "n" && PartAt(before, 1).ClassCode != "2" &&
+                                In(Code(before - 1), {"t", "a"});
+    if (!firstSingular && !singularBefore) return;
+    // Nor after an option's name, a bracket or a lone unknown word (a
+    // name cut from the text before it: "binary:Version gebruiken."); a
+    // capitalised article after the first word opens a sentence after a
+    // tag ("any De pakketten ...").
+    if (infinitives.front() == 2 && Dictionary(1).empty()) return;
+    for (long w = 1; w < infinitives.front(); ++w) {
+      const std::string_view f = FormAt(w).view();
+      const auto lead = static_cast<unsigned char>(f.empty() ? ' ' : f[0]);
+      if (!(std::isalnum(lead) || lead >= 0x80)) return;
+      if (w > 1 && Code(w) == "t" && DecorationAt(w) % 3 == kDecorationCaseCapitalised) return;
+    }
   }
   // An infinitive that is the object of a preposition ("HowTo's over leren
   // en onderrichten", "in verband met leren") is a gerund where it stands:
@@ -1309,9 +1359,18 @@ void InfinitiveTitle() {
     const long v = infinitives[i];
     TReading* r = FirstReadingOf(v);
     if (r == nullptr) return;
-    if (i == 0 && capital) SentenceModel.Sentence[v].Decoration = kDecorationCaseCapitalised;
-    SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
-    if (starts[i] < v) MoveWordAfter(static_cast<std::int16_t>(starts[i] - 1), static_cast<std::int16_t>(v));
+    // "niet" right before an instruction's infinitive: "do not" before it.
+    const long negation = instruction && v - 1 >= starts[i] && FormAt(v - 1) == "niet" ? v - 1 : 0;
+    const long first = negation != 0 ? negation : v;
+    if (i == 0 && capital) SentenceModel.Sentence[first].Decoration = kDecorationCaseCapitalised;
+    if (!instruction) SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
+    if (negation != 0) {
+      if (TReading* n = FirstReadingOf(negation)) SetPartText(static_cast<std::int16_t>(negation), 1, *n, "do not");
+    }
+    if (starts[i] < first) {
+      MoveWordAfter(static_cast<std::int16_t>(starts[i] - 1), static_cast<std::int16_t>(v));
+      if (negation != 0) MoveWordAfter(static_cast<std::int16_t>(starts[i] - 1), static_cast<std::int16_t>(negation + 1));
+    }
   }
 }
 

@@ -46,8 +46,11 @@ TEST(MakeIngForm, TableOfForms) {
                                 {"admit", "admitting"},
                                 {"visit", "visiting"},
                                 {"open", "opening"},
-                                // Stress on the last syllable is beyond a spelling rule.
-                                {"begin", "begining"},
+                                // Stressed on the last syllable, as listed.
+                                {"begin", "beginning"},
+                                {"refer", "referring"},
+                                {"omit", "omitting"},
+                                {"deter", "deterring"},
                                 {"give up", "giving up"},
                                 {"", "ing"},
                                 {"e", "ing"},
@@ -124,6 +127,9 @@ TEST(MakeEdForm, AnUnstressedLastSyllableKeepsItsSingleConsonant) {
                                // a stressed last syllable still doubles
                                {"transfer", "transferred"},
                                {"admit", "admitted"},
+                               {"refer", "referred"},
+                               {"omit", "omitted"},
+                               {"deter", "deterred"},
                            });
   RunFormCases(MakeIngForm, {
                                 {"listen", "listening"},
