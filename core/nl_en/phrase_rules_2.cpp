@@ -157,10 +157,26 @@ void Rule40VanNames(std::int16_t i) {
 }
 
 // Rule 41: "al" before anything but a verb is no conjunction ("already",
-// "all").
+// "all"). Before a demonstrative or a possessive that opens a noun phrase
+// it is "all" ("al deze opties": all these options, "al uw bestanden");
+// before "de", "het" or "zijn" it stays "already" ("Dit is al de nieuwste
+// versie", "omdat ze al zijn geinstalleerd").
 void Rule41Al(std::int16_t i) {
   if (!(F(i) == "al" && C(i + 1) != "v")) return;
   Drop(i, '2');
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (i < W() - 1 && IsOneOf(F(i + 1), {"deze", "die", "uw", "mijn", "onze", "jouw"}) && Np(i + 1, h, k) &&
+      h > i + 1) {
+    OnlyOne(i);
+    Part1(i).GrammarCode = "a";
+    SetText(i, "all");
+    // "al die bestanden": all those files.
+    if (F(i + 1) == "die" && ClassCodeAt(h, k) == "2") {
+      OnlyOne(i + 1);
+      SetText(i + 1, "those");
+    }
+  }
 }
 
 // Rule 42: an adjective-or-verb after "de" is the adjective.
