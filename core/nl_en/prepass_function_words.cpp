@@ -1322,9 +1322,25 @@ void ZoNBeforeNumber(long i) {
   if (G(i + 1) == "01" || (G(i + 1) == "a" && ClassCodeAt(i + 1, 1).view() == "3")) Settle(i, 'd', "about");
 }
 
+// "niet" joined by a hyphen to the word after it makes one word with it,
+// "non-" ("niet-interactieve modus": non-interactive mode, "drie
+// niet-optie argumenten"), no negation of the clause.
+void NietHyphen(long i) {
+  if (!(F(i) == "niet" && i + 1 < WordCount &&
+        (F(i + 1).view().starts_with("-") || PartAt(i + 1, 1).Text.StartsWith("-")))) {
+    return;
+  }
+  OnlyOne(i);
+  SetG(i, "d");
+  SetText(i, "non");
+  // The negation passes leave a word whose role is settled.
+  if (TReading* r = FirstReadingOf(i)) r->Role = "+";
+}
+
 void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   NameJoinedByEn(i);
+  NietHyphen(i);
   if (has(PhraseRuleWord("voor"))) Voor(i);
   UnknownNameAfterVerb(i);
   if (has(PhraseRuleWord("standaard"))) StandaardBeforeVerb(i);
