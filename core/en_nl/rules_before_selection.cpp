@@ -710,13 +710,15 @@ bool IsWordBetweenModalAndVerb(long x) {
 // mei) before a verb is the modal: "the program can read", "this script
 // will fail", "you can always press". After an article or a possessive the
 // word stays a noun ("the will to live", "a can of beer"), and so does one
-// that no verb follows.
+// that no verb follows. With "not" after it the word is the modal even
+// after "that" ("a problem that cannot be solved", read "can not").
 void ModalBeforeVerbRule(long i) {
   if (!(IsOneOf(Form(i), {"can", "will", "must", "may", "shall", "should", "could", "would", "might"}) &&
         Count(i) >= 2 && Has(i, "n") && Has(i, "v"))) {
     return;
   }
-  if (i > 1 && (GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"the", "a", "an", "my", "your", "his", "her", "its", "our",
+  const bool negated = i < WC() - 1 && Form(i + 1) == "not";
+  if (i > 1 && !negated && (GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"the", "a", "an", "my", "your", "his", "her", "its", "our",
                                                           "their", "this", "every", "free", "own", "good"}))) {
     return;
   }
@@ -1823,6 +1825,12 @@ void DemonstrativeRule(std::int16_t i) {
       Drop(i + 1, 'n');
       return;
     }
+  }
+  // A modal that "not" follows is no noun ("a problem that cannot be
+  // solved", read "can not"): the modal rules choose.
+  if (i + 2 < WC() && Form(i + 2) == "not" &&
+      IsOneOf(Form(i + 1), {"will", "can", "must", "may", "shall", "should", "could", "would", "might"})) {
+    return;
   }
   const TReading* noun = FirstReadingOf(i + 1);
   while (noun != nullptr && !IsCode(noun->Parts[1].GrammarCode, 'n')) noun = noun->Next;
