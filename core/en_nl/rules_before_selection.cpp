@@ -718,8 +718,9 @@ void ModalBeforeVerbRule(long i) {
     return;
   }
   const bool negated = i < WC() - 1 && Form(i + 1) == "not";
-  if (i > 1 && !negated && (GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"the", "a", "an", "my", "your", "his", "her", "its", "our",
-                                                          "their", "this", "every", "free", "own", "good"}))) {
+  if (i > 1 && !negated &&
+      (GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their",
+                                                 "this", "every", "free", "own", "good"}))) {
     return;
   }
   long j = i + 1;
