@@ -110,7 +110,10 @@ void AsBecauseRule(long i) {
     if (f == "as" || f == "so" || f.ends_with("same") || f.starts_with("such")) return;
   }
   if (IsOneOf(Form(i - 1), {"just", "much", "exactly", "only", "even", "such"})) return;
-  if (!IsOneOf(Form(i + 1), {"it", "they", "this", "these", "there", "he", "she", "we"})) return;
+  // The subject is a pronoun or a name no dictionary knows ("as mutt was
+  // the inspiration").
+  const bool name = ReadingAt(W(i + 1)).Source == 0 && GC(i + 1).Empty();
+  if (!name && !IsOneOf(Form(i + 1), {"it", "they", "this", "these", "there", "he", "she", "we"})) return;
   long v = i + 2;
   while (v < WC() - 1 && ((Form(v).EndsWith("ly") && Form(v).Length() > 3 && Has(v, "d")) ||
                           IsOneOf(Form(v), {"also", "always", "still", "often", "usually", "then"}))) {
