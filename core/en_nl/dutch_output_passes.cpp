@@ -927,7 +927,9 @@ bool IsWrittenVerb(std::int16_t x) { return IsOneOf(GC(x), {"v", "w"}) && Text(x
 // The English "be" of a passive, written as the Dutch "wordt", "worden",
 // "werd", "is" while its code no longer says verb: the finite verb.
 bool IsWrittenPassiveAuxiliary(std::int16_t x) {
-  if (Lemma(x) != "be" || Text(x) == "*" || Text(x).Empty() || GC(x) == "v") return false;
+  // The perfect passive's "have been" is written "zijn" as well: "dat de
+  // bestanden door de gebruiker zijn gewijzigd".
+  if (!IsOneOf(Lemma(x), {"be", "have been"}) || Text(x) == "*" || Text(x).Empty() || GC(x) == "v") return false;
   for (std::int16_t y = W(x + 1); y < WordCount; ++y) {
     if (GC(y) == "w" && PartAt(y, 1).LinkedWord == x) return true;
   }

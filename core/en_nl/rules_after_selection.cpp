@@ -263,6 +263,12 @@ bool DecideByWordBefore(long i) {
 // man came": "nadat de man kwam") makes it the conjunction; a noun phrase
 // alone the preposition or adverb.
 void BeforeRule(long i) {
+  // A name no dictionary knows with a verb after it is the clause's subject:
+  // "after bookworm is released" ("nadat bookworm is uitgebracht").
+  if (i < WC() - 2 && ReadingAt(W(i + 1)).Source == 0 && GC(i + 1).Empty() && Has(i + 2, "v")) {
+    Drop(i, 'p');
+    return;
+  }
   Walk w(i + 1, 1);
   bool nounMatched = false;
   for (std::string_view element : {"t", "d", "a", "n", "v"}) {

@@ -110,7 +110,10 @@ void AsBecauseRule(long i) {
     if (f == "as" || f == "so" || f.ends_with("same") || f.starts_with("such")) return;
   }
   if (IsOneOf(Form(i - 1), {"just", "much", "exactly", "only", "even", "such"})) return;
-  if (!IsOneOf(Form(i + 1), {"it", "they", "this", "these", "there", "he", "she", "we"})) return;
+  // The subject is a pronoun or a name no dictionary knows ("as mutt was
+  // the inspiration").
+  const bool name = ReadingAt(W(i + 1)).Source == 0 && GC(i + 1).Empty();
+  if (!name && !IsOneOf(Form(i + 1), {"it", "they", "this", "these", "there", "he", "she", "we"})) return;
   long v = i + 2;
   while (v < WC() - 1 && ((Form(v).EndsWith("ly") && Form(v).Length() > 3 && Has(v, "d")) ||
                           IsOneOf(Form(v), {"also", "always", "still", "often", "usually", "then"}))) {
@@ -710,14 +713,17 @@ bool IsWordBetweenModalAndVerb(long x) {
 // mei) before a verb is the modal: "the program can read", "this script
 // will fail", "you can always press". After an article or a possessive the
 // word stays a noun ("the will to live", "a can of beer"), and so does one
-// that no verb follows.
+// that no verb follows. With "not" after it the word is the modal even
+// after "that" ("a problem that cannot be solved", read "can not").
 void ModalBeforeVerbRule(long i) {
   if (!(IsOneOf(Form(i), {"can", "will", "must", "may", "shall", "should", "could", "would", "might"}) &&
         Count(i) >= 2 && Has(i, "n") && Has(i, "v"))) {
     return;
   }
-  if (i > 1 && (GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"the", "a", "an", "my", "your", "his", "her", "its", "our",
-                                                          "their", "this", "every", "free", "own", "good"}))) {
+  const bool negated = i < WC() - 1 && Form(i + 1) == "not";
+  if (i > 1 && !negated &&
+      (GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their",
+                                                 "this", "every", "free", "own", "good"}))) {
     return;
   }
   long j = i + 1;
@@ -1823,6 +1829,12 @@ void DemonstrativeRule(std::int16_t i) {
       Drop(i + 1, 'n');
       return;
     }
+  }
+  // A modal that "not" follows is no noun ("a problem that cannot be
+  // solved", read "can not"): the modal rules choose.
+  if (i + 2 < WC() && Form(i + 2) == "not" &&
+      IsOneOf(Form(i + 1), {"will", "can", "must", "may", "shall", "should", "could", "would", "might"})) {
+    return;
   }
   const TReading* noun = FirstReadingOf(i + 1);
   while (noun != nullptr && !IsCode(noun->Parts[1].GrammarCode, 'n')) noun = noun->Next;

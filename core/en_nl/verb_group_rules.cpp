@@ -286,7 +286,10 @@ bool CopulaAfterModal(std::int16_t w, std::int16_t k) {
 // "worden" after a modal (adverbs and "not" between): "can be chosen",
 // "cannot be installed"; 0 when there is none.
 std::int16_t PassiveBeAfterModal(std::int16_t w) {
-  const std::int16_t j = W(w - 1);
+  // An adverb may stand between "be" and the participle: "can be
+  // simultaneously configured".
+  std::int16_t j = W(w - 1);
+  while (j > 2 && GC(j) == "d" && !IsOneOf(Form(j), {"be", "not"}) && Form(j - 1) != "to") --j;
   if (Run.HeadCode != "w" || j <= 1 || Form(j) != "be" || Text(j) == "*" || Text(j).Empty()) return 0;
   std::int16_t p = W(j - 1);
   while (p > 1 && (Form(p) == "not" || GC(p) == "d")) --p;
@@ -1445,11 +1448,19 @@ void PlaceDutchVerb(std::int16_t w) {
     } else if (f == "not") {
       // "niet" stays before a copula's complement: "moet niet laat zijn".
       const bool copula = CopulaAfterModal(w, 1);
+      // A passive's "niet" stays after its modal, before the phrases that
+      // tell how or where it does not happen: "kunnen niet tegelijkertijd
+      // worden geinstalleerd", "moet niet door het programma worden
+      // verwijderd"; an adverb of time goes before it: "moet vandaag niet
+      // worden verwijderd".
+      const bool timeFollows =
+          w < WordCount - 1 && IsOneOf(Form(w + 1), {"today", "now", "tomorrow", "yesterday", "yet", "anymore",
+                                                      "again", "already", "still", "always", "often", "usually"});
       MoveWordTo(w, e);
-      const bool notMoves = !(j > 1 && (Form(j - 1) == "will" || Lemma(j - 1) == "have")) && !copula;
+      const bool notMoves = !(j > 1 && (Form(j - 1) == "will" || Lemma(j - 1) == "have")) && !copula &&
+                            (passiveBe == 0 || timeFollows);
       if (notMoves) MoveWordTo(j, W(e - 1));
-      // A passive's "worden" goes with its participle: "moet niet door het
-      // programma worden verwijderd".
+      // A passive's "worden" goes with its participle.
       const std::int16_t be = notMoves && j < passiveBe ? W(passiveBe - 1) : passiveBe;
       if (be != 0 && be < W(e - 1)) MoveWordTo(be, W(e - 1));
       if (notMoves) NietBeforePlacePhrase(e);
@@ -1529,7 +1540,14 @@ void PlaceDutchVerb(std::int16_t w) {
     const bool absorbed = AbsorbedBefore(w);
     const std::int16_t aux = Run.AbsorbedWord;
     MoveWordTo(w, target);
-    if (absorbed) MoveWordTo(aux, W(target - 1));
+    if (absorbed) {
+      MoveWordTo(aux, W(target - 1));
+    } else if (passiveBe != 0 && passiveBe < W(target - 1)) {
+      // The passive's "worden" after a modal joins its participle past the
+      // adverbs between them: "als ze niet gelijktijdig geconfigureerd
+      // kunnen worden".
+      MoveWordTo(passiveBe, W(target - 1));
+    }
   }
 }
 

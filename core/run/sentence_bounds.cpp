@@ -638,11 +638,23 @@ bool AbbreviationTest() {
 
 bool ApplyContraction(Str255& token) {
   const std::size_t apostrophe = token.Pos("'");
-  if (apostrophe <= 1 || apostrophe >= token.Length()) return false;
-  Str255 word = token.Copy(1, apostrophe - 1);
-  const Str255 rest = token.Copy(apostrophe + 1);
+  Str255 word;
   std::string_view followUp;
-  if (rest == "ll") {
+  if (token == "cannot") {
+    // "cannot" is "can't" written out: read as "can" + "not", its "not"
+    // takes the place the rules give any negation ("dat u het bestand niet
+    // kunt lezen").
+    word = "can";
+    followUp = "not ";
+  } else if (apostrophe <= 1 || apostrophe >= token.Length()) {
+    return false;
+  } else {
+    word = token.Copy(1, apostrophe - 1);
+  }
+  const Str255 rest = apostrophe == 0 ? Str255() : token.Copy(apostrophe + 1);
+  if (apostrophe == 0) {
+    // "cannot": word and follow-up set above.
+  } else if (rest == "ll") {
     followUp = word == "i" || word == "we" ? "shall " : "will ";
   } else if (rest == "ve") {
     followUp = "have ";

@@ -103,6 +103,7 @@ const LoopCase kLoopCases[] = {
     {"ShallAfterIAndWe", 0, "I'll see, we'll see, he'll see", "I shall see , we shall see , he will see"},
     {"ContractedIs", 0, "it's here", "it is here"},
     {"ContractionAtEndOfInput", 0, "they won't", "they will not"},
+    {"CannotWrittenOut", 0, "It cannot go, it cannot.", "It can not go , it can not ."},
     {"DutchClitic", 1, "Ik zie 't huis.", "Ik zie het huis ."},
     {"DutchSaid", 1, "hij zegde niets", "hij zei niets"},
     // "'s" stays one word with its apostrophe; a quoted letter s stays quoted.

@@ -456,7 +456,8 @@ TEST_F(VerbChain, PlaceDutchVerb) {
 }
 
 // A passive's "worden" after a modal goes with its participle to the end
-// of the clause, also after "not"; after "will" and without a modal it stays.
+// of the clause, also after "not" or an adverb; after "will" and without a
+// modal it stays.
 TEST_F(VerbChain, PlaceDutchVerbKeepsAModalPassivesWordenWithItsParticiple) {
   struct Case {
     const char* literal;
@@ -470,6 +471,14 @@ TEST_F(VerbChain, PlaceDutchVerbKeepsAModalPassivesWordenWithItsParticiple) {
       {"it : het/n/4 | must : moet/v/0 f2=m | not : niet/d | be : worden/d | removed : verwijderd/w"
        " | today : vandaag/d | . : ./!!",
        5, "het | moet | vandaag | niet | worden | verwijderd | ."},
+      // "niet" stays before a phrase of manner; an adverb between "be" and
+      // the participle leaves "worden" to its participle all the same.
+      {"they : zij/n/2 | can : kunnen/v/0 f2=m | not : niet/d | be : worden/d | installed : geinstalleerd/w"
+       " | together : samen/d | . : ./!!",
+       5, "zij | kunnen | niet | samen | worden | geinstalleerd | ."},
+      {"levels : niveaus/n/2 | can : kunnen/v/0 f2=m | be : worden/d | simultaneously : gelijktijdig/d"
+       " | chosen : gekozen/w | by : door/p | name : naam/n/1 | . : ./!!",
+       5, "niveaus | kunnen | gelijktijdig | door | naam | worden | gekozen | ."},
       {"it : het/n/4 | is : wordt/v/0 | removed : verwijderd/w | today : vandaag/d | . : ./!!", 3,
        "het | wordt | vandaag | verwijderd | ."},
   };
