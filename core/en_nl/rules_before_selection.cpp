@@ -220,7 +220,23 @@ bool IsNominalGerundAfterPreposition(long i) {
          (Has(i - 1, "v") && TakesGerundObject(Form(i - 1).view()));
 }
 
+bool OpensObjectRightAfter(long x);
+
+// "to" before an -ing word is never the infinitive's: with the gerund's
+// object right after it ("equivalent to searching all of the files"), the
+// -ing word is the gerund, and "to" its preposition. Without one it may be
+// an adjective ("to existing packages"): left.
+bool IsGerundAfterTo(long i) {
+  return i > 2 && Form(i - 1) == "to" && Form(i).EndsWith("ing") && Form(i) != Lemma(i) && Has(i, "v") &&
+         Has(i - 1, "p") && Form(i) != "being" && OpensObjectRightAfter(i + 1);
+}
+
 void GerundAfterPrepositionRule(long i) {
+  if (IsGerundAfterTo(i)) {
+    Keep(i - 1, 'p');
+    if (Count(i) >= 2) Keep(i, 'v');
+    return;
+  }
   if (Count(i) >= 2 && (IsGerundAfterPreposition(i) || IsNominalGerundAfterPreposition(i))) Keep(i, 'v');
   if (IsGerundAfterPreposition(i) && Form(i - 1).EndsWith("ly") && Count(i - 1) >= 2) Keep(i - 1, 'd');
 }
@@ -942,7 +958,9 @@ bool IsNounGroupModifier(long x) {
   if (Form(x) == "/") return true;
   for (const TReading* r = Sentence[x].FirstReading; r != nullptr; r = r->Next) {
     const ShortString<2>& c = r->Parts[1].GrammarCode;
-    if (!(IsCode(c, 'a') || IsCode(c, 'n') || IsCode(c, 'r') || IsCode(c, '#') || IsCode(c, 'y'))) {
+    // A number names a thing's version or part: "the Debian 8 release".
+    if (!(IsCode(c, 'a') || IsCode(c, 'n') || IsCode(c, 'r') || IsCode(c, '#') || IsCode(c, 'y') || IsCode(c, 'u') ||
+          c == "01")) {
       // A verb reading, finite or passive, only as the past form of a
       // participle adjective ("dedicated", "selected").
       if (!((IsCode(c, 'v') || IsCode(c, 'w')) && AnyReadingIs(x, 'r'))) return false;

@@ -126,6 +126,25 @@ TEST(PreSelectionGroupA, ToBeforeAVerbWithItsObject) {
 #undef ZR_MIRROR
 }
 
+// "to" before an inflected -ing word with its object is the gerund's
+// preposition; a lone -ing word (an adjective) or a base form that ends in
+// "ing" is left.
+TEST(PreSelectionGroupA, ToBeforeAGerundWithItsObject) {
+  RunRuleCases(
+      {
+          {"equivalent : gelijkwaardig/a | to : naar/p ; te/1 | searching lemma=search : zoekend/a ; zoeken/v/1 |"
+           " the : de/t | files : bestanden/n/2 | . : ./!!",
+           3, "gelijkwaardig | naar | zoeken | de | bestanden | ."},
+          {"limited : beperkt/r/e | to : naar/p ; te/1 | existing lemma=exist : bestaand/a ; bestaan/v/1 | packages :"
+           " pakketten/n/2 | . : ./!!",
+           3, "beperkt | naar ; te | bestaand ; bestaan | pakketten | ."},
+          {"attempt : poging/n/1 | to : naar/p ; te/1 | bring lemma=bring : breng/v/0 | the : de/t | files :"
+           " bestanden/n/2 | . : ./!!",
+           3, "poging | naar ; te | breng | de | bestanden | ."},
+      },
+      PreSelectionGroupA);
+}
+
 // An adverb in "-ly" between "without" and an -ing word: the gerund clause's
 // verb and the adverb keep their readings.
 TEST(PreSelectionGroupA, AnAdverbBetweenWithoutAndItsGerund) {
@@ -363,6 +382,9 @@ TEST(PreSelectionGroupC, NounOrVerbFromItsNeighbours) {
            "het | gebruik | startpar | ."},
           {"give : geef/v/0 | it : het/n/4 | votes lemma=vote : stemmen/n/2 ; stem/v/0 | . : ./!!", 3,
            "geef | het | stemmen ; stem | ."},
+          // A number inside the noun group: "part of the version 8 release".
+          {"of : van/p | the : de/t | version : versie/n/1 | 8 : 8/u | release : uitgave/n/1 ; breng/v/0 | . : ./!!",
+           5, "van | de | versie | 8 | uitgave | ."},
       },
       PreSelectionGroupC);
 }
