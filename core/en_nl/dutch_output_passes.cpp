@@ -539,9 +539,14 @@ void NominalGerundRule(std::int16_t s) {
   if (s < 1 || !Form(s).EndsWith("ing") || GC(s) != "v" || Role(s) == "+") return;
   const std::string_view text = Text(s).view();
   if (text.empty() || text == "*" || text.starts_with("te ") || text.find(" te ") != std::string_view::npos) return;
+  // "to" as a preposition before a gerund and its object too: "equivalent
+  // to starting the program" takes "het starten van het programma" (a lone
+  // -ing word after it may be a name: "trickled down to testing").
+  const bool gerundAfterTo = s >= 2 && s < WordCount - 1 && Form(s - 1) == "to" && LastGC(s - 1) == "p" &&
+                             Form(s) != Lemma(s) && IsOneOf(GC(s + 1), {"t", "a"});
   const bool afterPreposition =
       s >= 2 && (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
-      EndsInNominalGerundPreposition(Form(s - 1).view());
+      (EndsInNominalGerundPreposition(Form(s - 1).view()) || gerundAfterTo);
   // So is the gerund a verb takes for its object: "raden het gebruiken
   // van het menu aan".
   const bool afterVerb = s >= 2 && GC(s - 1) == "v" && TakesGerundObject(Form(s - 1).view());

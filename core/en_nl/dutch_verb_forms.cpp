@@ -470,8 +470,16 @@ bool FollowsOpeningAdverb(std::int16_t word) {
   return HasPartOfClass(adverb, "d") && !HasPartOfClass(adverb, "v") && !HasPartOfClass(adverb, "n");
 }
 
+// Whether word opens a subordinate clause right after its conjunction:
+// "if upgrading would need an extra package".
+bool OpensClauseAfterConjunction(std::int16_t word) {
+  return word >= 2 && IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)),
+                             {"if", "because", "although", "though", "unless", "whether", "since"});
+}
+
 bool IsGerundSubject(std::int16_t word) {
-  if ((word != 1 && !OpensMainClauseAfterOpeningClause(word) && !FollowsOpeningAdverb(word)) ||
+  if ((word != 1 && !OpensMainClauseAfterOpeningClause(word) && !FollowsOpeningAdverb(word) &&
+       !OpensClauseAfterConjunction(word)) ||
       WordCount < word + 3 ||
       !FormAt(word).EndsWith("ing") || FormAt(word) == "being") {
     return false;
@@ -488,10 +496,13 @@ bool IsGerundSubject(std::int16_t word) {
     }
     if (f == "are" || f == "were" || f == "have" || f == "do" || f == "are not" || f == "were not") return false;
     // A verb in -s after the gerund's object ("Installing the package takes
-    // a minute"); right after the gerund or an article it is a noun.
+    // a minute"); right after an article it is a noun, and right after the
+    // gerund too ("Building packages is ..."), unless an article follows
+    // it, which opens its object ("Booting takes a long time").
     const std::string_view before = FormAt(static_cast<std::int16_t>(x - 1)).view();
-    if (x > word + 1 && f.size() > 3 && f.ends_with("s") && !f.ends_with("ss") && before != "the" && before != "a" &&
-        before != "an") {
+    const bool objectAfter = x < WordCount && IsCode(GrammarCodeAt(static_cast<std::int16_t>(x + 1)), 't');
+    if ((x > word + 1 || objectAfter) && f.size() > 3 && f.ends_with("s") && !f.ends_with("ss") &&
+        before != "the" && before != "a" && before != "an") {
       for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
         if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") return true;
       }

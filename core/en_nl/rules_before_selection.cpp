@@ -69,8 +69,14 @@ bool IsBeOrHaveBeen(long x) { return IsOneOf(Form(x), {"be", "have been"}); }
 // After "by", "without" and "instead of" an -ing word with a verb reading
 // is the verb of a gerund clause, never an adjective or a noun: "by
 // pressing q" is "door op q te drukken", not "door brandende q".
+// The form may hold the verb's fixed preposition ("subscribing to").
+bool FirstWordEndsInIng(long i) {
+  const std::string_view f = Form(i).view();
+  return f.substr(0, f.find(' ')).ends_with("ing");
+}
+
 bool IsGerundAfterPreposition(long i) {
-  if (!(i > 1 && Form(i).EndsWith("ing") && Has(i, "v"))) return false;
+  if (!(i > 1 && FirstWordEndsInIng(i) && Has(i, "v"))) return false;
   if (IsOneOf(Form(i - 1), {"by", "without", "instead of"}) || FollowsCoordinatedGerundClause(W(i))) return true;
   // One adverb in "-ly" may stand between: "without completely emptying it".
   return i > 2 && Form(i - 1).EndsWith("ly") && Form(i - 1).Length() > 3 && Has(i - 1, "d") &&
@@ -217,7 +223,23 @@ bool IsNominalGerundAfterPreposition(long i) {
          (Has(i - 1, "v") && TakesGerundObject(Form(i - 1).view()));
 }
 
+bool OpensObjectRightAfter(long x);
+
+// "to" before an -ing word is never the infinitive's: with the gerund's
+// object right after it ("equivalent to searching all of the files"), the
+// -ing word is the gerund, and "to" its preposition. Without one it may be
+// an adjective ("to existing packages"): left.
+bool IsGerundAfterTo(long i) {
+  return i > 2 && Form(i - 1) == "to" && Form(i).EndsWith("ing") && Form(i) != Lemma(i) && Has(i, "v") &&
+         Has(i - 1, "p") && Form(i) != "being" && OpensObjectRightAfter(i + 1);
+}
+
 void GerundAfterPrepositionRule(long i) {
+  if (IsGerundAfterTo(i)) {
+    Keep(i - 1, 'p');
+    if (Count(i) >= 2) Keep(i, 'v');
+    return;
+  }
   if (Count(i) >= 2 && (IsGerundAfterPreposition(i) || IsNominalGerundAfterPreposition(i))) Keep(i, 'v');
   if (IsGerundAfterPreposition(i) && Form(i - 1).EndsWith("ly") && Count(i - 1) >= 2) Keep(i - 1, 'd');
 }
@@ -282,6 +304,82 @@ void ToAfterBeRule(long i) {
   if (!HasBaseVerbReading(g) || !OpensObjectAfterVerb(g + 1)) return;
   Keep(i, '1');
   if (Count(g) >= 2) Keep(g, 'v');
+}
+
+// "to" opening the sentence or a clause after a comma, or after a
+// predicate adjective, a participle or a noun, before a word with a verb's
+// base form that has its object after it, is the infinitive's: "it is not
+// necessary to mirror all of the archive" is "om het hele archief te
+// spiegelen", "a tool to speed up the boot process" "om ... te versnellen",
+// "To help you ..." "Om u te helpen", not "naar de spiegelserver". The
+// object must follow at once (a determiner or a pronoun; after a particle
+// too), so that a goal stays a phrase ("changed to mirror mode"). A plural
+// noun as the object only counts after a participle or adjective that
+// names a purpose or a need, or at a clause's start: after a noun or a
+// word of direction it is a compound ("add it to package lists").
+bool OpensObjectRightAfter(long x) {
+  if (x >= WC()) return false;
+  return Has(x, "t") || IsOneOf(Form(x), {"this", "these", "that", "those", "your", "its", "their", "our", "his",
+                                          "her", "my", "all", "any", "some", "each", "every", "it", "them", "you",
+                                          "him", "us", "me"});
+}
+
+bool IsPluralNounAt(long x) {
+  return x < WC() && Has(x, "n") && Form(x).EndsWith("s") && Form(x) != Lemma(x) && !Has(x, "t");
+}
+
+void ToInfinitiveAfterPredicateRule(long i) {
+  if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i < WC() - 2)) return;
+  const long g = i + 1;
+  if (!HasBaseVerbReading(g) || Form(g).EndsWith("ing")) return;
+  long o = g + 1;
+  // A separable verb's particle stands between the verb and its object.
+  if (IsOneOf(Form(o), {"up", "out", "off", "down", "back"}) && o < WC() - 1) ++o;
+  const bool start = i == 1 || IsOneOf(Form(i - 1), {",", ";", ":", "("});
+  const bool predicate = i > 1 && !start && Count(i - 1) >= 1 && (Has(i - 1, "a") || Has(i - 1, "s") ||
+                                                                   Has(i - 1, "r") || Has(i - 1, "w"));
+  // A word no dictionary knows is a name: "uses startpar to speed up ...".
+  // A noun that may be a verb too is one after a determiner: "no attempt
+  // to fix them".
+  const bool noun = i > 1 && !start && !predicate &&
+                    ((Count(i - 1) >= 1 && Has(i - 1, "n") &&
+                      (!Has(i - 1, "v") || (i > 2 && (Has(i - 2, "t") || IsOneOf(Form(i - 2), {"no", "any", "some",
+                                                                                            "this", "that", "its",
+                                                                                            "your", "their"}))))) ||
+                     (Count(i - 1) == 0 && Form(i - 1).Length() > 1));
+  if (!start && !predicate && !noun) return;
+  // A gerund before the comma that closes an opening purpose clause
+  // ("To help you in building ..., ...") leaves the clause's end unclear.
+  if (i == 1) {
+    for (long x = g + 1; x < WC() && Form(x) != ","; ++x) {
+      if (FirstWordEndsInIng(x) && Has(x, "v")) return;
+    }
+  }
+  // Words that take "to" before a phrase: a goal, a likeness or a cause.
+  if (i > 1 && IsOneOf(Form(i - 1), {"similar", "equal", "close", "next", "due", "according", "related", "prior",
+                                     "relative", "identical", "subject", "contrary", "equivalent", "opposed",
+                                     "compared", "corresponding", "belonging", "pointing", "referring", "set",
+                                     "sent", "added", "moved", "copied", "attached", "applied", "limited",
+                                     "restricted", "connected", "linked", "assigned", "mapped", "changed",
+                                     "converted", "upgraded", "downgraded", "switched", "redirected", "directed",
+                                     "given", "shown", "known", "exposed", "addressed", "delivered", "passed"})) {
+    return;
+  }
+  const bool purposeWord =
+      start || (predicate && IsOneOf(Form(i - 1), {"used", "needed", "required", "necessary", "possible", "able",
+                                                   "designed", "intended", "meant", "made", "provided", "written",
+                                                   "run", "executed", "called", "invoked", "allowed", "free",
+                                                   "easy", "difficult", "hard", "useful", "enough", "unable"}));
+  if (!(OpensObjectRightAfter(o) || (purposeWord && IsPluralNounAt(o)))) return;
+  Keep(i, '1');
+  if (Count(g) >= 2) Keep(g, 'v');
+  // A participle right after an article's noun names what the noun is
+  // for, not a past verb: "the colour used to display warnings" is "de
+  // kleur gebruikt om ... weer te geven".
+  if (predicate && i > 3 && Count(i - 1) >= 2 && Has(i - 1, "r") && Has(i - 2, "n") &&
+      (Has(i - 3, "t") || Has(i - 3, "a") || Has(i - 3, "n"))) {
+    Keep(i - 1, 'r');
+  }
 }
 
 // "to" after the object of a verb that names a means ("use", "press",
@@ -866,7 +964,9 @@ bool IsNounGroupModifier(long x) {
   if (Form(x) == "/") return true;
   for (const TReading* r = Sentence[x].FirstReading; r != nullptr; r = r->Next) {
     const ShortString<2>& c = r->Parts[1].GrammarCode;
-    if (!(IsCode(c, 'a') || IsCode(c, 'n') || IsCode(c, 'r') || IsCode(c, '#') || IsCode(c, 'y'))) {
+    // A number names a thing's version or part: "the Debian 8 release".
+    if (!(IsCode(c, 'a') || IsCode(c, 'n') || IsCode(c, 'r') || IsCode(c, '#') || IsCode(c, 'y') || IsCode(c, 'u') ||
+          c == "01")) {
       // A verb reading, finite or passive, only as the past form of a
       // participle adjective ("dedicated", "selected").
       if (!((IsCode(c, 'v') || IsCode(c, 'w')) && AnyReadingIs(x, 'r'))) return false;
@@ -913,13 +1013,16 @@ void NounGroupHeadRule(long i) {
   long b = i - 1;
   while (b >= 1 && IsNounGroupModifier(b) && !IsDeterminerWord(b)) --b;
   const bool hasModifier = b < i - 1;
-  if (b >= 1 && IsDeterminerWord(b)) --b;
+  const bool determined = b >= 1 && IsDeterminerWord(b);
+  if (determined) --b;
   if (IsFiniteAuxiliary(i + 1)) {
     if (hasModifier && b == 0) Keep(i, 'n');
     return;
   }
   if (!ClosesNounPhrase(i + 1)) return;
-  if (b >= 1 && IsPlainPreposition(b)) {
+  // "to" right before a determiner is no infinitive's: "belong to some
+  // predefined groups".
+  if (b >= 1 && (IsPlainPreposition(b) || (determined && Form(b) == "to"))) {
     Keep(i, 'n');
     return;
   }
@@ -951,7 +1054,46 @@ void VerbAfterNameBeforeObjectRule(long i) {
   }
   if (!(Count(i - 1) == 0 && (Capitalised(i - 1) || AllCapitals(i - 1)))) return;
   if (!(i == 2 || IsOneOf(GC(i - 2), {"**", "!!", "()"}))) return;
-  if (IsOneOf(Form(i + 1), {"you", "me", "him", "us", "them"})) Keep(i, 'v');
+  // So does an article, a possessive or a word that is only an adjective,
+  // which opens the object: "Debian uses the LSB headers".
+  const long o = i + 1;
+  const bool opensObject = Has(o, "t") || IsOneOf(Form(o), {"its", "their", "your", "our", "his", "her", "my"}) ||
+                           (Count(o) >= 1 && Has(o, "a") && !Has(o, "n") && !Has(o, "v") && !Has(o, "r"));
+  if (IsOneOf(Form(o), {"you", "me", "him", "us", "them"}) || opensObject) Keep(i, 'v');
+}
+
+// A noun/verb word in "-s" that opens the sentence, or the clause after an
+// opening adverb and its comma, before a plain preposition is a plural
+// noun, the subject of a verb later on: "Consequently, fixes for packages
+// with security issues will not ..." is "oplossingen voor pakketten", not
+// "repareert": a verb in "-s" never opens its clause.
+bool FiniteAuxiliaryFrom(long x);
+
+void PluralNounOpeningClauseRule(long i) {
+  if (!(Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') && Form(i).EndsWith("s") &&
+        Form(i) != Lemma(i) && i + 2 < WC())) {
+    return;
+  }
+  const bool opening = i == 1 || (i == 3 && Form(2) == "," && Has(1, "d") && !Has(1, "n") && !Has(1, "v"));
+  const long p = i + 1;
+  const bool preposition = Form(p) != "to" && Has(p, "p") && !Has(p, "v") && !Has(p, "n") && !Has(p, "a");
+  if (opening && preposition && FiniteAuxiliaryFrom(i + 2)) Keep(i, 'n');
+}
+
+// A noun/verb word in "-s" right after "it", "he" or "she" is the
+// pronoun's verb: "It uses startpar" is "Het gebruikt startpar", not "Het
+// gebruik"; a plural noun never follows a subject pronoun.
+void VerbAfterSingularPronounRule(long i) {
+  if (!(i > 1 && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') && Form(i).EndsWith("s") &&
+        Form(i) != Lemma(i) && IsOneOf(Form(i - 1), {"it", "he", "she"}))) {
+    return;
+  }
+  // "it" after a verb or a preposition is an object: "give it votes".
+  if (i > 2 && !IsOneOf(Form(i - 2), {",", ";", ":", "(", "and", "or", "but", "that", "if", "because", "when",
+                                      "since", "although", "as", "so", "then", "once", "while", "unless"})) {
+    return;
+  }
+  Keep(i, 'v');
 }
 
 void PluralNounInObjectRule(long i) {
@@ -1595,6 +1737,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));
+  ZR_RULE("pre-selection/to-infinitive-after-predicate", ToInfinitiveAfterPredicateRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/as-because", AsBecauseRule(i));
   ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
@@ -1628,6 +1771,8 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/plural-noun-in-object", PluralNounInObjectRule(i));
   ZR_RULE("pre-selection/noun-group-head", NounGroupHeadRule(i));
   ZR_RULE("pre-selection/verb-after-name-before-object", VerbAfterNameBeforeObjectRule(i));
+  ZR_RULE("pre-selection/plural-noun-opening-clause", PluralNounOpeningClauseRule(i));
+  ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/verb-before-option-name", VerbBeforeOptionNameRule(i));
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));

@@ -324,6 +324,10 @@ void ToBeforeVerbRule() {
   if (ChainAtStart()) return;
   const std::int16_t c = Run.ChainWord;
   if (Form(c) != "to") return;
+  // Before a gerund "to" is a preposition: "the weight given to removing
+  // a package".
+  const std::int16_t v = Run.VerbWord;
+  if (v == c + 1 && Form(v).EndsWith("ing") && Form(v) != Lemma(v) && LastGC(c) == "p") return;
   const auto& before = GC(c - 1);
   const bool marker = c == 1 || !IsOneOf(before, {"v", "n", "a", "d", "s"}) ||
                       (before == "s" && Form(c - 1) != "able" && Form(c - 1) != "possible");

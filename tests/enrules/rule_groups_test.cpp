@@ -100,6 +100,51 @@ TEST(PreSelectionGroupA, APurposeToAfterAVerbsObject) {
 #undef ZR_PURPOSE_TAIL
 }
 
+// "to" after a predicate adjective, a participle of purpose, a noun or a
+// comma, before a verb whose object follows at once, is the infinitive's;
+// after a word of direction, or before a compound's plural after a noun,
+// nothing changes.
+TEST(PreSelectionGroupA, ToBeforeAVerbWithItsObject) {
+#define ZR_MIRROR " | to : naar/p ; te/1 | mirror : spiegelserver/n/1 ; spiegel/v/0"
+  RunRuleCases(
+      {
+          {"necessary : noodzakelijk/a" ZR_MIRROR " | all : al/a | . : ./!!", 2,
+           "noodzakelijk | te | spiegel | al | ."},
+          {"no : geen/a | attempt : poging/n/1 ; probeer/v/0 | to : naar/p ; te/1 | fix : oplossing/n/1 ;"
+           " repareer/v/0 | them : ze/n/2 | . : ./!!",
+           3, "geen | poging ; probeer | te | repareer | ze | ."},
+          {"the : de/t | tool : hulpmiddel/n/4" ZR_MIRROR " | up : op/d | the : de/t | disk : schijf/n/1 | . : ./!!", 3,
+           "de | hulpmiddel | te | spiegel | op | de | schijf | ."},
+          {"used : gebruikt/r/e" ZR_MIRROR " | daemons lemma=daemon : daemons/n/2 | . : ./!!", 2,
+           "gebruikt | te | spiegel | daemons | ."},
+          {"changed : gewijzigd/r/e" ZR_MIRROR " | the : de/t | disk : schijf/n/1 | . : ./!!", 2,
+           "gewijzigd | naar ; te | spiegelserver ; spiegel | de | schijf | ."},
+          {"files : bestanden/n/2" ZR_MIRROR " | lists lemma=list : lijsten/n/2 | . : ./!!", 2,
+           "bestanden | naar ; te | spiegelserver ; spiegel | lijsten | ."},
+      },
+      PreSelectionGroupA);
+#undef ZR_MIRROR
+}
+
+// "to" before an inflected -ing word with its object is the gerund's
+// preposition; a lone -ing word (an adjective) or a base form that ends in
+// "ing" is left.
+TEST(PreSelectionGroupA, ToBeforeAGerundWithItsObject) {
+  RunRuleCases(
+      {
+          {"equivalent : gelijkwaardig/a | to : naar/p ; te/1 | searching lemma=search : zoekend/a ; zoeken/v/1 |"
+           " the : de/t | files : bestanden/n/2 | . : ./!!",
+           3, "gelijkwaardig | naar | zoeken | de | bestanden | ."},
+          {"limited : beperkt/r/e | to : naar/p ; te/1 | existing lemma=exist : bestaand/a ; bestaan/v/1 | packages :"
+           " pakketten/n/2 | . : ./!!",
+           3, "beperkt | naar ; te | bestaand ; bestaan | pakketten | ."},
+          {"attempt : poging/n/1 | to : naar/p ; te/1 | bring lemma=bring : breng/v/0 | the : de/t | files :"
+           " bestanden/n/2 | . : ./!!",
+           3, "poging | naar ; te | breng | de | bestanden | ."},
+      },
+      PreSelectionGroupA);
+}
+
 // An adverb in "-ly" between "without" and an -ing word: the gerund clause's
 // verb and the adverb keep their readings.
 TEST(PreSelectionGroupA, AnAdverbBetweenWithoutAndItsGerund) {
@@ -241,7 +286,7 @@ TEST(PreSelectionGroupC, DoesInAQuestion) {
       // "what" before it and no "do" after it: the verb.
       {sentence("what : wat/2 | ", " | he : hij/n/1 | know : weten/v/0 | ? : ?/!!"), 2, "wat | doet | hij | weten | ?"},
       // Not a question: nothing.
-      {sentence("he : hij/n/1 | ", " | . : ./!!"), 2, "hij | doet ; hindes | ."},
+      {sentence("man : man/n/1 | ", " | . : ./!!"), 2, "man | doet ; hindes | ."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.literal);
@@ -315,6 +360,31 @@ TEST(PreSelectionGroupC, CapitalisedNames) {
           {"dec=1 john nm=n : Jan/n/1 | dec=1 smith : Smid/n/1 ; Smeed/v/0 | . : ./!!", 1, "Jan | Smith | ."},
           {"dec=1 john nm=n : Jan/n/1 | smith : smid/n/1 | . : ./!!", 1, "Jan | smid | ."},
           {"dec=1 john nm=n : Jan/n/1 | dec=1 paris nm=n : Parijs/n/4 | . : ./!!", 1, "Jan | Parijs | ."},
+      },
+      PreSelectionGroupC);
+}
+
+// A noun/verb word read from its neighbours: the noun after "to" and a
+// determiner, an "-s" word opening the clause before a preposition (the
+// plural subject of a later verb), the verb after a subject pronoun.
+TEST(PreSelectionGroupC, NounOrVerbFromItsNeighbours) {
+  RunRuleCases(
+      {
+          {"to : naar/p | some : sommige/a | predefined : voorgedefinieerd/r/e | groups lemma=group : groepen/n/2 ;"
+           " groepeer/v/0 | . : ./!!",
+           4, "naar | sommige | voorgedefinieerd | groepen | ."},
+          {"fixes lemma=fix : oplossingen/n/2 ; repareer/v/0 | for : voor/p | packages : pakketten/n/2 | will :"
+           " zal/v/0 | work : werken/v/0 | . : ./!!",
+           1, "oplossingen | voor | pakketten | zal | werken | ."},
+          {"fixes lemma=fix : oplossingen/n/2 ; repareer/v/0 | for : voor/p | packages : pakketten/n/2 | . : ./!!", 1,
+           "oplossingen ; repareer | voor | pakketten | ."},
+          {"it : het/n/4 | uses lemma=use : gebruiken/n/2 ; gebruik/v/0 | startpar : startpar/n/4 | . : ./!!", 2,
+           "het | gebruik | startpar | ."},
+          {"give : geef/v/0 | it : het/n/4 | votes lemma=vote : stemmen/n/2 ; stem/v/0 | . : ./!!", 3,
+           "geef | het | stemmen ; stem | ."},
+          // A number inside the noun group: "part of the version 8 release".
+          {"of : van/p | the : de/t | version : versie/n/1 | 8 : 8/u | release : uitgave/n/1 ; breng/v/0 | . : ./!!",
+           5, "van | de | versie | 8 | uitgave | ."},
       },
       PreSelectionGroupC);
 }
