@@ -785,7 +785,21 @@ void VerbAfterSubject(const ClauseCells& c) {
     MoveAfter(e + 1, f);
     if (more) MoveAfter(e + 2, f + 1);
   } else if (Lemma(v) == "zijn") {
-    if (f == 0 && e < v) MoveAfter(e, v);
+    if (f == 0 && e < v) {
+      MoveAfter(e, v);
+      // "die voor de meeste gebruikers nuttig is": English puts the
+      // predicate adjective, with the adverbs before it, right after "be"
+      // and the prepositional phrase after it ("that is useful for most
+      // users"). The verb now stands at e + 1, the phrase from e + 2, the
+      // adjective last, at v.
+      long g = v;
+      while (g - 1 > e + 2 && Code(g - 1) == "d") --g;
+      I16 np = 0;
+      I16 npp = 0;
+      if (e + 2 < g && Code(e + 2) == "p" && Code(v) == "a" && !ScanNounPhrase(ToI16(e + 2), np, npp) && np == g - 1) {
+        for (long k = 0; k <= v - g; ++k) MoveAfter(e + 1 + k, g + k);
+      }
+    }
   } else if (v > 1 && Form(v - 1) == "te") {
     if (e < v - 2) {
       MoveAfter(e, v - 1);
