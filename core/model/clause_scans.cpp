@@ -287,6 +287,9 @@ class ClauseEndScan {
         !IsSettledDemonstrative(s.w)) {
       return true;
     }
+    // A group reaching past a relative "waarin" would take that clause's
+    // verb as its own closing verb.
+    if (IsWaarRelativeAt(s.w)) return true;
     // A relative pronoun after a preposition belongs to its phrase.
     if (IsOneOf(s.Form(), {"die", "wie"}))
       return !(s.w > 1 && WordCodeIs(s.w - 1, 'p')) && !IsSettledDemonstrative(s.w);
@@ -565,6 +568,14 @@ bool SubordinateClauseAt(std::int16_t a) {
 }
 
 std::uint8_t ClauseTypeAfter(std::int16_t a) { return SubordinateClauseAt(a) ? 1 : 0; }
+
+bool IsWaarRelativeAt(std::int16_t a) {
+  CheckWordNumber(a);
+  return a > 1 &&
+         IsOneOf(FormAt(a), {"waarin", "waarbij", "waarop", "waarmee", "waaruit", "waarnaar", "waaraan", "waarvoor",
+                             "waarover", "waartegen", "waarachter"}) &&
+         WordCodeIs(a - 1, 'n');
+}
 
 // ---- IsClauseAfterConjunction ------------------------------------------------
 

@@ -46,6 +46,11 @@ bool SubordinateClauseAt(std::int16_t a);
 // word a, else 0. It narrows readings as SubordinateClauseAt does.
 std::uint8_t ClauseTypeAfter(std::int16_t a);
 
+// Is word a "waar" + a preposition ("waarin", "waarbij", "waarvoor", ...)
+// right after a noun, where it opens a relative clause ("de map waarin de
+// pakketten staan")? "waarvan" and "waardoor" have rules of their own.
+bool IsWaarRelativeAt(std::int16_t a);
+
 // Do the words after a, past prepositional phrases, reach ",", "dat",
 // "die", "(" or "zodat"?
 bool IsClauseAfterConjunction(std::int16_t a);

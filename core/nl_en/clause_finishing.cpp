@@ -366,10 +366,13 @@ void DescriptionVerb(const ClauseCells& c) {
 // imperative, as at the start of a sentence; the noun phrase after it is
 // its object ("see chapter 1"), not an inverted subject. A plural
 // ("blijven de kinderen") and a third person ("blijft hij") are no stem.
+// So after "en" ("... en verwijder een eventuele toestand ..."): the stem
+// does not agree with a noun phrase after it, which is its object.
 bool ImperativeAfterOpeningPhrase(const ClauseCells& c) {
-  if (!(c.VerbWord > 2 && Code(1) == "p" && Form(c.VerbWord - 1) == "," && c.PreviousCode != kSubordinateClause)) {
-    return false;
-  }
+  const bool afterPhrase = c.VerbWord > 2 && Code(1) == "p" && Form(c.VerbWord - 1) == ",";
+  const bool afterEn = c.VerbWord > 2 && Form(c.VerbWord - 1) == "en" && c.Code == kInvertedClause &&
+                       c.SubjectWord > c.VerbWord && Code(c.SubjectWord) == "n";
+  if (!((afterPhrase || afterEn) && c.PreviousCode != kSubordinateClause)) return false;
   // "zal", "kan", "moet", "heb" are stems too, but never imperatives here.
   if (HasModalKind(c.VerbWord, c.VerbPart) ||
       IsOneOf(Form(c.VerbWord), {"zal", "kan", "kun", "moet", "mag", "wil", "heb", "ben", "word", "laat"})) {
@@ -638,6 +641,24 @@ void VerbAfterSubject(const ClauseCells& c) {
     }
   }
   long e = SubjectPhraseEnd(c);
+  // "Het pakket debian-edu-config bevat ...": in a main clause that opens
+  // with its subject, the finite verb comes second, so words no dictionary
+  // knows between the subject's noun and that verb name the noun; the verb
+  // stays where it stands. (After a subordinator they may be the verb's
+  // object: "wanneer deze optie true is".)
+  const bool opensMainClause =
+      c.ClauseStart == 1 || IsOneOf(Form(c.ClauseStart - 1), {",", ";", ":", "(", "en", "maar"});
+  bool opensWithSubject = c.Code == kMainClause && opensMainClause && c.ClauseStart == c.SubjectStart &&
+                          Code(e) == "n" && !IsDutchSubjectPronoun(ToI16(e)) &&
+                          !IsOneOf(Form(e), {"die", "dat", "welke", "wat", "wie"});
+  // Only the noun phrase's own words stand before the name: an article,
+  // adjectives, the noun.
+  for (long i = c.ClauseStart; opensWithSubject && i < e; ++i) opensWithSubject = IsOneOf(Code(i), {"t", "a", "n"});
+  if (opensWithSubject && e + 1 < v) {
+    long x = e + 1;
+    while (x < v && ReadingCountAt(x) == 0) ++x;
+    if (x == v) return;
+  }
   // A subject pronoun takes no prepositional phrase: in "dat hij in de tuin
   // werkt" the phrase belongs to the verb, which goes right after "hij"
   // ("that he works in the garden", not "that he in the garden works").
@@ -764,7 +785,21 @@ void VerbAfterSubject(const ClauseCells& c) {
     MoveAfter(e + 1, f);
     if (more) MoveAfter(e + 2, f + 1);
   } else if (Lemma(v) == "zijn") {
-    if (f == 0 && e < v) MoveAfter(e, v);
+    if (f == 0 && e < v) {
+      MoveAfter(e, v);
+      // "die voor de meeste gebruikers nuttig is": English puts the
+      // predicate adjective, with the adverbs before it, right after "be"
+      // and the prepositional phrase after it ("that is useful for most
+      // users"). The verb now stands at e + 1, the phrase from e + 2, the
+      // adjective last, at v.
+      long g = v;
+      while (g - 1 > e + 2 && Code(g - 1) == "d") --g;
+      I16 np = 0;
+      I16 npp = 0;
+      if (e + 2 < g && Code(e + 2) == "p" && Code(v) == "a" && !ScanNounPhrase(ToI16(e + 2), np, npp) && np == g - 1) {
+        for (long k = 0; k <= v - g; ++k) MoveAfter(e + 1 + k, g + k);
+      }
+    }
   } else if (v > 1 && Form(v - 1) == "te") {
     if (e < v - 2) {
       MoveAfter(e, v - 1);

@@ -118,6 +118,15 @@ void ConjunctionBeforeSubordinator(ScanWork& w) {
 void OpeningWord(ScanWork& w) {
   const std::string_view form = Form(w.Cursor);
   const TTranslationPart& part = PartOf(w.Cursor, w.CursorPart);
+  // "waarin" after a noun opens a relative clause, whose subject comes
+  // next ("de map waarin de pakketten staan"); read as a fronted phrase it
+  // would send the clause's verb before that subject. Like a "dat" clause,
+  // it keeps the clause code its verb group gives it.
+  if (IsWaarRelativeAt(w.Cursor)) {
+    w.SubordinatorWord = 0;
+    PlaceCursor(w, w.Cursor + 1);
+    return;
+  }
   if (part.GrammarCode == "2" || part.OriginalGrammarCode == "2" || (w.Cursor > 1 && HasPartOfClass(w.Cursor, "2"))) {
     const bool relativeBeforeNoun = form == "die" && NextNounIsSingular(w.Cursor);
     if (form != "dat" && !relativeBeforeNoun) w.ClauseCode = kSubordinateClause;

@@ -97,6 +97,15 @@ bool ClauseAfterSubordinateClause(ClauseWork& w) {
 void OpeningWord(ClauseWork& w) {
   const std::string_view form = Form(w.Cursor);
   const TTranslationPart& part = PartOf(w.Cursor, w.CursorPart);
+  // "waarin" after a noun opens a relative clause, whose subject comes
+  // next ("de map waarin de pakketten staan"); read as a fronted phrase it
+  // would send the clause's verb before that subject. Like a "dat" clause,
+  // it keeps the clause code its verb group gives it.
+  if (IsWaarRelativeAt(w.Cursor)) {
+    w.SubordinatorWord = 0;
+    PlaceCursor(w, w.Cursor + 1);
+    return;
+  }
   if (part.GrammarCode == "2" || part.OriginalGrammarCode == "2") {
     if (form != "dat" && form != "die") w.ClauseCode = kSubordinateClause;
     w.SubordinatorWord = w.Cursor;

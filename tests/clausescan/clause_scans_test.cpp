@@ -91,6 +91,11 @@ TEST(FindClauseEnd, FindsTheWordThatClosesTheClause) {
       {"comma and verb, mode 5", HIJ " | " ZEGT " | " COMMA " | " KOMT " | " END, 5, 2, 2, 1, 5, 0},
       {"a comma before a conjunction", HIJ " | " HEEFT " | " COMMA " | en : and/c | " GELEZEN " | " END, 0, 2, 2, 1, 6,
        0},
+      // "het is de kamer waarin hij woont": the relative clause's verb is
+      // not the main clause's closing verb.
+      {"a relative waarin after a noun",
+       HET " | is : is/v f2=s | " DE " | kamer : room/n/4 | waarin : \"in which\"/p | " HIJ " | " KOMT " | " END, 0, 2,
+       2, 1, 8, 0},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -338,6 +343,21 @@ TEST(IsClauseAfterConjunction, PastPrepositionalPhrasesToAClauseWord) {
       {"en : and/c | " KOMT " | dat : that/2 | " END, test, false},
       {"en : and/c | met : with/p | " DE " | " MAN " | " END, test, false},
       {"en : and/c | met : with/p | " END, test, false},
+  });
+}
+
+// ---- IsWaarRelativeAt ----------------------------------------------------------------
+
+TEST(IsWaarRelativeAt, AfterANounOnly) {
+  auto test = [] { return IsWaarRelativeAt(3); };
+  RunCases({
+      {DE " | map : directory/n/4 | waarin : \"in which\"/p | " HIJ " | " KOMT " | " END, test, true},
+      {DE " | map : directory/n/4 | waarbij : \"where\"/p | " HIJ " | " KOMT " | " END, test, true},
+      // After a verb it asks a question or opens an indirect one.
+      {HIJ " | " ZEGT " | waarin : \"in which\"/p | " HIJ " | " KOMT " | " END, test, false},
+      // "waarvan" and "waardoor" keep the rules of their own.
+      {DE " | map : directory/n/4 | waarvan : whose/p | " HIJ " | " KOMT " | " END, test, false},
+      {DE " | map : directory/n/4 | " MAN " | " END, test, false},
   });
 }
 
