@@ -56,7 +56,10 @@ bool TeVerbBeforeOtherVerb(std::int16_t o) {
   if (!(WordCodeIs(o + 1, 't') || WordCodeIs(o + 1, 'a') || WordCodeIs(o + 1, 'd'))) return false;
   for (std::int16_t x = static_cast<std::int16_t>(o + 1); x < WordCount; ++x) {
     if (LemmaAt(x) == "te") return WordCodeIs(x + 1, 'v');
-    if (FormAt(x) == "," || FormAt(x) == "om" || WordCodeIs(x, 'v') || WordCodeIs(x, 'w')) return false;
+    if (FormAt(x) == "," || FormAt(x) == "om" || (WordCodeIs(x, 'v') && !IsAttributiveParticiple(x)) ||
+        WordCodeIs(x, 'w')) {
+      return false;
+    }
   }
   return false;
 }
@@ -64,12 +67,18 @@ bool TeVerbBeforeOtherVerb(std::int16_t o) {
 // The stop of the walks of SettleTeInfinitive: a verb or subordinator part,
 // a comma that does not split an om-te group, or the word sought.
 bool EndsSettleWalk(const Walk& s, std::string_view target) {
-  if (s.IsAny({"v", "w", "2"})) return true;
+  if (s.IsAny({"v", "w", "2"})) return !(s.k == 1 && IsAttributiveParticiple(s.w));
   if (s.Form() == "," && !IsOmTeConstruction(s.w)) return true;
   return s.Form() == target;
 }
 
 }  // namespace
+
+bool IsAttributiveParticiple(long x) {
+  if (!(x >= 1 && WordCodeIs(x, 'v') && x + 1 < WordCount && WordCodeIs(x + 1, 'n'))) return false;
+  const std::string_view f = FormAt(x).view();
+  return f.size() > 4 && f.starts_with("ge") && (f.ends_with("d") || f.ends_with("t"));
+}
 
 // ---- StartsTeInfinitiveGroup -----------------------------------------------
 

@@ -18,6 +18,11 @@
 
 namespace zr {
 
+// Word x is a participle right before its noun ("om uw lokaal gebouwd
+// programma te installeren"): it describes the noun and is no verb that
+// would end an om-te group.
+bool IsAttributiveParticiple(long x);
+
 // Finds the first "om" at or after word a (before the last word) and, when it
 // opens a te-infinitive group, silences it and answers true. A group is: a
 // noun phrase after "om", or a word that may stand between "om" and "te"

@@ -357,13 +357,19 @@ void FixupWalk::FinalOm() {
   if (i == W() - 1 && F(i) == "om" && T(i) != "*") Blank(i);
 }
 
-// 7. "te zullen", "te kunnen": the English verb needs no "to" of its own.
+// 7. "te zullen": the English verb needs no "to" of its own. "te kunnen"
+// before its infinitive is "to be able to" ("om het pakket te kunnen
+// bouwen": to be able to build the package); "can" has no infinitive.
 bool FixupWalk::TeBeforeZullenOrKunnen() {
-  if (F(i) == "te" && IsOneOf(F(i + 1), {"zullen", "kunnen"})) {
-    Blank(i);
+  if (!(F(i) == "te" && IsOneOf(F(i + 1), {"zullen", "kunnen"}))) return false;
+  const auto next = static_cast<std::int16_t>(i + 1);
+  if (F(next) == "kunnen" && C(i + 2) == "v" && T(i) == "to") {
+    KeepFirstReading(next);
+    SetText(next, T(i + 2).StartsWith("to ") ? "be able" : "be able to");
     return true;
   }
-  return false;
+  Blank(i);
+  return true;
 }
 
 // 8. "te mogen" -> "to be able to".

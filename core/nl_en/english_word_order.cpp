@@ -86,9 +86,12 @@ bool TakesAdverbAfter(long w) {
   const auto blank = t.find(' ');
   if (blank != std::string_view::npos) t = t.substr(0, blank);
   if (In(t, {"is", "are", "am", "was", "were", "will", "would", "can", "could", "must", "may", "might", "should",
-             "shall", "do", "does", "did"})) {
+             "shall"})) {
     return true;
   }
+  // "do" as the inserted auxiliary ("does not ... ever"), not the main verb
+  // of "doen": "We always do our best".
+  if (In(t, {"do", "does", "did"})) return Code(w) != "v" || (IsWordInSentence(w + 1) && Code(w + 1) == "v");
   // "has", "have", "had" only before a participle or another verb.
   if (In(t, {"has", "have", "had"})) return IsWordInSentence(w + 1) && Code(w + 1) == "v";
   return false;
@@ -224,6 +227,25 @@ bool IsSubjectWord(long w) {
   return c == "n" || c == "t" || (c.empty() && !IsClauseEdge(w));
 }
 
+// A verb whose English is "be" and a participle in one word ("heten":
+// "are called") takes the adverb between the two: "are usually called".
+bool SplitsVerbText(long verb, long a) {
+  TReading* verbReading = FirstReadingOf(static_cast<std::int16_t>(verb));
+  TReading* adverbReading = FirstReadingOf(static_cast<std::int16_t>(a));
+  if (verbReading == nullptr || adverbReading == nullptr) return false;
+  const std::string_view second = verbReading->Parts[2].GrammarCode.view();
+  const bool adjectiveOrNul = second == "a" || second.empty() || second == std::string_view("\0", 1);
+  if (!(verbReading->PartsAllocated == 2 && verbReading->Parts[1].DictionaryText == "be" && adjectiveOrNul)) {
+    return false;
+  }
+  const std::string be(verbReading->Parts[1].Text.view());
+  const std::string adverb(adverbReading->Parts[1].Text.view());
+  if (!In(be, {"is", "are", "am", "was", "were"}) || adverb.empty() || adverb == "*") return false;
+  verbReading->Parts[1].Text = be + " " + adverb;
+  adverbReading->Parts[1].Text = "*";
+  return true;
+}
+
 // Places the adverb at word a; true when it moved.
 bool PlaceAdverb(long a) {
   long start = a;
@@ -244,9 +266,30 @@ bool PlaceAdverb(long a) {
   if (!subjectBefore) return false;
   // Past a negation that already stands after the verb: "does not ... ever".
   const long anchor = TakesAdverbAfter(verb) ? verb : verb - 1;
+  if (anchor == verb && SplitsVerbText(verb, a)) return true;
   if (anchor >= a - 1) return false;
   MoveWordAfter(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(a));
   return true;
+}
+
+// "Soms is dit nuttig", "Op deze manier kan dit worden bereikt": after an
+// opening adverb or prepositional phrase Dutch puts the finite verb before
+// its subject, and a demonstrative pronoun as that subject is left behind
+// the verb ("Sometimes is this useful"). English puts it first: "Sometimes
+// this is useful", "In this way this can be achieved". Only "be", "have"
+// and the modals, whose English form stays where it is.
+void DemonstrativeSubjectAfterOpening() {
+  if (!(Code(1) == "d" || Code(1) == "p") || FormAt(WordCount) == "?") return;
+  long v = 2;
+  while (v < WordCount && !IsVerbWord(v) && !IsClauseEdge(v) && !IsSubjectPronoun(v) && v < 8) ++v;
+  if (!(v < WordCount - 1 && Code(v) == "v" && TakesAdverbAfter(v))) return;
+  const long s = Text(v + 1) == "not" ? v + 2 : v + 1;  // "is niet": not the subject's word
+  if (!(In(FormAt(s).view(), {"dit", "dat"}) && In(Code(s), {"n", "a"}) && In(Text(s), {"this", "that"}))) return;
+  // "dit" before a noun, an unknown word or an adjective and its noun is
+  // the determiner of a subject the clause transfer already placed.
+  const std::string_view next = Code(s + 1);
+  if (next == "n" || (next.empty() && !IsClauseEdge(s + 1)) || (next == "a" && In(Code(s + 2), {"n", "a"}))) return;
+  MoveWordAfter(static_cast<std::int16_t>(v - 1), static_cast<std::int16_t>(s));
 }
 
 // A second infinitive joined by "en" to a modal's group. "U kunt een
@@ -1544,6 +1587,7 @@ void EnglishWordOrderPass() {
   for (long s = 1; s + 2 < WordCount; ++s) ObjectPronounAfterVerb(s);
   for (long v = 1; v + 1 < WordCount; ++v) ThenBeforeOpeningVerb(v);
   for (long k = 3; k < WordCount; ++k) ParticipleAfterEnParticiple(k);
+  DemonstrativeSubjectAfterOpening();
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on

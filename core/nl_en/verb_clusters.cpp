@@ -306,6 +306,9 @@ bool ProgressiveRule(Cluster& c) {
   for (std::int16_t x = static_cast<std::int16_t>(F + 1); zijn && x < L; ++x) {
     if (Form(x) == "om") return false;
   }
+  // "Het is moeilijk te zeggen": an adjective before "te" takes the
+  // infinitive as its own complement, "it is difficult to say".
+  if (zijn && Form(L - 1) == "te" && L - 2 > F && Code(L - 2) == "a") return false;
   AgreeClauseVerb(c.Work, c.ClauseCode, c.SubjectWord, c.SubjectStart, c.SubjectPart, F, c.FP);
   const bool zijnTe = Lemma(F) == "zijn" && Form(L - 1) == "te";
   for (TReading* r = FirstReadingOf(L); r != nullptr; r = r->Next) {
@@ -318,7 +321,22 @@ bool ProgressiveRule(Cluster& c) {
     }
   }
   if (zijnTe) {
-    SetWordText(L - 1, "to be");
+    // "Het bestand is te vinden op ...": what can be done with the subject,
+    // "the file can be found at ...", not what is to be done with it; "is
+    // niet te vinden": "cannot be found", the negation on "can". A comma
+    // between "is" and "te" leaves the verbs of two clauses side by side,
+    // which keep the plain "to be".
+    bool comma = false;
+    for (long x = F + 1; x < L - 1; ++x) comma = comma || Form(x) == ",";
+    const bool past = IsOneOf(Form(F), {"was", "waren"});
+    const bool negated = !comma && L - 2 > F && Form(L - 2) == "niet";
+    if (!comma) SetWordText(F, negated ? (past ? "could not" : "cannot") : (past ? "could" : "can"));
+    if (negated) {
+      KeepFirstReading(static_cast<std::int16_t>(L - 2));
+      WriteTextDirectly(L - 2, "*");
+      if (TReading* r = FirstReadingOf(L - 2); r != nullptr) r->Role = "+";
+    }
+    SetWordText(L - 1, comma ? "to be" : "be");
     MoveAfter(F, L - 1);
     MoveAfter(F + 1, L);
     if (F < c.SubjectStart && c.SubjectStart < L) {

@@ -193,7 +193,7 @@ void TeInfinitiveRules(std::int16_t i, std::int16_t k) {
   Walk p(i, k);
   for (;;) {
     p.Back();
-    if (p.AtEdge() || IsOneOf(p.Code(), {"v", "w", "2"})) break;
+    if (p.AtEdge() || (IsOneOf(p.Code(), {"v", "w", "2"}) && !(p.k == 1 && IsAttributiveParticiple(p.w)))) break;
     if (FormAt(p.w) == "," && !IsOmTeConstruction(p.w)) break;
     if (FormAt(p.w) == "om") break;
   }
