@@ -2003,7 +2003,7 @@ void FixupClosingRule() {
     if (fixup::IsWrittenFutureAuxiliary(W(h + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h + 1))) {
       v = W(h + 1);
       q = 1;
-    } else if (!WalkToCode(h + 1, "v", false, v, q)) {
+    } else if (!WalkToWrittenVerb(h + 1, v, q)) {
       return;
     }
     // Verbs after it are allowed only as its own group's infinitive or
@@ -2067,7 +2067,9 @@ void FixupClosingRule() {
     std::int16_t u = 0;
     if (fixup::IsWrittenFutureAuxiliary(start) || fixup::IsWrittenPassiveAuxiliary(start)) {
       u = start;
-    } else if (!WalkToCode(start, "v", false, u, q)) {
+    } else if (!WalkToWrittenVerb(start, u, q)) {
+      // The English "be" of a progressive writes nothing: the verb after
+      // it is the finite one ("zij verwijzen" for "they are referring").
       return;
     }
     MoveWordAfter(v, u);
@@ -2239,6 +2241,9 @@ void FixupVerbSecondAfterOpeningClause() {
           IsOneOf(Form(x), {"whose", "which", "who", "whom", "that"})) {
         break;
       }
+      // A gerund after a preposition is a noun of the subject: "het effect
+      // van het uitpakken van een pakket".
+      if (x > m && GC(x) == "v" && GC(W(x - 1)) == "p" && Text(x).view().starts_with("het ")) continue;
       if (fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x)) {
         v = x;
         break;
