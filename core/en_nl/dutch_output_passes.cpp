@@ -1994,6 +1994,22 @@ void FixupClosingRule() {
       if (!HoweverAfterVerb(W(opening + 1), be)) MoveWordAfter(opening, be);
       return;
     }
+    // A name no dictionary knows right before the verb is the subject:
+    // "Dan ziet dpkg de bestanden".
+    std::int16_t name = 0;
+    if (fixup::UnknownSubjectAfter(opening, name, false)) {
+      const std::int16_t verb = W(name + 1);
+      if (!(fixup::IsWrittenVerb(verb) || fixup::IsWrittenFutureAuxiliary(verb) ||
+            fixup::IsWrittenPassiveAuxiliary(verb)) ||
+          Role(verb) == "+" || !OnlyOwnGroupFollows(verb, true)) {
+        return;
+      }
+      if (!HoweverAfterVerb(name, verb)) {
+        fixup::KeepPrepositionBeforeObject(verb);
+        MoveWordAfter(opening, verb);
+      }
+      return;
+    }
     // After a clock time the noun groups have not ended before the subject,
     // which an English subject pronoun still shows.
     const bool clockSubject = opening > 1 && Form(opening) == "o'clock" && HeadAfter(opening, h, k) &&
