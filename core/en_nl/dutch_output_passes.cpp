@@ -1860,24 +1860,86 @@ namespace {
 
 // Every written verb after the finite verb v up to the clause end belongs to
 // v's group (its infinitive or participle, tied to v).
-bool OnlyOwnGroupFollows(std::int16_t v) {
+// With clauses, a clause of its own after the verb ("will see that the
+// files ...") ends the search: its verbs are its own.
+bool OnlyOwnGroupFollows(std::int16_t v, bool clauses = false) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     if (Form(x) == ",") return true;
+    if (clauses && (IsOneOf(GC(x), {"2", "6"}) || IsOneOf(Form(x), {"that", "which", "who", "whom", "whose"}))) {
+      return true;
+    }
     // A question word's infinitive is a group of its own: "zult u leren
     // hoe pakketten te installeren".
     if (IsOneOf(Form(x), {"how", "where", "what", "when", "whether"}) && x + 1 < WordCount && Form(x + 1) == "to") {
       return true;
     }
     if (!IsOneOf(GC(x), {"v", "w"}) || Text(x) == "*" || Text(x).Empty()) continue;
+    // A verb right after a preposition is a gerund: "in testen".
+    if (GC(W(x - 1)) == "p") continue;
     if (PartAt(x, 1).LinkedWord != v) return false;
+  }
+  return true;
+}
+
+// A negated verb written in one word ("cannot": "kan niet") gives its
+// "niet" a word of its own right after it, which stays where the verb was.
+void LeaveNietBehind(std::int16_t v) {
+  TReading& verb = First(v);
+  for (int k = 2; k <= verb.PartsAllocated; ++k) {
+    if (verb.Parts[k].Text != "niet" || !InsertWord(W(v + 1))) continue;
+    First(v).Parts[k].Text = "*";
+    TTranslationPart& niet = Sentence[v + 1].FirstReading->Parts[1];
+    niet.GrammarCode = "d";
+    niet.OriginalGrammarCode = "d";
+    niet.Text = "niet";
+    return;
+  }
+}
+
+// An answer word before its comma ("Yes, ...", "No, ...") stands outside the
+// clause after it, which keeps its own order.
+bool OpensWithAnswer() { return WordCount > 3 && IsOneOf(Form(1), {"yes", "no"}) && Form(2) == ","; }
+
+// "However" opening a main clause reads "echter" after the clause's finite
+// verb v, the subject first: "However, the package is old" is "Het pakket is
+// echter oud", "However, dpkg removes it" "Dpkg verwijdert het echter". Only
+// where the subject follows it (or its comma) straight away; before an
+// opening clause or phrase it keeps its place ("Echter, als u ...").
+bool HoweverAfterVerb(std::int16_t start, std::int16_t v) {
+  if (Form(1) != "however" || v <= start || !(start == 2 || (start == 3 && Form(2) == ","))) return false;
+  // An adverb before the subject ("However, still some programs remain")
+  // would open the sentence in its place: "Echter" keeps it.
+  if (GC(start) == "d" && Form(start) != "there") return false;
+  if (start == 3) {
+    DropWord(2);
+    --v;
+  }
+  LeaveNietBehind(v);
+  std::int16_t after = v;
+  if (v + 1 < WordCount && IsOneOf(Text(W(v + 1)), {"het", "hem", "ze", "haar", "hen"})) after = W(v + 1);
+  const bool capital = Sentence[1].Decoration % 3 == kDecorationCaseCapitalised;
+  MoveWordBefore(W(after + 1), 1);
+  // The sentence's capital goes to the word that now opens it, unless that
+  // is a name no dictionary knows, typed small ("dpkg").
+  TWordSlot& first = Sentence[1];
+  if (capital && first.Decoration < kDecorationUnchanged && first.Decoration % 3 == 0 && ReadingAt(1).Source != 0) {
+    first.Decoration = static_cast<std::uint8_t>(first.Decoration + kDecorationCaseCapitalised);
+    for (TReading* r = first.FirstReading; r != nullptr; r = r->Next) UpperFirst(r->Parts[1].Text);
   }
   return true;
 }
 
 }  // namespace
 
+// "No" before its comma is the answer "nee".
+static void FixupAnswerOpening() {
+  if (!OpensWithAnswer() || Form(1) != "no") return;
+  KeepFirst(1);
+  WriteText(1, Text(1).Empty() || (Text(1)[1] >= 'a' && Text(1)[1] <= 'z') ? "nee" : "Nee");
+}
+
 void FixupClosingRule() {
-  if (WordCount < 1) return;
+  if (WordCount < 1 || OpensWithAnswer()) return;
   std::int16_t h = 0;
   std::int16_t k = 0;
   std::int16_t v = 0;
@@ -1912,6 +1974,12 @@ void FixupClosingRule() {
           opening = W(x - 1);
           break;
         }
+        // So does an article right after its noun, which opens the subject:
+        // "Na vijf dagen komt het pakket", "In Debian worden de pakketten".
+        if (GC(x) == "t" && LastGC(x - 1) == "n" && GC(x - 1) != "t") {
+          opening = W(x - 1);
+          break;
+        }
       }
     }
   }
@@ -1922,16 +1990,60 @@ void FixupClosingRule() {
                                         "pretty", "most", "more", "less"});
   if ((degree && GC(2) == "a") || IsOneOf(Form(1), {"mr.", "mrs.", "dr.", "prof."})) return;
   if (degree && GC(2) == "d" && WordCount > 4) opening = 2;
+  // A question word opens a clause of its own ("hoe pakketten worden
+  // weergegeven"), whose verb goes to its end, not second.
+  if (IsOneOf(Form(1), {"how", "what", "why", "where", "which", "who", "whom", "whose", "whether"})) return;
   if (GC(1) == kNul || GC(1) == "d" || opening > 1) {
+    // "there" as the subject: "Momenteel zijn er drie versies".
+    const std::int16_t be = W(opening + 2);
+    if (Form(W(opening + 1)) == "there" && be < WordCount && fixup::IsWrittenVerb(be) && Role(be) != "+" &&
+        OnlyOwnGroupFollows(be, true)) {
+      if (!HoweverAfterVerb(W(opening + 1), be)) MoveWordAfter(opening, be);
+      return;
+    }
+    // A name no dictionary knows right before the verb is the subject:
+    // "Dan ziet dpkg de bestanden".
+    std::int16_t name = 0;
+    if (fixup::UnknownSubjectAfter(opening, name, false)) {
+      const std::int16_t verb = W(name + 1);
+      if (!(fixup::IsWrittenVerb(verb) || fixup::IsWrittenFutureAuxiliary(verb) ||
+            fixup::IsWrittenPassiveAuxiliary(verb)) ||
+          Role(verb) == "+" || !OnlyOwnGroupFollows(verb, true)) {
+        return;
+      }
+      if (!HoweverAfterVerb(name, verb)) {
+        fixup::KeepPrepositionBeforeObject(verb);
+        MoveWordAfter(opening, verb);
+      }
+      return;
+    }
     // After a clock time the noun groups have not ended before the subject,
     // which an English subject pronoun still shows.
     const bool clockSubject = opening > 1 && Form(opening) == "o'clock" && HeadAfter(opening, h, k) &&
                               IsOneOf(Form(h), {"i", "you", "he", "she", "it", "we", "they"});
     if (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || (Case(h, k) != '1' && !clockSubject)) return;
-    if (!WalkToCode(h + 1, "v", false, v, q)) return;
+    // A passive's or future's auxiliary right after the subject is its verb.
+    if (fixup::IsWrittenFutureAuxiliary(W(h + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h + 1))) {
+      v = W(h + 1);
+      q = 1;
+    } else if (!WalkToWrittenVerb(h + 1, v, q)) {
+      return;
+    }
     // Verbs after it are allowed only as its own group's infinitive or
     // participle ("Next week my sister will sell her bike").
-    if (!NoVerbFollows(v, q) && !OnlyOwnGroupFollows(v)) return;
+    if (!NoVerbFollows(v, q) && !OnlyOwnGroupFollows(v, true)) return;
+    // A verb past a second noun phrase that no preposition joins to the
+    // subject is not this subject's ("Hoeveel gewicht de probleemoplosser
+    // moet geven"); phrases of a preposition ("alle versies van een
+    // pakket"), names and quotations may stand between.
+    bool joined = false;
+    for (std::int16_t x = W(h + 1); x < v; ++x) {
+      // "years ago" is a phrase of time, not the subject: its verb still
+      // goes second ("Dus steeg jaren geleden de behoefte").
+      if (GC(x) == "p" || IsOneOf(Form(x), {"ago", "later", "earlier"})) joined = true;
+      if ((GC(x) == "t" && !joined) || IsOneOf(GC(x), {"2", "6"}) || Form(x) == ",") return;
+    }
+    if (HoweverAfterVerb(W(opening + 1), v)) return;
     fixup::KeepPrepositionBeforeObject(v);
     MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
@@ -1978,7 +2090,9 @@ void FixupClosingRule() {
     std::int16_t u = 0;
     if (fixup::IsWrittenFutureAuxiliary(start) || fixup::IsWrittenPassiveAuxiliary(start)) {
       u = start;
-    } else if (!WalkToCode(start, "v", false, u, q)) {
+    } else if (!WalkToWrittenVerb(start, u, q)) {
+      // The English "be" of a progressive writes nothing: the verb after
+      // it is the finite one ("zij verwijzen" for "they are referring").
       return;
     }
     MoveWordAfter(v, u);
@@ -2000,7 +2114,9 @@ void FixupClosingRule() {
 // right after the phrase, and the comma goes, as Dutch writes it ("Op elk
 // moment kunt u q drukken").
 void FixupVerbSecondAfterOpeningPhrase() {
-  if (WordCount < 5 || !(IsOneOf(GC(1), {"p", "d"}) || (Form(1) == "to" && Mark(1) == "m"))) return;
+  if (WordCount < 5 || OpensWithAnswer() || !(IsOneOf(GC(1), {"p", "d"}) || (Form(1) == "to" && Mark(1) == "m"))) {
+    return;
+  }
   std::int16_t comma = 0;
   for (std::int16_t x = 2; x < WordCount - 2; ++x) {
     if (Form(x) == ",") {
@@ -2057,6 +2173,7 @@ void FixupVerbSecondAfterOpeningPhrase() {
     }
     if (Role(v) == "+") return;
   }
+  if (HoweverAfterVerb(W(comma + 1), v)) return;
   fixup::KeepPrepositionBeforeObject(v);
   MoveWordAfter(comma, v);
   KeepFirst(comma);
@@ -2078,7 +2195,7 @@ void FixupVerbSecondAfterOpeningClause() {
   // "and"/"but" may join the sentence to the one before it: "En als u
   // later besluit ..., blijven deze pakketten ...".
   const bool joinedOpening = IsOneOf(Form(1), {"and", "but"}) && GC(2) == "2";
-  if (WordCount < 5 ||
+  if (WordCount < 5 || OpensWithAnswer() ||
       !(IsOneOf(GC(1), {"2", "p", "d", "a"}) || (Form(1) == "to" && Mark(1) == "m") || joinedOpening)) {
     return;
   }
@@ -2147,6 +2264,9 @@ void FixupVerbSecondAfterOpeningClause() {
           IsOneOf(Form(x), {"whose", "which", "who", "whom", "that"})) {
         break;
       }
+      // A gerund after a preposition is a noun of the subject: "het effect
+      // van het uitpakken van een pakket".
+      if (x > m && GC(x) == "v" && GC(W(x - 1)) == "p" && Text(x).view().starts_with("het ")) continue;
       if (fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x)) {
         v = x;
         break;
@@ -2179,16 +2299,8 @@ void FixupVerbSecondAfterOpeningClause() {
     fixup::KeepPrepositionBeforeObject(v);
     // A negated verb ("cannot": "kunnen niet") leaves its "niet" behind the
     // subject: "dan kunnen de pakketten niet ...".
-    TReading& verb = First(v);
-    for (int k = 2; k <= verb.PartsAllocated; ++k) {
-      if (verb.Parts[k].Text != "niet" || !InsertWord(W(v + 1))) continue;
-      First(v).Parts[k].Text = "*";
-      TTranslationPart& niet = Sentence[v + 1].FirstReading->Parts[1];
-      niet.GrammarCode = "d";
-      niet.OriginalGrammarCode = "d";
-      niet.Text = "niet";
-      break;
-    }
+    LeaveNietBehind(v);
+    if (!then && HoweverAfterVerb(W(comma + 1), v)) return;
     MoveWordAfter(then ? W(comma + 1) : comma, v);
     if (!verbBefore && GC(1) != "2" && !then) {
       KeepFirst(comma);
@@ -2500,6 +2612,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
   ZR_RULE("dutch-fixup/imperative-after-adverbs", FixupImperativeAfterAdverbs());
   ZR_RULE("dutch-fixup/instruction-after-then", FixupInstructionAfterThen());
+  ZR_RULE("dutch-fixup/answer-opening", FixupAnswerOpening());
   ZR_RULE("dutch-fixup/closing", FixupClosingRule());
   ZR_RULE("dutch-fixup/verb-second-after-opening-phrase", FixupVerbSecondAfterOpeningPhrase());
   ZR_RULE("dutch-fixup/verb-second-after-opening-clause", FixupVerbSecondAfterOpeningClause());
