@@ -279,11 +279,24 @@ bool IsComparative(long k) {
   return (G(k) == "a" || G(k) == "d") && f.size() > 4 && f.ends_with("er");
 }
 
+// A comparative that reaches "dan" past a verb or a longer phrase ("recenter
+// is dan", "vaker bijgewerkt dan", "meer uitleg over dit pakket vinden dan"):
+// "later", "eerder" and "anders" are adverbs of time and manner too often
+// ("Klik later op OK en dan ...") to reach that far.
+bool IsFarComparative(long k) { return IsComparative(k) && !In(F(k).view(), {"later", "eerder", "anders"}); }
+
 void Dan(long i) {
   if (!(F(i) == "dan" && N(i) > 1 && Has(i, "c"))) return;
-  for (long k = i - 1; k >= 1 && k >= i - 3; --k) {
-    if (IsBreak(k) || HasVerbFirst(k)) return;
-    if (IsComparative(k)) {
+  bool verbPassed = false;
+  for (long k = i - 1; k >= 1 && k >= i - 8; --k) {
+    if (IsBreak(k) || OpensClause(k) || G(k) == "c") return;
+    if (HasVerbFirst(k)) {
+      if (verbPassed) return;
+      verbPassed = true;
+      continue;
+    }
+    const bool near = k >= i - 3 && !verbPassed;
+    if (near ? IsComparative(k) : IsFarComparative(k)) {
       Settle(i, 'c', "than");
       // "niet meer dan een lijst": no more than, not "no longer".
       if (F(k) == "niet meer") {
@@ -1376,6 +1389,31 @@ void DeMeeste(long i) {
   SetText(i - 1, "*");
 }
 
+// "boven" in the clause of "verkiezen" names what is preferred less: "prefer
+// one over the other", not "above".
+void BovenAfterPrefer(long i) {
+  if (!(F(i) == "boven" && Has(i, "p"))) return;
+  for (long k = i - 1; k >= 1 && k >= i - 6; --k) {
+    if (IsBreak(k) || OpensClause(k)) return;
+    const std::string_view f = F(k).view();
+    if (f.starts_with("verkies") || f.starts_with("verkiez") || f.starts_with("verkoos") || f.starts_with("verkoz")) {
+      Settle(i, 'p', "over");
+      return;
+    }
+  }
+}
+
+// "het ene ... het andere" inside a clause: "het ene" alone is "one" ("het ene
+// verkiezen boven het andere": prefer one over the other); before its noun the
+// article stays ("van het ene pakket": of the one package).
+void HetEne(long i) {
+  if (!(F(i) == "ene" && i > 2 && F(i - 1) == "het" && N(i) <= 1)) return;
+  // Opening its clause, "het" is read as the subject pronoun: left alone.
+  if (IsBreak(i - 2)) return;
+  if (!NounPhraseFollows(i)) SetText(i - 1, "*");
+  SetText(i, "one");
+}
+
 void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   NameJoinedByEn(i);
@@ -1406,6 +1444,8 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   EerderRather(i);
   AanAfterNeedNoun(i);
   DeMeeste(i);
+  BovenAfterPrefer(i);
+  HetEne(i);
   if (has(PhraseRuleWord("door") | PhraseRuleWord("zonder") | PhraseRuleWord("in plaats van"))) DoorTe(i);
   if (has(PhraseRuleWord("door"))) Door(i);
   if (has(PhraseRuleWord("("))) BracketInfinitive(i);
