@@ -351,6 +351,12 @@ void NoSubjectRule(AgreementContext& c) {
     ImperativeRuleB(c);
     return;
   }
+  // "(zie hoofdstuk 4)": a verb that opens a bracket, with no subject, is an
+  // imperative as one that opens the sentence is.
+  if (a > 1 && FormAt(a - 1) == "(") {
+    ImperativeRuleB(c);
+    return;
+  }
   // "Kom hier en help": a verb after "en" that joins a sentence-initial
   // imperative is an imperative too.
   const TTranslationPart& head = PartAt(1, 1);

@@ -279,11 +279,24 @@ bool IsComparative(long k) {
   return (G(k) == "a" || G(k) == "d") && f.size() > 4 && f.ends_with("er");
 }
 
+// A comparative that reaches "dan" past a verb or a longer phrase ("recenter
+// is dan", "vaker bijgewerkt dan", "meer uitleg over dit pakket vinden dan"):
+// "later", "eerder" and "anders" are adverbs of time and manner too often
+// ("Klik later op OK en dan ...") to reach that far.
+bool IsFarComparative(long k) { return IsComparative(k) && !In(F(k).view(), {"later", "eerder", "anders"}); }
+
 void Dan(long i) {
   if (!(F(i) == "dan" && N(i) > 1 && Has(i, "c"))) return;
-  for (long k = i - 1; k >= 1 && k >= i - 3; --k) {
-    if (IsBreak(k) || HasVerbFirst(k)) return;
-    if (IsComparative(k)) {
+  bool verbPassed = false;
+  for (long k = i - 1; k >= 1 && k >= i - 8; --k) {
+    if (IsBreak(k) || OpensClause(k) || G(k) == "c") return;
+    if (HasVerbFirst(k)) {
+      if (verbPassed) return;
+      verbPassed = true;
+      continue;
+    }
+    const bool near = k >= i - 3 && !verbPassed;
+    if (near ? IsComparative(k) : IsFarComparative(k)) {
       Settle(i, 'c', "than");
       // "niet meer dan een lijst": no more than, not "no longer".
       if (F(k) == "niet meer") {
@@ -1337,6 +1350,85 @@ void NietHyphen(long i) {
   if (TReading* r = FirstReadingOf(i)) r->Role = "+";
 }
 
+// "ook al" opens a clause that concedes only at the clause's start, before
+// its finite verb ("Ook al is het oud", ", ook al maakt ze geen deel uit"):
+// "even though". Inside a clause it is two adverbs ("is ook al gedaan": is
+// also already done).
+void OokAl(long i) {
+  if (F(i) != "ook al") return;
+  if ((i == 1 || IsBreak(i - 1)) && Has(i + 1, "v")) return;
+  TReading* r = FirstReadingOf(i);
+  if (r == nullptr || r->PartsAllocated < 2) return;
+  SetPartText(static_cast<std::int16_t>(i), 1, *r, "also");
+  SetPartText(static_cast<std::int16_t>(i), 2, *r, "already");
+  r->Parts[2].GrammarCode = "d";
+}
+
+// "een eerder gemakkelijke taak": "eerder" between an article and an
+// adjective before its noun grades the adjective: "rather". Before a
+// participle ("de eerder genoemde pakketten") it stays "earlier".
+void EerderRather(long i) {
+  if (!(F(i) == "eerder" && i > 1 && i + 2 <= WordCount && G(i - 1) == "t")) return;
+  if (!(G(i + 1) == "a" && (G(i + 2) == "n" || Has(i + 2, "n")))) return;
+  if (Has(i + 1, "v") || Has(i + 1, "r") || Has(i + 1, "w")) return;
+  // An adjective shaped as a participle ("gekozen", "vermelde") is one.
+  const std::string_view a = F(i + 1).view();
+  const bool participleStart = a.starts_with("ge") || a.starts_with("be") || a.starts_with("ver") ||
+                               a.starts_with("ont") || a.starts_with("her");
+  const bool participleEnd = a.ends_with('d') || a.ends_with('t') || a.ends_with("de") || a.ends_with("te") ||
+                             a.ends_with("en");
+  if (participleStart && participleEnd) return;
+  // So is one whose English is a participle ("voldane": satisfied).
+  const std::string_view english = English(i + 1);
+  if (english.ends_with("ed") || english.ends_with("en")) return;
+  Settle(i, 'd', "rather");
+}
+
+// A noun that takes "aan" for what it lacks or asks: "de behoefte aan
+// standaarden" (the need for standards), "een gebrek aan geheugen" (a lack
+// of memory), "een tekort aan schijfruimte" (a shortage of disk space).
+void AanAfterNeedNoun(long i) {
+  if (!(F(i) == "aan" && i > 1 && Has(i, "p") && NounPhraseFollows(i))) return;
+  const std::string_view noun = L(i - 1).view();
+  if (In(noun, {"behoefte", "behoeften"})) {
+    Settle(i, 'p', "for");
+  } else if (In(noun, {"gebrek", "gebreken", "tekort", "tekorten"})) {
+    Settle(i, 'p', "of");
+  }
+}
+
+// "de meeste" before a noun or alone is "most" ("de meeste gebruikers": most
+// users; "in de meeste gevallen": in most cases): the article has no word.
+void DeMeeste(long i) {
+  if (!(F(i) == "meeste" && i > 1 && F(i - 1) == "de" && G(i - 1) == "t")) return;
+  SetText(i - 1, "*");
+}
+
+// "boven" in the clause of "verkiezen" names what is preferred less: "prefer
+// one over the other", not "above".
+void BovenAfterPrefer(long i) {
+  if (!(F(i) == "boven" && Has(i, "p"))) return;
+  for (long k = i - 1; k >= 1 && k >= i - 6; --k) {
+    if (IsBreak(k) || OpensClause(k)) return;
+    const std::string_view f = F(k).view();
+    if (f.starts_with("verkies") || f.starts_with("verkiez") || f.starts_with("verkoos") || f.starts_with("verkoz")) {
+      Settle(i, 'p', "over");
+      return;
+    }
+  }
+}
+
+// "het ene ... het andere" inside a clause: "het ene" alone is "one" ("het ene
+// verkiezen boven het andere": prefer one over the other); before its noun the
+// article stays ("van het ene pakket": of the one package).
+void HetEne(long i) {
+  if (!(F(i) == "ene" && i > 2 && F(i - 1) == "het" && N(i) <= 1)) return;
+  // Opening its clause, "het" is read as the subject pronoun: left alone.
+  if (IsBreak(i - 2)) return;
+  if (!NounPhraseFollows(i)) SetText(i - 1, "*");
+  SetText(i, "one");
+}
+
 void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   NameJoinedByEn(i);
@@ -1364,6 +1456,12 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   ZoNBeforeNumber(i);
   if (has(PhraseRuleWord("van"))) GerundObject(i);
   if (has(PhraseRuleWord("dan"))) Dan(i);
+  OokAl(i);
+  EerderRather(i);
+  AanAfterNeedNoun(i);
+  DeMeeste(i);
+  BovenAfterPrefer(i);
+  HetEne(i);
   if (has(PhraseRuleWord("door") | PhraseRuleWord("zonder") | PhraseRuleWord("in plaats van"))) DoorTe(i);
   if (has(PhraseRuleWord("door"))) Door(i);
   if (has(PhraseRuleWord("("))) BracketInfinitive(i);

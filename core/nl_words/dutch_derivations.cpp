@@ -158,6 +158,11 @@ Outcome NounTests(const Position& p) {
   // A noun in "-e" whose plural is "-n" takes "-s" as well ("mechanismen",
   // "mechanismes"; "ziekten", "ziektes").
   if (p.C == 2 && p.F3 == 'O' && p.E->Text.view().ends_with('e')) return Outcome::Pass;
+  // A noun in "-ie" or "-ee" whose plural is "-s" takes "-ën" as well
+  // ("kopieën", "kopies"), as the nouns of class H do ("categorieën").
+  if (p.C == 431 && p.F3 == 'R' && (p.E->Text.view().ends_with("ie") || p.E->Text.view().ends_with("ee"))) {
+    return Outcome::Pass;
+  }
   // 5: the plural class letter fits the ending
   static constexpr std::array<std::pair<std::int16_t, char>, 25> kPluralClass = {
       {{3, 'S'},   {4, 'G'},   {5, 'C'},   {6, 'X'},   {42, 'U'},  {43, 'D'},  {431, 'H'}, {432, 'A'}, {433, 'J'},

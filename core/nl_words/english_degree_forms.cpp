@@ -650,8 +650,11 @@ void BuildDutchReading(const CheckedArray<std::int16_t, 1, 8>& codes, std::int16
         part.FeatureChars[3] = 'g';
       } else if (d.FeatureChars[4] >= 128) {
         const ShortString<40>& form = r->Form;
-        const bool participle = form.EndsWith("t") || form.EndsWith("d") || IsParticipleFormCode(code) || code == 43 ||
-                                form.EndsWith("en") || form.EndsWith("an");
+        // A stem that shows the past and not the participle ("ontstond",
+        // "bestond", "verliet") makes a past form, whatever its last letter.
+        const bool pastStem = (HasInflectionForm(3) || HasInflectionForm(4)) && !HasInflectionForm(5);
+        const bool participle = !pastStem && (form.EndsWith("t") || form.EndsWith("d") || IsParticipleFormCode(code) ||
+                                              code == 43 || form.EndsWith("en") || form.EndsWith("an"));
         part.FeatureChars[3] = participle ? 'G' : '\0';
       } else {
         part.FeatureChars[3] = '\0';
