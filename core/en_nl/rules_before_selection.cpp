@@ -572,6 +572,56 @@ void AllBeforeDeterminerRule(long i) {
   }
 }
 
+void KeepAsAdverb(long i, const char* text);
+
+// Fixed prepositions Dutch gives other words than the English ones: one
+// searches "naar" a thing ("zoekt naar foo", "een zoekopdracht naar"), not
+// "voor"; what is equivalent is so "aan" another ("equivalent aan de optie
+// -s"), not "naar". Only the preposition's word changes; a verb after
+// "equivalent to" ("to restart the program", "to pressing q") is left to the
+// infinitive rules.
+void FixedPrepositionRule(long i) {
+  if (!(i > 1 && i < WC() - 1 && Count(i) >= 1 && Has(i, "p"))) return;
+  if (Form(i) == "for" && Lemma(i - 1) == "search") {
+    Keep(i, 'p');
+    SetText(i, "naar");
+  } else if (Form(i) == "to" && IsOneOf(Form(i - 1), {"equivalent", "equivalents"}) && !Has(i + 1, "v")) {
+    Keep(i, 'p');
+    SetText(i, "aan");
+  }
+}
+
+// "in an effort to" + verb is the purpose "in een poging om ... te": the
+// "to" after the phrase opens an infinitive, whose noun/verb word is the
+// verb ("in an effort to help users", not "naar de hulp").
+void PurposeAfterEffortRule(long i) {
+  if (!(Form(i) == "to" && i > 1 && i < WC() - 1 && Form(i - 1) == "in an effort" && Has(i, "1"))) return;
+  if (!HasBaseVerbReading(i + 1)) return;
+  Keep(i, '1');
+  if (Count(i + 1) >= 2) Keep(i + 1, 'v');
+}
+
+// "all" that floats after its plural subject ("These packages all comply",
+// "they all have") or after the subject's "are"/"were" before what it says
+// of them ("are all freely usable") quantifies the subject: the adverb
+// "allemaal" ("Deze pakketten voldoen allemaal", "zijn allemaal vrij
+// bruikbaar"), not the pronoun "alles". Before a noun phrase it stays the
+// determiner ("are all packages", "all the").
+void FloatingAllRule(long i) {
+  if (!(Form(i) == "all" && i > 1 && i < WC() - 1 && Count(i) >= 1)) return;
+  const long n = i + 1;
+  if (IsOneOf(GC(n), {"t", "p", "c", "2", "**", "!!", "()"}) || Has(n, "n") || Has(n, "t")) return;
+  const long b = i - 1;
+  const bool pluralSubject = (Has(b, "n") && Form(b).EndsWith("s") && !Form(b).EndsWith("ss")) ||
+                             IsOneOf(Form(b), {"they", "we", "these", "those"});
+  if (pluralSubject && Has(n, "v")) {
+    KeepAsAdverb(i, "allemaal");
+  } else if (IsOneOf(Form(b), {"are", "were"}) && (!Has(n, "v") || Form(n).EndsWith("ed")) &&
+             (Has(n, "d") || Has(n, "a") || Has(n, "r") || Has(n, "w"))) {
+    KeepAsAdverb(i, "allemaal");
+  }
+}
+
 // The expression search ends at the first expression it matches, the
 // shortest: "as well" (ook) before "as" is the longer "as well as", the
 // conjunction "evenals", whose last "as" Dutch does not write.
@@ -1600,6 +1650,9 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
   ZR_RULE("pre-selection/that-after-verb-of-saying", ThatAfterVerbOfSayingRule(i));
   ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
+  ZR_RULE("pre-selection/floating-all", FloatingAllRule(i));
+  ZR_RULE("pre-selection/fixed-preposition", FixedPrepositionRule(i));
+  ZR_RULE("pre-selection/purpose-after-effort", PurposeAfterEffortRule(i));
   ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
 }
 
