@@ -591,6 +591,31 @@ void FixedPrepositionRule(long i) {
   }
 }
 
+// "above" after a noun, closing its phrase before punctuation or "and"/"or",
+// points back in the text: "see the example above" is "zie het voorbeeld
+// hierboven", not "boven" (a place above something). Before a noun it stays
+// the adjective ("the above screen": het bovenstaande scherm), before a noun
+// phrase the preposition; in a subject before its verb it is left alone,
+// where an adverb would be moved past the verb.
+void AboveAfterNounRule(long i) {
+  if (!(Form(i) == "above" && i > 1 && i < WC() && LastGC(i - 1) == "n")) return;
+  const long n = i + 1;
+  if (IsOneOf(GC(n), {"**", "!!", "()"}) || IsOneOf(Form(n), {"and", "or"})) KeepAsAdverb(i, "hierboven");
+}
+
+// "itself"/"themselves" right after a noun or name, before the clause's
+// verb, stresses that noun: "Debian itself is free software" is "Debian zelf
+// is vrije software", not the reflexive "zichzelf".
+void EmphaticSelfRule(long i) {
+  if (!(IsOneOf(Form(i), {"itself", "themselves"}) && i > 1 && i < WC() - 1)) return;
+  // The noun before it: a dictionary noun, or a name no dictionary knows.
+  if (!(LastGC(i - 1) == "n" || (Count(i - 1) == 0 && Capitalised(i - 1)))) return;
+  if (IsOneOf(Form(i - 1), {"it", "they", "them", "he", "she", "him", "her", "we", "you", "i"})) return;
+  if (!(Has(i + 1, "v") || Has(i + 1, "d"))) return;
+  KeepFirst(i);
+  SetText(i, "zelf");
+}
+
 // "in an effort to" + verb is the purpose "in een poging om ... te": the
 // "to" after the phrase opens an infinitive, whose noun/verb word is the
 // verb ("in an effort to help users", not "naar de hulp").
@@ -1653,6 +1678,8 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/floating-all", FloatingAllRule(i));
   ZR_RULE("pre-selection/fixed-preposition", FixedPrepositionRule(i));
   ZR_RULE("pre-selection/purpose-after-effort", PurposeAfterEffortRule(i));
+  ZR_RULE("pre-selection/above-after-noun", AboveAfterNounRule(i));
+  ZR_RULE("pre-selection/emphatic-self", EmphaticSelfRule(i));
   ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
 }
 
