@@ -389,7 +389,8 @@ bool IsUnlistedName(int decoration) {
 // opens the sentence with a capital right before its verb ("Stable is ...",
 // "Testing has ..."; a capital inside the sentence is a name already); or
 // when it follows "in", "from", "into" or "to" with no article and no noun
-// after it ("in unstable,", "migrates into testing after ...").
+// after it ("in unstable,", "migrates into testing after ..."), or "or"/"and"
+// after such a name ("to testing or unstable").
 bool IsDistributionName(int decoration) {
   if (Direction != kEnglishToDutch || Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1) {
     return false;
@@ -410,7 +411,12 @@ bool IsDistributionName(int decoration) {
                         "becomes", "should", "does"});
   }
   if (decoration != 0 || WordCount < 1) return false;
-  if (!oneOf(ReadingAt(WordCount).Form.view(), {"in", "from", "into", "to"})) return false;
+  // A second name joined to a first by "or"/"and" ("to testing or unstable").
+  const std::string_view before = ReadingAt(WordCount).Form.view();
+  const bool joined = oneOf(before, {"or", "and"}) && WordCount >= 2 &&
+                      oneOf(ReadingAt(WordCount - 1).Form.view(), {"stable", "testing", "unstable", "oldstable"}) &&
+                      ReadingAt(WordCount - 1).Source == 0;
+  if (!joined && !oneOf(before, {"in", "from", "into", "to"})) return false;
   // The end of the phrase: punctuation, the sentence's end, or a word that
   // cannot be a noun the adjective would qualify.
   return next.empty() ||
