@@ -577,9 +577,9 @@ void KeepAsAdverb(long i, const char* text);
 // Fixed prepositions Dutch gives other words than the English ones: one
 // searches "naar" a thing ("zoekt naar foo", "een zoekopdracht naar"), not
 // "voor"; what is equivalent is so "aan" another ("equivalent aan de optie
-// -s"), not "naar". Only the preposition's word changes; a verb after
-// "equivalent to" ("to restart the program", "to pressing q") is left to the
-// infinitive rules.
+// -s"), not "naar"; a package moves "naar" a distribution. Only the
+// preposition's word changes; a verb after "equivalent to" ("to restart the
+// program", "to pressing q") is left to the infinitive rules.
 void FixedPrepositionRule(long i) {
   if (!(i > 1 && i < WC() - 1 && Count(i) >= 1 && Has(i, "p"))) return;
   if (Form(i) == "for" && Lemma(i - 1) == "search") {
@@ -588,6 +588,11 @@ void FixedPrepositionRule(long i) {
   } else if (Form(i) == "to" && IsOneOf(Form(i - 1), {"equivalent", "equivalents"}) && !Has(i + 1, "v")) {
     Keep(i, 'p');
     SetText(i, "aan");
+  } else if (Form(i) == "into" && Count(i + 1) == 0 && IsOneOf(Form(i + 1), {"stable", "testing", "unstable"})) {
+    // A package goes or migrates "naar" a distribution kept by name ("gaat
+    // naar testing"), not "in" it.
+    Keep(i, 'p');
+    SetText(i, "naar");
   }
 }
 
