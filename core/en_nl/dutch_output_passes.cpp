@@ -1771,6 +1771,24 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   }
   if (LastGC(a - 1) != "n") return;
   MoveWordAfter(W(a - 1), s);
+  // A verb written with its fixed preposition ("voldoen aan") keeps the
+  // preposition before its object, after the adverbs: "Zij voldoen altijd
+  // aan de regels", not "voldoen aan altijd de regels".
+  TReading& verb = First(a);
+  const int last = verb.PartsAllocated;
+  if (last < 2 || !IsOneOf(verb.Parts[last].GrammarCode, {"p", "d"}) || verb.Parts[last].Text == "*" ||
+      verb.Parts[last].Text.Empty()) {
+    return;
+  }
+  std::int16_t adverb = s;
+  while (adverb > a && (Text(adverb) == "*" || Text(adverb).Empty())) --adverb;
+  if (adverb == a) return;
+  std::string joined(Text(adverb).view());
+  joined += ' ';
+  joined += verb.Parts[last].Text.view();
+  if (joined.size() > 29) return;
+  Part1(adverb).Text = joined;
+  verb.Parts[last].Text = "*";
 }
 
 }  // namespace fixup

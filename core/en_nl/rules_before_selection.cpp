@@ -673,6 +673,86 @@ void AllBeforeDeterminerRule(long i) {
   }
 }
 
+void KeepAsAdverb(long i, const char* text);
+
+// Fixed prepositions Dutch gives other words than the English ones: one
+// searches "naar" a thing ("zoekt naar foo", "een zoekopdracht naar"), not
+// "voor"; what is equivalent is so "aan" another ("equivalent aan de optie
+// -s"), not "naar"; a package moves "naar" a distribution. Only the
+// preposition's word changes; a verb after "equivalent to" ("to restart the
+// program", "to pressing q") is left to the infinitive rules.
+void FixedPrepositionRule(long i) {
+  if (!(i > 1 && i < WC() - 1 && Count(i) >= 1 && Has(i, "p"))) return;
+  if (Form(i) == "for" && Lemma(i - 1) == "search") {
+    Keep(i, 'p');
+    SetText(i, "naar");
+  } else if (Form(i) == "to" && IsOneOf(Form(i - 1), {"equivalent", "equivalents"}) && !Has(i + 1, "v")) {
+    Keep(i, 'p');
+    SetText(i, "aan");
+  } else if (Form(i) == "into" && Count(i + 1) == 0 && IsOneOf(Form(i + 1), {"stable", "testing", "unstable"})) {
+    // A package goes or migrates "naar" a distribution kept by name ("gaat
+    // naar testing"), not "in" it.
+    Keep(i, 'p');
+    SetText(i, "naar");
+  }
+}
+
+// "above" after a noun, closing its phrase before punctuation or "and"/"or",
+// points back in the text: "see the example above" is "zie het voorbeeld
+// hierboven", not "boven" (a place above something). Before a noun it stays
+// the adjective ("the above screen": het bovenstaande scherm), before a noun
+// phrase the preposition; in a subject before its verb it is left alone,
+// where an adverb would be moved past the verb.
+void AboveAfterNounRule(long i) {
+  if (!(Form(i) == "above" && i > 1 && i < WC() && LastGC(i - 1) == "n")) return;
+  const long n = i + 1;
+  if (IsOneOf(GC(n), {"**", "!!", "()"}) || IsOneOf(Form(n), {"and", "or"})) KeepAsAdverb(i, "hierboven");
+}
+
+// "itself"/"themselves" right after a noun or name, before the clause's
+// verb, stresses that noun: "Debian itself is free software" is "Debian zelf
+// is vrije software", not the reflexive "zichzelf".
+void EmphaticSelfRule(long i) {
+  if (!(IsOneOf(Form(i), {"itself", "themselves"}) && i > 1 && i < WC() - 1)) return;
+  // The noun before it: a dictionary noun, or a name no dictionary knows.
+  if (!(LastGC(i - 1) == "n" || (Count(i - 1) == 0 && Capitalised(i - 1)))) return;
+  if (IsOneOf(Form(i - 1), {"it", "they", "them", "he", "she", "him", "her", "we", "you", "i"})) return;
+  if (!(Has(i + 1, "v") || Has(i + 1, "d"))) return;
+  KeepFirst(i);
+  SetText(i, "zelf");
+}
+
+// "in an effort to" + verb is the purpose "in een poging om ... te": the
+// "to" after the phrase opens an infinitive, whose noun/verb word is the
+// verb ("in an effort to help users", not "naar de hulp").
+void PurposeAfterEffortRule(long i) {
+  if (!(Form(i) == "to" && i > 1 && i < WC() - 1 && Form(i - 1) == "in an effort" && Has(i, "1"))) return;
+  if (!HasBaseVerbReading(i + 1)) return;
+  Keep(i, '1');
+  if (Count(i + 1) >= 2) Keep(i + 1, 'v');
+}
+
+// "all" that floats after its plural subject ("These packages all comply",
+// "they all have") or after the subject's "are"/"were" before what it says
+// of them ("are all freely usable") quantifies the subject: the adverb
+// "allemaal" ("Deze pakketten voldoen allemaal", "zijn allemaal vrij
+// bruikbaar"), not the pronoun "alles". Before a noun phrase it stays the
+// determiner ("are all packages", "all the").
+void FloatingAllRule(long i) {
+  if (!(Form(i) == "all" && i > 1 && i < WC() - 1 && Count(i) >= 1)) return;
+  const long n = i + 1;
+  if (IsOneOf(GC(n), {"t", "p", "c", "2", "**", "!!", "()"}) || Has(n, "n") || Has(n, "t")) return;
+  const long b = i - 1;
+  const bool pluralSubject = (Has(b, "n") && Form(b).EndsWith("s") && !Form(b).EndsWith("ss")) ||
+                             IsOneOf(Form(b), {"they", "we", "these", "those"});
+  if (pluralSubject && Has(n, "v")) {
+    KeepAsAdverb(i, "allemaal");
+  } else if (IsOneOf(Form(b), {"are", "were"}) && (!Has(n, "v") || Form(n).EndsWith("ed")) &&
+             (Has(n, "d") || Has(n, "a") || Has(n, "r") || Has(n, "w"))) {
+    KeepAsAdverb(i, "allemaal");
+  }
+}
+
 // The expression search ends at the first expression it matches, the
 // shortest: "as well" (ook) before "as" is the longer "as well as", the
 // conjunction "evenals", whose last "as" Dutch does not write.
@@ -1749,6 +1829,11 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
   ZR_RULE("pre-selection/that-after-verb-of-saying", ThatAfterVerbOfSayingRule(i));
   ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
+  ZR_RULE("pre-selection/floating-all", FloatingAllRule(i));
+  ZR_RULE("pre-selection/fixed-preposition", FixedPrepositionRule(i));
+  ZR_RULE("pre-selection/purpose-after-effort", PurposeAfterEffortRule(i));
+  ZR_RULE("pre-selection/above-after-noun", AboveAfterNounRule(i));
+  ZR_RULE("pre-selection/emphatic-self", EmphaticSelfRule(i));
   ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
 }
 

@@ -381,6 +381,50 @@ bool IsUnlistedName(int decoration) {
   return true;
 }
 
+// Debian's documentation names its distributions "stable", "testing" and
+// "unstable" (also "oldstable"): Dutch keeps such a name as typed ("de
+// distributie “stable”", "in unstable"), where the same word as an
+// ordinary adjective or gerund is translated ("een stabiele versie", "het
+// testen"). The word names the distribution when it is quoted alone; when it
+// opens the sentence with a capital right before its verb ("Stable is ...",
+// "Testing has ..."; a capital inside the sentence is a name already); or
+// when it follows "in", "from", "into" or "to" with no article and no noun
+// after it ("in unstable,", "migrates into testing after ..."), or "or"/"and"
+// after such a name ("to testing or unstable").
+bool IsDistributionName(int decoration) {
+  if (Direction != kEnglishToDutch || Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1) {
+    return false;
+  }
+  auto oneOf = [](std::string_view s, std::initializer_list<std::string_view> words) {
+    return std::find(words.begin(), words.end(), s) != words.end();
+  };
+  const std::string_view word = Loop.PendingTokens[1].view();
+  if (!oneOf(word, {"stable", "testing", "unstable", "oldstable"})) return false;
+  const std::string_view next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2].view() : std::string_view();
+  if (decoration / 3 == 3) return decoration % 3 != kDecorationCaseAllCapitals;
+  if (decoration / 3 != 0) return false;
+  if (decoration == kDecorationCaseCapitalised && WordCount < 1) {
+    // "Testing" before "is" may be the activity ("Testing is important"):
+    // only a verb no gerund subject takes in a manual makes it the name.
+    if (word == "testing") return oneOf(next, {"has", "had", "contains", "receives", "breaks", "gets"});
+    return oneOf(next, {"is", "was", "has", "had", "will", "can", "may", "contains", "receives", "breaks", "gets",
+                        "becomes", "should", "does"});
+  }
+  if (decoration != 0 || WordCount < 1) return false;
+  // A second name joined to a first by "or"/"and" ("to testing or unstable").
+  const std::string_view before = ReadingAt(WordCount).Form.view();
+  const bool joined = oneOf(before, {"or", "and"}) && WordCount >= 2 &&
+                      oneOf(ReadingAt(WordCount - 1).Form.view(), {"stable", "testing", "unstable", "oldstable"}) &&
+                      ReadingAt(WordCount - 1).Source == 0;
+  if (!joined && !oneOf(before, {"in", "from", "into", "to"})) return false;
+  // The end of the phrase: punctuation, the sentence's end, or a word that
+  // cannot be a noun the adjective would qualify.
+  return next.empty() ||
+         oneOf(next, {",", ".", ";", ":", ")", "!", "?", "and", "or", "but", "after", "before", "when", "until", "for",
+                      "with", "to", "into", "is", "are", "was", "were", "will", "can", "may", "might", "should",
+                      "migrates", "if", "because", "as", "then", "at", "on", "by", "(", "first", "yet"});
+}
+
 // A capitalised English word the dictionary also holds as a one-word noun
 // written with a capital in Dutch names that thing: the key on a keyboard
 // ("press Space": "druk op Spatie"). Only those readings are kept; a word
@@ -959,12 +1003,13 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (partKind == kFirstCompoundPiece && d >= 6 && d <= 11) d = Frame.Prefix == ' ' ? d - 6 : 0;
   if (partKind == kWholeGroup && d >= 9 && d <= 11 && Frame.Prefix == '-') d -= 3;
   std::int16_t readingCount = 1;
+  bool distributionName = false;
   if (Found() && IsCapitalisedCommonWord(d)) {
     d = 0;
     WordAnalysis.TokenDecoration[1] = 0;
   } else if (Found() && IsUnlistedName(d) && KeepKeyNameReadings()) {
     // The word is the name the dictionary gives it ("Spatie"), written as listed.
-  } else if (Found() && (IsUnlistedName(d) || IsAllCapitalsName(d))) {
+  } else if (Found() && (IsUnlistedName(d) || IsAllCapitalsName(d) || (distributionName = IsDistributionName(d)))) {
     // A name stays a possessor ("James' car", "Mark's car").
     const bool possessive = CandidateReadings->Role == "s";
     FreeReadingChain(CandidateReadings);
@@ -975,6 +1020,14 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (!Found()) {
     // 5
     MakeUnknownWordReading(d);
+    if (distributionName) {
+      // A name: a noun, the subject or object like any other.
+      TTranslationPart& part = CandidateReadings->Parts[1];
+      part.OriginalGrammarCode = "n";
+      part.GrammarCode = "n";
+      part.OriginalClassCode = "1";
+      part.ClassCode = "1";
+    }
   } else {
     // 6
     const std::int16_t source = CandidateReadings->Source;
