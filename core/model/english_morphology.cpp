@@ -161,6 +161,16 @@ void MakeSForm(std::string_view source, Str255& result) {
 }
 
 void MakeEdForm(std::string_view source, Str255& result) {
+  // "non-" before a verb ("non-install" from "niet-geinstalleerd"): the verb
+  // after it takes the ending.
+  if (source.size() > 4 && source.starts_with("non-")) {
+    Str255 verb;
+    MakeEdForm(source.substr(4), verb);
+    result = "non-";
+    result += verb.view();
+    if (result.Length() > kMorphologyTextLimit) result.SetLength(kMorphologyTextLimit);
+    return;
+  }
   // The word is split at its first blank (*look up*) or, when it has none,
   // at its first hyphen (*cross-check*). A separator at position 1 or 2
   // splits nothing: *x-ray* is one word.

@@ -219,11 +219,15 @@ void PastForm(std::int16_t a, const TReading& r, std::int16_t formSelector, std:
   const bool hyphen = s.StartsWith("-");
   Str255 t = s;
   if (hyphen) t.Delete(1, 1);
+  // "non-write" (from "niet-geschreven"): the verb after "non-" is inflected.
+  const bool non = t.Length() > 4 && t.StartsWith("non-");
+  if (non) t.Delete(1, 4);
 
   if (!IrregularPastForm(t.view(), formSelector, result) && !PostureLieForm(r, t.view(), formSelector, result) &&
       !ListedPastForm(t.view(), formSelector, result)) {
     RegularPastForm(a, r, k, f, t, result);
   }
+  if (non && !result.Empty()) result = "non-" + result;
   if (hyphen && !result.Empty()) result = "-" + result;
 }
 

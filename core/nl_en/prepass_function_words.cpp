@@ -1343,9 +1343,26 @@ void NietHyphen(long i) {
         (F(i + 1).view().starts_with("-") || PartAt(i + 1, 1).Text.StartsWith("-")))) {
     return;
   }
+  // A quoted "niet" keeps its quote marks where they were typed.
+  if (DecorationAt(i) >= kDecorationUnchanged || DecorationAt(i) / 3 != 0) return;
   OnlyOne(i);
   SetG(i, "d");
-  SetText(i, "non");
+  // The word after it takes "non" before its hyphen and "niet" writes
+  // nothing: as one word no rule moves the two apart.
+  for (TReading* r = FirstReadingOf(i + 1); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 1 || !r->Parts[1].Text.StartsWith("-")) continue;
+    Str255 joined("non");
+    joined += r->Parts[1].Text.view();
+    SetPartText(static_cast<std::int16_t>(i + 1), 1, *r, joined.view());
+  }
+  // The word written takes the capital "niet" was typed with
+  // ("Niet-geinstalleerde pakketten").
+  const int dx = DecorationAt(i + 1);
+  if (DecorationAt(i) == kDecorationCaseCapitalised && dx < kDecorationUnchanged) {
+    SentenceModel.Sentence[i + 1].Decoration = static_cast<std::uint8_t>(dx - dx % 3 + kDecorationCaseCapitalised);
+    SentenceModel.Sentence[i].Decoration = 0;
+  }
+  SetText(i, "*");
   // The negation passes leave a word whose role is settled.
   if (TReading* r = FirstReadingOf(i)) r->Role = "+";
 }

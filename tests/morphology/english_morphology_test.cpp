@@ -111,6 +111,7 @@ TEST(MakeEdForm, TableOfForms) {
                                {"x-ray", "x-rayed"},
                                {"re-enter", "re-entered"},
                                {"re-stop", "re-stopped"},
+                               {"non-install", "non-installed"},
                                {"cross-check", "crossed-check"},
                                {"", "ed"},
                            });
