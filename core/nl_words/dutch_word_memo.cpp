@@ -241,7 +241,7 @@ struct Memo {
       ++BlockInUse;
       UsedInBlock = 0;
     }
-    if (BlockInUse == Blocks.size()) Blocks.push_back(std::make_unique<std::uint8_t[]>(kBlockBytes));
+    if (BlockInUse == Blocks.size()) Blocks.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBytes));
     std::uint8_t* at = Blocks[BlockInUse].get() + UsedInBlock;
     UsedInBlock += n;
     Bytes += n;
