@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -408,55 +409,69 @@ bool Utf8FileToUtf16(const std::string& from, const std::string& to, std::string
     error = "cannot read " + from + ": " + Why();
     return false;
   }
-  auto write = [&](std::u16string_view units) {
-    std::string bytes(units.size() * 2, '\0');
-    for (std::size_t i = 0; i < units.size(); ++i) {
-      bytes[2 * i] = static_cast<char>(units[i] & 0xFF);
-      bytes[2 * i + 1] = static_cast<char>(units[i] >> 8);
+  // Each piece is decoded straight into one buffer of UTF-16 units, its line
+  // ends made CR LF on the way, and written from there: the pieces are large,
+  // and every further copy of one costs more than the decoding. The buffers
+  // are made once, their room not cleared (what the input does not fill is
+  // never touched).
+  constexpr std::size_t kCarried = 3;  // at most, of an unfinished sequence
+  auto piece = std::make_unique_for_overwrite<char[]>(kCarried + kPiece);
+  // A byte gives at most one unit, and an LF one more for its CR.
+  auto units = std::make_unique_for_overwrite<char16_t[]>(2 * (kCarried + kPiece));
+  auto write = [&](std::size_t count) {
+    if constexpr (std::endian::native == std::endian::big) {
+      for (std::size_t i = 0; i < count; ++i) units[i] = static_cast<char16_t>((units[i] << 8) | (units[i] >> 8));
     }
-    if (WriteAll(out.get(), bytes.data(), bytes.size())) return true;
+    if (WriteAll(out.get(), reinterpret_cast<const char*>(units.get()), 2 * count)) return true;
     error = "cannot write " + to + ": " + Why();
     return false;
   };
-  if (!write(u"\uFEFF")) return false;
-  std::string piece;
-  std::string carried;  // an unfinished sequence from the piece before
-  bool heldCr = false;
-  std::unique_ptr<char[]> buffer(new char[kPiece]);
-  std::size_t offset = 0;  // of the first byte of carried + the piece, in the file
+  units[0] = u'\uFEFF';
+  if (!write(1)) return false;
+  std::size_t carried = 0;  // bytes of an unfinished sequence from the piece before, at the front
+  bool lastWasCr = false;   // the last unit written, for an LF that follows it in the next piece
+  std::size_t offset = 0;   // of the first byte of the piece, in the file
   bool first = true;
   for (;;) {
-    const ssize_t n = ReadFull(in.get(), buffer.get(), kPiece);
+    const ssize_t n = ReadFull(in.get(), piece.get() + carried, kPiece);
     if (n < 0) {
       error = "cannot read " + from + ": " + Why();
       return false;
     }
-    piece = carried;
-    piece.append(buffer.get(), static_cast<std::size_t>(n));
+    const std::string_view bytes(piece.get(), carried + static_cast<std::size_t>(n));
     std::size_t skip = 0;
-    if (first && piece.starts_with("\xEF\xBB\xBF")) skip = 3;
+    if (first && bytes.starts_with("\xEF\xBB\xBF")) skip = 3;
     first = false;
-    const std::size_t tail = n == 0 ? 0 : IncompleteTail(piece);
-    const std::string_view whole = std::string_view(piece).substr(skip, piece.size() - skip - tail);
-    std::size_t bad = 0;
-    const auto wide = Utf8ToUtf16(whole, &bad);
-    if (!wide) {
-      error = from + " is not UTF-8 text (byte " + std::to_string(offset + skip + bad) + ")";
-      return false;
+    const std::size_t tail = n == 0 ? 0 : IncompleteTail(bytes);
+    const std::string_view whole = bytes.substr(skip, bytes.size() - skip - tail);
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < whole.size()) {
+      char32_t c = static_cast<unsigned char>(whole[i]);
+      if (c < 0x80) {
+        ++i;
+      } else {
+        const auto decoded = textcodec::DecodeUtf8(whole, i);
+        if (!decoded) {
+          error = from + " is not UTF-8 text (byte " + std::to_string(offset + skip + i) + ")";
+          return false;
+        }
+        c = *decoded;
+      }
+      if (c == u'\n' && !lastWasCr) units[count++] = u'\r';
+      lastWasCr = c == u'\r';
+      if (c >= 0x10000) {
+        const char32_t v = c - 0x10000;
+        units[count++] = static_cast<char16_t>(0xD800 + (v >> 10));
+        units[count++] = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+      } else {
+        units[count++] = static_cast<char16_t>(c);
+      }
     }
-    std::u16string units;
-    units.reserve(wide->size() + 1);
-    if (heldCr) units.push_back(u'\r');
-    units.append(*wide);
-    heldCr = false;
-    // A CR at the end of the piece may be followed by its LF in the next one.
-    if (n != 0 && !units.empty() && units.back() == u'\r') {
-      units.pop_back();
-      heldCr = true;
-    }
-    if (!write(ToCrLf(units))) return false;
-    offset += piece.size() - tail;
-    carried = piece.substr(piece.size() - tail);
+    if (count != 0 && !write(count)) return false;
+    offset += bytes.size() - tail;
+    if (tail != 0) std::memmove(piece.get(), piece.get() + bytes.size() - tail, tail);
+    carried = tail;
     if (n == 0) break;
   }
   if (!out.Close()) {

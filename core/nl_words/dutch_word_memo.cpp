@@ -1,8 +1,12 @@
 #include "core/nl_words/dutch_word_memo.h"
 
 #include <algorithm>
-#include <string>
-#include <unordered_map>
+#include <cstddef>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/dictionary/analysis_buffers.h"
@@ -14,62 +18,238 @@ namespace zr {
 
 namespace {
 
-// A reading as the analysis left it, links aside: its own fields, and its
-// parts 1..PartsAllocated (the others read as empty parts) in the parts
-// of the kept analysis from First on.
-struct KeptReading {
+// A reading is kept as the bytes of its own fields (Source to PartsAllocated,
+// which come before its parts in the structure), then its used parts.
+static_assert(std::is_standard_layout_v<TReading>);
+static_assert(offsetof(TReading, PartsAllocated) < offsetof(TReading, Parts));
+constexpr std::size_t kReadingHeadBytes = offsetof(TReading, Parts);
+
+// What a kept analysis holds besides its readings and articles.
+struct KeptHeader {
   std::int16_t Source = 0;
-  std::uint8_t PartsUsed = 0;
-  std::uint8_t PartsFound = 0;
-  ShortString<40> Form;
-  ShortString<40> Lemma;
-  ShortString<1> Mark;
-  ShortString<1> NounMark;
-  ShortString<2> Role;
-  CheckedArray<std::uint8_t, 1, 5> FormCodes;
-  std::uint8_t PartsAllocated = 0;
-  std::uint32_t First = 0;
+  std::uint16_t Built = 0;
+  // The place of CurrentReading in the chain; -1 when it was elsewhere.
+  std::int32_t Current = -1;
+  std::uint32_t Readings = 0;
 };
 
-// An article as the analysis left it, without the room it does not use:
-// its header codes and its entries 1..EntryCount (at least the first, which
-// the analysis reads even of an empty article), kept in the entries of the
-// kept analysis from First on. Nine full entries would cost about 420 bytes
-// a word for each of the two articles; most words use one or two.
+// An article's header codes and entry count; its entries 1..Stored follow
+// (at least the first, which the analysis reads even of an empty article).
 struct KeptArticle {
   CheckedArray<std::uint8_t, 1, 3> HeaderCodes;
   std::uint8_t EntryCount = 0;
   std::uint8_t Stored = 0;
-  std::uint16_t First = 0;
 };
 
-struct KeptAnalysis {
-  // The chain in its order; the whole texts of the readings that kept one,
-  // by their place in the chain.
-  std::vector<KeptReading> Readings;
-  std::vector<TTranslationPart> Parts;
-  std::vector<std::pair<std::uint32_t, std::string>> WholeTexts;
-  std::int16_t Source = 0;
-  std::uint16_t Built = 0;
-  std::string Expression;
-  // The articles the analysis read last: a later stage looks at them.
-  KeptArticle Head;
-  KeptArticle Member;
-  std::vector<TArticleEntry> ArticleEntries;
-  // The place of CurrentReading in the chain; -1 when it was elsewhere.
-  long Current = -1;
+// A kept analysis is a run of bytes: its key, then the structures above,
+// the used parts of each reading and the used entries of the two articles,
+// each written with its runs of zero words (of eight bytes) shortened to one
+// byte. Most of a reading's or a part's room is unused string space, so a
+// word takes a few hundred bytes instead of several kilobytes in separately
+// allocated tables, and the memo allocates nothing per word.
+//
+// A control byte c < 0x80 is followed by c + 1 words as they are; c >= 0x80
+// stands for (c & 0x7F) + 1 zero words. The bytes after the last whole word
+// follow as they are.
+// The analysis being written, grown without clearing the room it adds.
+class Output {
+ public:
+  // Room for n more bytes; Commit says how many were written.
+  std::uint8_t* Room(std::size_t n) {
+    if (size_ + n > capacity_) {
+      const std::size_t capacity = std::max(2 * capacity_, size_ + n);
+      auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+      if (size_ != 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+      bytes_ = std::move(bytes);
+      capacity_ = capacity;
+    }
+    return bytes_.get() + size_;
+  }
+  void Commit(const std::uint8_t* end) { size_ = static_cast<std::size_t>(end - bytes_.get()); }
+  void Append(const void* data, std::size_t n) {
+    std::uint8_t* at = Room(n);
+    if (n != 0) std::memcpy(at, data, n);
+    size_ += n;
+  }
+  void Clear() { size_ = 0; }
+  const std::uint8_t* data() const { return bytes_.get(); }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
+
+void PutBytes(Output& out, const void* data, std::size_t size) {
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  const std::size_t words = size / 8;
+  // At most one control byte a word.
+  std::uint8_t* o = out.Room(size + words);
+  auto word = [p](std::size_t w) {
+    std::uint64_t v;
+    std::memcpy(&v, p + 8 * w, 8);
+    return v;
+  };
+  std::size_t i = 0;
+  while (i < words) {
+    std::size_t j = i + 1;
+    const bool zero = word(i) == 0;
+    while (j < words && j - i < 128 && (word(j) == 0) == zero) ++j;
+    *o++ = static_cast<std::uint8_t>((zero ? 0x80 : 0) | (j - i - 1));
+    if (!zero) {
+      std::memcpy(o, p + 8 * i, 8 * (j - i));
+      o += 8 * (j - i);
+    }
+    i = j;
+  }
+  std::memcpy(o, p + 8 * words, size - 8 * words);
+  out.Commit(o + (size - 8 * words));
+}
+
+// Fills size bytes of data, which the caller has set to zeros: only the
+// words written out are copied (runs are short: word by word, not through
+// memcpy's call).
+const std::uint8_t* GetBytes(const std::uint8_t* in, void* data, std::size_t size) {
+  auto* p = static_cast<std::uint8_t*>(data);
+  const std::size_t words = size / 8;
+  std::size_t i = 0;
+  while (i < words) {
+    const std::uint8_t c = *in++;
+    const std::size_t end = i + (c & 0x7Fu) + 1;
+    if ((c & 0x80u) != 0) {
+      i = end;
+      continue;
+    }
+    for (; i < end; ++i, in += 8) std::memcpy(p + 8 * i, in, 8);
+  }
+  std::memcpy(p + 8 * words, in, size - 8 * words);
+  return in + (size - 8 * words);
+}
+
+template <typename T>
+void Put(Output& out, const T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  PutBytes(out, &value, sizeof(T));
+}
+
+template <typename T>
+const std::uint8_t* Get(const std::uint8_t* in, T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memset(static_cast<void*>(&value), 0, sizeof(T));
+  return GetBytes(in, &value, sizeof(T));
+}
+
+void PutText(Output& out, std::string_view text) {
+  const auto n = static_cast<std::uint8_t>(text.size());
+  out.Append(&n, 1);
+  out.Append(text.data(), n);
+}
+
+std::string_view GetText(const std::uint8_t*& in) {
+  const std::size_t n = *in++;
+  const std::string_view text(reinterpret_cast<const char*>(in), n);
+  in += n;
+  return text;
+}
+
+// The entries of an article the memo keeps: 1..EntryCount, at least the
+// first.
+int StoredEntries(const TArticle& article) { return std::clamp<int>(article.EntryCount, 1, kMaxArticleEntries); }
+
+void PutArticle(Output& out, const TArticle& article) {
+  KeptArticle kept{};
+  kept.HeaderCodes = article.HeaderCodes;
+  kept.EntryCount = article.EntryCount;
+  kept.Stored = static_cast<std::uint8_t>(StoredEntries(article));
+  Put(out, kept);
+  for (int i = 1; i <= kept.Stored; ++i) Put(out, article.Entries[i]);
+}
+
+// Entries past the stored ones keep what the article held: they are what
+// any earlier unpacking left there, as after a lookup.
+const std::uint8_t* GetArticle(const std::uint8_t* in, TArticle& article) {
+  KeptArticle kept;
+  in = Get(in, kept);
+  article.HeaderCodes = kept.HeaderCodes;
+  article.EntryCount = kept.EntryCount;
+  for (int i = 1; i <= kept.Stored; ++i) in = Get(in, article.Entries[i]);
+  return in;
+}
+
+// A key is the dictionary, the decoration and what the analysis reads of
+// the sentence so far (see the header), then the token.
+constexpr std::size_t kKeyRoom = 5 + TokenText80::kCapacity;
+
+struct Key {
+  std::array<char, kKeyRoom> Bytes{};
+  std::size_t Size = 0;
+  std::uint32_t Hash = 0;
+  std::string_view view() const { return {Bytes.data(), Size}; }
+};
+
+// Kept analyses live in blocks of bytes that never move; a full memo starts
+// again in the blocks it already has.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
 
 struct Memo {
-  std::unordered_map<std::string, KeptAnalysis> Kept;
+  std::vector<std::unique_ptr<std::uint8_t[]>> Blocks;
+  std::size_t BlockInUse = 0;  // index into Blocks
+  std::size_t UsedInBlock = 0;
+  std::size_t Bytes = 0;       // of the analyses kept since the memo started again
+  // Open addressing: each slot the start of a kept analysis (its key first)
+  // or null, with the key's hash; at most half the slots are used.
+  std::vector<const std::uint8_t*> Slots = std::vector<const std::uint8_t*>(2 * kDutchAnalysisMemoWords);
+  std::vector<std::uint32_t> Hashes = std::vector<std::uint32_t>(2 * kDutchAnalysisMemoWords);
+  std::size_t Words = 0;
   std::uint32_t Generation = 0;
-  // The analysis running now: its key (empty when it is not to be kept) and
+  // The analysis running now: its key (none when it is not to be kept) and
   // what it must leave unchanged to be kept.
-  std::string Pending;
+  bool Pending = false;
+  Key PendingKey;
   bool ReadsGroup = false;
   std::int16_t WordsAtStart = 0;
   std::uint8_t DecorationAtStart = 0;
+  // The analysis being written, before it is copied into a block, and a
+  // reading whose unused string room is all zeros.
+  Output Scratch;
+  TReading Head;
+
+  void Clear() {
+    std::fill(Slots.begin(), Slots.end(), nullptr);
+    Words = 0;
+    Bytes = 0;
+    BlockInUse = 0;
+    UsedInBlock = 0;
+  }
+
+  std::size_t SlotOf(const Key& key) const {
+    const std::size_t mask = Slots.size() - 1;
+    std::size_t i = key.Hash & mask;
+    while (Slots[i] != nullptr) {
+      if (Hashes[i] == key.Hash && KeyAt(Slots[i]) == key.view()) break;
+      i = (i + 1) & mask;
+    }
+    return i;
+  }
+
+  static std::string_view KeyAt(const std::uint8_t* at) { return {reinterpret_cast<const char*>(at + 1), *at}; }
+
+  // Room for n bytes that stay where they are until the memo starts again.
+  std::uint8_t* Room(std::size_t n) {
+    if (BlockInUse < Blocks.size() && UsedInBlock + n > kBlockBytes) {
+      ++BlockInUse;
+      UsedInBlock = 0;
+    }
+    if (BlockInUse == Blocks.size()) Blocks.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBytes));
+    std::uint8_t* at = Blocks[BlockInUse].get() + UsedInBlock;
+    UsedInBlock += n;
+    Bytes += n;
+    return at;
+  }
 };
+
+static_assert((2 * kDutchAnalysisMemoWords & (2 * kDutchAnalysisMemoWords - 1)) == 0, "the slots are a power of two");
 
 Memo TheMemo;
 
@@ -87,38 +267,20 @@ char PreviousWordClass() {
   return 1;
 }
 
-// The entries of an article the memo keeps: 1..EntryCount, at least the
-// first.
-int StoredEntries(const TArticle& article) { return std::clamp<int>(article.EntryCount, 1, kMaxArticleEntries); }
-
-KeptArticle KeepArticle(const TArticle& article, std::vector<TArticleEntry>& entries) {
-  KeptArticle kept;
-  kept.HeaderCodes = article.HeaderCodes;
-  kept.EntryCount = article.EntryCount;
-  kept.Stored = static_cast<std::uint8_t>(StoredEntries(article));
-  kept.First = static_cast<std::uint16_t>(entries.size());
-  for (int i = 1; i <= kept.Stored; ++i) entries.push_back(article.Entries[i]);
-  return kept;
-}
-
-// Entries past the stored ones keep what the article held: they are what
-// any earlier unpacking left there, as after a lookup.
-void RestoreArticle(const KeptArticle& kept, const std::vector<TArticleEntry>& entries, TArticle& article) {
-  article.HeaderCodes = kept.HeaderCodes;
-  article.EntryCount = kept.EntryCount;
-  for (int i = 1; i <= kept.Stored; ++i) article.Entries[i] = entries[kept.First + static_cast<std::size_t>(i - 1)];
-}
-
-std::string KeyOf(std::string_view token) {
-  std::string key;
-  key.reserve(token.size() + 5);
-  key += static_cast<char>(LookupDictionary);
-  key += static_cast<char>(WordAnalysis.TokenDecoration[1]);
-  key += static_cast<char>(WordCount == 0 ? 0 : WordCount == 1 ? 1 : 2);
-  key += static_cast<char>(WordCount > 0 && DecorationAt(WordCount) == 0 ? 1 : 0);
-  key += PreviousWordClass();
-  key.append(token);
-  return key;
+void MakeKey(std::string_view token, Key& key) {
+  char* k = key.Bytes.data();
+  k[0] = static_cast<char>(LookupDictionary);
+  k[1] = static_cast<char>(WordAnalysis.TokenDecoration[1]);
+  k[2] = static_cast<char>(WordCount == 0 ? 0 : WordCount == 1 ? 1 : 2);
+  k[3] = static_cast<char>(WordCount > 0 && DecorationAt(WordCount) == 0 ? 1 : 0);
+  k[4] = PreviousWordClass();
+  const std::size_t n = std::min(token.size(), kKeyRoom - 5);
+  std::memcpy(k + 5, token.data(), n);
+  key.Size = 5 + n;
+  // FNV-1a: keys are short.
+  std::uint32_t h = 2166136261u;
+  for (std::size_t i = 0; i < key.Size; ++i) h = (h ^ static_cast<std::uint8_t>(k[i])) * 16777619u;
+  key.Hash = h;
 }
 
 }  // namespace
@@ -127,121 +289,118 @@ void NoteDutchAnalysisReadsGroup() { TheMemo.ReadsGroup = true; }
 
 bool ReplayDutchAnalysis(std::string_view token) {
   Memo& m = TheMemo;
-  m.Pending.clear();
+  m.Pending = false;
   m.ReadsGroup = false;
   if (Dictionaries == nullptr || !IsUnchangingDictionary(*Dictionaries, LookupDictionary)) return false;
   if (m.Generation != Dictionaries->Generation) {
-    m.Kept.clear();
+    m.Clear();
     m.Generation = Dictionaries->Generation;
   }
-  std::string key = KeyOf(token);
-  const auto found = m.Kept.find(key);
-  if (found == m.Kept.end()) {
-    m.Pending = std::move(key);
+  MakeKey(token, m.PendingKey);
+  const std::uint8_t* in = m.Slots[m.SlotOf(m.PendingKey)];
+  if (in == nullptr) {
+    m.Pending = true;
     m.WordsAtStart = WordCount;
     m.DecorationAtStart = WordAnalysis.TokenDecoration[1];
     return false;
   }
-  const KeptAnalysis& kept = found->second;
+  in += 1 + *in;
+  KeptHeader header;
+  in = Get(in, header);
+  ExpressionText.Assign(GetText(in));
   // The head reading the analysis made takes the first kept reading; the
   // others follow it.
   TReading* previous = nullptr;
   TReading* current = nullptr;
-  for (std::size_t i = 0; i < kept.Readings.size(); ++i) {
+  for (std::uint32_t i = 0; i < header.Readings; ++i) {
     TReading* r = i == 0 ? CandidateReadings : MakeReading(previous);
-    const KeptReading& k = kept.Readings[i];
-    if (k.PartsAllocated != 0) {
-      AllocateParts(*r, k.PartsAllocated);
-      for (int p = 1; p <= k.PartsAllocated; ++p) r->Parts[p] = kept.Parts[k.First + static_cast<std::size_t>(p - 1)];
+    // The reading's parts, then its own fields over it (the number of parts
+    // among them).
+    const std::uint8_t flags = *in++;
+    const int parts = flags & 0x0F;
+    if (parts != 0) {
+      AllocateParts(*r, parts);
     } else {
       FreeParts(*r);
     }
-    r->Source = k.Source;
-    r->PartsUsed = k.PartsUsed;
-    r->PartsFound = k.PartsFound;
-    r->Form = k.Form;
-    r->Lemma = k.Lemma;
-    r->Mark = k.Mark;
-    r->NounMark = k.NounMark;
-    r->Role = k.Role;
-    r->FormCodes = k.FormCodes;
+    std::memset(static_cast<void*>(r), 0, kReadingHeadBytes);
+    in = GetBytes(in, r, kReadingHeadBytes);
+    for (int p = 1; p <= parts; ++p) in = Get(in, r->Parts[p]);
     r->Prev = previous;
     r->Next = nullptr;
     if (previous != nullptr) previous->Next = r;
     previous = r;
-    if (static_cast<long>(i) == kept.Current) current = r;
+    if ((flags & 0x80) != 0) KeepWholeText(r, GetText(in));
+    if (static_cast<std::int32_t>(i) == header.Current) current = r;
   }
-  for (const auto& [place, text] : kept.WholeTexts) {
-    TReading* r = CandidateReadings;
-    for (std::size_t i = 0; i < place && r != nullptr; ++i) r = r->Next;
-    if (r != nullptr) KeepWholeText(r, text);
-  }
-  SourceNumber = kept.Source;
-  ReadingsBuilt = kept.Built;
-  ExpressionText.Assign(kept.Expression);
-  RestoreArticle(kept.Head, kept.ArticleEntries, HeadArticle);
-  RestoreArticle(kept.Member, kept.ArticleEntries, MemberArticle);
+  SourceNumber = header.Source;
+  ReadingsBuilt = header.Built;
+  in = GetArticle(in, HeadArticle);
+  GetArticle(in, MemberArticle);
   CurrentReading = current != nullptr ? current : CandidateReadings;
   return true;
 }
 
 void KeepDutchAnalysis() {
   Memo& m = TheMemo;
-  if (m.Pending.empty()) return;
+  if (!m.Pending) return;
+  m.Pending = false;
   const bool keep = !m.ReadsGroup && WordCount == m.WordsAtStart &&
                     WordAnalysis.TokenDecoration[1] == m.DecorationAtStart && CandidateReadings != nullptr;
-  if (keep) {
-    if (m.Kept.size() >= kDutchAnalysisMemoWords) m.Kept.clear();
-    KeptAnalysis kept;
-    // Exact sizes from the start: the memo holds thousands of these, and
-    // growing the tables step by step and trimming them after cost more
-    // than counting first.
-    std::size_t readings = 0;
-    std::size_t parts = 0;
-    for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
-      ++readings;
-      parts += r->PartsAllocated;
-    }
-    kept.Readings.reserve(readings);
-    kept.Parts.reserve(parts);
-    kept.ArticleEntries.reserve(StoredEntries(HeadArticle) + StoredEntries(MemberArticle));
-    std::size_t place = 0;
-    for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next, ++place) {
-      KeptReading k;
-      k.Source = r->Source;
-      k.PartsUsed = r->PartsUsed;
-      k.PartsFound = r->PartsFound;
-      k.Form = r->Form;
-      k.Lemma = r->Lemma;
-      k.Mark = r->Mark;
-      k.NounMark = r->NounMark;
-      k.Role = r->Role;
-      k.FormCodes = r->FormCodes;
-      k.PartsAllocated = r->PartsAllocated;
-      k.First = static_cast<std::uint32_t>(kept.Parts.size());
-      for (int p = 1; p <= r->PartsAllocated; ++p) kept.Parts.push_back(r->Parts[p]);
-      kept.Readings.push_back(k);
-      if (r == CurrentReading) kept.Current = static_cast<long>(place);
-      if (const Str255* whole = WholeTextOf(*r); whole != nullptr) {
-        kept.WholeTexts.emplace_back(static_cast<std::uint32_t>(place), whole->view());
-      }
-    }
-    kept.WholeTexts.shrink_to_fit();
-    kept.Source = SourceNumber;
-    kept.Built = ReadingsBuilt;
-    kept.Expression = ExpressionText.view();
-    kept.Head = KeepArticle(HeadArticle, kept.ArticleEntries);
-    kept.Member = KeepArticle(MemberArticle, kept.ArticleEntries);
-    m.Kept.emplace(std::move(m.Pending), std::move(kept));
+  if (!keep) return;
+  Output& out = m.Scratch;
+  out.Clear();
+  const std::string_view key = m.PendingKey.view();
+  PutText(out, key);
+  KeptHeader header;
+  header.Source = SourceNumber;
+  header.Built = ReadingsBuilt;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next, ++header.Readings) {
+    if (r == CurrentReading) header.Current = static_cast<std::int32_t>(header.Readings);
   }
-  m.Pending.clear();
+  Put(out, header);
+  PutText(out, ExpressionText.view());
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    const Str255* whole = WholeTextOf(*r);
+    const auto flags = static_cast<std::uint8_t>(r->PartsAllocated | (whole != nullptr ? 0x80 : 0));
+    out.Append(&flags, 1);
+    TReading& k = m.Head;
+    std::memset(static_cast<void*>(&k), 0, kReadingHeadBytes);
+    k.Source = r->Source;
+    k.PartsUsed = r->PartsUsed;
+    k.PartsFound = r->PartsFound;
+    k.Form = r->Form;
+    k.Lemma = r->Lemma;
+    k.Mark = r->Mark;
+    k.NounMark = r->NounMark;
+    k.Role = r->Role;
+    k.FormCodes = r->FormCodes;
+    k.PartsAllocated = r->PartsAllocated;
+    PutBytes(out, &k, kReadingHeadBytes);
+    for (int p = 1; p <= r->PartsAllocated; ++p) Put(out, r->Parts[p]);
+    if (whole != nullptr) PutText(out, whole->view());
+  }
+  PutArticle(out, HeadArticle);
+  PutArticle(out, MemberArticle);
+  // A full memo starts again: the words of the text still to come are
+  // kept anew.
+  if (m.Words >= kDutchAnalysisMemoWords || m.Bytes + out.size() > kDutchAnalysisMemoBytes) m.Clear();
+  if (out.size() > kBlockBytes) return;
+  std::uint8_t* at = m.Room(out.size());
+  std::memcpy(at, out.data(), out.size());
+  const std::size_t slot = m.SlotOf(m.PendingKey);
+  m.Slots[slot] = at;
+  m.Hashes[slot] = m.PendingKey.Hash;
+  ++m.Words;
 }
 
 void ClearDutchAnalysisMemo() {
-  TheMemo.Kept.clear();
-  TheMemo.Pending.clear();
+  TheMemo.Clear();
+  TheMemo.Pending = false;
 }
 
-std::size_t DutchAnalysisMemoSize() { return TheMemo.Kept.size(); }
+std::size_t DutchAnalysisMemoSize() { return TheMemo.Words; }
+
+std::size_t DutchAnalysisMemoBytes() { return TheMemo.Bytes; }
 
 }  // namespace zr

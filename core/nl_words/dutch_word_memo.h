@@ -36,9 +36,14 @@ void KeepDutchAnalysis();
 // Forgets every kept result (the tests; a change of dictionaries does it
 // by itself).
 void ClearDutchAnalysisMemo();
-// The number of results kept (at most kDutchAnalysisMemoWords; then the
-// memo starts again).
+// The number of results kept and the bytes they take; at most
+// kDutchAnalysisMemoWords results in kDutchAnalysisMemoBytes (then the memo
+// starts again). With its index (192 KB) and the unused end of a
+// block of 256 KB the memo holds at most about 4.5 MB (a word takes some
+// 500 bytes on average).
 std::size_t DutchAnalysisMemoSize();
+std::size_t DutchAnalysisMemoBytes();
 inline constexpr std::size_t kDutchAnalysisMemoWords = 8192;
+inline constexpr std::size_t kDutchAnalysisMemoBytes = std::size_t{4} << 20;
 
 }  // namespace zr

@@ -79,6 +79,26 @@ TEST_F(AnalysisMemoTest, AKeptAnalysisReadsAsAFreshOneInTheSameSurroundings) {
   EXPECT_LT(DutchAnalysisMemoSize(), std::size(cases));
 }
 
+TEST_F(AnalysisMemoTest, AFullMemoStartsAgainWithinItsBoundsAndStillReplaysExactly) {
+  ClearDutchAnalysisMemo();
+  PutWordBefore("de", 0);
+  Analyze({"honden"});
+  const std::string fresh = Outcome();
+  // More words than the memo keeps: it starts again, reusing its blocks.
+  for (std::size_t i = 0; i < kDutchAnalysisMemoWords + 100; ++i) {
+    PutWordBefore("de", 0);
+    Analyze({"qzx" + std::to_string(i)});
+    ASSERT_LE(DutchAnalysisMemoSize(), kDutchAnalysisMemoWords);
+    ASSERT_LE(DutchAnalysisMemoBytes(), kDutchAnalysisMemoBytes);
+  }
+  EXPECT_LT(DutchAnalysisMemoSize(), kDutchAnalysisMemoWords);
+  for (int round = 1; round <= 2; ++round) {
+    PutWordBefore("de", 0);
+    Analyze({"honden"});
+    EXPECT_EQ(Outcome(), fresh) << "round " << round;
+  }
+}
+
 TEST_F(AnalysisMemoTest, ADictionaryChangedBetweenTwoTranslationsIsReadAfresh) {
   Analyze({"hond"});
   Analyze({"hond"});
