@@ -73,11 +73,16 @@ def print_drawn(pairs, direction, count, seed):
     print(f"{len(pairs)} pairs, {count} drawn", file=sys.stderr)
 
 
-def main():
+def direction_and_count(script, seeds):
+    """The command line's direction (one of the seeds' keys) and COUNT."""
     direction = sys.argv[1] if len(sys.argv) > 1 else ""
-    if direction not in SEEDS:
-        sys.exit("usage: draw_edu.py en-nl|nl-en [COUNT]")
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 60
+    if direction not in seeds:
+        sys.exit(f"usage: {script} en-nl|nl-en [COUNT]")
+    return direction, int(sys.argv[2]) if len(sys.argv) > 2 else 60
+
+
+def main():
+    direction, count = direction_and_count("draw_edu.py", SEEDS)
     english, dutch = stretches("en"), stretches("nl")
     pairs = []
     for anchor, paragraphs in english.items():

@@ -23,7 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_aptitude import sentences  # noqa: E402
-from draw_edu import Stretches, print_drawn  # noqa: E402
+from draw_edu import Stretches, direction_and_count, print_drawn  # noqa: E402
 
 FAQ = "/usr/share/doc/debian/FAQ"
 SEEDS = {"en-nl": 45, "nl-en": 47}
@@ -60,6 +60,12 @@ def kept_in_english(text):
     return sum(w in ENGLISH for w in words) > sum(w in DUTCH for w in words)
 
 
+def kept_pair(english, dutch):
+    """A translated sentence of 4 to 45 words that ends as sentences do."""
+    return (english != dutch and not kept_in_english(dutch) and 4 <= len(english.split()) <= 45
+            and ENDED.search(english) is not None and "\t" not in english + dutch)
+
+
 def stretches(path):
     """The page's non-empty paragraphs, grouped by the name of the anchor
     before them."""
@@ -85,16 +91,12 @@ def pairs_of_page(page, pairs):
             if len(es) != len(ds):
                 continue
             for se, sd in zip(es, ds):
-                if (se != sd and not kept_in_english(sd) and 4 <= len(se.split()) <= 45
-                        and ENDED.search(se) and "\t" not in se + sd):
+                if kept_pair(se, sd):
                     pairs.append((f"{page}.{name}.{len(pairs)}", se, sd))
 
 
 def main():
-    direction = sys.argv[1] if len(sys.argv) > 1 else ""
-    if direction not in SEEDS:
-        sys.exit("usage: draw_faq.py en-nl|nl-en [COUNT]")
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 60
+    direction, count = direction_and_count("draw_faq.py", SEEDS)
     pages = sorted(n[:-len(".en.html")] for n in os.listdir(FAQ)
                    if n.endswith(".en.html") and os.path.exists(f"{FAQ}/nl/{n[:-len('.en.html')]}.nl.html"))
     pairs = []

@@ -18,13 +18,12 @@ with random.Random(SEED), in the pages' order.
     tests/realtext/draw_man.py en-nl|nl-en [COUNT] > table.tsv
 """
 import os
-import re
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_edu import print_drawn  # noqa: E402
-from draw_faq import ENDED, faq_sentences, kept_in_english  # noqa: E402
+from draw_edu import direction_and_count, print_drawn  # noqa: E402
+from draw_faq import faq_sentences, kept_pair  # noqa: E402
 
 MAN = "/usr/share/man"
 SEEDS = {"en-nl": 51, "nl-en": 53}
@@ -61,18 +60,13 @@ def pairs_of_page(section, name, pairs, seen):
             if len(es) != len(ds):
                 continue
             for se, sd in zip(es, ds):
-                if (se != sd and not kept_in_english(sd) and 4 <= len(se.split()) <= 45
-                        and ENDED.search(se) and not se.startswith("-") and "\t" not in se + sd
-                        and (se, sd) not in seen):
+                if kept_pair(se, sd) and not se.startswith("-") and (se, sd) not in seen:
                     seen.add((se, sd))
                     pairs.append((f"{page}.{len(pairs)}", se, sd))
 
 
 def main():
-    direction = sys.argv[1] if len(sys.argv) > 1 else ""
-    if direction not in SEEDS:
-        sys.exit("usage: draw_man.py en-nl|nl-en [COUNT]")
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 60
+    direction, count = direction_and_count("draw_man.py", SEEDS)
     pairs, seen = [], set()
     for section in ("man1", "man5", "man7", "man8"):
         if not os.path.isdir(f"{MAN}/nl/{section}"):
