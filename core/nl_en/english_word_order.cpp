@@ -1347,10 +1347,12 @@ void InfinitiveTitle() {
     while (noun < infinitives.front() && In(Code(noun), {"t", "a", "d"})) ++noun;
     while (noun + 1 < infinitives.front() && In(Code(noun), {"n", ""}) && In(Code(noun + 1), {"n", ""})) ++noun;
     const std::string_view headForm = FormAt(noun).view();
-    bool firstSingular = noun < infinitives.front() &&
-                         (Code(noun) == "n" ? PartAt(noun, 1).ClassCode != "2"
-                                            : Code(noun).empty() && !headForm.ends_with("en") && !headForm.ends_with('s'));
-    for (long w = noun; firstSingular && w < infinitives.front(); ++w) firstSingular = !In(FormAt(w).view(), {"en", "of"});
+    const bool unknownSingular = Code(noun).empty() && !headForm.ends_with("en") && !headForm.ends_with('s');
+    bool firstSingular =
+        noun < infinitives.front() && (Code(noun) == "n" ? PartAt(noun, 1).ClassCode != "2" : unknownSingular);
+    for (long w = noun; firstSingular && w < infinitives.front(); ++w) {
+      firstSingular = !In(FormAt(w).view(), {"en", "of"});
+    }
     const long before = infinitives.back() - 1;
     bool phraseBefore = false;
     for (long w = 2; w < before; ++w) phraseBefore = phraseBefore || Code(w) == "p";
@@ -1412,7 +1414,9 @@ void InfinitiveTitle() {
     }
     if (starts[i] < first) {
       MoveWordAfter(static_cast<std::int16_t>(starts[i] - 1), static_cast<std::int16_t>(v));
-      if (negation != 0) MoveWordAfter(static_cast<std::int16_t>(starts[i] - 1), static_cast<std::int16_t>(negation + 1));
+      if (negation != 0) {
+        MoveWordAfter(static_cast<std::int16_t>(starts[i] - 1), static_cast<std::int16_t>(negation + 1));
+      }
     }
   }
 }
