@@ -1534,7 +1534,28 @@ void PlaceClauseOpenedBy(std::int16_t s) {
   } else if (!WalkToWrittenVerb(h + 1, v, q)) {
     return;
   }
+  // A negated "do" writes "niet", no verb: the clause's verb follows it,
+  // goes to the clause's end and takes "niet" right before it ("als u het
+  // bestand niet verwijdert", "omdat het niet werkt").
+  std::int16_t negation = 0;
+  if (Lemma(v) == "do not" || Form(v) == "did not") {
+    negation = v;
+    if (!WalkToWrittenVerb(v + 1, v, q)) return;
+  }
+  const TReading* verb = FirstReadingOf(v);
   PlaceSubordinateVerb(h, v, q, false);
+  if (negation == 0 || verb == nullptr || verb->Role != "+") return;
+  for (std::int16_t x = W(negation + 1); x < WordCount; ++x) {
+    if (FirstReadingOf(x) != verb) continue;
+    First(negation).Role = "+";
+    // An indefinite object takes "geen": "als aptitude geen oplossing vindt".
+    if (x > negation + 1 && OrigGC(negation + 1) == "t" && IsOneOf(Form(negation + 1), {"a", "an"})) {
+      NegateInto(W(negation + 1), negation);
+    } else if (x > negation + 1) {
+      MoveWordBefore(x, negation);
+    }
+    return;
+  }
 }
 
 // Dutch joins "waar" and a preposition into one word: "voor welke" ->
