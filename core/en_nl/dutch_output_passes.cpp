@@ -1307,6 +1307,28 @@ bool ParticipleClauseRule(std::int16_t s) {
   return true;
 }
 
+// The "niet" of a negated "do" whose verb a clause rule moved to the
+// clause's end: right before that verb, or "geen" before an indefinite
+// object ("als aptitude geen oplossing vindt"). Nothing when the verb did
+// not move.
+void NegationBeforeMovedVerb(std::int16_t negation, const TReading* verb) {
+  if (verb == nullptr || verb->Role != "+") return;
+  for (std::int16_t x = W(negation + 1); x < WordCount; ++x) {
+    if (FirstReadingOf(x) != verb) continue;
+    First(negation).Role = "+";
+    // A separable verb's particle placed before it stays joined to it:
+    // "die niet overeenkomen".
+    std::int16_t at = x;
+    while (at - 1 > negation && IsPlacedParticle(W(at - 1))) --at;
+    if (at > negation + 1 && OrigGC(negation + 1) == "t" && IsOneOf(Form(negation + 1), {"a", "an"})) {
+      NegateInto(W(negation + 1), negation);
+    } else if (at > negation + 1) {
+      MoveWordBefore(at, negation);
+    }
+    return;
+  }
+}
+
 // S9: the verb of a relative clause opened by its subject, "which", "who"
 // or "that", goes to the clause's end, with a fixed preposition left before
 // its object: "het pakket dat ... vereist", "De vrouw die de brief schrijft,
@@ -1314,18 +1336,30 @@ bool ParticipleClauseRule(std::int16_t s) {
 // comma.
 bool RelativeWhichRule(std::int16_t s) {
   if (!IsOneOf(Form(s), {"which", "who", "that"}) || s < 2 || s >= WordCount - 2 || Role(s + 1) == "+") return false;
+  // A negated "do" before the verb ("die niet werken") is placed with it.
+  std::int16_t negation = 0;
+  std::int16_t v = W(s + 1);
+  if ((Lemma(v) == "do not" || Form(v) == "did not") && v + 1 < WordCount && GC(v + 1) == "v") {
+    negation = v;
+    v = W(v + 1);
+  }
   // The finite verb may be the auxiliary of a passive or a future: "die al
   // gegenereerd werden".
-  if (GC(s + 1) != "v" && !IsWrittenPassiveAuxiliary(W(s + 1)) && !IsWrittenFutureAuxiliary(W(s + 1))) return false;
-  const std::int16_t v = W(s + 1);
+  if (GC(v) != "v" && !IsWrittenPassiveAuxiliary(v) && !IsWrittenFutureAuxiliary(v)) return false;
   if (Form(s) != "which" && !(GC(s) == "r" || IsOneOf(Text(s), {"die", "dat"}))) return false;
   if (LastGC(Antecedent(s)) != "n" && Form(s) != "which") return false;
+  const TReading* verb = FirstReadingOf(v);
   if (Form(s) == "which" && NoVerbFollows(v, 1)) {
     First(v).Role = "+";
     MoveWordBefore(WordCount, v);
-    return true;
+  } else if (!MoveRelativeVerbToEnd(v)) {
+    // A verb that stays where it is, at the clause's end ("dat niet werkt
+    // is oud"), keeps its "niet" before it.
+    if (negation != 0) First(negation).Role = "+";
+    return false;
   }
-  return MoveRelativeVerbToEnd(v);
+  if (negation != 0) NegationBeforeMovedVerb(negation, verb);
+  return true;
 }
 
 // The relative clause's verb v goes to the clause's end; a main clause verb
@@ -1544,18 +1578,7 @@ void PlaceClauseOpenedBy(std::int16_t s) {
   }
   const TReading* verb = FirstReadingOf(v);
   PlaceSubordinateVerb(h, v, q, false);
-  if (negation == 0 || verb == nullptr || verb->Role != "+") return;
-  for (std::int16_t x = W(negation + 1); x < WordCount; ++x) {
-    if (FirstReadingOf(x) != verb) continue;
-    First(negation).Role = "+";
-    // An indefinite object takes "geen": "als aptitude geen oplossing vindt".
-    if (x > negation + 1 && OrigGC(negation + 1) == "t" && IsOneOf(Form(negation + 1), {"a", "an"})) {
-      NegateInto(W(negation + 1), negation);
-    } else if (x > negation + 1) {
-      MoveWordBefore(x, negation);
-    }
-    return;
-  }
+  if (negation != 0) NegationBeforeMovedVerb(negation, verb);
 }
 
 // Dutch joins "waar" and a preposition into one word: "voor welke" ->
