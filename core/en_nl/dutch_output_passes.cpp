@@ -785,12 +785,16 @@ void WouldBeAdjectiveRule(std::int16_t s) {
 }
 
 // S7: "not" after the verb, or inside the article as "geen"/"niets".
+// A negated "do" ("do not", "does not", "did not"): it writes "niet" and no
+// verb of its own.
+bool IsNegatedDo(std::int16_t x) { return Lemma(x) == "do not" || Form(x) == "did not"; }
+
 void NegationRule(std::int16_t s) {
   if (Role(s) == "+") return;
   const bool afterAuxiliary = s > 1 && Form(s) == "not" &&
                               ((GC(s - 1) == "v" && (AuxKind(s - 1) == 'm' || AuxKind(s - 1) == 's')) ||
                                IsOneOf(Form(s - 1), {"have", "has", "had"}));
-  if (!(Lemma(s) == "do not" || Form(s) == "did not" || afterAuxiliary)) return;
+  if (!(IsNegatedDo(s) || afterAuxiliary)) return;
   First(s).Role = "+";
   std::int16_t w = 0;
   std::int16_t p = 0;
@@ -1339,7 +1343,7 @@ bool RelativeWhichRule(std::int16_t s) {
   // A negated "do" before the verb ("die niet werken") is placed with it.
   std::int16_t negation = 0;
   std::int16_t v = W(s + 1);
-  if ((Lemma(v) == "do not" || Form(v) == "did not") && v + 1 < WordCount && GC(v + 1) == "v") {
+  if (IsNegatedDo(v) && v + 1 < WordCount && GC(v + 1) == "v") {
     negation = v;
     v = W(v + 1);
   }
@@ -1572,7 +1576,7 @@ void PlaceClauseOpenedBy(std::int16_t s) {
   // goes to the clause's end and takes "niet" right before it ("als u het
   // bestand niet verwijdert", "omdat het niet werkt").
   std::int16_t negation = 0;
-  if (Lemma(v) == "do not" || Form(v) == "did not") {
+  if (IsNegatedDo(v)) {
     negation = v;
     if (!WalkToWrittenVerb(v + 1, v, q)) return;
   }

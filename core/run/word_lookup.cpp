@@ -398,8 +398,9 @@ bool IsDistributionName(int decoration) {
   auto oneOf = [](std::string_view s, std::initializer_list<std::string_view> words) {
     return std::find(words.begin(), words.end(), s) != words.end();
   };
+  auto isName = [&oneOf](std::string_view s) { return oneOf(s, {"stable", "testing", "unstable", "oldstable"}); };
   const std::string_view word = Loop.PendingTokens[1].view();
-  if (!oneOf(word, {"stable", "testing", "unstable", "oldstable"})) return false;
+  if (!isName(word)) return false;
   const std::string_view next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2].view() : std::string_view();
   if (decoration / 3 == 3) return decoration % 3 != kDecorationCaseAllCapitals;
   if (decoration / 3 != 0) return false;
@@ -414,7 +415,7 @@ bool IsDistributionName(int decoration) {
   // A second name joined to a first by "or"/"and" ("to testing or unstable").
   const std::string_view before = ReadingAt(WordCount).Form.view();
   const bool joined = oneOf(before, {"or", "and"}) && WordCount >= 2 &&
-                      oneOf(ReadingAt(WordCount - 1).Form.view(), {"stable", "testing", "unstable", "oldstable"}) &&
+                      isName(ReadingAt(WordCount - 1).Form.view()) &&
                       ReadingAt(WordCount - 1).Source == 0;
   if (!joined && !oneOf(before, {"in", "from", "into", "to"})) return false;
   // The end of the phrase: punctuation, the sentence's end, or a word that
