@@ -1954,8 +1954,51 @@ void ModalMoetenRule(std::int16_t s) {
 
 }  // namespace fixup
 
+namespace fixup {
+
+// "either ... or" is "ofwel ... ofwel" (the two alternatives each led in
+// alike), not "hetzij ... of": "Ofwel klein ofwel groot", "ofwel een
+// bestand ofwel een map". The "or" is the first one after "either" in its
+// sentence part, past a subordinate clause inside the first alternative
+// ("ofwel ... als het bestand ontbreekt of ..., ofwel ..."). A list of
+// more than two keeps its last "of" ("ofwel Left, Right of Center").
+void EitherOrRule(std::int16_t s) {
+  if (Form(s) != "either" || !(Text(s) == "hetzij" || Text(s) == "Hetzij")) return;
+  bool clause = false;
+  bool list = false;
+  for (std::int16_t y = W(s + 1); y < WordCount && !IsOneOf(Form(y), {".", ";", ":", "either"}); ++y) {
+    if (Form(y) == ",") {
+      list = list || !clause;
+      clause = false;
+      continue;
+    }
+    if (OrigGC(y) == "2" || GC(y) == "2") clause = true;
+    if (clause || Form(y) != "or" || Text(y) != "of") continue;
+    WriteText(s, Text(s) == "Hetzij" ? "Ofwel" : "ofwel");
+    if (!list) WriteText(y, "ofwel");
+    return;
+  }
+}
+
+// "up to" before a number is the upper bound "tot": "tot 15%", "tot 3
+// velden", not "op naar".
+void UpToNumberRule(std::int16_t s) {
+  if (Form(s) != "up" || s + 2 >= WordCount || Form(W(s + 1)) != "to") return;
+  const std::int16_t n = W(s + 2);
+  const bool number = OrigGC(n) == "01" || (!Form(n).Empty() && Form(n).Byte(1) >= '0' && Form(n).Byte(1) <= '9');
+  if (!number || Text(s) == "*" || Text(W(s + 1)) == "*") return;
+  WriteText(s, "tot");
+  WriteText(W(s + 1), "*");
+}
+
+}  // namespace fixup
+
 void FixupSecondLoop() {
   using namespace fixup;
+  for (std::int16_t s = 1; s < WordCount - 1; ++s) {
+    EitherOrRule(s);
+    UpToNumberRule(s);
+  }
   // Participle clauses first, while each still follows its noun: an earlier
   // relative clause's verb and comma may come between them.
   for (std::int16_t s = 2; s < WordCount - 1; ++s) ParticipleClauseRule(s);
