@@ -221,7 +221,9 @@ void BuildAdjectiveForm(TReading& reading, std::int16_t word, std::int16_t part,
   if (t == "standaard" || t == "gratis" || t == "online" || t == "offline" || t == "plastic") return;
   // An adjective ending in a single vowel other than "e" stays bare
   // ("extra", "prima", "lila", "retro"): "extra controles"; after another
-  // vowel the ending is written ("mooi": mooie, "fraai": fraaie).
+  // vowel the ending is written ("mooi": mooie, "fraai": fraaie). A final
+  // accented e (byte E9) never takes it either: "een priv\xE9 sleutel".
+  if (t.EndsWith("\xE9")) return;
   if (t.Length() >= 2) {
     auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; };
     const char last = static_cast<char>(t.Byte(t.Length()));

@@ -789,9 +789,69 @@ void WouldBeAdjectiveRule(std::int16_t s) {
 // verb of its own.
 bool IsNegatedDo(std::int16_t x) { return Lemma(x) == "do not" || Form(x) == "did not"; }
 
+bool IsWrittenVerb(std::int16_t x);
+bool IsWrittenGroupVerb(std::int16_t x);
+
+// A negated "do" with "need to" or "have to" denies the need, which Dutch
+// says with "hoeven" and a "te" infinitive: "U hoeft het niet te
+// installeren", never "moet niet" (a prohibition). The modal's written form
+// becomes the one of "hoeven", the first verb of its group after it takes
+// "te", and the negation goes after the modal and its object pronouns.
+// Returns 0 when the rule does not apply, 1 when the negation is placed,
+// 2 when it stands right after the modal at s (which may have moved) and
+// may still go into the object.
+int NoNeedRule(std::int16_t& s) {
+  if (!IsNegatedDo(s) || s + 1 >= WordCount) return 0;
+  const bool before = IsMoetenPhrase(Lemma(W(s + 1)).view());
+  const std::int16_t m = before ? W(s + 1) : W(s - 1);
+  if (!(before || (s > 1 && IsMoetenPhrase(Lemma(m).view()))) || !IsWrittenVerb(m)) return 0;
+  // A subordinate or relative clause puts its verbs last by rules of its
+  // own, which read the negated "do": it keeps "moeten" there.
+  for (std::int16_t x = W(s - 1); x >= 1 && Form(x) != ","; --x) {
+    if (OrigGC(x) == "2" || GC(x) == "2" || IsOneOf(Form(x), {"that", "which", "who"})) return 0;
+  }
+  std::int16_t v = 0;
+  for (std::int16_t y = W(m + 1); y < WordCount && Form(y) != "," && v == 0; ++y) {
+    if (y != s && IsWrittenGroupVerb(y)) v = y;
+  }
+  if (v == 0 || !(Text(v).EndsWith("en") || Text(v) == "zijn")) return 0;
+  const Str255 modal = Text(m);
+  std::string_view hoeven;
+  if (modal == "moet") {
+    // "ik hoef", every other person "hoeft".
+    const std::int16_t subject = before ? W(s - 1) : W(s - 2);
+    hoeven = (Text(subject) == "ik" || Form(subject) == "i") ? "hoef" : "hoeft";
+  } else if (modal == "moeten") {
+    hoeven = "hoeven";
+  } else if (modal == "moest") {
+    hoeven = "hoefde";
+  } else if (modal == "moesten") {
+    hoeven = "hoefden";
+  } else {
+    return 0;
+  }
+  WriteText(m, hoeven);
+  Str255 infinitive("te ");
+  infinitive += Text(v).view();
+  WriteText(v, infinitive.view());
+  if (!before) return 2;
+  // The object pronouns the verb group put after the modal come before
+  // "niet": "U hoeft het niet te installeren".
+  std::int16_t after = W(m + 1);
+  while (after < v && IsPronoun(after)) ++after;
+  MoveWordBefore(after, s);
+  First(after - 1).Role = "+";
+  if (after > W(m + 1)) return 1;
+  s = m;
+  return 2;
+}
+
 void NegationRule(std::int16_t s) {
-  if (Role(s) == "+") return;
-  const bool afterAuxiliary = s > 1 && Form(s) == "not" &&
+  // A negation an earlier rule placed after the modal still changes it.
+  const bool placed = Role(s) == "+";
+  const int noNeed = NoNeedRule(s);
+  if (placed || noNeed == 1) return;
+  const bool afterAuxiliary = s > 1 && (Form(s) == "not" || noNeed == 2) &&
                               ((GC(s - 1) == "v" && (AuxKind(s - 1) == 'm' || AuxKind(s - 1) == 's')) ||
                                IsOneOf(Form(s - 1), {"have", "has", "had"}));
   if (!(IsNegatedDo(s) || afterAuxiliary)) return;
@@ -801,7 +861,8 @@ void NegationRule(std::int16_t s) {
   if (s + 1 == WordCount || !WalkToCode(s + 1, "v", true, w, p)) return;
 
   // N1: after a modal or "have" the negation may go into the object.
-  if (s > 1 && Form(s) == "not" && ((GC(s - 1) == "v" && AuxKind(s - 1) == 'm') || Lemma(s - 1) == "have")) {
+  if (s > 1 && (Form(s) == "not" || noNeed == 2) &&
+      ((GC(s - 1) == "v" && AuxKind(s - 1) == 'm') || Lemma(s - 1) == "have")) {
     std::int16_t t = s;
     // "not yet" is written by "not" alone ("nog niet"): the object follows.
     if (Form(s + 1) == "yet" && Text(s + 1) == "*") {
@@ -884,6 +945,11 @@ void NegationRule(std::int16_t s) {
   std::int16_t k = 0;
   if (w < WordCount - 1 && HeadAfter(w, h, k) && GCAt(h, k) == "n" && h < WordCount) {
     const bool indefiniteArticle = OrigGC(w + 1) == "t" && IsOneOf(Form(w + 1), {"a", "an"});
+    // An object pronoun is followed by "niet": "installeer het niet".
+    if (IsPronoun(W(w + 1))) {
+      MoveWordBefore(W(w + 2), s);
+      return;
+    }
     const bool bare = IsOneOf(OrigGC(w + 1), {"n", "a"}) && Mark(h) != "o" && !IsOneOf(Mark(h), {kPlaceMark, "n"}) &&
                       Mark(w + 1) != "o" && PartAt(w + 1, 1).ClassCode != "\x01" && DecorationAt(h) % 3 == 0;
     if (indefiniteArticle) {
@@ -1888,8 +1954,51 @@ void ModalMoetenRule(std::int16_t s) {
 
 }  // namespace fixup
 
+namespace fixup {
+
+// "either ... or" is "ofwel ... ofwel" (the two alternatives each led in
+// alike), not "hetzij ... of": "Ofwel klein ofwel groot", "ofwel een
+// bestand ofwel een map". The "or" is the first one after "either" in its
+// sentence part, past a subordinate clause inside the first alternative
+// ("ofwel ... als het bestand ontbreekt of ..., ofwel ..."). A list of
+// more than two keeps its last "of" ("ofwel Left, Right of Center").
+void EitherOrRule(std::int16_t s) {
+  if (Form(s) != "either" || !(Text(s) == "hetzij" || Text(s) == "Hetzij")) return;
+  bool clause = false;
+  bool list = false;
+  for (std::int16_t y = W(s + 1); y < WordCount && !IsOneOf(Form(y), {".", ";", ":", "either"}); ++y) {
+    if (Form(y) == ",") {
+      list = list || !clause;
+      clause = false;
+      continue;
+    }
+    if (OrigGC(y) == "2" || GC(y) == "2") clause = true;
+    if (clause || Form(y) != "or" || Text(y) != "of") continue;
+    WriteText(s, Text(s) == "Hetzij" ? "Ofwel" : "ofwel");
+    if (!list) WriteText(y, "ofwel");
+    return;
+  }
+}
+
+// "up to" before a number is the upper bound "tot": "tot 15%", "tot 3
+// velden", not "op naar".
+void UpToNumberRule(std::int16_t s) {
+  if (Form(s) != "up" || s + 2 >= WordCount || Form(W(s + 1)) != "to") return;
+  const std::int16_t n = W(s + 2);
+  const bool number = OrigGC(n) == "01" || (!Form(n).Empty() && Form(n).Byte(1) >= '0' && Form(n).Byte(1) <= '9');
+  if (!number || Text(s) == "*" || Text(W(s + 1)) == "*") return;
+  WriteText(s, "tot");
+  WriteText(W(s + 1), "*");
+}
+
+}  // namespace fixup
+
 void FixupSecondLoop() {
   using namespace fixup;
+  for (std::int16_t s = 1; s < WordCount - 1; ++s) {
+    EitherOrRule(s);
+    UpToNumberRule(s);
+  }
   // Participle clauses first, while each still follows its noun: an earlier
   // relative clause's verb and comma may come between them.
   for (std::int16_t s = 2; s < WordCount - 1; ++s) ParticipleClauseRule(s);

@@ -11,6 +11,7 @@
 #include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
 #include "core/model/english_morphology.h"
+#include "core/model/word_edits.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
@@ -1891,7 +1892,27 @@ void PreSelectionGroupE(std::int16_t i) {
   ZR_RULE("pre-selection/progressive", ProgressiveRule(i));
 }
 
+// "Please" before an instruction with a complement is a documentation's
+// courtesy that Dutch leaves out: "Please see the manual" is "Zie de
+// handleiding", "..., please see ..." "..., zie ...", never "alstublieft"
+// in the middle of the instruction. A short
+// request keeps it ("Please wait", "Please help me": "Help mij
+// alstublieft"), and so does "please" as a verb ("if you please").
+void PleaseBeforeInstructionRule() {
+  for (long i = 1; i + 2 < WC(); ++i) {
+    if (!(Form(i) == "please" && (i == 1 || IsOneOf(Form(i - 1), {",", ";", ":"})))) continue;
+    if (!Has(i + 1, "v") || (Has(i + 1, "n") && !HasBaseVerbReading(i + 1))) continue;
+    // Inside a sentence "please" is what marks a noun/verb word as the
+    // instruction's verb ("..., please check if"): it stays there.
+    if (i > 1 && Has(i + 1, "n")) continue;
+    const auto after = Form(i + 2);
+    if (IsOneOf(after, {".", "!", ",", "me", "us", "him", "her", "them", "here", "again", "now"})) continue;
+    RemoveWord(static_cast<std::int16_t>(i));
+  }
+}
+
 void EnglishPreSelectionRules() {
+  ZR_RULE("pre-selection/please", PleaseBeforeInstructionRule());
   // WordCount is read anew for every word; no rule here changes it.
   for (long i = 1; i <= WC() - 1; ++i) {
     const std::int16_t w = W(i);

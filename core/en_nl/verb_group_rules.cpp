@@ -1461,7 +1461,17 @@ void PlaceDutchVerb(std::int16_t w) {
           w < WordCount - 1 && IsOneOf(Form(w + 1), {"today", "now", "tomorrow", "yesterday", "yet", "anymore",
                                                       "again", "already", "still", "always", "often", "usually"});
       MoveWordTo(w, e);
-      const bool notMoves = !(j > 1 && (Form(j - 1) == "will" || Lemma(j - 1) == "have")) && !copula &&
+      // "not" before an object with "a" is "geen" in the article: "mag geen
+      // naam hebben", not "een naam niet".
+      const bool geen =
+          !copula && passiveBe == 0 && w < W(e - 1) && GC(w) == "t" && IsOneOf(Form(w), {"a", "an"});
+      if (geen) {
+        KeepFirst(w);
+        SetText(w, "geen");
+        KeepFirst(j);
+        WriteText(j, "*");
+      }
+      const bool notMoves = !geen && !(j > 1 && (Form(j - 1) == "will" || Lemma(j - 1) == "have")) && !copula &&
                             (passiveBe == 0 || timeFollows);
       if (notMoves) MoveWordTo(j, W(e - 1));
       // A passive's "worden" goes with its participle.

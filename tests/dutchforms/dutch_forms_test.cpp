@@ -235,6 +235,9 @@ TEST_F(DutchNominalForms, AdjectiveEndings) {
       {"the : de/t | a : een/a", '1', "", "een"},
       {"the : de/t | one : \xE9\xE9n/a", '1', "", "\xE9\xE9n"},
       {"the : de/t | tired : moe/a", '1', "", "moe"},
+      // A final vowel other than "e", or an accented one, stays bare.
+      {"the : de/t | extra : extra/a", '1', "", "extra"},
+      {"the : de/t | private : priv\xE9/a", '1', "", "priv\xE9"},
       {"the : de/t | my : mijn/a/\\x01", '1', "", "mijn"},
       {"the : de/t | two : twee/a/\\x02", '1', "", "twee"},
       {"the : de/t | x : rood/a pn=1", '1', "", "rood"},
