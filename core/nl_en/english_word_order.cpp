@@ -1527,6 +1527,32 @@ void InfinitiveTitle() {
   }
 }
 
+// An option's instruction that opens with its infinitive and names the
+// object after "van" ("Instellen van de installatiemap, welke ...", "Bouwen
+// van de bestanden die ..."): the Dutch infinitive as a noun with its "van"
+// phrase. English writes the imperative with its object and no "of": "Set
+// the installation directory, which ...". Only a line closed by a full stop
+// (or a semicolon) whose stretch before its first clause holds no finite
+// verb ("Delen van de informatie zijn ..." is a statement about parts).
+void InstructionBeforeVan() {
+  const std::string_view last = FormAt(WordCount).view();
+  if (!(WordCount > 4 && In(last, {".", ";"}) && Code(1) == "v" && FormAt(2) == "van" && Text(2) == "of" &&
+        Code(3) == "t")) {
+    return;
+  }
+  const std::string_view f = FormAt(1).view();
+  const std::string_view t = Text(1);
+  const std::string_view d = Dictionary(1);
+  if (!(f.size() > 4 && f.ends_with("en") && t.size() == d.size() && !t.empty() &&
+        t.substr(1) == d.substr(1) && std::tolower(static_cast<unsigned char>(t[0])) == d[0])) {
+    return;
+  }
+  for (long w = 3; w < WordCount && !OpensInstructionTail(w); ++w) {
+    if (In(Code(w), {"v", "w", "s"})) return;
+  }
+  if (TReading* r = FirstReadingOf(2)) SetPartText(2, 1, *r, "*");
+}
+
 // An infinitive with its object as a sentence's subject: "Een pakket
 // bouwen houdt ... in", "Deze optie gebruiken kan problemen veroorzaken".
 // Dutch names the action with the object first and the infinitive; English
@@ -1756,6 +1782,7 @@ void EnglishWordOrderPass() {
   // stands before its object pronoun.)
   for (long b = 1; b + 2 < WordCount; ++b) WhenBeforeGerund(b);
   InfinitiveTitle();
+  InstructionBeforeVan();
   InfinitiveSubject();
   FrontedObject();
   RelativeClauseOnSubject();
