@@ -1553,6 +1553,48 @@ void InstructionBeforeVan() {
   if (TReading* r = FirstReadingOf(2)) SetPartText(2, 1, *r, "*");
 }
 
+// A participle with an adverb of place in the text between an article and
+// its noun: "de hierboven vermelde opties", "het hieronder beschreven
+// voorbeeld". English puts such an attribute after the noun: "the options
+// mentioned above", "the example described below".
+void PlaceAdverbParticipleAfterNoun(long a) {
+  if (!(Code(a) == "t" && IsWordInSentence(a + 3) && Code(a + 1) == "d" &&
+        In(FormAt(a + 1).view(), {"hierboven", "hieronder", "hierna", "verderop"}))) {
+    return;
+  }
+  const long q = a + 2;
+  const std::string_view f = FormAt(q).view();
+  const bool participleForm = f.size() > 4 && (f.starts_with("ge") || f.ends_with("de") || f.ends_with("te") ||
+                                              f.ends_with("en") || f.ends_with("d") || f.ends_with("t"));
+  if (!(In(Code(q), {"v", "w", "r"}) && participleForm && !Dictionary(q).empty())) return;
+  long e = q + 1;
+  if (!(e < WordCount && Code(e) == "n")) return;
+  while (e + 1 < WordCount && Code(e + 1) == "n" && !IsSubjectPronoun(e + 1)) ++e;
+  for (long w = a; w <= e; ++w) {
+    if (DecorationAt(w) >= 3) return;
+  }
+  TReading* r = FirstReadingOf(q);
+  if (r == nullptr || r->PartsAllocated < 1) return;
+  if (!(Text(q).ends_with("ed") || Text(q).ends_with("en") || Text(q).ends_with("wn"))) {
+    // Only where the participle's English form is found: the bare verb
+    // after the noun would read as a clause's verb.
+    const std::string code(Code(q));
+    r->Parts[1].GrammarCode = "w";
+    InflectEnglishVerb(static_cast<std::int16_t>(q), 3, r, 1);
+    if (Text(q) == Dictionary(q)) {
+      r->Parts[1].GrammarCode = code;
+      return;
+    }
+  }
+  // The nouns go right after the article; the participle then comes
+  // before the adverb.
+  const long nouns = e - q;
+  for (long j = 0; j < nouns; ++j) {
+    MoveWordAfter(static_cast<std::int16_t>(a + j), static_cast<std::int16_t>(q + 1 + j));
+  }
+  MoveWordAfter(static_cast<std::int16_t>(a + nouns), static_cast<std::int16_t>(e));
+}
+
 // An infinitive with its object as a sentence's subject: "Een pakket
 // bouwen houdt ... in", "Deze optie gebruiken kan problemen veroorzaken".
 // Dutch names the action with the object first and the infinitive; English
@@ -1804,6 +1846,7 @@ void EnglishWordOrderPass() {
   for (long s = 1; s + 2 < WordCount; ++s) ObjectPronounAfterVerb(s);
   for (long v = 1; v + 1 < WordCount; ++v) ThenBeforeOpeningVerb(v);
   for (long k = 3; k < WordCount; ++k) ParticipleAfterEnParticiple(k);
+  for (long a = 1; a + 3 < WordCount; ++a) PlaceAdverbParticipleAfterNoun(a);
   DemonstrativeSubjectAfterOpening();
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
