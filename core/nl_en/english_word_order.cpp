@@ -1265,6 +1265,74 @@ void WantThatToInfinitive(long d) {
   SetPartText(static_cast<std::int16_t>(v), 1, *verb, "to " + std::string(base));
 }
 
+// An option's description often goes on after its instruction: with a
+// bracket ("(sinds dpkg 1.18.8)"), a relative clause ("... opgeven welke
+// gebruikt moet worden"), a subordinate clause or a preposition's clause
+// ("zonder te ...", "nadat ...", "eerder dan ...") or a comma before such
+// words. The instruction is then the stretch before the first of them; the
+// rest keeps its place ("Een sleutel opgeven die ... bevat.": "Specify a key
+// that contains ...").
+bool OpensInstructionTail(long w) {
+  const std::string_view f = FormAt(w).view();
+  if (In(f, {"(", ";"}) || Code(w) == "2") return true;
+  if (In(f, {"die", "dat", "welke", "wat", "zonder", "om", "eerder", "ongeacht", "nadat", "voordat", "zodat",
+             "indien", "als", "wanneer", "tenzij", "zodra", "terwijl", "zelfs"}) ||
+      (f == "in" && FormAt(w + 1) == "plaats")) {
+    return true;
+  }
+  // A comma before a noun phrase may join a further instruction ("Een
+  // bestand tonen, een map aanmaken en stoppen."); before a verb it closes
+  // an infinitive that is the subject ("Deze optie gebruiken, kan ...");
+  // before anything else it opens the rest.
+  // "en" or "of" after the comma may join a second infinitive subject ("deze
+  // optie gebruiken met ..., of deze enkel gebruiken met ..., zal ...").
+  return f == "," && IsWordInSentence(w + 1) && !In(Code(w + 1), {"t", "a", "n", "v", "w", "s", ""}) &&
+         !In(FormAt(w + 1).view(), {"en", "of"});
+}
+
+// A hyphen opens the second part of a compound joined to a name: "een
+// OpenPGP-backendinterface".
+bool IsJoinedPart(long w) {
+  const std::string_view f = FormAt(w).view();
+  return w > 1 && f.size() > 1 && f[0] == '-' && std::isalpha(static_cast<unsigned char>(f[1]));
+}
+
+long InstructionBeforeTail(long end) {
+  for (long w = 2; w <= end; ++w) {
+    if (!OpensInstructionTail(w)) continue;
+    // The stretch before ends in an infinitive, or in one with a
+    // prepositional phrase after it.
+    long v = w - 1;
+    while (v > 1 && !IsBareInfinitive(v) && In(Code(v), {"t", "a", "n", "d", "p", "r", ""}) &&
+           !In(FormAt(v).view(), {",", "en", "of"})) {
+      --v;
+    }
+    // A modal, "zijn" or "worden" the clause transfer has put forward
+    // belongs to a statement.
+    if (v <= 1 || !IsBareInfinitive(v) || IsModalText(v) || In(Dictionary(v), {"be", "become"})) return 0;
+    // Nor is the verb right after an opening adverb an infinitive: it is
+    // a plural verb in second place ("Daar vallen ... onder, ...").
+    if (v == 2 && Code(1) == "d") return 0;
+    // A verb of the statement after a comma further on makes the
+    // infinitive its subject ("deze optie gebruiken met een bestand dat
+    // ..., zal worden geweigerd").
+    // (The clause transfer may have put the statement's object before its
+    // modal: ", problemen zal veroorzaken"; a pronoun there is the subject
+    // of a clause of its own: ", het stelt ...", ", wat betekent ...".)
+    for (long k = w; k < end; ++k) {
+      if (FormAt(k) != ",") continue;
+      long n = k + 1;
+      while (n < end && n <= k + 3 && In(Code(n), {"t", "a", "n"}) && !IsSubjectPronoun(n) &&
+             !In(FormAt(n).view(), {"het", "hetgeen", "dit", "dat", "die", "deze", "wat", "men"})) {
+        ++n;
+      }
+      if (Code(n) == "v" && (!IsBareInfinitive(n) || IsModalText(n))) return 0;
+    }
+    return w - 1;
+  }
+  return 0;
+}
+
 // A title or a list's lead-in made of infinitives. "De pakketlijst
 // bijwerken en pakketten installeren", "Twee of meer basale kosten
 // optellen:": Dutch names a task with its object, then its infinitive;
@@ -1278,13 +1346,19 @@ void WantThatToInfinitive(long d) {
 // hulptekst tonen en stoppen.": "Show a help text and stop.", "Het bestand
 // niet verwijderen.": "Do not remove the file."); it is one only when the
 // first noun is singular, as the -en form of a verb after a singular
-// subject is no finite verb ("De kinderen spelen." is a sentence).
+// subject is no finite verb ("De kinderen spelen." is a sentence). An
+// option's description may go on after its instruction (above).
 void InfinitiveTitle() {
   long end = WordCount;
   if (FormAt(end).view().empty() && Code(end) == "!!") --end;  // a line without a closing mark
   const std::string_view last = FormAt(end).view();
-  const bool stop = last == ".";
+  // A semicolon closes an item of a list of instructions as a full stop
+  // does.
+  const bool stop = last == "." || last == ";";
   if (last == ":" || stop) --end;
+  if (stop) {
+    if (const long head = InstructionBeforeTail(end); head != 0) end = head;
+  }
   if (end < 2 || end > 20) return;
   // A prepositional phrase after the last infinitive: a preposition, then
   // only noun phrase words.
@@ -1316,7 +1390,10 @@ void InfinitiveTitle() {
       continue;
     }
     if (IsSubjectPronoun(w) || DecorationAt(w) / 3 == 3 || !(In(c, {"t", "a", "n", "d", "p", ""}))) return;
-    if (c.empty() && !std::isalnum(static_cast<unsigned char>(f.empty() ? ' ' : f[0]))) return;
+    // "er" with its verb ("er is") opens a statement; a colon or a bracket
+    // inside makes the line a label and its text.
+    if (f.starts_with("er ") || In(f, {":", "(", ")"})) return;
+    if (c.empty() && !std::isalnum(static_cast<unsigned char>(f.empty() ? ' ' : f[0])) && !IsJoinedPart(w)) return;
   }
   starts.push_back(partStart);
   if (infinitives.size() != starts.size() || infinitives.back() != end) return;
@@ -1356,17 +1433,33 @@ void InfinitiveTitle() {
     const long before = infinitives.back() - 1;
     bool phraseBefore = false;
     for (long w = 2; w < before; ++w) phraseBefore = phraseBefore || Code(w) == "p";
-    const bool singularBefore = phraseBefore && Code(before) == "n" && PartAt(before, 1).ClassCode != "2" &&
-                                In(Code(before - 1), {"t", "a"});
-    if (!firstSingular && !singularBefore) return;
+    // (A compound the dictionary splits into its parts stands as two nouns
+    // of one form: "de pakketonderhouder".)
+    const long compoundStart = Code(before - 1) == "n" && FormAt(before - 1) == FormAt(before) ? before - 1 : before;
+    // (Two noun phrases joined before the phrase, with a phrase after the
+    // verb, are a plural subject: "De indeling en de inhoud van dit bestand
+    // vallen buiten ...".)
+    bool joinedBefore = false;
+    for (long w = 2; phraseAfter && w < infinitives.front(); ++w) {
+      joinedBefore = joinedBefore || In(FormAt(w).view(), {"en", "of"});
+    }
+    const bool singularBefore = phraseBefore && !joinedBefore && Code(before) == "n" &&
+                                PartAt(before, 1).ClassCode != "2" && In(Code(compoundStart - 1), {"t", "a"});
+    // "niet" before the last infinitive: a finite verb of a main clause
+    // stands before its negation ("De pakketten niet installeren.").
+    const bool negated = FormAt(infinitives.back() - 1) == "niet";
+    if (!firstSingular && !singularBefore && !negated) return;
     // Nor after an option's name, a bracket or a lone unknown word (a
     // name cut from the text before it: "binary:Version gebruiken."); a
     // capitalised article after the first word opens a sentence after a
     // tag ("any De pakketten ...").
     if (infinitives.front() == 2 && Dictionary(1).empty()) return;
+    // A name no dictionary knows before a prepositional phrase heads the
+    // line as a menu's or a program's name, not as the object.
+    if (Code(1) == "n" && Dictionary(1).empty() && Code(2) == "p") return;
     for (long w = 1; w < infinitives.front(); ++w) {
       const std::string_view f = FormAt(w).view();
-      const auto lead = static_cast<unsigned char>(f.empty() ? ' ' : f[0]);
+      const auto lead = static_cast<unsigned char>(f.empty() || IsJoinedPart(w) ? 'x' : f[0]);
       if (!(std::isalnum(lead) || lead >= 0x80)) return;
       if (w > 1 && Code(w) == "t" && DecorationAt(w) % 3 == kDecorationCaseCapitalised) return;
     }
@@ -1387,11 +1480,23 @@ void InfinitiveTitle() {
     }
     return;
   }
+  // An adverb of manner or frequency opening an instruction stays before
+  // its verb ("Automatisch een cache genereren.": "Automatically generate a
+  // cache", "Nooit een pakket verwijderen.": "Never remove a package").
+  const auto leadingAdverbs = [&](long from, long verb) {
+    long w = from;
+    while (instruction && w < verb && Code(w) == "d" &&
+           (Text(w).ends_with("ly") || In(Dictionary(w), {"never", "always", "only", "also", "first", "again"}))) {
+      ++w;
+    }
+    return w;
+  };
   // The first word gives its capital up to the gerund (a name keeps its
   // own).
   const long firstWord = 1;
   const std::string_view firstBase = Dictionary(firstWord);
-  const bool capital = DecorationAt(firstWord) % 3 == kDecorationCaseCapitalised;
+  const bool capital =
+      DecorationAt(firstWord) % 3 == kDecorationCaseCapitalised && leadingAdverbs(1, infinitives.front()) == 1;
   if (capital && !firstBase.empty() && std::islower(static_cast<unsigned char>(firstBase[0]))) {
     SentenceModel.Sentence[firstWord].Decoration = 0;
     if (TReading* r = FirstReadingOf(firstWord)) {
@@ -1412,13 +1517,134 @@ void InfinitiveTitle() {
     if (negation != 0) {
       if (TReading* n = FirstReadingOf(negation)) SetPartText(static_cast<std::int16_t>(negation), 1, *n, "do not");
     }
-    if (starts[i] < first) {
-      MoveWordAfter(static_cast<std::int16_t>(starts[i] - 1), static_cast<std::int16_t>(v));
+    const long from = leadingAdverbs(starts[i], first);
+    if (from < first) {
+      MoveWordAfter(static_cast<std::int16_t>(from - 1), static_cast<std::int16_t>(v));
       if (negation != 0) {
-        MoveWordAfter(static_cast<std::int16_t>(starts[i] - 1), static_cast<std::int16_t>(negation + 1));
+        MoveWordAfter(static_cast<std::int16_t>(from - 1), static_cast<std::int16_t>(negation + 1));
       }
     }
   }
+}
+
+// An option's instruction that opens with its infinitive and names the
+// object after "van" ("Instellen van de installatiemap, welke ...", "Bouwen
+// van de bestanden die ..."): the Dutch infinitive as a noun with its "van"
+// phrase. English writes the imperative with its object and no "of": "Set
+// the installation directory, which ...". Only a line closed by a full stop
+// (or a semicolon) whose stretch before its first clause holds no finite
+// verb ("Delen van de informatie zijn ..." is a statement about parts).
+void InstructionBeforeVan() {
+  const std::string_view last = FormAt(WordCount).view();
+  if (!(WordCount > 4 && In(last, {".", ";"}) && Code(1) == "v" && FormAt(2) == "van" && Text(2) == "of" &&
+        Code(3) == "t")) {
+    return;
+  }
+  const std::string_view f = FormAt(1).view();
+  const std::string_view t = Text(1);
+  const std::string_view d = Dictionary(1);
+  if (!(f.size() > 4 && f.ends_with("en") && t.size() == d.size() && !t.empty() &&
+        t.substr(1) == d.substr(1) && std::tolower(static_cast<unsigned char>(t[0])) == d[0])) {
+    return;
+  }
+  for (long w = 3; w < WordCount && !OpensInstructionTail(w); ++w) {
+    if (In(Code(w), {"v", "w", "s"})) return;
+  }
+  if (TReading* r = FirstReadingOf(2)) SetPartText(2, 1, *r, "*");
+}
+
+// A participle with an adverb of place in the text between an article and
+// its noun: "de hierboven vermelde opties", "het hieronder beschreven
+// voorbeeld". English puts such an attribute after the noun: "the options
+// mentioned above", "the example described below".
+void PlaceAdverbParticipleAfterNoun(long a) {
+  if (!(Code(a) == "t" && IsWordInSentence(a + 3) && Code(a + 1) == "d" &&
+        In(FormAt(a + 1).view(), {"hierboven", "hieronder", "hierna", "verderop"}))) {
+    return;
+  }
+  const long q = a + 2;
+  const std::string_view f = FormAt(q).view();
+  const bool participleForm = f.size() > 4 && (f.starts_with("ge") || f.ends_with("de") || f.ends_with("te") ||
+                                              f.ends_with("en") || f.ends_with("d") || f.ends_with("t"));
+  if (!(In(Code(q), {"v", "w", "r"}) && participleForm && !Dictionary(q).empty())) return;
+  long e = q + 1;
+  if (!(e < WordCount && Code(e) == "n")) return;
+  while (e + 1 < WordCount && Code(e + 1) == "n" && !IsSubjectPronoun(e + 1)) ++e;
+  for (long w = a; w <= e; ++w) {
+    if (DecorationAt(w) >= 3) return;
+  }
+  TReading* r = FirstReadingOf(q);
+  if (r == nullptr || r->PartsAllocated < 1) return;
+  if (!(Text(q).ends_with("ed") || Text(q).ends_with("en") || Text(q).ends_with("wn"))) {
+    // Only where the participle's English form is found: the bare verb
+    // after the noun would read as a clause's verb.
+    const std::string code(Code(q));
+    r->Parts[1].GrammarCode = "w";
+    InflectEnglishVerb(static_cast<std::int16_t>(q), 3, r, 1);
+    if (Text(q) == Dictionary(q)) {
+      r->Parts[1].GrammarCode = code;
+      return;
+    }
+  }
+  // The nouns go right after the article; the participle then comes
+  // before the adverb.
+  const long nouns = e - q;
+  for (long j = 0; j < nouns; ++j) {
+    MoveWordAfter(static_cast<std::int16_t>(a + j), static_cast<std::int16_t>(q + 1 + j));
+  }
+  MoveWordAfter(static_cast<std::int16_t>(a + nouns), static_cast<std::int16_t>(e));
+}
+
+// An infinitive with its object as a sentence's subject: "Een pakket
+// bouwen houdt ... in", "Deze optie gebruiken kan problemen veroorzaken".
+// Dutch names the action with the object first and the infinitive; English
+// with the gerund before its object: "Building a package involves ...",
+// "Using this option can cause problems". The sentence opens with a noun
+// phrase (a prepositional phrase may follow it), then the infinitive, then
+// the finite verb of the sentence.
+void InfinitiveSubject() {
+  long v = 2;
+  while (v < WordCount && !IsBareInfinitive(v)) {
+    const std::string_view f = FormAt(v - 1).view();
+    if (!(In(Code(v - 1), {"t", "a", "n", "p", ""}) || IsJoinedPart(v - 1)) || IsSubjectPronoun(v - 1) ||
+        In(f, {"en", "of", ",", "er"}) || (Code(v - 1).empty() && !IsJoinedPart(v - 1) &&
+                                           !std::isalnum(static_cast<unsigned char>(f.empty() ? ' ' : f[0])))) {
+      return;
+    }
+    ++v;
+  }
+  if (v >= WordCount || !In(Code(1), {"t", "a", "n"}) || IsSubjectPronoun(1) || Dictionary(1).empty()) return;
+  // A modal or an auxiliary in "-en" is a plural subject's finite verb
+  // ("Alle bestanden moeten ... zijn").
+  if (IsModalText(v) || In(Dictionary(v), {"be", "become", "have", "must", "can", "may", "will", "shall"})) return;
+  // A question word opens an indirect question ("Welk programma ...
+  // wordt, ..."), not a noun phrase.
+  if (In(FormAt(1).view(), {"welk", "welke", "wat", "wie", "hoeveel"})) return;
+  if (!(Code(v - 1) == "n" || Code(v - 1).empty())) return;
+  // The finite verb: no infinitive, no participle ("Een pakket bouwen
+  // kunnen" is no sentence); an adverb may stand between.
+  long f = v + 1;
+  while (f < WordCount && Code(f) == "d" && !In(Dictionary(f), {"not", "never"})) ++f;
+  // ("wordt" after the verb makes it a passive's participle.)
+  if (!(f < WordCount && Code(f) == "v" && !FormAt(f).view().ends_with("en") && !IsBareInfinitive(f)) ||
+      Dictionary(f) == "become") {
+    return;
+  }
+  TReading* r = FirstReadingOf(v);
+  if (r == nullptr || DecorationAt(v) != 0) return;
+  const bool capital = DecorationAt(1) % 3 == kDecorationCaseCapitalised;
+  const std::string_view firstBase = Dictionary(1);
+  if (capital && !firstBase.empty() && std::islower(static_cast<unsigned char>(firstBase[0]))) {
+    SentenceModel.Sentence[1].Decoration = 0;
+    if (TReading* first = FirstReadingOf(1)) {
+      std::string lower(Text(1));
+      if (!lower.empty()) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+      SetPartText(1, 1, *first, lower);
+    }
+  }
+  SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
+  if (capital) SentenceModel.Sentence[v].Decoration = kDecorationCaseCapitalised;
+  MoveWordAfter(0, static_cast<std::int16_t>(v));
 }
 
 // An object pronoun left before its verb. "tenzij u ze handmatig
@@ -1569,8 +1795,37 @@ void ParticipleAfterEnParticiple(long k) {
   InflectEnglishVerb(static_cast<std::int16_t>(k), 3, r, 1);
 }
 
+// "bij het" + infinitive names the time of the action: "bij het aanroepen
+// van het commando" is "when invoking the command", not "at invoking".
+// After a verb "bij" may be the verb's own preposition ("helpt bij het
+// bouwen": helps with building); a participle or "be" leaves it free.
+void WhenBeforeGerund(long b) {
+  if (!(FormAt(b) == "bij" && In(Text(b), {"at", "At"}) && FormAt(b + 1) == "het" && In(Text(b + 1), {"*", ""}))) {
+    return;
+  }
+  long before = b - 1;
+  while (before > 1 && Code(before) == "n" &&
+         In(FormAt(before).view(), {"u", "je", "jou", "hem", "haar", "ze", "hen", "hun", "ons", "me", "mij"})) {
+    --before;
+  }
+  if (before >= 1 && Code(before) == "v" && Dictionary(before) != "be") return;
+  const long g = b + 2;
+  if (!(IsWordInSentence(g) && FormAt(g).view().ends_with("en") && Text(g).ends_with("ing") &&
+        Text(g).find(' ') == std::string_view::npos)) {
+    return;
+  }
+  if (TReading* r = FirstReadingOf(b)) {
+    SetPartText(static_cast<std::int16_t>(b), 1, *r, Text(b) == "At" ? "When" : "when");
+  }
+}
+
 void EnglishWordOrderPass() {
+  // (Before a fronted object moves: the verb that may own "bij" still
+  // stands before its object pronoun.)
+  for (long b = 1; b + 2 < WordCount; ++b) WhenBeforeGerund(b);
   InfinitiveTitle();
+  InstructionBeforeVan();
+  InfinitiveSubject();
   FrontedObject();
   RelativeClauseOnSubject();
   PerfectWithPastTime();
@@ -1591,6 +1846,7 @@ void EnglishWordOrderPass() {
   for (long s = 1; s + 2 < WordCount; ++s) ObjectPronounAfterVerb(s);
   for (long v = 1; v + 1 < WordCount; ++v) ThenBeforeOpeningVerb(v);
   for (long k = 3; k < WordCount; ++k) ParticipleAfterEnParticiple(k);
+  for (long a = 1; a + 3 < WordCount; ++a) PlaceAdverbParticipleAfterNoun(a);
   DemonstrativeSubjectAfterOpening();
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {

@@ -398,6 +398,12 @@ void Rule48Het(std::int16_t i) {
   } else if ((C(i + 1) == "v" && Sure(i + 1)) || F(i + 1) == "de") {
     // c) Before a verb or another article: the pronoun.
     KeepOrMarked(i, 'n');
+  } else if (i == 1 && Has(static_cast<std::int16_t>(i + 1), "a") && F(i + 1).view().ends_with("e")) {
+    // Opening the sentence before an inflected adjective: the subject
+    // pronoun would have its verb right after it, so "het" is the article
+    // whatever gender the dictionary gives the noun ("Het nieuwe frontend
+    // is ...", "Het belangrijkste frontend ...").
+    KeepOrMarked(i, 't');
   } else if ((C(i + 1) == "n" || C(i + 1) == "a") && Sure(i + 1)) {
     // d) Before a noun or an adjective.
     Rule48HetBeforeNounGroup(i);
