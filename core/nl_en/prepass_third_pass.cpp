@@ -13,6 +13,7 @@
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
+#include "core/model/reflexives.h"
 #include "core/model/part_text.h"
 #include "core/model/semantic_numbers.h"
 #include "core/model/subject_tests.h"
@@ -267,6 +268,10 @@ void Group3_16AdjectiveOrAdverb(std::int16_t i) {
 void Group3_17FirstPerson(std::int16_t i, const TSentenceWords& words) {
   if (!(N(i) > 1 && Has(i, "v") && NoIk(i, words) && F(i + 1) != "jij" && F(i + 1) != "je")) return;
   if (i == 1 && NoVerbFollows(1, 1)) return;
+  // An opening verb whose particle stands later in the sentence is the
+  // imperative, also before a clause with verbs of its own ("Geef deze optie
+  // op om ... aan te maken", "Voer het commando uit als ...").
+  if (i == 1 && HasParticleVerb(FirstReadingOf(1))) return;
   if (F(WordCount) == "!" && i > 1 && F(i - 1) == "," && NoVerbPrecedes(i, 1)) return;
   if (i > 1 && G(i - 1) == "c" && G(1) == "v" && SN(1) == 0) return;
   const bool nounOrVerbFirst = (Covers(i, "n", "v") || Covers(i, "n", "v", "a")) && i == 1 && G(i + 1) != "v";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/dictionary/inflection_tables.h"
 #include "core/model/word_table.h"
 #include "tests/prepass/prepass_helpers.h"
 #include "tests/support/sentence_builder.h"
@@ -136,6 +137,7 @@ TEST(ThirdPass, Groups3_6To3_13FormOneChain) {
 }
 
 TEST(ThirdPass, Groups3_14To3_20) {
+  InitMorphologyTables();  // the particle verb of 3.17 reads the particles' slots
   const GroupCase cases[] = {
       {"3.14 kan without ik is the modal", "hij : he/n/1 | kan : knows/v ; can/v f2=m | het : it/n/4 | . : ./!!", 2, 2,
        "v", "can"},
@@ -160,6 +162,13 @@ TEST(ThirdPass, Groups3_14To3_20) {
        2, 2, "v", "walk"},
       {"3.17 ik loop keeps it", "ik : I/n/5 | loop lemma=loop : run/v ; walk/v sem=38 | . : ./!!", 2, 2, "v,v",
        nullptr},
+      // An opening verb whose particle stands later is the imperative, a
+      // clause with a verb of its own after it or not ("Geef de optie op als
+      // u wilt"); the particle word was emptied by the first pass.
+      {"3.17 an opening particle verb keeps its readings before a further verb",
+       R"(geef lemma=geef : specify/v pn=115 ; lose/v pn=115 sem=38 | de : the/t | optie : option/n/3
+          | "" lemma=op : "" | als : if/2 | u : you/n/7 | wilt : want/v f2=m | . : ./!!)",
+       1, 1, "v,v", "specify,lose"},
       {"3.18 after het a neuter noun", "het : the/t | huis : house/n/4 ; home/n/1 ; live/v sem=43 | . : ./!!", 2, 2,
        "n", "house"},
       {"3.19 a word of role D is a noun", "de : the/t | x role=D : x/v ; x/n/1 | . : ./!!", 2, 2, "n", nullptr},
@@ -197,6 +206,15 @@ TEST(ThirdPass, Group3_21NounOrVerb) {
        "t", "*"},
       {"6f after a noun: verb", "de : the/t | kinderen : children/n/2 | spelen : games/n/2 ; play/v sem=43 | . : ./!!",
        3, 3, "v", nullptr},
+      // "die" never determines a neuter singular noun, which every verbal
+      // noun is: the word after it is the relative clause's verb
+      {"6 after die a word whose noun is neuter: verb",
+       "regels : rules/n/2 | , : ,/** | die : that/n | bestaan : existence/n/4 ; exist/v sem=43 | uit : of/p | "
+       "acties : actions/n/2 | . : ./!!",
+       4, 4, "v", nullptr},
+      {"6 after die a word with a plural noun reading: the noun stays",
+       "ik : I/n/5 | zie : see/v | die : that/a | werken : works/n/2 ; work/v sem=43 | . : ./!!", 4, 4, "n",
+       nullptr},
       {"3.21z before a noun the adjective", "rood : red/n/4 ; red/a | huis : house/n/4 | . : ./!!", 1, 1, "a", nullptr},
       {"3.21z before an article the noun",
        "het : it/n/4 | rood : red/a ; red/n/4 | de : the/t | auto : car/n/1 | . : ./!!", 2, 2, "n", nullptr},
