@@ -9,6 +9,8 @@
 // group whose entry holds acts). Inside a group, rows a, b, c ... are
 // alternatives tried in order.
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_filters.h"
@@ -314,6 +316,61 @@ void Group3_20BijGerund(std::int16_t i) {
   VerbsOfSetBecomeGerunds(i);
 }
 
+bool FormIsOneOf(long k, std::initializer_list<std::string_view> forms) {
+  return std::find(forms.begin(), forms.end(), F(k).view()) != forms.end();
+}
+
+// Hides word k: it writes nothing in the English.
+void Hide(long k) {
+  OnlyOne(k);
+  SetG(k, "d");
+  SetStoredText(k, "*");
+  TReading& r = *FirstReadingOf(k);
+  for (int p = 2; p <= r.PartsAllocated; ++p) {
+    r.Parts[p].Text = "*";
+    r.Parts[p].GrammarCode = kNulCode;
+  }
+}
+
+// "dat" at word k opens a clause: no noun of its own follows it, as one
+// would after the determiner ("voor dat pakket").
+bool DatOpensClause(long k) {
+  if (!(k < WordCount - 1 && F(k) == "dat")) return false;
+  const auto next = static_cast<std::int16_t>(k + 1);
+  return IsDutchSubjectPronoun(next) || F(next) == "er" || F(next) == "de" || F(next) == "het" || F(next) == "een" ||
+         !Has(next, "n");
+}
+
+// 3.36: "er" with a preposition before a "dat" clause ("Houd er
+// rekening mee dat ...", "Zorg er voor dat ...", "ervoor dat", "Ik ben er
+// zeker van dat ...") stands for that clause, which English joins to the
+// verb or adjective directly: "er" and the preposition write nothing.
+void Group3_36ErPrepositionBeforeDat(std::int16_t i) {
+  if (i <= 1) return;
+  // The verbs that close the clause may stand between ("er rekening mee
+  // houden dat"), or the empty place of one a phrase took over.
+  long d = i + 1;
+  while (d < WordCount - 1 && d <= i + 2 && (F(d).Empty() || Has(d, "v"))) ++d;
+  if (!DatOpensClause(d)) return;
+  // Not "ertoe" nor "ervan": "leidt ertoe dat" (leads to it that) and "gaat
+  // ervan uit dat" need more than the bare clause.
+  if (FormIsOneOf(i, {"ervoor", "eraan", "erop", "ermee", "erover"})) {
+    Hide(i);
+    return;
+  }
+  if (!FormIsOneOf(i, {"voor", "aan", "op", "mee", "over", "van"})) return;
+  // The "er" a few words back in the same clause, inside it: never the "er"
+  // before a verb of "er is", "er zijn".
+  for (long e = i - 1; e > 1 && e >= i - 5; --e) {
+    if (F(e) == "," || F(e) == "dat" || G(e) == "2") return;
+    if (F(e) != "er") continue;
+    if (G(e + 1) == "v") return;
+    Hide(e);
+    Hide(i);
+    return;
+  }
+}
+
 }  // namespace
 
 void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSentenceWords& words) {
@@ -332,6 +389,7 @@ void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSe
   if (has(PhraseRuleWord("het") | PhraseRuleWord("de"))) Group3_18AfterArticle(i);
   Group3_19RoleD(i);
   if (has(PhraseRuleWord("bij"))) Group3_20BijGerund(i);
+  Group3_36ErPrepositionBeforeDat(i);
 }
 
 }  // namespace zr

@@ -174,6 +174,31 @@ TEST(ThirdPass, Groups3_14To3_20) {
       {"3.19 a word of role D is a noun", "de : the/t | x role=D : x/v ; x/n/1 | . : ./!!", 2, 2, "n", nullptr},
       {"3.20 bij lopen: while walking", "bij : at/p | lopen : walk/v sem=43 | . : ./!!", 2, 2, "n", "walking"},
       {"3.20 bij is hidden", "bij : at/p | lopen : walk/v sem=43 | . : ./!!", 2, 1, "d", "*"},
+      // "er" and a preposition before a "dat" clause stand for the clause,
+      // which English joins directly ("Ik ben er zeker van dat": sure that)
+      {"3.36 the preposition before dat is hidden",
+       "ik : I/n/5 | ben : am/v f2=s | er : there/d | zeker : sure/a | van : of/p | dat : that/2 | het : it/n/4 | "
+       "werkt : works/v | . : ./!!",
+       5, 5, "d", "*"},
+      {"3.36 and so is its er",
+       "ik : I/n/5 | ben : am/v f2=s | er : there/d | zeker : sure/a | van : of/p | dat : that/2 | het : it/n/4 | "
+       "werkt : works/v | . : ./!!",
+       5, 3, "d", "*"},
+      {"3.36 past the verb that closes the clause",
+       "u : you/n/7 | moet : must/v f2=m | er : there/d | rekening : bill/n/3 | mee : along/d | houden : keep/v | "
+       "dat : that/2 | het : it/n/4 | werkt : works/v | . : ./!!",
+       5, 3, "d", "*"},
+      {"3.36 a joined er and preposition",
+       R"(denk : think/v | eraan : "of it"/d | dat : that/2 | het : it/n/4 | werkt : works/v | . : ./!!)", 2, 2, "d",
+       "*"},
+      {"3.36 dat before a noun is its determiner",
+       "hij : he/n/1 | wacht : waits/v | er : there/d | al : already/d | op : for/p | dat : that/a | "
+       "pakket : package/n/4 | . : ./!!",
+       5, 5, "p", "for"},
+      {"3.36 the er of er is stays",
+       "ik : I/n/5 | weet : know/v | dat : that/2 | er : there/d | is : is/v | iets : something/n | voor : for/p | "
+       "dat : that/2 | het : it/n/4 | werkt : works/v | . : ./!!",
+       7, 7, "p", "for"},
   };
   RunCases(std::begin(cases), std::end(cases));
 }
