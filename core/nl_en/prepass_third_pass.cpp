@@ -371,6 +371,40 @@ void Group3_36ErPrepositionBeforeDat(std::int16_t i) {
   }
 }
 
+// No noun phrase of its own stands between word i and the verb, relative
+// pronoun or clause start before it: only adverbs, "te" and prepositional
+// phrases ("moeten in deze volgorde", "die in het archief", "kan").
+bool NoObjectBefore(std::int16_t i) {
+  bool inPhrase = false;  // walking back through a noun phrase
+  for (long k = i - 1; k >= 1; --k) {
+    if (F(k) == "," || F(k) == "die" || F(k) == "dat" || F(k) == "om" || G(k) == "2" || (G(k) == "v" && Sure(k))) {
+      return !inPhrase;
+    }
+    if (G(k) == "p") {
+      inPhrase = false;
+    } else if (G(k) == "n" || G(k) == "t" || G(k) == "a" || G(k) == "01") {
+      inPhrase = true;
+    } else if (!(G(k) == "d" || F(k) == "te")) {
+      return false;
+    }
+  }
+  return !inPhrase;
+}
+
+// 3.37: "voorkomen" is to occur where it takes no object ("moeten in deze
+// volgorde voorkomen", "die in het archief voorkomen", "kan voorkomen",
+// "voorkomen in oude versies") and to prevent where it does ("om fouten te
+// voorkomen", "voorkomen dat").
+void Group3_37VoorkomenOccurs(std::int16_t i) {
+  if (!(F(i) == "voorkomen" && N(i) > 1 && F(i + 1) != "dat")) return;
+  bool occurs = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (r->Parts[1].DictionaryText == "occur") occurs = true;
+  }
+  if (!occurs || !(F(i + 1) == "in" || NoObjectBefore(i))) return;
+  DeleteWalk(i, [](const TReading& r) { return r.Parts[1].DictionaryText == "prevent"; });
+}
+
 }  // namespace
 
 void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSentenceWords& words) {
@@ -390,6 +424,7 @@ void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSe
   Group3_19RoleD(i);
   if (has(PhraseRuleWord("bij"))) Group3_20BijGerund(i);
   Group3_36ErPrepositionBeforeDat(i);
+  Group3_37VoorkomenOccurs(i);
 }
 
 }  // namespace zr

@@ -195,6 +195,19 @@ TEST(ThirdPass, Groups3_14To3_20) {
        "hij : he/n/1 | wacht : waits/v | er : there/d | al : already/d | op : for/p | dat : that/a | "
        "pakket : package/n/4 | . : ./!!",
        5, 5, "p", "for"},
+      // "voorkomen" without an object of its own occurs; with one it prevents
+      {"3.37 after a modal and a prepositional phrase: occur",
+       "ze : they/n/2 | moeten : must/v f2=m | in : in/p | deze : this/a | volgorde : order/n/3 | "
+       "voorkomen : prevent/v sem=43 ; occur/v pn=182 sem=43 | . : ./!!",
+       6, 6, "v", "occur"},
+      {"3.37 before in: occur",
+       "dit : this/n | kan : can/v f2=m | fouten : errors/n/2 | voorkomen : prevent/v sem=43 ; occur/v pn=182 sem=43 "
+       "| in : in/p | oude : old/a | versies : versions/n/2 | . : ./!!",
+       4, 4, "v", "occur"},
+      {"3.37 after a noun phrase of its own: prevent stays",
+       "u : you/n/7 | kunt : can/v f2=m | dit : this/a | probleem : problem/n/4 | "
+       "voorkomen : prevent/v sem=43 ; occur/v pn=182 sem=43 | . : ./!!",
+       5, 5, "v,v", "prevent,occur"},
       {"3.36 the er of er is stays",
        "ik : I/n/5 | weet : know/v | dat : that/2 | er : there/d | is : is/v | iets : something/n | voor : for/p | "
        "dat : that/2 | het : it/n/4 | werkt : works/v | . : ./!!",
