@@ -1035,6 +1035,8 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"belong", "", "bij", "", "to"},
     {"differ", "", "van", "", "from"},
     {"suffer", "", "aan", "", "from"},
+    {"test", "", "aan", "check", "against"},
+    {"reset", "", "op", "", "to"},
     {"participate", "", "aan", "", "in"},
     {"enjoy", "", "van", "", "*"},
     {"doubt", "", "aan", "", "*"},
@@ -1082,8 +1084,14 @@ struct VerbPrepositionIndex {
 constexpr VerbPrepositionIndex kVerbPrepositionIndex;
 
 // The object of the preposition at k: a noun phrase, a name or a quoted key.
+// An adverb of amount may stand before it ("bestaan uit exact één actie",
+// "uit ten minste twee delen").
 bool ObjectFollows(long k) {
   const long n = k + 1;
+  if (n < WordCount - 1 &&
+      In(F(n).view(), {"exact", "precies", "ongeveer", "minstens", "ten minste", "hoogstens", "slechts", "enkel"})) {
+    return NounPhraseFollows(n);
+  }
   return NounPhraseFollows(k) || (n < WordCount && (F(n) == "“" || F(n) == "\"" || F(n) == "'"));
 }
 

@@ -402,6 +402,15 @@ bool ClosesItsClause(std::int16_t x) {
   if (x >= WordCount - 1) return true;
   const std::int16_t next = static_cast<std::int16_t>(x + 1);
   if (F(next) == ",") return true;
+  // A bracketed remark after the particle ("Geef deze optie op (sinds dpkg
+  // 1.19.0) om ..."): what follows the bracket decides.
+  if (F(next) == "(") {
+    for (auto b = static_cast<std::int16_t>(next + 1); b < WordCount; ++b) {
+      if (F(b) == "(") return false;
+      if (F(b) == ")") return ClosesItsClause(b);
+    }
+    return false;
+  }
   if (F(next) == "het te") return false;
   const bool nextIsPreposition = (IsCode(C(next, 1), 'p') || HasReadingOfClass(next, "p")) && F(next) != "van";
   if (nextIsPreposition && !(F(x) == "om" && StartsTeInfinitiveGroup(x))) {
@@ -509,6 +518,16 @@ bool IsAttributiveParticiple(std::int16_t y, std::int16_t r) {
   return determiner && IsCode(C(static_cast<std::int16_t>(y + 1), 1), 'n');
 }
 
+// An infinitive after "het" in the middle of a clause is a verbal noun ("voegt
+// controles tegen het overschrijven van de stack toe", "houdt het aanroepen
+// van debian/rules in"): no verb of its own that would close the main verb's
+// clause. The walk starts after the verb, so "het" never follows a modal here.
+bool IsVerbalNounAfterHet(std::int16_t y, std::int16_t r) {
+  if (!IsOneOf(C(y, r), {"v", "w", "r"}) || y < 2 || y >= WordCount - 1) return false;
+  return F(static_cast<std::int16_t>(y - 1)) == "het" && F(y).view().ends_with("en") &&
+         F(static_cast<std::int16_t>(y + 1)) != "te";
+}
+
 // Step 2a: the particle t after the verb, up to the next verb, subordinator
 // or the end; the word that holds it when it closes its clause, else 0.
 std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
@@ -518,7 +537,8 @@ std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
   WalkUntil(x, q, &NextPosition, [t](std::int16_t y, std::int16_t r) {
     if (F(y) == t) return true;
     const ShortString<2>& code = C(y, r);
-    if (IsOneOf(code, {"v", "w", "r"}) && !IsParticleVerbMissingItsParticle(y) && !IsAttributiveParticiple(y, r)) {
+    if (IsOneOf(code, {"v", "w", "r"}) && !IsParticleVerbMissingItsParticle(y) && !IsAttributiveParticiple(y, r) &&
+        !IsVerbalNounAfterHet(y, r)) {
       return true;
     }
     if (IsCode(code, '2')) return true;
@@ -563,6 +583,17 @@ std::int16_t ParticleBeforeVerb(std::int16_t i, std::string_view t) {
   return 0;
 }
 
+// The reading's form or lemma begins with the particle t, also when typed
+// with a capital.
+bool HoldsItsParticle(const TReading& r, std::string_view t) {
+  if (t.empty()) return false;
+  if (r.Form.StartsWith(t) || r.Lemma.StartsWith(t)) return true;
+  // Particles are written in ASCII: only the first letter may differ.
+  const std::string_view form = r.Form.view();
+  return form.size() >= t.size() && form[0] >= 'A' && form[0] <= 'Z' && form[0] + ('a' - 'A') == t[0] &&
+         form.substr(1, t.size() - 1) == t.substr(1);
+}
+
 // Some word after word i has the form t.
 bool FormFollows(std::int16_t i, std::string_view t) {
   for (auto w = static_cast<std::int16_t>(i + 1); w <= WordCount; ++w) {
@@ -590,6 +621,13 @@ std::uint8_t MergeParticlesOfReadings(std::int16_t i) {
       continue;
     }
     const ParticleText t = ParticleSlotText(n);
+    // A form that holds its particle ("teruggezet", "Opbellen") is that
+    // particle verb already: the particle of another reading that stands
+    // after it ("wordt teruggezet op nul") leaves it in place.
+    if (HoldsItsParticle(*r, t.view())) {
+      r = r->Next;
+      continue;
+    }
     if (!looked[n]) {
       looked[n] = true;
       missing[n] = !FormFollows(i, t.view());

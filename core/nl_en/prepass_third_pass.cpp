@@ -9,10 +9,13 @@
 // group whose entry holds acts). Inside a group, rows a, b, c ... are
 // alternatives tried in order.
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
+#include "core/model/reflexives.h"
 #include "core/model/part_text.h"
 #include "core/model/semantic_numbers.h"
 #include "core/model/subject_tests.h"
@@ -267,6 +270,10 @@ void Group3_16AdjectiveOrAdverb(std::int16_t i) {
 void Group3_17FirstPerson(std::int16_t i, const TSentenceWords& words) {
   if (!(N(i) > 1 && Has(i, "v") && NoIk(i, words) && F(i + 1) != "jij" && F(i + 1) != "je")) return;
   if (i == 1 && NoVerbFollows(1, 1)) return;
+  // An opening verb whose particle stands later in the sentence is the
+  // imperative, also before a clause with verbs of its own ("Geef deze optie
+  // op om ... aan te maken", "Voer het commando uit als ...").
+  if (i == 1 && HasParticleVerb(FirstReadingOf(1))) return;
   if (F(WordCount) == "!" && i > 1 && F(i - 1) == "," && NoVerbPrecedes(i, 1)) return;
   if (i > 1 && G(i - 1) == "c" && G(1) == "v" && SN(1) == 0) return;
   const bool nounOrVerbFirst = (Covers(i, "n", "v") || Covers(i, "n", "v", "a")) && i == 1 && G(i + 1) != "v";
@@ -309,6 +316,95 @@ void Group3_20BijGerund(std::int16_t i) {
   VerbsOfSetBecomeGerunds(i);
 }
 
+bool FormIsOneOf(long k, std::initializer_list<std::string_view> forms) {
+  return std::find(forms.begin(), forms.end(), F(k).view()) != forms.end();
+}
+
+// Hides word k: it writes nothing in the English.
+void Hide(long k) {
+  OnlyOne(k);
+  SetG(k, "d");
+  SetStoredText(k, "*");
+  TReading& r = *FirstReadingOf(k);
+  for (int p = 2; p <= r.PartsAllocated; ++p) {
+    r.Parts[p].Text = "*";
+    r.Parts[p].GrammarCode = kNulCode;
+  }
+}
+
+// "dat" at word k opens a clause: no noun of its own follows it, as one
+// would after the determiner ("voor dat pakket").
+bool DatOpensClause(long k) {
+  if (!(k < WordCount - 1 && F(k) == "dat")) return false;
+  const auto next = static_cast<std::int16_t>(k + 1);
+  return IsDutchSubjectPronoun(next) || F(next) == "er" || F(next) == "de" || F(next) == "het" || F(next) == "een" ||
+         !Has(next, "n");
+}
+
+// 3.36: "er" with a preposition before a "dat" clause ("Houd er
+// rekening mee dat ...", "Zorg er voor dat ...", "ervoor dat", "Ik ben er
+// zeker van dat ...") stands for that clause, which English joins to the
+// verb or adjective directly: "er" and the preposition write nothing.
+void Group3_36ErPrepositionBeforeDat(std::int16_t i) {
+  if (i <= 1) return;
+  // The verbs that close the clause may stand between ("er rekening mee
+  // houden dat"), or the empty place of one a phrase took over.
+  long d = i + 1;
+  while (d < WordCount - 1 && d <= i + 2 && (F(d).Empty() || Has(d, "v"))) ++d;
+  if (!DatOpensClause(d)) return;
+  // Not "ertoe" nor "ervan": "leidt ertoe dat" (leads to it that) and "gaat
+  // ervan uit dat" need more than the bare clause.
+  if (FormIsOneOf(i, {"ervoor", "eraan", "erop", "ermee", "erover"})) {
+    Hide(i);
+    return;
+  }
+  if (!FormIsOneOf(i, {"voor", "aan", "op", "mee", "over", "van"})) return;
+  // The "er" a few words back in the same clause, inside it: never the "er"
+  // before a verb of "er is", "er zijn".
+  for (long e = i - 1; e > 1 && e >= i - 5; --e) {
+    if (F(e) == "," || F(e) == "dat" || G(e) == "2") return;
+    if (F(e) != "er") continue;
+    if (G(e + 1) == "v") return;
+    Hide(e);
+    Hide(i);
+    return;
+  }
+}
+
+// No noun phrase of its own stands between word i and the verb, relative
+// pronoun or clause start before it: only adverbs, "te" and prepositional
+// phrases ("moeten in deze volgorde", "die in het archief", "kan").
+bool NoObjectBefore(std::int16_t i) {
+  bool inPhrase = false;  // walking back through a noun phrase
+  for (long k = i - 1; k >= 1; --k) {
+    if (F(k) == "," || F(k) == "die" || F(k) == "dat" || F(k) == "om" || G(k) == "2" || (G(k) == "v" && Sure(k))) {
+      return !inPhrase;
+    }
+    if (G(k) == "p") {
+      inPhrase = false;
+    } else if (G(k) == "n" || G(k) == "t" || G(k) == "a" || G(k) == "01") {
+      inPhrase = true;
+    } else if (!(G(k) == "d" || F(k) == "te")) {
+      return false;
+    }
+  }
+  return !inPhrase;
+}
+
+// 3.37: "voorkomen" is to occur where it takes no object ("moeten in deze
+// volgorde voorkomen", "die in het archief voorkomen", "kan voorkomen",
+// "voorkomen in oude versies") and to prevent where it does ("om fouten te
+// voorkomen", "voorkomen dat").
+void Group3_37VoorkomenOccurs(std::int16_t i) {
+  if (!(F(i) == "voorkomen" && N(i) > 1 && F(i + 1) != "dat")) return;
+  bool occurs = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (r->Parts[1].DictionaryText == "occur") occurs = true;
+  }
+  if (!occurs || !(F(i + 1) == "in" || NoObjectBefore(i))) return;
+  DeleteWalk(i, [](const TReading& r) { return r.Parts[1].DictionaryText == "prevent"; });
+}
+
 }  // namespace
 
 void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSentenceWords& words) {
@@ -327,6 +423,8 @@ void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSe
   if (has(PhraseRuleWord("het") | PhraseRuleWord("de"))) Group3_18AfterArticle(i);
   Group3_19RoleD(i);
   if (has(PhraseRuleWord("bij"))) Group3_20BijGerund(i);
+  Group3_36ErPrepositionBeforeDat(i);
+  Group3_37VoorkomenOccurs(i);
 }
 
 }  // namespace zr

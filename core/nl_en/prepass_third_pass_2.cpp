@@ -108,11 +108,29 @@ void Group3_21Row6f(std::int16_t i) {
   if (!p.AtEdge() && p.Code() == "v" && AuxKind(p.Part()) == 'm') KeepOrMarked(i, IsGeVerbAt(i, 1) ? 'n' : 'v');
 }
 
+// Some noun reading of word i is not neuter singular: "de" or "die" may
+// stand before it.
+bool HasCommonOrPluralNounReading(std::int16_t i) {
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    const TTranslationPart& p = r->Parts[1];
+    if (p.GrammarCode == "n" && p.ClassCode != "4") return true;
+  }
+  return false;
+}
+
 // 3.21 step 6: the word before decides.
 void Group3_21WordBefore(std::int16_t i) {
   if (!Covers(i, "n", "v")) return;
   if (F(i - 1) == "te" && !HasReadingMarkD(i) && !HasNounMarkedReading(i)) {  // 6a
     KeepOrMarked(i - 1, '1');
+    KeepOrMarked(i, 'v');
+    return;
+  }
+  // "die" and "deze" never determine a neuter singular noun, and a verb's
+  // infinitive as a noun is one ("het bestaan"): after them such a word is
+  // the verb of a relative clause or of the pronoun ("parameters, die
+  // bestaan uit ...", "die werken").
+  if ((F(i - 1) == "die" || F(i - 1) == "deze") && !HasCommonOrPluralNounReading(i)) {
     KeepOrMarked(i, 'v');
     return;
   }

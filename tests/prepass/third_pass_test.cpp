@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/dictionary/inflection_tables.h"
 #include "core/model/word_table.h"
 #include "tests/prepass/prepass_helpers.h"
 #include "tests/support/sentence_builder.h"
@@ -136,6 +137,7 @@ TEST(ThirdPass, Groups3_6To3_13FormOneChain) {
 }
 
 TEST(ThirdPass, Groups3_14To3_20) {
+  InitMorphologyTables();  // the particle verb of 3.17 reads the particles' slots
   const GroupCase cases[] = {
       {"3.14 kan without ik is the modal", "hij : he/n/1 | kan : knows/v ; can/v f2=m | het : it/n/4 | . : ./!!", 2, 2,
        "v", "can"},
@@ -160,11 +162,56 @@ TEST(ThirdPass, Groups3_14To3_20) {
        2, 2, "v", "walk"},
       {"3.17 ik loop keeps it", "ik : I/n/5 | loop lemma=loop : run/v ; walk/v sem=38 | . : ./!!", 2, 2, "v,v",
        nullptr},
+      // An opening verb whose particle stands later is the imperative, a
+      // clause with a verb of its own after it or not ("Geef de optie op als
+      // u wilt"); the particle word was emptied by the first pass.
+      {"3.17 an opening particle verb keeps its readings before a further verb",
+       R"(geef lemma=geef : specify/v pn=115 ; lose/v pn=115 sem=38 | de : the/t | optie : option/n/3
+          | "" lemma=op : "" | als : if/2 | u : you/n/7 | wilt : want/v f2=m | . : ./!!)",
+       1, 1, "v,v", "specify,lose"},
       {"3.18 after het a neuter noun", "het : the/t | huis : house/n/4 ; home/n/1 ; live/v sem=43 | . : ./!!", 2, 2,
        "n", "house"},
       {"3.19 a word of role D is a noun", "de : the/t | x role=D : x/v ; x/n/1 | . : ./!!", 2, 2, "n", nullptr},
       {"3.20 bij lopen: while walking", "bij : at/p | lopen : walk/v sem=43 | . : ./!!", 2, 2, "n", "walking"},
       {"3.20 bij is hidden", "bij : at/p | lopen : walk/v sem=43 | . : ./!!", 2, 1, "d", "*"},
+      // "er" and a preposition before a "dat" clause stand for the clause,
+      // which English joins directly ("Ik ben er zeker van dat": sure that)
+      {"3.36 the preposition before dat is hidden",
+       "ik : I/n/5 | ben : am/v f2=s | er : there/d | zeker : sure/a | van : of/p | dat : that/2 | het : it/n/4 | "
+       "werkt : works/v | . : ./!!",
+       5, 5, "d", "*"},
+      {"3.36 and so is its er",
+       "ik : I/n/5 | ben : am/v f2=s | er : there/d | zeker : sure/a | van : of/p | dat : that/2 | het : it/n/4 | "
+       "werkt : works/v | . : ./!!",
+       5, 3, "d", "*"},
+      {"3.36 past the verb that closes the clause",
+       "u : you/n/7 | moet : must/v f2=m | er : there/d | rekening : bill/n/3 | mee : along/d | houden : keep/v | "
+       "dat : that/2 | het : it/n/4 | werkt : works/v | . : ./!!",
+       5, 3, "d", "*"},
+      {"3.36 a joined er and preposition",
+       R"(denk : think/v | eraan : "of it"/d | dat : that/2 | het : it/n/4 | werkt : works/v | . : ./!!)", 2, 2, "d",
+       "*"},
+      {"3.36 dat before a noun is its determiner",
+       "hij : he/n/1 | wacht : waits/v | er : there/d | al : already/d | op : for/p | dat : that/a | "
+       "pakket : package/n/4 | . : ./!!",
+       5, 5, "p", "for"},
+      // "voorkomen" without an object of its own occurs; with one it prevents
+      {"3.37 after a modal and a prepositional phrase: occur",
+       "ze : they/n/2 | moeten : must/v f2=m | in : in/p | deze : this/a | volgorde : order/n/3 | "
+       "voorkomen : prevent/v sem=43 ; occur/v pn=182 sem=43 | . : ./!!",
+       6, 6, "v", "occur"},
+      {"3.37 before in: occur",
+       "dit : this/n | kan : can/v f2=m | fouten : errors/n/2 | voorkomen : prevent/v sem=43 ; occur/v pn=182 sem=43 "
+       "| in : in/p | oude : old/a | versies : versions/n/2 | . : ./!!",
+       4, 4, "v", "occur"},
+      {"3.37 after a noun phrase of its own: prevent stays",
+       "u : you/n/7 | kunt : can/v f2=m | dit : this/a | probleem : problem/n/4 | "
+       "voorkomen : prevent/v sem=43 ; occur/v pn=182 sem=43 | . : ./!!",
+       5, 5, "v,v", "prevent,occur"},
+      {"3.36 the er of er is stays",
+       "ik : I/n/5 | weet : know/v | dat : that/2 | er : there/d | is : is/v | iets : something/n | voor : for/p | "
+       "dat : that/2 | het : it/n/4 | werkt : works/v | . : ./!!",
+       7, 7, "p", "for"},
   };
   RunCases(std::begin(cases), std::end(cases));
 }
@@ -197,6 +244,15 @@ TEST(ThirdPass, Group3_21NounOrVerb) {
        "t", "*"},
       {"6f after a noun: verb", "de : the/t | kinderen : children/n/2 | spelen : games/n/2 ; play/v sem=43 | . : ./!!",
        3, 3, "v", nullptr},
+      // "die" never determines a neuter singular noun, which every verbal
+      // noun is: the word after it is the relative clause's verb
+      {"6 after die a word whose noun is neuter: verb",
+       "regels : rules/n/2 | , : ,/** | die : that/n | bestaan : existence/n/4 ; exist/v sem=43 | uit : of/p | "
+       "acties : actions/n/2 | . : ./!!",
+       4, 4, "v", nullptr},
+      {"6 after die a word with a plural noun reading: the noun stays",
+       "ik : I/n/5 | zie : see/v | die : that/a | werken : works/n/2 ; work/v sem=43 | . : ./!!", 4, 4, "n",
+       nullptr},
       {"3.21z before a noun the adjective", "rood : red/n/4 ; red/a | huis : house/n/4 | . : ./!!", 1, 1, "a", nullptr},
       {"3.21z before an article the noun",
        "het : it/n/4 | rood : red/a ; red/n/4 | de : the/t | auto : car/n/1 | . : ./!!", 2, 2, "n", nullptr},

@@ -42,6 +42,21 @@ TEST(VerbPrepositions, TheEnglishVerbTakesItsOwnPrepositionOrNone) {
       {"a verb-final clause: the preposition before the verb",
        "u : you/n/5 | moet : must/v f2=m | op : on/p | de : the/t | knop : button/n/1 | drukken : press/v | . : ./!!", 3,
        "de", "the"},
+      {"an adverb of amount before the object",
+       "het : the/t | boek : book/n/1 | bestaat : exist/v | uit : out/p | exact : exactly/d | twee : two/a | "
+       "delen : parts/n/2 | . : ./!!",
+       4, "uit", "of"},
+      {"getoetst aan: checked against",
+       "namen : names/n/2 | worden : are/v f2=w | getoetst : test/v | aan : to/p | de : the/t | "
+       "expressie : expression/n/3 | . : ./!!",
+       3, "getoetst", "check"},
+      {"and its preposition",
+       "namen : names/n/2 | worden : are/v f2=w | getoetst : test/v | aan : to/p | de : the/t | "
+       "expressie : expression/n/3 | . : ./!!",
+       4, "aan", "against"},
+      {"teruggezet op: reset to",
+       "tijd : time/n/1 | wordt : is/v f2=w | teruggezet : reset/v | op : on/p | nul : zero/n/1 | . : ./!!", 4, "op",
+       "to"},
       {"a preposition without an object stays",
        "hij : he/n/1 | wacht : wait/v | op : on/p | . : ./!!", 3, "op", "on"},
       {"another verb's preposition stays",

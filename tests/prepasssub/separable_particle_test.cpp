@@ -88,6 +88,19 @@ TEST_F(MergeSeparableParticleTest, OnlyAParticleThatClosesItsClauseIsTaken) {
        4, false},
       {"before waarvan after no noun", "hij : he/n/1 | VERB | op : up/p | waarvan : whereof/d | naam : name/n/1 | . : ./!!",
        3, false},
+      // An infinitive after "het" is a verbal noun, no verb that ends the
+      // walk ("voegt controles tegen het overschrijven toe")
+      {"past a verbal noun after het",
+       "hij : he/n/1 | VERB | het : the/t | bellen : calling/v | op : up/p | . : ./!!", 5, true},
+      // a bracketed remark after the particle: what follows it decides
+      {"before a bracket and a comma",
+       R"x(hij : he/n/1 | VERB | haar : her/n/3 | op : up/p | "(" : "("/"()" | nu : now/d | ")" : ")"/"()" )x"
+       "| , : ,/** | zei : said/v | . : ./!!",
+       4, true},
+      {"before a bracket and van",
+       R"x(hij : he/n/1 | VERB | op : up/p | "(" : "("/"()" | nu : now/d | ")" : ")"/"()" | van : of/p )x"
+       "| haar : her/n/3 | . : ./!!",
+       3, false},
   };
   for (const ClauseEndCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -199,6 +212,21 @@ TEST_F(MergeSeparableParticleTest, EachReadingsParticleIsLookedForOnItsOwn) {
   MergeSeparableParticle(2);
   EXPECT_EQ(DescribeWord(2), "belt lemma=bell : calls/v pn=115 ; belt lemma=bell : rings/v pn=115");
   EXPECT_EQ(DescribeWord(4), R"("" lemma=op : "" g=" " og=p dt=up)");
+}
+
+// A form that holds its particle ("teruggezet") is that particle verb: a
+// particle of another reading after it ("wordt teruggezet op nul") takes
+// that reading's place only, it does not take the held one's.
+TEST_F(MergeSeparableParticleTest, AReadingWhoseFormHoldsItsParticleStays) {
+  ScopedSentence s(R"(het : it/n
+      | wordt : is/v f2=w
+      | teruggezet lemma=zet : reset/v pn=162 ; teruggezet lemma=zet : "spread out"/v pn=115
+        ; teruggezet lemma=zet : explained/v pn=172
+      | op lemma=op : to/p | nul : zero/n/1 | . : ./!!)",
+                   1);
+  MergeSeparableParticle(3);
+  EXPECT_EQ(DescribeWord(3), "teruggezet lemma=zet : reset/v pn=162");
+  EXPECT_EQ(FormAt(4), "op");
 }
 
 TEST_F(MergeSeparableParticleTest, AnExpressionReadingBringsItsOwnParticle) {
