@@ -74,6 +74,16 @@ void DemonstrativeRule(std::int16_t i);
 void WordTailRules(std::int16_t i);
 // The pass over the sentence that ends the rule set.
 void ClosingPreSelectionRules();
+// A past participle right after its noun, with no object of its own, is
+// an adjective of the noun, which Dutch puts before it: "the criteria
+// specified" is "de opgegeven criteria", "the symbols listed above are
+// exported" "de hierboven vermelde symbolen worden ...". The participle
+// (after its adverb) moves right after the phrase's determiner (or
+// preposition, and a number) and keeps its participle readings. The noun's phrase must be an object or a
+// preposition's, or open a clause whose auxiliary follows: "when the file
+// changed" and "the files the user installed" stay. Runs before the
+// per-word rules, which then see the words in their new order.
+void ParticipleAfterNounRule();
 
 // ---- Tests shared with later rule sets ------------------------------------
 
