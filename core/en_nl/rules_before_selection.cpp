@@ -1966,6 +1966,8 @@ void PreSelectionGroupE(std::int16_t i) {
 
 void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/participle-after-noun", ParticipleAfterNounRule());
+  ZR_RULE("pre-selection/elided-conditional", ElidedConditionalRule());
+  ZR_RULE("pre-selection/defaults-to", DefaultsToRule());
   // WordCount is read anew for every word; no rule here changes it.
   for (long i = 1; i <= WC() - 1; ++i) {
     const std::int16_t w = W(i);
@@ -1980,6 +1982,72 @@ void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/closing", ClosingPreSelectionRules());
 }
 
+
+void DefaultsToRule() {
+  for (long x = 1; x + 2 <= WC(); ++x) {
+    if (!(Form(x) == "defaults" && Form(x + 1) == "to")) continue;
+    // Opening the sentence, or the main clause after an opening
+    // conditional, where the verb comes second: "Indien niet opgegeven, is
+    // dit standaard het argument ...".
+    const bool opening = x == 1;
+    const bool afterCondition = x > 3 && Form(x - 1) == "," && IsOneOf(Form(1), {"if", "unless", "when"}) &&
+                                !IsOneOf(Form(x - 2), {","});
+    if (!opening && !afterCondition) continue;
+    KeepFirst(x);
+    SetText(x, opening ? "standaard is dit" : "is dit standaard");
+    SetGC(x, "d");
+    WriteNothing(x + 1);
+    return;
+  }
+}
+
+void ElidedConditionalRule() {
+  for (long x = 1; x + 2 <= WC(); ++x) {
+    if (!IsOneOf(Form(x), {"if", "unless", "when"}) ||
+        !(x == 1 || IsOneOf(Form(x - 1), {",", ";", ":", "(", "and", "or"}))) {
+      continue;
+    }
+    long p = x + 1;
+    while (p < WC() && IsOneOf(Form(p), {"not", "otherwise", "explicitly"})) ++p;
+    if (p >= WC() || Capitalised(p) || AllCapitals(p)) continue;
+    // "Unless specified otherwise": the adverb goes before the participle,
+    // "Tenzij anders opgegeven".
+    const bool otherwiseAfter = Form(p + 1) == "otherwise";
+    bool pastParticiple = false;
+    for (const TReading* r = FirstReadingOf(W(p)); r != nullptr; r = r->Next) {
+      if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "r" && r->Parts[1].ClassCode == "e") {
+        pastParticiple = true;
+      }
+    }
+    // Its phrase ends at the comma, or goes on with a preposition or a
+    // second participle: "If set to true", "If used with --configure",
+    // "If set and the option has not been given". A noun, an article or a
+    // verb after it makes it a word of a clause ("If installed packages
+    // ...").
+    const ShortString<40>& after = Form(otherwiseAfter ? p + 2 : p + 1);
+    const bool phraseEnds = IsOneOf(after, {",", ")", "to", "with", "by", "in", "on", "as", "for", "from", "at", "via",
+                                            "and", "or", "then"});
+    if (!pastParticiple || !phraseEnds) continue;
+    Keep(p, 'r');
+    if (otherwiseAfter) {
+      MoveWordAfter(p - 1, p + 1);
+      ++p;
+    }
+    // "if needed" is "indien nodig".
+    if (Form(p) == "needed") {
+      KeepFirst(p);
+      SetText(p, "nodig");
+      SetGC(p, "d");
+    }
+    // "if" and "when" without a clause read "indien": "Indien ingesteld,
+    // ...", "Indien niet opgegeven, ...".
+    if (Form(x) != "unless") {
+      KeepFirst(x);
+      SetText(x, "indien");
+      SetGC(x, "2");
+    }
+  }
+}
 
 void ParticipleAfterNounRule() {
   for (long e = 3; e <= WC() - 1; ++e) {

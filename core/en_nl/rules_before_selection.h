@@ -84,6 +84,17 @@ void ClosingPreSelectionRules();
 // changed" and "the files the user installed" stay. Runs before the
 // per-word rules, which then see the words in their new order.
 void ParticipleAfterNounRule();
+// "if", "unless" or "when" before a past participle (after "not") whose
+// phrase ends at a comma or goes on with a preposition is a conditional
+// without its subject and "be": "If set, ..." is "Indien ingesteld, ...",
+// not the noun "verzameling"; "If not specified" "Indien niet opgegeven".
+// The participle keeps its participle readings; "if" and "when" read
+// "indien". Runs before the per-word rules, like the rule above.
+void ElidedConditionalRule();
+// "Defaults to X" opening a sentence names a setting's value when none is
+// given, its subject left out: "Standaard is dit X", not the plural noun
+// "Standaarden naar X".
+void DefaultsToRule();
 
 // ---- Tests shared with later rule sets ------------------------------------
 

@@ -432,6 +432,55 @@ TEST(ParticipleAfterNounRule, MovesBeforeItsNounOnlyWhereItCannotBeTheVerb) {
       rule);
 }
 
+// ---- ElidedConditionalRule, DefaultsToRule ----------------------------------------------
+
+TEST(ElidedConditionalRule, AConditionalWithoutItsSubjectKeepsTheParticiple) {
+  const auto rule = [](std::int16_t) { ElidedConditionalRule(); };
+  RunRuleCases(
+      {
+          {"if : als/2 ; indien/2 | set : verzameling/n/3 ; ingesteld/r/e ; stel/v/0 | , : ,/** | it : het/n/4 | . :"
+           " ./!!",
+           1, "indien | ingesteld | , | het | ."},
+          // After "not", before a preposition; "unless" keeps its word.
+          {"if : als/2 | not : niet/d | specified : opgegeven/r/e ; specificeerde/v/2 | by : door/p | it : het/n/4",
+           1, "indien | niet | opgegeven | door | het"},
+          {"unless : tenzij/2 | specified : opgegeven/r/e ; specificeerde/v/2 | otherwise : anders/d | , : ,/** |"
+           " it : het/n/4",
+           1, "tenzij | anders | opgegeven | , | het"},
+          // Inside a sentence after its comma, and "if needed" as "indien nodig".
+          {"run : voer/v/0 | , : ,/** | if : als/2 | needed : \"nodig gehad\"/r/e ; nodig/v/2 | , : ,/** | it :"
+           " het/n/4",
+           1, "voer | , | indien | nodig | , | het"},
+          // A noun after the -ed word makes it a word of a clause; a word
+          // that is no participle is left alone.
+          {"if : als/2 | installed : geinstalleerd/r/e ; installeerde/v/2 | packages : pakket/n/2 | are : zijn/v/0",
+           1, "als | geinstalleerd ; installeerde | pakket | zijn"},
+          {"if : als/2 | present : aanwezig/a ; presenteer/v/0 | , : ,/** | it : het/n/4", 1,
+           "als | aanwezig ; presenteer | , | het"},
+          // Not after a word of the clause before it.
+          {"it : het/n/4 | runs : loopt/v/0 | if : als/2 | set : verzameling/n/3 ; ingesteld/r/e | . : ./!!", 1,
+           "het | loopt | als | verzameling ; ingesteld | ."},
+      },
+      rule);
+}
+
+TEST(DefaultsToRule, TheValueOfASettingWhoseSubjectIsLeftOut) {
+  const auto rule = [](std::int16_t) { DefaultsToRule(); };
+  RunRuleCases(
+      {
+          {"dec=1 defaults : standaard/n/2 | to : naar/p ; te/1 | 0 : 0/01 | . : ./!!", 1,
+           "\"Standaard is dit\" | * | 0 | ."},
+          // After an opening conditional the verb comes second.
+          {"if : indien/2 | not : niet/d | set : ingesteld/r/e | , : ,/** | defaults : standaard/n/2 | to : naar/p |"
+           " 0 : 0/01 | . : ./!!",
+           1, "indien | niet | ingesteld | , | \"is dit standaard\" | * | 0 | ."},
+          // A subject of its own is left alone.
+          {"it : het/n/4 | defaults : standaard/n/2 | to : naar/p | 0 : 0/01 | . : ./!!", 1,
+           "het | standaard | naar | 0 | ."},
+      },
+      rule);
+}
+
 // ---- The whole rule set ----------------------------------------------------------------------
 
 TEST(EnglishPreSelectionRules, OneWordSentenceRunsNoRule) {
