@@ -1968,6 +1968,7 @@ void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/participle-after-noun", ParticipleAfterNounRule());
   ZR_RULE("pre-selection/elided-conditional", ElidedConditionalRule());
   ZR_RULE("pre-selection/defaults-to", DefaultsToRule());
+  ZR_RULE("pre-selection/as-is", AsIsRule());
   // WordCount is read anew for every word; no rule here changes it.
   for (long i = 1; i <= WC() - 1; ++i) {
     const std::int16_t w = W(i);
@@ -1998,6 +1999,22 @@ void DefaultsToRule() {
     SetGC(x, "d");
     WriteNothing(x + 1);
     return;
+  }
+}
+
+void AsIsRule() {
+  for (long x = 2; x + 1 <= WC(); ++x) {
+    if (!(Form(x) == "as" && Form(x + 1) == "is")) continue;
+    // Only where nothing follows that "is" could be said of: "as is shown",
+    // "as is whitespace around it" and "as much as is necessary" stay.
+    if (!(x + 2 > WC() || IsOneOf(GC(x + 2), {"!!", "**"}) ||
+          IsOneOf(Form(x + 2), {",", ";", ":", ")", ".", "without", "and", "or", "into", "to", "in"}))) {
+      continue;
+    }
+    KeepFirst(x);
+    SetText(x, Form(x - 1) == "them" ? "zoals ze zijn" : "zoals het is");
+    SetGC(x, "d");
+    WriteNothing(x + 1);
   }
 }
 

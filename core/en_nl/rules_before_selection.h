@@ -95,6 +95,9 @@ void ElidedConditionalRule();
 // given, its subject left out: "Standaard is dit X", not the plural noun
 // "Standaarden naar X".
 void DefaultsToRule();
+// "as is" closing a phrase says a thing stays unchanged: "keeping it as is"
+// is "zoals het is" ("zoals ze zijn" after "them"), not "als is".
+void AsIsRule();
 
 // ---- Tests shared with later rule sets ------------------------------------
 

@@ -481,6 +481,20 @@ TEST(DefaultsToRule, TheValueOfASettingWhoseSubjectIsLeftOut) {
       rule);
 }
 
+TEST(AsIsRule, OnlyWhereNothingFollowsThatIsCouldBeSaidOf) {
+  const auto rule = [](std::int16_t) { AsIsRule(); };
+  RunRuleCases(
+      {
+          {"keep : houd/v/0 | it : het/n/4 | as : als/2 ; als/p | is : is/v/1 | . : ./!!", 1,
+           "houd | het | \"zoals het is\" | * | ."},
+          {"keep : houd/v/0 | them : ze/n/2 | as : als/2 | is : is/v/1 | , : ,/** | then : dan/d", 1,
+           "houd | ze | \"zoals ze zijn\" | * | , | dan"},
+          {"it : het/n/4 | works : werkt/v/0 | as : als/2 | is : is/v/1 | shown : getoond/r/e | . : ./!!", 1,
+           "het | werkt | als | is | getoond | ."},
+      },
+      rule);
+}
+
 // ---- The whole rule set ----------------------------------------------------------------------
 
 TEST(EnglishPreSelectionRules, OneWordSentenceRunsNoRule) {
