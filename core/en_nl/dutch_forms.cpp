@@ -110,12 +110,14 @@ bool InIndefiniteContext(std::int16_t a) {
   std::int16_t w = static_cast<std::int16_t>(a - 1);
   std::int16_t k = 1;
   std::int16_t status = kStepMoved;
-  // Adjectives, conjunctions and the adverbs that grade them between the
-  // article and the noun are looked through ("een groot en mooi huis", "het
-  // momenteel geselecteerde pakket"); "geen" is an article here.
+  // Adjectives, participles, conjunctions and the adverbs that grade them
+  // between the article and the noun are looked through ("een groot en mooi
+  // huis", "het momenteel geselecteerde pakket", "het gegenereerde nieuwe
+  // item"); "geen" is an article here.
   for (;;) {
     const TTranslationPart& p = PartAt(w, k);
-    const bool adjective = IsCode(p.GrammarCode, 'a') && GetPartText(w, p) != "geen";
+    const bool adjective =
+        (IsCode(p.GrammarCode, 'a') || IsCode(p.GrammarCode, 'r')) && GetPartText(w, p) != "geen";
     if (!adjective && !IsCode(p.GrammarCode, 'c') && !IsCode(p.GrammarCode, 'd')) break;
     PrevPosition(w, k, status);
     if (status == kStepAtEdge) return true;

@@ -599,8 +599,24 @@ void NominalGerundRule(std::int16_t s) {
   }
   std::int16_t h = 0;
   std::int16_t k = 0;
-  if (!keptName && (!HeadAfter(s, h, k) || GCAt(h, k) != "n")) return;
-  if (!InsertWord(W(s + 1))) return;
+  // An article opens the object whatever word the dictionaries lack before
+  // its noun: "bij het gebruiken van een packaging hulpmiddel".
+  const bool articleAfter = IsOneOf(Form(s + 1), {"a", "an", "the"}) && GC(s + 1) == "t";
+  if (!keptName && !articleAfter && (!HeadAfter(s, h, k) || GCAt(h, k) != "n")) return;
+  const std::int16_t at = W(s + 1);
+  if (!InsertWord(at)) return;
+  // The words after it moved one place on: a part tied to one of them (a
+  // finite verb to its participle) follows it, so that the main clause
+  // after an opening phrase still finds its verb group ("Bij het gebruiken
+  // van het programma, worden de bestanden verwijderd").
+  for (std::int16_t a = 1; a <= WordCount; ++a) {
+    if (a == at) continue;
+    for (TReading* r = Sentence[a].FirstReading; r != nullptr; r = r->Next) {
+      for (int q = 1; q <= r->PartsAllocated && q <= kMaxParts; ++q) {
+        if (r->Parts[q].LinkedWord >= at) ++r->Parts[q].LinkedWord;
+      }
+    }
+  }
   // (An adverb's code: the preposition rules, which give a bare noun an
   // article, leave it alone.)
   TTranslationPart& van = Sentence[s + 1].FirstReading->Parts[1];

@@ -18,6 +18,7 @@
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
 #include "core/model/subject_tests.h"
+#include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 
 namespace zr {
@@ -1802,6 +1803,78 @@ void ThanksForRule(long i) {
   First(f).Role = "t";
 }
 
+
+// ---- A participle after its noun ------------------------------------------------
+
+// Adverbs that may follow a participle after its noun and go before it with
+// the participle: "the symbols listed above" ("de hierboven vermelde
+// symbolen"), "the options given explicitly".
+bool IsAdverbAfterParticiple(long x) {
+  return IsOneOf(Form(x), {"above", "below", "here", "earlier", "previously", "explicitly", "automatically",
+                           "manually", "separately", "globally", "locally"});
+}
+
+// A word before a noun phrase that makes the phrase the subject of a clause
+// of its own, whose verb the -ed word may be: "after the system booted",
+// "make sure the file existed", "the packages that the user installed".
+bool OpensClauseBefore(long x) {
+  return IsOneOf(Form(x), {"after", "before", "since", "until", "till", "as", "once", "while", "when", "if",
+                           "because", "than", "whether", "unless", "although", "though", "where", "that", "which",
+                           "who", "whom", "whose", "what", "how", "why", "and", "or", "but", "so"}) ||
+         IsOneOf(Lemma(x), {"say", "ensure", "make sure", "think", "know", "believe", "assume", "note", "notice",
+                            "mean", "indicate", "suggest", "hope", "expect", "confirm", "report", "tell", "warn",
+                            "guess", "decide", "realize", "realise", "remember", "forget", "feel", "hear", "have",
+                            "get", "want", "imply", "state", "prove", "claim", "argue"});
+}
+
+// A number before a noun: "the three records".
+bool IsNumberWord(long x) { return IsOneOf(GC(x), {"01", "u"}) || (GC(x) == "a" && Class(x) == kClassTwo); }
+
+// A word before x in its clause (back to a comma or the sentence start) may
+// be a verb: the clause has the verb a phrase after x depends on, so an -ed
+// word after the phrase is no verb of its own ("Older locations for the
+// database cache included:" has none).
+bool VerbBefore(long x) {
+  for (long y = x - 1; y >= 1 && !IsOneOf(Form(y), {",", ";", ":", "("}); --y) {
+    if (AnyReadingIs(y, 'v')) return true;
+  }
+  return false;
+}
+
+// Some reading of x carries a fixed preposition after its verb ("matched
+// with": "overeenkomen met"), which a participle before its noun cannot
+// take along.
+bool HasFixedPreposition(long x) {
+  for (const TReading* r = FirstReadingOf(W(x)); r != nullptr; r = r->Next) {
+    for (int k = 2; k <= r->PartsAllocated && k <= kMaxParts; ++k) {
+      const TTranslationPart& p = r->Parts[k];
+      const Str255 text = GetPartText(W(x), p);
+      if (p.GrammarCode == "p" && !text.Empty() && text != "*") return true;
+    }
+  }
+  return false;
+}
+
+// The -ed word at e may be the participle of a noun before it: it reads a
+// past participle, no noun, and it is no form of an auxiliary.
+bool IsParticipleCandidate(long e) {
+  if (!AnyReadingIs(e, 'r') || AnyReadingIs(e, 'n') || AnyReadingIs(e, 'p') || AnyReadingIs(e, '2')) return false;
+  bool pastParticiple = false;
+  for (const TReading* r = FirstReadingOf(W(e)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "r" && r->Parts[1].ClassCode == "e") {
+      pastParticiple = true;
+    }
+  }
+  // A regular participle, or an irregular one that no noun shares ("the
+  // screen shot" is none).
+  const std::string_view f = Form(e).view();
+  const bool regular = f.ends_with("ed") || (f.size() > 4 && (f.ends_with("en") || f.ends_with("wn"))) ||
+                       IsOneOf(Form(e), {"built", "made", "sent", "kept", "held", "found"});
+  return pastParticiple && regular && !HasFixedPreposition(e) &&
+         !IsOneOf(Form(e), {"been", "had", "done", "got", "gotten", "used", "based", "called", "named", "said", "seen",
+                            "left", "set"});
+}
+
 }  // namespace
 
 // ---- The groups ----------------------------------------------------------------
@@ -1913,6 +1986,10 @@ void PleaseBeforeInstructionRule() {
 
 void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/please", PleaseBeforeInstructionRule());
+  ZR_RULE("pre-selection/participle-after-noun", ParticipleAfterNounRule());
+  ZR_RULE("pre-selection/elided-conditional", ElidedConditionalRule());
+  ZR_RULE("pre-selection/defaults-to", DefaultsToRule());
+  ZR_RULE("pre-selection/as-is", AsIsRule());
   // WordCount is read anew for every word; no rule here changes it.
   for (long i = 1; i <= WC() - 1; ++i) {
     const std::int16_t w = W(i);
@@ -1925,6 +2002,173 @@ void EnglishPreSelectionRules() {
     ZR_RULE("pre-selection/word-tail", WordTailRules(w));
   }
   ZR_RULE("pre-selection/closing", ClosingPreSelectionRules());
+}
+
+
+void DefaultsToRule() {
+  for (long x = 1; x + 2 <= WC(); ++x) {
+    if (!(Form(x) == "defaults" && Form(x + 1) == "to")) continue;
+    // Opening the sentence, or the main clause after an opening
+    // conditional, where the verb comes second: "Indien niet opgegeven, is
+    // dit standaard het argument ...".
+    const bool opening = x == 1;
+    const bool afterCondition = x > 3 && Form(x - 1) == "," && IsOneOf(Form(1), {"if", "unless", "when"}) &&
+                                !IsOneOf(Form(x - 2), {","});
+    if (!opening && !afterCondition) continue;
+    KeepFirst(x);
+    SetText(x, opening ? "standaard is dit" : "is dit standaard");
+    SetGC(x, "d");
+    WriteNothing(x + 1);
+    return;
+  }
+}
+
+void AsIsRule() {
+  for (long x = 2; x + 1 <= WC(); ++x) {
+    if (!(Form(x) == "as" && Form(x + 1) == "is")) continue;
+    // Only where nothing follows that "is" could be said of: "as is shown",
+    // "as is whitespace around it" and "as much as is necessary" stay.
+    if (!(x + 2 > WC() || IsOneOf(GC(x + 2), {"!!", "**"}) ||
+          IsOneOf(Form(x + 2), {",", ";", ":", ")", ".", "without", "and", "or", "into", "to", "in"}))) {
+      continue;
+    }
+    KeepFirst(x);
+    SetText(x, Form(x - 1) == "them" ? "zoals ze zijn" : "zoals het is");
+    SetGC(x, "d");
+    WriteNothing(x + 1);
+  }
+}
+
+void ElidedConditionalRule() {
+  for (long x = 1; x + 2 <= WC(); ++x) {
+    if (!IsOneOf(Form(x), {"if", "unless", "when"}) ||
+        !(x == 1 || IsOneOf(Form(x - 1), {",", ";", ":", "(", "and", "or"}))) {
+      continue;
+    }
+    long p = x + 1;
+    while (p < WC() && IsOneOf(Form(p), {"not", "otherwise", "explicitly"})) ++p;
+    if (p >= WC() || Capitalised(p) || AllCapitals(p)) continue;
+    // "Unless specified otherwise": the adverb goes before the participle,
+    // "Tenzij anders opgegeven".
+    const bool otherwiseAfter = Form(p + 1) == "otherwise";
+    bool pastParticiple = false;
+    for (const TReading* r = FirstReadingOf(W(p)); r != nullptr; r = r->Next) {
+      if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "r" && r->Parts[1].ClassCode == "e") {
+        pastParticiple = true;
+      }
+    }
+    // Its phrase ends at the comma, or goes on with a preposition or a
+    // second participle: "If set to true", "If used with --configure",
+    // "If set and the option has not been given". A noun, an article or a
+    // verb after it makes it a word of a clause ("If installed packages
+    // ...").
+    const ShortString<40>& after = Form(otherwiseAfter ? p + 2 : p + 1);
+    const bool phraseEnds = IsOneOf(after, {",", ")", "to", "with", "by", "in", "on", "as", "for", "from", "at", "via",
+                                            "and", "or", "then"});
+    if (!pastParticiple || !phraseEnds) continue;
+    Keep(p, 'r');
+    if (otherwiseAfter) {
+      MoveWordAfter(p - 1, p + 1);
+      ++p;
+    }
+    // "if needed" is "indien nodig".
+    if (Form(p) == "needed") {
+      KeepFirst(p);
+      SetText(p, "nodig");
+      SetGC(p, "d");
+    }
+    // "if" and "when" without a clause read "indien": "Indien ingesteld,
+    // ...", "Indien niet opgegeven, ...".
+    if (Form(x) != "unless") {
+      KeepFirst(x);
+      SetText(x, "indien");
+      SetGC(x, "2");
+    }
+  }
+}
+
+void ParticipleAfterNounRule() {
+  for (long e = 3; e <= WC() - 1; ++e) {
+    if (!IsParticipleCandidate(e) || Capitalised(e) || AllCapitals(e) || LeadingQuote(e)) continue;
+    const long n = e - 1;
+    // The noun: a word the dictionary knows, no pronoun, or a lower-case
+    // word it lacks right after a determiner ("the criteria specified").
+    const bool unknownNoun = ReadingAt(W(n)).Source == 0 && GC(n).Empty() && !Capitalised(n) && !AllCapitals(n) &&
+                             IsDeterminerWord(n - 1);
+    if (!(unknownNoun || (Has(n, "n") && ReadingAt(W(n)).Source != 0)) || Has(n, "r") ||
+        IsOneOf(Form(n), {"it", "them", "him", "her", "me", "us", "you", "this", "that", "these", "those", "one",
+                          "something", "nothing", "everything", "anything", "all", "which", "what"}) ||
+        IsOneOf(Form(n), {"is", "are", "was", "were", "be", "am", "has", "have", "had", "do", "does", "did", "can",
+                          "will", "may", "must", "shall"})) {
+      continue;
+    }
+    // What follows the participle (and its adverb) ends the phrase: a stop,
+    // a comma, a bracket, or the finite verb of the clause the noun opens.
+    const long adverb = IsAdverbAfterParticiple(e + 1) ? e + 1 : 0;
+    const long next = (adverb != 0 ? adverb : e) + 1;
+    const bool stop = IsOneOf(GC(next), {"!!", "**"}) || IsOneOf(Form(next), {")", "."});
+    const bool auxiliary = IsOneOf(Form(next), {"is", "are", "was", "were", "will", "can", "must", "should", "may",
+                                                "might", "could", "would", "has", "have", "do", "does"});
+    if (!stop && !auxiliary) continue;
+    // Back from the noun over the nouns and adjectives of its phrase to the
+    // word that opens it: a determiner, or the preposition of a bare phrase.
+    long open = n - 1;
+    while (open >= 1 && open >= n - 3 && !IsDeterminerWord(open) && (Has(open, "n") || Has(open, "a")) &&
+           !Has(open, "v") && !Has(open, "p") && !Has(open, "2")) {
+      --open;
+    }
+    if (open < 1 || (!IsDeterminerWord(open) && !Has(open, "p"))) continue;
+    // The phrase is a verb's object or a preposition's, in a clause whose
+    // verb stands before it, or it opens a clause whose finite verb follows
+    // the participle ("The symbols listed above are exported"). "with" and
+    // "without" take a participle after their phrase as a state of its own:
+    // "with all options enabled" ("met alle opties ingeschakeld").
+    const long b = IsDeterminerWord(open) ? open - 1 : open;
+    bool placed = false;
+    if (auxiliary && b == open - 1) {
+      placed = open == 1 || IsOneOf(Form(b), {",", ";", ":", "("});
+    } else if (stop && b >= 1 && !OpensClauseBefore(b) && !IsOneOf(Form(b), {"with", "without"})) {
+      if (Has(b, "p") && !Has(b, "2")) {
+        placed = VerbBefore(b);
+      } else if (b == open - 1) {
+        // A noun/verb word is the verb when it opens the sentence or, in its
+        // "-s" form, follows its subject ("the package uses the criteria
+        // specified"); after a determiner it is the noun of a phrase the
+        // words after it describe ("the files the user installed").
+        placed = Has(b, "v") && (!Has(b, "n") || b == 1 ||
+                                 (Form(b).EndsWith("s") && !IsDeterminerWord(b - 1) && !Has(b - 1, "a")));
+      }
+    }
+    // In a question the auxiliary before the phrase takes the participle
+    // as its own: "Is the door closed?", "Was the letter written?".
+    const bool question = Form(WC()) == "?" || b == 1;
+    if (question && b >= 1 && IsOneOf(Form(b), {"is", "are", "was", "were", "has", "have", "had", "do", "does", "did",
+                                                "will", "can", "must", "should", "may", "might", "could", "would",
+                                                "get", "gets", "got"})) {
+      placed = false;
+    }
+    if (!placed) continue;
+    // The participle goes right after the opening word, before the phrase's
+    // adjectives and nouns but after a number: "the generated comment
+    // field", "the three records presented earlier" ("de drie eerder
+    // gepresenteerde records").
+    long first = open + 1;
+    while (first < n && IsNumberWord(first)) ++first;
+    if (!placed) continue;
+    Keep(e, 'r');
+    MoveWordAfter(first - 1, e);
+    if (adverb != 0) {
+      MoveWordAfter(first - 1, adverb);
+      // "above" and "below" point into the text: "de hierboven vermelde
+      // symbolen", not the place "boven".
+      if (IsOneOf(Form(first), {"above", "below"})) {
+        KeepFirst(first);
+        SetText(first, Form(first) == "above" ? "hierboven" : "hieronder");
+        SetGC(first, "d");
+      }
+    }
+    e = next;
+  }
 }
 
 // ---- Rule procedures ---------------------------------------------------------------

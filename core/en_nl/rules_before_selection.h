@@ -74,6 +74,30 @@ void DemonstrativeRule(std::int16_t i);
 void WordTailRules(std::int16_t i);
 // The pass over the sentence that ends the rule set.
 void ClosingPreSelectionRules();
+// A past participle right after its noun, with no object of its own, is
+// an adjective of the noun, which Dutch puts before it: "the criteria
+// specified" is "de opgegeven criteria", "the symbols listed above are
+// exported" "de hierboven vermelde symbolen worden ...". The participle
+// (after its adverb) moves right after the phrase's determiner (or
+// preposition, and a number) and keeps its participle readings. The noun's phrase must be an object or a
+// preposition's, or open a clause whose auxiliary follows: "when the file
+// changed" and "the files the user installed" stay. Runs before the
+// per-word rules, which then see the words in their new order.
+void ParticipleAfterNounRule();
+// "if", "unless" or "when" before a past participle (after "not") whose
+// phrase ends at a comma or goes on with a preposition is a conditional
+// without its subject and "be": "If set, ..." is "Indien ingesteld, ...",
+// not the noun "verzameling"; "If not specified" "Indien niet opgegeven".
+// The participle keeps its participle readings; "if" and "when" read
+// "indien". Runs before the per-word rules, like the rule above.
+void ElidedConditionalRule();
+// "Defaults to X" opening a sentence names a setting's value when none is
+// given, its subject left out: "Standaard is dit X", not the plural noun
+// "Standaarden naar X".
+void DefaultsToRule();
+// "as is" closing a phrase says a thing stays unchanged: "keeping it as is"
+// is "zoals het is" ("zoals ze zijn" after "them"), not "als is".
+void AsIsRule();
 
 // ---- Tests shared with later rule sets ------------------------------------
 

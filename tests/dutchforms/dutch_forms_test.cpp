@@ -116,6 +116,9 @@ TEST_F(DutchNominalForms, IndefiniteContext) {
       // Over adjectives and conjunctions to the article.
       {"the : het/t | big : groot/a | and : en/c | nice : mooi/a | huis : huis/n/4", 5, false},
       {"a : een/t | big : groot/a | and : en/c | nice : mooi/a | huis : huis/n/4", 5, true},
+      // And over a participle before the adjective: "het gegenereerde nieuwe item".
+      {"the : het/t | generated : gegenereerd/r/e | new : nieuw/a | item : item/n/4", 4, false},
+      {"a : een/t | generated : gegenereerd/r/e | new : nieuw/a | item : item/n/4", 4, true},
       // To the start: indefinite.
       {"big : groot/a | huis : huis/n/4", 2, true},
       // "geen" stops the walk and is indefinite, as "een" is.

@@ -384,6 +384,117 @@ TEST(ReadingsAllOfCodeFour, EveryReading) {
   EXPECT_FALSE(ReadingsAllOfCodeFour(0));
 }
 
+// ---- ParticipleAfterNounRule ---------------------------------------------------------------
+
+TEST(ParticipleAfterNounRule, MovesBeforeItsNounOnlyWhereItCannotBeTheVerb) {
+  // The word order (part texts) afterwards; the rule runs over the whole sentence.
+  const auto rule = [](std::int16_t) { ParticipleAfterNounRule(); };
+  RunRuleCases(
+      {
+          // An object's participle with its adverb: "above"/"below" point into the text.
+          {"use : gebruik/v/0 | the : de/t | files : bestand/n/2 ; vijl/v/0 | listed : vermeld/r/e ; vermeldde/v/2"
+           " | below : onder/p ; onder/d | . : ./!!",
+           1, "gebruik | de | hieronder | vermeld | bestand ; vijl | ."},
+          // The subject's, when the clause's auxiliary follows; before the
+          // adjectives, after a number.
+          {"the : de/t | two : twee/a/\\x02 | new : nieuw/a | options : optie/n/2 | described : beschreven/r/e ;"
+           " beschreef/v/2 | are : zijn/v/0 | useful : nuttig/a | . : ./!!",
+           1, "de | twee | beschreven | nieuw | optie | zijn | nuttig | ."},
+          // A bare phrase after a preposition, in a clause with its verb.
+          {"print : druk/v/0 | the : de/t | list : lijst/n/3 | of : van/p | packages : pakket/n/2 | removed :"
+           " verwijderd/r/e ; verwijderde/v/2 | . : ./!!",
+           1, "druk | de | lijst | van | verwijderd | pakket | ."},
+          // A noun/verb word in its "-s" form after its subject is the verb.
+          {"the : het/t | tool : hulpmiddel/n/4 | uses : gebruik/v/0 ; gebruik/n/1 | the : de/t | criteria src=0 :"
+           " criteria | specified : opgegeven/r/e ; specificeerde/v/2 | . : ./!!",
+           1, "het | hulpmiddel | gebruik ; gebruik | de | opgegeven | criteria | ."},
+          // The -ed word may be the verb of the noun's own clause: they stay.
+          {"the : het/t | package : pakket/n/4 | removed : verwijderd/r/e ; verwijderde/v/2 | . : ./!!", 1,
+           "het | pakket | verwijderd ; verwijderde | ."},
+          {"when : als/2 | the : het/t | file : bestand/n/4 | changed : gewijzigd/r/e ; wijzigde/v/2 | , : ,/** |"
+           " we : wij/n/6 | stop : stop/v/0 | . : ./!!",
+           1, "als | het | bestand | gewijzigd ; wijzigde | , | wij | stop | ."},
+          {"i : ik/n/5 | know lemma=know : ken/v/0 | the : de/t | packages : pakket/n/2 ; verpak/v/0 | the : de/t |"
+           " user : gebruiker/n/1 | removed : verwijderd/r/e ; verwijderde/v/2 | . : ./!!",
+           1, "ik | ken | de | pakket ; verpak | de | gebruiker | verwijderd ; verwijderde | ."},
+          {"he : hij/n/1 | said lemma=say : zei/v/2 | the : de/t | build : bouw/n/1 | failed : mislukt/r/e ;"
+           " mislukte/v/2 | . : ./!!",
+           1, "hij | zei | de | bouw | mislukt ; mislukte | ."},
+          // A phrase after it ("by dpkg"), or "with" before the noun (a state
+          // of its own: "met alle opties ingeschakeld").
+          {"use : gebruik/v/0 | the : de/t | files : bestand/n/2 | created : gemaakt/r/e ; maakte/v/2 | by : door/p |"
+           " dpkg src=0 : dpkg | . : ./!!",
+           1, "gebruik | de | bestand | gemaakt ; maakte | door | dpkg | ."},
+          {"he : hij/n/1 | works : werkt/v/0 | with : met/p | all : alle/a/\\x01 | options : optie/n/2 | enabled :"
+           " ingeschakeld/r/e ; schakelde/v/2 | . : ./!!",
+           1, "hij | werkt | met | alle | optie | ingeschakeld ; schakelde | ."},
+      },
+      rule);
+}
+
+// ---- ElidedConditionalRule, DefaultsToRule ----------------------------------------------
+
+TEST(ElidedConditionalRule, AConditionalWithoutItsSubjectKeepsTheParticiple) {
+  const auto rule = [](std::int16_t) { ElidedConditionalRule(); };
+  RunRuleCases(
+      {
+          {"if : als/2 ; indien/2 | set : verzameling/n/3 ; ingesteld/r/e ; stel/v/0 | , : ,/** | it : het/n/4 | . :"
+           " ./!!",
+           1, "indien | ingesteld | , | het | ."},
+          // After "not", before a preposition; "unless" keeps its word.
+          {"if : als/2 | not : niet/d | specified : opgegeven/r/e ; specificeerde/v/2 | by : door/p | it : het/n/4",
+           1, "indien | niet | opgegeven | door | het"},
+          {"unless : tenzij/2 | specified : opgegeven/r/e ; specificeerde/v/2 | otherwise : anders/d | , : ,/** |"
+           " it : het/n/4",
+           1, "tenzij | anders | opgegeven | , | het"},
+          // Inside a sentence after its comma, and "if needed" as "indien nodig".
+          {"run : voer/v/0 | , : ,/** | if : als/2 | needed : \"nodig gehad\"/r/e ; nodig/v/2 | , : ,/** | it :"
+           " het/n/4",
+           1, "voer | , | indien | nodig | , | het"},
+          // A noun after the -ed word makes it a word of a clause; a word
+          // that is no participle is left alone.
+          {"if : als/2 | installed : geinstalleerd/r/e ; installeerde/v/2 | packages : pakket/n/2 | are : zijn/v/0",
+           1, "als | geinstalleerd ; installeerde | pakket | zijn"},
+          {"if : als/2 | present : aanwezig/a ; presenteer/v/0 | , : ,/** | it : het/n/4", 1,
+           "als | aanwezig ; presenteer | , | het"},
+          // Not after a word of the clause before it.
+          {"it : het/n/4 | runs : loopt/v/0 | if : als/2 | set : verzameling/n/3 ; ingesteld/r/e | . : ./!!", 1,
+           "het | loopt | als | verzameling ; ingesteld | ."},
+      },
+      rule);
+}
+
+TEST(DefaultsToRule, TheValueOfASettingWhoseSubjectIsLeftOut) {
+  const auto rule = [](std::int16_t) { DefaultsToRule(); };
+  RunRuleCases(
+      {
+          {"dec=1 defaults : standaard/n/2 | to : naar/p ; te/1 | 0 : 0/01 | . : ./!!", 1,
+           "\"Standaard is dit\" | * | 0 | ."},
+          // After an opening conditional the verb comes second.
+          {"if : indien/2 | not : niet/d | set : ingesteld/r/e | , : ,/** | defaults : standaard/n/2 | to : naar/p |"
+           " 0 : 0/01 | . : ./!!",
+           1, "indien | niet | ingesteld | , | \"is dit standaard\" | * | 0 | ."},
+          // A subject of its own is left alone.
+          {"it : het/n/4 | defaults : standaard/n/2 | to : naar/p | 0 : 0/01 | . : ./!!", 1,
+           "het | standaard | naar | 0 | ."},
+      },
+      rule);
+}
+
+TEST(AsIsRule, OnlyWhereNothingFollowsThatIsCouldBeSaidOf) {
+  const auto rule = [](std::int16_t) { AsIsRule(); };
+  RunRuleCases(
+      {
+          {"keep : houd/v/0 | it : het/n/4 | as : als/2 ; als/p | is : is/v/1 | . : ./!!", 1,
+           "houd | het | \"zoals het is\" | * | ."},
+          {"keep : houd/v/0 | them : ze/n/2 | as : als/2 | is : is/v/1 | , : ,/** | then : dan/d", 1,
+           "houd | ze | \"zoals ze zijn\" | * | , | dan"},
+          {"it : het/n/4 | works : werkt/v/0 | as : als/2 | is : is/v/1 | shown : getoond/r/e | . : ./!!", 1,
+           "het | werkt | als | is | getoond | ."},
+      },
+      rule);
+}
+
 // ---- The whole rule set ----------------------------------------------------------------------
 
 TEST(EnglishPreSelectionRules, OneWordSentenceRunsNoRule) {
