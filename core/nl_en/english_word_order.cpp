@@ -925,6 +925,66 @@ void ErGeenPassiveSubordinate(long c) {
   }
 }
 
+// The subject of an existential passive: an article, determiners or
+// adjectives and at least one noun, with "van" phrases of its own ("een
+// lijst van pakketten"). Returns the word after it, or 0 when the words at
+// s are no such phrase.
+long ExistentialSubjectEnd(long s) {
+  long n = s;
+  bool noun = false;
+  while (n < WordCount && !IsClauseEdge(n) && In(Code(n), {"t", "a", "n", "d", ""})) {
+    if (IsSubjectPronoun(n) || DecorationAt(n) / 3 == 3 || In(Dictionary(n), {"not", "never"})) return 0;
+    // An adverb only before the phrase's article or adjectives ("ook een
+    // lijst"), never after its noun: that one is the clause's own.
+    if (Code(n) == "d" && noun) break;
+    if (Code(n).empty() && !noun && n > s && Code(n - 1) != "t" && Code(n - 1) != "a") return 0;
+    noun = noun || Code(n) == "n" || (Code(n).empty() && n > s);
+    ++n;
+    if (noun && FormAt(n) == "van" && In(Code(n + 1), {"t", "a", "n", ""})) ++n;
+  }
+  return noun ? n : 0;
+}
+
+// A main clause that opens with "er" and a passive. "Er wordt een spatie
+// geplaatst", "Er kunnen meerdere opties gebruikt worden": the clause
+// transfer keeps "there" before the verbs and leaves the subject among them
+// ("There is placed a space", "There can several options be used"). English
+// says the subject first and has no "there" with a passive: "A space is
+// placed", "Several options can be used". Two shapes reach here: "be" and
+// the participle before the subject, or a modal before the subject and "be"
+// and the participle after it.
+void ExistentialPassiveMainClause(long er) {
+  if (!(FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}))) return;
+  if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
+  const long v = er + 1;
+  if (!(v + 2 < WordCount && Code(v) == "v")) return;
+  const std::string_view f = FormAt(v).view();
+  long s = 0;
+  if (In(f, {"wordt", "werd", "worden", "werden"}) && IsFiniteBe(v) && Code(v + 1) == "w") {
+    s = v + 2;
+  } else if (IsModalText(v) && PartAt(v, 1).AuxiliaryKind() == 'm') {
+    s = v + 1;
+  } else {
+    return;
+  }
+  const long end = ExistentialSubjectEnd(s);
+  if (end == 0) return;
+  // After a modal the subject is followed by "be" and the participle.
+  if (s == v + 1 && !(end + 1 < WordCount && FormAt(end) == "worden" && Text(end) == "be" && Code(end + 1) == "w")) {
+    return;
+  }
+  const bool capital = er == 1 && DecorationAt(er) % 3 == kDecorationCaseCapitalised;
+  TReading* there = FirstReadingOf(er);
+  if (there == nullptr) return;
+  there->Parts[1].Text = "*";
+  for (long k = s; k < end; ++k) MoveWordAfter(static_cast<std::int16_t>(er + (k - s)), static_cast<std::int16_t>(k));
+  if (capital) {
+    SentenceModel.Sentence[er].Decoration = static_cast<std::uint8_t>(DecorationAt(er) - kDecorationCaseCapitalised);
+    SentenceModel.Sentence[er + 1].Decoration =
+        static_cast<std::uint8_t>(DecorationAt(er + 1) + kDecorationCaseCapitalised);
+  }
+}
+
 // A modal passive read from a Dutch form that is both a participle and a
 // present ("gebruikt moet worden": must be uses). After a modal and "be"
 // English has only a participle: "must be used".
@@ -1209,9 +1269,20 @@ void ModalInfinitiveLast(long m) {
   // ("wacht op"); after a modal it is the infinitive.
   const bool entryVerb = Code(v) == "v" && FormAt(v).view().find(' ') != std::string_view::npos &&
                          !Text(v).empty() && Text(v) == Dictionary(v);
-  if (v >= WordCount || !(IsBareInfinitive(v) || entryVerb)) return;
-  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to")) return;
+  // A passive: "be" and the participle close the clause ("kan door de
+  // gebruiker uitgevoerd worden": can be run by the user) and go after the
+  // modal together. Only after a prepositional phrase or an adverb: a noun
+  // phrase right after the modal is the subject of an inverted clause ("zullen
+  // alle pakketten verborgen worden"), and an "of" phrase there is the
+  // subject's own ("zal de naam van de map getoond worden").
+  const bool passive = v + 1 < WordCount && Text(v) == "be" && In(FormAt(v).view(), {"worden", "zijn"}) &&
+                       Code(v + 1) == "w" && !Dictionary(v + 1).empty() && In(Code(m + 1), {"p", "d"}) &&
+                       Text(m + 1) != "of";
+  if (v >= WordCount || !(IsBareInfinitive(v) || entryVerb || passive)) return;
+  const long last = passive ? v + 1 : v;
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "to")) return;
   MoveWordAfter(static_cast<std::int16_t>(m), static_cast<std::int16_t>(v));
+  if (passive) MoveWordAfter(static_cast<std::int16_t>(m + 1), static_cast<std::int16_t>(last));
 }
 
 // "Hij wil dat Jan komt": English "want" takes no that-clause. The
@@ -1584,6 +1655,7 @@ void EnglishWordOrderPass() {
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
+  for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
   for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
