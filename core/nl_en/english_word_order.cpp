@@ -925,6 +925,56 @@ void ErGeenPassiveSubordinate(long c) {
   }
 }
 
+// "blijven" with a participle: "de bestanden blijven geïnstalleerd", "dat
+// de bestanden behouden (moeten) blijven". The participle, whose form is
+// that of the infinitive in verbs like "behouden", came out as the bare verb
+// after or before "stay" ("stay install", "keep must stay"). English says
+// "remain" and the participle after it: "the files remain installed",
+// "that the files must remain kept". Only a verb the analysis marks as a
+// participle on every verb reading, with a modal at most between.
+bool IsParticipleOnEveryVerbReading(long p) {
+  bool any = false;
+  for (const TReading* r = FirstReadingOf(p); r != nullptr; r = r->Next) {
+    const char mark = r->Parts[1].ParticipleKind();
+    if (!In(r->Parts[1].GrammarCode.view(), {"v", "w"})) continue;
+    if (mark != 'g' && mark != 'G') return false;
+    any = true;
+  }
+  return any && In(Code(p), {"v", "w", "a"}) && !Dictionary(p).empty();
+}
+
+void BlijvenWithParticiple(long b) {
+  if (!(LemmaAt(b) == "blijv" && Code(b) == "v" && Text(b).starts_with("stay"))) return;
+  long p = 0;
+  // After "blijven" a form in "-n" is its infinitive as a rule ("moeten
+  // blijven bestaan": must continue to exist).
+  if (b + 1 < WordCount && IsParticipleOnEveryVerbReading(b + 1) && !FormAt(b + 1).view().ends_with("n")) {
+    p = b + 1;
+  } else if (b > 1 && IsParticipleOnEveryVerbReading(b - 1)) {
+    p = b - 1;
+  } else if (b > 2 && IsModalText(b - 1) && IsParticipleOnEveryVerbReading(b - 2)) {
+    p = b - 2;
+  }
+  TReading* verb = FirstReadingOf(p);
+  TReading* stay = FirstReadingOf(b);
+  if (p == 0 || verb == nullptr || stay == nullptr) return;
+  // A participle that a passive's "be" already takes is no part of this
+  // group, and an English text that is no participle ("beperkt" read as
+  // "limits") no participle to put after "remain".
+  if (p > 1 && In(Text(p - 1), {"is", "are", "was", "were", "be", "been"})) return;
+  if (Text(p) != Dictionary(p) && !(Code(p) == "w" || Text(p).ends_with("ed"))) return;
+  SetPartText(static_cast<std::int16_t>(b), 1, *stay, "remain" + std::string(Text(b).substr(4)));
+  if (Text(p) == Dictionary(p)) {
+    SetPartText(static_cast<std::int16_t>(p), 1, *verb, std::string(Dictionary(p)));
+    TTranslationPart& part = verb->Parts[1];
+    part.TensePairs[1].Set('0', '0');
+    if (part.TensePairCount == 0) part.TensePairCount = 1;
+    part.GrammarCode = "w";
+    InflectEnglishVerb(static_cast<std::int16_t>(p), 3, verb, 1);
+  }
+  if (p < b) MoveWordBefore(static_cast<std::int16_t>(b + 1), static_cast<std::int16_t>(p));
+}
+
 // The subject of an existential passive: an article, determiners or
 // adjectives and at least one noun, with "van" phrases of its own ("een
 // lijst van pakketten"). Returns the word after it, or 0 when the words at
@@ -1656,6 +1706,7 @@ void EnglishWordOrderPass() {
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
   for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
+  for (long b = 2; b < WordCount; ++b) BlijvenWithParticiple(b);
   for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
