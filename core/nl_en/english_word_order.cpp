@@ -925,6 +925,116 @@ void ErGeenPassiveSubordinate(long c) {
   }
 }
 
+// "blijven" with a participle: "de bestanden blijven geïnstalleerd", "dat
+// de bestanden behouden (moeten) blijven". The participle, whose form is
+// that of the infinitive in verbs like "behouden", came out as the bare verb
+// after or before "stay" ("stay install", "keep must stay"). English says
+// "remain" and the participle after it: "the files remain installed",
+// "that the files must remain kept". Only a verb the analysis marks as a
+// participle on every verb reading, with a modal at most between.
+bool IsParticipleOnEveryVerbReading(long p) {
+  bool any = false;
+  for (const TReading* r = FirstReadingOf(p); r != nullptr; r = r->Next) {
+    const char mark = r->Parts[1].ParticipleKind();
+    if (!In(r->Parts[1].GrammarCode.view(), {"v", "w"})) continue;
+    if (mark != 'g' && mark != 'G') return false;
+    any = true;
+  }
+  return any && In(Code(p), {"v", "w", "a"}) && !Dictionary(p).empty();
+}
+
+void BlijvenWithParticiple(long b) {
+  if (!(LemmaAt(b) == "blijv" && Code(b) == "v" && Text(b).starts_with("stay"))) return;
+  long p = 0;
+  // After "blijven" a form in "-n" is its infinitive as a rule ("moeten
+  // blijven bestaan": must continue to exist).
+  if (b + 1 < WordCount && IsParticipleOnEveryVerbReading(b + 1) && !FormAt(b + 1).view().ends_with("n")) {
+    p = b + 1;
+  } else if (b > 1 && IsParticipleOnEveryVerbReading(b - 1)) {
+    p = b - 1;
+  } else if (b > 2 && IsModalText(b - 1) && IsParticipleOnEveryVerbReading(b - 2)) {
+    p = b - 2;
+  }
+  TReading* verb = FirstReadingOf(p);
+  TReading* stay = FirstReadingOf(b);
+  if (p == 0 || verb == nullptr || stay == nullptr) return;
+  // A participle that a passive's "be" already takes is no part of this
+  // group, and an English text that is no participle ("beperkt" read as
+  // "limits") no participle to put after "remain".
+  if (p > 1 && In(Text(p - 1), {"is", "are", "was", "were", "be", "been"})) return;
+  if (Text(p) != Dictionary(p) && !(Code(p) == "w" || Text(p).ends_with("ed"))) return;
+  SetPartText(static_cast<std::int16_t>(b), 1, *stay, "remain" + std::string(Text(b).substr(4)));
+  if (Text(p) == Dictionary(p)) {
+    SetPartText(static_cast<std::int16_t>(p), 1, *verb, std::string(Dictionary(p)));
+    TTranslationPart& part = verb->Parts[1];
+    part.TensePairs[1].Set('0', '0');
+    if (part.TensePairCount == 0) part.TensePairCount = 1;
+    part.GrammarCode = "w";
+    InflectEnglishVerb(static_cast<std::int16_t>(p), 3, verb, 1);
+  }
+  if (p < b) MoveWordBefore(static_cast<std::int16_t>(b + 1), static_cast<std::int16_t>(p));
+}
+
+// The subject of an existential passive: an article, determiners or
+// adjectives and at least one noun, with "van" phrases of its own ("een
+// lijst van pakketten"). Returns the word after it, or 0 when the words at
+// s are no such phrase.
+long ExistentialSubjectEnd(long s) {
+  long n = s;
+  bool noun = false;
+  while (n < WordCount && !IsClauseEdge(n) && In(Code(n), {"t", "a", "n", "d", ""})) {
+    if (IsSubjectPronoun(n) || DecorationAt(n) / 3 == 3 || In(Dictionary(n), {"not", "never"})) return 0;
+    // An adverb only before the phrase's article or adjectives ("ook een
+    // lijst"), never after its noun: that one is the clause's own.
+    if (Code(n) == "d" && noun) break;
+    if (Code(n).empty() && !noun && n > s && Code(n - 1) != "t" && Code(n - 1) != "a") return 0;
+    noun = noun || Code(n) == "n" || (Code(n).empty() && n > s);
+    ++n;
+    if (noun && FormAt(n) == "van" && In(Code(n + 1), {"t", "a", "n", ""})) ++n;
+  }
+  return noun ? n : 0;
+}
+
+// A main clause that opens with "er" and a passive. "Er wordt een spatie
+// geplaatst", "Er kunnen meerdere opties gebruikt worden": the clause
+// transfer keeps "there" before the verbs and leaves the subject among them
+// ("There is placed a space", "There can several options be used"). English
+// says the subject first and has no "there" with a passive: "A space is
+// placed", "Several options can be used". Two shapes reach here: "be" and
+// the participle before the subject, or a modal before the subject and "be"
+// and the participle after it.
+void ExistentialPassiveMainClause(long er) {
+  if (!(FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}))) return;
+  if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
+  const long v = er + 1;
+  if (!(v + 2 < WordCount && Code(v) == "v")) return;
+  const std::string_view f = FormAt(v).view();
+  long s = 0;
+  if (In(f, {"wordt", "werd", "worden", "werden"}) && IsFiniteBe(v) && Code(v + 1) == "w") {
+    s = v + 2;
+  } else if (IsModalText(v) && PartAt(v, 1).AuxiliaryKind() == 'm') {
+    s = v + 1;
+  } else {
+    return;
+  }
+  const long end = ExistentialSubjectEnd(s);
+  if (end == 0) return;
+  // After a modal the subject is followed by "be" and the participle.
+  if (s == v + 1 && !(end + 1 < WordCount && FormAt(end) == "worden" && Text(end) == "be" && Code(end + 1) == "w")) {
+    return;
+  }
+  const bool capital = er == 1 && DecorationAt(er) % 3 == kDecorationCaseCapitalised;
+  TReading* there = FirstReadingOf(er);
+  if (there == nullptr) return;
+  there->Parts[1].Text = "*";
+  for (long k = s; k < end; ++k) MoveWordAfter(static_cast<std::int16_t>(er + (k - s)), static_cast<std::int16_t>(k));
+  if (capital) {
+    SentenceModel.Sentence[er].Decoration = static_cast<std::uint8_t>(DecorationAt(er) - kDecorationCaseCapitalised);
+    SentenceModel.Sentence[er + 1].Decoration =
+        static_cast<std::uint8_t>(DecorationAt(er + 1) + kDecorationCaseCapitalised);
+  }
+}
+
 // A modal passive read from a Dutch form that is both a participle and a
 // present ("gebruikt moet worden": must be uses). After a modal and "be"
 // English has only a participle: "must be used".
@@ -1209,9 +1319,20 @@ void ModalInfinitiveLast(long m) {
   // ("wacht op"); after a modal it is the infinitive.
   const bool entryVerb = Code(v) == "v" && FormAt(v).view().find(' ') != std::string_view::npos &&
                          !Text(v).empty() && Text(v) == Dictionary(v);
-  if (v >= WordCount || !(IsBareInfinitive(v) || entryVerb)) return;
-  if (!(v + 1 >= WordCount || IsClauseEdge(v + 1) || Text(v + 1) == "to")) return;
+  // A passive: "be" and the participle close the clause ("kan door de
+  // gebruiker uitgevoerd worden": can be run by the user) and go after the
+  // modal together. Only after a prepositional phrase or an adverb: a noun
+  // phrase right after the modal is the subject of an inverted clause ("zullen
+  // alle pakketten verborgen worden"), and an "of" phrase there is the
+  // subject's own ("zal de naam van de map getoond worden").
+  const bool passive = v + 1 < WordCount && Text(v) == "be" && In(FormAt(v).view(), {"worden", "zijn"}) &&
+                       Code(v + 1) == "w" && !Dictionary(v + 1).empty() && In(Code(m + 1), {"p", "d"}) &&
+                       Text(m + 1) != "of";
+  if (v >= WordCount || !(IsBareInfinitive(v) || entryVerb || passive)) return;
+  const long last = passive ? v + 1 : v;
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "to")) return;
   MoveWordAfter(static_cast<std::int16_t>(m), static_cast<std::int16_t>(v));
+  if (passive) MoveWordAfter(static_cast<std::int16_t>(m + 1), static_cast<std::int16_t>(last));
 }
 
 // "Hij wil dat Jan komt": English "want" takes no that-clause. The
@@ -1839,6 +1960,8 @@ void EnglishWordOrderPass() {
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
+  for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
+  for (long b = 2; b < WordCount; ++b) BlijvenWithParticiple(b);
   for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);

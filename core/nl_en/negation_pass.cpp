@@ -209,13 +209,15 @@ void MarkHandledAndAdjustVerb(std::int16_t w, std::int16_t& c, std::int16_t& ck)
 }
 
 // Step 4: verbs that English negates themselves: "to be", "will", the
-// modals, the passive's "worden", "er is".
+// modals, the passive's "worden" (its past "werd", "werden" has a lemma of
+// its own), "er is".
 bool IsAuxiliaryForNegation(std::int16_t c, std::int16_t ck) {
   const ShortString<40>& lemma = LemmaAt(c);
   const ShortString<40>& form = FormAt(c);
   if (lemma == "zijn" || form.StartsWith("zijn ") || lemma == "zull") return true;
   if (AuxiliaryKindAt(c, ck) == 'm' && !IsWillenLemma(lemma.view())) return true;
-  return form == "er is" || lemma == "er zijn" || lemma == "word" || form == "zou" || form == "zouden";
+  return form == "er is" || lemma == "er zijn" || lemma == "word" || lemma == "werd" || form == "zou" ||
+         form == "zouden";
 }
 
 bool FollowsZullOrHebb(std::int16_t c) { return c > 1 && (LemmaAt(c - 1) == "zull" || LemmaAt(c - 1) == "hebb"); }

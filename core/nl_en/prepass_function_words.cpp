@@ -210,6 +210,66 @@ bool IsAttributive(long k) {
          F(k).view().ends_with("e") && (Has(k, "a") || Has(k, "r"));
 }
 
+bool IsParticipleLike(long k);
+
+// A finite form of an auxiliary whose verbs close the clause after it.
+bool IsFiniteAuxiliaryForm(long k) {
+  return In(F(k).view(), {"wordt", "worden", "werd", "werden", "is", "zijn", "was", "waren", "moet", "moeten", "kan",
+                          "kunt", "kunnen", "mag", "mogen", "zal", "zult", "zullen", "zou", "zouden"});
+}
+
+// "als" inside a clause whose own verbs close it after the phrase that
+// "als" opens: "wordt als resultaat van de vergelijking teruggegeven",
+// "moeten als PIE gebouwd worden", "het bestand dat als vertrekpunt
+// gebruikt werd", "vooraleer de dienst als opgestart beschouwd wordt".
+// The clause's finite verb stands before "als" (a main clause's auxiliary
+// whose participle or infinitive is still to come), or the clause is a
+// subordinate or relative one whose subject stands before "als"; the verbs
+// after the phrase are then the clause's, and "als" opens no clause of its
+// own: it is "as".
+bool AlsWithinVerbGroup(long i) {
+  long o = i - 1;
+  long finite = 0;
+  long words = 0;
+  // A clause joined by "en", "maar" or "of" starts after it.
+  for (; o >= 1 && !IsBreak(o) && !OpensClause(o) && G(o) != "c"; --o) {
+    if (HasVerbFirst(o) || IsParticipleLike(o)) {
+      // Before the finite verb stands the subject, whose participle is its
+      // adjective ("een eventueel gevonden verschil wordt als ...").
+      const bool attributive = finite != 0 && IsParticipleLike(o) && (G(o + 1) == "n" || G(o + 1) == "a");
+      if (!attributive && (finite != 0 || !IsFiniteAuxiliaryForm(o))) return false;
+      if (!attributive) finite = o;
+    }
+    ++words;
+  }
+  const bool relative = o > 1 && In(F(o).view(), {"die", "dat"}) && G(o - 1) == "n";
+  const bool subordinate = o >= 1 && OpensClause(o) && F(o) != "als" && F(o) != "om" && (words > 0 || relative);
+  if (!(subordinate ? finite == 0 : finite != 0)) return false;
+  // The phrase after "als": no subject pronoun, and in a subordinate clause
+  // no "het" (the subject of a conditional clause, "dat als het regent").
+  long k = i + 1;
+  if (IsSubjectPronounForm(k) || (subordinate && F(k) == "het")) return false;
+  while (k < WordCount && !IsBreak(k) && !OpensClause(k) && !HasVerbFirst(k) && !IsParticipleLike(k) && F(k) != "te") {
+    ++k;
+  }
+  // Only the clause's verbs follow, up to its end; a main clause's are no
+  // finite forms (those would be the finite verb of a conditional clause),
+// only participles and infinitives.
+  // A word in "-en" before a participle there is a noun the phrase ends in
+  // ("als voorbeeld voor andere delen gebruikt worden"), no verb.
+  bool verb = false;
+  bool infinitive = false;
+  for (; k < WordCount && !IsBreak(k) && !OpensClause(k); ++k) {
+    if (!(HasVerbFirst(k) || IsParticipleLike(k) || F(k) == "te")) return false;
+    if (!subordinate) {
+      if (IsParticipleLike(k) ? infinitive : !F(k).view().ends_with("en") && F(k) != "te") return false;
+      infinitive = infinitive || !IsParticipleLike(k);
+    }
+    verb = true;
+  }
+  return verb;
+}
+
 void Als(long i) {
   if (!(F(i) == "als" && N(i) > 1 && Has(i, "p") && Has(i, "2"))) return;
   // "zo snel als", "even groot als": the comparison of equals, "as ... as".
@@ -237,6 +297,10 @@ void Als(long i) {
   bool sameAs = false;
   for (long k = i - 1; k >= 1 && k >= i - 3 && !IsBreak(k); --k) {
     if (In(F(k).view(), {"dezelfde", "hetzelfde", "zelfde"})) sameAs = true;
+  }
+  if (AlsWithinVerbGroup(i)) {
+    Settle(i, 'p', "as");
+    return;
   }
   if (!NounPhraseFollows(i)) {
     if (sameAs) Settle(i, '2', "as");
