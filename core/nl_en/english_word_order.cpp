@@ -1738,6 +1738,9 @@ void InfinitiveSubject() {
   // A modal or an auxiliary in "-en" is a plural subject's finite verb
   // ("Alle bestanden moeten ... zijn").
   if (IsModalText(v) || In(Dictionary(v), {"be", "become", "have", "must", "can", "may", "will", "shall"})) return;
+  // Nor is "blijven" an action named as a subject: "De bestanden blijven
+  // geinstalleerd" is a plural subject with its verb and a participle.
+  if (In(Dictionary(v), {"stay", "remain"})) return;
   // A question word opens an indirect question ("Welk programma ...
   // wordt, ..."), not a noun phrase.
   if (In(FormAt(1).view(), {"welk", "welke", "wat", "wie", "hoeveel"})) return;
