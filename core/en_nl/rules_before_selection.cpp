@@ -1178,6 +1178,39 @@ void NounGroupHeadRule(long i) {
   if (verbBefore && hasModifier && !subjectLike && !AfterDoAndSubject(i) && !Form(i).EndsWith("s")) Keep(i, 'n');
 }
 
+// A noun/verb word in "-s" after "and"/"or" that joins it to a noun, right
+// before an article, a possessive or a name no dictionary knows, is a
+// second verb of the clause with its object: "It runs the build hook and
+// calls dpkg-genbuildinfo", "checks the files and flags the errors". A
+// plural noun there would leave the noun phrase after it without a verb.
+void VerbAfterAndBeforeObjectRule(long i) {
+  if (!(i > 3 && i < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') &&
+        Form(i).EndsWith("s") && Form(i) != Lemma(i) && IsOneOf(Form(i - 1), {"and", "or"}))) {
+    return;
+  }
+  if (!(AnyReadingIs(i - 2, 'n') || Count(i - 2) == 0)) return;
+  const long o = i + 1;
+  const bool opensObject =
+      Has(o, "t") || IsOneOf(Form(o), {"its", "their", "your", "our", "his", "her", "my", "it", "them"}) ||
+      (Count(o) == 0 && Form(o).Length() > 1 && !Capitalised(o) && !AllCapitals(o));
+  if (opensObject) Keep(i, 'v');
+}
+
+// A noun/verb word right after "to" with no determiner, before a name no
+// dictionary knows typed small, is the infinitive's verb: "to call dpkg",
+// "to type foo"; a noun after "to" has its determiner.
+void VerbAfterToBeforeNameRule(long i) {
+  if (!(i > 1 && i < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && HasBaseVerbReading(i) &&
+        !Form(i).EndsWith("s") && Form(i - 1) == "to" && AnyReadingIs(i - 1, '1'))) {
+    return;
+  }
+  const long o = i + 1;
+  if (Count(o) == 0 && Form(o).Length() > 1 && !Capitalised(o) && !AllCapitals(o)) {
+    Keep(i, 'v');
+    Keep(i - 1, '1');
+  }
+}
+
 // "type" before what is typed is the instruction's verb: "Type q to
 // quit", "or type 'n'", "then type make install", "you can type a name".
 // The noun names a kind after a determiner, an adjective, a noun or "of"
@@ -1225,14 +1258,21 @@ void VerbAfterNameBeforeObjectRule(long i) {
         Form(i).EndsWith("s"))) {
     return;
   }
-  if (!(Count(i - 1) == 0 && (Capitalised(i - 1) || AllCapitals(i - 1)))) return;
+  if (Count(i - 1) != 0) return;
   if (!(i == 2 || IsOneOf(GC(i - 2), {"**", "!!", "()"}))) return;
   // So does an article, a possessive or a word that is only an adjective,
   // which opens the object: "Debian uses the LSB headers".
   const long o = i + 1;
   const bool opensObject = Has(o, "t") || IsOneOf(Form(o), {"its", "their", "your", "our", "his", "her", "my"}) ||
                            (Count(o) >= 1 && Has(o, "a") && !Has(o, "n") && !Has(o, "v") && !Has(o, "r"));
-  if (IsOneOf(Form(o), {"you", "me", "him", "us", "them"}) || opensObject) Keep(i, 'v');
+  const bool objectPronoun = IsOneOf(Form(o), {"you", "me", "him", "us", "them"});
+  // A program's name typed small is a name too before "it" or a pronoun:
+  // "(dpkg-buildpackage calls it last)".
+  if (!(Capitalised(i - 1) || AllCapitals(i - 1))) {
+    if (Form(o) == "it" || objectPronoun) Keep(i, 'v');
+    return;
+  }
+  if (objectPronoun || opensObject) Keep(i, 'v');
 }
 
 // A noun/verb word in "-s" that opens the sentence, or the clause after an
@@ -1956,6 +1996,8 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/noun-or-verb-after", NounOrVerbAfterRule(i));
   ZR_RULE("pre-selection/plural-noun-in-object", PluralNounInObjectRule(i));
   ZR_RULE("pre-selection/type-before-what-is-typed", TypeBeforeWhatIsTypedRule(i));
+  ZR_RULE("pre-selection/verb-after-and-before-object", VerbAfterAndBeforeObjectRule(i));
+  ZR_RULE("pre-selection/verb-after-to-before-name", VerbAfterToBeforeNameRule(i));
   ZR_RULE("pre-selection/noun-group-head", NounGroupHeadRule(i));
   ZR_RULE("pre-selection/plural-noun-after-and", PluralNounAfterAndRule(i));
   ZR_RULE("pre-selection/verb-after-name-before-object", VerbAfterNameBeforeObjectRule(i));

@@ -433,6 +433,30 @@ TEST(PreSelectionGroupC, APluralNounAfterAndOrOr) {
       PreSelectionGroupC);
 }
 
+// An "-s" noun/verb word after and/or before an article or a name typed
+// small is a second verb with its object; an "-s" word between a program's
+// name typed small and "it" is the name's verb; a base form right after
+// "to" before such a name is the infinitive's verb.
+TEST(PreSelectionGroupC, AVerbBeforeItsObject) {
+#define ZR_CALLS "calls lemma=call : aanroepen/n/2 ; roep/v/0 + aan/p"
+  RunRuleCases(
+      {
+          {"it : het/n/4 | runs lemma=run : loopt/v/0 | the : de/t | hook : haak/n/1 | and : en/c | " ZR_CALLS
+           " | dpkg-source src=0 : dpkg-source | . : ./!!",
+           6, "het | loopt | de | haak | en | roep + aan | dpkg-source | ."},
+          {"the : de/t | hook : haak/n/1 | and : en/c | " ZR_CALLS " | . : ./!!", 4,
+           "de | haak | en | aanroepen ; roep + aan | ."},
+          {"( : (/() | dpkg-buildpackage src=0 : dpkg-buildpackage | " ZR_CALLS " | it : het/n/4 | . : ./!!", 3,
+           "( | dpkg-buildpackage | roep + aan | het | ."},
+          {"to : naar/p ; te/1 | call : aanroep/n/1 ; bel/v/0 | dpkg src=0 : dpkg | . : ./!!", 2,
+           "te | bel | dpkg | ."},
+          {"to : naar/p ; te/1 | call : aanroep/n/1 ; bel/v/0 | dec=1 debian src=0 : Debian | . : ./!!", 2,
+           "naar ; te | aanroep ; bel | Debian | ."},
+      },
+      PreSelectionGroupC);
+#undef ZR_CALLS
+}
+
 // "type" before what is typed opens an instruction; after a determiner, or
 // before "of" or a colon, it is the noun.
 TEST(PreSelectionGroupC, TypeBeforeWhatIsTyped) {
