@@ -1211,6 +1211,26 @@ void VerbAfterToBeforeNameRule(long i) {
   }
 }
 
+// "if" right after a verb of checking or knowing opens the verb's object,
+// an indirect question, which Dutch opens with "of": "Check if the file
+// exists" is "Controleer of het bestand bestaat", "to determine if a
+// system is ..." "om te bepalen of", not "als".
+void IfAfterVerbOfCheckingRule(long i) {
+  if (!(Form(i) == "if" && i > 1 && i < WC())) return;
+  const long v = i - 1;
+  // ("ask"/"know" are left: "Ask if you need help", "let me know if ..."
+  // may be a condition.)
+  if (!(AnyReadingIs(v, 'v') && IsOneOf(Lemma(v), {"check", "see", "test", "determine", "verify", "wonder", "decide",
+                                                    "detect", "confirm", "find out"}))) {
+    return;
+  }
+  for (TReading* r = Sentence[i].FirstReading; r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && IsCode(r->Parts[1].GrammarCode, '2') && r->Parts[1].Text == "als") {
+      r->Parts[1].Text = "of";
+    }
+  }
+}
+
 // "type" before what is typed is the instruction's verb: "Type q to
 // quit", "or type 'n'", "then type make install", "you can type a name".
 // The noun names a kind after a determiner, an adjective, a noun or "of"
@@ -1996,6 +2016,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/noun-or-verb-after", NounOrVerbAfterRule(i));
   ZR_RULE("pre-selection/plural-noun-in-object", PluralNounInObjectRule(i));
   ZR_RULE("pre-selection/type-before-what-is-typed", TypeBeforeWhatIsTypedRule(i));
+  ZR_RULE("pre-selection/if-after-verb-of-checking", IfAfterVerbOfCheckingRule(i));
   ZR_RULE("pre-selection/verb-after-and-before-object", VerbAfterAndBeforeObjectRule(i));
   ZR_RULE("pre-selection/verb-after-to-before-name", VerbAfterToBeforeNameRule(i));
   ZR_RULE("pre-selection/noun-group-head", NounGroupHeadRule(i));

@@ -457,6 +457,19 @@ TEST(PreSelectionGroupC, AVerbBeforeItsObject) {
 #undef ZR_CALLS
 }
 
+// "if" right after a verb of checking opens an indirect question: "of";
+// after another verb it stays the condition's "als".
+TEST(PreSelectionGroupC, IfAfterAVerbOfChecking) {
+  RunRuleCases(
+      {
+          {"check lemma=check : controleer/v/0 | if : als/2 | it : het/n/4 | . : ./!!", 2, "controleer | of | het | ."},
+          {"determining lemma=determine : bepalen/v/0 | if : als/2 | it : het/n/4 | . : ./!!", 2,
+           "bepalen | of | het | ."},
+          {"ask lemma=ask : vraag/v/0 | if : als/2 | you : u/n/5 | . : ./!!", 2, "vraag | als | u | ."},
+      },
+      PreSelectionGroupC);
+}
+
 // "type" before what is typed opens an instruction; after a determiner, or
 // before "of" or a colon, it is the noun.
 TEST(PreSelectionGroupC, TypeBeforeWhatIsTyped) {
