@@ -1890,8 +1890,9 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   if (s < 3 || GC(s) != "v" || Role(s) == "+") return;
   if (GC(s - 1) != "d" || Text(s - 1) == "*" || Text(s - 1).Empty()) return;
   // An option name typed with its hyphens ("The option --disable-columns
-  // is useful") names the subject's thing: it is no adverb of the clause.
-  if (Form(s - 1).StartsWith("-")) return;
+  // is useful") or a path ("The file debian/rules is ...") names the
+  // subject's thing: it is no adverb of the clause.
+  if (Form(s - 1).StartsWith("-") || Form(s - 1).view().find('/') != std::string_view::npos) return;
   // An English auxiliary the verb absorbed is not written and does not count.
   std::int16_t a = static_cast<std::int16_t>(s - 1);
   for (std::int16_t x = 1; x < s; ++x) {

@@ -921,6 +921,9 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
        !IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"}) &&
        !HasFixedPrepositionAfterSeparableVerb(reading));
   if (gerund != 0) {
+    // A comma or an "either" before the preposition stays after the
+    // particle: "Stel X als een filter in, door ...", not ", in door".
+    while (gerund > word + 2 && IsOneOf(FormAt(static_cast<std::int16_t>(gerund - 1)), {",", "either"})) --gerund;
     InsertParticleWord(gerund, particle.view());
   } else if (clauseObject) {
     InsertParticleWord(next, particle.view());

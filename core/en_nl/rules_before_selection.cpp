@@ -1090,10 +1090,50 @@ bool IsPlainPreposition(long x) {
 // access is ..."). After a verb a singular noun before a base form may be
 // the subject of a clause ("let the program run") and a plural noun is one
 // ("think users work"): both are left.
+// A verb reading other than the base form: a past or participle spelt like
+// the base ("set", "read", "put").
+bool HasVerbFormBesideBase(long x) {
+  for (const TReading* r = FirstReadingOf(W(x)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode != "0") return true;
+  }
+  return false;
+}
+
+// A word typed in a form of its own ("files" for "file"), or a noun whose
+// Dutch is a plural ("children": kinderen, class "2").
+bool IsInflectedForm(long x) {
+  if (Lemma(x).Length() > 0 && Form(x) != Lemma(x)) return true;
+  for (const TReading* r = FirstReadingOf(W(x)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && IsCode(r->Parts[1].GrammarCode, 'n') && IsCode(r->Parts[1].ClassCode, '2')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A noun/verb word without "-s" inside a noun group, right after its
+// determiner or after a noun that is no plural: "the host GNU system type",
+// "the package reference count". A base form cannot agree there with the
+// singular before it, so it is no verb; after a plural it may be one ("the
+// users name files").
+bool IsInnerNounOfGroup(long x) {
+  if (!(x > 1 && Count(x) >= 2 && AnyReadingIs(x, 'n') && AnyReadingIs(x, 'v'))) return false;
+  if (Form(x).EndsWith("s") || HasVerbFormBesideBase(x)) return false;
+  if (IsDeterminerWord(x - 1)) return !IsOneOf(Form(x - 1), {"that", "all", "no"});
+  return IsNounGroupModifier(x - 1) && Has(x - 1, "n") && !Form(x - 1).EndsWith("s") && !IsInflectedForm(x - 1) &&
+         !Has(x - 1, "v");
+}
+
+// A word that marks off a noun phrase before it as the point where a
+// sentence, a bracket or a list's item opens.
+bool OpensPhraseHere(long b) {
+  return b == 0 || IsOneOf(Form(b), {"(", ":", ";", "•", "*", "-"});
+}
+
 void NounGroupHeadRule(long i) {
   if (!(i > 1 && i < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v'))) return;
   long b = i - 1;
-  while (b >= 1 && IsNounGroupModifier(b) && !IsDeterminerWord(b)) --b;
+  while (b >= 1 && (IsNounGroupModifier(b) || IsInnerNounOfGroup(b)) && !IsDeterminerWord(b)) --b;
   const bool hasModifier = b < i - 1;
   const bool determined = b >= 1 && IsDeterminerWord(b);
   if (determined) --b;
@@ -1102,6 +1142,18 @@ void NounGroupHeadRule(long i) {
     return;
   }
   if (!ClosesNounPhrase(i + 1)) return;
+  const bool subjectLike = (Form(i - 1).EndsWith("s") || IsInflectedForm(i - 1)) && Has(i - 1, "n");
+  // A group that opens the sentence, a bracket or a list's item with its
+  // determiner and ends at a stop or a preposition is a name of a thing:
+  // "The package name.", "The Debian CPU name of the target machine". A
+  // base form there would need a plural subject before it ("The users
+  // work."), and an "-s" form may be the verb of a singular one ("The
+  // program works with ..."): both are left.
+  if (determined && hasModifier && OpensPhraseHere(b) && !subjectLike && !Form(i).EndsWith("s") &&
+      !HasVerbFormBesideBase(i) && !IsOneOf(Lemma(i), {"be", "have", "do", "can", "will", "may", "must", "need"})) {
+    Keep(i, 'n');
+    return;
+  }
   // "to" right before a determiner is no infinitive's: "belong to some
   // predefined groups".
   if (b >= 1 && (IsPlainPreposition(b) || (determined && Form(b) == "to"))) {
@@ -1110,7 +1162,6 @@ void NounGroupHeadRule(long i) {
   }
   // After "as" only a group with a modifier that is no plural noun: "known
   // as LAN access" names a thing, "as users access it" opens a clause.
-  const bool subjectLike = Form(i - 1).EndsWith("s") && Has(i - 1, "n");
   if (b >= 1 && Form(b) == "as" && hasModifier && !subjectLike) {
     Keep(i, 'n');
     return;
@@ -1119,10 +1170,105 @@ void NounGroupHeadRule(long i) {
   // object the group is ("you update the package list").
   const bool verbAfterPronoun =
       b >= 2 && AnyReadingIs(b, 'v') && IsOneOf(Form(b - 1), {"you", "we", "they", "i", "to"});
-  const bool verbBefore = b >= 1 && Count(b) >= 1 && ((MatchesFirst(b) && GC(b) == "v") || verbAfterPronoun) &&
+  // An instruction's opening verb may keep its past beside the base ("Set
+  // the host GNU system type"): every reading a verb is enough there.
+  const bool openingVerb = b == 1 && !AnyReadingIs(b, 'n') && !AnyReadingIs(b, 'a') && AnyReadingIs(b, 'v');
+  const bool verbBefore = b >= 1 && Count(b) >= 1 &&
+                          ((MatchesFirst(b) && GC(b) == "v") || verbAfterPronoun || openingVerb) &&
                           !IsOneOf(Lemma(b), {"let", "make", "help", "have", "see", "watch", "hear", "feel", "bid",
                                               "be", "do", "think", "know", "say", "hope", "believe", "ensure"});
   if (verbBefore && hasModifier && !subjectLike && !AfterDoAndSubject(i) && !Form(i).EndsWith("s")) Keep(i, 'n');
+}
+
+// A noun/verb word in "-s" after "and"/"or" that joins it to a noun, right
+// before an article, a possessive or a name no dictionary knows, is a
+// second verb of the clause with its object: "It runs the build hook and
+// calls dpkg-genbuildinfo", "checks the files and flags the errors". A
+// plural noun there would leave the noun phrase after it without a verb.
+void VerbAfterAndBeforeObjectRule(long i) {
+  if (!(i > 3 && i < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') &&
+        Form(i).EndsWith("s") && Form(i) != Lemma(i) && IsOneOf(Form(i - 1), {"and", "or"}))) {
+    return;
+  }
+  if (!(AnyReadingIs(i - 2, 'n') || Count(i - 2) == 0)) return;
+  const long o = i + 1;
+  const bool opensObject =
+      Has(o, "t") || IsOneOf(Form(o), {"its", "their", "your", "our", "his", "her", "my", "it", "them"}) ||
+      (Count(o) == 0 && Form(o).Length() > 1 && !Capitalised(o) && !AllCapitals(o));
+  if (opensObject) Keep(i, 'v');
+}
+
+// A noun/verb word right after "to" with no determiner, before a name no
+// dictionary knows typed small, is the infinitive's verb: "to call dpkg",
+// "to type foo"; a noun after "to" has its determiner.
+void VerbAfterToBeforeNameRule(long i) {
+  if (!(i > 1 && i < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && HasBaseVerbReading(i) &&
+        !Form(i).EndsWith("s") && Form(i - 1) == "to" && AnyReadingIs(i - 1, '1'))) {
+    return;
+  }
+  const long o = i + 1;
+  if (Count(o) == 0 && Form(o).Length() > 1 && !Capitalised(o) && !AllCapitals(o)) {
+    Keep(i, 'v');
+    Keep(i - 1, '1');
+  }
+}
+
+// "if" right after a verb of checking or knowing opens the verb's object,
+// an indirect question, which Dutch opens with "of": "Check if the file
+// exists" is "Controleer of het bestand bestaat", "to determine if a
+// system is ..." "om te bepalen of", not "als".
+void IfAfterVerbOfCheckingRule(long i) {
+  if (!(Form(i) == "if" && i > 1 && i < WC())) return;
+  const long v = i - 1;
+  // ("ask"/"know" are left: "Ask if you need help", "let me know if ..."
+  // may be a condition.)
+  if (!(AnyReadingIs(v, 'v') && IsOneOf(Lemma(v), {"check", "see", "test", "determine", "verify", "wonder", "decide",
+                                                    "detect", "confirm", "find out"}))) {
+    return;
+  }
+  for (TReading* r = Sentence[i].FirstReading; r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && IsCode(r->Parts[1].GrammarCode, '2') && r->Parts[1].Text == "als") {
+      r->Parts[1].Text = "of";
+    }
+  }
+}
+
+// "type" before what is typed is the instruction's verb: "Type q to
+// quit", "or type 'n'", "then type make install", "you can type a name".
+// The noun names a kind after a determiner, an adjective, a noun or "of"
+// ("the system type", "of type depType"), and a heading's "Type:" or "Type
+// of ..." opens no instruction.
+void TypeBeforeWhatIsTypedRule(long i) {
+  if (!(Form(i) == "type" && Count(i) >= 2 && AnyReadingIs(i, 'v') && AnyReadingIs(i, 'n') && i < WC())) return;
+  const long n = i + 1;
+  if (IsOneOf(Form(n), {".", ",", ":", ";", ")", "of", "is", "are", "was", "were", "can", "may", "must", "will",
+                        "should", "and", "or", "="})) {
+    return;
+  }
+  if (i == 1 || IsOneOf(Form(i - 1), {",", ";", "(", "and", "or", "then", "please", "to", "must", "can", "should",
+                                      "may", "might", "will", "could", "would", "you", "just", "simply", "now",
+                                      "first", "also", "again"})) {
+    Keep(i, 'v');
+  }
+}
+
+// A noun/verb word in "-s" joined by "and"/"or" to a plural noun of a
+// noun phrase, before the phrase's end, is a plural noun too: "about the
+// above states and flags." is "toestanden en vlaggen", not "markeert". A
+// verb there would have its object or its phrase after it.
+void PluralNounAfterAndRule(long i) {
+  if (!(i > 3 && i < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') &&
+        Form(i).EndsWith("s") && Form(i) != Lemma(i) && IsOneOf(Form(i - 1), {"and", "or"}))) {
+    return;
+  }
+  const long p = i - 2;
+  if (!(Form(p).EndsWith("s") && Form(p) != Lemma(p) && AnyReadingIs(p, 'n') && ClosesNounPhrase(i + 1))) return;
+  long b = p - 1;
+  while (b >= 1 && IsNounGroupModifier(b) && !IsDeterminerWord(b)) --b;
+  // An adjective that is a preposition too stands after the determiner:
+  // "the above states".
+  if (b > 1 && AnyReadingIs(b, 'a') && IsDeterminerWord(b - 1)) --b;
+  if (b >= 1 && (IsDeterminerWord(b) || IsPlainPreposition(b))) Keep(i, 'n');
 }
 
 // An "-s" noun/verb word between a name that opens its clause and an
@@ -1134,14 +1280,21 @@ void VerbAfterNameBeforeObjectRule(long i) {
         Form(i).EndsWith("s"))) {
     return;
   }
-  if (!(Count(i - 1) == 0 && (Capitalised(i - 1) || AllCapitals(i - 1)))) return;
+  if (Count(i - 1) != 0) return;
   if (!(i == 2 || IsOneOf(GC(i - 2), {"**", "!!", "()"}))) return;
   // So does an article, a possessive or a word that is only an adjective,
   // which opens the object: "Debian uses the LSB headers".
   const long o = i + 1;
   const bool opensObject = Has(o, "t") || IsOneOf(Form(o), {"its", "their", "your", "our", "his", "her", "my"}) ||
                            (Count(o) >= 1 && Has(o, "a") && !Has(o, "n") && !Has(o, "v") && !Has(o, "r"));
-  if (IsOneOf(Form(o), {"you", "me", "him", "us", "them"}) || opensObject) Keep(i, 'v');
+  const bool objectPronoun = IsOneOf(Form(o), {"you", "me", "him", "us", "them"});
+  // A program's name typed small is a name too before "it" or a pronoun:
+  // "(dpkg-buildpackage calls it last)".
+  if (!(Capitalised(i - 1) || AllCapitals(i - 1))) {
+    if (Form(o) == "it" || objectPronoun) Keep(i, 'v');
+    return;
+  }
+  if (objectPronoun || opensObject) Keep(i, 'v');
 }
 
 // A noun/verb word in "-s" that opens the sentence, or the clause after an
@@ -1240,9 +1393,17 @@ bool FiniteAuxiliaryFrom(long x) {
 void OpeningInstructionRule(long i) {
   if (!(i == 1 && Count(1) >= 2 && Has(1, "v") && Has(1, "n") && !Form(1).EndsWith("s"))) return;
   if (!HasBaseVerbReading(1)) return;
-  if (IsOneOf(Form(2), {"the", "a", "an", "this", "these", "those", "your", "all", "its"})) {
+  if (IsOneOf(Form(2), {"the", "a", "an", "this", "these", "those", "your", "all", "its", "if", "whether"})) {
+    // Also before "if"/"whether", which open its object clause: "Check if
+    // the current host architecture is ...".
     Keep(1, 'v');
   } else if (PluralObjectOfInstruction()) {
+    Keep(1, 'v');
+  } else if (Count(2) == 0 && Form(2).Length() > 1 && !Capitalised(2) && !AllCapitals(2) &&
+             IsOneOf(Form(3), {"as", "to", "in", "into", "for", "from"}) && !FiniteAuxiliaryFrom(4)) {
+    // A lower-case word no dictionary knows is a value or a name typed in
+    // a manual's option ("Set glob-pattern as a path filter"): the thing
+    // the instruction's verb acts on, as a number is below.
     Keep(1, 'v');
   } else if ((GC(2) == "01" || (!Form(2).view().empty() && Form(2).view().front() >= '0' &&
                                 Form(2).view().front() <= '9')) &&
@@ -1928,7 +2089,12 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/what-noun", WhatNounRule(i));
   ZR_RULE("pre-selection/noun-or-verb-after", NounOrVerbAfterRule(i));
   ZR_RULE("pre-selection/plural-noun-in-object", PluralNounInObjectRule(i));
+  ZR_RULE("pre-selection/type-before-what-is-typed", TypeBeforeWhatIsTypedRule(i));
+  ZR_RULE("pre-selection/if-after-verb-of-checking", IfAfterVerbOfCheckingRule(i));
+  ZR_RULE("pre-selection/verb-after-and-before-object", VerbAfterAndBeforeObjectRule(i));
+  ZR_RULE("pre-selection/verb-after-to-before-name", VerbAfterToBeforeNameRule(i));
   ZR_RULE("pre-selection/noun-group-head", NounGroupHeadRule(i));
+  ZR_RULE("pre-selection/plural-noun-after-and", PluralNounAfterAndRule(i));
   ZR_RULE("pre-selection/verb-after-name-before-object", VerbAfterNameBeforeObjectRule(i));
   ZR_RULE("pre-selection/plural-noun-opening-clause", PluralNounOpeningClauseRule(i));
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));

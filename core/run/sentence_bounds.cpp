@@ -378,6 +378,27 @@ bool IsPath(std::string_view run) {
   });
 }
 
+bool IsFileName(std::string_view run);
+
+// A path relative to a directory the reader knows, typed without its
+// leading slash: "debian/control", "debian/source/format", "usr/share/doc",
+// or one whose last part is a file name ("doc/README.Debian"). Words joined
+// by a slash ("dependencies/conflicts", "and/or", "input/output") are
+// alternatives and stay words.
+bool IsRelativePath(std::string_view run) {
+  const std::size_t slash = run.find('/');
+  if (slash == std::string_view::npos || slash == 0 || run.ends_with("/")) return false;
+  const auto pathChar = [](char c) { return IsFileNameChar(c) || c == '.' || c == '/'; };
+  if (!AllOf(run, pathChar) || run.find("//") != std::string_view::npos) return false;
+  const std::string_view first = run.substr(0, slash);
+  if (InList(first, {"debian", "etc", "usr", "var", "src", "lib", "bin", "sbin", "opt", "tmp", "dev", "boot", "srv",
+                     "include", "share", "doc", "build"})) {
+    return true;
+  }
+  const std::string_view last = run.substr(run.rfind('/') + 1);
+  return last.find('.') != std::string_view::npos && IsFileName(last);
+}
+
 bool IsOption(std::string_view run) {
   std::string_view name = run.starts_with("--")  ? run.substr(2)
                           : run.starts_with("-") ? run.substr(1)
@@ -463,6 +484,21 @@ std::uint8_t CharAfterBlanks() {
   return c;
 }
 
+// The word typed two places before the number token k (the pending tokens
+// first, then the sentence's words), in lower case; empty at the start.
+Str255 LowerWordTwoBefore(int k) {
+  Str255 word;
+  if (k > 2) {
+    word = Str255(Loop.PendingTokens[k - 2].view());
+  } else if (k == 2 && WordCount >= 1) {
+    word = Str255(ReadingAt(WordCount).Form.view());
+  } else if (k == 1 && WordCount >= 2) {
+    word = Str255(ReadingAt(WordCount - 1).Form.view());
+  }
+  LowerLatin1(word);
+  return word;
+}
+
 // Whether the number token just finished is an amount, whose separators
 // the target language writes its own way, rather than a version, section,
 // caption or heading number.
@@ -491,6 +527,15 @@ bool IsAmount(std::string_view token, int k) {
     const int wordCase = beforeDecoration % 3;
     const bool name = wordCase == kDecorationCaseAllCapitals || (wordCase == kDecorationCaseCapitalised && !firstWord);
     if (name && !IsCurrencyCode(lower.view())) return false;
+    // A version named before its verb ("The current format version is
+    // 1.0"), and a program's version after "since" or "until" and its name
+    // ("since dpkg 1.17", "until apt 1.6").
+    const Str255 twoBefore = LowerWordTwoBefore(k);
+    if (InList(lower.view(), {"is", "was", "are", "were"}) && IsReferenceWord(twoBefore.view())) return false;
+    if (InList(twoBefore.view(), {"since", "until"}) && wordCase == 0 &&
+        !InList(lower.view(), {"about", "around", "approximately", "roughly", "only", "nearly", "almost", "over"})) {
+      return false;
+    }
   }
   // A heading's number: "1.1." and "1.1 Intro" open their sentence (or a
   // title quoted or in brackets); an amount is followed by a word typed small
@@ -526,8 +571,8 @@ bool IsVerbatimRun(std::string_view run) {
   // each character: every token's run is asked.)
   const auto marks = [](char c) { return c == '/' || c == ':' || c == '@' || c == '.' || c == '-' || c == '?'; };
   if (std::none_of(run.begin(), run.end(), marks)) return false;
-  return IsUrl(run) || IsEmailAddress(run) || IsPath(run) || IsOption(run) || IsFileName(run) || IsScopedName(run) ||
-         IsPatternTerm(run);
+  return IsUrl(run) || IsEmailAddress(run) || IsPath(run) || IsRelativePath(run) || IsOption(run) ||
+         IsFileName(run) || IsScopedName(run) || IsPatternTerm(run);
 }
 
 bool MakeVerbatimReading() {

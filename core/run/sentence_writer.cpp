@@ -474,7 +474,18 @@ void WriteSentenceParts() {
   const std::string_view written = opening.Parts[1].Text.view();
   const std::size_t shorter = std::min(form.size(), written.size());
   const bool asTyped = shorter > 0 && form.substr(0, shorter) == written.substr(0, shorter);
-  const bool unknownTypedSmall = opening.Source == 0 && asTyped && typed < kDecorationUnchanged && typed % 3 == 0;
+  // So does, from English, a known word typed small that opened the text's
+  // sentence and is written exactly as typed: a command named by a word
+  // ("man will ...": "man zal ..."), which English would have raised too
+  // (a list's letter, "a)", is raised).
+  const bool wordOfLetters = form.size() >= 2 && std::all_of(form.begin(), form.end(), [](char c) {
+    return IsAsciiLower(static_cast<std::uint8_t>(c)) || c == '-';
+  });
+  const bool keptWordTypedSmall = Direction == kEnglishToDutch && f == 1 && wordOfLetters && form == written &&
+                                  opening.Form == SentenceWriter.OpeningForm && typed < kDecorationUnchanged &&
+                                  typed % 3 == 0;
+  const bool unknownTypedSmall =
+      (opening.Source == 0 && asTyped && typed < kDecorationUnchanged && typed % 3 == 0) || keptWordTypedSmall;
   // Past the text's start, a Dutch sentence opened by a small letter goes on
   // from something before it (a list item, "en ..." after a full stop) and
   // stays small in English, unless it was a name typed small, written as

@@ -389,6 +389,124 @@ TEST(PreSelectionGroupC, NounOrVerbFromItsNeighbours) {
       PreSelectionGroupC);
 }
 
+// A noun/verb word heading a noun group: where the group opens the sentence
+// with its determiner, past inner noun/verb words after a determiner or a
+// singular noun, after "to" and a determiner; a plural or an irregular
+// plural before a base form, and an "-s" form after a singular, may be a
+// subject and its verb and are left.
+TEST(PreSelectionGroupC, TheHeadOfANounGroup) {
+#define ZR_NAME " | name : naam/n/1 ; noem/v/0 | . : ./!!"
+  RunRuleCases(
+      {
+          {"the : de/t | package : pakket/n/4" ZR_NAME, 3, "de | pakket | naam | ."},
+          {"the : de/t | dec=1 debian src=0 : Debian | cpu src=0 : cpu" ZR_NAME, 4, "de | Debian | cpu | naam | ."},
+          {"( : (/() | the : de/t | package : pakket/n/4" ZR_NAME, 4, "( | de | pakket | naam | ."},
+          {"the : de/t | users lemma=user : gebruikers/n/2" ZR_NAME, 3, "de | gebruikers | naam ; noem | ."},
+          {"the : de/t | children : kinderen/n/2" ZR_NAME, 3, "de | kinderen | naam ; noem | ."},
+          {"the : de/t | program : programma/n/4 | works lemma=work : werken/n/2 ; werk/v/0 | with : met/p | files"
+           " lemma=file : bestanden/n/2 | . : ./!!",
+           3, "de | programma | werken ; werk | met | bestanden | ."},
+          {"set : stel/v/0 ; stelde/v/4 | the : de/t | host : gastheer/n/1 ; ontvang/v/0 | system : systeem/n/4 |"
+           " type : type/n/4 ; typ/v/0 | . : ./!!",
+           5, "stel ; stelde | de | gastheer ; ontvang | systeem | type | ."},
+          {"to : naar/p | the : de/t | package : pakket/n/4 | reference : referentie/n/1 ; verwijs/v/0 | count :"
+           " aantal/n/4 ; tel/v/0 | , : ,/** | . : ./!!",
+           5, "naar | de | pakket | referentie ; verwijs | aantal | , | ."},
+      },
+      PreSelectionGroupC);
+#undef ZR_NAME
+}
+
+// An "-s" noun/verb word joined by and/or to a plural noun of a noun phrase
+// before the phrase's end is a plural noun; with an object after it, it
+// may be a verb.
+TEST(PreSelectionGroupC, APluralNounAfterAndOrOr) {
+  RunRuleCases(
+      {
+          {"about : over/p | the : de/t | above : bovenstaand/a ; boven/p | states lemma=state : toestanden/n/2 ;"
+           " vermeld/v/0 | and : en/c | flags lemma=flag : vlaggen/n/2 ; markeer/v/0 | . : ./!!",
+           6, "over | de | bovenstaand ; boven | toestanden ; vermeld | en | vlaggen | ."},
+          {"the : de/t | checks lemma=check : controles/n/2 ; controleer/v/0 | and : en/c | flags lemma=flag :"
+           " vlaggen/n/2 ; markeer/v/0 | errors lemma=error : fouten/n/2 | . : ./!!",
+           4, "de | controles ; controleer | en | vlaggen ; markeer | fouten | ."},
+      },
+      PreSelectionGroupC);
+}
+
+// An "-s" noun/verb word after and/or before an article or a name typed
+// small is a second verb with its object; an "-s" word between a program's
+// name typed small and "it" is the name's verb; a base form right after
+// "to" before such a name is the infinitive's verb.
+TEST(PreSelectionGroupC, AVerbBeforeItsObject) {
+#define ZR_CALLS "calls lemma=call : aanroepen/n/2 ; roep/v/0 + aan/p"
+  RunRuleCases(
+      {
+          {"it : het/n/4 | runs lemma=run : loopt/v/0 | the : de/t | hook : haak/n/1 | and : en/c | " ZR_CALLS
+           " | dpkg-source src=0 : dpkg-source | . : ./!!",
+           6, "het | loopt | de | haak | en | roep + aan | dpkg-source | ."},
+          {"the : de/t | hook : haak/n/1 | and : en/c | " ZR_CALLS " | . : ./!!", 4,
+           "de | haak | en | aanroepen ; roep + aan | ."},
+          {"( : (/() | dpkg-buildpackage src=0 : dpkg-buildpackage | " ZR_CALLS " | it : het/n/4 | . : ./!!", 3,
+           "( | dpkg-buildpackage | roep + aan | het | ."},
+          {"to : naar/p ; te/1 | call : aanroep/n/1 ; bel/v/0 | dpkg src=0 : dpkg | . : ./!!", 2,
+           "te | bel | dpkg | ."},
+          {"to : naar/p ; te/1 | call : aanroep/n/1 ; bel/v/0 | dec=1 debian src=0 : Debian | . : ./!!", 2,
+           "naar ; te | aanroep ; bel | Debian | ."},
+      },
+      PreSelectionGroupC);
+#undef ZR_CALLS
+}
+
+// "if" right after a verb of checking opens an indirect question: "of";
+// after another verb it stays the condition's "als".
+TEST(PreSelectionGroupC, IfAfterAVerbOfChecking) {
+  RunRuleCases(
+      {
+          {"check lemma=check : controleer/v/0 | if : als/2 | it : het/n/4 | . : ./!!", 2, "controleer | of | het | ."},
+          {"determining lemma=determine : bepalen/v/0 | if : als/2 | it : het/n/4 | . : ./!!", 2,
+           "bepalen | of | het | ."},
+          {"ask lemma=ask : vraag/v/0 | if : als/2 | you : u/n/5 | . : ./!!", 2, "vraag | als | u | ."},
+      },
+      PreSelectionGroupC);
+}
+
+// "type" before what is typed opens an instruction; after a determiner, or
+// before "of" or a colon, it is the noun.
+TEST(PreSelectionGroupC, TypeBeforeWhatIsTyped) {
+#define ZR_TYPE "type : type/n/4 ; typ/v/0"
+  RunRuleCases(
+      {
+          {ZR_TYPE " | cd : cd/n/1 | . : ./!!", 1, "typ | cd | ."},
+          {"or : of/c | " ZR_TYPE " | n : n/n/1 | . : ./!!", 2, "of | typ | n | ."},
+          {ZR_TYPE " | of : van/p | attack : aanval/n/1 | . : ./!!", 1, "type ; typ | van | aanval | ."},
+          {ZR_TYPE " | \":\" : \":\"/** | string : tekenreeks/n/1 | . : ./!!", 1,
+           "type ; typ | \":\" | tekenreeks | ."},
+          {"the : de/t | " ZR_TYPE " | . : ./!!", 2, "de | type ; typ | ."},
+      },
+      PreSelectionGroupC);
+#undef ZR_TYPE
+}
+
+// An opening noun/verb word before "if" or "whether", or before a value no
+// dictionary knows and a preposition, is the instruction's verb.
+TEST(PreSelectionGroupC, AnInstructionBeforeItsClauseOrItsValue) {
+#define ZR_SET "set : verzameling/n/3 ; stel/v/0"
+  RunRuleCases(
+      {
+          {"check : controle/n/3 ; controleer/v/0 | if : als/2 | it : het/n/4 | . : ./!!", 1,
+           "controleer | als | het | ."},
+          {ZR_SET " | glob-pattern src=0 : glob-pattern | as : als/p | a : een/t | filter : filter/n/1 | . : ./!!", 1,
+           "stel | glob-pattern | als | een | filter | ."},
+          // A name typed with a capital, or a verb after the value: no instruction.
+          {ZR_SET " | dec=1 debian src=0 : Debian | as : als/p | a : een/t | base : basis/n/1 | . : ./!!", 1,
+           "verzameling ; stel | Debian | als | een | basis | ."},
+          {ZR_SET " | foo src=0 : foo | in : in/p | it : het/n/4 | is : is/v/0 | big : groot/a | . : ./!!", 1,
+           "verzameling ; stel | foo | in | het | is | groot | ."},
+      },
+      PreSelectionGroupC);
+#undef ZR_SET
+}
+
 TEST(PreSelectionGroupC, NameSequenceKeepsTheWordsOwnQuotes) {
   ScopedSentence s("dec=4 john nm=n : 'Jan/n/1 | dec=7 smith src=0 : smith | . : ./!!");
   PreSelectionGroupC(1);

@@ -50,6 +50,12 @@ const LoopCase kLoopCases[] = {
     {"VersionAndSectionStay", 0, "Version 2.6 and section 12.1 and 1.2.3 cost 3.50 euro.",
      "Version 2.6 and section 12.1 and 1.2.3 cost 3,50 euro ."},
     {"HeadingNumberStays", 0, "1.1. What", "1.1 . / What"},
+    // A version named before "is", and a program's version after "since" or
+    // "until" and its name; a degree word there still gives an amount.
+    {"VersionAfterItsVerbStays", 0, "The format version is 1.0 and the size is 2.5 MB.",
+     "The format version is 1.0 and the size is 2,5 MB ."},
+    {"ProgramVersionAfterSinceStays", 0, "Since dpkg 1.17 and until apt 1.6 it took about 1.5 s, since about 2.5 s.",
+     "Since dpkg 1.17 and until apt 1.6 it took about 1,5 s , since about 2,5 s ."},
     {"DutchAmountAndVersion", 1, "Versie 2.6 kost 3,50 euro.", "Versie 2.6 kost 3.50 euro ."},
     // Full stops that end a sentence and full stops that belong to a token.
     {"StopAndBlankEndsSentence", 0, "Go. Now", "Go . / Now"},
@@ -291,12 +297,17 @@ TEST(VerbatimRuns, PathsUrlsAddressesOptionsAndFileNames) {
                           "Aptitude::CmdLine::Always-Prompt",
                           "game::strategy",
                           "?version",
-                          "?for"}) {
+                          "?for",
+                          "debian/control",
+                          "debian/source/format",
+                          "usr/share/doc",
+                          "doc/README.Debian"}) {
     EXPECT_TRUE(IsVerbatimRun(run)) << run;
   }
   for (const char* run : {"word", "and/or",  "TCP/IP", "/",       "/2",  "2.6",   "1.1", "3.50", "e.g",
                           "i.e",  "U.S.A",   "o.a",    "end.The", "-",   "--",    "-5",  "a@b",  "@x.org",
-                          "x:",   "http://", "Ph.D",   "a::",     "::b", "a::-b", "?",   "?A",   "?5"}) {
+                          "x:",   "http://", "Ph.D",   "a::",     "::b", "a::-b", "?",   "?A",   "?5",
+                          "dependencies/conflicts", "input/output", "debian/", "read/write/execute"}) {
     EXPECT_FALSE(IsVerbatimRun(run)) << run;
   }
 }
