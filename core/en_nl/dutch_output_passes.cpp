@@ -1015,6 +1015,10 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
       if (noun && y == WordCount && !IsPronoun(W(x + 1))) continue;
     }
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")", "plus", "minus"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
+    // A question word opens the clause's object clause, which follows the
+    // verb: "die tonen hoe u ... kunt verbeteren". After a preposition it
+    // belongs to the preposition's object ("information about how ...").
+    if (IsOneOf(Form(x), {"how", "what", "whether", "why"}) && LastGC(W(x - 1)) != "p") return x;
     // An "om ... te" group follows the clause: "die kunnen worden gebruikt
     // om de informatie te wijzigen".
     if (Form(x) == "to" && Mark(x) == "m") return x;
@@ -1126,7 +1130,7 @@ void WhoseRule(std::int16_t s) {
   for (std::int16_t x = W(v + 1); end == 0 && x < WordCount; ++x) {
     if (!IsQuotedAlone(x) && IsOneOf(GC(x), {"v", "w"})) verbFollows = true;
   }
-  if (end < 0 || (end == 0 && verbFollows && !NoVerbFollows(v, 1)) || (end > 0 && end <= v + 1)) return;
+  if (end < 0 || (end == 0 && verbFollows && !NoVerbFollows(v, 1)) || (end > 0 && end <= v)) return;
   // After a person "wiens" stays ("de man wiens huis oud is").
   const bool person = Mark(noun) == "o";
   if (!person) {
@@ -1142,7 +1146,9 @@ void WhoseRule(std::int16_t s) {
     article.Text = ClassAt(W(h + 1), k) == "4" ? "het" : "de";
     ++v;
   }
-  MoveRelativeVerbToEnd(v);
+  // A verb that closes the clause already stays: "waarvan de inhoud
+  // bepaalt wat ...".
+  if (!MoveRelativeVerbToEnd(v)) First(v).Role = "+";
 }
 
 // A relative clause whose pronoun is its object: "that", "which" or "whom"
@@ -1333,6 +1339,77 @@ void NegationBeforeMovedVerb(std::int16_t negation, const TReading* verb) {
   }
 }
 
+namespace {
+
+// The first word of a relative clause's verb group after its pronoun s:
+// adverbs ("that properly sets", "die altijd ... exporteert") and one
+// prepositional phrase ("which under diamond inheritance needs", "die onder
+// ... nodig heeft") may come first, and stay where they are once the verb
+// has gone to the clause's end. s + 1 when nothing of that sort follows.
+std::int16_t VerbAfterRelativeOpening(std::int16_t s) {
+  const auto skipAdverbs = [](std::int16_t x) {
+    while (x < WordCount - 1 && GC(x) == "d" && Text(x) != "*" && !Text(x).Empty() && !IsNegatedDo(x) &&
+           !IsWrittenPassiveAuxiliary(x) && !IsWrittenFutureAuxiliary(x) && Role(x) != "+") {
+      ++x;
+    }
+    return x;
+  };
+  std::int16_t v = skipAdverbs(W(s + 1));
+  if (GC(v) == "p" && Text(v) != "*" && !Text(v).Empty()) {
+    std::int16_t h = 0;
+    std::int16_t k = 0;
+    // The phrase's noun must be followed by the verb itself.
+    if (!HeadAfter(v, h, k) || GCAt(h, k) != "n" || h + 1 >= WordCount) return W(s + 1);
+    const std::int16_t after = skipAdverbs(W(h + 1));
+    if (!IsWrittenVerb(after) && !IsNegatedDo(after)) return W(s + 1);
+    v = after;
+  }
+  return Role(v) == "+" ? W(s + 1) : v;
+}
+
+// The second of two verbs joined by "and" or "or" right after the verb v,
+// with only v's separable particle between: the two share the object after
+// the second ("that sets and exports all the variables"). 0 when there is
+// none.
+std::int16_t SharedObjectPartner(std::int16_t v) {
+  std::int16_t x = W(v + 1);
+  while (x < WordCount && IsPlacedParticle(x)) ++x;
+  if (x + 1 >= WordCount || !IsOneOf(Form(x), {"and", "or"})) return 0;
+  const std::int16_t partner = W(x + 1);
+  if (GC(partner) != "v" || !IsWrittenVerb(partner) || Role(partner) == "+" || PartAt(partner, 1).LinkedWord != 0) {
+    return 0;
+  }
+  // A preposition after the second verb is its own ("require or conflict
+  // with the package"): the object is not the first verb's as it stands.
+  if (partner + 1 < WordCount && GC(W(partner + 1)) == "p") return 0;
+  const TReading& second = First(partner);
+  for (int k = 2; k <= second.PartsAllocated; ++k) {
+    if (second.Parts[k].GrammarCode == "p") return 0;
+  }
+  return partner;
+}
+
+// The verb v, its particle and the conjunction after it join the partner
+// that went to the clause's end, past the object they share: "die alle
+// variabelen instelt en exporteert".
+void JoinSharedObjectVerbs(std::int16_t v, const TReading* partner) {
+  std::int16_t conjunction = W(v + 1);
+  while (IsPlacedParticle(conjunction)) ++conjunction;
+  std::int16_t a = 0;
+  for (std::int16_t x = W(conjunction + 1); x < WordCount && a == 0; ++x) {
+    if (FirstReadingOf(x) == partner) a = x;
+  }
+  if (a <= conjunction + 1) return;
+  // Each move leaves the partner at a: the particles first, so that they
+  // stand before their verb, then the verb and the conjunction.
+  for (std::int16_t x = W(v + 1); x < conjunction; ++x) MoveWordBefore(a, W(v + 1));
+  MoveWordBefore(a, v);
+  MoveWordBefore(a, v);
+  JoinSeparableParticle(W(a - 2));
+}
+
+}  // namespace
+
 // S9: the verb of a relative clause opened by its subject, "which", "who"
 // or "that", goes to the clause's end, with a fixed preposition left before
 // its object: "het pakket dat ... vereist", "De vrouw die de brief schrijft,
@@ -1342,7 +1419,7 @@ bool RelativeWhichRule(std::int16_t s) {
   if (!IsOneOf(Form(s), {"which", "who", "that"}) || s < 2 || s >= WordCount - 2 || Role(s + 1) == "+") return false;
   // A negated "do" before the verb ("die niet werken") is placed with it.
   std::int16_t negation = 0;
-  std::int16_t v = W(s + 1);
+  std::int16_t v = VerbAfterRelativeOpening(s);
   if (IsNegatedDo(v) && v + 1 < WordCount && GC(v + 1) == "v") {
     negation = v;
     v = W(v + 1);
@@ -1353,6 +1430,22 @@ bool RelativeWhichRule(std::int16_t s) {
   if (Form(s) != "which" && !(GC(s) == "r" || IsOneOf(Text(s), {"die", "dat"}))) return false;
   if (LastGC(Antecedent(s)) != "n" && Form(s) != "which") return false;
   const TReading* verb = FirstReadingOf(v);
+  if (const std::int16_t partner = negation == 0 ? SharedObjectPartner(v) : 0; partner != 0) {
+    const TReading* second = FirstReadingOf(partner);
+    if (MoveRelativeVerbToEnd(partner)) {
+      First(v).Role = "+";
+      JoinSharedObjectVerbs(v, second);
+      return true;
+    }
+    // Without an object the two verbs close the clause as they stand: "die
+    // leest en schrijft".
+    const std::int16_t end = RelativeClauseEnd(partner);
+    if (end != partner + 1 && !(end == 0 && partner == WordCount - 1)) return false;
+    First(v).Role = "+";
+    First(partner).Role = "+";
+    if (end > 0 && (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end))) InsertComma(end);
+    return true;
+  }
   if (Form(s) == "which" && NoVerbFollows(v, 1)) {
     First(v).Role = "+";
     MoveWordBefore(WordCount, v);
@@ -1387,7 +1480,8 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   KeepPrepositionBeforeObject(v);
   end = static_cast<std::int16_t>(end + (WordCount - before));
   const bool mainVerbFollows = end < WordCount && Form(end) != "," && !IsOneOf(GC(end), {"2", "6", "c"}) &&
-                               !IsOneOf(Form(end), {";", ":", "(", ")"}) && !(Form(end) == "to" && Mark(end) == "m") &&
+                               !IsOneOf(Form(end), {";", ":", "(", ")", "how", "what", "whether", "why"}) &&
+                               !(Form(end) == "to" && Mark(end) == "m") &&
                                !OpensClauseAfterNoun(end);
   // Its own participle or infinitive, tied to it, closes the clause with
   // it: "die gisteren verstuurd werden".
@@ -1489,6 +1583,9 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     // u ...".
     std::int16_t other = 0;
     if (x > v && ClauseAfterConjunction(x, other)) return x;
+    // So does a second subordinate clause after "and", "or" or "but": "als
+    // het pakket een bundel is en waar er ... is".
+    if (IsOneOf(Form(x), {"and", "or", "but"}) && x + 1 < WordCount && IsOneOf(GC(W(x + 1)), {"2", "6"})) return x;
     // A remark in brackets at the clause's end follows its verb: "als er
     // geen nummer tussen haakjes is (bijvoorbeeld ...), dan"; one inside
     // the clause is passed over.

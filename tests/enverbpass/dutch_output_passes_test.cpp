@@ -464,6 +464,30 @@ TEST_F(DutchOutput, ClauseFinalVerbs) {
       {"i : ik/n/5 | know : weet/v/0 | that : dat/2 | he : hij/n/1 tp=11 | walks : loopt/v/\\  | and : en/c | "
        "sings : zingt/v/\\  | . : ./!!",
        "ik | weet | dat | hij | loopt | en | zingt | ."},
+      // A second "that" clause after "and" ends the first one.
+      {"i : ik/n/5 | know : weet/v/0 | that : dat/2 | he : hij/n/1 tp=11 | is : is/v/\\  | ill : ziek/a | "
+       "and : en/c | that : dat/2 | she : zij/n/1 tp=11 | works : werkt/v/\\  | . : ./!!",
+       "ik | weet | dat | hij | ziek | is | en | dat | zij | werkt | ."},
+      // Adverbs, or a phrase, between the relative pronoun and its verb stay
+      // before the clause's rest.
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | house : huis/n/4 | which : dat/r | always : altijd/d | "
+       "stands : staat/v/\\  | there : daar/d | . : ./!!",
+       "ik | zie | de | huis | dat | altijd | daar | staat | ."},
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | house : huis/n/4 | which : dat/r | under : onder/p | "
+       "the : de/t | tree : boom/n/1 | holds : houdt/v/\\  | the : de/t | car : auto/n/1 | . : ./!!",
+       "ik | zie | de | huis | dat | onder | de | boom | de | auto | houdt | ."},
+      // Two verbs sharing the object after the second close the clause
+      // together; a preposition after the second makes the object its own.
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | man : man/n/1 | who : die/r | reads : leest/v/\\  | "
+       "and : en/c | writes : schrijft/v/\\  | the : de/t | letter : brief/n/1 | . : ./!!",
+       "ik | zie | de | man | die | de | brief | leest | en | schrijft | ."},
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | man : man/n/1 | who : die/r | reads : leest/v/\\  | "
+       "and : en/c | waits : wacht/v/\\  | for : op/p | the : de/t | bus : bus/n/1 | . : ./!!",
+       "ik | zie | de | man | die | leest | en | wacht | op | de | bus | ."},
+      // A question word after the verb's object opens a clause of its own.
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | book : boek/n/4 | which : dat/r | shows : toont/v/\\  | "
+       "the : de/t | man : man/n/1 | how : hoe/d | he : hij/n/1 | works : werkt/v/\\  | . : ./!!",
+       "ik | zie | de | boek | dat | de | man | toont | hoe | hij | werkt | ."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);
