@@ -1762,6 +1762,50 @@ bool RelativeWhereRule(std::int16_t s) {
   return true;
 }
 
+namespace {
+
+// The preposition a clause from word `from` on leaves without an object
+// at its end: after the clause's verb ("the file they write to") or where
+// the verb group put it, before the participle that closes the clause ("is
+// built on": "wordt op gebouwd"). Its end (the word after it) goes to end.
+// 0 when there is none.
+std::int16_t LooseClosingPreposition(std::int16_t from, std::int16_t& end) {
+  bool verb = false;
+  for (std::int16_t x = from; x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c", "r"})) return 0;
+    // A preposition after an infinitive's "to" is that infinitive's ("to
+    // get sources from"): the clause is not this one's.
+    if (Form(x) == "to" && (GC(x) != "p" || Mark(x) == "m")) return 0;
+    if (IsWrittenVerb(x) || IsWrittenPassiveAuxiliary(x) || IsWrittenFutureAuxiliary(x)) {
+      verb = true;
+      continue;
+    }
+    if (!verb || !IsOneOf(GC(x), {"p", "d"}) || Form(x).Empty() || Text(x) == "*" ||
+        WaarWithPreposition(Text(x).view()).empty()) {
+      continue;
+    }
+    std::int16_t next = W(x + 1);
+    const std::int16_t tied = next < WordCount ? PartAt(next, 1).LinkedWord : 0;
+    if (IsWrittenVerb(next) && tied >= from && tied < x) next = W(next + 1);
+    // A gerund after it is its object: "give to installing a package".
+    const bool gerund = Form(next).EndsWith("ing") || Text(next).StartsWith("het ");
+    if (next == WordCount || IsOneOf(Form(next), {",", ";", ")"}) || (IsWrittenVerb(next) && !gerund) ||
+        IsWrittenFutureAuxiliary(next)) {
+      end = next;
+      return x;
+    }
+  }
+  return 0;
+}
+
+// The English words the determiner of a noun phrase may be.
+bool OpensNounPhrase(std::int16_t x) {
+  return GC(x) == "t" || IsOneOf(Form(x), {"this", "these", "that", "those", "its", "their", "his", "her", "our",
+                                           "your", "my", "each", "every", "some", "any", "no", "all"});
+}
+
+}  // namespace
+
 // A relative clause whose verb leaves its fixed preposition at the end
 // without an object ("the versions that its pattern is matched against"):
 // the pronoun is that preposition's object, which Dutch writes as "waar" +
@@ -1775,6 +1819,23 @@ bool StrandedPrepositionRelativeRule(std::int16_t s) {
   if (Mark(Antecedent(s)) == "o") return false;
   // A subject follows the pronoun: it is no subject of its own.
   if (!IsOneOf(GC(s + 1), {"t", "a", "n"}) || IsWrittenVerb(W(s + 1))) return false;
+  // The preposition as a word of its own: "the directory that the files are
+  // stored in", "de map waarin de bestanden opgeslagen worden".
+  std::int16_t end = 0;
+  if (const std::int16_t p = LastGC(W(s - 1)) == "n" ? LooseClosingPreposition(W(s + 1), end) : 0; p != 0) {
+    const std::string_view joined = WaarWithPreposition(Text(p).view());
+    KeepFirst(p);
+    WriteText(p, "*");
+    KeepFirst(s);
+    SetText(s, joined);
+    SetGC(s, "r");
+    First(s).Role = "+";
+    // The main clause's verb after the clause is set off by a comma first,
+    // which ends the clause for the verb's search.
+    if (end < WordCount && (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end))) InsertComma(end);
+    PlaceClauseOpenedBy(s);
+    return true;
+  }
   for (std::int16_t x = W(s + 1); x < WordCount; ++x) {
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return false;
     if (!IsOneOf(GC(x), {"v", "w"})) continue;
@@ -1809,6 +1870,59 @@ bool StrandedPrepositionRelativeRule(std::int16_t s) {
     return false;
   }
   return false;
+}
+
+
+// A relative clause without its pronoun that leaves its preposition at the
+// end ("the machine the package is built on", "the path they are found
+// in"): Dutch opens it with "waar" + that preposition, its verb at its end
+// ("de machine waarop het pakket gebouwd wordt"). It follows a noun; its
+// subject is a pronoun or a noun phrase with its determiner. The noun must
+// not end an opening phrase: a verb stands before it, the main clause's
+// verb follows the clause, or the noun opens the sentence, whose clause
+// runs to its end. True when it fired.
+bool StrandedPrepositionContactRule(std::int16_t s) {
+  if (s < 2 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
+  const std::int16_t n = W(s - 1);
+  if (LastGC(n) != "n" || Text(n) == "*" || Text(n).Empty() || Mark(n) == "o") return false;
+  // After "which section" or "what file" the clause is a question's: "in
+  // welke sectie de pagina zich bevindt".
+  for (std::int16_t x = n; x >= 1 && (IsOneOf(GC(x), {"t", "a"}) || LastGC(x) == "n"); --x) {
+    if (IsOneOf(Form(x), {"which", "what", "whose"})) return false;
+  }
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they", "it"})) {
+    h = s;
+  } else if (!OpensNounPhrase(s) || !HeadAfter(n, h, k) || GCAt(h, k) != "n") {
+    return false;
+  }
+  // The subject's verb follows it, after adverbs only.
+  std::int16_t v = W(h + 1);
+  while (v < WordCount && GC(v) == "d" && !IsWrittenPassiveAuxiliary(v)) ++v;
+  if (!IsWrittenVerb(v) && !IsWrittenPassiveAuxiliary(v) && !IsWrittenFutureAuxiliary(v)) return false;
+  std::int16_t end = 0;
+  const std::int16_t p = LooseClosingPreposition(v, end);
+  if (p == 0) return false;
+  bool opensSentence = end == WordCount;
+  for (std::int16_t x = 1; x < n && opensSentence; ++x) {
+    opensSentence = IsOneOf(GC(x), {"t", "a"}) || LastGC(x) == "n";
+  }
+  if (!opensSentence && !ContactClauseIsRelative(n, end < WordCount ? end : 0)) return false;
+  const std::string_view joined = WaarWithPreposition(Text(p).view());
+  KeepFirst(p);
+  WriteText(p, "*");
+  if (!InsertWord(s)) return false;
+  TReading& waar = *Sentence[s].FirstReading;
+  waar.Form = "which";
+  waar.Parts[1].GrammarCode = "r";
+  waar.Parts[1].OriginalGrammarCode = "r";
+  waar.Parts[1].Text = joined;
+  waar.Role = "+";
+  ++end;
+  if (end < WordCount && (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end))) InsertComma(end);
+  PlaceClauseOpenedBy(s);
+  return true;
 }
 
 // The separable particle the verb group wrote at the clause's end joins the
@@ -2003,7 +2117,8 @@ void FixupSecondLoop() {
     ParticleVerbRule(s);
     RelativePronounRule(s);
     WhoseRule(s);
-    if (!RelativeWhereRule(s) && !StrandedPrepositionRelativeRule(s) && !ObjectRelativeRule(s) &&
+    if (!RelativeWhereRule(s) && !StrandedPrepositionRelativeRule(s) && !StrandedPrepositionContactRule(s) &&
+        !ObjectRelativeRule(s) &&
         !ContactRelativeRule(s) && !RelativeWhichRule(s)) {
       SubordinateClauseRule(s);
     }

@@ -534,6 +534,22 @@ TEST_F(DutchOutput, ARelativeClauseWithoutItsPronounGetsOne) {
       {"i : ik/n/5 | see : zie/v/0 | the : de/t | man : man/n/1 | you : u/n/7 | see : ziet/v/\\  | "
        "the : de/t | car : auto/n/1 | . : ./!!",
        "ik | zie | de | man | u | ziet | de | auto | ."},
+      // A preposition left at the clause's end: "waar" + the preposition
+      // opens it, with or without "that", and a main verb after it is set
+      // off by a comma.
+      {"the : het/t | file : bestand/n/4 | they : zij/n/2 tp=11 | write : schrijven/v/\\  | to : naar/p | "
+       ". : ./!!",
+       "het | bestand | waarnaar | zij | * | schrijven | ."},
+      {"the : de/t | box : doos/n/1 | the : de/t | cat : kat/n/1 tp=11 | sleeps : slaapt/v/\\  | in : in/p | "
+       "is : is/v/\\  | red : rood/a | . : ./!!",
+       "de | doos | waarin | de | kat | * | slaapt | , | is | rood | ."},
+      {"the : de/t | box : doos/n/1 | that : die/r | the : de/t | cat : kat/n/1 tp=11 | sleeps : slaapt/v/\\  | "
+       "in : in/p | . : ./!!",
+       "de | doos | waarin | de | kat | * | slaapt | ."},
+      // After an opening phrase the words are the main clause's.
+      {"in : in/p | the : de/t | morning : ochtend/n/1 | they : zij/n/2 tp=11 | get : staan/v/\\  | "
+       "up : op/d | . : ./!!",
+       "in | de | ochtend | zij | staan | op | ."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);
