@@ -1428,7 +1428,17 @@ bool RelativeWhichRule(std::int16_t s) {
   // gegenereerd werden".
   if (GC(v) != "v" && !IsWrittenPassiveAuxiliary(v) && !IsWrittenFutureAuxiliary(v)) return false;
   if (Form(s) != "which" && !(GC(s) == "r" || IsOneOf(Text(s), {"die", "dat"}))) return false;
-  if (LastGC(Antecedent(s)) != "n" && Form(s) != "which") return false;
+  // A word no dictionary knows before "that" and a verb is taken for the
+  // noun it mostly is in a manual ("Makefile snippet that sets ...").
+  const std::int16_t antecedent = Antecedent(s);
+  // A "to" after the verb may open an infinitive the clause's end is not
+  // found before: such a clause is left as it is.
+  bool unknownNoun = antecedent == s - 1 && ReadingAt(antecedent).Source == 0 && GC(antecedent).Empty() &&
+                     IsWrittenVerb(v) && Form(v).EndsWith("s");
+  for (std::int16_t x = W(v + 1); unknownNoun && x < WordCount && Form(x) != ","; ++x) {
+    if (Form(x) == "to") unknownNoun = false;
+  }
+  if (LastGC(antecedent) != "n" && Form(s) != "which" && !unknownNoun) return false;
   const TReading* verb = FirstReadingOf(v);
   if (const std::int16_t partner = negation == 0 ? SharedObjectPartner(v) : 0; partner != 0) {
     const TReading* second = FirstReadingOf(partner);

@@ -484,6 +484,14 @@ TEST_F(DutchOutput, ClauseFinalVerbs) {
       {"i : ik/n/5 | see : zie/v/0 | the : de/t | man : man/n/1 | who : die/r | reads : leest/v/\\  | "
        "and : en/c | waits : wacht/v/\\  | for : op/p | the : de/t | bus : bus/n/1 | . : ./!!",
        "ik | zie | de | man | die | leest | en | wacht | op | de | bus | ."},
+      // A word no dictionary knows before "that" and a verb is its noun; not
+      // where a "to" follows, whose infinitive may hide the clause's end.
+      {"i : ik/n/5 | see : zie/v/0 | a : een/t | snippet src=0 : snippet | that : dat/r | sets : stelt/v/\\  | "
+       "the : de/t | car : auto/n/1 | . : ./!!",
+       "ik | zie | een | snippet | dat | de | auto | stelt | ."},
+      {"i : ik/n/5 | see : zie/v/0 | a : een/t | snippet src=0 : snippet | that : dat/r | sets : stelt/v/\\  | "
+       "the : de/t | car : auto/n/1 | to : te/d | go : gaan/v/\\  | . : ./!!",
+       "ik | zie | een | snippet | dat | stelt | de | auto | te | gaan | ."},
       // A question word after the verb's object opens a clause of its own.
       {"i : ik/n/5 | see : zie/v/0 | the : de/t | book : boek/n/4 | which : dat/r | shows : toont/v/\\  | "
        "the : de/t | man : man/n/1 | how : hoe/d | he : hij/n/1 | works : werkt/v/\\  | . : ./!!",
