@@ -1097,6 +1097,10 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
       if (noun && y == WordCount && !IsPronoun(W(x + 1))) continue;
     }
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")", "plus", "minus"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
+    // A question word opens the clause's object clause, which follows the
+    // verb: "die tonen hoe u ... kunt verbeteren". After a preposition it
+    // belongs to the preposition's object ("information about how ...").
+    if (IsOneOf(Form(x), {"how", "what", "whether", "why"}) && LastGC(W(x - 1)) != "p") return x;
     // An "om ... te" group follows the clause: "die kunnen worden gebruikt
     // om de informatie te wijzigen".
     if (Form(x) == "to" && Mark(x) == "m") return x;
@@ -1208,7 +1212,7 @@ void WhoseRule(std::int16_t s) {
   for (std::int16_t x = W(v + 1); end == 0 && x < WordCount; ++x) {
     if (!IsQuotedAlone(x) && IsOneOf(GC(x), {"v", "w"})) verbFollows = true;
   }
-  if (end < 0 || (end == 0 && verbFollows && !NoVerbFollows(v, 1)) || (end > 0 && end <= v + 1)) return;
+  if (end < 0 || (end == 0 && verbFollows && !NoVerbFollows(v, 1)) || (end > 0 && end <= v)) return;
   // After a person "wiens" stays ("de man wiens huis oud is").
   const bool person = Mark(noun) == "o";
   if (!person) {
@@ -1224,7 +1228,9 @@ void WhoseRule(std::int16_t s) {
     article.Text = ClassAt(W(h + 1), k) == "4" ? "het" : "de";
     ++v;
   }
-  MoveRelativeVerbToEnd(v);
+  // A verb that closes the clause already stays: "waarvan de inhoud
+  // bepaalt wat ...".
+  if (!MoveRelativeVerbToEnd(v)) First(v).Role = "+";
 }
 
 // A relative clause whose pronoun is its object: "that", "which" or "whom"
@@ -1415,6 +1421,77 @@ void NegationBeforeMovedVerb(std::int16_t negation, const TReading* verb) {
   }
 }
 
+namespace {
+
+// The first word of a relative clause's verb group after its pronoun s:
+// adverbs ("that properly sets", "die altijd ... exporteert") and one
+// prepositional phrase ("which under diamond inheritance needs", "die onder
+// ... nodig heeft") may come first, and stay where they are once the verb
+// has gone to the clause's end. s + 1 when nothing of that sort follows.
+std::int16_t VerbAfterRelativeOpening(std::int16_t s) {
+  const auto skipAdverbs = [](std::int16_t x) {
+    while (x < WordCount - 1 && GC(x) == "d" && Text(x) != "*" && !Text(x).Empty() && !IsNegatedDo(x) &&
+           !IsWrittenPassiveAuxiliary(x) && !IsWrittenFutureAuxiliary(x) && Role(x) != "+") {
+      ++x;
+    }
+    return x;
+  };
+  std::int16_t v = skipAdverbs(W(s + 1));
+  if (GC(v) == "p" && Text(v) != "*" && !Text(v).Empty()) {
+    std::int16_t h = 0;
+    std::int16_t k = 0;
+    // The phrase's noun must be followed by the verb itself.
+    if (!HeadAfter(v, h, k) || GCAt(h, k) != "n" || h + 1 >= WordCount) return W(s + 1);
+    const std::int16_t after = skipAdverbs(W(h + 1));
+    if (!IsWrittenVerb(after) && !IsNegatedDo(after)) return W(s + 1);
+    v = after;
+  }
+  return Role(v) == "+" ? W(s + 1) : v;
+}
+
+// The second of two verbs joined by "and" or "or" right after the verb v,
+// with only v's separable particle between: the two share the object after
+// the second ("that sets and exports all the variables"). 0 when there is
+// none.
+std::int16_t SharedObjectPartner(std::int16_t v) {
+  std::int16_t x = W(v + 1);
+  while (x < WordCount && IsPlacedParticle(x)) ++x;
+  if (x + 1 >= WordCount || !IsOneOf(Form(x), {"and", "or"})) return 0;
+  const std::int16_t partner = W(x + 1);
+  if (GC(partner) != "v" || !IsWrittenVerb(partner) || Role(partner) == "+" || PartAt(partner, 1).LinkedWord != 0) {
+    return 0;
+  }
+  // A preposition after the second verb is its own ("require or conflict
+  // with the package"): the object is not the first verb's as it stands.
+  if (partner + 1 < WordCount && GC(W(partner + 1)) == "p") return 0;
+  const TReading& second = First(partner);
+  for (int k = 2; k <= second.PartsAllocated; ++k) {
+    if (second.Parts[k].GrammarCode == "p") return 0;
+  }
+  return partner;
+}
+
+// The verb v, its particle and the conjunction after it join the partner
+// that went to the clause's end, past the object they share: "die alle
+// variabelen instelt en exporteert".
+void JoinSharedObjectVerbs(std::int16_t v, const TReading* partner) {
+  std::int16_t conjunction = W(v + 1);
+  while (IsPlacedParticle(conjunction)) ++conjunction;
+  std::int16_t a = 0;
+  for (std::int16_t x = W(conjunction + 1); x < WordCount && a == 0; ++x) {
+    if (FirstReadingOf(x) == partner) a = x;
+  }
+  if (a <= conjunction + 1) return;
+  // Each move leaves the partner at a: the particles first, so that they
+  // stand before their verb, then the verb and the conjunction.
+  for (std::int16_t x = W(v + 1); x < conjunction; ++x) MoveWordBefore(a, W(v + 1));
+  MoveWordBefore(a, v);
+  MoveWordBefore(a, v);
+  JoinSeparableParticle(W(a - 2));
+}
+
+}  // namespace
+
 // S9: the verb of a relative clause opened by its subject, "which", "who"
 // or "that", goes to the clause's end, with a fixed preposition left before
 // its object: "het pakket dat ... vereist", "De vrouw die de brief schrijft,
@@ -1424,7 +1501,7 @@ bool RelativeWhichRule(std::int16_t s) {
   if (!IsOneOf(Form(s), {"which", "who", "that"}) || s < 2 || s >= WordCount - 2 || Role(s + 1) == "+") return false;
   // A negated "do" before the verb ("die niet werken") is placed with it.
   std::int16_t negation = 0;
-  std::int16_t v = W(s + 1);
+  std::int16_t v = VerbAfterRelativeOpening(s);
   if (IsNegatedDo(v) && v + 1 < WordCount && GC(v + 1) == "v") {
     negation = v;
     v = W(v + 1);
@@ -1433,8 +1510,34 @@ bool RelativeWhichRule(std::int16_t s) {
   // gegenereerd werden".
   if (GC(v) != "v" && !IsWrittenPassiveAuxiliary(v) && !IsWrittenFutureAuxiliary(v)) return false;
   if (Form(s) != "which" && !(GC(s) == "r" || IsOneOf(Text(s), {"die", "dat"}))) return false;
-  if (LastGC(Antecedent(s)) != "n" && Form(s) != "which") return false;
+  // A word no dictionary knows before "that" and a verb is taken for the
+  // noun it mostly is in a manual ("Makefile snippet that sets ...").
+  const std::int16_t antecedent = Antecedent(s);
+  // A "to" after the verb may open an infinitive the clause's end is not
+  // found before: such a clause is left as it is.
+  bool unknownNoun = antecedent == s - 1 && ReadingAt(antecedent).Source == 0 && GC(antecedent).Empty() &&
+                     IsWrittenVerb(v) && Form(v).EndsWith("s");
+  for (std::int16_t x = W(v + 1); unknownNoun && x < WordCount && Form(x) != ","; ++x) {
+    if (Form(x) == "to") unknownNoun = false;
+  }
+  if (LastGC(antecedent) != "n" && Form(s) != "which" && !unknownNoun) return false;
   const TReading* verb = FirstReadingOf(v);
+  if (const std::int16_t partner = negation == 0 ? SharedObjectPartner(v) : 0; partner != 0) {
+    const TReading* second = FirstReadingOf(partner);
+    if (MoveRelativeVerbToEnd(partner)) {
+      First(v).Role = "+";
+      JoinSharedObjectVerbs(v, second);
+      return true;
+    }
+    // Without an object the two verbs close the clause as they stand: "die
+    // leest en schrijft".
+    const std::int16_t end = RelativeClauseEnd(partner);
+    if (end != partner + 1 && !(end == 0 && partner == WordCount - 1)) return false;
+    First(v).Role = "+";
+    First(partner).Role = "+";
+    if (end > 0 && (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end))) InsertComma(end);
+    return true;
+  }
   if (Form(s) == "which" && NoVerbFollows(v, 1)) {
     First(v).Role = "+";
     MoveWordBefore(WordCount, v);
@@ -1469,7 +1572,8 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
   KeepPrepositionBeforeObject(v);
   end = static_cast<std::int16_t>(end + (WordCount - before));
   const bool mainVerbFollows = end < WordCount && Form(end) != "," && !IsOneOf(GC(end), {"2", "6", "c"}) &&
-                               !IsOneOf(Form(end), {";", ":", "(", ")"}) && !(Form(end) == "to" && Mark(end) == "m") &&
+                               !IsOneOf(Form(end), {";", ":", "(", ")", "how", "what", "whether", "why"}) &&
+                               !(Form(end) == "to" && Mark(end) == "m") &&
                                !OpensClauseAfterNoun(end);
   // Its own participle or infinitive, tied to it, closes the clause with
   // it: "die gisteren verstuurd werden".
@@ -1571,6 +1675,9 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     // u ...".
     std::int16_t other = 0;
     if (x > v && ClauseAfterConjunction(x, other)) return x;
+    // So does a second subordinate clause after "and", "or" or "but": "als
+    // het pakket een bundel is en waar er ... is".
+    if (IsOneOf(Form(x), {"and", "or", "but"}) && x + 1 < WordCount && IsOneOf(GC(W(x + 1)), {"2", "6"})) return x;
     // A remark in brackets at the clause's end follows its verb: "als er
     // geen nummer tussen haakjes is (bijvoorbeeld ...), dan"; one inside
     // the clause is passed over.
@@ -1747,6 +1854,50 @@ bool RelativeWhereRule(std::int16_t s) {
   return true;
 }
 
+namespace {
+
+// The preposition a clause from word `from` on leaves without an object
+// at its end: after the clause's verb ("the file they write to") or where
+// the verb group put it, before the participle that closes the clause ("is
+// built on": "wordt op gebouwd"). Its end (the word after it) goes to end.
+// 0 when there is none.
+std::int16_t LooseClosingPreposition(std::int16_t from, std::int16_t& end) {
+  bool verb = false;
+  for (std::int16_t x = from; x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c", "r"})) return 0;
+    // A preposition after an infinitive's "to" is that infinitive's ("to
+    // get sources from"): the clause is not this one's.
+    if (Form(x) == "to" && (GC(x) != "p" || Mark(x) == "m")) return 0;
+    if (IsWrittenVerb(x) || IsWrittenPassiveAuxiliary(x) || IsWrittenFutureAuxiliary(x)) {
+      verb = true;
+      continue;
+    }
+    if (!verb || !IsOneOf(GC(x), {"p", "d"}) || Form(x).Empty() || Text(x) == "*" ||
+        WaarWithPreposition(Text(x).view()).empty()) {
+      continue;
+    }
+    std::int16_t next = W(x + 1);
+    const std::int16_t tied = next < WordCount ? PartAt(next, 1).LinkedWord : 0;
+    if (IsWrittenVerb(next) && tied >= from && tied < x) next = W(next + 1);
+    // A gerund after it is its object: "give to installing a package".
+    const bool gerund = Form(next).EndsWith("ing") || Text(next).StartsWith("het ");
+    if (next == WordCount || IsOneOf(Form(next), {",", ";", ")"}) || (IsWrittenVerb(next) && !gerund) ||
+        IsWrittenFutureAuxiliary(next)) {
+      end = next;
+      return x;
+    }
+  }
+  return 0;
+}
+
+// The English words the determiner of a noun phrase may be.
+bool OpensNounPhrase(std::int16_t x) {
+  return GC(x) == "t" || IsOneOf(Form(x), {"this", "these", "that", "those", "its", "their", "his", "her", "our",
+                                           "your", "my", "each", "every", "some", "any", "no", "all"});
+}
+
+}  // namespace
+
 // A relative clause whose verb leaves its fixed preposition at the end
 // without an object ("the versions that its pattern is matched against"):
 // the pronoun is that preposition's object, which Dutch writes as "waar" +
@@ -1760,6 +1911,23 @@ bool StrandedPrepositionRelativeRule(std::int16_t s) {
   if (Mark(Antecedent(s)) == "o") return false;
   // A subject follows the pronoun: it is no subject of its own.
   if (!IsOneOf(GC(s + 1), {"t", "a", "n"}) || IsWrittenVerb(W(s + 1))) return false;
+  // The preposition as a word of its own: "the directory that the files are
+  // stored in", "de map waarin de bestanden opgeslagen worden".
+  std::int16_t end = 0;
+  if (const std::int16_t p = LastGC(W(s - 1)) == "n" ? LooseClosingPreposition(W(s + 1), end) : 0; p != 0) {
+    const std::string_view joined = WaarWithPreposition(Text(p).view());
+    KeepFirst(p);
+    WriteText(p, "*");
+    KeepFirst(s);
+    SetText(s, joined);
+    SetGC(s, "r");
+    First(s).Role = "+";
+    // The main clause's verb after the clause is set off by a comma first,
+    // which ends the clause for the verb's search.
+    if (end < WordCount && (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end))) InsertComma(end);
+    PlaceClauseOpenedBy(s);
+    return true;
+  }
   for (std::int16_t x = W(s + 1); x < WordCount; ++x) {
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) return false;
     if (!IsOneOf(GC(x), {"v", "w"})) continue;
@@ -1794,6 +1962,59 @@ bool StrandedPrepositionRelativeRule(std::int16_t s) {
     return false;
   }
   return false;
+}
+
+
+// A relative clause without its pronoun that leaves its preposition at the
+// end ("the machine the package is built on", "the path they are found
+// in"): Dutch opens it with "waar" + that preposition, its verb at its end
+// ("de machine waarop het pakket gebouwd wordt"). It follows a noun; its
+// subject is a pronoun or a noun phrase with its determiner. The noun must
+// not end an opening phrase: a verb stands before it, the main clause's
+// verb follows the clause, or the noun opens the sentence, whose clause
+// runs to its end. True when it fired.
+bool StrandedPrepositionContactRule(std::int16_t s) {
+  if (s < 2 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
+  const std::int16_t n = W(s - 1);
+  if (LastGC(n) != "n" || Text(n) == "*" || Text(n).Empty() || Mark(n) == "o") return false;
+  // After "which section" or "what file" the clause is a question's: "in
+  // welke sectie de pagina zich bevindt".
+  for (std::int16_t x = n; x >= 1 && (IsOneOf(GC(x), {"t", "a"}) || LastGC(x) == "n"); --x) {
+    if (IsOneOf(Form(x), {"which", "what", "whose"})) return false;
+  }
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they", "it"})) {
+    h = s;
+  } else if (!OpensNounPhrase(s) || !HeadAfter(n, h, k) || GCAt(h, k) != "n") {
+    return false;
+  }
+  // The subject's verb follows it, after adverbs only.
+  std::int16_t v = W(h + 1);
+  while (v < WordCount && GC(v) == "d" && !IsWrittenPassiveAuxiliary(v)) ++v;
+  if (!IsWrittenVerb(v) && !IsWrittenPassiveAuxiliary(v) && !IsWrittenFutureAuxiliary(v)) return false;
+  std::int16_t end = 0;
+  const std::int16_t p = LooseClosingPreposition(v, end);
+  if (p == 0) return false;
+  bool opensSentence = end == WordCount;
+  for (std::int16_t x = 1; x < n && opensSentence; ++x) {
+    opensSentence = IsOneOf(GC(x), {"t", "a"}) || LastGC(x) == "n";
+  }
+  if (!opensSentence && !ContactClauseIsRelative(n, end < WordCount ? end : 0)) return false;
+  const std::string_view joined = WaarWithPreposition(Text(p).view());
+  KeepFirst(p);
+  WriteText(p, "*");
+  if (!InsertWord(s)) return false;
+  TReading& waar = *Sentence[s].FirstReading;
+  waar.Form = "which";
+  waar.Parts[1].GrammarCode = "r";
+  waar.Parts[1].OriginalGrammarCode = "r";
+  waar.Parts[1].Text = joined;
+  waar.Role = "+";
+  ++end;
+  if (end < WordCount && (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end))) InsertComma(end);
+  PlaceClauseOpenedBy(s);
+  return true;
 }
 
 // The separable particle the verb group wrote at the clause's end joins the
@@ -2032,7 +2253,8 @@ void FixupSecondLoop() {
     ParticleVerbRule(s);
     RelativePronounRule(s);
     WhoseRule(s);
-    if (!RelativeWhereRule(s) && !StrandedPrepositionRelativeRule(s) && !ObjectRelativeRule(s) &&
+    if (!RelativeWhereRule(s) && !StrandedPrepositionRelativeRule(s) && !StrandedPrepositionContactRule(s) &&
+        !ObjectRelativeRule(s) &&
         !ContactRelativeRule(s) && !RelativeWhichRule(s)) {
       SubordinateClauseRule(s);
     }

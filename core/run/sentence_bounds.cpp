@@ -710,7 +710,9 @@ bool ApplyContraction(Str255& token) {
   } else if (rest == "re") {
     followUp = "are ";
   } else if (rest == "s") {
-    if (InList(word, {"it", "what", "he", "she", "that"})) {
+    // "there's", "here's", "who's", "where's": "is" as after a pronoun; a
+    // noun's "'s" is its possessive.
+    if (InList(word, {"it", "what", "he", "she", "that", "there", "here", "who", "where"})) {
       followUp = "is ";
     } else if (token == "let's") {
       followUp = "us ";

@@ -464,6 +464,38 @@ TEST_F(DutchOutput, ClauseFinalVerbs) {
       {"i : ik/n/5 | know : weet/v/0 | that : dat/2 | he : hij/n/1 tp=11 | walks : loopt/v/\\  | and : en/c | "
        "sings : zingt/v/\\  | . : ./!!",
        "ik | weet | dat | hij | loopt | en | zingt | ."},
+      // A second "that" clause after "and" ends the first one.
+      {"i : ik/n/5 | know : weet/v/0 | that : dat/2 | he : hij/n/1 tp=11 | is : is/v/\\  | ill : ziek/a | "
+       "and : en/c | that : dat/2 | she : zij/n/1 tp=11 | works : werkt/v/\\  | . : ./!!",
+       "ik | weet | dat | hij | ziek | is | en | dat | zij | werkt | ."},
+      // Adverbs, or a phrase, between the relative pronoun and its verb stay
+      // before the clause's rest.
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | house : huis/n/4 | which : dat/r | always : altijd/d | "
+       "stands : staat/v/\\  | there : daar/d | . : ./!!",
+       "ik | zie | de | huis | dat | altijd | daar | staat | ."},
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | house : huis/n/4 | which : dat/r | under : onder/p | "
+       "the : de/t | tree : boom/n/1 | holds : houdt/v/\\  | the : de/t | car : auto/n/1 | . : ./!!",
+       "ik | zie | de | huis | dat | onder | de | boom | de | auto | houdt | ."},
+      // Two verbs sharing the object after the second close the clause
+      // together; a preposition after the second makes the object its own.
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | man : man/n/1 | who : die/r | reads : leest/v/\\  | "
+       "and : en/c | writes : schrijft/v/\\  | the : de/t | letter : brief/n/1 | . : ./!!",
+       "ik | zie | de | man | die | de | brief | leest | en | schrijft | ."},
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | man : man/n/1 | who : die/r | reads : leest/v/\\  | "
+       "and : en/c | waits : wacht/v/\\  | for : op/p | the : de/t | bus : bus/n/1 | . : ./!!",
+       "ik | zie | de | man | die | leest | en | wacht | op | de | bus | ."},
+      // A word no dictionary knows before "that" and a verb is its noun; not
+      // where a "to" follows, whose infinitive may hide the clause's end.
+      {"i : ik/n/5 | see : zie/v/0 | a : een/t | snippet src=0 : snippet | that : dat/r | sets : stelt/v/\\  | "
+       "the : de/t | car : auto/n/1 | . : ./!!",
+       "ik | zie | een | snippet | dat | de | auto | stelt | ."},
+      {"i : ik/n/5 | see : zie/v/0 | a : een/t | snippet src=0 : snippet | that : dat/r | sets : stelt/v/\\  | "
+       "the : de/t | car : auto/n/1 | to : te/d | go : gaan/v/\\  | . : ./!!",
+       "ik | zie | een | snippet | dat | stelt | de | auto | te | gaan | ."},
+      // A question word after the verb's object opens a clause of its own.
+      {"i : ik/n/5 | see : zie/v/0 | the : de/t | book : boek/n/4 | which : dat/r | shows : toont/v/\\  | "
+       "the : de/t | man : man/n/1 | how : hoe/d | he : hij/n/1 | works : werkt/v/\\  | . : ./!!",
+       "ik | zie | de | boek | dat | de | man | toont | hoe | hij | werkt | ."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);
@@ -510,6 +542,22 @@ TEST_F(DutchOutput, ARelativeClauseWithoutItsPronounGetsOne) {
       {"i : ik/n/5 | see : zie/v/0 | the : de/t | man : man/n/1 | you : u/n/7 | see : ziet/v/\\  | "
        "the : de/t | car : auto/n/1 | . : ./!!",
        "ik | zie | de | man | u | ziet | de | auto | ."},
+      // A preposition left at the clause's end: "waar" + the preposition
+      // opens it, with or without "that", and a main verb after it is set
+      // off by a comma.
+      {"the : het/t | file : bestand/n/4 | they : zij/n/2 tp=11 | write : schrijven/v/\\  | to : naar/p | "
+       ". : ./!!",
+       "het | bestand | waarnaar | zij | * | schrijven | ."},
+      {"the : de/t | box : doos/n/1 | the : de/t | cat : kat/n/1 tp=11 | sleeps : slaapt/v/\\  | in : in/p | "
+       "is : is/v/\\  | red : rood/a | . : ./!!",
+       "de | doos | waarin | de | kat | * | slaapt | , | is | rood | ."},
+      {"the : de/t | box : doos/n/1 | that : die/r | the : de/t | cat : kat/n/1 tp=11 | sleeps : slaapt/v/\\  | "
+       "in : in/p | . : ./!!",
+       "de | doos | waarin | de | kat | * | slaapt | ."},
+      // After an opening phrase the words are the main clause's.
+      {"in : in/p | the : de/t | morning : ochtend/n/1 | they : zij/n/2 tp=11 | get : staan/v/\\  | "
+       "up : op/d | . : ./!!",
+       "in | de | ochtend | zij | staan | op | ."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);

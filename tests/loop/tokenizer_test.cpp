@@ -108,6 +108,8 @@ const LoopCase kLoopCases[] = {
     {"ContractionBeforeComma", 0, "won't, he said", "will not , he said"},
     {"ShallAfterIAndWe", 0, "I'll see, we'll see, he'll see", "I shall see , we shall see , he will see"},
     {"ContractedIs", 0, "it's here", "it is here"},
+    {"ContractedIsAfterThereHereWho", 0, "there's one, here's who's where's", "there is one , here is who is where is"},
+    {"NounPossessiveStaysWhole", 0, "the file's name", "the file's name"},
     {"ContractionAtEndOfInput", 0, "they won't", "they will not"},
     {"CannotWrittenOut", 0, "It cannot go, it cannot.", "It can not go , it can not ."},
     {"DutchClitic", 1, "Ik zie 't huis.", "Ik zie het huis ."},
