@@ -19,7 +19,12 @@ namespace host {
 
 namespace {
 
-constexpr std::size_t kPiece = 1 << 20;
+// Files are copied and converted a piece at a time. Small pieces: the
+// buffers come from the heap and serve the translation afterwards, where
+// pieces of megabytes were mapped for each file and every page of them was
+// fresh memory (on a virtual machine a page first touched costs tens of
+// microseconds, more than converting it).
+constexpr std::size_t kPiece = 1 << 16;
 
 std::string Why() { return std::strerror(errno); }
 

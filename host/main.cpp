@@ -8,6 +8,9 @@
 // file mode in this process. Either way a large input is read and written in
 // pieces and memory stays bounded.
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1289,6 +1292,16 @@ bool StartsAsRtf(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Memory freed while translating (each block's text and translation, the
+  // buffers of the conversions, a closed context's tables) serves what comes
+  // after it instead of going back to the system: a large buffer would
+  // otherwise be mapped afresh for each block, and on a virtual machine every
+  // page first touched costs tens of microseconds. What is kept is never more
+  // than the run needed at its peak.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
   Options options;
   std::string error;
   if (!ParseOptions(argc, argv, options, error)) {

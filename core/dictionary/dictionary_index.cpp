@@ -406,6 +406,9 @@ void TStemCache::Insert(std::string_view word, std::span<const std::uint32_t> hi
   std::size_t known = 0;
   if (Find(word, known) != nullptr) return;
   if ((Used + 1) * 2 > Slots.size()) Grow();
+  // Room for a typical cache at its bound, which only what is stored
+  // touches: the pool does not grow by copies of itself.
+  if (Pool.capacity() == 0) Pool.reserve(kStemCacheWords * 8);
   Slot slot;
   slot.At = static_cast<std::uint32_t>(Pool.size());
   slot.Length = static_cast<std::uint8_t>(word.size());
@@ -467,6 +470,9 @@ void TArticleCache::Insert(std::uint64_t key, const TArticle& article, int first
   if (end > std::numeric_limits<std::uint32_t>::max()) return;
   if (Find(key) != nullptr) return;
   if ((Used + 1) * 2 > Slots.size()) Grow();
+  // Room for the cache at its bound, which only what is stored touches: the
+  // pool does not grow by copies of itself.
+  if (Pool.capacity() == 0) Pool.reserve(kArticleCacheEntries * kMaxArticleEntries);
   Article stored;
   stored.Key = key;
   stored.End = static_cast<std::uint32_t>(end);

@@ -127,6 +127,50 @@ const std::uint8_t* GetBytes(const std::uint8_t* in, void* data, std::size_t siz
   return in + (size - 8 * words);
 }
 
+// Records of one kind in an analysis (its readings, their parts, an
+// article's entries) are much alike: each is written as its difference
+// (exclusive or) from the one written before it, the first from zeros, so
+// that what they share packs as zero words. The memo's pages are fresh
+// memory, which costs far more than the few instructions this takes.
+constexpr std::size_t kLargestRecord = 256;
+
+// The bytes of the record written (or read) before, of one kind.
+template <std::size_t N>
+using RecordBefore = std::array<std::uint8_t, N>;
+
+void XorBytes(void* data, const std::uint8_t* before, std::size_t size) {
+  auto* p = static_cast<std::uint8_t*>(data);
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t a;
+    std::uint64_t b;
+    std::memcpy(&a, p + i, 8);
+    std::memcpy(&b, before + i, 8);
+    a ^= b;
+    std::memcpy(p + i, &a, 8);
+  }
+  for (; i < size; ++i) p[i] ^= before[i];
+}
+
+template <std::size_t N>
+void PutAfter(Output& out, const void* data, RecordBefore<N>& before) {
+  static_assert(N <= kLargestRecord);
+  std::array<std::uint8_t, N> difference;
+  std::memcpy(difference.data(), data, N);
+  XorBytes(difference.data(), before.data(), N);
+  std::memcpy(before.data(), data, N);
+  PutBytes(out, difference.data(), N);
+}
+
+// Fills the N bytes of data, which the caller has set to zeros.
+template <std::size_t N>
+const std::uint8_t* GetAfter(const std::uint8_t* in, void* data, RecordBefore<N>& before) {
+  in = GetBytes(in, data, N);
+  XorBytes(data, before.data(), N);
+  std::memcpy(before.data(), data, N);
+  return in;
+}
+
 template <typename T>
 void Put(Output& out, const T& value) {
   static_assert(std::is_trivially_copyable_v<T>);
@@ -163,7 +207,8 @@ void PutArticle(Output& out, const TArticle& article) {
   kept.EntryCount = article.EntryCount;
   kept.Stored = static_cast<std::uint8_t>(StoredEntries(article));
   Put(out, kept);
-  for (int i = 1; i <= kept.Stored; ++i) Put(out, article.Entries[i]);
+  RecordBefore<sizeof(TArticleEntry)> before{};
+  for (int i = 1; i <= kept.Stored; ++i) PutAfter(out, &article.Entries[i], before);
 }
 
 // Entries past the stored ones keep what the article held: they are what
@@ -173,7 +218,11 @@ const std::uint8_t* GetArticle(const std::uint8_t* in, TArticle& article) {
   in = Get(in, kept);
   article.HeaderCodes = kept.HeaderCodes;
   article.EntryCount = kept.EntryCount;
-  for (int i = 1; i <= kept.Stored; ++i) in = Get(in, article.Entries[i]);
+  RecordBefore<sizeof(TArticleEntry)> before{};
+  for (int i = 1; i <= kept.Stored; ++i) {
+    std::memset(static_cast<void*>(&article.Entries[i]), 0, sizeof(TArticleEntry));
+    in = GetAfter(in, &article.Entries[i], before);
+  }
   return in;
 }
 
@@ -312,6 +361,8 @@ bool ReplayDutchAnalysis(std::string_view token) {
   // others follow it.
   TReading* previous = nullptr;
   TReading* current = nullptr;
+  RecordBefore<kReadingHeadBytes> headBefore{};
+  RecordBefore<sizeof(TTranslationPart)> partBefore{};
   for (std::uint32_t i = 0; i < header.Readings; ++i) {
     TReading* r = i == 0 ? CandidateReadings : MakeReading(previous);
     // The reading's parts, then its own fields over it (the number of parts
@@ -324,8 +375,11 @@ bool ReplayDutchAnalysis(std::string_view token) {
       FreeParts(*r);
     }
     std::memset(static_cast<void*>(r), 0, kReadingHeadBytes);
-    in = GetBytes(in, r, kReadingHeadBytes);
-    for (int p = 1; p <= parts; ++p) in = Get(in, r->Parts[p]);
+    in = GetAfter(in, r, headBefore);
+    for (int p = 1; p <= parts; ++p) {
+      std::memset(static_cast<void*>(&r->Parts[p]), 0, sizeof(TTranslationPart));
+      in = GetAfter(in, &r->Parts[p], partBefore);
+    }
     r->Prev = previous;
     r->Next = nullptr;
     if (previous != nullptr) previous->Next = r;
@@ -360,6 +414,8 @@ void KeepDutchAnalysis() {
   }
   Put(out, header);
   PutText(out, ExpressionText.view());
+  RecordBefore<kReadingHeadBytes> headBefore{};
+  RecordBefore<sizeof(TTranslationPart)> partBefore{};
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
     const Str255* whole = WholeTextOf(*r);
     const auto flags = static_cast<std::uint8_t>(r->PartsAllocated | (whole != nullptr ? 0x80 : 0));
@@ -376,8 +432,8 @@ void KeepDutchAnalysis() {
     k.Role = r->Role;
     k.FormCodes = r->FormCodes;
     k.PartsAllocated = r->PartsAllocated;
-    PutBytes(out, &k, kReadingHeadBytes);
-    for (int p = 1; p <= r->PartsAllocated; ++p) Put(out, r->Parts[p]);
+    PutAfter(out, &k, headBefore);
+    for (int p = 1; p <= r->PartsAllocated; ++p) PutAfter(out, &r->Parts[p], partBefore);
     if (whole != nullptr) PutText(out, whole->view());
   }
   PutArticle(out, HeadArticle);

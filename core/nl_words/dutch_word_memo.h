@@ -40,7 +40,7 @@ void ClearDutchAnalysisMemo();
 // kDutchAnalysisMemoWords results in kDutchAnalysisMemoBytes (then the memo
 // starts again). With its index (192 KB) and the unused end of a
 // block of 256 KB the memo holds at most about 4.5 MB (a word takes some
-// 500 bytes on average).
+// 300 bytes on average).
 std::size_t DutchAnalysisMemoSize();
 std::size_t DutchAnalysisMemoBytes();
 inline constexpr std::size_t kDutchAnalysisMemoWords = 8192;

@@ -4,6 +4,7 @@
 // dictionaries it was read from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,64 @@ TEST_F(AnalysisMemoTest, AKeptAnalysisReadsAsAFreshOneInTheSameSurroundings) {
   // The memo did keep words (a fixture served from views), not compounds.
   EXPECT_GT(DutchAnalysisMemoSize(), 5u);
   EXPECT_LT(DutchAnalysisMemoSize(), std::size(cases));
+}
+
+// The memo packs each reading, part and article entry against the one
+// before it: a replay must give back every byte of them, not only what the
+// readings' notation shows, for words of several readings, of readings with
+// several parts and of articles with several entries.
+TEST_F(AnalysisMemoTest, AReplayGivesBackEveryByteOfTheReadingsAndArticles) {
+  auto bytesOf = [](const void* data, std::size_t size) {
+    return std::string(static_cast<const char*>(data), size);
+  };
+  auto articleBytes = [&](const TArticle& article) {
+    std::string out = bytesOf(&article.HeaderCodes, sizeof article.HeaderCodes) + char(article.EntryCount);
+    for (int i = 1; i <= std::clamp<int>(article.EntryCount, 1, kMaxArticleEntries); ++i) {
+      out += bytesOf(&article.Entries[i], sizeof(TArticleEntry));
+    }
+    return out;
+  };
+  struct Shape {
+    int readings = 0;
+    int parts = 0;
+    int entries = 0;
+  } most;
+  auto raw = [&] {
+    std::string out;
+    int readings = 0;
+    for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next, ++readings) {
+      out += bytesOf(&r->Source, sizeof r->Source) + char(r->PartsUsed) + char(r->PartsFound) + r->Form.str() + "|" +
+             r->Lemma.str() + "|" + r->Mark.str() + r->NounMark.str() + r->Role.str() +
+             bytesOf(&r->FormCodes, sizeof r->FormCodes) + char(r->PartsAllocated);
+      for (int p = 1; p <= r->PartsAllocated; ++p) out += bytesOf(&r->Parts[p], sizeof(TTranslationPart));
+      most.parts = std::max<int>(most.parts, r->PartsAllocated);
+    }
+    most.readings = std::max(most.readings, readings);
+    most.entries = std::max<int>({most.entries, HeadArticle.EntryCount, MemberArticle.EntryCount});
+    return out + articleBytes(HeadArticle) + articleBytes(MemberArticle);
+  };
+  const Case cases[] = {
+      {"de", 0, {"werk"}, 0},   {nullptr, 0, {"gewerkt"}, 0}, {"het", 0, {"mooiste"}, 0},
+      {"de", 1, {"hond"}, 1},   {"een", 0, {"honden"}, 0},    {nullptr, 0, {"honden"}, 6},
+      {"te", 0, {"werk"}, 0},   {nullptr, 0, {"mooiste"}, 0},  {nullptr, 0, {"aanbellen"}, 0},
+      {nullptr, 0, {"aangebeld"}, 0}, {nullptr, 0, {"bijwerken"}, 0}, {nullptr, 0, {"belde"}, 0},
+      {"de", 0, {"zoekmachine"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before ? c.before : "") + " " + c.tokens[0]);
+    ClearDutchAnalysisMemo();
+    PutWordBefore(c.before, c.beforeDecoration);
+    Analyze(c.tokens, c.decoration);
+    const std::string fresh = raw();
+    ASSERT_EQ(DutchAnalysisMemoSize(), 1u);
+    PutWordBefore(c.before, c.beforeDecoration);
+    Analyze(c.tokens, c.decoration);
+    EXPECT_TRUE(raw() == fresh);
+  }
+  // The fixture's words do have more than one of each.
+  EXPECT_GE(most.readings, 2);
+  EXPECT_GE(most.parts, 2);
+  EXPECT_GE(most.entries, 2);
 }
 
 TEST_F(AnalysisMemoTest, AFullMemoStartsAgainWithinItsBoundsAndStillReplaysExactly) {
