@@ -284,6 +284,11 @@ bool GroupTestEnds() {
       IsDeterminerAt(G.Word + 1)) {
     return true;
   }
+  // An infinitive's "to" after an adjective that no noun followed makes the
+  // adjective predicative: "It is difficult to find a solution" is "Het is
+  // moeilijk om een oplossing te vinden"; the infinitive's object is no
+  // noun of the adjective's.
+  if (code == "1" && G.AdjectiveSeen && !G.NounSeen) return true;
   return code == "p" && p.EntryCode1 != "0";
 }
 

@@ -220,7 +220,12 @@ bool RelativeQuestionOrFixedOpening(const ClauseWork& w) {
   const long c = w.Cursor;
   const std::string_view form = Form(c);
   if (IsOneOf(form, {"hoeveel", "veel", "hoewel"})) return true;          // 1
+  // "Ook de beheerder mag ...", "Alleen de beheerder mag ...": a focus
+  // word before the subject, not an opening adverb that puts the verb
+  // before it ("alleen" only before a noun phrase: "Alleen in dit geval
+  // werkt het" opens with an adverbial phrase).
   if (form == "ook" && c < WordCount && Code(c + 1) != "v") return true;  // 2
+  if (form == "alleen" && c < WordCount && IsOneOf(Code(c + 1), {"t", "n", "a", ""})) return true;
   if (form == "wat" && (Form(c + 1) == "er" || (c > 1 && Form(c - 1) == "dat" && Code(c + 1) == "v"))) {
     return true;  // 3
   }
@@ -247,7 +252,7 @@ void ToVerbPlacement(ClauseWork& w, bool found) {
       }
     } else {
       const std::string_view form = Form(w.Cursor);
-      if (IsOneOf(form, {"ook", "hoewel", "veel"}) ||
+      if (IsOneOf(form, {"ook", "alleen", "hoewel", "veel"}) ||
           (w.Cursor == 1 && ReadingCountAt(2) == 0 && DecorationAt(2) == 1 && Code(2) == "n")) {
         PlaceCursor(w, w.Cursor + 1);
       }

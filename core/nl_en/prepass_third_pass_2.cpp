@@ -189,6 +189,11 @@ void Group3_21zAdjectiveOrNoun(std::int16_t i) {
     } else {
       KeepOrMarked(i, 'a');
     }
+  } else if (i > 1 && G(i - 1) == "t" && Sure(i - 1) && G(i + 1) == "a" && Sure(i + 1)) {
+    // An article, then this word, then adjectives that no noun follows: the
+    // adjectives are the predicate and this word is the article's noun
+    // ("als de waarde kleiner is": the value, not "worth").
+    KeepOrMarked(i, 'n');
   } else if (!IsDutchSubjectPronoun(i) && G(i + 1) == "a" && Sure(i + 1)) {
     KeepOrMarked(i, 'a');
   } else if (G(i + 1) == "t" && Sure(i + 1)) {

@@ -381,6 +381,15 @@ bool IsUnlistedName(int decoration) {
   return true;
 }
 
+// One letter quoted alone is a key to press, a value or a letter of a list
+// ("Press 'a'", "wanneer TYPE 'b', 'c' of 'u' is"), never the article or
+// the pronoun the same letter spells: it stays as typed.
+bool IsQuotedLetter(int decoration) {
+  if (Frame.Prefix != ' ' || Loop.ReadingsMade || decoration / 3 != 3) return false;
+  const std::string_view word = Loop.PendingTokens[1].view();
+  return word.size() == 1 && word[0] >= 'a' && word[0] <= 'z';
+}
+
 // Debian's documentation names its distributions "stable", "testing" and
 // "unstable" (also "oldstable"): Dutch keeps such a name as typed ("de
 // distributie “stable”", "in unstable"), where the same word as an
@@ -1010,7 +1019,8 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
     WordAnalysis.TokenDecoration[1] = 0;
   } else if (Found() && IsUnlistedName(d) && KeepKeyNameReadings()) {
     // The word is the name the dictionary gives it ("Spatie"), written as listed.
-  } else if (Found() && (IsUnlistedName(d) || IsAllCapitalsName(d) || (distributionName = IsDistributionName(d)))) {
+  } else if (Found() && (IsUnlistedName(d) || IsAllCapitalsName(d) || (distributionName = IsDistributionName(d)) ||
+                         (distributionName = IsQuotedLetter(d)))) {
     // A name stays a possessor ("James' car", "Mark's car").
     const bool possessive = CandidateReadings->Role == "s";
     FreeReadingChain(CandidateReadings);
