@@ -117,10 +117,11 @@ TEST(FoundReading, ANameAfterATitleWithoutFullStopIsNotTranslated) {
 }
 
 // Dutch-to-English: a found word stored with the capitals English writes.
-std::string StoreFound(std::string_view previous, std::string_view readings, std::uint8_t decoration) {
+std::string StoreFound(std::string_view previous, std::string_view readings, std::uint8_t decoration,
+                       std::string_view token = "woord") {
   ScopedSentence sentence(previous, 1);
   ResetLoop();
-  Loop.PendingTokens[1] = "x";
+  Loop.PendingTokens[1] = token;
   WordAnalysis.TokenDecoration[1] = decoration;
   Loop.TokenCount = 1;
   CandidateReadings = BuildReadings(readings);
@@ -138,6 +139,12 @@ TEST(FoundReading, EnglishCapitalsForDutchWords) {
   EXPECT_EQ(StoreFound("ziet : see/v", "u : you/p", 1), "you");
   EXPECT_EQ(StoreFound("", "u : you/p", 1), "You");
   EXPECT_EQ(StoreFound("", "huis : house/n", 9), "'house'");
+}
+
+TEST(FoundReading, OneLetterQuotedAloneStaysAsTyped) {
+  // A key or a value ("wanneer TYPE 'b' of 'u' is"), not the pronoun.
+  EXPECT_EQ(StoreFound("", "u : you/p", 9, "u"), "'u'");
+  EXPECT_EQ(StoreFound("", "u : you/p", 1, "u"), "You");
 }
 
 // ---- Storing words ---------------------------------------------------------
