@@ -62,6 +62,15 @@ bool ScanNounPhrase(std::int16_t a, std::int16_t& w, std::int16_t& k) {
   auto stop = [&](bool notFound) {
     w = s.w;
     k = s.k;
+    // A compound written with hyphens comes as a word per part, each after
+    // the first written with its hyphen ("controle-tar-bestand": control,
+    // -tar, -file): its head is the last part, so no verb or phrase comes
+    // to stand inside it.
+    while (!notFound && k == 1 && w + 1 < WordCount && ReadingAt(w + 1).PartsAllocated >= 1 &&
+           ReadingAt(w + 1).Parts[1].GrammarCode == "n" && ReadingAt(w + 1).Parts[1].Text.view().starts_with("-") &&
+           ReadingAt(w + 1).Parts[1].Text.Length() > 1) {
+      ++w;
+    }
     return notFound;
   };
 

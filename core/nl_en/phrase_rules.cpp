@@ -287,6 +287,14 @@ void Rule4AdverbAfterModal(std::int16_t i) {
   const bool verbFollows =
       (C(i + 2) == "v" && Sure(i + 2)) || (IsNul(C(i + 2)) && i + 3 < W() && C(i + 3) == "v" && Sure(i + 3));
   if (!verbFollows) return;
+  // Before a copula the adjective is what the subject is: "kan nuttig zijn"
+  // is "can be useful", "moet leeg blijven" "must stay empty"; "worden" is
+  // one when no participle follows it ("kan duidelijk worden").
+  const auto v = static_cast<std::int16_t>(C(i + 2) == "v" ? i + 2 : i + 3);
+  if (IsOneOf(F(v), {"zijn", "blijven", "lijken", "blijken"}) ||
+      (F(v) == "worden" && (v + 1 >= W() || C(v + 1) != "v"))) {
+    return;
+  }
   const auto x = static_cast<std::int16_t>(i + 1);
   Keep(x, 'a');
   for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
