@@ -54,6 +54,15 @@ def sentences(paragraph):
     return [s.strip() for s in END.split(paragraph) if s.strip()]
 
 
+def sentence_pairs(english_paragraphs, dutch_paragraphs, split=sentences):
+    """The (English, Dutch) sentences of paired paragraphs whose two sides
+    split into as many sentences."""
+    for e, d in zip(english_paragraphs, dutch_paragraphs):
+        es, ds = split(e), split(d)
+        if len(es) == len(ds):
+            yield from zip(es, ds)
+
+
 def main():
     count = int(sys.argv[1]) if len(sys.argv) > 1 else 110
     pages = sorted(set(n for n in os.listdir(f"{MANUAL}/en") if n.endswith(".html"))
@@ -63,13 +72,9 @@ def main():
         english, dutch = paragraphs(f"{MANUAL}/en/{page}"), paragraphs(f"{MANUAL}/nl/{page}")
         if len(english) != len(dutch):
             continue
-        for e, d in zip(english, dutch):
-            es, ds = sentences(e), sentences(d)
-            if len(es) != len(ds):
-                continue
-            for i, (se, sd) in enumerate(zip(es, ds)):
-                if 4 <= len(se.split()) <= 45 and "\t" not in se + sd:
-                    pairs.append((f"{page[:-5]}.{len(pairs)}", se, sd))
+        for se, sd in sentence_pairs(english, dutch):
+            if 4 <= len(se.split()) <= 45 and "\t" not in se + sd:
+                pairs.append((f"{page[:-5]}.{len(pairs)}", se, sd))
     chosen = sorted(random.Random(SEED).sample(range(len(pairs)), count))
     print("id\tsource\toutput\thuman\trating\tcause")
     for index in chosen:

@@ -20,7 +20,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_aptitude import Paragraphs, sentences  # noqa: E402
+from draw_aptitude import Paragraphs, sentence_pairs  # noqa: E402
 
 MANUAL = "/usr/share/doc/debian-edu-doc-{}/debian-edu-bookworm-manual.html"
 SEEDS = {"en-nl": 41, "nl-en": 43}
@@ -89,13 +89,9 @@ def main():
         other = dutch.get(anchor, [])
         if len(other) != len(paragraphs):
             continue
-        for e, d in zip(paragraphs, other):
-            es, ds = sentences(e), sentences(d)
-            if len(es) != len(ds):
-                continue
-            for se, sd in zip(es, ds):
-                if se != sd and 4 <= len(se.split()) <= 45 and "\t" not in se + sd:
-                    pairs.append((f"edu{anchor}.{len(pairs)}", se, sd))
+        for se, sd in sentence_pairs(paragraphs, other):
+            if se != sd and 4 <= len(se.split()) <= 45 and "\t" not in se + sd:
+                pairs.append((f"edu{anchor}.{len(pairs)}", se, sd))
     print_drawn(pairs, direction, count, SEEDS[direction])
 
 

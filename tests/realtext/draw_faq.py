@@ -22,7 +22,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_aptitude import sentences  # noqa: E402
+from draw_aptitude import sentence_pairs, sentences  # noqa: E402
 from draw_edu import Stretches, direction_and_count, print_drawn  # noqa: E402
 
 FAQ = "/usr/share/doc/debian/FAQ"
@@ -86,13 +86,9 @@ def pairs_of_page(page, pairs):
         other = dutch.get(name, [])
         if len(other) != len(paragraphs):
             continue
-        for e, d in zip(paragraphs, other):
-            es, ds = faq_sentences(e), faq_sentences(d)
-            if len(es) != len(ds):
-                continue
-            for se, sd in zip(es, ds):
-                if kept_pair(se, sd):
-                    pairs.append((f"{page}.{name}.{len(pairs)}", se, sd))
+        for se, sd in sentence_pairs(paragraphs, other, faq_sentences):
+            if kept_pair(se, sd):
+                pairs.append((f"{page}.{name}.{len(pairs)}", se, sd))
 
 
 def main():

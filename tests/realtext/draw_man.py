@@ -22,6 +22,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_aptitude import sentence_pairs  # noqa: E402
 from draw_edu import direction_and_count, print_drawn  # noqa: E402
 from draw_faq import faq_sentences, kept_pair  # noqa: E402
 
@@ -55,14 +56,10 @@ def pairs_of_page(section, name, pairs, seen):
         return
     page = name[:-len(".gz")]
     for e_lines, d_lines in zip(english, dutch):
-        for e, d in zip(e_lines, d_lines):
-            es, ds = faq_sentences(e), faq_sentences(d)
-            if len(es) != len(ds):
-                continue
-            for se, sd in zip(es, ds):
-                if kept_pair(se, sd) and not se.startswith("-") and (se, sd) not in seen:
-                    seen.add((se, sd))
-                    pairs.append((f"{page}.{len(pairs)}", se, sd))
+        for se, sd in sentence_pairs(e_lines, d_lines, faq_sentences):
+            if kept_pair(se, sd) and not se.startswith("-") and (se, sd) not in seen:
+                seen.add((se, sd))
+                pairs.append((f"{page}.{len(pairs)}", se, sd))
 
 
 def main():

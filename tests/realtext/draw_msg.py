@@ -22,6 +22,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_aptitude import sentence_pairs  # noqa: E402
 from draw_edu import direction_and_count, print_drawn  # noqa: E402
 from draw_faq import faq_sentences, kept_pair  # noqa: E402
 
@@ -57,15 +58,10 @@ def pairs_of_domain(domain, pairs, seen):
         e_paragraphs, d_paragraphs = paragraphs(english), paragraphs(dutch)
         if len(e_paragraphs) != len(d_paragraphs):
             continue
-        for e, d in zip(e_paragraphs, d_paragraphs):
-            es, ds = faq_sentences(e), faq_sentences(d)
-            if len(es) != len(ds):
-                continue
-            for se, sd in zip(es, ds):
-                if (kept_pair(se, sd) and not DIRECTIVE.search(se + sd) and se[:1].isalpha()
-                        and (se, sd) not in seen):
-                    seen.add((se, sd))
-                    pairs.append((f"{domain}.{len(pairs)}", se, sd))
+        for se, sd in sentence_pairs(e_paragraphs, d_paragraphs, faq_sentences):
+            if kept_pair(se, sd) and not DIRECTIVE.search(se + sd) and se[:1].isalpha() and (se, sd) not in seen:
+                seen.add((se, sd))
+                pairs.append((f"{domain}.{len(pairs)}", se, sd))
 
 
 def main():
