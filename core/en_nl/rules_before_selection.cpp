@@ -889,6 +889,11 @@ bool IsWordBetweenModalAndVerb(long x) {
          (Count(x) == 1 && GC(x) == "d");
 }
 
+// An English modal written as a word ("can", "will", "must", ...).
+bool IsModalForm(long x) {
+  return IsOneOf(Form(x), {"can", "will", "must", "may", "shall", "should", "could", "would", "might"});
+}
+
 // A modal with a noun reading ("can" blik, "will" wil, "must" most, "may"
 // mei) before a verb is the modal: "the program can read", "this script
 // will fail", "you can always press". After an article or a possessive the
@@ -896,8 +901,7 @@ bool IsWordBetweenModalAndVerb(long x) {
 // that no verb follows. With "not" after it the word is the modal even
 // after "that" ("a problem that cannot be solved", read "can not").
 void ModalBeforeVerbRule(long i) {
-  if (!(IsOneOf(Form(i), {"can", "will", "must", "may", "shall", "should", "could", "would", "might"}) &&
-        Count(i) >= 2 && Has(i, "n") && Has(i, "v"))) {
+  if (!(IsModalForm(i) && Count(i) >= 2 && Has(i, "n") && Has(i, "v"))) {
     return;
   }
   const bool negated = i < WC() - 1 && Form(i + 1) == "not";
@@ -915,8 +919,7 @@ void ModalBeforeVerbRule(long i) {
 // "will" is the future, not "willen": "aptitude will first process exim" is
 // "aptitude zal eerst exim verwerken", not "wil eerst proces".
 void VerbAfterModalRule(long i) {
-  if (!(i > 1 && IsOneOf(Form(i), {"can", "will", "must", "may", "shall", "should", "could", "would", "might"}) &&
-        LastGC(i - 1) == "n" && Form(WC()) != "?")) {
+  if (!(i > 1 && IsModalForm(i) && LastGC(i - 1) == "n" && Form(WC()) != "?")) {
     return;
   }
   long j = i + 1;
@@ -2481,8 +2484,7 @@ void DemonstrativeRule(std::int16_t i) {
   // zal het pakket installeren", not "Deze wil installeren".
   // ("that" before a modal is left: it is mostly the relative pronoun, "the
   // one that will take effect").
-  if (Form(i) == "this" &&
-      IsOneOf(Form(i + 1), {"will", "can", "must", "may", "shall", "should", "could", "would", "might"})) {
+  if (Form(i) == "this" && IsModalForm(i + 1)) {
     long j = i + 2;
     while (j < WC() && IsWordBetweenModalAndVerb(j)) ++j;
     if (j < WC() && HasBaseVerbReading(j)) {
@@ -2493,8 +2495,7 @@ void DemonstrativeRule(std::int16_t i) {
   }
   // A modal that "not" follows is no noun ("a problem that cannot be
   // solved", read "can not"): the modal rules choose.
-  if (i + 2 < WC() && Form(i + 2) == "not" &&
-      IsOneOf(Form(i + 1), {"will", "can", "must", "may", "shall", "should", "could", "would", "might"})) {
+  if (i + 2 < WC() && Form(i + 2) == "not" && IsModalForm(i + 1)) {
     return;
   }
   const TReading* noun = FirstReadingOf(i + 1);

@@ -66,11 +66,12 @@ bool ScanNounPhrase(std::int16_t a, std::int16_t& w, std::int16_t& k) {
     // the first written with its hyphen ("controle-tar-bestand": control,
     // -tar, -file): its head is the last part, so no verb or phrase comes
     // to stand inside it.
-    while (!notFound && k == 1 && w + 1 < WordCount && ReadingAt(w + 1).PartsAllocated >= 1 &&
-           ReadingAt(w + 1).Parts[1].GrammarCode == "n" && ReadingAt(w + 1).Parts[1].Text.view().starts_with("-") &&
-           ReadingAt(w + 1).Parts[1].Text.Length() > 1) {
-      ++w;
-    }
+    auto joinedPart = [](std::int16_t x) {
+      const TTranslationPart& p = ReadingAt(x).Parts[1];
+      return ReadingAt(x).PartsAllocated >= 1 && p.GrammarCode == "n" && p.Text.Length() > 1 &&
+             p.Text.view().starts_with("-");
+    };
+    while (!notFound && k == 1 && w + 1 < WordCount && joinedPart(static_cast<std::int16_t>(w + 1))) ++w;
     return notFound;
   };
 

@@ -214,12 +214,7 @@ bool FixedOpening(const ScanWork& w) {
   const long c = w.Cursor;
   const std::string_view form = Form(c);
   if (IsOneOf(form, {"hoeveel", "veel"})) return true;                    // 1
-  // "Ook de beheerder mag ...", "Alleen de beheerder mag ...": a focus
-  // word before the subject, not an opening adverb that puts the verb
-  // before it ("alleen" only before a noun phrase: "Alleen in dit geval
-  // werkt het" opens with an adverbial phrase).
-  if (form == "ook" && c < WordCount && Code(c + 1) != "v") return true;  // 2
-  if (form == "alleen" && c < WordCount && IsOneOf(Code(c + 1), {"t", "n", "a", ""})) return true;
+  if (IsFocusWordBeforeSubject(c)) return true;                           // 2
   if (form == "een van") return true;                                     // 3
   if (form == "wat" && (Form(c + 1) == "er" || (c > 1 && Form(c - 1) == "dat" && Code(c + 1) == "v"))) {
     return true;  // 4

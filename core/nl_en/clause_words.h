@@ -45,6 +45,16 @@ inline bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> 
   return false;
 }
 
+// "Ook de beheerder mag ...", "Alleen de beheerder mag ...": a focus word
+// before the subject, not an opening adverb that puts the verb before it.
+// "ook" before anything but a verb; "alleen" only before a noun phrase
+// ("Alleen in dit geval werkt het" opens with an adverbial phrase).
+inline bool IsFocusWordBeforeSubject(long c) {
+  if (c >= WordCount) return false;
+  if (Form(c) == "ook") return Code(c + 1) != "v";
+  return Form(c) == "alleen" && IsOneOf(Code(c + 1), {"t", "n", "a", ""});
+}
+
 // The NUL code: stepped over like the adverb code "d".
 inline bool IsNulCode(std::string_view code) { return code.size() == 1 && code[0] == '\0'; }
 inline bool IsAdverbOrNul(std::string_view code) { return code == "d" || IsNulCode(code); }

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/model/grammar_access.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
@@ -316,10 +317,6 @@ void Group3_20BijGerund(std::int16_t i) {
   VerbsOfSetBecomeGerunds(i);
 }
 
-bool FormIsOneOf(long k, std::initializer_list<std::string_view> forms) {
-  return std::find(forms.begin(), forms.end(), F(k).view()) != forms.end();
-}
-
 // Hides word k: it writes nothing in the English.
 void Hide(long k) {
   OnlyOne(k);
@@ -354,11 +351,11 @@ void Group3_36ErPrepositionBeforeDat(std::int16_t i) {
   if (!DatOpensClause(d)) return;
   // Not "ertoe" nor "ervan": "leidt ertoe dat" (leads to it that) and "gaat
   // ervan uit dat" need more than the bare clause.
-  if (FormIsOneOf(i, {"ervoor", "eraan", "erop", "ermee", "erover"})) {
+  if (grammar::IsOneOf(F(i), {"ervoor", "eraan", "erop", "ermee", "erover"})) {
     Hide(i);
     return;
   }
-  if (!FormIsOneOf(i, {"voor", "aan", "op", "mee", "over", "van"})) return;
+  if (!grammar::IsOneOf(F(i), {"voor", "aan", "op", "mee", "over", "van"})) return;
   // The "er" a few words back in the same clause, inside it: never the "er"
   // before a verb of "er is", "er zijn".
   for (long e = i - 1; e > 1 && e >= i - 5; --e) {

@@ -1013,14 +1013,14 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (partKind == kFirstCompoundPiece && d >= 6 && d <= 11) d = Frame.Prefix == ' ' ? d - 6 : 0;
   if (partKind == kWholeGroup && d >= 9 && d <= 11 && Frame.Prefix == '-') d -= 3;
   std::int16_t readingCount = 1;
-  bool distributionName = false;
+  bool keptAsName = false;
   if (Found() && IsCapitalisedCommonWord(d)) {
     d = 0;
     WordAnalysis.TokenDecoration[1] = 0;
   } else if (Found() && IsUnlistedName(d) && KeepKeyNameReadings()) {
     // The word is the name the dictionary gives it ("Spatie"), written as listed.
-  } else if (Found() && (IsUnlistedName(d) || IsAllCapitalsName(d) || (distributionName = IsDistributionName(d)) ||
-                         (distributionName = IsQuotedLetter(d)))) {
+  } else if (Found() && (IsUnlistedName(d) || IsAllCapitalsName(d) || (keptAsName = IsDistributionName(d)) ||
+                         (keptAsName = IsQuotedLetter(d)))) {
     // A name stays a possessor ("James' car", "Mark's car").
     const bool possessive = CandidateReadings->Role == "s";
     FreeReadingChain(CandidateReadings);
@@ -1031,7 +1031,7 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (!Found()) {
     // 5
     MakeUnknownWordReading(d);
-    if (distributionName) {
+    if (keptAsName) {
       // A name: a noun, the subject or object like any other.
       TTranslationPart& part = CandidateReadings->Parts[1];
       part.OriginalGrammarCode = "n";
