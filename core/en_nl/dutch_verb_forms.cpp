@@ -298,7 +298,8 @@ void BuildPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::
     // agreement found.
     auxiliary = withZijn ? "is" : "heeft";
   } else if (form == "had" || form == "had been") {
-    if (singular) {
+    // "u" takes the singular past as it takes "hebt": "als u het had gegeven".
+    if (singular || VerbGroupState.PoliteSubject || IsPoliteYouBeside(a)) {
       auxiliary = withZijn ? "was" : "had";
     } else {
       auxiliary = withZijn ? "waren" : "hadden";

@@ -81,7 +81,7 @@ std::string_view IrregularFormView(int record) {
 // The stressed "-fer" of *transfer* still doubles.
 bool EndsInUnstressedSyllable(std::string_view w) {
   if (std::count_if(w.begin(), w.end(), [](char c) { return IsVowelWithoutY(c); }) < 2) return false;
-  if (w.ends_with("er")) return !w.ends_with("fer");
+  if (w.ends_with("er")) return true;  // offer, differ, suffer; refer and its kin are listed as stressed
   return w.ends_with("en") || w.ends_with("on") || w.ends_with("om");
 }
 
@@ -92,7 +92,7 @@ bool EndsInUnstressedSyllable(std::string_view w) {
 bool IsStressedOnLastSyllable(std::string_view w) {
   static constexpr std::string_view kStressed[] = {
       "begin", "refer",  "prefer", "defer", "confer", "infer",  "deter", "omit",  "emit",
-      "remit", "equip",  "repel",  "compel", "expel", "propel", "dispel", "recur", "abet"};
+      "remit", "equip",  "repel",  "compel", "expel", "propel", "dispel", "recur", "abet", "transfer"};
   return std::find(std::begin(kStressed), std::end(kStressed), w) != std::end(kStressed);
 }
 

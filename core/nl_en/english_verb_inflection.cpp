@@ -199,8 +199,13 @@ bool PostureLieForm(const TReading& r, std::string_view t, std::int16_t formSele
 
 // Step 5.4: a regular verb.
 void RegularPastForm(std::int16_t a, const TReading& r, std::int16_t k, int f, Str255 t, Str255& result) {
-  // A participle the analyser already gave its -ed stays as it is.
-  if (r.Parts[k].ParticipleKind() == 'G' && t.EndsWith("ed")) return;
+  // A participle the analyser already gave its -ed stays as it is; a verb
+  // whose own dictionary form ends in "eed" (exceed, proceed) still takes one.
+  if (r.Parts[k].ParticipleKind() == 'G' && t.EndsWith("ed")) {
+    Str255 d = GetPartText(a, r.Parts[f].DictionaryText.view());
+    if (d.StartsWith("-")) d.Delete(1, 1);
+    if (!(t.EndsWith("eed") && d == t)) return;
+  }
   if (t.EndsWith("s")) {
     // The text already carries a present-tense ending (*walks*): build the
     // past from the verb as the dictionary gave it. A dictionary text of its

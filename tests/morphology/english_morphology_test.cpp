@@ -123,6 +123,8 @@ TEST(MakeEdForm, AnUnstressedLastSyllableKeepsItsSingleConsonant) {
                                {"listen", "listened"},
                                {"happen", "happened"},
                                {"order", "ordered"},
+                               {"offer", "offered"},
+                               {"differ", "differed"},
                                {"reckon", "reckoned"},
                                {"blossom", "blossomed"},
                                // a stressed last syllable still doubles
@@ -136,6 +138,11 @@ TEST(MakeEdForm, AnUnstressedLastSyllableKeepsItsSingleConsonant) {
                                 {"listen", "listening"},
                                 {"happen", "happening"},
                                 {"answer", "answering"},
+                                {"differ", "differing"},
+                                {"offer", "offering"},
+                                {"suffer", "suffering"},
+                                {"prefer", "preferring"},
+                                {"transfer", "transferring"},
                             });
 }
 

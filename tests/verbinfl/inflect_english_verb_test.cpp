@@ -139,6 +139,9 @@ TEST_F(InflectEnglishVerbTest, PastFormsOfIrregularAndRegularVerbs) {
       {"liep : walks/v dt=\"\" tp=01", 2, 1, "walksed"},
       // A participle the analyser already gave its -ed is left alone.
       {"gelopen : walked/v f3=G tp=01", 3, 1, "walked"},
+      // ... but a verb whose own form ends in "eed" still takes its -ed.
+      {"overschreden : exceed/v f3=G tp=01", 3, 1, "exceeded"},
+      {"ingestemd : agreed/v dt=agree f3=G tp=01", 3, 1, "agreed"},
       // A hyphenated text keeps its hyphen in front of the new form.
       {"liep : -walk/v tp=01", 2, 1, "-walked"},
       {"gaf : -give/v tp=01", 3, 1, "-given"},
