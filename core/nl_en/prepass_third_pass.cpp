@@ -277,7 +277,12 @@ void Group3_17FirstPerson(std::int16_t i, const TSentenceWords& words) {
   if (i == 1 && HasParticleVerb(FirstReadingOf(1))) return;
   if (F(WordCount) == "!" && i > 1 && F(i - 1) == "," && NoVerbPrecedes(i, 1)) return;
   if (i > 1 && G(i - 1) == "c" && G(1) == "v" && SN(1) == 0) return;
-  const bool nounOrVerbFirst = (Covers(i, "n", "v") || Covers(i, "n", "v", "a")) && i == 1 && G(i + 1) != "v";
+  // An opening adjective-or-verb word before a preposition or an article is
+  // the imperative as often ("Druk op Enter om ...", "Leeg de map en ..."):
+  // the verb reading stays for the rules that know the verb's preposition.
+  const bool adjectiveOrVerbFirst = Covers(i, "a", "v") && (G(i + 1) == "p" || G(i + 1) == "t");
+  const bool nounOrVerbFirst =
+      (Covers(i, "n", "v") || Covers(i, "n", "v", "a") || adjectiveOrVerbFirst) && i == 1 && G(i + 1) != "v";
   DeleteWalk(i, [nounOrVerbFirst](const TReading& r) {
     const TTranslationPart& p = r.Parts[1];
     const char kind = AuxKind(p);
