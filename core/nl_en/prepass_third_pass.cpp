@@ -267,6 +267,15 @@ void Group3_16AdjectiveOrAdverb(std::int16_t i) {
   }
 }
 
+// An adjective never describes a pronoun: an adjective-or-verb word right
+// before a subject pronoun is the verb put before its subject ("Wilde u de
+// optie gebruiken?": did you want to; "Leeg je de map?").
+void AdjectiveOrVerbBeforeSubjectPronoun(std::int16_t i) {
+  if (!(N(i) > 1 && i < WordCount - 1 && Covers(i, "a", "v"))) return;
+  if (!grammar::IsOneOf(F(i + 1), {"ik", "jij", "je", "u", "hij", "wij", "we", "men"})) return;
+  Keep(i, 'v');
+}
+
 // 3.17: a first-person singular verb form ("loop") stands only next to "ik".
 void Group3_17FirstPerson(std::int16_t i, const TSentenceWords& words) {
   if (!(N(i) > 1 && Has(i, "v") && NoIk(i, words) && F(i + 1) != "jij" && F(i + 1) != "je")) return;
@@ -421,6 +430,7 @@ void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSe
   if (has(PhraseRuleWord("kan"))) Group3_14Kan(i, words);
   if (has(PhraseRuleWord("zijn"))) Group3_15BeforeZijn(i);
   Group3_16AdjectiveOrAdverb(i);
+  AdjectiveOrVerbBeforeSubjectPronoun(i);
   Group3_17FirstPerson(i, words);
   if (has(PhraseRuleWord("het") | PhraseRuleWord("de"))) Group3_18AfterArticle(i);
   Group3_19RoleD(i);
