@@ -386,8 +386,33 @@ bool SecondImperativeAfterEn(const AgreementContext& c, std::int16_t subject) {
   return !pronoun(2) && !pronoun(subject);
 }
 
+// The plural "zijn" after a modal or "zullen" with only its complement
+// between ("zullen groot zijn", "zullen niet beschikbaar zijn") is the
+// modal's infinitive, not a finite verb of the subject before the modal:
+// "will be big", not "will big are".
+bool ZijnAfterModalRule(AgreementContext& c) {
+  if (c.DutchForm != "zijn") return false;
+  for (auto w = static_cast<std::int16_t>(c.VerbWord - 1); w >= 1; --w) {
+    const TTranslationPart& part = PartAt(w, 1);
+    const ShortString<2>& code = part.GrammarCode;
+    if (IsCode(code, 'v')) {
+      if (part.AuxiliaryKind() != 'm') return false;
+      WritePair(c, '0', '0');
+      if (c.VerbReading != nullptr) c.VerbReading->Role = "m";
+      c.SubjectFound = true;
+      return true;
+    }
+    if (w == c.SubjectWord || !(IsCode(code, 'a') || IsCode(code, 'd') || IsCode(code, 'p') || IsCode(code, 't') ||
+                                IsCode(code, 'n') || IsCode(code, 'u') || code == "01")) {
+      return false;
+    }
+  }
+  return false;
+}
+
 void AgreeClass0(AgreementContext& c) {
   if (BenRule(c) || BentRule(c) || WasRule(c) || ZalRule(c) || IsRule(c) || SubordinateClauseRule(c)) return;
+  if (ZijnAfterModalRule(c)) return;
   if (!AgreesWithSubject(c)) return;
   if (c.SubjectWord != 0) {
     GivenSubjectRule(c);

@@ -1108,6 +1108,7 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"refer", "", "naar", "", "to"},
     {"apply", "", "voor", "", "to"},
     {"foresee", "", "in", "provide", "*"},
+    {"ask", "", "om", "", "for"},
     {"coming", "", "van", "", "from", true},
     {"dependent", "", "van", "", "on", true},
 };
@@ -1315,6 +1316,16 @@ bool WaarvanTakesPreposition(long v, const VerbPreposition& e) {
   return true;
 }
 
+// "om" with a "te" later in its clause opens a purpose or object clause
+// ("vraagt u om de naam in te voeren"): no fixed preposition of the verb.
+bool OpensOmTeClause(long k) {
+  if (F(k) != "om") return false;
+  for (long n = k + 1; n < WordCount && !IsBreak(n) && !OpensClauseHere(n); ++n) {
+    if (F(n) == "te") return true;
+  }
+  return false;
+}
+
 void VerbOwnPreposition(long v) {
   if (N(v) == 0) return;
   // What the table's rows test of the word is read once: nothing changes
@@ -1335,7 +1346,8 @@ void VerbOwnPreposition(long v) {
     // A copy: the verb's own text changes below.
     const std::string english(found);
     bool silent = false;
-    const long k = FixedPrepositionOf(v, e.preposition, e.object == "*", e.adjective, silent);
+    long k = FixedPrepositionOf(v, e.preposition, e.object == "*", e.adjective, silent);
+    if (k != 0 && OpensOmTeClause(k)) k = 0;
     if (k == 0) {
       if (WaarvanTakesPreposition(v, e)) {
         if (!e.verb.empty()) SetVerbWord(v, english, e.verb);
@@ -1558,6 +1570,27 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("ze"))) ZeObject(i);
 }
 
-void PrePassVerbPrepositions(std::int16_t i) { VerbOwnPreposition(i); }
+// "deel uitmaken van": to be part of. The particle verb alone reads
+// "remove"; with the bare noun "deel" right before it or right after it
+// ("die deel uitmaken van", "maakt deel uit van") it is "be part", the noun
+// written as nothing: the verb's words stay together wherever the clause
+// puts the verb.
+void DeelUitmaken(long v) {
+  if (VerbEnglish(v) != "remove" || !In(L(v).view(), {"maak", "mak", "uitmaak", "uitmak"})) return;
+  long noun = 0;
+  if (v > 1 && F(v - 1) == "deel") noun = v - 1;
+  if (noun == 0 && v + 1 < WordCount && F(v + 1) == "deel") noun = v + 1;
+  if (noun == 0 || !Has(noun, "n")) return;
+  Keep(v, 'v');
+  SetVerbWord(v, "remove", "be part");
+  Keep(noun, 'n');
+  OnlyOne(noun);
+  SetStoredText(noun, "*");
+}
+
+void PrePassVerbPrepositions(std::int16_t i) {
+  DeelUitmaken(i);
+  VerbOwnPreposition(i);
+}
 
 }  // namespace zr

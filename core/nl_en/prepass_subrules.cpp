@@ -528,6 +528,20 @@ bool IsVerbalNounAfterHet(std::int16_t y, std::int16_t r) {
          F(static_cast<std::int16_t>(y + 1)) != "te";
 }
 
+// A phrase with "van" often follows the particle that closes the clause
+// ("hangt af van de invoer", "gaat uit van een map", "maakt deel uit van het
+// pakket"). Right after its verb, or after its verb and the bare noun of an
+// idiom, no preposition is followed by "van": the word is the particle. After
+// a pronoun the "van" phrase may be the pronoun's own.
+bool ParticleBeforeVan(std::int16_t i, std::int16_t x) {
+  if (x >= WordCount - 1 || F(static_cast<std::int16_t>(x + 1)) != "van") return false;
+  if (x == i + 1) return true;
+  const auto between = static_cast<std::int16_t>(i + 1);
+  return x == i + 2 && IsCode(C(between, 1), 'n') &&
+         !IsOneOf(F(between), {"hem", "haar", "ze", "zij", "u", "het", "mij", "me", "ons", "hen", "hun", "jou", "je",
+                               "zich", "dat", "dit", "die", "er", "hij", "ik", "wij", "we", "men"});
+}
+
 // Step 2a: the particle t after the verb, up to the next verb, subordinator
 // or the end; the word that holds it when it closes its clause, else 0.
 std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
@@ -544,7 +558,7 @@ std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
     if (IsCode(code, '2')) return true;
     return y > 1 && F(y - 1) == "," && HasPartOfClass(y, "2");
   });
-  return F(x) == t && (ClosesItsClause(x) || OpensTeInfinitiveClause(i, x)) ? x : 0;
+  return F(x) == t && (ClosesItsClause(x) || OpensTeInfinitiveClause(i, x) || ParticleBeforeVan(i, x)) ? x : 0;
 }
 
 // A form of the passive and perfect auxiliaries and of the modals.

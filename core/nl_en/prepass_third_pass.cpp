@@ -267,6 +267,15 @@ void Group3_16AdjectiveOrAdverb(std::int16_t i) {
   }
 }
 
+// An adjective never describes a pronoun: an adjective-or-verb word right
+// before a subject pronoun is the verb put before its subject ("Wilde u de
+// optie gebruiken?": did you want to; "Leeg je de map?").
+void AdjectiveOrVerbBeforeSubjectPronoun(std::int16_t i) {
+  if (!(N(i) > 1 && i < WordCount - 1 && Covers(i, "a", "v"))) return;
+  if (!grammar::IsOneOf(F(i + 1), {"ik", "jij", "je", "u", "hij", "wij", "we", "men"})) return;
+  Keep(i, 'v');
+}
+
 // 3.17: a first-person singular verb form ("loop") stands only next to "ik".
 void Group3_17FirstPerson(std::int16_t i, const TSentenceWords& words) {
   if (!(N(i) > 1 && Has(i, "v") && NoIk(i, words) && F(i + 1) != "jij" && F(i + 1) != "je")) return;
@@ -277,7 +286,12 @@ void Group3_17FirstPerson(std::int16_t i, const TSentenceWords& words) {
   if (i == 1 && HasParticleVerb(FirstReadingOf(1))) return;
   if (F(WordCount) == "!" && i > 1 && F(i - 1) == "," && NoVerbPrecedes(i, 1)) return;
   if (i > 1 && G(i - 1) == "c" && G(1) == "v" && SN(1) == 0) return;
-  const bool nounOrVerbFirst = (Covers(i, "n", "v") || Covers(i, "n", "v", "a")) && i == 1 && G(i + 1) != "v";
+  // An opening adjective-or-verb word before a preposition or an article is
+  // the imperative as often ("Druk op Enter om ...", "Leeg de map en ..."):
+  // the verb reading stays for the rules that know the verb's preposition.
+  const bool adjectiveOrVerbFirst = Covers(i, "a", "v") && (G(i + 1) == "p" || G(i + 1) == "t");
+  const bool nounOrVerbFirst =
+      (Covers(i, "n", "v") || Covers(i, "n", "v", "a") || adjectiveOrVerbFirst) && i == 1 && G(i + 1) != "v";
   DeleteWalk(i, [nounOrVerbFirst](const TReading& r) {
     const TTranslationPart& p = r.Parts[1];
     const char kind = AuxKind(p);
@@ -416,6 +430,7 @@ void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSe
   if (has(PhraseRuleWord("kan"))) Group3_14Kan(i, words);
   if (has(PhraseRuleWord("zijn"))) Group3_15BeforeZijn(i);
   Group3_16AdjectiveOrAdverb(i);
+  AdjectiveOrVerbBeforeSubjectPronoun(i);
   Group3_17FirstPerson(i, words);
   if (has(PhraseRuleWord("het") | PhraseRuleWord("de"))) Group3_18AfterArticle(i);
   Group3_19RoleD(i);

@@ -40,6 +40,22 @@ TEST_F(Class0Test, FormsOfZijnAndZullen) {
       });
 }
 
+// The plural "zijn" after a modal with only its complement between is the
+// modal's infinitive ("zullen groot zijn": will be big), whatever subject
+// stands before the modal; a verb of another kind there stops the rule.
+TEST_F(Class0Test, PluralZijnAfterAModalIsItsInfinitive) {
+  Run(AgreeClass0,
+      {
+          {"bestanden : files/n/2 | zullen : will/v f2=m | groot : big/a | zijn : be/v | . : ./!!", 4, 1, 'l', "00", 0,
+           true},
+          {"zij : they/n/2 | zullen : will/v f2=m | niet : not/d | de : the/t | grootste : biggest/a | "
+           "zijn : be/v | . : ./!!",
+           6, 1, 'l', "00", 0, true},
+          {"bestanden : files/n/2 | blijven : stay/v | groot : big/a | zijn : be/v | . : ./!!", 4, 0, 'l', "32", 0,
+           true},
+      });
+}
+
 TEST_F(Class0Test, ZalKeepsAllThreeSingularPersons) {
   // A "zij" of several readings before "zal" is "she"; the subject noun
   // phrase is settled.

@@ -169,6 +169,19 @@ TEST(ThirdPass, Groups3_14To3_20) {
        R"(geef lemma=geef : specify/v pn=115 ; lose/v pn=115 sem=38 | de : the/t | optie : option/n/3
           | "" lemma=op : "" | als : if/2 | u : you/n/7 | wilt : want/v f2=m | . : ./!!)",
        1, 1, "v,v", "specify,lose"},
+      // An opening adjective-or-verb word before a preposition or an article
+      // keeps its verb reading for the verb's own preposition ("Druk op Enter
+      // om ..."); before anything else the first-person form goes.
+      {"3.17 an opening adjective or verb before a preposition keeps its verb",
+       "druk : busy/a ; press/v | op : on/p | de : the/t | knop : button/n/1 | en : and/c | wacht : wait/v | . : ./!!",
+       1, 1, "a,v", nullptr},
+      {"3.17 and before a noun it goes",
+       "druk : busy/a ; press/v | verkeer : traffic/n/4 | en : and/c | wacht : wait/v | . : ./!!", 1, 1, "a",
+       nullptr},
+      {"an adjective or verb before a subject pronoun is the verb",
+       "wilde : wild/a ; wanted/v | u : you/n/7 | het : the/t | pakket : package/n/4 | verwijderen : remove/v | "
+       "? : ?/!!",
+       1, 1, "v", "wanted"},
       {"3.18 after het a neuter noun", "het : the/t | huis : house/n/4 ; home/n/1 ; live/v sem=43 | . : ./!!", 2, 2,
        "n", "house"},
       {"3.19 a word of role D is a noun", "de : the/t | x role=D : x/v ; x/n/1 | . : ./!!", 2, 2, "n", nullptr},

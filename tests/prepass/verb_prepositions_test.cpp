@@ -72,6 +72,27 @@ TEST(VerbPrepositions, TheEnglishVerbTakesItsOwnPrepositionOrNone) {
        "pakketten : packages/n/2 | die : that/n/2 | aan : to/p | het : the/t | patroon : pattern/n/1 | beantwoorden : "
        "reply/v | . : ./!!",
        6, "beantwoorden", "match"},
+      {"vraagt om: asks for",
+       "het : the/t | programma : program/n/4 | vraagt : ask/v | om : around/p | een : a/t | wachtwoord : password/n/4 "
+       "| . : ./!!",
+       4, "om", "for"},
+      {"om with a te later in its clause opens a clause of its own",
+       "het : the/t | programma : program/n/4 | vraagt : ask/v | u : you/n/7 | om : around/p | de : the/t | "
+       "naam : name/n/1 | in : in/p | te : to/1 | voeren : enter/v | . : ./!!",
+       5, "om", "around"},
+      // "deel uitmaken van": the particle verb reads "remove"; with "deel"
+      // next to it the verb is "be part" and the noun is written as nothing.
+      {"maakt deel uit: is part",
+       "module : module/n/1 | maakt lemma=maak : remove/v | deel : part/n/4 | van : of/p | het : the/t | "
+       "pakket : package/n/4 | . : ./!!",
+       2, "maakt", "be part"},
+      {"and deel is written as nothing",
+       "module : module/n/1 | maakt lemma=maak : remove/v | deel : part/n/4 | van : of/p | het : the/t | "
+       "pakket : package/n/4 | . : ./!!",
+       3, "deel", "*"},
+      {"without deel the verb stays",
+       "hij : he/n/1 | maakt lemma=maak : remove/v | de : the/t | bestanden : files/n/2 | . : ./!!", 2, "maakt",
+       "remove"},
       {"a phrase before the preposition may be the subject: left as it is",
        "het : the/t | item : item/n/1 | dat : that/n/1 | u : you/n/5 | op : on/p | de : the/t | knop : button/n/1 | "
        "drukt : press/v | . : ./!!",
