@@ -2724,6 +2724,98 @@ void FixupVerbSecondAfterOpeningClause() {
   }
 }
 
+// An opening subordinate or purpose clause that English runs into its main
+// clause without a comma ("If the file is missing the program will stop",
+// "To install it you need ...") gets the comma Dutch writes there, so that
+// the clause's verb goes to its end and the main clause's verb second
+// ("Als het bestand ontbreekt, zal het programma stoppen"). The main
+// clause starts at a subject after the clause's own verb, with its finite
+// verb right after it (adverbs between): a subject pronoun, or an article
+// or determiner after a word that no noun phrase continues. A pronoun after
+// a noun may open a relative clause without its pronoun ("the packages you
+// installed"): it counts only where its verb has an object of its own after
+// it or is a modal, and no other clause opens before the sentence ends.
+void FixupCommaAfterOpeningClause() {
+  if (WordCount < 6 || OpensWithAnswer()) return;
+  std::int16_t opener = IsOneOf(Form(1), {"and", "but"}) ? 2 : 1;
+  const bool inOrderTo = Form(1) == "in" && Form(2) == "order" && Form(3) == "to";
+  if (inOrderTo) opener = 3;
+  const bool purpose = Form(opener) == "to" && (Mark(opener) == "m" || inOrderTo);
+  if (!purpose && !(GC(opener) == "2" && !IsOneOf(Form(opener), {"that", "whether", "than", "as"}))) return;
+  const auto finite = [](std::int16_t x) {
+    return fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x);
+  };
+  // The finite verb after a subject ending at h, adverbs between; 0 when none.
+  const auto verbAfter = [&finite](std::int16_t h) -> std::int16_t {
+    std::int16_t v = W(h + 1);
+    while (v < WordCount - 1 && GC(v) == "d" && !finite(v) && Text(v) != "*") ++v;
+    return v < WordCount && finite(v) && Role(v) != "+" && Text(v) != Form(v) ? v : 0;
+  };
+  // A comma anywhere may close the clause already.
+  for (std::int16_t x = W(opener + 1); x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":"})) return;
+  }
+  bool verb = false;
+  for (std::int16_t b = W(opener + 1); b < WordCount - 2; ++b) {
+    if (IsOneOf(Form(b), {"(", ")", "that", "which", "who", "whom", "whose", "what", "whether", "how", "where", "why",
+                          "when", "if"}) ||
+        IsOneOf(GC(b), {"2", "6", "r"})) {
+      return;
+    }
+    // A clause joined by "and"/"or" leaves the boundary unclear.
+    if (GC(b) == "c" && IsPronoun(W(b + 1))) return;
+    if (fixup::IsWrittenGroupVerb(b) || fixup::IsWrittenFutureAuxiliary(b) || fixup::IsWrittenPassiveAuxiliary(b)) {
+      verb = true;
+      continue;
+    }
+    if (!verb || b < 3) continue;
+    // "then" opens the main clause with its subject after it.
+    const bool then = Form(W(b - 1)) == "then";
+    std::int16_t prev = then ? W(b - 2) : W(b - 1);
+    // An infinitive with "te" went after its object already: the word
+    // before it ends the clause ("Om de acties te bespreken u hebt ...").
+    while (prev > opener + 1 && Text(prev).StartsWith("te ")) --prev;
+    if (Form(prev) == "to") continue;
+    // A verb of saying or thinking takes its clause without "that".
+    if (GC(prev) == "p" || GC(prev) == "t" ||
+        (fixup::IsWrittenGroupVerb(prev) && TakesThatClause(Lemma(prev).view()))) {
+      continue;
+    }
+    std::int16_t v = 0;
+    if (IsOneOf(Form(b), {"i", "you", "he", "she", "we", "they"})) {
+      v = verbAfter(b);
+      if (v == 0) continue;
+      if (LastGC(prev) == "n") {
+        const std::int16_t next = W(v + 1);
+        const bool modal = AuxKind(v) == 'm' || fixup::IsWrittenFutureAuxiliary(v);
+        const bool object = next < WordCount && (IsOneOf(GC(next), {"t", "a", "n"}) || Form(next) == "to");
+        if (!modal && !object) return;
+        // A subject and its verb further on would be the main clause's.
+        for (std::int16_t y = W(v + 1); y < WordCount; ++y) {
+          if (IsOneOf(GC(y), {"2", "6", "r"}) ||
+              ((IsPronoun(y) || LastGC(y) == "n") && y + 1 < WordCount && finite(W(y + 1)) &&
+               !Text(W(y + 1)).StartsWith("te ") && !fixup::InVerbGroupOf(v, W(y + 1)))) {
+            return;
+          }
+        }
+      }
+    } else if (fixup::OpensNounPhrase(b) && Form(b) != "that" && LastGC(prev) != "n" &&
+               !IsOneOf(GC(prev), {"a", "c"}) && (GC(prev) == "w" || !fixup::IsWrittenGroupVerb(prev))) {
+      // A verb before the article may take it as its object ("If you
+      // install the package"); a participle does not.
+      std::int16_t h = 0;
+      std::int16_t k = 0;
+      if (!HeadAfter(W(b - 1), h, k) || GCAt(h, k) != "n") continue;
+      v = verbAfter(h);
+      if (v == 0) continue;
+    } else {
+      continue;
+    }
+    fixup::InsertComma(then ? W(b - 1) : b);
+    return;
+  }
+}
+
 // A finite "be" + participle with an adverb of state between them tells the
 // state a thing is in, not what is done to it: "The package is currently
 // installed" reads "Het pakket is momenteel geinstalleerd", "were already
@@ -3020,6 +3112,7 @@ void FixupRelativePronounAgreement() {
 void DutchFixupPass() {
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
   ZR_RULE("dutch-fixup/passive-infinitive-after-om", FixupPassiveInfinitiveAfterOm());
+  ZR_RULE("dutch-fixup/comma-after-opening-clause", FixupCommaAfterOpeningClause());
   ZR_RULE("dutch-fixup/first-loop", FixupFirstLoop());
   ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
   ZR_RULE("dutch-fixup/relative-pronoun-agreement", FixupRelativePronounAgreement());

@@ -49,6 +49,9 @@ void DutchFixupPass();
 
 // The loops and the closing rule, for tests; DutchFixupPass runs them in
 // this order.
+// An opening clause run into its main clause gets its comma:
+// "Als het bestand ontbreekt, zal ...".
+void FixupCommaAfterOpeningClause();
 void FixupFirstLoop();
 void FixupSecondLoop();
 // The relative pronoun "die" or "dat" by its noun, also where "that" was
