@@ -2017,6 +2017,75 @@ bool StrandedPrepositionContactRule(std::int16_t s) {
   return true;
 }
 
+// A relative clause without its pronoun after a noun of time, manner or
+// order, which the clause leaves as no object of its verb ("the date the
+// package was built", "the way it works", "in the order they are found"):
+// Dutch opens it with "waarop" or, after an order, "waarin", its verb at
+// its end ("de datum waarop het pakket gebouwd werd", "de manier waarop het
+// werkt"). Only where the verb has no gap for the noun: a passive or "be",
+// a verb with its own object after it, or after a way or manner a verb
+// that closes the clause or meets a preposition. The noun must not end an
+// opening phrase ("In this way the program ..."): as for the rule above.
+// True when it fired.
+bool AdverbialContactRule(std::int16_t s) {
+  if (s < 2 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
+  const std::int16_t n = W(s - 1);
+  if (LastGC(n) != "n" || Text(n) == "*" || Text(n).Empty()) return false;
+  const bool manner = IsOneOf(Lemma(n), {"way", "manner"});
+  const bool order = IsOneOf(Lemma(n), {"order", "sequence"});
+  if (!manner && !order && !IsOneOf(Lemma(n), {"date", "day", "moment", "instant"})) return false;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they", "it"})) {
+    h = s;
+  } else if (!OpensNounPhrase(s) || Form(s) == "that" || !HeadAfter(n, h, k) || GCAt(h, k) != "n") {
+    return false;
+  }
+  std::int16_t v = W(h + 1);
+  while (v < WordCount && GC(v) == "d" && !IsWrittenPassiveAuxiliary(v)) ++v;
+  if (v >= WordCount || Role(v) == "+") return false;
+  const bool passive = IsWrittenPassiveAuxiliary(v) || (Lemma(v) == "be" && !Text(v).Empty() && Text(v) != "*");
+  if (!passive && !IsWrittenVerb(v) && !IsWrittenFutureAuxiliary(v)) return false;
+  const std::int16_t end = RelativeClauseEnd(v);
+  if (end < 0) return false;
+  if (!passive) {
+    // What follows the verb's group tells whether it has its object.
+    std::int16_t next = W(v + 1);
+    while (next < WordCount && (InVerbGroupOf(v, next) || GC(next) == "d")) ++next;
+    const bool object = next < WordCount && next != end &&
+                        (IsOneOf(GC(next), {"t", "a", "n"}) || IsOneOf(Form(next), {"it", "them", "this", "these"}));
+    const bool closes = next >= WordCount - 1 || next == end;
+    if (!object && GC(next) != "p" && !(manner && closes)) return false;
+  }
+  // A noun phrase that opens the sentence and takes the clause to its end
+  // ("The date the package was built"); "This way you ..." opens with a
+  // phrase of manner.
+  bool opensSentence = end == 0 && IsOneOf(Form(1), {"the", "a", "an"});
+  for (std::int16_t x = 1; x < n && opensSentence; ++x) {
+    opensSentence = IsOneOf(GC(x), {"t", "a"}) || LastGC(x) == "n";
+  }
+  if (!opensSentence && !ContactClauseIsRelative(n, end)) return false;
+  // "way" is the manner here, not the road: "de manier waarop".
+  if (Lemma(n) == "way" && Text(n) == "weg") {
+    KeepFirst(n);
+    SetText(n, "manier");
+  }
+  // The main clause's verb after the clause is set off by a comma, which
+  // ends the clause; its verb goes to that end before the pronoun is
+  // written: a word put in before it would leave the links of its group one
+  // place off.
+  if (end > 0 && (IsWrittenGroupVerb(end) || IsWrittenFutureAuxiliary(end))) InsertComma(end);
+  PlaceClauseOpenedBy(n);
+  if (!InsertWord(s)) return true;
+  TReading& waar = *Sentence[s].FirstReading;
+  waar.Form = "which";
+  waar.Parts[1].GrammarCode = "r";
+  waar.Parts[1].OriginalGrammarCode = "r";
+  waar.Parts[1].Text = order ? "waarin" : "waarop";
+  waar.Role = "+";
+  return true;
+}
+
 // The separable particle the verb group wrote at the clause's end joins the
 // verb at `at` that moved there: "dat hij het boek oppakt", "dat de bestanden
 // opslaat", also where the verb's fixed preposition went before the object:
@@ -2254,7 +2323,7 @@ void FixupSecondLoop() {
     RelativePronounRule(s);
     WhoseRule(s);
     if (!RelativeWhereRule(s) && !StrandedPrepositionRelativeRule(s) && !StrandedPrepositionContactRule(s) &&
-        !ObjectRelativeRule(s) &&
+        !AdverbialContactRule(s) && !ObjectRelativeRule(s) &&
         !ContactRelativeRule(s) && !RelativeWhichRule(s)) {
       SubordinateClauseRule(s);
     }
