@@ -2663,6 +2663,27 @@ void FixupVerbSecondAfterOpeningPhrase() {
   WriteText(comma, "*");
 }
 
+namespace {
+
+// A word typed as an option or a path ("-P", "--all", "debian/control"),
+// which the dictionaries keep as typed in an adverb's part, names a thing
+// as a name does: it may be a clause's subject ("Standaard wordt
+// debian/control gelezen").
+bool IsTypedName(std::int16_t x) {
+  const std::string_view f = Form(x).view();
+  if (GC(x) != "d" || f.size() < 2 || f.find(' ') != std::string_view::npos) return false;
+  const bool option = f[0] == '-' && (f[1] == '-' || (f[1] >= 'a' && f[1] <= 'z'));
+  return option || (f.find('/') != std::string_view::npos && f != "and/or");
+}
+
+// A finite verb written at x. A typed name is a subject only right before
+// it: in a list ("-X100 = -TX100, ...") such a word may be anything.
+bool FiniteVerbAt(std::int16_t x) {
+  return fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x);
+}
+
+}  // namespace
+
 // The verb second after any opening closed by a comma that the rules above
 // left in English order: a phrase whose subject they could not scan ("In
 // general, a command-line invocation of aptitude will look"), or a
@@ -2706,7 +2727,7 @@ void FixupVerbSecondAfterOpeningClause() {
       return;
     }
     const bool subjectStart = gerund || IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" ||
-                              (ReadingAt(m).Source == 0 && GC(m).Empty());
+                              (ReadingAt(m).Source == 0 && GC(m).Empty()) || (IsTypedName(m) && FiniteVerbAt(W(m + 1)));
     if (!subjectStart) continue;
     std::int16_t v = 0;
     std::int16_t termEnd = 0;
@@ -2774,7 +2795,7 @@ void FixupVerbSecondAfterOpeningClause() {
       continue;
     }
     // Adverbs may stand between the subject and its verb, no others.
-    if (GC(last) == "d" && Form(last) != "there") {
+    if (GC(last) == "d" && Form(last) != "there" && !(last == m && IsTypedName(m))) {
       std::int16_t y = last;
       while (y > m && GC(y) == "d") --y;
       if (!(LastGC(y) == "n" || (ReadingAt(y).Source == 0 && GC(y).Empty()))) continue;
