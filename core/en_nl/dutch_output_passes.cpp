@@ -2017,6 +2017,75 @@ bool StrandedPrepositionContactRule(std::int16_t s) {
   return true;
 }
 
+// A relative clause without its pronoun after a noun of time, manner or
+// order, which the clause leaves as no object of its verb ("the date the
+// package was built", "the way it works", "in the order they are found"):
+// Dutch opens it with "waarop" or, after an order, "waarin", its verb at
+// its end ("de datum waarop het pakket gebouwd werd", "de manier waarop het
+// werkt"). Only where the verb has no gap for the noun: a passive or "be",
+// a verb with its own object after it, or after a way or manner a verb
+// that closes the clause or meets a preposition. The noun must not end an
+// opening phrase ("In this way the program ..."): as for the rule above.
+// True when it fired.
+bool AdverbialContactRule(std::int16_t s) {
+  if (s < 2 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
+  const std::int16_t n = W(s - 1);
+  if (LastGC(n) != "n" || Text(n) == "*" || Text(n).Empty()) return false;
+  const bool manner = IsOneOf(Lemma(n), {"way", "manner"});
+  const bool order = IsOneOf(Lemma(n), {"order", "sequence"});
+  if (!manner && !order && !IsOneOf(Lemma(n), {"date", "day", "moment", "instant"})) return false;
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  if (IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they", "it"})) {
+    h = s;
+  } else if (!OpensNounPhrase(s) || Form(s) == "that" || !HeadAfter(n, h, k) || GCAt(h, k) != "n") {
+    return false;
+  }
+  std::int16_t v = W(h + 1);
+  while (v < WordCount && GC(v) == "d" && !IsWrittenPassiveAuxiliary(v)) ++v;
+  if (v >= WordCount || Role(v) == "+") return false;
+  const bool passive = IsWrittenPassiveAuxiliary(v) || (Lemma(v) == "be" && !Text(v).Empty() && Text(v) != "*");
+  if (!passive && !IsWrittenVerb(v) && !IsWrittenFutureAuxiliary(v)) return false;
+  const std::int16_t end = RelativeClauseEnd(v);
+  if (end < 0) return false;
+  if (!passive) {
+    // What follows the verb's group tells whether it has its object.
+    std::int16_t next = W(v + 1);
+    while (next < WordCount && (InVerbGroupOf(v, next) || GC(next) == "d")) ++next;
+    const bool object = next < WordCount && next != end &&
+                        (IsOneOf(GC(next), {"t", "a", "n"}) || IsOneOf(Form(next), {"it", "them", "this", "these"}));
+    const bool closes = next >= WordCount - 1 || next == end;
+    if (!object && GC(next) != "p" && !(manner && closes)) return false;
+  }
+  // A noun phrase that opens the sentence and takes the clause to its end
+  // ("The date the package was built"); "This way you ..." opens with a
+  // phrase of manner.
+  bool opensSentence = end == 0 && IsOneOf(Form(1), {"the", "a", "an"});
+  for (std::int16_t x = 1; x < n && opensSentence; ++x) {
+    opensSentence = IsOneOf(GC(x), {"t", "a"}) || LastGC(x) == "n";
+  }
+  if (!opensSentence && !ContactClauseIsRelative(n, end)) return false;
+  // "way" is the manner here, not the road: "de manier waarop".
+  if (Lemma(n) == "way" && Text(n) == "weg") {
+    KeepFirst(n);
+    SetText(n, "manier");
+  }
+  // The main clause's verb after the clause is set off by a comma, which
+  // ends the clause; its verb goes to that end before the pronoun is
+  // written: a word put in before it would leave the links of its group one
+  // place off.
+  if (end > 0 && (IsWrittenGroupVerb(end) || IsWrittenFutureAuxiliary(end))) InsertComma(end);
+  PlaceClauseOpenedBy(n);
+  if (!InsertWord(s)) return true;
+  TReading& waar = *Sentence[s].FirstReading;
+  waar.Form = "which";
+  waar.Parts[1].GrammarCode = "r";
+  waar.Parts[1].OriginalGrammarCode = "r";
+  waar.Parts[1].Text = order ? "waarin" : "waarop";
+  waar.Role = "+";
+  return true;
+}
+
 // The separable particle the verb group wrote at the clause's end joins the
 // verb at `at` that moved there: "dat hij het boek oppakt", "dat de bestanden
 // opslaat", also where the verb's fixed preposition went before the object:
@@ -2254,7 +2323,7 @@ void FixupSecondLoop() {
     RelativePronounRule(s);
     WhoseRule(s);
     if (!RelativeWhereRule(s) && !StrandedPrepositionRelativeRule(s) && !StrandedPrepositionContactRule(s) &&
-        !ObjectRelativeRule(s) &&
+        !AdverbialContactRule(s) && !ObjectRelativeRule(s) &&
         !ContactRelativeRule(s) && !RelativeWhichRule(s)) {
       SubordinateClauseRule(s);
     }
@@ -2594,6 +2663,27 @@ void FixupVerbSecondAfterOpeningPhrase() {
   WriteText(comma, "*");
 }
 
+namespace {
+
+// A word typed as an option or a path ("-P", "--all", "debian/control"),
+// which the dictionaries keep as typed in an adverb's part, names a thing
+// as a name does: it may be a clause's subject ("Standaard wordt
+// debian/control gelezen").
+bool IsTypedName(std::int16_t x) {
+  const std::string_view f = Form(x).view();
+  if (GC(x) != "d" || f.size() < 2 || f.find(' ') != std::string_view::npos) return false;
+  const bool option = f[0] == '-' && (f[1] == '-' || (f[1] >= 'a' && f[1] <= 'z'));
+  return option || (f.find('/') != std::string_view::npos && f != "and/or");
+}
+
+// A finite verb written at x. A typed name is a subject only right before
+// it: in a list ("-X100 = -TX100, ...") such a word may be anything.
+bool FiniteVerbAt(std::int16_t x) {
+  return fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x);
+}
+
+}  // namespace
+
 // The verb second after any opening closed by a comma that the rules above
 // left in English order: a phrase whose subject they could not scan ("In
 // general, a command-line invocation of aptitude will look"), or a
@@ -2637,7 +2727,7 @@ void FixupVerbSecondAfterOpeningClause() {
       return;
     }
     const bool subjectStart = gerund || IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" ||
-                              (ReadingAt(m).Source == 0 && GC(m).Empty());
+                              (ReadingAt(m).Source == 0 && GC(m).Empty()) || (IsTypedName(m) && FiniteVerbAt(W(m + 1)));
     if (!subjectStart) continue;
     std::int16_t v = 0;
     std::int16_t termEnd = 0;
@@ -2705,7 +2795,7 @@ void FixupVerbSecondAfterOpeningClause() {
       continue;
     }
     // Adverbs may stand between the subject and its verb, no others.
-    if (GC(last) == "d" && Form(last) != "there") {
+    if (GC(last) == "d" && Form(last) != "there" && !(last == m && IsTypedName(m))) {
       std::int16_t y = last;
       while (y > m && GC(y) == "d") --y;
       if (!(LastGC(y) == "n" || (ReadingAt(y).Source == 0 && GC(y).Empty()))) continue;
@@ -2720,6 +2810,98 @@ void FixupVerbSecondAfterOpeningClause() {
       KeepFirst(comma);
       WriteText(comma, "*");
     }
+    return;
+  }
+}
+
+// An opening subordinate or purpose clause that English runs into its main
+// clause without a comma ("If the file is missing the program will stop",
+// "To install it you need ...") gets the comma Dutch writes there, so that
+// the clause's verb goes to its end and the main clause's verb second
+// ("Als het bestand ontbreekt, zal het programma stoppen"). The main
+// clause starts at a subject after the clause's own verb, with its finite
+// verb right after it (adverbs between): a subject pronoun, or an article
+// or determiner after a word that no noun phrase continues. A pronoun after
+// a noun may open a relative clause without its pronoun ("the packages you
+// installed"): it counts only where its verb has an object of its own after
+// it or is a modal, and no other clause opens before the sentence ends.
+void FixupCommaAfterOpeningClause() {
+  if (WordCount < 6 || OpensWithAnswer()) return;
+  std::int16_t opener = IsOneOf(Form(1), {"and", "but"}) ? 2 : 1;
+  const bool inOrderTo = Form(1) == "in" && Form(2) == "order" && Form(3) == "to";
+  if (inOrderTo) opener = 3;
+  const bool purpose = Form(opener) == "to" && (Mark(opener) == "m" || inOrderTo);
+  if (!purpose && !(GC(opener) == "2" && !IsOneOf(Form(opener), {"that", "whether", "than", "as"}))) return;
+  const auto finite = [](std::int16_t x) {
+    return fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x);
+  };
+  // The finite verb after a subject ending at h, adverbs between; 0 when none.
+  const auto verbAfter = [&finite](std::int16_t h) -> std::int16_t {
+    std::int16_t v = W(h + 1);
+    while (v < WordCount - 1 && GC(v) == "d" && !finite(v) && Text(v) != "*") ++v;
+    return v < WordCount && finite(v) && Role(v) != "+" && Text(v) != Form(v) ? v : 0;
+  };
+  // A comma anywhere may close the clause already.
+  for (std::int16_t x = W(opener + 1); x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":"})) return;
+  }
+  bool verb = false;
+  for (std::int16_t b = W(opener + 1); b < WordCount - 2; ++b) {
+    if (IsOneOf(Form(b), {"(", ")", "that", "which", "who", "whom", "whose", "what", "whether", "how", "where", "why",
+                          "when", "if"}) ||
+        IsOneOf(GC(b), {"2", "6", "r"})) {
+      return;
+    }
+    // A clause joined by "and"/"or" leaves the boundary unclear.
+    if (GC(b) == "c" && IsPronoun(W(b + 1))) return;
+    if (fixup::IsWrittenGroupVerb(b) || fixup::IsWrittenFutureAuxiliary(b) || fixup::IsWrittenPassiveAuxiliary(b)) {
+      verb = true;
+      continue;
+    }
+    if (!verb || b < 3) continue;
+    // "then" opens the main clause with its subject after it.
+    const bool then = Form(W(b - 1)) == "then";
+    std::int16_t prev = then ? W(b - 2) : W(b - 1);
+    // An infinitive with "te" went after its object already: the word
+    // before it ends the clause ("Om de acties te bespreken u hebt ...").
+    while (prev > opener + 1 && Text(prev).StartsWith("te ")) --prev;
+    if (Form(prev) == "to") continue;
+    // A verb of saying or thinking takes its clause without "that".
+    if (GC(prev) == "p" || GC(prev) == "t" ||
+        (fixup::IsWrittenGroupVerb(prev) && TakesThatClause(Lemma(prev).view()))) {
+      continue;
+    }
+    std::int16_t v = 0;
+    if (IsOneOf(Form(b), {"i", "you", "he", "she", "we", "they"})) {
+      v = verbAfter(b);
+      if (v == 0) continue;
+      if (LastGC(prev) == "n") {
+        const std::int16_t next = W(v + 1);
+        const bool modal = AuxKind(v) == 'm' || fixup::IsWrittenFutureAuxiliary(v);
+        const bool object = next < WordCount && (IsOneOf(GC(next), {"t", "a", "n"}) || Form(next) == "to");
+        if (!modal && !object) return;
+        // A subject and its verb further on would be the main clause's.
+        for (std::int16_t y = W(v + 1); y < WordCount; ++y) {
+          if (IsOneOf(GC(y), {"2", "6", "r"}) ||
+              ((IsPronoun(y) || LastGC(y) == "n") && y + 1 < WordCount && finite(W(y + 1)) &&
+               !Text(W(y + 1)).StartsWith("te ") && !fixup::InVerbGroupOf(v, W(y + 1)))) {
+            return;
+          }
+        }
+      }
+    } else if (fixup::OpensNounPhrase(b) && Form(b) != "that" && LastGC(prev) != "n" &&
+               !IsOneOf(GC(prev), {"a", "c"}) && (GC(prev) == "w" || !fixup::IsWrittenGroupVerb(prev))) {
+      // A verb before the article may take it as its object ("If you
+      // install the package"); a participle does not.
+      std::int16_t h = 0;
+      std::int16_t k = 0;
+      if (!HeadAfter(W(b - 1), h, k) || GCAt(h, k) != "n") continue;
+      v = verbAfter(h);
+      if (v == 0) continue;
+    } else {
+      continue;
+    }
+    fixup::InsertComma(then ? W(b - 1) : b);
     return;
   }
 }
@@ -3020,6 +3202,7 @@ void FixupRelativePronounAgreement() {
 void DutchFixupPass() {
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
   ZR_RULE("dutch-fixup/passive-infinitive-after-om", FixupPassiveInfinitiveAfterOm());
+  ZR_RULE("dutch-fixup/comma-after-opening-clause", FixupCommaAfterOpeningClause());
   ZR_RULE("dutch-fixup/first-loop", FixupFirstLoop());
   ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
   ZR_RULE("dutch-fixup/relative-pronoun-agreement", FixupRelativePronounAgreement());

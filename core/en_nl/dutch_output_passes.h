@@ -49,6 +49,9 @@ void DutchFixupPass();
 
 // The loops and the closing rule, for tests; DutchFixupPass runs them in
 // this order.
+// An opening clause run into its main clause gets its comma:
+// "Als het bestand ontbreekt, zal ...".
+void FixupCommaAfterOpeningClause();
 void FixupFirstLoop();
 void FixupSecondLoop();
 // The relative pronoun "die" or "dat" by its noun, also where "that" was
@@ -116,6 +119,9 @@ bool ContactRelativeRule(std::int16_t s);
 // "die"/"dat" before its verb, the verb to the clause's end ("de rij die
 // dit element bevat"); true when it fired.
 bool ParticipleClauseRule(std::int16_t s);
+// A relative clause without its pronoun after a noun of time, manner or
+// order: "de datum waarop het pakket gebouwd werd"; true when it fired.
+bool AdverbialContactRule(std::int16_t s);
 void SubordinateClauseRule(std::int16_t s);  // S10
 bool RelativeWhereRule(std::int16_t s);      // true when it fired
 // A verb's fixed preposition (its part 2) becomes a word of its own right
