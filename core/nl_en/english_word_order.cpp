@@ -458,9 +458,11 @@ bool IsRelativeWordAfterNoun(long r) {
 // "er bestaat een versie van dat pakket die aan het patroon beantwoordt":
 // Dutch may set a relative clause after the verb that follows its noun.
 // "die" or "welke" right after a verb and right before a preposition is
-// such a clause's subject.
+// such a clause's subject. An adverb of the main clause the adverb rule
+// has not yet moved may stand between ("valt ook ... documentatie die").
 bool IsRelativeWordAfterVerb(long r) {
-  if (!(r > 2 && In(FormAt(r).view(), {"die", "welke"}) && In(Text(r), {"that", "who", "which"}) && Code(r - 1) == "v")) {
+  const bool afterVerb = Code(r - 1) == "v" || (r > 3 && IsMovableAdverb(r - 1) && Code(r - 2) == "v");
+  if (!(r > 2 && In(FormAt(r).view(), {"die", "welke"}) && In(Text(r), {"that", "who", "which"}) && afterVerb)) {
     return false;
   }
   long p = r + 1;
@@ -510,6 +512,27 @@ bool OpensOmTeClause(long w) {
     if (FormAt(k) == "te") return In(Code(k + 1), {"v", "w"});
   }
   return false;
+}
+
+// "die voor de meeste gebruikers nuttig is", "als het voor de gebruiker
+// zichtbaar is": a lone "be" moved to the front of its clause leaves the
+// predicate adjective behind the prepositional phrase ("that is for most
+// users useful"). English puts the adjective, with the adverbs that grade
+// it, right after "be" and the phrase after it: "that is useful for most
+// users". be is the verb's word, last the clause's last word; the words
+// between are the phrase (a preposition, then articles, adjectives, nouns
+// and names), the adverbs and the adjective.
+void PredicateAdjectiveBeforePhrase(long be, long last) {
+  if (!(IsFiniteBe(be) && be + 3 <= last && Code(be + 1) == "p" && Code(last) == "a")) return;
+  long g = last;
+  while (g - 1 > be + 2 && Code(g - 1) == "d") --g;
+  if (!(In(Code(g - 1), {"n", ""}) && IsWordInSentence(g - 1) && !FormAt(g - 1).Empty())) return;
+  for (long k = be + 1; k < g; ++k) {
+    if (!In(Code(k), {"p", "t", "a", "n", ""}) || IsClauseEdge(k) || IsSubjectPronoun(k)) return;
+  }
+  for (long k = g; k <= last; ++k) {
+    MoveWordAfter(static_cast<std::int16_t>(be + (k - g)), static_cast<std::int16_t>(k));
+  }
 }
 
 void RelativeClauseVerbsLast(long r) {
@@ -641,11 +664,13 @@ void RelativeClauseVerbsLast(long r) {
   // noun the relative word stands for ("pakketten die zuiver virtueel zijn":
   // that are purely virtual).
   const long verb = anchor + 1;
+  if (v == last) PredicateAdjectiveBeforePhrase(verb, last);
   TReading* reading = FirstReadingOf(verb);
   if (reading == nullptr || reading->PartsAllocated < 1 || Code(verb) != "v" || Text(verb) != Dictionary(verb)) return;
   const std::string_view be = BeOrHaveByDutchForm(FormAt(verb).view());
   if (!be.empty()) {
     SetPartText(static_cast<std::int16_t>(verb), 1, *reading, be);
+    if (v == last) PredicateAdjectiveBeforePhrase(verb, last);
   } else if (anchor == r) {
     const std::string_view f = FormAt(verb).view();
     if (!(f.ends_with("t") || IsPluralDutchVerb(verb))) return;
@@ -1226,6 +1251,7 @@ void SubordinateVerbsLast(long c) {
     if (TReading* r = FirstReadingOf(er)) r->Parts[1].Text = "*";
   }
   for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
+  if (v == last) PredicateAdjectiveBeforePhrase(s + 1, last);
   // A closing "zijn" or "hebben" left in its dictionary form after a word
   // of the clause's verbs ("of de pakketten afkomstig zijn van": coming be)
   // is the finite verb: it takes its Dutch form's person and goes first
