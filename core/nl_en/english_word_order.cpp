@@ -438,6 +438,12 @@ long AntecedentOf(long r) {
       !IsSubjectPronoun(r - 2)) {
     return r - 2;
   }
+  // A word no dictionary knows right after an article or an adjective is
+  // the noun ("de afsluitwaarde die ...").
+  if (r > 2 && Code(r - 1).empty() && IsWordInSentence(r - 1) && !FormAt(r - 1).Empty() &&
+      IsAsciiLower(static_cast<Byte>(FormAt(r - 1)[1])) && In(Code(r - 2), {"t", "a"})) {
+    return r - 1;
+  }
   // A noun whose hyphenated ending stands as a word of its own ("plug-ins"
   // as "plug" and "-ins").
   if (r > 2 && FormAt(r - 1).view().starts_with("-") && FormAt(r - 1).view().size() > 1 && Code(r - 2) == "n" &&
@@ -468,6 +474,14 @@ bool IsRelativeWordAfterVerb(long r) {
   long p = r + 1;
   while (p < WordCount && Code(p) == "d" && In(Dictionary(p), {"not", "never"})) ++p;
   return Code(p) == "p";
+}
+
+// The "to" the English clean-up put between a verb and the infinitive it
+// governs ("willen bestuderen": want to study): one of the verb group. (A
+// Dutch "te" after the verbs may open a phrase of the clause around them:
+// "het pakket dat aan de zoekopdracht voldoet te markeren".)
+bool IsInsertedTo(long k) {
+  return Code(k) == "t" && FormAt(k).Empty() && Text(k) == "to" && In(Code(k + 1), {"v", "w"});
 }
 
 // A finite form of "be" in the English text.
@@ -553,6 +567,9 @@ void RelativeClauseVerbsLast(long r) {
   bool plural = false;
   bool inPrepPhrase = false;
   bool either = false;  // an "ofwel" (either) whose "of" joins two parts of the clause
+  bool determiner = false;  // an article or determiner opens that noun phrase, or it is a pronoun
+  bool person = false;      // a noun of it names a person
+  int nouns = 0;
   while (v < WordCount && Code(v) != "v" && Code(v) != "w") {
     // A bracketed gloss on the word before it ("die false (niet waar) is")
     // is no part of the clause's order: the verbs move past it.
@@ -594,7 +611,15 @@ void RelativeClauseVerbsLast(long r) {
       inPrepPhrase = true;
     } else if ((c == "n" || c == "t") && !inPrepPhrase) {
       phraseBetween = true;
-      if (c == "n") plural = PartAt(v, 1).ClassCode == "2";
+      determiner = determiner || c == "t" ||
+                   In(FormAt(v).view(), {"dit", "deze", "die", "dat", "elk", "elke", "ieder", "iedere", "alle", "geen",
+                                         "zijn", "haar", "hun", "mijn", "uw", "ons", "onze", "welke"}) ||
+                   In(FormAt(v).view(), {"het", "hem", "hen", "ze", "zij", "men"});
+      if (c == "n") {
+        plural = PartAt(v, 1).ClassCode == "2";
+        person = person || MarkAt(v) == "o";
+        ++nouns;
+      }
     } else if (c == "d" || c == "a") {
       // an adverb or an adjective: neither ends nor opens a phrase
     }
@@ -606,14 +631,31 @@ void RelativeClauseVerbsLast(long r) {
   // The passive's "worden" right after the modal that opens the verbs may
   // carry no verb code ("kunnen worden": can be).
   auto passiveBe = [v](long k) { return k == v + 1 && Text(k) == "be" && In(FormAt(k).view(), {"worden", "zijn"}); };
-  while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || passiveBe(last + 1))) ++last;
+  while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || passiveBe(last + 1) || IsInsertedTo(last + 1))) {
+    ++last;
+  }
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1))) return;
   if (phraseBetween) {
     if (afterVerb) return;
-    const bool antecedentPlural = PartAt(antecedent, 1).ClassCode == "2";
+    // A word no dictionary knows shows its plural by its Dutch ending.
+    const bool antecedentPlural = Code(antecedent).empty() ? IsPluralDutchVerb(antecedent)
+                                                           : PartAt(antecedent, 1).ClassCode == "2";
     const bool verbPlural = IsPluralDutchVerb(v);
-    if (!(verbPlural == antecedentPlural && plural != antecedentPlural)) return;
+    // Where the numbers tell nothing, a bare noun that names no person is
+    // the verb's object ("de afsluitwaarde die succes aangeeft": that
+    // indicates success, "een bestand dat informatie bevat"): a subject
+    // there would mostly have its article or be a person ("het werk dat
+    // gebruikers doen").
+    // A passive has no object: the bare noun before it is the subject ("welke
+    // actie er ondernomen moet worden"); "welke" before a noun may be its
+    // determiner.
+    bool active = FormAt(r) != "welke";
+    for (long k = v; k <= last && active; ++k) {
+      active = Code(k) == "v" && !In(FormAt(k).view(), {"worden", "wordt", "werd", "werden"});
+    }
+    const bool bareObject = active && !determiner && !person && nouns == 1;
+    if (!(verbPlural == antecedentPlural && (plural != antecedentPlural || bareObject))) return;
   }
   const char kind = In(Code(v), {"v", "w"}) ? PartAt(v, 1).ParticipleKind() : ' ';
   // A form that is both a participle and a present ("gebruikt") may carry
@@ -1143,7 +1185,14 @@ void SubordinateVerbsLast(long c) {
   // minstens twee kaarten aanwezig zijn": that there are at least two cards
   // present).
   if (er != 0 && Code(s) == "d" && Code(s + 1) == "a" && PartAt(s + 1, 1).ClassCode == "3") ++s;
-  if (er == 0 && Code(s).empty() && In(Code(s + 1), {"t", "a", "n", "d", "p"})) {
+  // A word typed in capitals names a value the way a program's messages do
+  // ("als BESTAND '-' is", "tenzij NAAM onveranderbaar is", "wanneer TYPE
+  // 'b' is"): it is the subject, also where the dictionary knows its word.
+  // An adjective, an article, an adverb, a preposition or a quoted value
+  // after it shows that no noun of its own follows it.
+  const bool valueName = er == 0 && DecorationAt(s) % 3 == kDecorationCaseAllCapitals && FormAt(s).size() >= 2 &&
+                         (In(Code(s + 1), {"t", "a", "d", "p"}) || DecorationAt(s + 1) / 3 != 0);
+  if (valueName || (er == 0 && Code(s).empty() && In(Code(s + 1), {"t", "a", "n", "d", "p"}))) {
     // A word no dictionary knows right after the subordinator is a name
     // that is the subject ("dat aptitude de uitvoer ... zou opmaken").
   } else if (!IsSubjectPronoun(s)) {
@@ -1199,7 +1248,13 @@ void SubordinateVerbsLast(long c) {
   // A "dat" that only adverbs part from the verbs is their object ("als u
   // dat doet"); any other opens a clause of its own.
   auto objectDat = [](long k) { return FormAt(k) == "dat" && ObjectDemonstrativeBeforeVerb(k); };
-  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v)) || objectDat(v)) &&
+  // Quoted values listed with commas and "of" or "en" ("wanneer TYPE 'b',
+  // 'c' of 'u' is") are one predicate, not a further clause.
+  auto listedValue = [](long k) {
+    return In(FormAt(k).view(), {",", "of", "en"}) && DecorationAt(k - 1) / 3 != 0 && DecorationAt(k + 1) / 3 != 0;
+  };
+  while (v < WordCount &&
+         (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v)) || objectDat(v) || listedValue(v)) &&
          (!In(Code(v), {"v", "w", "s"}) || quotedName(v))) {
     if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
     if (FormAt(v) == "dat" && !(er != 0 && IsDeterminerAfterPreposition(v)) && !objectDat(v)) return;
@@ -1211,12 +1266,16 @@ void SubordinateVerbsLast(long c) {
   // The verbs may already follow the subject; only an "er" is then left.
   if ((v == s + 1 && er == 0) || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
   long last = v;
-  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || IsInsertedTo(last + 1))) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
   // A negation anywhere in the clause ("dat er geen pakket bestaat") has
-  // its own rules.
+  // its own rules. A "geen" in the predicate of a lone "zijn" negates what
+  // the subject is, and "be" goes before it as before any predicate
+  // ("tenzij NAAM geen bestaande alias is": unless NAME is no existing
+  // alias).
+  const bool loneBe = er == 0 && v == last && In(FormAt(v).view(), {"is", "zijn", "was", "waren"});
   for (long k = c + 1; k <= last; ++k) {
-    if (In(FormAt(k).view(), {"geen", "niet", "nooit"})) return;
+    if (In(FormAt(k).view(), {"niet", "nooit"}) || (FormAt(k) == "geen" && !(loneBe && k > s))) return;
   }
   // The clause ends after its verbs, or a means or manner phrase the
   // pre-pass put in English order follows them ("by selecting it").
