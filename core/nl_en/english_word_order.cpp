@@ -1284,7 +1284,16 @@ void SubordinateVerbsLast(long c) {
   // after a subject pronoun: after a noun the words between may hold a
   // phrase of the noun's own or another clause.
   const bool phraseAfter = Code(last + 1) == "p" && er == 0 && s == c + 1 && IsSubjectPronoun(s);
-  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter)) return;
+  // After "er" a lone "zijn" (or a verb of posture) only moves to "er",
+  // whatever phrase follows it ("tenzij er een pakket beschikbaar is met de
+  // naam ...": unless there is a package available with the name ...).
+  const bool erBeBeforePhrase = er != 0 && v == last && Code(last + 1) == "p" && Code(v) == "v" &&
+                                (In(FormAt(v).view(), {"is", "zijn", "was", "waren"}) ||
+                                 IsPostureVerb(static_cast<std::int16_t>(v)));
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter ||
+        erBeBeforePhrase)) {
+    return;
+  }
   if (er != 0) {
     if (IsSubjectPronoun(s)) return;
     bool passive = false;
