@@ -631,9 +631,8 @@ void RelativeClauseVerbsLast(long r) {
   // The passive's "worden" right after the modal that opens the verbs may
   // carry no verb code ("kunnen worden": can be).
   auto passiveBe = [v](long k) { return k == v + 1 && Text(k) == "be" && In(FormAt(k).view(), {"worden", "zijn"}); };
-  while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || passiveBe(last + 1) || IsInsertedTo(last + 1))) {
-    ++last;
-  }
+  auto inGroup = [&passiveBe](long k) { return In(Code(k), {"v", "w", "s"}) || passiveBe(k) || IsInsertedTo(k); };
+  while (last + 1 < WordCount && inGroup(last + 1)) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1))) return;
   if (phraseBetween) {
