@@ -438,6 +438,12 @@ long AntecedentOf(long r) {
       !IsSubjectPronoun(r - 2)) {
     return r - 2;
   }
+  // A word no dictionary knows right after an article or an adjective is
+  // the noun ("de afsluitwaarde die ...").
+  if (r > 2 && Code(r - 1).empty() && IsWordInSentence(r - 1) && !FormAt(r - 1).Empty() &&
+      IsAsciiLower(static_cast<Byte>(FormAt(r - 1)[1])) && In(Code(r - 2), {"t", "a"})) {
+    return r - 1;
+  }
   // A noun whose hyphenated ending stands as a word of its own ("plug-ins"
   // as "plug" and "-ins").
   if (r > 2 && FormAt(r - 1).view().starts_with("-") && FormAt(r - 1).view().size() > 1 && Code(r - 2) == "n" &&
@@ -458,14 +464,24 @@ bool IsRelativeWordAfterNoun(long r) {
 // "er bestaat een versie van dat pakket die aan het patroon beantwoordt":
 // Dutch may set a relative clause after the verb that follows its noun.
 // "die" or "welke" right after a verb and right before a preposition is
-// such a clause's subject.
+// such a clause's subject. An adverb of the main clause the adverb rule
+// has not yet moved may stand between ("valt ook ... documentatie die").
 bool IsRelativeWordAfterVerb(long r) {
-  if (!(r > 2 && In(FormAt(r).view(), {"die", "welke"}) && In(Text(r), {"that", "who", "which"}) && Code(r - 1) == "v")) {
+  const bool afterVerb = Code(r - 1) == "v" || (r > 3 && IsMovableAdverb(r - 1) && Code(r - 2) == "v");
+  if (!(r > 2 && In(FormAt(r).view(), {"die", "welke"}) && In(Text(r), {"that", "who", "which"}) && afterVerb)) {
     return false;
   }
   long p = r + 1;
   while (p < WordCount && Code(p) == "d" && In(Dictionary(p), {"not", "never"})) ++p;
   return Code(p) == "p";
+}
+
+// The "to" the English clean-up put between a verb and the infinitive it
+// governs ("willen bestuderen": want to study): one of the verb group. (A
+// Dutch "te" after the verbs may open a phrase of the clause around them:
+// "het pakket dat aan de zoekopdracht voldoet te markeren".)
+bool IsInsertedTo(long k) {
+  return Code(k) == "t" && FormAt(k).Empty() && Text(k) == "to" && In(Code(k + 1), {"v", "w"});
 }
 
 // A finite form of "be" in the English text.
@@ -512,6 +528,27 @@ bool OpensOmTeClause(long w) {
   return false;
 }
 
+// "die voor de meeste gebruikers nuttig is", "als het voor de gebruiker
+// zichtbaar is": a lone "be" moved to the front of its clause leaves the
+// predicate adjective behind the prepositional phrase ("that is for most
+// users useful"). English puts the adjective, with the adverbs that grade
+// it, right after "be" and the phrase after it: "that is useful for most
+// users". be is the verb's word, last the clause's last word; the words
+// between are the phrase (a preposition, then articles, adjectives, nouns
+// and names), the adverbs and the adjective.
+void PredicateAdjectiveBeforePhrase(long be, long last) {
+  if (!(IsFiniteBe(be) && be + 3 <= last && Code(be + 1) == "p" && Code(last) == "a")) return;
+  long g = last;
+  while (g - 1 > be + 2 && Code(g - 1) == "d") --g;
+  if (!(In(Code(g - 1), {"n", ""}) && IsWordInSentence(g - 1) && !FormAt(g - 1).Empty())) return;
+  for (long k = be + 1; k < g; ++k) {
+    if (!In(Code(k), {"p", "t", "a", "n", ""}) || IsClauseEdge(k) || IsSubjectPronoun(k)) return;
+  }
+  for (long k = g; k <= last; ++k) {
+    MoveWordAfter(static_cast<std::int16_t>(be + (k - g)), static_cast<std::int16_t>(k));
+  }
+}
+
 void RelativeClauseVerbsLast(long r) {
   const bool afterVerb = IsRelativeWordAfterVerb(r);
   if (!IsRelativeWordAfterNoun(r) && !afterVerb) return;
@@ -530,6 +567,9 @@ void RelativeClauseVerbsLast(long r) {
   bool plural = false;
   bool inPrepPhrase = false;
   bool either = false;  // an "ofwel" (either) whose "of" joins two parts of the clause
+  bool determiner = false;  // an article or determiner opens that noun phrase, or it is a pronoun
+  bool person = false;      // a noun of it names a person
+  int nouns = 0;
   while (v < WordCount && Code(v) != "v" && Code(v) != "w") {
     // A bracketed gloss on the word before it ("die false (niet waar) is")
     // is no part of the clause's order: the verbs move past it.
@@ -571,7 +611,15 @@ void RelativeClauseVerbsLast(long r) {
       inPrepPhrase = true;
     } else if ((c == "n" || c == "t") && !inPrepPhrase) {
       phraseBetween = true;
-      if (c == "n") plural = PartAt(v, 1).ClassCode == "2";
+      determiner = determiner || c == "t" ||
+                   In(FormAt(v).view(), {"dit", "deze", "die", "dat", "elk", "elke", "ieder", "iedere", "alle", "geen",
+                                         "zijn", "haar", "hun", "mijn", "uw", "ons", "onze", "welke"}) ||
+                   In(FormAt(v).view(), {"het", "hem", "hen", "ze", "zij", "men"});
+      if (c == "n") {
+        plural = PartAt(v, 1).ClassCode == "2";
+        person = person || MarkAt(v) == "o";
+        ++nouns;
+      }
     } else if (c == "d" || c == "a") {
       // an adverb or an adjective: neither ends nor opens a phrase
     }
@@ -583,14 +631,30 @@ void RelativeClauseVerbsLast(long r) {
   // The passive's "worden" right after the modal that opens the verbs may
   // carry no verb code ("kunnen worden": can be).
   auto passiveBe = [v](long k) { return k == v + 1 && Text(k) == "be" && In(FormAt(k).view(), {"worden", "zijn"}); };
-  while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || passiveBe(last + 1))) ++last;
+  auto inGroup = [&passiveBe](long k) { return In(Code(k), {"v", "w", "s"}) || passiveBe(k) || IsInsertedTo(k); };
+  while (last + 1 < WordCount && inGroup(last + 1)) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1))) return;
   if (phraseBetween) {
     if (afterVerb) return;
-    const bool antecedentPlural = PartAt(antecedent, 1).ClassCode == "2";
+    // A word no dictionary knows shows its plural by its Dutch ending.
+    const bool antecedentPlural = Code(antecedent).empty() ? IsPluralDutchVerb(antecedent)
+                                                           : PartAt(antecedent, 1).ClassCode == "2";
     const bool verbPlural = IsPluralDutchVerb(v);
-    if (!(verbPlural == antecedentPlural && plural != antecedentPlural)) return;
+    // Where the numbers tell nothing, a bare noun that names no person is
+    // the verb's object ("de afsluitwaarde die succes aangeeft": that
+    // indicates success, "een bestand dat informatie bevat"): a subject
+    // there would mostly have its article or be a person ("het werk dat
+    // gebruikers doen").
+    // A passive has no object: the bare noun before it is the subject ("welke
+    // actie er ondernomen moet worden"); "welke" before a noun may be its
+    // determiner.
+    bool active = FormAt(r) != "welke";
+    for (long k = v; k <= last && active; ++k) {
+      active = Code(k) == "v" && !In(FormAt(k).view(), {"worden", "wordt", "werd", "werden"});
+    }
+    const bool bareObject = active && !determiner && !person && nouns == 1;
+    if (!(verbPlural == antecedentPlural && (plural != antecedentPlural || bareObject))) return;
   }
   const char kind = In(Code(v), {"v", "w"}) ? PartAt(v, 1).ParticipleKind() : ' ';
   // A form that is both a participle and a present ("gebruikt") may carry
@@ -641,11 +705,13 @@ void RelativeClauseVerbsLast(long r) {
   // noun the relative word stands for ("pakketten die zuiver virtueel zijn":
   // that are purely virtual).
   const long verb = anchor + 1;
+  if (v == last) PredicateAdjectiveBeforePhrase(verb, last);
   TReading* reading = FirstReadingOf(verb);
   if (reading == nullptr || reading->PartsAllocated < 1 || Code(verb) != "v" || Text(verb) != Dictionary(verb)) return;
   const std::string_view be = BeOrHaveByDutchForm(FormAt(verb).view());
   if (!be.empty()) {
     SetPartText(static_cast<std::int16_t>(verb), 1, *reading, be);
+    if (v == last) PredicateAdjectiveBeforePhrase(verb, last);
   } else if (anchor == r) {
     const std::string_view f = FormAt(verb).view();
     if (!(f.ends_with("t") || IsPluralDutchVerb(verb))) return;
@@ -1118,7 +1184,14 @@ void SubordinateVerbsLast(long c) {
   // minstens twee kaarten aanwezig zijn": that there are at least two cards
   // present).
   if (er != 0 && Code(s) == "d" && Code(s + 1) == "a" && PartAt(s + 1, 1).ClassCode == "3") ++s;
-  if (er == 0 && Code(s).empty() && In(Code(s + 1), {"t", "a", "n", "d", "p"})) {
+  // A word typed in capitals names a value the way a program's messages do
+  // ("als BESTAND '-' is", "tenzij NAAM onveranderbaar is", "wanneer TYPE
+  // 'b' is"): it is the subject, also where the dictionary knows its word.
+  // An adjective, an article, an adverb, a preposition or a quoted value
+  // after it shows that no noun of its own follows it.
+  const bool valueName = er == 0 && DecorationAt(s) % 3 == kDecorationCaseAllCapitals && FormAt(s).size() >= 2 &&
+                         (In(Code(s + 1), {"t", "a", "d", "p"}) || DecorationAt(s + 1) / 3 != 0);
+  if (valueName || (er == 0 && Code(s).empty() && In(Code(s + 1), {"t", "a", "n", "d", "p"}))) {
     // A word no dictionary knows right after the subordinator is a name
     // that is the subject ("dat aptitude de uitvoer ... zou opmaken").
   } else if (!IsSubjectPronoun(s)) {
@@ -1174,7 +1247,13 @@ void SubordinateVerbsLast(long c) {
   // A "dat" that only adverbs part from the verbs is their object ("als u
   // dat doet"); any other opens a clause of its own.
   auto objectDat = [](long k) { return FormAt(k) == "dat" && ObjectDemonstrativeBeforeVerb(k); };
-  while (v < WordCount && (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v)) || objectDat(v)) &&
+  // Quoted values listed with commas and "of" or "en" ("wanneer TYPE 'b',
+  // 'c' of 'u' is") are one predicate, not a further clause.
+  auto listedValue = [](long k) {
+    return In(FormAt(k).view(), {",", "of", "en"}) && DecorationAt(k - 1) / 3 != 0 && DecorationAt(k + 1) / 3 != 0;
+  };
+  while (v < WordCount &&
+         (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v)) || objectDat(v) || listedValue(v)) &&
          (!In(Code(v), {"v", "w", "s"}) || quotedName(v))) {
     if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
     if (FormAt(v) == "dat" && !(er != 0 && IsDeterminerAfterPreposition(v)) && !objectDat(v)) return;
@@ -1186,12 +1265,16 @@ void SubordinateVerbsLast(long c) {
   // The verbs may already follow the subject; only an "er" is then left.
   if ((v == s + 1 && er == 0) || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
   long last = v;
-  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || IsInsertedTo(last + 1))) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
   // A negation anywhere in the clause ("dat er geen pakket bestaat") has
-  // its own rules.
+  // its own rules. A "geen" in the predicate of a lone "zijn" negates what
+  // the subject is, and "be" goes before it as before any predicate
+  // ("tenzij NAAM geen bestaande alias is": unless NAME is no existing
+  // alias).
+  const bool loneBe = er == 0 && v == last && In(FormAt(v).view(), {"is", "zijn", "was", "waren"});
   for (long k = c + 1; k <= last; ++k) {
-    if (In(FormAt(k).view(), {"geen", "niet", "nooit"})) return;
+    if (In(FormAt(k).view(), {"niet", "nooit"}) || (FormAt(k) == "geen" && !(loneBe && k > s))) return;
   }
   // The clause ends after its verbs, or a means or manner phrase the
   // pre-pass put in English order follows them ("by selecting it").
@@ -1200,7 +1283,16 @@ void SubordinateVerbsLast(long c) {
   // after a subject pronoun: after a noun the words between may hold a
   // phrase of the noun's own or another clause.
   const bool phraseAfter = Code(last + 1) == "p" && er == 0 && s == c + 1 && IsSubjectPronoun(s);
-  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter)) return;
+  // After "er" a lone "zijn" (or a verb of posture) only moves to "er",
+  // whatever phrase follows it ("tenzij er een pakket beschikbaar is met de
+  // naam ...": unless there is a package available with the name ...).
+  const bool erBeBeforePhrase = er != 0 && v == last && Code(last + 1) == "p" && Code(v) == "v" &&
+                                (In(FormAt(v).view(), {"is", "zijn", "was", "waren"}) ||
+                                 IsPostureVerb(static_cast<std::int16_t>(v)));
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter ||
+        erBeBeforePhrase)) {
+    return;
+  }
   if (er != 0) {
     if (IsSubjectPronoun(s)) return;
     bool passive = false;
@@ -1226,6 +1318,7 @@ void SubordinateVerbsLast(long c) {
     if (TReading* r = FirstReadingOf(er)) r->Parts[1].Text = "*";
   }
   for (long k = v; k <= last; ++k) MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
+  if (v == last) PredicateAdjectiveBeforePhrase(s + 1, last);
   // A closing "zijn" or "hebben" left in its dictionary form after a word
   // of the clause's verbs ("of de pakketten afkomstig zijn van": coming be)
   // is the finite verb: it takes its Dutch form's person and goes first

@@ -395,8 +395,11 @@ void Rule48Het(std::int16_t i) {
     const auto x = static_cast<std::int16_t>(i + 1);
     DeleteWalk(x, [](const TReading& r) { return r.Parts[1].GrammarCode == "a" && r.Parts[1].SemanticNumber == 0; });
     if (C(x) == "n" && K(x) == "4") KeepOrMarked(i, 't');
-  } else if ((C(i + 1) == "v" && Sure(i + 1)) || F(i + 1) == "de") {
-    // c) Before a verb or another article: the pronoun.
+  } else if ((C(i + 1) == "v" && Sure(i + 1)) || F(i + 1) == "de" ||
+             (F(i + 1) == "een" && !(F(i + 2) == "en" && F(i + 3) == "ander"))) {
+    // c) Before a verb or another article: the pronoun ("duidt het een
+    // procesgroep aan": it indicates a process group; "het een en ander"
+    // is a phrase of its own).
     KeepOrMarked(i, 'n');
   } else if (i == 1 && Has(static_cast<std::int16_t>(i + 1), "a") && F(i + 1).view().ends_with("e")) {
     // Opening the sentence before an inflected adjective: the subject

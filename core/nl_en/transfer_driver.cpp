@@ -33,6 +33,7 @@ void SentenceTransfer::TransferClauses() {
   cells_.VerbPart = 0;
   cells_.FinalVerbWord = 0;
   CommaAfterOpeningInfinitiveGroup();
+  CommaBeforeThenOfMainClause();
   if (RunClauseScan()) {
     RunClauseWalk();
   } else {
@@ -164,6 +165,44 @@ void SentenceTransfer::CommaAfterOpeningInfinitiveGroup() {
     r->Parts[1].OriginalGrammarCode = "**";
     SetPartText(static_cast<std::int16_t>(verb), 1, *r, ",");
     return;
+  }
+}
+
+// "Als het negatief is dan duidt het een procesgroep aan": a subordinate
+// clause that opens the sentence (or a part after a semicolon or colon) may
+// run into "dan" and the main clause's finite verb without a comma. Without
+// one the walks read the two as one clause and leave both in Dutch order;
+// with the comma English writes there, the clause closes on its verbs and
+// the main clause after "dan" is the inverted one it is ("If it is negative,
+// then it indicates ..."). "dan" after a comparative is "than" ("als A
+// kleiner is dan B"), and a verb must stand on both sides of it.
+void SentenceTransfer::CommaBeforeThenOfMainClause() {
+  using clause::Code;
+  using clause::Form;
+  using clause::IsOneOf;
+  for (long s = 1; s + 4 < WordCount; ++s) {
+    if (s > 1 && !IsOneOf(Form(s - 1), {";", ":"})) continue;
+    if (!IsOneOf(Form(s), {"als", "indien", "wanneer", "zodra", "nadat", "omdat", "tenzij", "zolang"})) continue;
+    for (long d = s + 2; d + 1 < WordCount; ++d) {
+      if (IsOneOf(Form(d), {",", ";", ":", "(", ")"})) break;
+      if (Form(d) != "dan") continue;
+      // "groter is dan", "meer dan": the comparison's "than".
+      bool comparison = false;
+      for (long k = s + 1; k < d; ++k) {
+        const std::string_view f = Form(k);
+        comparison = comparison || IsOneOf(f, {"meer", "minder", "anders", "liever", "eerder", "later", "ander"}) ||
+                     (Code(k) == "a" && f.size() > 3 && f.ends_with("er"));
+      }
+      if (comparison || !clause::IsVerbCode(Code(d - 1)) || Code(d + 1) != "v") break;
+      if (!InsertWord(static_cast<std::int16_t>(d))) return;
+      TReading* r = FirstReadingOf(d);
+      if (r == nullptr) return;
+      r->Form = ",";
+      r->Parts[1].GrammarCode = "**";
+      r->Parts[1].OriginalGrammarCode = "**";
+      SetPartText(static_cast<std::int16_t>(d), 1, *r, ",");
+      return;
+    }
   }
 }
 

@@ -173,9 +173,21 @@ void VerbRules(std::int16_t& i, std::int16_t& k, std::int16_t limit) {
   }
   // 4. No subject before the verb: look for it after the verb.
   AgreeVerbWithSubject(0, i, k, subjectWord, subjectStart, 0, 'r', NextPosition, stop);
-  if (!(stop == 0 && i > 1 && FormAt(i - 1) == "," && !ScanNounPhrase(i, h, hp))) return;
+  // The "dan" that opens a main clause after an opening clause's comma
+  // (", dan geldt de tweede vorm": then the second form applies) stands
+  // before the verb as the comma does.
+  const bool afterComma = i > 1 && (FormAt(i - 1) == "," || (i > 2 && FormAt(i - 1) == "dan" && FormAt(i - 2) == ","));
+  if (!(stop == 0 && afterComma && !ScanNounPhrase(i, h, hp))) return;
   // A hyphenated continuation belongs to the head ("de man - die ...").
   while (h < limit - 1 && PartAt(h + 1, 1).Text.StartsWith("-")) ++h;
+  // So does a "van" phrase after it ("dan geldt de tweede vorm van
+  // 'Gebruik'": then the second form of 'Use' applies).
+  while (h < limit - 1 && FormAt(h + 1) == "van") {
+    std::int16_t next = 0;
+    std::int16_t nextPart = 0;
+    if (ScanNounPhrase(Word(h + 1), next, nextPart) || next >= limit) break;
+    h = next;
+  }
   // Coordinated subjects: "zei de man en de vrouw".
   while (h < limit && CodeAt(h + 1, 1) == "c" && NoFiniteVerbAfter(h)) {
     std::int16_t next = 0;
