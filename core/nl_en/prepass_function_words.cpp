@@ -32,6 +32,8 @@
 //    subject pronoun, before a conjunction or the clause's end, is the verb;
 //  - "regel" is a rule unless the sentence speaks of laid-out text (a
 //    screen, a file, output) or counts it: then the dictionary's "line";
+//  - a hyphen that leaves a compound's head to the compound after "en"
+//    goes ("gebruikers- en groepsnamen": user and group names);
 //  - "eventuele" before its noun is "any", "doel" a purpose where the
 //    sentence names one, "horend bij" "belonging to", "helemaal geen" "no
 //    ... at all".
@@ -1413,6 +1415,25 @@ void ZoNBeforeNumber(long i) {
   if (G(i + 1) == "01" || (G(i + 1) == "a" && ClassCodeAt(i + 1, 1).view() == "3")) Settle(i, 'd', "about");
 }
 
+// "Systeemgebruikers- en groepsnamen", "patroonherkennings- en
+// bewerkingsprogramma": a compound written with a hyphen where its head is
+// left out shares the head of the compound after "en", "of" or "als". The
+// hyphen goes, and the first part, a modifier in English, is singular:
+// "system user and group names".
+void ElidedCompoundHead(long i) {
+  if (!(F(i) == "-" && i > 1 && i + 3 < WordCount && G(i - 1) == "n" && Sure(i - 1))) return;
+  if (!(In(F(i + 1).view(), {"en", "of", "als"}) && F(i + 2) == F(i + 3) && G(i + 3) == "n")) return;
+  if (C(i - 1) == "2" && F(i - 1).view().ends_with('s')) {
+    for (TReading* r = FirstReadingOf(i - 1); r != nullptr; r = r->Next) {
+      const std::string_view text = r->Parts[1].Text.view();
+      if (r->Parts[1].GrammarCode != "n" || !text.ends_with('s') || text.ends_with("ss")) continue;
+      const std::string singular(text.substr(0, text.size() - 1));
+      SetPartText(static_cast<std::int16_t>(i - 1), 1, *r, singular);
+    }
+  }
+  DropWord(static_cast<std::int16_t>(i));
+}
+
 // "niet" joined by a hyphen to the word after it makes one word with it,
 // "non-" ("niet-interactieve modus": non-interactive mode, "drie
 // niet-optie argumenten"), no negation of the clause.
@@ -1586,6 +1607,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   NameJoinedByEn(i);
   NietHyphen(i);
+  ElidedCompoundHead(i);
   if (has(PhraseRuleWord("voor"))) Voor(i);
   UnknownNameAfterVerb(i);
   if (has(PhraseRuleWord("standaard"))) StandaardBeforeVerb(i);
