@@ -1523,8 +1523,9 @@ void DoelPurpose(long i) {
   std::string_view before = F(i - 1).view();
   if (const std::size_t space = before.rfind(' '); space != std::string_view::npos) before.remove_prefix(space + 1);
   const bool opensWithVan = i <= 2 && In(F(i - 1).view(), {"het", "het doel"}) && F(i + 1) == "van";
-  if (!(opensWithVan || In(before, {"als", "tot", "\xE9\xE9n", "hetzelfde", "zelfde", "bepaald", "bepaalde", "specifiek",
-                                    "specifieke", "welk", "ander", "eigen", "enig", "dubbel"}))) {
+  const bool namesPurpose = In(before, {"als", "tot", "\xE9\xE9n", "hetzelfde", "zelfde", "bepaald", "bepaalde",
+                                        "specifiek", "specifieke", "welk", "ander", "eigen", "enig", "dubbel"});
+  if (!(opensWithVan || namesPurpose)) {
     return;
   }
   Settle(i, 'n', "purpose");
