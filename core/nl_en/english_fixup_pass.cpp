@@ -858,6 +858,12 @@ void FixupWalk::ProperNameWithNameParticles() {
   while (j > 0 && R(j) == "d") --j;
   if (!((j == 0 || DecorationAt(j) == 0) && DecorationAt(i + 1) == 0 && DecorationAt(j + 1) == 1)) return;
   auto x = static_cast<std::int16_t>(j + 1);
+  // A compound that opens the sentence with a plural head names things,
+  // not a place or a person: its capital is the sentence's
+  // ("Rommelbestanden zijn ...": Junk files are ...).
+  auto head = x;
+  while (head <= W() && R(head) == "d") ++head;
+  if (j == 0 && R(head) == "D" && ClassCodeAt(head, 1) == "2") return;
   while (x <= W() && R(x) == "d") {
     BlankAllParts(x);
     ++x;

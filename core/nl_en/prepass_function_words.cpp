@@ -31,7 +31,12 @@
 //  - a word that is a finite verb or an adverb ("beslist") right after its
 //    subject pronoun, before a conjunction or the clause's end, is the verb;
 //  - "regel" is a rule unless the sentence speaks of laid-out text (a
-//    screen, a file, output) or counts it: then the dictionary's "line".
+//    screen, a file, output) or counts it: then the dictionary's "line";
+//  - a hyphen that leaves a compound's head to the compound after "en"
+//    goes ("gebruikers- en groepsnamen": user and group names);
+//  - "eventuele" before its noun is "any", "doel" a purpose where the
+//    sentence names one, "horend bij" "belonging to", "helemaal geen" "no
+//    ... at all".
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -974,8 +979,11 @@ void WaarTrue(long i) {
 void EachOf(long i) {
   // (The determiner may have joined the word after it: "de volgende".)
   const std::string_view next = F(i + 2).view().substr(0, F(i + 2).view().find(' '));
+  // A bracketed list of choices ("een van [doux]") or a count of them ("een
+  // van beide", "een van drie") is counted from as well.
+  const bool choices = In(next, {"[", "{", "beide", "twee", "drie", "vier", "vijf"}) || G(i + 2) == "01";
   if (F(i) == "een" && F(i + 1) == "van" &&
-      In(next, {"de", "het", "deze", "die", "dit", "hen", "ons", "jullie", "uw", "hun", "zijn", "haar"})) {
+      (choices || In(next, {"de", "het", "deze", "die", "dit", "hen", "ons", "jullie", "uw", "hun", "zijn", "haar"}))) {
     OnlyOne(i);
     if (TReading* r = FirstReadingOf(i)) {
       r->Parts[1].GrammarCode = "n";
@@ -1419,6 +1427,25 @@ void ZoNBeforeNumber(long i) {
   if (G(i + 1) == "01" || (G(i + 1) == "a" && ClassCodeAt(i + 1, 1).view() == "3")) Settle(i, 'd', "about");
 }
 
+// "Systeemgebruikers- en groepsnamen", "patroonherkennings- en
+// bewerkingsprogramma": a compound written with a hyphen where its head is
+// left out shares the head of the compound after "en", "of" or "als". The
+// hyphen goes, and the first part, a modifier in English, is singular:
+// "system user and group names".
+void ElidedCompoundHead(long i) {
+  if (!(F(i) == "-" && i > 1 && i + 3 < WordCount && G(i - 1) == "n" && Sure(i - 1))) return;
+  if (!(In(F(i + 1).view(), {"en", "of", "als"}) && F(i + 2) == F(i + 3) && G(i + 3) == "n")) return;
+  if (C(i - 1) == "2" && F(i - 1).view().ends_with('s')) {
+    for (TReading* r = FirstReadingOf(i - 1); r != nullptr; r = r->Next) {
+      const std::string_view text = r->Parts[1].Text.view();
+      if (r->Parts[1].GrammarCode != "n" || !text.ends_with('s') || text.ends_with("ss")) continue;
+      const std::string singular(text.substr(0, text.size() - 1));
+      SetPartText(static_cast<std::int16_t>(i - 1), 1, *r, singular);
+    }
+  }
+  DropWord(static_cast<std::int16_t>(i));
+}
+
 // "niet" joined by a hyphen to the word after it makes one word with it,
 // "non-" ("niet-interactieve modus": non-interactive mode, "drie
 // niet-optie argumenten"), no negation of the clause.
@@ -1485,6 +1512,65 @@ void EerderRather(long i) {
   Settle(i, 'd', "rather");
 }
 
+// "eventuele wijzigingen", "de eventuele bijzondere betekenis": the inflected
+// "eventuele" before its noun picks whatever there is, "any" (an article
+// before it goes); after "een" it is one that may come: "a possible
+// dependency". The bare "eventueel" stays "possible" or "possibly".
+void EventueleAny(long i) {
+  if (!(F(i) == "eventuele" && G(i) == "a" && Sure(i))) return;
+  // ("een eventuele afhankelijkheid"; "de (eventuele) vereisten" keeps its
+  // bracketed "possible".)
+  if (i > 1 && In(F(i - 1).view(), {"een", "("})) return;
+  if (i > 1 && In(F(i - 1).view(), {"de", "het"}) && G(i - 1) == "t") SetText(i - 1, "*");
+  SetText(i, "any");
+}
+
+// "doel" in software is what a copy, a link, a build or a hint is aimed at,
+// the dictionary's "target"; it is a purpose where the sentence names one
+// (the forms are Latin-1: "\xE9\xE9n" is "één"):
+// "met als doel", "tot doel hebben", "één doel", "voor hetzelfde doel", "een
+// bepaald doel", "het doel van ..." opening the sentence.
+void DoelPurpose(long i) {
+  if (!(F(i) == "doel" && Has(i, "n") && i > 1)) return;
+  std::string_view before = F(i - 1).view();
+  if (const std::size_t space = before.rfind(' '); space != std::string_view::npos) before.remove_prefix(space + 1);
+  const bool opensWithVan = i <= 2 && In(F(i - 1).view(), {"het", "het doel"}) && F(i + 1) == "van";
+  const bool namesPurpose = In(before, {"als", "tot", "\xE9\xE9n", "hetzelfde", "zelfde", "bepaald", "bepaalde",
+                                        "specifiek", "specifieke", "welk", "ander", "eigen", "enig", "dubbel"});
+  if (!(opensWithVan || namesPurpose)) {
+    return;
+  }
+  Settle(i, 'n', "purpose");
+}
+
+// "horend bij", "behorende bij": the participle of belonging, "belonging
+// to" (not "hearing at").
+void HorendBij(long i) {
+  if (!(F(i) == "bij" && i > 1 && In(F(i - 1).view(), {"horend", "horende", "behorend", "behorende"}))) return;
+  SetText(i - 1, "belonging");
+  Settle(i, 'p', "to");
+}
+
+// "helemaal geen programmatekst!": "no program text at all". The words
+// after "geen" up to a break are its noun phrase; "at all" follows it.
+// Where something else follows the phrase, "helemaal" goes without a word.
+void HelemaalGeen(long i) {
+  if (!(F(i) == "helemaal" && F(i + 1) == "geen")) return;
+  long last = i + 1;
+  while (last + 1 < WordCount && (G(last + 1) == "n" || G(last + 1) == "a") && Sure(last + 1)) ++last;
+  const bool closed = last + 1 >= WordCount || IsBreak(last + 1);
+  SetText(i, "*");
+  if (!closed) return;
+  if (last == i + 1) {
+    SetText(last, "none at all");
+    return;
+  }
+  const TReading* r = FirstReadingOf(last);
+  if (r == nullptr || r->PartsAllocated != 1) return;
+  const std::string text = std::string(r->Parts[1].Text.view()) + " at all";
+  SetStoredText(last, text);
+}
+
 // A noun that takes "aan" for what it lacks or asks: "de behoefte aan
 // standaarden" (the need for standards), "een gebrek aan geheugen" (a lack
 // of memory), "een tekort aan schijfruimte" (a shortage of disk space).
@@ -1534,6 +1620,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   NameJoinedByEn(i);
   NietHyphen(i);
+  ElidedCompoundHead(i);
   if (has(PhraseRuleWord("voor"))) Voor(i);
   UnknownNameAfterVerb(i);
   if (has(PhraseRuleWord("standaard"))) StandaardBeforeVerb(i);
@@ -1559,6 +1646,10 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("dan"))) Dan(i);
   OokAl(i);
   EerderRather(i);
+  EventueleAny(i);
+  DoelPurpose(i);
+  if (has(PhraseRuleWord("bij"))) HorendBij(i);
+  HelemaalGeen(i);
   AanAfterNeedNoun(i);
   DeMeeste(i);
   BovenAfterPrefer(i);

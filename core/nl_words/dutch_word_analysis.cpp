@@ -276,10 +276,21 @@ bool IsCompoundCandidate(bool& particleNoun) {
     return false;
   }
   if (particleFound && !s.CompoundMode) {
-    if (s.Ending.Length() <= 3) return false;
-    if (s.Stem == ParticleSlotText(s.PrefixParticle())) {
-      // A particle that is also a noun ("bij", bee; "aan" is none) begins
-      // a compound only as that noun.
+    // A short rest after a stem hardly longer than the particle is a particle
+    // verb's form ("aanzet"); after a noun that merely begins with a particle
+    // ("installatie" + "map", "opslag" + "bus") it is the compound's head.
+    const std::size_t particleLength = ParticleSlotText(s.PrefixParticle()).Length();
+    const std::string_view rest = s.Ending.view();
+    const bool shortRest = rest.size() <= 3;
+    // (A rest of letters that begins with a consonant: "ing", "en" or "er"
+    // after a stem is an ending.)
+    const bool letters = std::all_of(rest.begin(), rest.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+                         !rest.empty() && std::string_view("aeiouy").find(rest.front()) == std::string_view::npos;
+    if (shortRest && (s.Stem.Length() < particleLength + 4 || !letters)) return false;
+    // A particle that is also a noun ("bij", bee; "aan" is none) begins a
+    // compound only as that noun; so does a longer stem before a short rest
+    // (a verb's stem there is a derivation: "verplaats" + "ing").
+    if (s.Stem == ParticleSlotText(s.PrefixParticle()) || shortRest) {
       if (NextHeadRecord(*Dictionaries, HeadArticle) != 0 || HeadArticle.Entries[1].GrammarChar != 'n') return false;
       particleNoun = true;
     }

@@ -185,6 +185,8 @@ TEST_F(WordAnalysisTest, CompoundElementsBecomeWordsOfTheirOwn) {
       {"stadsbus", "city", "bus"},
       // "bij" is a particle and a noun: the noun begins the compound
       {"bijkorf", "bee", "hive"},
+      // a noun that begins with a particle takes a short head all the same
+      {"opslagbus", "storage", "bus"},
   };
   for (const Case& c : cases) {
     ClearSentence();
