@@ -575,7 +575,8 @@ void KeepReadingsOfText(long x, std::string_view text) {
 // or a personal pronoun the verb is "kennen" ("Ik ken de leraar", "Zij
 // kennen ons"); before a clause, "it", "that" or nothing it stays "weten"
 // ("Ik weet dat hij werkt"). "leave" is "vertrekken" without an object and
-// "verlaten" with one ("Zij verliet het huis").
+// "verlaten" with one ("Zij verliet het huis"); "return" is "terugkeren"
+// without one and "teruggeven" with one ("geef de afsluitstatus terug").
 void VerbWithObjectRule(std::int16_t i) {
   // "weten" takes "het" where English leaves the known fact unsaid: "I
   // don't know." is "Ik weet het niet.", "I know." "Ik weet het."; not
@@ -601,6 +602,8 @@ void VerbWithObjectRule(std::int16_t i) {
     withObject = "ken";
   } else if (Lemma(i) == "leave") {
     withObject = "verlat";
+  } else if (Lemma(i) == "return") {
+    withObject = "gev";
   } else {
     return;
   }
