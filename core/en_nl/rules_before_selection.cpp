@@ -1145,6 +1145,16 @@ void NounGroupHeadRule(long i) {
     return;
   }
   if (!ClosesNounPhrase(i + 1)) return;
+  // A determiner of a plural and an adjective or participle before an "-s"
+  // word that closes the group make it the plural head: "(belong to) some
+  // predefined groups.", "the selected packages", not "groepeert": a verb
+  // there would take the adjective for its subject.
+  if (determined && hasModifier && Form(i).EndsWith("s") && Form(i) != Lemma(i) &&
+      (AnyReadingIs(i - 1, 'a') || AnyReadingIs(i - 1, 'r')) &&
+      !IsOneOf(Form(b + 1), {"a", "an", "this", "that", "each", "every", "another", "either", "neither"})) {
+    Keep(i, 'n');
+    return;
+  }
   const bool subjectLike = (Form(i - 1).EndsWith("s") || IsInflectedForm(i - 1)) && Has(i - 1, "n");
   // A group that opens the sentence, a bracket or a list's item with its
   // determiner and ends at a stop or a preposition is a name of a thing:
