@@ -616,6 +616,22 @@ void VerbWithObjectRule(std::int16_t i) {
   KeepReadingsOfText(i, withObject);
 }
 
+// A "key" is first the one pressed on a keyboard ("toets"); in a sentence
+// about signing or encryption it is the cryptographic one ("sleutel"):
+// "could not determine key fingerprint", "the archive signing keys".
+void KeyOfEncryptionRule(std::int16_t i) {
+  if (!(IsOneOf(Lemma(i), {"key"}) && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "sleutel"))) return;
+  for (std::int16_t x = 1; x <= WC(); ++x) {
+    if (IsOneOf(Lemma(x), {"signature", "fingerprint", "gpg", "pgp", "gnupg", "encryption", "encrypt", "decrypt",
+                           "keyring", "sign", "signing", "certificate", "ssh", "secret", "private", "public",
+                           "trust", "trusted", "untrusted"}) ||
+        IsOneOf(Form(x), {"signed", "unsigned", "encrypted", "signing"})) {
+      KeepReadingsOfText(i, "sleutel");
+      return;
+    }
+  }
+}
+
 // Dutch units of money and measure stay singular after a number: "tien
 // euro", "42,50 euro", "drie kilo".
 void MeasureAfterNumberRule(std::int16_t i) {
@@ -852,6 +868,7 @@ void EnglishPostSelectionRules() {
     DoAuxiliaryRule(i);
     AfterDoNotRule(i);
     VerbWithObjectRule(i);
+    KeyOfEncryptionRule(i);
     MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);
