@@ -112,7 +112,13 @@ void ParticleBeforeInfinitive(std::int16_t word, std::string_view particle, Str2
   }
   if (const std::int16_t to = InfinitiveToBefore(word)) {
     EmptyToWord(to);
-    text = Joined({ParticleWord(particle), " te ", text.view()});
+    // After "want" the bare infinitive keeps its particle joined, as after
+    // a modal: "wilt u doorgaan?", not "door te gaan".
+    if (BareInfinitiveAfterTo(to)) {
+      text.Insert(particle, 1);
+    } else {
+      text = Joined({ParticleWord(particle), " te ", text.view()});
+    }
     return;
   }
   text.Insert(particle, 1);

@@ -575,7 +575,8 @@ void KeepReadingsOfText(long x, std::string_view text) {
 // or a personal pronoun the verb is "kennen" ("Ik ken de leraar", "Zij
 // kennen ons"); before a clause, "it", "that" or nothing it stays "weten"
 // ("Ik weet dat hij werkt"). "leave" is "vertrekken" without an object and
-// "verlaten" with one ("Zij verliet het huis").
+// "verlaten" with one ("Zij verliet het huis"); "return" is "terugkeren"
+// without one and "teruggeven" with one ("geef de afsluitstatus terug").
 void VerbWithObjectRule(std::int16_t i) {
   // "weten" takes "het" where English leaves the known fact unsaid: "I
   // don't know." is "Ik weet het niet.", "I know." "Ik weet het."; not
@@ -601,6 +602,8 @@ void VerbWithObjectRule(std::int16_t i) {
     withObject = "ken";
   } else if (Lemma(i) == "leave") {
     withObject = "verlat";
+  } else if (Lemma(i) == "return") {
+    withObject = "gev";
   } else {
     return;
   }
@@ -611,6 +614,22 @@ void VerbWithObjectRule(std::int16_t i) {
     return;
   }
   KeepReadingsOfText(i, withObject);
+}
+
+// A "key" is first the one pressed on a keyboard ("toets"); in a sentence
+// about signing or encryption it is the cryptographic one ("sleutel"):
+// "could not determine key fingerprint", "the archive signing keys".
+void KeyOfEncryptionRule(std::int16_t i) {
+  if (!(IsOneOf(Lemma(i), {"key"}) && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "sleutel"))) return;
+  for (std::int16_t x = 1; x <= WC(); ++x) {
+    if (IsOneOf(Lemma(x), {"signature", "fingerprint", "gpg", "pgp", "gnupg", "encryption", "encrypt", "decrypt",
+                           "keyring", "sign", "signing", "certificate", "ssh", "secret", "private", "public",
+                           "trust", "trusted", "untrusted"}) ||
+        IsOneOf(Form(x), {"signed", "unsigned", "encrypted", "signing"})) {
+      KeepReadingsOfText(i, "sleutel");
+      return;
+    }
+  }
 }
 
 // Dutch units of money and measure stay singular after a number: "tien
@@ -849,6 +868,7 @@ void EnglishPostSelectionRules() {
     DoAuxiliaryRule(i);
     AfterDoNotRule(i);
     VerbWithObjectRule(i);
+    KeyOfEncryptionRule(i);
     MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);

@@ -1145,6 +1145,16 @@ void NounGroupHeadRule(long i) {
     return;
   }
   if (!ClosesNounPhrase(i + 1)) return;
+  // A determiner of a plural and an adjective or participle before an "-s"
+  // word that closes the group make it the plural head: "(belong to) some
+  // predefined groups.", "the selected packages", not "groepeert": a verb
+  // there would take the adjective for its subject.
+  if (determined && hasModifier && Form(i).EndsWith("s") && Form(i) != Lemma(i) &&
+      (AnyReadingIs(i - 1, 'a') || AnyReadingIs(i - 1, 'r')) &&
+      !IsOneOf(Form(b + 1), {"a", "an", "this", "that", "each", "every", "another", "either", "neither"})) {
+    Keep(i, 'n');
+    return;
+  }
   const bool subjectLike = (Form(i - 1).EndsWith("s") || IsInflectedForm(i - 1)) && Has(i - 1, "n");
   // A group that opens the sentence, a bracket or a list's item with its
   // determiner and ends at a stop or a preposition is a name of a thing:
@@ -1387,6 +1397,56 @@ bool FiniteAuxiliaryFrom(long x) {
     }
   }
   return false;
+}
+
+// The object after a help line's verb: a determiner, or nouns, adjectives
+// and names up to the closing stop, the last a singular ("file mode mask.").
+// A heading joins its nouns before a plural ("Input and output files."),
+// so a bare group ending in one is left.
+bool ObjectToTheStopFrom(long x) {
+  if (!(IsOneOf(Form(WordCount), {".", "!"}))) return false;
+  if (IsDeterminerWord(x)) return true;
+  long e = x;
+  while (e < WordCount && (Count(e) == 0 || Has(e, "n") || Has(e, "a")) && !IsDeterminerWord(e) &&
+         !IsOneOf(Form(e), {",", ";", ":", "(", ")", "and", "or"})) {
+    ++e;
+  }
+  return e > x && e == WordCount && Has(e - 1, "n") && !Form(e - 1).EndsWith("s");
+}
+
+// A noun/verb word after "or"/"and" that joins it to an instruction's verb
+// at the sentence's start is a second verb of the instruction, before its
+// object: "Display or set file mode mask." is "Toon of stel ... in", "Wait
+// for the process and display exit code." "... en toon ...", not the nouns
+// "Weergave of verzameling", "weergave". Words of one class are joined: a
+// second word that is only a
+// verb makes a noun/verb word before "or" a verb as well ("Set or unset
+// ..."). A finite verb later on makes the words a subject ("Name and
+// version are ..."), and a subject pronoun or a comma before the
+// conjunction opens a clause of its own.
+void VerbAfterInstructionAndRule(long i) {
+  if (!(i >= 3 && i < WordCount && IsOneOf(Form(i - 1), {"or", "and"}) && HasBaseVerbReading(i) &&
+        !Form(i).EndsWith("s") && HasBaseVerbReading(1) && !Form(1).EndsWith("s"))) {
+    return;
+  }
+  if (FiniteAuxiliaryFrom(2) || !ObjectToTheStopFrom(i + 1)) return;
+  if (i == 3) {
+    // "Display or set ...", "Modify or display ...": both are verbs.
+    if (Has(1, "n")) Keep(1, 'v');
+    if (Has(3, "n")) Keep(3, 'v');
+    return;
+  }
+  // "Wait for the process and display ...": the first verb opens the
+  // sentence as an instruction, with nothing that opens a clause before
+  // the conjunction.
+  if (!(Has(1, "v") && !Has(1, "n") && !Has(1, "a") && Has(i, "n"))) return;
+  for (long x = 2; x < i - 1; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", "you", "we", "they", "it", "he", "she", "i", "that", "which", "who",
+                          "if", "when", "while", "because"})) {
+      return;
+    }
+  }
+  Keep(i, 'v');
 }
 
 // A noun/verb word opening the sentence before a determiner ("Flag the
@@ -2102,6 +2162,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/plural-noun-opening-clause", PluralNounOpeningClauseRule(i));
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
+  ZR_RULE("pre-selection/verb-after-instruction-and", VerbAfterInstructionAndRule(i));
   ZR_RULE("pre-selection/verb-before-option-name", VerbBeforeOptionNameRule(i));
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));
   ZR_RULE("pre-selection/adjective-after-be", AdjectiveAfterBeRule(i));
