@@ -2077,12 +2077,16 @@ bool VerbClosesItsClause(std::int16_t s) {
   return tied >= 1 && tied < s && IsWordInSentence(tied) && !Lemma(tied).StartsWith("do");
 }
 
+// The complement may be a noun with its article ("make a decision": een
+// beslissing nemen): the verb goes after all of it.
 void IdiomNounBeforeVerbRule(std::int16_t s) {
   if (Lemma(s).Pos(" ") == 0) return;
   TReading& r = First(s);
-  if (!(r.PartsUsed == 2 && r.PartsAllocated == 2 && GCAt(s, 1) == "v" && IsOneOf(GCAt(s, 2), {"n", "a"}))) return;
+  const int n = r.PartsAllocated;
+  if (!(n >= 2 && n <= 3 && r.PartsUsed == n && GCAt(s, 1) == "v" && IsOneOf(GCAt(s, n), {"n", "a"}))) return;
+  if (n == 3 && GCAt(s, 2) != "t") return;
   if (PartAt(s, 1).Text.Empty() || PartAt(s, 1).Text == "*" || !VerbClosesItsClause(s)) return;
-  std::swap(r.Parts[1], r.Parts[2]);
+  for (int k = 1; k < n; ++k) std::swap(r.Parts[k], r.Parts[k + 1]);
 }
 
 // A translation made of a verb and the adverbs that complete it ("need":

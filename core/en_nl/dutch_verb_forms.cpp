@@ -947,8 +947,10 @@ void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part,
   TTranslationPart& p = reading.Parts[part];
   const Str255 t = GetPartText(word, p);
   // "might" is no past of permission ("mocht") but a possibility: the present
-  // of "kunnen" ("X might be a good choice": "X kan een goede keuze zijn").
-  if (reading.Form == "might" && t == "mog") {
+  // of "kunnen" ("X might be a good choice": "X kan een goede keuze zijn"),
+  // and so is "may" in "may or may not" ("kan al dan niet ... zijn").
+  const bool eitherWay = reading.Form == "may" && IsWordInSentence(word + 1) && FormAt(word + 1) == "or may not";
+  if ((reading.Form == "might" || eitherWay) && t == "mog") {
     if (code == 2 || (code >= 6 && code <= 8)) {
       SetPartText(word, part, reading, "kunnen");
     } else if (code >= 1 && code <= 5) {
