@@ -3021,7 +3021,38 @@ void FixupRelativePronounAgreement() {
   }
 }
 
+// A message opening with "Unable to" has no subject of its own: Dutch says
+// what cannot be done, as it does for "Cannot" ("Kan pakket foo niet
+// vinden", "Kan de map niet vergrendelen"), not "Niet in staat om pakket foo
+// te vinden". The "om" goes, "kan" opens the message and the "te" of the
+// infinitive becomes its "niet" (a separable particle joins its verb again:
+// "niet ophalen"). A verb written as the finite one of the clause keeps the
+// form the rules gave it.
+void FixupUnableOpening() {
+  if (WordCount < 5 || Form(1) != "unable" || Form(2) != "to" || Text(2) != "om") return;
+  std::int16_t v = 0;
+  for (std::int16_t x = 3; x < WordCount && v == 0; ++x) {
+    if (Form(x) == "," || IsOneOf(GC(x), {"2", "c", "!!"})) return;
+    const std::string_view t = Text(x).view();
+    if (GC(x) == "v" && (t.starts_with("te ") || t.find(" te ") != std::string_view::npos)) v = x;
+  }
+  if (v == 0) return;
+  std::string verb(Text(v).view());
+  const std::size_t te = verb.starts_with("te ") ? 0 : verb.find(" te ") + 1;
+  // "aan te dragen": the particle before "te" joins the verb after it.
+  verb = "niet " + verb.substr(0, te == 0 ? 0 : te - 1) + verb.substr(te + 3);
+  WriteText(v, verb);
+  KeepFirst(1);
+  TReading& unable = First(1);
+  for (int k = 2; k <= unable.PartsAllocated; ++k) unable.Parts[k].Text = "*";
+  SetText(1, "kan");
+  SetGC(1, "v");
+  KeepFirst(2);
+  WriteText(2, "*");
+}
+
 void DutchFixupPass() {
+  ZR_RULE("dutch-fixup/unable-opening", FixupUnableOpening());
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
   ZR_RULE("dutch-fixup/passive-infinitive-after-om", FixupPassiveInfinitiveAfterOm());
   ZR_RULE("dutch-fixup/first-loop", FixupFirstLoop());
