@@ -548,8 +548,11 @@ void NominalGerundRule(std::int16_t s) {
       s >= 2 && (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
       (EndsInNominalGerundPreposition(Form(s - 1).view()) || gerundAfterTo);
   // So is the gerund a verb takes for its object: "raden het gebruiken
-  // van het menu aan".
-  const bool afterVerb = s >= 2 && GC(s - 1) == "v" && TakesGerundObject(Form(s - 1).view());
+  // van het menu aan", and the one after a noun of failure, with "bij":
+  // "Fout bij het lezen van de server".
+  const bool afterFailure = s >= 2 && LastGC(s - 1) == "n" && IsFailureNounForm(Form(s - 1).view()) &&
+                            (s == 2 || Form(s - 2) == ":");
+  const bool afterVerb = (s >= 2 && GC(s - 1) == "v" && TakesGerundObject(Form(s - 1).view())) || afterFailure;
   const bool joined =
       s > 2 && IsOneOf(Form(s - 1), {",", "and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
   // A gerund that is the sentence's subject: "Het lezen van boeken is leuk".
@@ -564,7 +567,7 @@ void NominalGerundRule(std::int16_t s) {
     SetGC(s - 1, "p");
   }
   if ((afterPreposition || afterVerb) && !text.starts_with("het ")) {
-    Str255 t("het ");
+    Str255 t(afterFailure ? "bij het " : "het ");
     t += text;
     WriteText(s, t.view());
   }

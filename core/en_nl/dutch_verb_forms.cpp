@@ -414,6 +414,13 @@ bool EndsInNominalGerundPreposition(std::string_view form) {
   return false;
 }
 
+bool IsFailureNounForm(std::string_view form) {
+  for (std::string_view n : {"error", "errors", "failure", "failures"}) {
+    if (form == n) return true;
+  }
+  return false;
+}
+
 bool TakesGerundObject(std::string_view form) {
   for (std::string_view v : {"recommend", "recommends", "recommended", "suggest", "suggests", "suggested", "avoid",
                              "avoids", "avoided"}) {
@@ -431,6 +438,7 @@ bool IsNominalGerund(std::int16_t word) {
       FormAt(static_cast<std::int16_t>(word - 2)).EndsWith("ing")) {
     return IsNominalGerund(static_cast<std::int16_t>(word - 2));
   }
+  if (IsFailureNounForm(FormAt(before).view())) return before == 1 || FormAt(before - 1) == ":";
   return EndsInNominalGerundPreposition(FormAt(before).view()) || TakesGerundObject(FormAt(before).view());
 }
 
