@@ -548,8 +548,11 @@ void NominalGerundRule(std::int16_t s) {
       s >= 2 && (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
       (EndsInNominalGerundPreposition(Form(s - 1).view()) || gerundAfterTo);
   // So is the gerund a verb takes for its object: "raden het gebruiken
-  // van het menu aan".
-  const bool afterVerb = s >= 2 && GC(s - 1) == "v" && TakesGerundObject(Form(s - 1).view());
+  // van het menu aan", and the one after a noun of failure, with "bij":
+  // "Fout bij het lezen van de server".
+  const bool afterFailure = s >= 2 && LastGC(s - 1) == "n" && IsFailureNounForm(Form(s - 1).view()) &&
+                            (s == 2 || Form(s - 2) == ":");
+  const bool afterVerb = (s >= 2 && GC(s - 1) == "v" && TakesGerundObject(Form(s - 1).view())) || afterFailure;
   const bool joined =
       s > 2 && IsOneOf(Form(s - 1), {",", "and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
   // A gerund that is the sentence's subject: "Het lezen van boeken is leuk".
@@ -564,7 +567,7 @@ void NominalGerundRule(std::int16_t s) {
     SetGC(s - 1, "p");
   }
   if ((afterPreposition || afterVerb) && !text.starts_with("het ")) {
-    Str255 t("het ");
+    Str255 t(afterFailure ? "bij het " : "het ");
     t += text;
     WriteText(s, t.view());
   }
@@ -2146,12 +2149,16 @@ bool VerbClosesItsClause(std::int16_t s) {
   return tied >= 1 && tied < s && IsWordInSentence(tied) && !Lemma(tied).StartsWith("do");
 }
 
+// The complement may be a noun with its article ("make a decision": een
+// beslissing nemen): the verb goes after all of it.
 void IdiomNounBeforeVerbRule(std::int16_t s) {
   if (Lemma(s).Pos(" ") == 0) return;
   TReading& r = First(s);
-  if (!(r.PartsUsed == 2 && r.PartsAllocated == 2 && GCAt(s, 1) == "v" && IsOneOf(GCAt(s, 2), {"n", "a"}))) return;
+  const int n = r.PartsAllocated;
+  if (!(n >= 2 && n <= 3 && r.PartsUsed == n && GCAt(s, 1) == "v" && IsOneOf(GCAt(s, n), {"n", "a"}))) return;
+  if (n == 3 && GCAt(s, 2) != "t") return;
   if (PartAt(s, 1).Text.Empty() || PartAt(s, 1).Text == "*" || !VerbClosesItsClause(s)) return;
-  std::swap(r.Parts[1], r.Parts[2]);
+  for (int k = 1; k < n; ++k) std::swap(r.Parts[k], r.Parts[k + 1]);
 }
 
 // A translation made of a verb and the adverbs that complete it ("need":
@@ -3199,7 +3206,38 @@ void FixupRelativePronounAgreement() {
   }
 }
 
+// A message opening with "Unable to" has no subject of its own: Dutch says
+// what cannot be done, as it does for "Cannot" ("Kan pakket foo niet
+// vinden", "Kan de map niet vergrendelen"), not "Niet in staat om pakket foo
+// te vinden". The "om" goes, "kan" opens the message and the "te" of the
+// infinitive becomes its "niet" (a separable particle joins its verb again:
+// "niet ophalen"). A verb written as the finite one of the clause keeps the
+// form the rules gave it.
+void FixupUnableOpening() {
+  if (WordCount < 5 || Form(1) != "unable" || Form(2) != "to" || Text(2) != "om") return;
+  std::int16_t v = 0;
+  for (std::int16_t x = 3; x < WordCount && v == 0; ++x) {
+    if (Form(x) == "," || IsOneOf(GC(x), {"2", "c", "!!"})) return;
+    const std::string_view t = Text(x).view();
+    if (GC(x) == "v" && (t.starts_with("te ") || t.find(" te ") != std::string_view::npos)) v = x;
+  }
+  if (v == 0) return;
+  std::string verb(Text(v).view());
+  const std::size_t te = verb.starts_with("te ") ? 0 : verb.find(" te ") + 1;
+  // "aan te dragen": the particle before "te" joins the verb after it.
+  verb = "niet " + verb.substr(0, te == 0 ? 0 : te - 1) + verb.substr(te + 3);
+  WriteText(v, verb);
+  KeepFirst(1);
+  TReading& unable = First(1);
+  for (int k = 2; k <= unable.PartsAllocated; ++k) unable.Parts[k].Text = "*";
+  SetText(1, "kan");
+  SetGC(1, "v");
+  KeepFirst(2);
+  WriteText(2, "*");
+}
+
 void DutchFixupPass() {
+  ZR_RULE("dutch-fixup/unable-opening", FixupUnableOpening());
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
   ZR_RULE("dutch-fixup/passive-infinitive-after-om", FixupPassiveInfinitiveAfterOm());
   ZR_RULE("dutch-fixup/comma-after-opening-clause", FixupCommaAfterOpeningClause());

@@ -421,6 +421,13 @@ bool EndsInNominalGerundPreposition(std::string_view form) {
   return false;
 }
 
+bool IsFailureNounForm(std::string_view form) {
+  for (std::string_view n : {"error", "errors", "failure", "failures"}) {
+    if (form == n) return true;
+  }
+  return false;
+}
+
 bool TakesGerundObject(std::string_view form) {
   for (std::string_view v : {"recommend", "recommends", "recommended", "suggest", "suggests", "suggested", "avoid",
                              "avoids", "avoided"}) {
@@ -438,6 +445,7 @@ bool IsNominalGerund(std::int16_t word) {
       FormAt(static_cast<std::int16_t>(word - 2)).EndsWith("ing")) {
     return IsNominalGerund(static_cast<std::int16_t>(word - 2));
   }
+  if (IsFailureNounForm(FormAt(before).view())) return before == 1 || FormAt(before - 1) == ":";
   return EndsInNominalGerundPreposition(FormAt(before).view()) || TakesGerundObject(FormAt(before).view());
 }
 
@@ -954,8 +962,10 @@ void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part,
   TTranslationPart& p = reading.Parts[part];
   const Str255 t = GetPartText(word, p);
   // "might" is no past of permission ("mocht") but a possibility: the present
-  // of "kunnen" ("X might be a good choice": "X kan een goede keuze zijn").
-  if (reading.Form == "might" && t == "mog") {
+  // of "kunnen" ("X might be a good choice": "X kan een goede keuze zijn"),
+  // and so is "may" in "may or may not" ("kan al dan niet ... zijn").
+  const bool eitherWay = reading.Form == "may" && IsWordInSentence(word + 1) && FormAt(word + 1) == "or may not";
+  if ((reading.Form == "might" || eitherWay) && t == "mog") {
     if (code == 2 || (code >= 6 && code <= 8)) {
       SetPartText(word, part, reading, "kunnen");
     } else if (code >= 1 && code <= 5) {

@@ -98,6 +98,13 @@ bool EndsInNominalGerundPreposition(std::string_view form);
 // "we recommend using the menu" is "wij bevelen het gebruiken van het menu
 // aan".
 bool TakesGerundObject(std::string_view form);
+// A noun of failure ("error", "failure") before an -ing word tells when it
+// happened: "Error reading from server" is "Fout bij het lezen van de
+// server", the gerund a noun as after "when". Only where the noun opens a
+// message, first or after a program's name and its colon ("dpkg: error
+// processing ..."): inside a clause ("There was an error reading") the -ing
+// word may be read as a verb of the clause, which is left as it is.
+bool IsFailureNounForm(std::string_view form);
 // The word ends in -ing after such a preposition, or after such a gerund
 // and its comma, "and" or "or" (a list of gerunds).
 bool IsNominalGerund(std::int16_t word);

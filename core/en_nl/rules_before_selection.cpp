@@ -221,6 +221,7 @@ bool IsNominalGerundAfterPreposition(long i) {
   if (i > 3 && IsOneOf(Form(i - 1), {",", "and", "or"}) && Form(i - 2).EndsWith("ing")) {
     return IsNominalGerundAfterPreposition(i - 2);
   }
+  if (Has(i - 1, "n") && IsFailureNounForm(Form(i - 1).view())) return i == 2 || Form(i - 2) == ":";
   return (LastGC(i - 1) == "p" && EndsInNominalGerundPreposition(Form(i - 1).view())) ||
          (Has(i - 1, "v") && TakesGerundObject(Form(i - 1).view()));
 }

@@ -1543,8 +1543,12 @@ void PlaceDutchVerb(std::int16_t w) {
     if (!BareInfinitiveAfterTo(j) && !TakesTeWithoutOm(j)) OmBeforeTo(j);
     MoveWordTo(w, target);
   } else if (f == "not") {
+    // "niet" stays before a copula's complement here too, when an
+    // infinitive follows the complement: "zult niet in staat zijn om ...",
+    // not "zult in staat niet zijn".
+    const bool copula = CopulaAfterModal(w, 1);
     MoveWordTo(w, target);
-    MoveWordTo(j, W(target - 1));
+    if (!copula) MoveWordTo(j, W(target - 1));
   } else if (passiveToBe) {
     KeepFirst(j - 1);
     SetText(j - 1, "om te");
