@@ -140,6 +140,21 @@ bool SentenceTransfer::EndOpeningInfinitiveGroup(std::uint8_t start) {
   return false;
 }
 
+namespace {
+
+// A comma the source lacks, put in as a word of its own before word w.
+void InsertCommaAt(std::int16_t w) {
+  if (!InsertWord(w)) return;
+  TReading* r = FirstReadingOf(w);
+  if (r == nullptr) return;
+  r->Form = ",";
+  r->Parts[1].GrammarCode = "**";
+  r->Parts[1].OriginalGrammarCode = "**";
+  SetPartText(w, 1, *r, ",");
+}
+
+}  // namespace
+
 // "Om de vereisten op te lossen kunt u ...": an opening om-te group that
 // runs into the main clause's finite verb without a comma gets the comma
 // English writes there, and the group then closes at it as at a typed one.
@@ -157,13 +172,7 @@ void SentenceTransfer::CommaAfterOpeningInfinitiveGroup() {
     if (Code(t + 1) != "v" || Code(verb) != "v") return;
     const auto subject = static_cast<std::int16_t>(verb + 1);
     if (!IsDutchSubjectPronoun(subject) && !IsSubjectCandidate(subject)) return;
-    if (!InsertWord(static_cast<std::int16_t>(verb))) return;
-    TReading* r = FirstReadingOf(verb);
-    if (r == nullptr) return;
-    r->Form = ",";
-    r->Parts[1].GrammarCode = "**";
-    r->Parts[1].OriginalGrammarCode = "**";
-    SetPartText(static_cast<std::int16_t>(verb), 1, *r, ",");
+    InsertCommaAt(static_cast<std::int16_t>(verb));
     return;
   }
 }
@@ -194,13 +203,7 @@ void SentenceTransfer::CommaBeforeThenOfMainClause() {
                      (Code(k) == "a" && f.size() > 3 && f.ends_with("er"));
       }
       if (comparison || !clause::IsVerbCode(Code(d - 1)) || Code(d + 1) != "v") break;
-      if (!InsertWord(static_cast<std::int16_t>(d))) return;
-      TReading* r = FirstReadingOf(d);
-      if (r == nullptr) return;
-      r->Form = ",";
-      r->Parts[1].GrammarCode = "**";
-      r->Parts[1].OriginalGrammarCode = "**";
-      SetPartText(static_cast<std::int16_t>(d), 1, *r, ",");
+      InsertCommaAt(static_cast<std::int16_t>(d));
       return;
     }
   }
