@@ -850,7 +850,14 @@ bool SpeaksOfLaidOutText() {
 
 void RegelRule(long i) {
   if (!(In(F(i).view(), {"regel", "regels"}) && G(i) == "n")) return;
-  if (i > 1 && (G(i - 1) == "01" || In(F(i - 1).view(), {"één", "eerste", "laatste", "tweede", "paar"}))) return;
+  // (The forms are Latin-1: "\xE9\xE9n" is "één".) An empty line, a line apiece and a new line ("een lege
+  // regel", "één per regel", "op een nieuwe regel") are lines of text; "nieuwe regels" and "een volgende
+  // regel" of a policy are rules.
+  if (i > 1 && (G(i - 1) == "01" ||
+                In(F(i - 1).view(), {"\xE9\xE9n", "eerste", "laatste", "tweede", "paar", "lege", "niet-lege", "per"}) ||
+                (F(i) == "regel" && F(i - 1) == "nieuwe"))) {
+    return;
+  }
   if (SpeaksOfLaidOutText()) return;
   // (The plural's readings carry the English plural: "rules".)
   const auto isRule = [](const TReading* r) {
