@@ -2683,8 +2683,8 @@ bool IsTypedName(std::int16_t x) {
   return option || (f.find('/') != std::string_view::npos && f != "and/or");
 }
 
-// A finite verb written at x. A typed name is a subject only right before
-// it: in a list ("-X100 = -TX100, ...") such a word may be anything.
+// A finite verb written at x. (A typed name is a subject only right before
+// one: in a list, "-X100 = -TX100, ...", such a word may be anything.)
 bool FiniteVerbAt(std::int16_t x) {
   return fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x);
 }
@@ -2839,14 +2839,11 @@ void FixupCommaAfterOpeningClause() {
   if (inOrderTo) opener = 3;
   const bool purpose = Form(opener) == "to" && (Mark(opener) == "m" || inOrderTo);
   if (!purpose && !(GC(opener) == "2" && !IsOneOf(Form(opener), {"that", "whether", "than", "as"}))) return;
-  const auto finite = [](std::int16_t x) {
-    return fixup::IsWrittenVerb(x) || fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x);
-  };
   // The finite verb after a subject ending at h, adverbs between; 0 when none.
-  const auto verbAfter = [&finite](std::int16_t h) -> std::int16_t {
+  const auto verbAfter = [](std::int16_t h) -> std::int16_t {
     std::int16_t v = W(h + 1);
-    while (v < WordCount - 1 && GC(v) == "d" && !finite(v) && Text(v) != "*") ++v;
-    return v < WordCount && finite(v) && Role(v) != "+" && Text(v) != Form(v) ? v : 0;
+    while (v < WordCount - 1 && GC(v) == "d" && !FiniteVerbAt(v) && Text(v) != "*") ++v;
+    return v < WordCount && FiniteVerbAt(v) && Role(v) != "+" && Text(v) != Form(v) ? v : 0;
   };
   // A comma anywhere may close the clause already.
   for (std::int16_t x = W(opener + 1); x < WordCount; ++x) {
@@ -2890,7 +2887,7 @@ void FixupCommaAfterOpeningClause() {
         // A subject and its verb further on would be the main clause's.
         for (std::int16_t y = W(v + 1); y < WordCount; ++y) {
           if (IsOneOf(GC(y), {"2", "6", "r"}) ||
-              ((IsPronoun(y) || LastGC(y) == "n") && y + 1 < WordCount && finite(W(y + 1)) &&
+              ((IsPronoun(y) || LastGC(y) == "n") && y + 1 < WordCount && FiniteVerbAt(W(y + 1)) &&
                !Text(W(y + 1)).StartsWith("te ") && !fixup::InVerbGroupOf(v, W(y + 1)))) {
             return;
           }

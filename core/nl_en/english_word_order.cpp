@@ -487,6 +487,9 @@ bool IsInsertedTo(long k) {
 // A finite form of "be" in the English text.
 bool IsFiniteBe(long k) { return In(Text(k), {"is", "are", "was", "were"}); }
 
+// A form of "zijn" in the Dutch text that can be finite.
+bool IsDutchFormOfBe(long k) { return In(FormAt(k).view(), {"is", "zijn", "was", "waren"}); }
+
 // "to be" + participle made from a Dutch "te" + infinitive before a closing
 // "zijn" (the rule below).
 bool IsToBeBeforeParticiple(long k) { return FormAt(k) == "te" && Text(k) == "to be" && Code(k + 1) == "v"; }
@@ -514,8 +517,7 @@ bool ClosesWithLoneBe(long w) {
     if (IsClauseEdge(k)) return false;
     ++k;
   }
-  return k < WordCount && In(FormAt(k).view(), {"is", "zijn", "was", "waren"}) &&
-         (k + 1 >= WordCount || IsClauseEdge(k + 1));
+  return k < WordCount && IsDutchFormOfBe(k) && (k + 1 >= WordCount || IsClauseEdge(k + 1));
 }
 
 // "om ... te" + infinitive at w: a clause of purpose after the verbs of
@@ -612,9 +614,9 @@ void RelativeClauseVerbsLast(long r) {
     } else if ((c == "n" || c == "t") && !inPrepPhrase) {
       phraseBetween = true;
       determiner = determiner || c == "t" ||
-                   In(FormAt(v).view(), {"dit", "deze", "die", "dat", "elk", "elke", "ieder", "iedere", "alle", "geen",
-                                         "zijn", "haar", "hun", "mijn", "uw", "ons", "onze", "welke"}) ||
-                   In(FormAt(v).view(), {"het", "hem", "hen", "ze", "zij", "men"});
+                   In(FormAt(v).view(),
+                      {"dit", "deze", "die", "dat", "elk",  "elke",  "ieder", "iedere", "alle", "geen", "zijn", "haar",
+                       "hun", "mijn", "uw",  "ons", "onze", "welke", "het",   "hem",    "hen",  "ze",   "zij",  "men"});
       if (c == "n") {
         plural = PartAt(v, 1).ClassCode == "2";
         person = person || MarkAt(v) == "o";
@@ -752,7 +754,7 @@ void TeInfinitiveBeforeClosingBe(long t) {
   const long inf = t + 1;
   const long be = t + 2;
   if (!(be < WordCount && FormAt(t) == "te" && Text(t) == "to" && Code(inf) == "v" && Code(be) == "v" &&
-        In(FormAt(be).view(), {"is", "zijn", "was", "waren"}) && (IsFiniteBe(be) || Text(be) == "be"))) {
+        IsDutchFormOfBe(be) && (IsFiniteBe(be) || Text(be) == "be"))) {
     return;
   }
   // The infinitive is a plain verb, not an auxiliary or a modal.
@@ -1272,7 +1274,7 @@ void SubordinateVerbsLast(long c) {
   // the subject is, and "be" goes before it as before any predicate
   // ("tenzij NAAM geen bestaande alias is": unless NAME is no existing
   // alias).
-  const bool loneBe = er == 0 && v == last && In(FormAt(v).view(), {"is", "zijn", "was", "waren"});
+  const bool loneBe = er == 0 && v == last && IsDutchFormOfBe(v);
   for (long k = c + 1; k <= last; ++k) {
     if (In(FormAt(k).view(), {"niet", "nooit"}) || (FormAt(k) == "geen" && !(loneBe && k > s))) return;
   }
@@ -1287,8 +1289,7 @@ void SubordinateVerbsLast(long c) {
   // whatever phrase follows it ("tenzij er een pakket beschikbaar is met de
   // naam ...": unless there is a package available with the name ...).
   const bool erBeBeforePhrase = er != 0 && v == last && Code(last + 1) == "p" && Code(v) == "v" &&
-                                (In(FormAt(v).view(), {"is", "zijn", "was", "waren"}) ||
-                                 IsPostureVerb(static_cast<std::int16_t>(v)));
+                                (IsDutchFormOfBe(v) || IsPostureVerb(static_cast<std::int16_t>(v)));
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter ||
         erBeBeforePhrase)) {
     return;
@@ -1311,7 +1312,7 @@ void SubordinateVerbsLast(long c) {
       const char* be = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
       if (TReading* r = FirstReadingOf(v)) SetPartText(static_cast<std::int16_t>(v), 1, *r, be);
     }
-    if (posture || (!passive && v == last && Code(v) == "v" && In(FormAt(v).view(), {"is", "zijn", "was", "waren"}))) {
+    if (posture || (!passive && v == last && Code(v) == "v" && IsDutchFormOfBe(v))) {
       if (v != er + 1) MoveWordAfter(static_cast<std::int16_t>(er), static_cast<std::int16_t>(v));
       return;
     }
