@@ -8,7 +8,13 @@ namespace host {
 
 CoreLibrary::CoreLibrary(const std::string& folder) {
   const std::string path = folder + "/libzeroruv.so";
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The library stays loaded when this handle closes: the language check
+  // and the translation after it (and a second, marked translation) load it
+  // in turn, and loading it afresh each time maps, relocates and initialises
+  // its data again, which on a virtual machine costs more than translating
+  // a page of text. A context closed through CloseContext leaves nothing a
+  // later InitContext reads.
+  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (handle_ == nullptr) {
     const char* why = dlerror();
     error_ = why ? why : ("cannot load " + path);
