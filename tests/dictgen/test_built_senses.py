@@ -12,7 +12,7 @@ import re
 import unittest
 
 
-def read_senses(path, kind="(?:sense|also)"):
+def read_senses(path, kind="(?:sense|also|english)"):
     senses = []
     with open(path, encoding="utf-8") as f:
         for line in f:

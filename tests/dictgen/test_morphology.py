@@ -545,6 +545,18 @@ class SensesAndRanking(unittest.TestCase):
         # The Dutch side ranks the senses first, the pairs of both lists before the others.
         self.assertEqual([p.dutch for p in sorted(pairs, key=dictgen.rank)], ["correct", "corrigeren", "juist"])
 
+    def test_an_english_sense_leaves_the_dutch_words_order(self):
+        pairs = dictgen.apply_senses([dictgen.Pair("ignore", "negeren", 1, 0, {"en-nl", "nl-en"})],
+                                     [("disregard", "negeren"), ("populate", "vullen")], dictgen.Counts(),
+                                     {("disregard", "negeren"), ("populate", "vullen")})
+        # The English keys take them first ...
+        self.assertEqual(min(pairs, key=lambda p: dictgen.rank(p, senses_order=True)).english, "disregard")
+        # ... the Dutch words keep the lists' first translation.
+        dutch_side = [p.english for p in sorted(pairs, key=dictgen.rank) if p.dutch == "negeren"]
+        self.assertEqual(dutch_side, ["ignore", "disregard"])
+        # A pair only the senses file gives stays off the Dutch keys.
+        self.assertEqual([p.directions for p in pairs if p.english == "populate"], [{"curated", "curated-en"}])
+
     def test_a_separable_verb_ranked_below_a_plain_one_is_left_out(self):
         keys = {"remove": {"v": dictgen.Reading("v", ["verwijder [v | - | - H - #163 | 01]",
                                                       "doek [v | #115 | t H - #119 | 01]",

@@ -654,7 +654,7 @@ def derive_pairs(pairs: list, derivations: list, dutch_words, counts: Counts, cu
     it are the ones the curated source overrides."""
     by_english = collections.defaultdict(list)
     for p in pairs:
-        if " " not in p.english and " " not in p.dutch and p.directions - {"curated", "curated-nl"}:
+        if " " not in p.english and " " not in p.dutch and p.directions - CURATED:
             by_english[p.english.lower()].append(p)
     candidates = []
     for word, base, kind in derivations:
@@ -803,6 +803,8 @@ SECONDARY = DERIVED | {"messages"}
 # lists in nor changes how the lists' words are coded ("essentialiteit" made
 # "essentieel" lose its adjective reading).
 OWN_PASS = frozenset({"messages", "derived-affix"})
+# The marks of the senses file rather than of a word list.
+CURATED = frozenset({"curated", "curated-nl", "curated-en"})
 
 
 def tier(p: Pair) -> int:
@@ -830,12 +832,12 @@ def rank(p: Pair, frequency=None, senses_order=False):
         return (0, False, 0, 0, p.dutch_order)
     freq = frequency(p.english) if frequency else 0
     # A pair derived from another word's ranks after every pair of the lists.
-    curated = 1 if "curated" in p.directions else 2 + tier(p)
-    return (curated, len(p.directions - {"curated", "curated-nl"}) < 2, p.sense, -freq, p.order)
+    curated = 1 if "curated" in p.directions and "curated-en" not in p.directions else 2 + tier(p)
+    return (curated, len(p.directions - CURATED) < 2, p.sense, -freq, p.order)
 
 
 def read_senses(path: str, leave: set | None = None, dutch: list | None = None,
-                after: set | None = None) -> tuple[list, set]:
+                after: set | None = None, english_only: set | None = None) -> tuple[list, set]:
     """The curated senses file: "sense ENGLISH = DUTCH" lines (a frequent
     sense the word lists get wrong or rank low), "dutch DUTCH = ENGLISH"
     lines (the same for the Dutch-to-English dictionary alone: the English
@@ -845,7 +847,11 @@ def read_senses(path: str, leave: set | None = None, dutch: list | None = None,
     in either direction: a name the lists give a sense of its own, which must
     stay a name); LEAVE receives the last, DUTCH the "dutch" lines as
     (ENGLISH, DUTCH) pairs. "also ENGLISH = DUTCH" lines are senses too, of
-    a further class: AFTER receives them as (ENGLISH, DUTCH) pairs."""
+    a further class: AFTER receives them as (ENGLISH, DUTCH) pairs.
+    "english ENGLISH = DUTCH" lines are senses of the English key alone:
+    ENGLISH_ONLY receives them, and the Dutch word's own translations keep
+    their order (a verb of manuals such as "disregard" must not displace
+    "ignore" as the translation of "negeren")."""
     senses, zijn = [], set()
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -853,14 +859,16 @@ def read_senses(path: str, leave: set | None = None, dutch: list | None = None,
             if not line or line.startswith("#"):
                 continue
             kind, _, rest = line.partition(" ")
-            if kind in ("sense", "also", "dutch") and "=" in rest:
+            if kind in ("sense", "also", "english", "dutch") and "=" in rest:
                 left, _, right = rest.partition("=")
                 left, right = left.strip(), right.strip()
                 if left and right:
-                    if kind in ("sense", "also"):
+                    if kind in ("sense", "also", "english"):
                         senses.append((left, right))
                         if kind == "also" and after is not None:
                             after.add((left, right))
+                        if kind == "english" and english_only is not None:
+                            english_only.add((left, right))
                     elif dutch is not None:
                         dutch.append((right, left))
                     continue
@@ -872,6 +880,7 @@ def read_senses(path: str, leave: set | None = None, dutch: list | None = None,
                     leave.add(dictbuild_key(rest.strip()))
                 continue
             raise ValueError(f"{path}:{number}: expected \"sense ENGLISH = DUTCH\", \"also ENGLISH = DUTCH\", "
+                             f"\"english ENGLISH = DUTCH\", "
                              f"\"dutch DUTCH = ENGLISH\", "
                              f"\"zijn VERB\" or \"leave WORD\"")
     return senses, zijn
@@ -900,9 +909,16 @@ def _mark_senses(pairs: list, senses: list, counts: Counts, direction: str,
     return pairs
 
 
-def apply_senses(pairs: list, senses: list, counts: Counts) -> list:
-    """Marks the curated senses as such, so that ranking puts them first."""
-    return _mark_senses(pairs, senses, counts, "curated", "curated_order", "curated sense")
+def apply_senses(pairs: list, senses: list, counts: Counts, english_only: set = frozenset()) -> list:
+    """Marks the curated senses as such, so that ranking puts them first; a
+    sense of ENGLISH_ONLY is marked "curated-en" as well: the Dutch keys rank
+    it as the word lists do, and take it not at all when only the senses
+    file gives it."""
+    _mark_senses(pairs, senses, counts, "curated", "curated_order", "curated sense")
+    for p in pairs:
+        if (p.english, p.dutch) in english_only:
+            p.directions.add("curated-en")
+    return pairs
 
 
 def apply_dutch_senses(pairs: list, senses: list, counts: Counts) -> list:
@@ -1299,7 +1315,7 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
             reasons.setdefault((p.english, p.dutch), reason)
 
     for p in sorted(pairs, key=phrase_last):
-        if p.directions <= {"derived-eh"} | OWN_PASS:
+        if p.directions <= {"derived-eh"} | OWN_PASS or p.directions == {"curated", "curated-en"}:
             continue  # an English key's pair only
         if " " in p.dutch:
             left(p, "HE: Dutch phrase (codes of its words not derived)")
@@ -1684,9 +1700,10 @@ def main(argv=None) -> int:
     left_keys: set = set()
     dutch_senses: list = []
     after_senses: set = set()
-    senses, zijn_verbs = (read_senses(args.senses, left_keys, dutch_senses, after_senses)
+    english_only: set = set()
+    senses, zijn_verbs = (read_senses(args.senses, left_keys, dutch_senses, after_senses, english_only)
                           if args.senses else ([], set()))
-    apply_senses(pairs, senses, counts)
+    apply_senses(pairs, senses, counts, english_only)
     apply_dutch_senses(pairs, dutch_senses, counts)
     if wordnet is not None and args.apertium:
         links = morphology.read_wordnet_derivations(args.wordnet)
