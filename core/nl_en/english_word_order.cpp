@@ -1118,6 +1118,19 @@ void ParticipleAfterModalBe(long x) {
   InflectEnglishVerb(static_cast<std::int16_t>(x), 3, r, 1);
 }
 
+// A modal's "zijn" after its predicate adjective ("zullen groot zijn", "moet
+// negatief zijn", "mag leeg zijn"): where the clause transfer leaves the
+// adjective between the modal and "be", English puts "be" first: "will be
+// big", "must be negative". Only a single adjective, the "be" of a Dutch
+// "zijn" and a clause edge, a preposition or a conjunction after it: the
+// group is the whole predicate.
+void AdjectiveBeforeModalBe(long b) {
+  if (!(b > 2 && Text(b) == "be" && FormAt(b) == "zijn" && Code(b) == "v" && Code(b - 1) == "a")) return;
+  if (!In(Text(b - 2), {"must", "can", "could", "may", "might", "should", "will", "would", "shall"})) return;
+  if (IsWordInSentence(b + 1) && !(IsClauseEdge(b + 1) || In(Code(b + 1), {"p", "c", "2"}))) return;
+  MoveWordAfter(static_cast<std::int16_t>(b - 2), static_cast<std::int16_t>(b));
+}
+
 // "pakketten waarvan de naam “deity” bevat": the clause transfer leaves a
 // word in quotation marks of its own between the relative clause's subject
 // and its verb ("whose name “deity” contains"). It is the verb's object:
@@ -2054,6 +2067,7 @@ void EnglishWordOrderPass() {
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
+  for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);

@@ -542,6 +542,14 @@ bool ParticleBeforeVan(std::int16_t i, std::int16_t x) {
                                "zich", "dat", "dit", "die", "er", "hij", "ik", "wij", "we", "men"});
 }
 
+// An "er" somewhere before word x.
+bool ErBefore(std::int16_t x) {
+  for (std::int16_t k = 1; k < x; ++k) {
+    if (F(k) == "er") return true;
+  }
+  return false;
+}
+
 // Step 2a: the particle t after the verb, up to the next verb, subordinator
 // or the end; the word that holds it when it closes its clause, else 0.
 std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
@@ -648,6 +656,15 @@ std::uint8_t MergeParticlesOfReadings(std::int16_t i) {
     }
     std::int16_t x = missing[n] ? 0 : ParticleAfterVerb(i, t.view());
     if (x == 0) x = ParticleBeforeVerb(i, t.view());
+    // An article is followed by its noun, never by a verb's particle: the
+    // particle word there is the noun ("vindt een plaats in de lijst", "kunt
+    // de plaats vinden": no "plaatsvinden"). Not so before "te", where the
+    // particle goes with the te-infinitive ("de weer te geven tekst"), nor for
+    // "een" after an "er", the pronoun ("kies er een uit", "geeft er dan een
+    // weer").
+    if (x > 1 && x < WordCount && F(x + 1) != "te" && (F(x - 1) == "de" || (F(x - 1) == "een" && !ErBefore(x)))) {
+      x = 0;
+    }
     if (x == 0) {
       DeleteReading(i, r);
       continue;

@@ -292,14 +292,22 @@ void Group3_17FirstPerson(std::int16_t i, const TSentenceWords& words) {
   const bool adjectiveOrVerbFirst = Covers(i, "a", "v") && (G(i + 1) == "p" || G(i + 1) == "t");
   const bool nounOrVerbFirst =
       (Covers(i, "n", "v") || Covers(i, "n", "v", "a") || adjectiveOrVerbFirst) && i == 1 && G(i + 1) != "v";
-  DeleteWalk(i, [nounOrVerbFirst](const TReading& r) {
+  const auto firstPerson = [nounOrVerbFirst](const TReading& r) {
     const TTranslationPart& p = r.Parts[1];
     const char kind = AuxKind(p);
     return p.GrammarCode == "v" && kind != 'm' && kind != 'h' &&
            (r.FormCodes[1] == 0 || r.FormCodes[1] == 1 || p.EntryCode2.Length() == 0) && r.Lemma != "zijn" &&
            !EndsWith(r.Lemma.view(), "t") && p.SemanticNumber == 0 &&
            !(r.FormCodes[5] == 5 && ParticipleChar(p) == 'G') && !nounOrVerbFirst;
-  });
+  };
+  // An opening stem with no reading but the verb's is the imperative, no
+  // first person to drop: the walk would keep its last reading, the rarest
+  // sense ("Klik op OK om ... toe te passen": Click, not the last of click,
+  // rattle, denounce, accuse).
+  bool otherReading = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) otherReading |= !firstPerson(*r);
+  if (i == 1 && !otherReading) return;
+  DeleteWalk(i, firstPerson);
 }
 
 // 3.18: after "het" a noun is neuter and no infinitive is a verb.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/model/clause_scans.h"
+#include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
@@ -91,6 +92,14 @@ bool ConditionsA(const Cluster& c) {
     if (IsPartNumber(c.LP) && NoVerbFollows(c.L, c.LP)) return true;                                             // 11
     if (IsOneOf(next, {"werden", "worden"}) && L < WordCount - 1 &&                                              // 12
         (Form(L + 2) == "," || L + 2 == WordCount || Code(L + 2) == "c")) {
+      return true;
+    }
+    // In a clause after an opening phrase, a question word that opens the
+    // object clause ends the group as "dat" does: "Hier kunt u aangeven hoe
+    // lang het duurt", "Here you can indicate how". (In a relative clause
+    // "wanneer" is the conjunction of a clause of its own: "die u kunt
+    // gebruiken wanneer u ...".)
+    if (c.Work.Fronted != 0 && IsIndirectQuestionAdverb(next) && !NoVerbFollows(static_cast<std::int16_t>(L + 1), 1)) {
       return true;
     }
   }

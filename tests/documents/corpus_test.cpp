@@ -271,7 +271,7 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
        "<em>reject</em>"},
       {"nl-en", "<p>Ik weet dat hij het boek <b>leest</b> vandaag.</p>", "<b>reads</b>"},
       // A negation written after "be" keeps its element.
-      {"nl-en", "<p>Als het menu <em>niet</em> geactiveerd is, werkt het.</p>", "is <em>not</em> triggered"},
+      {"nl-en", "<p>Als het menu <em>niet</em> geactiveerd is, werkt het.</p>", "is <em>not</em> activated"},
       {"nl-en",
        "<p>Behandel aanbevolen pakketten <span class=\"emphasis\"><em>niet</em></span> als vereisten bij het "
        "installeren van nieuwe pakketten (dit heeft voorrang op instellingen).</p>",
