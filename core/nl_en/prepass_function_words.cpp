@@ -36,7 +36,8 @@
 //    goes ("gebruikers- en groepsnamen": user and group names);
 //  - "eventuele" before its noun is "any", "doel" a purpose where the
 //    sentence names one, "horend bij" "belonging to", "helemaal geen" "no
-//    ... at all".
+//    ... at all", "zoals" before a noun phrase without a verb "such as",
+//    "afbeelding" before its number "figure".
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -1532,6 +1533,35 @@ void EventueleAny(long i) {
   SetText(i, "any");
 }
 
+// "zoals lettertypen, teksteffecten en ...", "tekens zoals de komma": before
+// a noun phrase that no verb follows up to the next break, "zoals" gives
+// examples, "such as". Before a clause ("zoals u weet", "zoals deze genoemd
+// wordt", "zoals de gebruiker wil"), a participle ("zoals beschreven") or a
+// preposition ("zoals in ...") it stays "as".
+void ZoalsSuchAs(long i) {
+  if (!(F(i) == "zoals" && i > 1 && NounPhraseFollows(i))) return;
+  // "net zoals het commando 'local'", "precies zoals": a likeness, "as".
+  if (In(F(i - 1).view(), {"net", "precies", "juist", "ook"})) return;
+  if (In(F(i + 1).view(), {"hem", "haar", "mij", "me", "ons", "hen", "hun", "jou", "u", "ze", "het", "dit", "deze",
+                           "die", "dat", "men", "er", "hier", "daar"}) ||
+      IsParticipleLike(i + 1) || Has(i + 1, "p")) {
+    return;
+  }
+  for (long k = i + 1; k < WordCount && !IsBreak(k); ++k) {
+    if (OpensClause(k) || HasVerbFirst(k) || IsParticipleLike(k)) return;
+  }
+  SetText(i, "such as");
+}
+
+// "Afbeelding 2.11", "zie afbeelding 3": an image counted by its number is a
+// figure of the document; elsewhere the dictionary's "image".
+void NumberedFigure(long i) {
+  if (!(F(i) == "afbeelding" && i + 1 < WordCount && Has(i, "n"))) return;
+  const std::string_view next = F(i + 1).view();
+  if (next.empty() || next[0] < '0' || next[0] > '9') return;
+  Settle(i, 'n', "figure");
+}
+
 // "doel" in software is what a copy, a link, a build or a hint is aimed at,
 // the dictionary's "target"; it is a purpose where the sentence names one
 // (the forms are Latin-1: "\xE9\xE9n" is "één"):
@@ -1654,6 +1684,8 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   OokAl(i);
   EerderRather(i);
   EventueleAny(i);
+  ZoalsSuchAs(i);
+  NumberedFigure(i);
   DoelPurpose(i);
   if (has(PhraseRuleWord("bij"))) HorendBij(i);
   HelemaalGeen(i);

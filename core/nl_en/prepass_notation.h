@@ -106,11 +106,19 @@ inline bool NoIk(long k, const TSentenceWords& words) {
 bool HasVerbReadingInSet(long k);
 
 // delete-walk (k): walks word k's readings with WalkReading and deletes each
-// one for which the test holds; the last reading stays.
+// one for which the test holds. A word keeps one reading: where the test
+// holds for all of them, the first stays, the dictionary's first sense (the
+// last of a verb's translations is its rarest: "klik" click ... accuse).
 template <class Test>
 void DeleteWalk(long k, Test doomed) {
   if (!IsWordInSentence(k)) return;
   const auto a = static_cast<std::int16_t>(k);
+  bool allDoomed = true;
+  for (const TReading* r = FirstReadingOf(a); r != nullptr && allDoomed; r = r->Next) allDoomed = doomed(*r);
+  if (allDoomed) {
+    if (FirstReadingOf(a) != nullptr) KeepFirstReading(a);
+    return;
+  }
   WalkReading = FirstReadingOf(a);
   while (WalkReading != nullptr) {
     if (doomed(static_cast<const TReading&>(*WalkReading))) {

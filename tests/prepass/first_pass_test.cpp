@@ -180,10 +180,10 @@ TEST_F(FirstPassTest, AtOClockHidesTheOtherPartsOfOm) {
 }
 
 TEST_F(FirstPassTest, ADeleteWalkNeverTakesTheLastReading) {
-  // Neither reading of "uur" is "hour": the last one met stays.
+  // Neither reading of "uur" is "hour": one stays, the dictionary's first.
   ScopedSentence s("binnen : within/p | een : a/t | uur : hours/n/4 ; time/n/1 | . : ./!!", 1);
   RunFirstPass(3);
-  EXPECT_EQ(Texts1(3), "time");
+  EXPECT_EQ(Texts1(3), "hours");
 }
 
 TEST_F(FirstPassTest, TheSeparableParticleIsJoinedForEveryWordButAnArticleFirst) {
