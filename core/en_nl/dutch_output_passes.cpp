@@ -3002,6 +3002,64 @@ static void FixupInstructionAfterThen() {
   }
 }
 
+namespace {
+
+// "u" written as a word of its own right after the verb at s, before its
+// fixed preposition.
+void PoliteSubjectAfter(std::int16_t s) {
+  fixup::KeepPrepositionBeforeObject(s);
+  const std::int16_t at = W(s + 1);
+  InsertParticleWord(at, "u");
+  // The words after it moved one place on: the parts tied to them follow.
+  for (std::int16_t a = 1; a <= WordCount; ++a) {
+    if (a == at) continue;
+    for (TReading* r = Sentence[a].FirstReading; r != nullptr; r = r->Next) {
+      for (int q = 1; q <= r->PartsAllocated && q <= kMaxParts; ++q) {
+        if (r->Parts[q].LinkedWord >= at) ++r->Parts[q].LinkedWord;
+      }
+    }
+  }
+}
+
+// Only a verb the verb group built so ("drukt", "kiest", "zet") takes "u":
+// any Dutch present after "u" ends in "t".
+bool WrittenAsPolitePresent(std::int16_t s) {
+  const std::string_view verb = Text(s).view();
+  return Text(s) != "*" && !verb.empty() && verb.substr(0, verb.find(' ')).back() == 't';
+}
+
+}  // namespace
+
+// An instruction right after the comma of an opening phrase or clause took
+// the present form that "u" takes; "u" follows it, before the verb's fixed
+// preposition ("Als de cel leeg is, drukt u op Enter"). An opening phrase
+// without a verb of its own loses its comma, as it does before any verb
+// second ("In het dialoogvenster kiest u Opslaan").
+void FixupPoliteInstruction() {
+  for (std::int16_t s = 4; s < WordCount; ++s) {
+    if (!PoliteInstructionAfterComma(s)) continue;
+    if (!WrittenAsPolitePresent(s)) return;
+    PoliteSubjectAfter(s);
+    bool verbBefore = false;
+    for (std::int16_t x = 1; x < s - 1; ++x) {
+      if (IsOneOf(GC(x), {"v", "w", "2", "6"}) && Text(x) != "*" && !Text(x).Empty()) verbBefore = true;
+    }
+    if (!verbBefore && GC(1) == "p") {
+      KeepFirst(s - 1);
+      WriteText(s - 1, "*");
+    }
+    // A second instruction after "and then" puts "u" after its verb as well:
+    // "en dan drukt u op Enter".
+    for (std::int16_t y = W(s + 2); y < WordCount; ++y) {
+      if (Form(y - 1) == "then" && JoinedToPoliteInstruction(y) && WrittenAsPolitePresent(y)) {
+        PoliteSubjectAfter(y);
+        break;
+      }
+    }
+    return;
+  }
+}
+
 void FixupCoordinatedVerbSecond() {
   for (std::int16_t s = 2; s + 3 < WordCount; ++s) {
     if (GC(s) != "c" || GC(s + 1) != "d" || Form(s + 1) == "not" || Text(s + 1) == "*" || Text(s + 1).Empty()) {
@@ -3249,6 +3307,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/verb-second-after-opening-phrase", FixupVerbSecondAfterOpeningPhrase());
   ZR_RULE("dutch-fixup/verb-second-after-opening-clause", FixupVerbSecondAfterOpeningClause());
   ZR_RULE("dutch-fixup/coordinated-verb-second", FixupCoordinatedVerbSecond());
+  ZR_RULE("dutch-fixup/polite-instruction", FixupPoliteInstruction());
   ZR_RULE("dutch-fixup/speech-verb-after-quote", FixupSpeechVerbAfterQuote());
   ZR_RULE("dutch-fixup/as-possible", FixupAsPossible());
   ZR_RULE("dutch-fixup/degree-too-so", FixupDegreeTooSo());
