@@ -2494,7 +2494,13 @@ void FixupClosingRule() {
     // A name no dictionary knows right before the verb is the subject:
     // "Dan ziet dpkg de bestanden".
     std::int16_t name = 0;
-    if (fixup::UnknownSubjectAfter(opening, name, false)) {
+    // Joined by "and"/"or" to a noun phrase, the name opens a subject of
+    // two, which ends at that phrase's head: "Dan zal dpkg of apt het
+    // proberen".
+    const bool pair = fixup::UnknownSubjectAfter(opening, name, false) && IsOneOf(Form(W(name + 1)), {"and", "or"}) &&
+                      (fixup::UnknownSubjectAfter(W(name + 1), h, false) ||
+                       (HeadAfter(W(name + 1), h, k) && GCAt(h, k) == "n"));
+    if (!pair && fixup::UnknownSubjectAfter(opening, name, false)) {
       const std::int16_t verb = W(name + 1);
       if (!(fixup::IsWrittenVerb(verb) || fixup::IsWrittenFutureAuxiliary(verb) ||
             fixup::IsWrittenPassiveAuxiliary(verb)) ||
@@ -2511,7 +2517,15 @@ void FixupClosingRule() {
     // which an English subject pronoun still shows.
     const bool clockSubject = opening > 1 && Form(opening) == "o'clock" && HeadAfter(opening, h, k) &&
                               IsOneOf(Form(h), {"i", "you", "he", "she", "it", "we", "they"});
-    if (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || (Case(h, k) != '1' && !clockSubject)) return;
+    if (!pair && (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || (Case(h, k) != '1' && !clockSubject))) return;
+    // So does a noun phrase joined to another: "Dan slapen de kat en de
+    // hond".
+    std::int16_t h2 = 0;
+    std::int16_t k2 = 0;
+    if (!pair && IsOneOf(Form(W(h + 1)), {"and", "or"}) && HeadAfter(W(h + 1), h2, k2) && GCAt(h2, k2) == "n") {
+      h = h2;
+      k = k2;
+    }
     // A passive's or future's auxiliary right after the subject is its verb.
     if (fixup::IsWrittenFutureAuxiliary(W(h + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h + 1))) {
       v = W(h + 1);
@@ -3008,17 +3022,7 @@ namespace {
 // fixed preposition.
 void PoliteSubjectAfter(std::int16_t s) {
   fixup::KeepPrepositionBeforeObject(s);
-  const std::int16_t at = W(s + 1);
-  InsertParticleWord(at, "u");
-  // The words after it moved one place on: the parts tied to them follow.
-  for (std::int16_t a = 1; a <= WordCount; ++a) {
-    if (a == at) continue;
-    for (TReading* r = Sentence[a].FirstReading; r != nullptr; r = r->Next) {
-      for (int q = 1; q <= r->PartsAllocated && q <= kMaxParts; ++q) {
-        if (r->Parts[q].LinkedWord >= at) ++r->Parts[q].LinkedWord;
-      }
-    }
-  }
+  InsertParticleWord(W(s + 1), "u");
 }
 
 // Only a verb the verb group built so ("drukt", "kiest", "zet") takes "u":

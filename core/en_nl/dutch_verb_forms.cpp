@@ -772,6 +772,16 @@ bool HasPronounInClause(int p, std::int16_t word) {
 
 void InsertParticleWord(std::int16_t position, std::string_view particle) {
   if (!InsertWord(position)) return;
+  // The words from the position on moved one place: a part tied to one of
+  // them (a participle to its passive's "be") follows it.
+  for (std::int16_t a = 1; a <= WordCount; ++a) {
+    if (a == position) continue;
+    for (TReading* r = Sentence[a].FirstReading; r != nullptr; r = r->Next) {
+      for (int q = 1; q <= r->PartsAllocated && q <= kMaxParts; ++q) {
+        if (r->Parts[q].LinkedWord >= position) ++r->Parts[q].LinkedWord;
+      }
+    }
+  }
   TTranslationPart& p = Sentence[position].FirstReading->Parts[1];
   p.GrammarCode = "d";
   p.OriginalGrammarCode = "d";

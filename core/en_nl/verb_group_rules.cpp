@@ -1460,8 +1460,11 @@ void PlaceDutchVerb(std::int16_t w) {
     // A subject pronoun right after a noun opens a relative clause without
     // its pronoun when the verb found is its own ("de pakketten die u nodig
     // hebt").
+    // Adverbs may stand between them: "de pakketten die u echt nodig hebt".
+    std::int16_t after = W(x + 1);
+    while (after < v && GC(after) == "d" && !Text(after).Empty() && Text(after) != "*") ++after;
     const bool relative = IsOneOf(Form(x), {"which", "who", "whom", "whose", "that"}) ||
-                          (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && v == x + 1);
+                          (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && after == v);
     if (relative && x > w + 1 && LastGC(x - 1) == "n") relativeStart = x;
   }
   if (relativeStart != 0) v = 0;
