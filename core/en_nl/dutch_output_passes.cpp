@@ -1669,6 +1669,15 @@ std::int16_t ClosingBracket(std::int16_t x) {
   return 0;
 }
 
+// "and"/"or" at x before a verb of its own (adverbs between) that shares
+// the subject of the clause before it: "en ook een versienummer heeft".
+bool SharedSubjectVerbAfter(std::int16_t x) {
+  if (x >= WordCount - 1 || !IsOneOf(Form(x), {"and", "or"})) return false;
+  std::int16_t y = W(x + 1);
+  while (y < WordCount - 1 && GC(y) == "d" && Text(y) != "*" && !Text(y).Empty()) ++y;
+  return y < WordCount && IsWrittenVerb(y) && GC(y) == "v" && Role(y) != "+" && PartAt(y, 1).LinkedWord == 0;
+}
+
 std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     // The clause ends before a relative clause after its object: "dat hij
@@ -1681,6 +1690,9 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     // So does a second subordinate clause after "and", "or" or "but": "als
     // het pakket een bundel is en waar er ... is".
     if (IsOneOf(Form(x), {"and", "or", "but"}) && x + 1 < WordCount && IsOneOf(GC(W(x + 1)), {"2", "6"})) return x;
+    // So does a second verb after "and"/"or" that shares the subject
+    // (adverbs between): "omdat de versie nieuw is en een nummer heeft".
+    if (x > v + 1 && SharedSubjectVerbAfter(x)) return x;
     // A remark in brackets at the clause's end follows its verb: "als er
     // geen nummer tussen haakjes is (bijvoorbeeld ...), dan"; one inside
     // the clause is passed over.
@@ -1700,7 +1712,7 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     const bool modalInfinitive = (AuxKind(v) == 'm' || Lemma(v) == "want") && Form(v + 1) == "to";
     if (PartAt(x, 1).LinkedWord != v && !modalInfinitive && !InVerbGroupOf(v, x)) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
-      if (OpensClauseAfterNoun(y)) break;
+      if (OpensClauseAfterNoun(y) || SharedSubjectVerbAfter(y)) break;
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
       if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
     }
@@ -2124,7 +2136,17 @@ void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool b
   MoveWordBefore(end, v);
   JoinSeparableParticle(v < end ? W(end - 1) : v);
   std::int16_t other = 0;
-  if (end < WordCount && ClauseAfterConjunction(end, other)) PlaceSubordinateVerb(end, other, 1, Form(end) == "but");
+  if (end < WordCount && ClauseAfterConjunction(end, other)) {
+    PlaceSubordinateVerb(end, other, 1, Form(end) == "but");
+    return;
+  }
+  // A second verb of the clause after "and"/"or" (adverbs between) shares
+  // its subject and closes its own part: "omdat geen versie wordt
+  // geinstalleerd en ook een versienummer heeft".
+  if (!SharedSubjectVerbAfter(end)) return;
+  std::int16_t second = W(end + 1);
+  while (GC(second) == "d") ++second;
+  MoveRelativeVerbToEnd(second);
 }
 
 // An entry of several English words whose Dutch is a verb and its bare
