@@ -1669,6 +1669,15 @@ std::int16_t ClosingBracket(std::int16_t x) {
   return 0;
 }
 
+// "and"/"or" at x before a verb of its own (adverbs between) that shares
+// the subject of the clause before it: "en ook een versienummer heeft".
+bool SharedSubjectVerbAfter(std::int16_t x) {
+  if (x >= WordCount - 1 || !IsOneOf(Form(x), {"and", "or"})) return false;
+  std::int16_t y = W(x + 1);
+  while (y < WordCount - 1 && GC(y) == "d" && Text(y) != "*" && !Text(y).Empty()) ++y;
+  return y < WordCount && IsWrittenVerb(y) && GC(y) == "v" && Role(y) != "+" && PartAt(y, 1).LinkedWord == 0;
+}
+
 std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     // The clause ends before a relative clause after its object: "dat hij
@@ -1681,6 +1690,9 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     // So does a second subordinate clause after "and", "or" or "but": "als
     // het pakket een bundel is en waar er ... is".
     if (IsOneOf(Form(x), {"and", "or", "but"}) && x + 1 < WordCount && IsOneOf(GC(W(x + 1)), {"2", "6"})) return x;
+    // So does a second verb after "and"/"or" that shares the subject
+    // (adverbs between): "omdat de versie nieuw is en een nummer heeft".
+    if (x > v + 1 && SharedSubjectVerbAfter(x)) return x;
     // A remark in brackets at the clause's end follows its verb: "als er
     // geen nummer tussen haakjes is (bijvoorbeeld ...), dan"; one inside
     // the clause is passed over.
@@ -1700,7 +1712,7 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     const bool modalInfinitive = (AuxKind(v) == 'm' || Lemma(v) == "want") && Form(v + 1) == "to";
     if (PartAt(x, 1).LinkedWord != v && !modalInfinitive && !InVerbGroupOf(v, x)) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
-      if (OpensClauseAfterNoun(y)) break;
+      if (OpensClauseAfterNoun(y) || SharedSubjectVerbAfter(y)) break;
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
       if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
     }
@@ -2124,7 +2136,17 @@ void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool b
   MoveWordBefore(end, v);
   JoinSeparableParticle(v < end ? W(end - 1) : v);
   std::int16_t other = 0;
-  if (end < WordCount && ClauseAfterConjunction(end, other)) PlaceSubordinateVerb(end, other, 1, Form(end) == "but");
+  if (end < WordCount && ClauseAfterConjunction(end, other)) {
+    PlaceSubordinateVerb(end, other, 1, Form(end) == "but");
+    return;
+  }
+  // A second verb of the clause after "and"/"or" (adverbs between) shares
+  // its subject and closes its own part: "omdat geen versie wordt
+  // geinstalleerd en ook een versienummer heeft".
+  if (!SharedSubjectVerbAfter(end)) return;
+  std::int16_t second = W(end + 1);
+  while (GC(second) == "d") ++second;
+  MoveRelativeVerbToEnd(second);
 }
 
 // An entry of several English words whose Dutch is a verb and its bare
@@ -2494,7 +2516,13 @@ void FixupClosingRule() {
     // A name no dictionary knows right before the verb is the subject:
     // "Dan ziet dpkg de bestanden".
     std::int16_t name = 0;
-    if (fixup::UnknownSubjectAfter(opening, name, false)) {
+    // Joined by "and"/"or" to a noun phrase, the name opens a subject of
+    // two, which ends at that phrase's head: "Dan zal dpkg of apt het
+    // proberen".
+    const bool pair = fixup::UnknownSubjectAfter(opening, name, false) && IsOneOf(Form(W(name + 1)), {"and", "or"}) &&
+                      (fixup::UnknownSubjectAfter(W(name + 1), h, false) ||
+                       (HeadAfter(W(name + 1), h, k) && GCAt(h, k) == "n"));
+    if (!pair && fixup::UnknownSubjectAfter(opening, name, false)) {
       const std::int16_t verb = W(name + 1);
       if (!(fixup::IsWrittenVerb(verb) || fixup::IsWrittenFutureAuxiliary(verb) ||
             fixup::IsWrittenPassiveAuxiliary(verb)) ||
@@ -2511,7 +2539,15 @@ void FixupClosingRule() {
     // which an English subject pronoun still shows.
     const bool clockSubject = opening > 1 && Form(opening) == "o'clock" && HeadAfter(opening, h, k) &&
                               IsOneOf(Form(h), {"i", "you", "he", "she", "it", "we", "they"});
-    if (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || (Case(h, k) != '1' && !clockSubject)) return;
+    if (!pair && (!HeadAfter(opening, h, k) || GCAt(h, k) != "n" || (Case(h, k) != '1' && !clockSubject))) return;
+    // So does a noun phrase joined to another: "Dan slapen de kat en de
+    // hond".
+    std::int16_t h2 = 0;
+    std::int16_t k2 = 0;
+    if (!pair && IsOneOf(Form(W(h + 1)), {"and", "or"}) && HeadAfter(W(h + 1), h2, k2) && GCAt(h2, k2) == "n") {
+      h = h2;
+      k = k2;
+    }
     // A passive's or future's auxiliary right after the subject is its verb.
     if (fixup::IsWrittenFutureAuxiliary(W(h + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h + 1))) {
       v = W(h + 1);
@@ -3002,6 +3038,54 @@ static void FixupInstructionAfterThen() {
   }
 }
 
+namespace {
+
+// "u" written as a word of its own right after the verb at s, before its
+// fixed preposition.
+void PoliteSubjectAfter(std::int16_t s) {
+  fixup::KeepPrepositionBeforeObject(s);
+  InsertParticleWord(W(s + 1), "u");
+}
+
+// Only a verb the verb group built so ("drukt", "kiest", "zet") takes "u":
+// any Dutch present after "u" ends in "t".
+bool WrittenAsPolitePresent(std::int16_t s) {
+  const std::string_view verb = Text(s).view();
+  return Text(s) != "*" && !verb.empty() && verb.substr(0, verb.find(' ')).back() == 't';
+}
+
+}  // namespace
+
+// An instruction right after the comma of an opening phrase or clause took
+// the present form that "u" takes; "u" follows it, before the verb's fixed
+// preposition ("Als de cel leeg is, drukt u op Enter"). An opening phrase
+// without a verb of its own loses its comma, as it does before any verb
+// second ("In het dialoogvenster kiest u Opslaan").
+void FixupPoliteInstruction() {
+  for (std::int16_t s = 4; s < WordCount; ++s) {
+    if (!PoliteInstructionAfterComma(s)) continue;
+    if (!WrittenAsPolitePresent(s)) return;
+    PoliteSubjectAfter(s);
+    bool verbBefore = false;
+    for (std::int16_t x = 1; x < s - 1; ++x) {
+      if (IsOneOf(GC(x), {"v", "w", "2", "6"}) && Text(x) != "*" && !Text(x).Empty()) verbBefore = true;
+    }
+    if (!verbBefore && GC(1) == "p") {
+      KeepFirst(s - 1);
+      WriteText(s - 1, "*");
+    }
+    // A second instruction after "and then" puts "u" after its verb as well:
+    // "en dan drukt u op Enter".
+    for (std::int16_t y = W(s + 2); y < WordCount; ++y) {
+      if (Form(y - 1) == "then" && JoinedToPoliteInstruction(y) && WrittenAsPolitePresent(y)) {
+        PoliteSubjectAfter(y);
+        break;
+      }
+    }
+    return;
+  }
+}
+
 void FixupCoordinatedVerbSecond() {
   for (std::int16_t s = 2; s + 3 < WordCount; ++s) {
     if (GC(s) != "c" || GC(s + 1) != "d" || Form(s + 1) == "not" || Text(s + 1) == "*" || Text(s + 1).Empty()) {
@@ -3249,6 +3333,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/verb-second-after-opening-phrase", FixupVerbSecondAfterOpeningPhrase());
   ZR_RULE("dutch-fixup/verb-second-after-opening-clause", FixupVerbSecondAfterOpeningClause());
   ZR_RULE("dutch-fixup/coordinated-verb-second", FixupCoordinatedVerbSecond());
+  ZR_RULE("dutch-fixup/polite-instruction", FixupPoliteInstruction());
   ZR_RULE("dutch-fixup/speech-verb-after-quote", FixupSpeechVerbAfterQuote());
   ZR_RULE("dutch-fixup/as-possible", FixupAsPossible());
   ZR_RULE("dutch-fixup/degree-too-so", FixupDegreeTooSo());

@@ -72,6 +72,9 @@ void FixupVerbSecondAfterOpeningClause();
 // A main clause joined by "and"/"but" and opened by an adverb puts its verb
 // second too: "en dan wacht zij".
 void FixupCoordinatedVerbSecond();
+// An instruction right after an opening's comma addresses the reader:
+// "Als de cel leeg is, drukt u op Enter", "In het menu kiest u Opslaan".
+void FixupPoliteInstruction();
 // After a quotation the verb of saying comes before its subject: '"Ja,"
 // zei zij', '"Komt u?" vroeg hij'.
 void FixupSpeechVerbAfterQuote();

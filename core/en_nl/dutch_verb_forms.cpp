@@ -772,6 +772,16 @@ bool HasPronounInClause(int p, std::int16_t word) {
 
 void InsertParticleWord(std::int16_t position, std::string_view particle) {
   if (!InsertWord(position)) return;
+  // The words from the position on moved one place: a part tied to one of
+  // them (a participle to its passive's "be") follows it.
+  for (std::int16_t a = 1; a <= WordCount; ++a) {
+    if (a == position) continue;
+    for (TReading* r = Sentence[a].FirstReading; r != nullptr; r = r->Next) {
+      for (int q = 1; q <= r->PartsAllocated && q <= kMaxParts; ++q) {
+        if (r->Parts[q].LinkedWord >= position) ++r->Parts[q].LinkedWord;
+      }
+    }
+  }
   TTranslationPart& p = Sentence[position].FirstReading->Parts[1];
   p.GrammarCode = "d";
   p.OriginalGrammarCode = "d";
@@ -811,11 +821,13 @@ static std::int16_t JoinsObjectNounPhrases(std::int16_t x, std::int16_t v) {
 // verb v, after at least one word of the verb's object; 0 when none.
 static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
   // Only a finite verb of a main clause: one inside a relative clause or a
-  // gerund keeps its place, and a bare form only opening the sentence (an
-  // instruction) is taken for one.
+  // gerund keeps its place, and a bare form only opening the sentence or
+  // the main clause after an opening's comma (an instruction) is taken for
+  // one.
   const auto before = static_cast<std::int16_t>(word - 1);
   const auto& verb = FormAt(word);
-  if (verb.EndsWith("ing") || !(word == 1 || verb.EndsWith("s") || verb.EndsWith("ed")) ||
+  const bool instruction = word > 1 && FormAt(before) == "," && PartAt(word, 1).AuxiliaryKind() == 'i';
+  if (verb.EndsWith("ing") || !(word == 1 || instruction || verb.EndsWith("s") || verb.EndsWith("ed")) ||
       (word > 1 && (IsOneOf(FormAt(before), {"which", "that", "who", "whom"}) || IsCode(GrammarCodeAt(before, 1), '2')))) {
     return 0;
   }
@@ -1021,7 +1033,9 @@ void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std:
   // An instruction after an opening clause keeps the class of its "i"
   // reading; as the chosen reading it is still the imperative, with its
   // particle placed ("Als de lijst leeg is, voer de opdracht uit").
-  const bool instruction = code == 8 && p.AuxiliaryKind() == 'i' && IsFirstReadingOf(reading, word);
+  // One addressed with "u" right after the comma takes the present of "u"
+  // whatever class the English form has ("set": "stelt u ... in").
+  const bool instruction = (code == 8 || code == 3) && p.AuxiliaryKind() == 'i' && IsFirstReadingOf(reading, word);
   if (IsPresentTenseCall(p, code) || instruction) BuildPresentTense(reading, word, part, code, ending);
   bool reflexiveFollows = true;
   if (code >= 4 && code <= 7) reflexiveFollows = BuildPastOrPerfect(reading, word, part, code, ending);

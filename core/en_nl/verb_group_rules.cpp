@@ -467,7 +467,10 @@ void ClassRules() {
   char cls = FirstChar(PartAt(w, k).ClassCode);
   Run.VerbClass = cls;
 
-  if (cls == '0' || cls == '3') WouldRule(k);
+  // An instruction after an opening clause's comma is no infinitive of a
+  // "would" in that clause ("If you would like ..., set the option").
+  const bool instructionAfterComma = KindAt(w, k) == 'i' && w >= 4 && FollowsOpeningComma(w);
+  if ((cls == '0' || cls == '3') && !instructionAfterComma) WouldRule(k);
   if (cls == ' ') {
     Run.SingularFlag = true;
     Run.FormCode = 3;
@@ -488,6 +491,12 @@ void ClassRules() {
     // sparen, gebruik de toets"), and after its "then".
     const bool afterOpeningComma = w >= 4 && FollowsOpeningComma(w);
     Run.FormCode = negatedOpening || afterOpeningComma ? 8 : 1;
+    // Right after the comma it addresses the reader: "drukt u op Enter".
+    if (!negatedOpening && PoliteInstructionAfterComma(w)) {
+      Run.FormCode = 3;
+      Run.SingularFlag = true;
+      VerbGroupState.PoliteSubject = true;
+    }
     return;
   }
   Run.SingularFlag = false;
@@ -978,6 +987,37 @@ bool JoinedByAnd(std::int16_t s) {
 
 // ---- Public routines -------------------------------------------------------------------
 
+bool PoliteInstructionAfterComma(std::int16_t w) {
+  if (!(w >= 4 && w < WordCount && Form(w - 1) == "," && GC(w) == "v" && KindAt(w) == 'i' &&
+        !IsOneOf(Lemma(w), {"be", "see", "note", "let", "do", "please"}) &&
+        !IsOneOf(Form(w + 1), {"you", "i", "he", "she", "we", "they"}))) {
+    return false;
+  }
+  // A comma inside brackets parts the items of a list ("(manage users,
+  // manage groups)"), not an opening from its main clause.
+  int depth = 0;
+  for (std::int16_t x = 1; x < w; ++x) {
+    if (Form(x) == "(") ++depth;
+    if (Form(x) == ")" && depth > 0) --depth;
+  }
+  return depth == 0;
+}
+
+bool JoinedToPoliteInstruction(std::int16_t w) {
+  const char kind = KindAt(w);
+  if (w < 6 || w >= WordCount || GC(w) != "v" || !IsOneOf(PartAt(w, 1).ClassCode, {"0", "3"}) ||
+      IsThirdPersonSForm(Form(w)) || kind == 'm' || kind == 's' || kind == 'w' || kind == 'h' || kind == 'd') {
+    return false;
+  }
+  std::int16_t x = W(w - 1);
+  if (Form(x) == "then") --x;
+  if (!IsOneOf(Form(x), {"and", "or"})) return false;
+  for (--x; x >= 4 && !IsOneOf(Form(x), {",", ";", ":", "(", ")"}); --x) {
+    if (PoliteInstructionAfterComma(x)) return true;
+  }
+  return false;
+}
+
 void StartVerbChain(std::int16_t w, std::int16_t k) {
   Run.VerbWord = w;
   Run.VerbPart = k;
@@ -1349,6 +1389,13 @@ AfterPart VerbGroup(std::int16_t w, std::int16_t k) {
       partsWalked = BeGoingToRule();
       ClassRules();
     }
+    // A second instruction joined to one addressed with "u" takes its
+    // present: "typt u de opdracht en drukt op Enter".
+    if (g == "v" && k == 1 && JoinedToPoliteInstruction(w)) {
+      Run.FormCode = 3;
+      Run.SingularFlag = true;
+      VerbGroupState.PoliteSubject = true;
+    }
   }
 
   BuildVerbGroup();
@@ -1413,8 +1460,11 @@ void PlaceDutchVerb(std::int16_t w) {
     // A subject pronoun right after a noun opens a relative clause without
     // its pronoun when the verb found is its own ("de pakketten die u nodig
     // hebt").
+    // Adverbs may stand between them: "de pakketten die u echt nodig hebt".
+    std::int16_t after = W(x + 1);
+    while (after < v && GC(after) == "d" && !Text(after).Empty() && Text(after) != "*") ++after;
     const bool relative = IsOneOf(Form(x), {"which", "who", "whom", "whose", "that"}) ||
-                          (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && v == x + 1);
+                          (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && after == v);
     if (relative && x > w + 1 && LastGC(x - 1) == "n") relativeStart = x;
   }
   if (relativeStart != 0) v = 0;

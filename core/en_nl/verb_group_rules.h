@@ -113,6 +113,16 @@ bool FollowsLeadingVerbAnd(std::int16_t w);
 // Word w, in its base form, follows only adverbs at the sentence's start
 // ("Always display a prompt"): an imperative.
 bool OpensAfterAdverbs(std::int16_t w);
+// Word w is an instruction right after the comma of an opening phrase or
+// clause ("If the cell is empty, press Enter", "In the dialog, choose
+// Save"): Dutch documentation addresses the reader there with the present
+// and "u" after it ("drukt u op Enter", "kiest u Save"). "be", "see",
+// "note" and "let" keep the imperative ("zie de handleiding").
+bool PoliteInstructionAfterComma(std::int16_t w);
+// Word w is a second instruction joined to such a one by "and" or "or"
+// (then "then"): it takes the same present, "u" not repeated ("typt u de
+// opdracht en drukt op Enter").
+bool JoinedToPoliteInstruction(std::int16_t w);
 
 // Moves the built verb word w to its Dutch place: the end of a main clause
 // or of a subordinate clause, with "not" and an absorbed auxiliary before it.

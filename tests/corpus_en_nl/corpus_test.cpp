@@ -316,6 +316,18 @@ TEST_F(Corpus, MendedSentencesStayRight) {
       {"This evening we eat fish.", "Vanavond eten wij vis."},
       {"It rained all day.", "Het regende de hele dag."},
       {"The man asked a question.", "De man stelde een vraag."},
+      // An instruction after an opening's comma addresses the reader with
+      // "u" (an opening phrase loses its comma); a second one after "and"
+      // shares it, one after "and then" takes its own; "see" and a list in
+      // brackets keep the imperative.
+      {"In the dialog, select the file.", "In het dialoogvenster selecteert u het bestand."},
+      {"If you are ready, press the button.", "Als u klaar bent, drukt u op de knop."},
+      {"To install it, type the command and press Enter.",
+       "Om het te installeren, typt u de opdracht en drukt op Enter."},
+      {"If it fails, select the file and then press Enter.",
+       "Als het mislukt, selecteert u het bestand en dan drukt u op Enter."},
+      {"If you would like to use sudo, set the option.", "Als u graag sudo zou gebruiken, stelt u de optie in."},
+      {"For more information, see the manual.", "Voor meer informatie, zie de handleiding."},
       // A non-Latin word is no capitalised name that takes an article.
       {"Second one, with \x7F"
        "65E5\x7F"

@@ -173,7 +173,7 @@ TEST_F(EngineHost, MenuPathsAreOneNameAndTheirLabelsReadAsLabels) {
       {"en-nl", "path.txt", "You can use Package → Install (+) to install the package.\n",
        "U kunt Pakket → Installeren (+) gebruiken om het pakket te installeren.\n"},
       {"en-nl", "path.txt", "To start it, select Actions → Play Minesweeper; the board appears.\n",
-       "Om het te starten, selecteer Acties → Speel Mijnenveger; het bord verschijnt.\n"},
+       "Om het te starten, selecteert u Acties → Speel Mijnenveger; het bord verschijnt.\n"},
       {"en-nl", "path.txt", "Actions → Forget new packages (f) clears the new status of all packages.\n",
        "Acties → Vergeet nieuwe pakketten (f) wist de nieuwe status van alle pakketten.\n"},
       {"nl-en", "path.txt", "U kunt Ongedaan maken → Ongedaan maken (Control+u) gebruiken.\n",
