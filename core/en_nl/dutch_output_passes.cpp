@@ -1386,7 +1386,8 @@ bool ParticipleClauseRule(std::int16_t s) {
   if (s < 2 || Role(s) == "+") return false;
   const bool afterComma = IsParticipleClauseAfterComma(s, false);
   if (!afterComma && !IsParticipleClauseAfterNoun(s, false)) return false;
-  const std::int16_t n = W(s - 1);
+  std::int16_t n = W(s - 1);
+  if (n > 1 && IsPlacedParticle(n)) n = W(n - 1);
   if (!InsertWord(s)) return false;
   Sentence[s].FirstReading->Form = "that";
   if (afterComma) {
@@ -1832,7 +1833,9 @@ bool RelativeWhereRule(std::int16_t s) {
     const std::int16_t n = comma ? W(s - 2) : W(s - 1);
     const bool name = comma && ReadingAt(n).Source == 0 && GC(n).Empty();
     if ((LastGC(n) != "n" && !name) || Text(n) == "*") return false;
-  } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 && (LastGC(s - 2) == "n" || Form(s - 2) == ",")) {
+  } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 &&
+             (LastGC(s - 2) == "n" || Form(s - 2) == "," ||
+              (s >= 5 && IsPlacedParticle(W(s - 2)) && LastGC(s - 3) == "n"))) {
     // After a comma the clause may follow a path or a name no dictionary
     // knows, or a clause ("een map wordt gemaakt, /home0/, waarin ...").
     // "which" before a plain adjective asks a question ("an analysis of
@@ -1978,7 +1981,10 @@ bool StrandedPrepositionRelativeRule(std::int16_t s) {
 // runs to its end. True when it fired.
 bool StrandedPrepositionContactRule(std::int16_t s) {
   if (s < 2 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
-  const std::int16_t n = W(s - 1);
+  // A main clause's separable particle placed before the clause stays
+  // before it: "Geeft de waarde van de cel terug waarin de cursor staat".
+  std::int16_t n = W(s - 1);
+  while (n > 1 && IsPlacedParticle(n)) n = W(n - 1);
   if (LastGC(n) != "n" || Text(n) == "*" || Text(n).Empty() || Mark(n) == "o") return false;
   // After "which section" or "what file" the clause is a question's: "in
   // welke sectie de pagina zich bevindt".
@@ -1989,7 +1995,7 @@ bool StrandedPrepositionContactRule(std::int16_t s) {
   std::int16_t k = 0;
   if (IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they", "it"})) {
     h = s;
-  } else if (!OpensNounPhrase(s) || !HeadAfter(n, h, k) || GCAt(h, k) != "n") {
+  } else if (!OpensNounPhrase(s) || !HeadAfter(s - 1, h, k) || GCAt(h, k) != "n") {
     return false;
   }
   // The subject's verb follows it, after adverbs only.
@@ -2032,7 +2038,8 @@ bool StrandedPrepositionContactRule(std::int16_t s) {
 // True when it fired.
 bool AdverbialContactRule(std::int16_t s) {
   if (s < 2 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
-  const std::int16_t n = W(s - 1);
+  std::int16_t n = W(s - 1);
+  while (n > 1 && IsPlacedParticle(n)) n = W(n - 1);
   if (LastGC(n) != "n" || Text(n) == "*" || Text(n).Empty()) return false;
   const bool manner = IsOneOf(Lemma(n), {"way", "manner"});
   const bool order = IsOneOf(Lemma(n), {"order", "sequence"});
@@ -2041,7 +2048,7 @@ bool AdverbialContactRule(std::int16_t s) {
   std::int16_t k = 0;
   if (IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they", "it"})) {
     h = s;
-  } else if (!OpensNounPhrase(s) || Form(s) == "that" || !HeadAfter(n, h, k) || GCAt(h, k) != "n") {
+  } else if (!OpensNounPhrase(s) || Form(s) == "that" || !HeadAfter(s - 1, h, k) || GCAt(h, k) != "n") {
     return false;
   }
   std::int16_t v = W(h + 1);
