@@ -1053,8 +1053,12 @@ bool IsWrittenGroupVerb(std::int16_t x) {
   return IsWrittenVerb(x) || (IsOneOf(Lemma(x), {"be", "have"}) && Text(x) != "*" && !Text(x).Empty());
 }
 
+// "want" before "to" and its infinitive is a modal's group in Dutch: "die
+// u wilt bewerken".
+bool IsWantTo(std::int16_t v) { return v < WordCount && Lemma(v) == "want" && Form(W(v + 1)) == "to"; }
+
 bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
-  const bool modal = AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v);
+  const bool modal = AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v) || IsWantTo(v);
   std::int16_t last = v;
   for (std::int16_t y = W(v + 1); y <= x; ++y) {
     if (!IsWrittenGroupVerb(y)) continue;
@@ -1320,7 +1324,7 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
   }
   // The verb's group: its own participle or infinitive (one infinitive
   // after a modal or "would"), and adverbs.
-  const bool modal = AuxKind(v) == 'm' || IsOneOf(Form(v), {"would", "would not"});
+  const bool modal = AuxKind(v) == 'm' || IsOneOf(Form(v), {"would", "would not"}) || IsWantTo(v);
   std::int16_t after = W(v + 1);
   bool infinitive = false;
   while (after < WordCount) {
@@ -1588,7 +1592,7 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
       tied[tiedCount++] = x;
     }
   }
-  if (AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v)) {
+  if (AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v) || IsWantTo(v)) {
     // After a modal or "will" the group keeps its order: "die morgen zal
     // komen", "die door een term moet worden gebonden".
     MoveWordBefore(end, v);
