@@ -1834,7 +1834,10 @@ bool RelativeWhereRule(std::int16_t s) {
     // After a comma the clause may follow a name no dictionary knows
     // ("a package B, where B has a version").
     const bool comma = Form(s - 1) == ",";
-    const std::int16_t n = comma ? W(s - 2) : W(s - 1);
+    std::int16_t n = comma ? W(s - 2) : W(s - 1);
+    // A main clause's separable particle placed before the clause stays
+    // before it: "Voegt een ankerpunt toe waar u ... klikt".
+    if (!comma && n > 1 && IsPlacedParticle(n)) n = W(n - 1);
     const bool name = comma && ReadingAt(n).Source == 0 && GC(n).Empty();
     if ((LastGC(n) != "n" && !name) || Text(n) == "*") return false;
   } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 &&

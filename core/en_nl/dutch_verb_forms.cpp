@@ -916,8 +916,8 @@ static std::int16_t ObjectClauseStart(std::int16_t word, std::int16_t v) {
     if (FormAt(x) == "(") return x;
     if (!IsCode(GrammarCodeAt(static_cast<std::int16_t>(x - 1), 1), 'n')) continue;
     if (x == v) return FormAt(v).EndsWith("ing") ? v : 0;
-    if (IsOneOf(FormAt(x), {"that", "which", "who", "whom", "whose", "i", "you", "he", "she", "it", "we", "they",
-                            "the", "a", "an"})) {
+    if (IsOneOf(FormAt(x), {"that", "which", "who", "whom", "whose", "where", "i", "you", "he", "she", "it", "we",
+                            "they", "the", "a", "an"})) {
       return x;
     }
   }
