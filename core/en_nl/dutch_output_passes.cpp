@@ -1053,8 +1053,12 @@ bool IsWrittenGroupVerb(std::int16_t x) {
   return IsWrittenVerb(x) || (IsOneOf(Lemma(x), {"be", "have"}) && Text(x) != "*" && !Text(x).Empty());
 }
 
+// "want" before "to" and its infinitive is a modal's group in Dutch: "die
+// u wilt bewerken".
+bool IsWantTo(std::int16_t v) { return v < WordCount && Lemma(v) == "want" && Form(W(v + 1)) == "to"; }
+
 bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
-  const bool modal = AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v);
+  const bool modal = AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v) || IsWantTo(v);
   std::int16_t last = v;
   for (std::int16_t y = W(v + 1); y <= x; ++y) {
     if (!IsWrittenGroupVerb(y)) continue;
@@ -1320,7 +1324,7 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
   }
   // The verb's group: its own participle or infinitive (one infinitive
   // after a modal or "would"), and adverbs.
-  const bool modal = AuxKind(v) == 'm' || IsOneOf(Form(v), {"would", "would not"});
+  const bool modal = AuxKind(v) == 'm' || IsOneOf(Form(v), {"would", "would not"}) || IsWantTo(v);
   std::int16_t after = W(v + 1);
   bool infinitive = false;
   while (after < WordCount) {
@@ -1386,7 +1390,8 @@ bool ParticipleClauseRule(std::int16_t s) {
   if (s < 2 || Role(s) == "+") return false;
   const bool afterComma = IsParticipleClauseAfterComma(s, false);
   if (!afterComma && !IsParticipleClauseAfterNoun(s, false)) return false;
-  const std::int16_t n = W(s - 1);
+  std::int16_t n = W(s - 1);
+  if (n > 1 && IsPlacedParticle(n)) n = W(n - 1);
   if (!InsertWord(s)) return false;
   Sentence[s].FirstReading->Form = "that";
   if (afterComma) {
@@ -1587,7 +1592,7 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
       tied[tiedCount++] = x;
     }
   }
-  if (AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v)) {
+  if (AuxKind(v) == 'm' || IsWrittenFutureAuxiliary(v) || IsWantTo(v)) {
     // After a modal or "will" the group keeps its order: "die morgen zal
     // komen", "die door een term moet worden gebonden".
     MoveWordBefore(end, v);
@@ -1841,10 +1846,15 @@ bool RelativeWhereRule(std::int16_t s) {
     // After a comma the clause may follow a name no dictionary knows
     // ("a package B, where B has a version").
     const bool comma = Form(s - 1) == ",";
-    const std::int16_t n = comma ? W(s - 2) : W(s - 1);
+    std::int16_t n = comma ? W(s - 2) : W(s - 1);
+    // A main clause's separable particle placed before the clause stays
+    // before it: "Voegt een ankerpunt toe waar u ... klikt".
+    if (!comma && n > 1 && IsPlacedParticle(n)) n = W(n - 1);
     const bool name = comma && ReadingAt(n).Source == 0 && GC(n).Empty();
     if ((LastGC(n) != "n" && !name) || Text(n) == "*") return false;
-  } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 && (LastGC(s - 2) == "n" || Form(s - 2) == ",")) {
+  } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 &&
+             (LastGC(s - 2) == "n" || Form(s - 2) == "," ||
+              (s >= 5 && IsPlacedParticle(W(s - 2)) && LastGC(s - 3) == "n"))) {
     // After a comma the clause may follow a path or a name no dictionary
     // knows, or a clause ("een map wordt gemaakt, /home0/, waarin ...").
     // "which" before a plain adjective asks a question ("an analysis of
@@ -1990,7 +2000,10 @@ bool StrandedPrepositionRelativeRule(std::int16_t s) {
 // runs to its end. True when it fired.
 bool StrandedPrepositionContactRule(std::int16_t s) {
   if (s < 2 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
-  const std::int16_t n = W(s - 1);
+  // A main clause's separable particle placed before the clause stays
+  // before it: "Geeft de waarde van de cel terug waarin de cursor staat".
+  std::int16_t n = W(s - 1);
+  while (n > 1 && IsPlacedParticle(n)) n = W(n - 1);
   if (LastGC(n) != "n" || Text(n) == "*" || Text(n).Empty() || Mark(n) == "o") return false;
   // After "which section" or "what file" the clause is a question's: "in
   // welke sectie de pagina zich bevindt".
@@ -2001,7 +2014,7 @@ bool StrandedPrepositionContactRule(std::int16_t s) {
   std::int16_t k = 0;
   if (IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they", "it"})) {
     h = s;
-  } else if (!OpensNounPhrase(s) || !HeadAfter(n, h, k) || GCAt(h, k) != "n") {
+  } else if (!OpensNounPhrase(s) || !HeadAfter(s - 1, h, k) || GCAt(h, k) != "n") {
     return false;
   }
   // The subject's verb follows it, after adverbs only.
@@ -2044,7 +2057,8 @@ bool StrandedPrepositionContactRule(std::int16_t s) {
 // True when it fired.
 bool AdverbialContactRule(std::int16_t s) {
   if (s < 2 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
-  const std::int16_t n = W(s - 1);
+  std::int16_t n = W(s - 1);
+  while (n > 1 && IsPlacedParticle(n)) n = W(n - 1);
   if (LastGC(n) != "n" || Text(n) == "*" || Text(n).Empty()) return false;
   const bool manner = IsOneOf(Lemma(n), {"way", "manner"});
   const bool order = IsOneOf(Lemma(n), {"order", "sequence"});
@@ -2053,7 +2067,7 @@ bool AdverbialContactRule(std::int16_t s) {
   std::int16_t k = 0;
   if (IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they", "it"})) {
     h = s;
-  } else if (!OpensNounPhrase(s) || Form(s) == "that" || !HeadAfter(n, h, k) || GCAt(h, k) != "n") {
+  } else if (!OpensNounPhrase(s) || Form(s) == "that" || !HeadAfter(s - 1, h, k) || GCAt(h, k) != "n") {
     return false;
   }
   std::int16_t v = W(h + 1);

@@ -532,7 +532,10 @@ bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {
   if (word <= 1 || word >= WordCount - 1 || !first.ends_with("ing")) return false;
   // "being" and "having" build passives and perfects of their own.
   if (first == "being" || first == "having") return false;
-  const auto n = static_cast<std::int16_t>(word - 1);
+  // A main clause's separable particle placed before the clause stays
+  // before it: "geeft een reeks afhankelijkheden weer die ... leiden".
+  auto n = static_cast<std::int16_t>(word - 1);
+  if (n > 1 && FormAt(n).Empty() && IsCode(GrammarCodeAt(n, 1), 'd')) --n;
   const auto next = static_cast<std::int16_t>(word + 1);
   if (anyReading) {
     // An -ing word the dictionary knows as a noun of its own is that noun
@@ -772,13 +775,16 @@ bool HasPronounInClause(int p, std::int16_t word) {
 
 void InsertParticleWord(std::int16_t position, std::string_view particle) {
   if (!InsertWord(position)) return;
-  // The words from the position on moved one place: a part tied to one of
-  // them (a participle to its passive's "be") follows it.
+  // The words from the position on moved one place: the links that name
+  // them follow, so that a passive or a perfect after the particle still
+  // finds its auxiliary ("de datum terug waarop het bestand werd
+  // opgeslagen").
   for (std::int16_t a = 1; a <= WordCount; ++a) {
     if (a == position) continue;
     for (TReading* r = Sentence[a].FirstReading; r != nullptr; r = r->Next) {
       for (int q = 1; q <= r->PartsAllocated && q <= kMaxParts; ++q) {
-        if (r->Parts[q].LinkedWord >= position) ++r->Parts[q].LinkedWord;
+        std::uint8_t& link = r->Parts[q].LinkedWord;
+        if (link >= position && link < 255) ++link;
       }
     }
   }
@@ -868,13 +874,82 @@ static std::int16_t ObjectBoundary(std::int16_t word, std::int16_t v) {
   return b;
 }
 
+// Whether the verb at word is the finite verb of a main clause that opens
+// its sentence: a description or an instruction opening with it ("Returns
+// the ...", "Add the ..."), or one after a plain subject ("The function
+// returns the ..."). Such a verb stands second in Dutch and never carries
+// its separable particle. A second noun phrase before the verb makes it a
+// relative clause's ("The way the program handles errors is ...").
+static bool OpensMainClause(std::int16_t word) {
+  const auto& verb = FormAt(word);
+  if (verb.EndsWith("ing")) return false;
+  if (word == 1) return true;
+  if (!(verb.EndsWith("s") || verb.EndsWith("ed"))) return false;
+  bool noun = false;
+  for (std::int16_t x = 1; x < word; ++x) {
+    const ShortString<2>& code = GrammarCodeAt(x, 1);
+    if (IsOneOf(FormAt(x), {"that", "which", "who", "whom", "whose", "what", "where", "when", "how", "if"}) ||
+        !(code == "01" || IsCode(code, 't') || IsCode(code, 'a') || IsCode(code, 'n')) ||
+        (noun && (IsCode(code, 't') || IsCode(code, 'a')))) {
+      return false;
+    }
+    if (IsCode(code, 'n')) {
+      if (noun && IsOneOf(FormAt(x), {"i", "you", "he", "she", "it", "we", "they"})) return false;
+      noun = true;
+    }
+  }
+  return true;
+}
+
+// The word that opens a clause or a bracket between the verb at word and
+// the later verb v: "that" or a subject pronoun right after the verb
+// ("suppose that ...", "suppose you add ..."), a bracket, or after a noun a relative pronoun, a subject pronoun, an
+// article or the participle v itself ("the circle that you want to use",
+// "the cells you select", "the cell the cursor is in", "the dependencies
+// leading to"); 0 when none.
+static std::int16_t ObjectClauseStart(std::int16_t word, std::int16_t v) {
+  // "that" or a clause's subject pronoun right after the verb opens its
+  // object clause: "neem aan dat ...", "neem aan u voegt ...".
+  const auto next = static_cast<std::int16_t>(word + 1);
+  if (next < v && (FormAt(next) == "that" ||
+                   (next + 1 == v && IsOneOf(FormAt(next), {"i", "you", "he", "she", "we", "they"})))) {
+    return next;
+  }
+  for (auto x = static_cast<std::int16_t>(word + 2); x <= v; ++x) {
+    if (FormAt(x) == "(") return x;
+    if (!IsCode(GrammarCodeAt(static_cast<std::int16_t>(x - 1), 1), 'n')) continue;
+    if (x == v) return FormAt(v).EndsWith("ing") ? v : 0;
+    if (IsOneOf(FormAt(x), {"that", "which", "who", "whom", "whose", "where", "i", "you", "he", "she", "it", "we",
+                            "they", "the", "a", "an"})) {
+      return x;
+    }
+  }
+  return 0;
+}
+
+// The place of the separable particle of a main clause's verb whose later
+// verb v opens no clause found: before a clause on its object, else at the clause's end, before a comma after v or the
+// sentence's last word (v is then mostly a noun read as a verb: "Inserts a
+// line break", "Turns on the automatic show feature").
+static std::int16_t MainClauseParticlePlace(std::int16_t word, std::int16_t v) {
+  if (const std::int16_t c = ObjectClauseStart(word, v)) return c;
+  for (auto x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
+    if (FormAt(x) == "," || FormAt(x) == ";") return x;
+  }
+  return WordCount;
+}
+
 void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str255& text) {
   CheckPartNumber(part);
   const ShortString<kParticleLength> particle = ParticleTextOf(reading.Parts[part]);
+  // "ver" and "her" are never separable in Dutch: a verb coded with one as
+  // its particle keeps it as its prefix ("verbeeldt", "te verbeelden").
+  const bool prefix = particle.view() == "ver" || particle.view() == "her";
+  if (prefix) text.Insert(particle.view(), 1);
 
   // 1. No particle: an infinitive after "to" takes "te", except after
   // "want", whose Dutch "willen" takes the bare infinitive ("wil slapen").
-  if (particle.Empty()) {
+  if (particle.Empty() || prefix) {
     if (const std::int16_t to = InfinitiveToBefore(word)) {
       EmptyToWord(to);
       if (!BareInfinitiveAfterTo(to)) text.Insert("te ", 1);
@@ -961,6 +1036,8 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
     // Dutch puts after the particle: "Komt met pakketten overeen waarvan
     // de versie ... bevat", not "Overeenkomt met pakketten waarvan ...".
     InsertParticleWord(r, particle.view());
+  } else if (OpensMainClause(word) && !SubordinatorBeforeNounSubject(word, part)) {
+    InsertParticleWord(MainClauseParticlePlace(word, v), particle.view());
   } else {
     text.Insert(particle.view(), 1);
   }

@@ -309,6 +309,19 @@ void ToAfterBeRule(long i) {
   if (Count(g) >= 2) Keep(g, 'v');
 }
 
+// "to" after "want" or "wish" is its infinitive's, and a word after it
+// with a verb's base form is that verb, whatever follows it: "the color
+// that you want to use to fill the area" is "die u wilt gebruiken", not
+// "naar het gebruik".
+void ToAfterWantRule(long i) {
+  if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 2 && i < WC() - 1)) return;
+  if (!IsOneOf(Form(i - 1), {"want", "wants", "wanted", "wish", "wishes", "wished"})) return;
+  const long g = i + 1;
+  if (!HasBaseVerbReading(g) || Form(g).EndsWith("ing")) return;
+  Keep(i, '1');
+  if (Count(g) >= 2) Keep(g, 'v');
+}
+
 // "to" opening the sentence or a clause after a comma, or after a
 // predicate adjective, a participle or a noun, before a word with a verb's
 // base form that has its object after it, is the infinitive's: "it is not
@@ -2116,6 +2129,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));
+  ZR_RULE("pre-selection/to-after-want", ToAfterWantRule(i));
   ZR_RULE("pre-selection/to-infinitive-after-predicate", ToInfinitiveAfterPredicateRule(i));
   ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   ZR_RULE("pre-selection/as-because", AsBecauseRule(i));

@@ -353,8 +353,21 @@ TEST_F(DutchVerbForms, SeparableParticleInAMainClause) {
       // A later verb: the particle goes before the clause boundary ...
       {"he : hij/n/1 | tidies : " RUIM " | up : x/d | and : en/c | sings : zing/v/0 | . : ./!!",
        "hij | ruim | x | op | en | zing | .", 0},
-      // ... or, with none before it, joins the verb.
-      {"he : hij/n/1 | tidies : " RUIM " | sings : zing/v/0 | . : ./!!", "hij | opruim | zing | .", 0},
+      // ... or, with none before it, before a clause on the object that
+      // has no pronoun, else at the clause's end: a main clause's verb
+      // never carries it.
+      {"he : hij/n/1 | tidies : " RUIM " | the : de/t | room : kamer/n/3 | you : u/n/7 | like : houd/v/0 | . : ./!!",
+       "hij | ruim | de | kamer | op | u | houd | .", 0},
+      {"he : hij/n/1 | tidies : " RUIM " | sings : zing/v/0 | . : ./!!", "hij | ruim | zing | op | .", 0},
+      // A second noun phrase before the verb: a relative clause's verb
+      // keeps its particle joined.
+      {"the : de/t | way : manier/n/3 | he : hij/n/1 | tidies : " RUIM " | is : is/v/0 | . : ./!!",
+       "de | manier | hij | opruim | is | .", 0, 4},
+      // "ver" is never separable: a verb coded with it as its particle
+      // keeps it as its prefix.
+      {"he : hij/n/1 | represents : beeld/v/0 pn=176 f1=t f2=H f4=\\x23 e1=01 | the : de/t | values : waarde/n/3 | "
+       ". : ./!!",
+       "hij | verbeeld | de | waarde | .", 0},
       // A later infinitive of the ("0", "0") pair: nothing is placed.
       {"he : hij/n/1 | tidies : " RUIM " | dancing : dans/v/0 tp=00 | . : ./!!", "hij | ruim | dans | .", 0},
   };
