@@ -300,13 +300,6 @@ void Group3_17FirstPerson(std::int16_t i, const TSentenceWords& words) {
            !EndsWith(r.Lemma.view(), "t") && p.SemanticNumber == 0 &&
            !(r.FormCodes[5] == 5 && ParticipleChar(p) == 'G') && !nounOrVerbFirst;
   };
-  // An opening stem with no reading but the verb's is the imperative, no
-  // first person to drop: the walk would keep its last reading, the rarest
-  // sense ("Klik op OK om ... toe te passen": Click, not the last of click,
-  // rattle, denounce, accuse).
-  bool otherReading = false;
-  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) otherReading |= !firstPerson(*r);
-  if (i == 1 && !otherReading) return;
   DeleteWalk(i, firstPerson);
 }
 
