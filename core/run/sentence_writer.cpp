@@ -39,6 +39,15 @@ SourceSpacing SpacingOf(const TReading* reading) {
 // written as typed; otherwise 0.
 std::uint32_t LastWrittenSequence = 0;
 
+// The last word written was a sign typed between blanks ("+", "="): the
+// word after it keeps a blank too.
+bool BlankAfterLastWritten = false;
+
+// A sign the writers join to its neighbours ("Shift+Ctrl", "a=b") but which,
+// typed as a word of its own between blanks, stands as one ("removals +
+// canceled-actions", "begins with + or").
+bool IsJoiningSign(std::string_view text) { return text == "+" || text == "="; }
+
 // The end of a sentence cut for its length alone: the text goes on after it
 // as it was typed, so it leaves the spacing of the word before it in place.
 const TReading* LengthCutEnd = nullptr;
@@ -393,12 +402,25 @@ void WriteWord(std::int16_t w) {
             // lack, wherever it went ("--help" is not joined to the word
             // before it, a link's URL not parted from its markup).
             flags |= spacing.BlankBefore ? kWriteSourceBlank : kWriteJoined;
+          } else if (r == 1 && spacing.Sequence != 0 && spacing.BlankBefore &&
+                     (IsJoiningSign(buffer.view()) ||
+                      (buffer == "'" && BlankBeforeSequence(spacing.Sequence + 1) == 0))) {
+            // A sign between blanks and a quotation mark that opens a
+            // quotation ("type '/'") keep the blank before them.
+            flags |= kWriteSourceBlank;
           }
           if (r == 2) {
             flags |= kWriteOpensGroup;
           } else if (alternativesFollow) {
             flags |= kWriteAltsFollow;
           }
+        }
+        // The word after a sign typed between blanks, from its first text
+        // on (a silent first part writes nothing).
+        if (r == 1 && !wroteText && BlankAfterLastWritten && buffer.Length() >= 1 &&
+            (IsAsciiLetter(buffer.Byte(1)) || (buffer[1] >= '0' && buffer[1] <= '9') || buffer[1] == '\'' ||
+             buffer.Byte(1) >= 128)) {
+          flags |= kWriteSourceBlank;
         }
         // The group closes after the last part of the last reading written.
         if (alternatives && several && r >= 2 && lastWritten && p == last) {
@@ -426,11 +448,17 @@ void WriteWord(std::int16_t w) {
     // end of a sentence cut for its length is no end of the text.
     if (wroteText) {
       LastWrittenSequence = spacing.Through != 0 ? spacing.Through : spacing.Sequence;
+      BlankAfterLastWritten = spacing.Sequence != 0 && spacing.BlankBefore && written.size() == 1 &&
+                              IsJoiningSign(first->Parts[1].Text.view()) &&
+                              BlankBeforeSequence(spacing.Sequence + 1) == 1;
     } else if (first != LengthCutEnd) {
+      // (A word that writes nothing leaves the blank after a sign for the
+      // next word that does.)
       LastWrittenSequence = 0;
     }
   } else {
     LastWrittenSequence = 0;
+    BlankAfterLastWritten = false;
   }
   // 6: marks after the word's last written part, and any list no part took
   WriteOutMarks(aside);
@@ -653,6 +681,9 @@ void KeepSourceSpacing(const TReading* reading, const SourceSpacing& spacing) {
   SpacedReadings().emplace_back(reading, spacing);
 }
 
-void ForgetWrittenSpacing() { LastWrittenSequence = 0; }
+void ForgetWrittenSpacing() {
+  LastWrittenSequence = 0;
+  BlankAfterLastWritten = false;
+}
 
 }  // namespace zr
