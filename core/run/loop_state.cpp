@@ -1,6 +1,7 @@
 #include "core/run/loop_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -87,6 +88,31 @@ void PushBackFront(std::string_view chars) {
   back.SetLength(n + kept);
 }
 
+namespace {
+
+// The blanks before the last numbers given, by number modulo its size: a
+// sentence is written while the tokens after it are read, so a word's next
+// number is still here.
+struct NotedBlank {
+  std::uint32_t Sequence = 0;
+  bool Blank = false;
+};
+std::array<NotedBlank, 1024> NotedBlanks;
+
+}  // namespace
+
+SourceSpacing NumberSourceItem() {
+  const SourceSpacing spacing{++Loop.LastSequence, Loop.BlankSeen};
+  NotedBlanks[spacing.Sequence % NotedBlanks.size()] = {spacing.Sequence, spacing.BlankBefore};
+  return spacing;
+}
+
+int BlankBeforeSequence(std::uint32_t sequence) {
+  const NotedBlank& noted = NotedBlanks[sequence % NotedBlanks.size()];
+  if (sequence == 0 || noted.Sequence != sequence) return -1;
+  return noted.Blank ? 1 : 0;
+}
+
 std::uint8_t TakePushedBack() {
   // Characters that did not fit in front of the noted ones cut them off.
   Loop.ReplayCount = static_cast<std::uint16_t>(std::min<std::size_t>(Loop.ReplayCount, Loop.PushBack.Length()));
@@ -121,7 +147,7 @@ void AppendTokenChar(std::uint8_t c) {
     Loop.EscapeDigitsLeft = 0;
     Loop.TypedText.Clear();
     Loop.TokenVerbatim[NextTokenPosition()] = false;
-    Loop.SpacingInProgress = SourceSpacing{++Loop.LastSequence, Loop.BlankSeen};
+    Loop.SpacingInProgress = NumberSourceItem();
     if (Loop.NextTokenRewritten) Loop.SpacingInProgress = SourceSpacing{};
     Loop.NextTokenRewritten = false;
     Loop.BlankSeen = false;
@@ -176,6 +202,7 @@ void ResetLoop() {
   FreeMarks(Loop.MarksAfterStop);
   for (TMark*& list : Loop.TokenMarks) FreeMarks(list);
   Loop = LoopState{};
+  NotedBlanks.fill({});
   for (auto& ready : WordAnalysis.FormsReady) ready = 0;
   for (auto& decoration : WordAnalysis.TokenDecoration) decoration = 0;
 }

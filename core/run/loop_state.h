@@ -122,6 +122,11 @@ void PushBackFront(std::string_view chars);
 // Takes the first character of PushBack (which may not be empty), noting
 // its word position again when a look ahead read it.
 std::uint8_t TakePushedBack();
+// Numbers a token or punctuation mark read, noting whether blanks came
+// before it; BlankBeforeSequence tells that of a recent number (1 or 0),
+// -1 for one not noted or long past.
+SourceSpacing NumberSourceItem();
+int BlankBeforeSequence(std::uint32_t sequence);
 
 // Whether c no longer fits in the token in progress as typed (255
 // characters); a non-Latin character's escape (a lead and four digits) is

@@ -320,8 +320,13 @@ std::int16_t ItemEnd(std::int16_t s) {
   std::int16_t w = s;
   std::int16_t last = 0;
   const bool verbFirst = HasVerbReading(s) && IsVerbReading(ReadingAt(s));
+  // A help text's English label after a dash is in title case: a word in
+  // lower case other than a small word is the sentence's own ("Choose
+  // Tools - Chapter Numbering to edit ...").
+  const bool titleCase = s > 1 && ReadingAt(s - 1).Parts[1].Text == "-";
   while (w <= WordCount && w < s + kLongestItem) {
     if ((IsPunctuationWord(w) && !IsInnerMark(w)) || IsMenuArrow(FormAt(w).view())) break;
+    if (titleCase && w > s && DecorationAt(w) % 3 == 0 && !IsTitleCaseSmallWord(FormAt(w).view())) break;
     // A Dutch infinitive closes an item without a verb of its own
     // ("Mijnenveger spelen") and, after an imperative item, is the
     // sentence's own verb ("Schoon pakketcache op gebruiken").
@@ -339,6 +344,8 @@ std::int16_t ItemEnd(std::int16_t s) {
     }
     ++w;
   }
+  // (Nor does a small word close it: "... Numbering to".)
+  while (titleCase && last > s && DecorationAt(last) % 3 == 0 && IsTitleCaseSmallWord(FormAt(last).view())) --last;
   return last;
 }
 
@@ -356,9 +363,57 @@ int BracketBeforeInfinitive(std::int16_t s, std::int16_t last) {
   return 0;
 }
 
+bool OpensDashPath(std::int16_t w) { return w >= 1 && OpensDashMenuPath(FormAt(w).view()); }
+
+bool IsCapitalisedWord(std::int16_t w) {
+  const int c = DecorationAt(w) % 3;
+  return !IsPunctuationWord(w) && (c == kDecorationCaseCapitalised || c == kDecorationCaseAllCapitals);
+}
+
+// Help texts write a menu path with dashes between its labels, each label
+// opened by a capital: "Choose Format - Cells - Numbers", "Kies Extra -
+// Opties". From English, a dash typed as a word of its own between two
+// such labels, in a path that opens after a verb of choosing, "under" or a
+// bracket (or goes on from a dash read so), joins the labels as the arrow
+// does: its form becomes the arrow's, its text stays the dash.
+void MarkDashMenuPaths() {
+  // (Dutch-to-English the labels after a dash are already read as words,
+  // and a path cut out there leaves the clause rules less to go by.)
+  if (Direction != kEnglishToDutch) return;
+  std::int16_t lastMarked = 0;
+  for (std::int16_t a = 3; a < WordCount; ++a) {
+    if (!(FormAt(a) == "-") || !IsCapitalisedWord(a - 1) || !IsCapitalisedWord(a + 1)) continue;
+    // The label before the dash: its words back to the word that opens the
+    // path or the dash before, every one capitalised or a small word.
+    bool opens = false;
+    for (std::int16_t v = static_cast<std::int16_t>(a - 1); v >= 1 && v >= a - 1 - kLongestItem; --v) {
+      if (v == lastMarked || OpensDashPath(v)) {
+        opens = v < a - 1;
+        break;
+      }
+      // (An article makes the path part of a noun phrase: "the Edit -
+      // Paste Special dialog".)
+      const std::string_view form = FormAt(v).view();
+      if (!IsCapitalisedWord(v) && (!IsTitleCaseSmallWord(form) || form == "the" || form == "a" || form == "an")) {
+        break;
+      }
+    }
+    if (!opens) continue;
+    TReading& dash = *FirstReadingOf(a);
+    dash.Form = kMenuArrowForm;
+    lastMarked = a;
+  }
+}
+
 }  // namespace
 
+bool OpensDashMenuPath(std::string_view form) {
+  return form == "choose" || form == "select" || form == "under" || form == "kies" || form == "selecteer" ||
+         form == "onder" || form == "(";
+}
+
 std::vector<MenuPathSpan> MenuPathPass() {
+  MarkDashMenuPaths();
   std::vector<MenuPathSpan> spans;
   std::int16_t done = 0;  // the last word of the path read so far
   for (std::int16_t a = 2; a < WordCount; ++a) {
@@ -468,6 +523,26 @@ std::vector<TWordSlot> TranslateLabel(std::vector<TWordSlot> words, void (*runSt
   return translated;
 }
 
+// English writes a label in title case ("Sort Lists", "Slide Show
+// Settings"), Dutch with one capital ("Nieuwe pagina"): a word the
+// dictionary translated that was typed with a capital after the label's
+// first word is written small; a name kept as typed keeps its capitals
+// ("LibreOffice Calc").
+void WriteInSentenceCase(std::vector<TWordSlot>& label) {
+  for (std::size_t i = 1; i < label.size(); ++i) {
+    if (label[i].Decoration % 3 != kDecorationCaseCapitalised) continue;
+    for (TReading* r = label[i].FirstReading; r != nullptr; r = r->Next) {
+      if (r->Source <= 0 || r->PartsAllocated < 1) continue;
+      ShortString<29>& text = r->Parts[1].Text;
+      std::string lower(text.view());
+      LowerLatin1(lower.data(), lower.size());
+      // (A word kept in English, "Design View", keeps its capital.)
+      if (lower == r->Form.view()) continue;
+      if (text.Length() >= 1 && IsAsciiUpper(text.Byte(1))) LowerLatin1(text.data(), 1);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<MenuPathCut> CutMenuPaths() {
@@ -508,11 +583,19 @@ void RestoreMenuPaths(std::vector<MenuPathCut>& cuts, void (*runStages)()) {
   for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
     std::vector<TWordSlot> words;
     std::int16_t w = cut->Span.First;
+    // A path typed with dashes is a help text's, whose Dutch labels take one
+    // capital; an aptitude-style path keeps the capitals its labels show.
+    const bool dashes = std::any_of(cut->Words.begin(), cut->Words.end(), [](const TWordSlot& slot) {
+      return slot.FirstReading != nullptr && IsMenuArrow(slot.FirstReading->Form.view()) &&
+             slot.FirstReading->Parts[1].Text == "-";
+    });
     for (const auto& [first, last] : cut->Span.Labels) {
       for (; w < first; ++w) words.push_back(cut->Words[static_cast<std::size_t>(w - cut->Span.First)]);
       std::vector<TWordSlot> label(cut->Words.begin() + (first - cut->Span.First),
                                    cut->Words.begin() + (last - cut->Span.First + 1));
-      for (TWordSlot& slot : TranslateLabel(std::move(label), runStages)) words.push_back(slot);
+      std::vector<TWordSlot> translated = TranslateLabel(std::move(label), runStages);
+      if (Direction == kEnglishToDutch && dashes) WriteInSentenceCase(translated);
+      for (TWordSlot& slot : translated) words.push_back(slot);
       w = static_cast<std::int16_t>(last + 1);
     }
     for (; w <= cut->Span.Last; ++w) words.push_back(cut->Words[static_cast<std::size_t>(w - cut->Span.First)]);

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct MenuPathSpan {
   std::int16_t Last = 0;
   std::vector<std::pair<std::int16_t, std::int16_t>> Labels;
 };
+
+// The words after which a menu path typed with dashes begins: "Choose
+// Format - Cells", "(Sheet - Named Ranges)", "onder Extra - Opties" (the
+// word's form, in lower case).
+bool OpensDashMenuPath(std::string_view form);
 
 // Reads the sentence's menu paths as described above and returns them.
 std::vector<MenuPathSpan> MenuPathPass();

@@ -562,6 +562,18 @@ bool IsCurrencyCode(std::string_view word) {
   return InList(word, {"eur", "usd", "gbp", "chf", "jpy", "cad", "aud", "sek", "nok", "dkk"});
 }
 
+// A setting whose value is a URL or a path, typed as one run
+// ("mirror/http/proxy=http://10.0.2.2:3128/", "root=/dev/sda1"): the value
+// would otherwise be cut at its colon or slashes.
+bool IsSettingOfAddress(std::string_view run) {
+  const std::size_t equals = run.find('=');
+  if (equals == 0 || equals == std::string_view::npos) return false;
+  const std::string_view name = run.substr(0, equals);
+  const std::string_view value = run.substr(equals + 1);
+  const auto nameChar = [](char c) { return IsAsciiLetterOrDigit(c) || c == '_' || c == '-' || c == '.' || c == '/'; };
+  return AllOf(name, nameChar) && IsAsciiLetterOrDigit(name[0]) && (IsUrl(value) || IsPath(value));
+}
+
 bool IsVerbatimRun(std::string_view run) {
   if (run.size() < 2) return false;
   // Every kind below needs one of these characters (a scheme's or a drive's
@@ -572,7 +584,7 @@ bool IsVerbatimRun(std::string_view run) {
   const auto marks = [](char c) { return c == '/' || c == ':' || c == '@' || c == '.' || c == '-' || c == '?'; };
   if (std::none_of(run.begin(), run.end(), marks)) return false;
   return IsUrl(run) || IsEmailAddress(run) || IsPath(run) || IsRelativePath(run) || IsOption(run) ||
-         IsFileName(run) || IsScopedName(run) || IsPatternTerm(run);
+         IsFileName(run) || IsScopedName(run) || IsPatternTerm(run) || IsSettingOfAddress(run);
 }
 
 bool MakeVerbatimReading() {
@@ -601,6 +613,10 @@ bool MakeNumberWord() {
   const Str255 text = decimalForm ? SwapSeparators(token) : Str255(token);
   TReading* reading = MakeOwnReading(token, text, "01");
   KeepSourceSpacing(reading, Loop.TokenSpacing[k]);
+  // A number with its sign keeps the blank before it, or its lack, as a
+  // path does: "or -1" is no word joined by a hyphen ("of -1"), "GID=-1"
+  // stays whole.
+  if (token.First() == '-') KeepVerbatim(reading);
   // A number longer than a part's text is written whole.
   const Str255& whole = Loop.WholeTokens[k];
   if (whole.Length() > kPartTextCapacity) {

@@ -39,6 +39,44 @@ SourceSpacing SpacingOf(const TReading* reading) {
 // written as typed; otherwise 0.
 std::uint32_t LastWrittenSequence = 0;
 
+// The last word written was a sign typed between blanks ("+", "="): the
+// word after it keeps a blank too.
+bool BlankAfterLastWritten = false;
+
+// A sign the writers join to its neighbours ("Shift+Ctrl", "a=b") but which,
+// typed as a word of its own between blanks, stands as one ("removals +
+// canceled-actions", "begins with + or").
+bool IsJoiningSign(std::string_view text) { return text == "+" || text == "="; }
+
+// The last word written opened a placeholder in angle brackets: the word
+// after it is joined to it.
+bool JoinAfterLastWritten = false;
+
+// The source positions of the angle brackets of a placeholder typed
+// "<name>" or "<file name>" that word w opens or closes, the first and the
+// last of them; {0, 0} for any other word. A bracket with a blank on its
+// inner side is a comparison ("(< 0.3.7)") and keeps the writer's blanks.
+std::pair<std::uint32_t, std::uint32_t> PlaceholderBrackets(std::int16_t w) {
+  constexpr std::uint32_t kLongestPlaceholder = 6;  // the brackets and four words
+  const TReading* r = FirstReadingOf(w);
+  if (r == nullptr || !(r->Form == "<" || r->Form == ">")) return {0, 0};
+  const SourceSpacing here = SpacingOf(r);
+  if (here.Sequence == 0) return {0, 0};
+  const bool opening = r->Form == "<";
+  if (opening ? BlankBeforeSequence(here.Sequence + 1) != 0 : here.BlankBefore) return {0, 0};
+  for (std::int16_t v = opening ? w + 1 : w - 1; v >= 1 && v <= WordCount; v += opening ? 1 : -1) {
+    const TReading* other = FirstReadingOf(v);
+    if (other == nullptr || !(other->Form == (opening ? ">" : "<"))) continue;
+    const SourceSpacing there = SpacingOf(other);
+    const std::uint32_t first = opening ? here.Sequence : there.Sequence;
+    const std::uint32_t last = opening ? there.Sequence : here.Sequence;
+    if (there.Sequence == 0 || last <= first || last - first > kLongestPlaceholder) return {0, 0};
+    if (opening ? there.BlankBefore : BlankBeforeSequence(there.Sequence + 1) != 0) return {0, 0};
+    return {first, last};
+  }
+  return {0, 0};
+}
+
 // The end of a sentence cut for its length alone: the text goes on after it
 // as it was typed, so it leaves the spacing of the word before it in place.
 const TReading* LengthCutEnd = nullptr;
@@ -330,6 +368,7 @@ void WriteWord(std::int16_t w) {
     // Spaced as in the source: a word written as typed, alone, in one part.
     const SourceSpacing spacing =
         written.size() == 1 && LastWrittenPart(*first) == 1 ? SpacingOf(first) : SourceSpacing{};
+    const bool placeholderBracket = !alternatives && PlaceholderBrackets(w).first != 0;
     bool wroteText = false;
     for (std::size_t index = 0; index < written.size(); ++index) {
       TReading& reading = *written[index];
@@ -393,6 +432,14 @@ void WriteWord(std::int16_t w) {
             // lack, wherever it went ("--help" is not joined to the word
             // before it, a link's URL not parted from its markup).
             flags |= spacing.BlankBefore ? kWriteSourceBlank : kWriteJoined;
+          } else if (r == 1 && spacing.Sequence != 0 && spacing.BlankBefore &&
+                     (IsJoiningSign(buffer.view()) ||
+                      (buffer == "'" && BlankBeforeSequence(spacing.Sequence + 1) == 0))) {
+            // A sign between blanks and a quotation mark that opens a
+            // quotation ("type '/'") keep the blank before them.
+            flags |= kWriteSourceBlank;
+          } else if (r == 1 && placeholderBracket && first->Form == ">") {
+            flags |= kWriteJoined;
           }
           if (r == 2) {
             flags |= kWriteOpensGroup;
@@ -400,6 +447,14 @@ void WriteWord(std::int16_t w) {
             flags |= kWriteAltsFollow;
           }
         }
+        // The word after a sign typed between blanks, from its first text
+        // on (a silent first part writes nothing).
+        if (r == 1 && !wroteText && BlankAfterLastWritten && buffer.Length() >= 1 &&
+            (IsAsciiLetter(buffer.Byte(1)) || (buffer[1] >= '0' && buffer[1] <= '9') || buffer[1] == '\'' ||
+             buffer.Byte(1) >= 128)) {
+          flags |= kWriteSourceBlank;
+        }
+        if (r == 1 && !wroteText && JoinAfterLastWritten && !IsSilent(buffer.view())) flags |= kWriteJoined;
         // The group closes after the last part of the last reading written.
         if (alternatives && several && r >= 2 && lastWritten && p == last) {
           flags |= kWriteClosesGroup;
@@ -426,11 +481,19 @@ void WriteWord(std::int16_t w) {
     // end of a sentence cut for its length is no end of the text.
     if (wroteText) {
       LastWrittenSequence = spacing.Through != 0 ? spacing.Through : spacing.Sequence;
+      BlankAfterLastWritten = spacing.Sequence != 0 && spacing.BlankBefore && written.size() == 1 &&
+                              IsJoiningSign(first->Parts[1].Text.view()) &&
+                              BlankBeforeSequence(spacing.Sequence + 1) == 1;
+      JoinAfterLastWritten = placeholderBracket && first->Form == "<";
     } else if (first != LengthCutEnd) {
+      // (A word that writes nothing leaves the blank after a sign for the
+      // next word that does.)
       LastWrittenSequence = 0;
     }
   } else {
     LastWrittenSequence = 0;
+    BlankAfterLastWritten = false;
+    JoinAfterLastWritten = false;
   }
   // 6: marks after the word's last written part, and any list no part took
   WriteOutMarks(aside);
@@ -653,6 +716,10 @@ void KeepSourceSpacing(const TReading* reading, const SourceSpacing& spacing) {
   SpacedReadings().emplace_back(reading, spacing);
 }
 
-void ForgetWrittenSpacing() { LastWrittenSequence = 0; }
+void ForgetWrittenSpacing() {
+  LastWrittenSequence = 0;
+  BlankAfterLastWritten = false;
+  JoinAfterLastWritten = false;
+}
 
 }  // namespace zr

@@ -146,7 +146,7 @@ void NoteBreakSpacing(std::uint8_t c) {
     Loop.BlankSeen = true;
     return;
   }
-  Loop.PunctuationSpacing = SourceSpacing{++Loop.LastSequence, Loop.BlankSeen};
+  Loop.PunctuationSpacing = NumberSourceItem();
   Loop.BlankSeen = false;
 }
 

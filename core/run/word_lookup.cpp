@@ -250,6 +250,13 @@ bool IsInMenuPath() {
   for (int k = covered + 1; k <= std::min(covered + 2, static_cast<int>(Loop.TokenCount)); ++k) {
     if (IsMenuArrow(Loop.PendingTokens[k].view())) return true;
   }
+  // A menu's name before a dash typed apart, right after a word that opens
+  // a path ("Choose View - ...", "onder Extra - Opties"): the dash, a word
+  // of its own, waits while the words before it are looked up.
+  if (Direction == kEnglishToDutch && Loop.TokenHeldBack && covered == Loop.TokenCount &&
+      Loop.PendingTokens[covered + 1] == "-" && WordCount >= 1 && OpensDashMenuPath(FormAt(WordCount).view())) {
+    return true;
+  }
   // The word looked up stands one past the sentence so far.
   return MenuArrowBefore(WordCount + 1, 5);
 }

@@ -33,6 +33,7 @@ bool TakesNoBlankBefore(const Str255& text) {
   static constexpr std::string_view kClosing = "!\"%')+,./:;=?\\]|}";
   if (text.empty()) return true;
   if (text.Length() == 1 && (text.Byte(1) == kLF || text.Byte(1) == kCR)) return true;
+  if (IsQuotedSymbol(text)) return false;
   for (std::size_t i = 1; i <= text.Length(); ++i) {
     if (kClosing.find(text[i]) == std::string_view::npos) return false;
   }

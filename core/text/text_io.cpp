@@ -282,6 +282,10 @@ bool HasHighChar(const Str255& s) {
   return false;
 }
 
+bool IsQuotedSymbol(const Str255& text) {
+  return text.Length() >= 3 && text[1] == '\'' && text[text.Length()] == '\'';
+}
+
 // ---- Mark lists -----------------------------------------------------------------
 
 void AppendMark(TMark*& list, TMark* marks) { AppendMarks(list, marks); }

@@ -156,6 +156,10 @@ void FlushWriter(TTextWriter& writer);
 std::int32_t OutputPosition(TTextWriter& writer);
 // Whether some character of s is 128 or above.
 bool HasHighChar(const Str255& s);
+// A mark or symbol in quotation marks ("'+'", "')'", "'/...'"): a word of
+// its own, spaced as a word, though every character of it is one that
+// punctuation is joined by.
+bool IsQuotedSymbol(const Str255& text);
 
 // ---- Mark lists ----------------------------------------------------------------
 

@@ -76,7 +76,7 @@ bool IsNoBlankBefore(const Str255& text) {
   // stop (".'", "..", "..."), so closing punctuation comes in runs too.
   // The ellipsis (133) closes like the full stops it stands for.
   static constexpr std::string_view kClosing = "!%')+,./:;=?\\]}\"\x85";
-  if (text.empty()) return false;
+  if (text.empty() || IsQuotedSymbol(text)) return false;
   for (std::size_t i = 1; i <= text.Length(); ++i) {
     if (kClosing.find(text[i]) == std::string_view::npos) return false;
   }

@@ -46,6 +46,10 @@ const LoopCase kLoopCases[] = {
     {"OptionNameIsOneWord", 0, "Set Aptitude::CmdLine::Always-Prompt to true.",
      "Set Aptitude::CmdLine::Always-Prompt to true ."},
     {"PatternTermsAreWords", 0, "Use ?version(debian) or ?for here.", "Use ?version ( debian ) or ?for here ."},
+    // A setting whose value is a URL or a path is not cut at the value's
+    // colon or slashes.
+    {"SettingOfAddressIsOneWord", 1, "Geef proxy=http://10.0.2.2:3128/ op en root=/dev/sda1.",
+     "Geef proxy=http://10.0.2.2:3128/ op en root=/dev/sda1 ."},
     // Numbers change their decimal separator only as amounts.
     {"VersionAndSectionStay", 0, "Version 2.6 and section 12.1 and 1.2.3 cost 3.50 euro.",
      "Version 2.6 and section 12.1 and 1.2.3 cost 3,50 euro ."},
