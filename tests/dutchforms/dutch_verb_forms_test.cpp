@@ -370,6 +370,13 @@ TEST_F(DutchVerbForms, SeparableParticleInAMainClause) {
        "hij | verbeeld | de | waarde | .", 0},
       // A later infinitive of the ("0", "0") pair: nothing is placed.
       {"he : hij/n/1 | tidies : " RUIM " | dancing : dans/v/0 tp=00 | . : ./!!", "hij | ruim | dans | .", 0},
+      // An opening stem is an instruction, its particle at the clause's end
+      // ...
+      {"tidy : " RUIM " | the : de/t | room : kamer/n/3 | . : ./!!", "ruim | de | kamer | op | .", 0, 1},
+      // ... unless a noun and the sentence's finite verb follow: it names
+      // the noun's kind and keeps its particle ("Subtract mode will ...").
+      {"tidy : " RUIM " | mode : modus/n/3 | will : zal/v/0 | stop : stop/v/0 | . : ./!!",
+       "opruim | modus | zal | stop | .", 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.literal);
