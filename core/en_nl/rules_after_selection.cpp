@@ -616,6 +616,26 @@ void VerbWithObjectRule(std::int16_t i) {
   KeepReadingsOfText(i, withObject);
 }
 
+// A "table" is first the piece of furniture ("tafel", "on the table"); in a
+// sentence about rows, columns, cells, fields or a database it holds data
+// ("tabel": "the two related tables", "a table with three columns"), and
+// so does a numbered "Table 2" of a manual.
+void TableOfDataRule(std::int16_t i) {
+  if (!(Lemma(i) == "table" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "tabel"))) return;
+  if (Capitalised(i) && i < WC() && IsOneOf(GC(i + 1), {"01", "u"})) {
+    KeepReadingsOfText(i, "tabel");
+    return;
+  }
+  for (std::int16_t x = 1; x <= WC(); ++x) {
+    if (IsOneOf(Lemma(x), {"row", "column", "cell", "database", "data", "field", "query", "record", "spreadsheet",
+                           "sheet", "pivot", "sql", "value", "entry", "widget", "formula", "chart", "related",
+                           "relation", "index", "list", "sort", "filter"})) {
+      KeepReadingsOfText(i, "tabel");
+      return;
+    }
+  }
+}
+
 // A "key" is first the one pressed on a keyboard ("toets"); in a sentence
 // about signing or encryption it is the cryptographic one ("sleutel"):
 // "could not determine key fingerprint", "the archive signing keys".
@@ -869,6 +889,7 @@ void EnglishPostSelectionRules() {
     AfterDoNotRule(i);
     VerbWithObjectRule(i);
     KeyOfEncryptionRule(i);
+    TableOfDataRule(i);
     MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);
