@@ -616,6 +616,19 @@ void VerbWithObjectRule(std::int16_t i) {
   KeepReadingsOfText(i, withObject);
 }
 
+// A program or a version is released ("uitgebracht"); a mouse button or a
+// key the user holds is let go ("loslaten"): "where you release the mouse",
+// "release the Shift key".
+void ReleaseOfButtonRule(std::int16_t i) {
+  if (!(Lemma(i) == "release" && GC(i) == "v" && Count(i) >= 2 && HasPartText(W(i), "lat"))) return;
+  for (std::int16_t x = static_cast<std::int16_t>(i + 1); x <= WC() && x <= i + 4; ++x) {
+    if (IsOneOf(Lemma(x), {"mouse", "button", "key"})) {
+      KeepReadingsOfText(i, "lat");
+      return;
+    }
+  }
+}
+
 // A "table" is first the piece of furniture ("tafel", "on the table"); in a
 // sentence about rows, columns, cells, fields or a database it holds data
 // ("tabel": "the two related tables", "a table with three columns"), and
@@ -890,6 +903,7 @@ void EnglishPostSelectionRules() {
     VerbWithObjectRule(i);
     KeyOfEncryptionRule(i);
     TableOfDataRule(i);
+    ReleaseOfButtonRule(i);
     MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);
