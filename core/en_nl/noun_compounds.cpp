@@ -271,8 +271,11 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   if (!IsModifierNoun(a, name) || !IsHeadNoun(b)) return false;
   // "source and binary packages": a modifier after "and" or "or" shares
   // its head with the words before it. ("as", read as a conjunction too,
-  // names the thing: "also known as LAN access", "LAN-toegang".)
-  if (a > 1 && GC(a - 1) == "c" && Form(a - 1) != "as") return false;
+  // names the thing: "also known as LAN access", "LAN-toegang".) After a
+  // plural noun the conjunction closed a noun phrase of its own, and the
+  // modifier opens the next: "images and audio clips" ("audioclips").
+  const bool afterPlural = a > 2 && GC(a - 2) == "n" && Form(a - 2).EndsWith("s") && Form(a - 2) != Lemma(a - 2);
+  if (a > 1 && GC(a - 1) == "c" && Form(a - 1) != "as" && !afterPlural) return false;
   // A word no dictionary knows is written as typed ("ColShrink"), as its
   // form holds it; its part's text may not show the capitals.
   const TReading& first = ReadingAt(a);

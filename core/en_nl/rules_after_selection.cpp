@@ -616,6 +616,39 @@ void VerbWithObjectRule(std::int16_t i) {
   KeepReadingsOfText(i, withObject);
 }
 
+// A program or a version is released ("uitgebracht"); a mouse button or a
+// key the user holds is let go ("loslaten"): "where you release the mouse",
+// "release the Shift key".
+void ReleaseOfButtonRule(std::int16_t i) {
+  if (!(Lemma(i) == "release" && GC(i) == "v" && Count(i) >= 2 && HasPartText(W(i), "lat"))) return;
+  for (std::int16_t x = static_cast<std::int16_t>(i + 1); x <= WC() && x <= i + 4; ++x) {
+    if (IsOneOf(Lemma(x), {"mouse", "button", "key"})) {
+      KeepReadingsOfText(i, "lat");
+      return;
+    }
+  }
+}
+
+// A "table" is first the piece of furniture ("tafel", "on the table"); in a
+// sentence about rows, columns, cells, fields or a database it holds data
+// ("tabel": "the two related tables", "a table with three columns"), and
+// so does a numbered "Table 2" of a manual.
+void TableOfDataRule(std::int16_t i) {
+  if (!(Lemma(i) == "table" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "tabel"))) return;
+  if (Capitalised(i) && i < WC() && IsOneOf(GC(i + 1), {"01", "u"})) {
+    KeepReadingsOfText(i, "tabel");
+    return;
+  }
+  for (std::int16_t x = 1; x <= WC(); ++x) {
+    if (IsOneOf(Lemma(x), {"row", "column", "cell", "database", "data", "field", "query", "record", "spreadsheet",
+                           "sheet", "pivot", "sql", "value", "entry", "widget", "formula", "chart", "related",
+                           "relation", "index", "list", "sort", "filter"})) {
+      KeepReadingsOfText(i, "tabel");
+      return;
+    }
+  }
+}
+
 // A "key" is first the one pressed on a keyboard ("toets"); in a sentence
 // about signing or encryption it is the cryptographic one ("sleutel"):
 // "could not determine key fingerprint", "the archive signing keys".
@@ -869,6 +902,8 @@ void EnglishPostSelectionRules() {
     AfterDoNotRule(i);
     VerbWithObjectRule(i);
     KeyOfEncryptionRule(i);
+    TableOfDataRule(i);
+    ReleaseOfButtonRule(i);
     MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);

@@ -636,6 +636,8 @@ void ThatAfterVerbOfSayingRule(long i) {
 // English plural ("the available versions").
 // A word there that may be such a noun is the noun ("all the books", not
 // "boekt").
+bool FiniteAuxiliaryFrom(long x);
+
 bool PluralNounAhead(long x) {
   // A singular noun before another names the kind of a compound: "all the
   // user accounts" is "alle gebruikersaccounts".
@@ -643,8 +645,13 @@ bool PluralNounAhead(long x) {
     return Has(y, "n") && !Form(y).EndsWith("s") && y + 1 < WC() && Has(y + 1, "n") &&
            !IsOneOf(Form(y + 1), {"i", "you", "he", "she", "it", "we", "they"});
   };
+  const long first = x;
   while (x < WC() && (IsOneOf(GC(x), {"a", "d"}) || modifier(x))) ++x;
   if (!(x < WC() && Has(x, "n") && Form(x).EndsWith("s") && !Form(x).EndsWith("ss"))) return false;
+  // After a singular noun an "-s" noun/verb word with no finite verb later
+  // in the sentence is that noun's verb: "where all software runs on the
+  // server" ("all user accounts on it are listed" keeps the plural).
+  if (x > first && Count(x) >= 2 && Has(x, "v") && !FiniteAuxiliaryFrom(x + 1)) return false;
   if (Count(x) >= 2) Keep(x, 'n');
   return true;
 }
@@ -1237,6 +1244,68 @@ void VerbAfterToBeforeNameRule(long i) {
   if (Count(o) == 0 && Form(o).Length() > 1 && !Capitalised(o) && !AllCapitals(o)) {
     Keep(i, 'v');
     Keep(i - 1, '1');
+  }
+}
+
+// An "-s" noun/verb word right after a singular noun or an adjective is the
+// plural head of their noun group where the group stands in no subject's
+// place: after a plain preposition ("voor pasteidiagrammen"), after a
+// plural quantifier ("many common graphic file formats"), after a verb
+// with a bare or plural group as its object ("cause dependency issues",
+// "define sorting lists") or after "and" that joins the group to a plural
+// ("images and audio clips"). A verb in "-s" there would have no singular
+// subject to agree with. A verb that takes a clause is left ("ensure
+// software runs"), and so is a group after a singular determiner.
+// ("all", "some" and "other" go with a mass noun too: "where all software
+// runs".)
+bool IsPluralQuantifier(long x) {
+  return IsOneOf(Form(x), {"many", "several", "various", "multiple", "these", "those", "both", "few", "numerous",
+                           "two", "three", "four"});
+}
+
+void PluralHeadAfterNounRule(long i) {
+  if (!(i > 2 && i < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') &&
+        Form(i).EndsWith("s") && Form(i) != Lemma(i))) {
+    return;
+  }
+  const long m = i - 1;
+  // The word before: a singular noun or an adjective of the group.
+  if (!(Count(m) >= 1 && IsNounGroupModifier(m) && !Form(m).EndsWith("s") && !IsInflectedForm(m) &&
+        (AnyReadingIs(m, 'n') || AnyReadingIs(m, 'a')) && !IsDeterminerWord(m) && !Capitalised(m))) {
+    return;
+  }
+  if (!(ClosesNounPhrase(i + 1) || Form(i + 1) == "to")) return;
+  long b = m;
+  while (b > 1 && IsNounGroupModifier(b - 1) && !IsDeterminerWord(b - 1) && !IsPluralQuantifier(b - 1) &&
+         !IsOneOf(Form(b - 1), {"and", "or"})) {
+    --b;
+  }
+  const long d = b - 1;
+  if (IsPluralQuantifier(d)) {
+    Keep(i, 'n');
+    return;
+  }
+  const bool singularDeterminer = IsDeterminerWord(d);
+  const long p = singularDeterminer ? d - 1 : d;
+  if (p < 1) return;
+  // (A group with its singular determiner after a preposition may close a
+  // subject's phrase before its verb: "The name of the file changes".)
+  if (singularDeterminer) return;
+  if (IsPlainPreposition(p) || (Form(p) == "to" && !AnyReadingIs(b, 'v'))) {
+    Keep(i, 'n');
+    return;
+  }
+  const bool onlyVerb = Count(p) >= 1 && MatchesFirst(p) && GC(p) == "v" && !AnyReadingIs(p, 'n');
+  if (onlyVerb && !IsOneOf(Lemma(p), {"be", "have", "do", "think", "know", "say", "believe", "ensure", "assume",
+                                       "see", "hope", "note", "check", "verify", "mean", "suppose", "find", "show",
+                                       "tell", "make", "let", "help", "watch", "hear", "feel", "guess", "notice"})) {
+    Keep(i, 'n');
+    return;
+  }
+  // "images and audio clips": "and" after a plural noun.
+  if (IsOneOf(Form(p), {"and", "or"}) && p > 1 && Form(p - 1).EndsWith("s") && Form(p - 1) != Lemma(p - 1) &&
+      AnyReadingIs(p - 1, 'n')) {
+    Keep(i, 'n');
   }
 }
 
@@ -2172,6 +2241,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/verb-after-and-before-object", VerbAfterAndBeforeObjectRule(i));
   ZR_RULE("pre-selection/verb-after-to-before-name", VerbAfterToBeforeNameRule(i));
   ZR_RULE("pre-selection/noun-group-head", NounGroupHeadRule(i));
+  ZR_RULE("pre-selection/plural-head-after-noun", PluralHeadAfterNounRule(i));
   ZR_RULE("pre-selection/plural-noun-after-and", PluralNounAfterAndRule(i));
   ZR_RULE("pre-selection/verb-after-name-before-object", VerbAfterNameBeforeObjectRule(i));
   ZR_RULE("pre-selection/plural-noun-opening-clause", PluralNounOpeningClauseRule(i));

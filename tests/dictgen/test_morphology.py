@@ -557,6 +557,17 @@ class SensesAndRanking(unittest.TestCase):
         # A pair only the senses file gives stays off the Dutch keys.
         self.assertEqual([p.directions for p in pairs if p.english == "populate"], [{"curated", "curated-en"}])
 
+    def test_a_curated_translation_stands_for_the_sense_by_word_or_stem_not_by_a_shorter_verb(self):
+        # (translation, Dutch sense, the sense's stems, same word)
+        cases = [("houd", "houden", {"houd"}, True),
+                 ("voer", "uitvoeren", {"voer"}, True),  # a separable verb by its stem
+                 ("voer", "uitvoeren", set(), True),  # uncoded: by the infinitive's ending
+                 ("houd", "behouden", {"behoud"}, False),  # a prefix of the stem's own
+                 ("teken", "ondertekenen", {"onderteken"}, False)]
+        for text, dutch, stems, same in cases:
+            with self.subTest(text=text, dutch=dutch):
+                self.assertEqual(dictgen.translates_dutch(text, dutch, stems), same)
+
     def test_a_separable_verb_ranked_below_a_plain_one_is_left_out(self):
         keys = {"remove": {"v": dictgen.Reading("v", ["verwijder [v | - | - H - #163 | 01]",
                                                       "doek [v | #115 | t H - #119 | 01]",

@@ -1176,6 +1176,10 @@ def translates_dutch(text: str, dutch: str, stems: set) -> bool:
     first = text.split(" ")[0]
     if text == dutch or first == dutch or first in stems:
         return True
+    # A stem the Dutch word is stored by that ends in the translation's word
+    # holds a prefix of its own: "onderteken" (sign) is no "teken" (draw).
+    if any(s != first and s.endswith(first) for s in stems):
+        return False
     return len(first) >= 2 and ((dutch.startswith(first) and len(dutch) - len(first) <= 3)
                                 or dutch.endswith((first + "en", first + "an", first + first[-1] + "en")))
 
