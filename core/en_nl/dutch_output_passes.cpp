@@ -1130,6 +1130,14 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
 // A particle word the verb forms inserted (no English form of its own).
 bool IsPlacedParticle(std::int16_t x) { return Form(x).Empty() && GC(x) == "d" && !Text(x).Empty() && Text(x) != "*"; }
 
+// The word before the separable particles a main clause placed right after
+// x's noun: the noun a relative clause after them belongs to ("Geeft de
+// waarde van de cel terug waarin de cursor staat").
+static std::int16_t BeforePlacedParticles(std::int16_t x) {
+  while (x > 1 && IsPlacedParticle(x)) x = W(x - 1);
+  return x;
+}
+
 // The noun a relative pronoun at s refers to: the word before it, or the
 // noun before the verbs of the main clause that went to its end, before the
 // clause ("het huis verkopen dat oud is").
@@ -1390,8 +1398,7 @@ bool ParticipleClauseRule(std::int16_t s) {
   if (s < 2 || Role(s) == "+") return false;
   const bool afterComma = IsParticipleClauseAfterComma(s, false);
   if (!afterComma && !IsParticipleClauseAfterNoun(s, false)) return false;
-  std::int16_t n = W(s - 1);
-  if (n > 1 && IsPlacedParticle(n)) n = W(n - 1);
+  const std::int16_t n = BeforePlacedParticles(W(s - 1));
   if (!InsertWord(s)) return false;
   Sentence[s].FirstReading->Form = "that";
   if (afterComma) {
@@ -1846,10 +1853,9 @@ bool RelativeWhereRule(std::int16_t s) {
     // After a comma the clause may follow a name no dictionary knows
     // ("a package B, where B has a version").
     const bool comma = Form(s - 1) == ",";
-    std::int16_t n = comma ? W(s - 2) : W(s - 1);
     // A main clause's separable particle placed before the clause stays
     // before it: "Voegt een ankerpunt toe waar u ... klikt".
-    if (!comma && n > 1 && IsPlacedParticle(n)) n = W(n - 1);
+    const std::int16_t n = comma ? W(s - 2) : BeforePlacedParticles(W(s - 1));
     const bool name = comma && ReadingAt(n).Source == 0 && GC(n).Empty();
     if ((LastGC(n) != "n" && !name) || Text(n) == "*") return false;
   } else if (Form(s) == "which" && GC(s - 1) == "p" && s >= 4 &&
@@ -2002,8 +2008,7 @@ bool StrandedPrepositionContactRule(std::int16_t s) {
   if (s < 2 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
   // A main clause's separable particle placed before the clause stays
   // before it: "Geeft de waarde van de cel terug waarin de cursor staat".
-  std::int16_t n = W(s - 1);
-  while (n > 1 && IsPlacedParticle(n)) n = W(n - 1);
+  const std::int16_t n = BeforePlacedParticles(W(s - 1));
   if (LastGC(n) != "n" || Text(n) == "*" || Text(n).Empty() || Mark(n) == "o") return false;
   // After "which section" or "what file" the clause is a question's: "in
   // welke sectie de pagina zich bevindt".
@@ -2057,8 +2062,7 @@ bool StrandedPrepositionContactRule(std::int16_t s) {
 // True when it fired.
 bool AdverbialContactRule(std::int16_t s) {
   if (s < 2 || s >= WordCount - 2 || Role(s) == "+" || Text(s) == "*" || Text(s).Empty()) return false;
-  std::int16_t n = W(s - 1);
-  while (n > 1 && IsPlacedParticle(n)) n = W(n - 1);
+  const std::int16_t n = BeforePlacedParticles(W(s - 1));
   if (LastGC(n) != "n" || Text(n) == "*" || Text(n).Empty()) return false;
   const bool manner = IsOneOf(Lemma(n), {"way", "manner"});
   const bool order = IsOneOf(Lemma(n), {"order", "sequence"});
