@@ -886,11 +886,12 @@ static bool OpensMainClause(std::int16_t word) {
   if (word == 1) {
     // A bare stem before a noun and the sentence's finite verb names the
     // noun's kind, no instruction: "Subtract mode will remove ...".
-    const std::string_view third = WordCount > 3 ? FormAt(3).view() : std::string_view{};
+    if (verb.EndsWith("s") || WordCount <= 3 || !IsCode(GrammarCodeAt(2, 1), 'n')) return true;
+    const std::string_view third = FormAt(3).view();
     const bool finiteThird = IsOneOf(FormAt(3), {"will", "can", "may", "must", "should", "would", "could", "is", "are",
                                                  "was", "were", "has", "have"}) ||
                              (IsCode(GrammarCodeAt(3, 1), 'v') && third.ends_with('s') && !third.ends_with("ss"));
-    return verb.EndsWith("s") || WordCount <= 3 || !IsCode(GrammarCodeAt(2, 1), 'n') || !finiteThird;
+    return !finiteThird;
   }
   if (!(verb.EndsWith("s") || verb.EndsWith("ed"))) return false;
   bool noun = false;
