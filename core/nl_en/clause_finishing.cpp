@@ -448,7 +448,8 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   const bool afterImperative = verbAfterEn && c.PreviousCode == kInvertedClause && Code(1) == "v" && !IsQuestion(c) &&
                                !IsOneOf(Form(1), {"is", "zijn", "was", "waren", "heeft", "hebben", "wordt", "worden",
                                                   "kan", "moet", "zal", "mag", "wil"}) &&
-                               !IsDutchSubjectPronoun(2) && !IsDutchSubjectPronoun(c.SubjectStart);
+                               !IsDutchSubjectPronoun(2) &&
+                               !(c.SubjectStart > 0 && IsDutchSubjectPronoun(c.SubjectStart));
   const bool afterEn = (c.PreviousCode == kMainClause && verbAfterEn) || afterImperative;
   const bool entry = (c.Code == kInvertedClause && !IsQuestion(c) && !afterEn) ||
                      (c.Code == kMainClause && c.PreviousCode == kSubordinateClause) || c.Code == kSubordinateClause;

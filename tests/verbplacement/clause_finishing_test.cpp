@@ -40,6 +40,17 @@ TEST(ClauseFinishing, InvertedMainClauseGetsItsSubjectBeforeTheVerb) {
   EXPECT_EQ(Forms(), "gisteren hij kwam .");
 }
 
+TEST(ClauseFinishing, ASecondVerbAfterAnOpeningImperativeNeedsNoSubject) {
+  // "Voert de opdracht uit en retourneert ...": the clause after "en" has
+  // no subject of its own (word 0), and the rules must not ask about one.
+  ScopedSentence s("voert lemma=voer : performs/v | uit : out/d | en : and/c | retourneert lemma=retourneer : returns/v | "
+                   ". : ./!!",
+                   kToEnglish);
+  std::uint8_t next = 0;
+  ClauseFinishingRules(kInvertedClause, kInvertedClause, 4, 0, 0, 4, 1, 0, next);
+  EXPECT_EQ(Forms(), "voert uit en retourneert .");
+}
+
 TEST(ClauseFinishing, ExistentialErKeepsTheVerbBeforeItsSubject) {
   // English says "there is a book", and "be" for the Dutch posture verbs.
   struct Case {
