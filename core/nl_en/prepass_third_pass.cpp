@@ -267,6 +267,21 @@ void Group3_16AdjectiveOrAdverb(std::int16_t i) {
   }
 }
 
+// A participle of a verb whose perfect takes "zijn", right after a form of
+// "zijn" and closing its clause, is that perfect, no adjective: "De
+// installatie is mislukt" (has failed, not "is failed").
+void ZijnPerfectParticiple(std::int16_t i) {
+  if (!(i > 1 && N(i) > 1 && Covers(i, "a", "v") && NextIsClauseBreak(i))) return;
+  if (!grammar::IsOneOf(F(i - 1), {"is", "was", "zijn", "waren"})) return;
+  bool perfect = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    const TTranslationPart& p = r->Parts[1];
+    const char kind = p.AuxiliaryKind();
+    perfect = perfect || (p.GrammarCode == "v" && (kind == 'S' || kind == '&') && IsParticipleChar(ParticipleChar(p)));
+  }
+  if (perfect) DeleteWalk(i, [](const TReading& r) { return r.Parts[1].GrammarCode == "a"; });
+}
+
 // An adjective never describes a pronoun: an adjective-or-verb word right
 // before a subject pronoun is the verb put before its subject ("Wilde u de
 // optie gebruiken?": did you want to; "Leeg je de map?").
@@ -431,6 +446,7 @@ void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSe
   if (has(PhraseRuleWord("kan"))) Group3_14Kan(i, words);
   if (has(PhraseRuleWord("zijn"))) Group3_15BeforeZijn(i);
   Group3_16AdjectiveOrAdverb(i);
+  ZijnPerfectParticiple(i);
   AdjectiveOrVerbBeforeSubjectPronoun(i);
   Group3_17FirstPerson(i, words);
   if (has(PhraseRuleWord("het") | PhraseRuleWord("de"))) Group3_18AfterArticle(i);
