@@ -1317,7 +1317,7 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
   } else {
     // Without a pronoun the clause's subject is a personal pronoun right
     // after the noun ("the packages you install").
-    if (!IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they"}) || Text(s) == "*" || Text(s).Empty()) return false;
+    if (!IsEnglishSubjectPronoun(s) || Text(s) == "*" || Text(s).Empty()) return false;
     h = s;
   }
   std::int16_t v = 0;
@@ -1386,7 +1386,7 @@ bool ContactRelativeRule(std::int16_t s) {
   // Only a personal pronoun opens such a clause: asked before the search
   // for its noun and the verb before it, which walks back over the
   // sentence (the rule runs at every word).
-  if (!IsOneOf(Form(s), {"i", "you", "he", "she", "we", "they"})) return false;
+  if (!IsEnglishSubjectPronoun(s)) return false;
   return PlaceObjectRelativeClause(Antecedent(s), s, false);
 }
 
@@ -1682,12 +1682,15 @@ std::int16_t ClosingBracket(std::int16_t x) {
 }
 
 // "and"/"or" at x before a verb of its own (adverbs between) that shares
-// the subject of the clause before it: "en ook een versienummer heeft".
-bool SharedSubjectVerbAfter(std::int16_t x) {
-  if (x >= WordCount - 1 || !IsOneOf(Form(x), {"and", "or"})) return false;
+// the subject of the clause before it ("en ook een versienummer heeft"):
+// that verb, else 0.
+std::int16_t SharedSubjectVerbAfter(std::int16_t x) {
+  if (x >= WordCount - 1 || !IsOneOf(Form(x), {"and", "or"})) return 0;
   std::int16_t y = W(x + 1);
   while (y < WordCount - 1 && GC(y) == "d" && Text(y) != "*" && !Text(y).Empty()) ++y;
-  return y < WordCount && IsWrittenVerb(y) && GC(y) == "v" && Role(y) != "+" && PartAt(y, 1).LinkedWord == 0;
+  const bool verb =
+      y < WordCount && IsWrittenVerb(y) && GC(y) == "v" && Role(y) != "+" && PartAt(y, 1).LinkedWord == 0;
+  return verb ? y : 0;
 }
 
 std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
@@ -1704,7 +1707,7 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     if (IsOneOf(Form(x), {"and", "or", "but"}) && x + 1 < WordCount && IsOneOf(GC(W(x + 1)), {"2", "6"})) return x;
     // So does a second verb after "and"/"or" that shares the subject
     // (adverbs between): "omdat de versie nieuw is en een nummer heeft".
-    if (x > v + 1 && SharedSubjectVerbAfter(x)) return x;
+    if (x > v + 1 && SharedSubjectVerbAfter(x) != 0) return x;
     // A remark in brackets at the clause's end follows its verb: "als er
     // geen nummer tussen haakjes is (bijvoorbeeld ...), dan"; one inside
     // the clause is passed over.
@@ -1724,7 +1727,7 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     const bool modalInfinitive = (AuxKind(v) == 'm' || Lemma(v) == "want") && Form(v + 1) == "to";
     if (PartAt(x, 1).LinkedWord != v && !modalInfinitive && !InVerbGroupOf(v, x)) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
-      if (OpensClauseAfterNoun(y) || SharedSubjectVerbAfter(y)) break;
+      if (OpensClauseAfterNoun(y) || SharedSubjectVerbAfter(y) != 0) break;
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
       if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
     }
@@ -2161,10 +2164,7 @@ void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool b
   // A second verb of the clause after "and"/"or" (adverbs between) shares
   // its subject and closes its own part: "omdat geen versie wordt
   // geinstalleerd en ook een versienummer heeft".
-  if (!SharedSubjectVerbAfter(end)) return;
-  std::int16_t second = W(end + 1);
-  while (GC(second) == "d") ++second;
-  MoveRelativeVerbToEnd(second);
+  if (const std::int16_t second = SharedSubjectVerbAfter(end)) MoveRelativeVerbToEnd(second);
 }
 
 // An entry of several English words whose Dutch is a verb and its bare
@@ -2500,7 +2500,7 @@ void FixupClosingRule() {
           break;
         }
         if (x < 3) continue;
-        if (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && LastGC(x - 1) == "n") {
+        if (IsEnglishSubjectPronoun(x) && LastGC(x - 1) == "n") {
           opening = W(x - 1);
           break;
         }
@@ -2930,7 +2930,7 @@ void FixupCommaAfterOpeningClause() {
       continue;
     }
     std::int16_t v = 0;
-    if (IsOneOf(Form(b), {"i", "you", "he", "she", "we", "they"})) {
+    if (IsEnglishSubjectPronoun(b)) {
       v = verbAfter(b);
       if (v == 0) continue;
       if (LastGC(prev) == "n") {

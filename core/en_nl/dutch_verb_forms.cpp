@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/dictionary/inflection_tables.h"
+#include "core/model/english_morphology.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
 #include "core/model/grammar_access.h"
@@ -921,7 +922,7 @@ static std::int16_t ObjectClauseStart(std::int16_t word, std::int16_t v) {
   // object clause: "neem aan dat ...", "neem aan u voegt ...".
   const auto next = static_cast<std::int16_t>(word + 1);
   if (next < v && (FormAt(next) == "that" ||
-                   (next + 1 == v && IsOneOf(FormAt(next), {"i", "you", "he", "she", "we", "they"})))) {
+                   (next + 1 == v && IsEnglishSubjectPronoun(next)))) {
     return next;
   }
   for (auto x = static_cast<std::int16_t>(word + 2); x <= v; ++x) {

@@ -1979,7 +1979,7 @@ void PerfectParticipleRule(long i) {
 // against the next one, would otherwise take it for an adjective.
 void ProgressiveRule(long i) {
   if (i < 2 || !IsOneOf(Form(i), {"am", "is", "are", "was", "were"})) return;
-  if (!IsOneOf(Form(i - 1), {"i", "you", "he", "she", "we", "they"})) return;
+  if (!IsEnglishSubjectPronoun(static_cast<std::int16_t>(i - 1))) return;
   long x = i + 1;
   while (x < WC() - 1 && IsOneOf(Form(x), {"not", "still", "already", "now", "just", "also", "always"})) ++x;
   // "being" is left to the rule of the passive progressive.

@@ -10,6 +10,7 @@
 #include "core/en_nl/rule_notation.h"
 #include "core/dictionary/context_state.h"
 #include "core/base/range_error.h"
+#include "core/model/english_morphology.h"
 #include "core/model/cursor.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
@@ -880,7 +881,7 @@ std::int16_t MatchingOpenBracket(std::int16_t x) {
 bool IsObjectRelativeSubject(std::int16_t x, std::int16_t c) {
   const bool withPronoun = x >= 3 && IsOneOf(Form(x - 1), {"that", "which", "whom"}) && LastGC(x - 2) == "n";
   const bool withoutPronoun =
-      x >= 2 && IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && LastGC(x - 1) == "n";
+      x >= 2 && IsEnglishSubjectPronoun(x) && LastGC(x - 1) == "n";
   if (!withPronoun && !withoutPronoun) return false;
   bool verb = false;
   for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < c; ++y) {
@@ -990,7 +991,7 @@ bool JoinedByAnd(std::int16_t s) {
 bool PoliteInstructionAfterComma(std::int16_t w) {
   if (!(w >= 4 && w < WordCount && Form(w - 1) == "," && GC(w) == "v" && KindAt(w) == 'i' &&
         !IsOneOf(Lemma(w), {"be", "see", "note", "let", "do", "please"}) &&
-        !IsOneOf(Form(w + 1), {"you", "i", "he", "she", "we", "they"}))) {
+        !IsEnglishSubjectPronoun(w + 1))) {
     return false;
   }
   // A comma inside brackets parts the items of a list ("(manage users,
@@ -1464,7 +1465,7 @@ void PlaceDutchVerb(std::int16_t w) {
     std::int16_t after = W(x + 1);
     while (after < v && GC(after) == "d" && !Text(after).Empty() && Text(after) != "*") ++after;
     const bool relative = IsOneOf(Form(x), {"which", "who", "whom", "whose", "that"}) ||
-                          (IsOneOf(Form(x), {"i", "you", "he", "she", "we", "they"}) && after == v);
+                          (IsEnglishSubjectPronoun(x) && after == v);
     if (relative && x > w + 1 && LastGC(x - 1) == "n") relativeStart = x;
   }
   if (relativeStart != 0) v = 0;
