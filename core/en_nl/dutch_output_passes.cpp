@@ -971,7 +971,8 @@ void NegationRule(std::int16_t s) {
     }
     const bool bare = IsOneOf(OrigGC(w + 1), {"n", "a"}) && Mark(h) != "o" && !IsOneOf(Mark(h), {kPlaceMark, "n"}) &&
                       Mark(w + 1) != "o" && PartAt(w + 1, 1).ClassCode != "\x01" && DecorationAt(h) % 3 == 0;
-    if (indefiniteArticle) {
+    // "not ... anything" is "niets" ("verliest niets", was "geen iets").
+    if (indefiniteArticle || (Form(w + 1) == "anything" && h == w + 1)) {
       NegateInto(W(w + 1), s);
       return;
     }
