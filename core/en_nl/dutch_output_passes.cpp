@@ -152,7 +152,8 @@ namespace fixup {
 // F1: "..., and I do." ends in "dit doe"; "... I do not." in "dit niet doe".
 void SentenceFinalDoRule(std::int16_t s) {
   if (s != WordCount - 1) return;
-  const bool applies = (Lemma(s) == "do" && HasVerbBefore(s)) || (Form(s) == "not" && s > 1 && Lemma(s - 1) == "do") ||
+  // (A person "done" is "klaar", an adjective: "als u klaar bent".)
+  const bool applies = (Lemma(s) == "do" && GC(s) != "a" && HasVerbBefore(s)) || (Form(s) == "not" && s > 1 && Lemma(s - 1) == "do") ||
                        Lemma(s) == "do not";
   if (!applies) return;
   // A "do" that the verb order put last keeps the object or phrase it had
@@ -971,7 +972,8 @@ void NegationRule(std::int16_t s) {
     }
     const bool bare = IsOneOf(OrigGC(w + 1), {"n", "a"}) && Mark(h) != "o" && !IsOneOf(Mark(h), {kPlaceMark, "n"}) &&
                       Mark(w + 1) != "o" && PartAt(w + 1, 1).ClassCode != "\x01" && DecorationAt(h) % 3 == 0;
-    if (indefiniteArticle) {
+    // "not ... anything" is "niets" ("verliest niets", was "geen iets").
+    if (indefiniteArticle || (Form(w + 1) == "anything" && h == w + 1)) {
       NegateInto(W(w + 1), s);
       return;
     }

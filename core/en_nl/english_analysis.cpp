@@ -147,11 +147,13 @@ bool IsPassiveParticiple() {
 // A Dutch verb that never takes an object ("gelden voor", "bestaan uit")
 // has no passive: "is applied to" is the passive of "apply X to", not of
 // the expression "apply to" (gelden voor). (The entry codes do not tell an
-// object: "overeenkomen" carries its particle's placeholder.)
+// object: "overeenkomen" carries its particle's placeholder.) Nor has a
+// modal: "is needed to build" is what is needed for building ("is nodig
+// om ... te bouwen"), not the modal of "need to" (moet).
 bool IsVerbWithoutPassive(const TArticle& article) {
   if (article.EntryCount < 1 || article.Entries[1].GrammarChar != 'v') return false;
   const std::string_view verb = article.Entries[1].Text.view();
-  return verb == "geld" || verb == "besta";
+  return verb == "geld" || verb == "besta" || article.Entries[1].FeatureChars[2] == 'm';
 }
 
 // The builder in use for a translation covering a tokens.

@@ -250,6 +250,13 @@ void SetCompoundText(TTranslationPart& head, const std::string& text) {
   head.Text = text;
 }
 
+// Word b is a screen's element that a label names: "the Paths dialog",
+// "the Text tool", "the Query window".
+bool IsLabelledElement(std::int16_t b) {
+  return IsOneOf(Form(b), {"dialog", "window", "tool", "menu", "submenu", "button", "tab", "field", "panel", "icon",
+                           "toolbar", "option", "checkbox"});
+}
+
 // Joins word a into word b (= a + 1) and takes a out of the sentence.
 // lastPart: the last part of a's text where the pass built a as a compound
 // ("groep" of "gebruikersgroep"), else empty; afterwards the compound's.
@@ -309,6 +316,26 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   const bool joinedAlready = written.Pos("-") != 0;
   if (keepsCapitals && !joinedAlready) name = true;
   const std::string_view modifier = written.view();
+  // A label typed in title case after "the" follows its element's noun, as
+  // the Dutch help writes it: "het venster Query", "het dialoogvenster
+  // Paden", not "het Query-venster". (A name in capitals or mixed case,
+  // "iPXE", "GIMP", joins its noun: "het iPXE-menu"; so does one letter,
+  // "the X window system", and a noun that goes on into a further noun,
+  // "the Paths dialog Tab menu".)
+  const bool nounGoesOn = b < WordCount && (GC(b + 1) == "n" || DecorationAt(b + 1) % 3 != 0);
+  if (name && !keepsCapitals && !joinedAlready && a > 1 && Form(a - 1) == "the" && IsLabelledElement(b) &&
+      DecorationAt(a) % 3 == kDecorationCaseCapitalised && modifier.size() >= 2 && !nounGoesOn) {
+    std::string label(modifier);
+    label[0] = static_cast<char>(UpCaseChar(static_cast<Byte>(label[0])));
+    for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
+      if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
+      const std::string text = std::string(r->Parts[1].Text.view()) + " " + label;
+      if (text.size() <= 29) r->Parts[1].Text = text;
+    }
+    lastPart.clear();
+    RemoveWord(a);
+    return true;
+  }
   const CompoundModifier kind = name ? CompoundModifier::kName : CompoundModifier::kNoun;
   // A compound too long with its linking letters is written without them
   // rather than as two words.

@@ -1650,6 +1650,19 @@ void NeededAfterBeRule(long i) {
   }
 }
 
+// A person who "is done" has finished: "klaar" ("when you're done": als u
+// klaar bent, "when you are done with the file": als u klaar bent met het
+// bestand), not the passive of "do" that a thing takes ("the work is done").
+void DoneAfterPersonRule(long i) {
+  if (!(i > 2 && Form(i) == "done" && IsOneOf(Form(i - 1), {"are", "am", "is", "was", "were"}) &&
+        IsOneOf(Form(i - 2), {"you", "i", "we", "they", "he", "she"}))) {
+    return;
+  }
+  KeepFirst(i);
+  SetText(i, "klaar");
+  SetGC(i, "a");
+}
+
 // A capitalised word inside the sentence with a name reading is the name.
 void CapitalisedNameRule(long i) {
   if (i > 1 && Count(i) >= 2 && Capitalised(i) && HasReadingMark(W(i), 'n')) KeepReadingsWithMark(W(i), 'n');
@@ -2252,6 +2265,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));
   ZR_RULE("pre-selection/adjective-after-be", AdjectiveAfterBeRule(i));
   ZR_RULE("pre-selection/needed-after-be", NeededAfterBeRule(i));
+  ZR_RULE("pre-selection/done-after-person", DoneAfterPersonRule(i));
   ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
   ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
   ZR_RULE("pre-selection/such-as", SuchAsRule(i));

@@ -39,6 +39,11 @@ std::string LowerForm(std::int16_t w) {
 // "aan-/uitzetten").
 bool IsInnerMark(std::int16_t w) { return FormAt(w) == "/" || FormAt(w) == "-"; }
 
+// A dash between a help text's labels: the hyphen typed as a word of its
+// own, or an en dash.
+constexpr std::string_view kEnDashForm = "\x7f" "2013";
+bool IsPathDash(std::string_view text) { return text == "-" || text == kEnDashForm; }
+
 bool IsVerbReading(const TReading& r) { return r.Parts[1].GrammarCode == "v"; }
 
 bool HasVerbReading(std::int16_t w) {
@@ -243,9 +248,48 @@ bool FixParticleInfinitive(std::int16_t particle, std::int16_t verb) {
   return true;
 }
 
+// A menu or dialog word as the Dutch interfaces name it, or empty: the
+// dictionary's sense is the prose one ("View" bekijken, "Tools"
+// hulpmiddelen, "Properties" bezittingen), the Dutch menus read "Beeld",
+// "Extra", "Eigenschappen"; a verb label is the infinitive ("Plakken").
+// "Tools" is the office programs' "Extra" in their paths typed with dashes,
+// an image editor's "Gereedschap" in its paths typed with arrows.
+std::string_view DutchMenuWord(std::string_view lower, bool dashes) {
+  static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+      {"advanced", "geavanceerd"}, {"anchor", "anker"},         {"area", "vlak"},
+      {"background", "achtergrond"}, {"borders", "randen"},     {"cells", "cellen"},
+      {"character", "teken"},      {"close", "sluiten"},        {"colors", "kleuren"},
+      {"columns", "kolommen"},     {"copy", "kopi\xEBren"},     {"customize", "aanpassen"},
+      {"cut", "knippen"},          {"data", "gegevens"},        {"delete", "verwijderen"},
+      {"description", "beschrijving"}, {"dialogs", "dialoogvensters"}, {"edit", "bewerken"},
+      {"export", "exporteren"},    {"field", "veld"},           {"file", "bestand"},
+      {"find", "zoeken"},          {"footer", "voettekst"},     {"format", "opmaak"},
+      {"general", "algemeen"},     {"group", "groeperen"},      {"header", "koptekst"},
+      {"image", "afbeelding"},     {"insert", "invoegen"},      {"languages", "talen"},
+      {"layer", "laag"},           {"line", "lijn"},            {"load", "laden"},
+      {"modify", "aanpassen"},     {"new", "nieuw"},            {"open", "openen"},
+      {"options", "opties"},       {"page", "pagina"},          {"paragraph", "alinea"},
+      {"paste", "plakken"},        {"preferences", "voorkeuren"}, {"print", "afdrukken"},
+      {"properties", "eigenschappen"}, {"redo", "opnieuw"},     {"replace", "vervangen"},
+      {"rows", "rijen"},           {"save", "opslaan"},         {"security", "beveiliging"},
+      {"select", "selecteren"},    {"shape", "vorm"},           {"sheet", "blad"},
+      {"slide", "dia"},            {"spacing", "afstand"},      {"statistics", "statistieken"},
+      {"table", "tabel"},          {"templates", "sjablonen"},  {"text", "tekst"},
+      {"title", "titel"},          {"toolbars", "werkbalken"},  {"transparency", "transparantie"},
+      {"undo", "ongedaan maken"},  {"view", "beeld"},           {"window", "venster"},
+      {"windows", "vensters"},
+  };
+  if (lower == "tools") return dashes ? "extra" : "gereedschap";
+  for (const auto& [english, dutch] : kWords) {
+    if (english == lower) return dutch;
+  }
+  return {};
+}
+
 // Word w and the words through last are a label's words: its verb is
-// fixed, the others lose their verb readings.
-int ReadItem(std::int16_t first, std::int16_t last, bool menuName) {
+// fixed, the others lose their verb readings. A label of one word, or one
+// between slashes ("Load/Save"), that the menus name takes their word.
+int ReadItem(std::int16_t first, std::int16_t last, bool menuName, bool dashes) {
   const bool alone = first == last;
   if (last == first + 1 && FixParticleInfinitive(first, last)) return 0;
   int added = 0;
@@ -262,6 +306,17 @@ int ReadItem(std::int16_t first, std::int16_t last, bool menuName) {
     verbWord = first;
   }
   for (std::int16_t w = first; w <= last; ++w) {
+    // (A capitalised word the rules would keep as a name is the menus' word
+    // too: "Toolbars".)
+    if (Direction == kEnglishToDutch && FirstReadingOf(w) != nullptr && !IsPunctuationWord(w) &&
+        (w == first || IsInnerMark(static_cast<std::int16_t>(w - 1))) &&
+        (w == last || IsInnerMark(static_cast<std::int16_t>(w + 1)))) {
+      const std::string_view dutch = DutchMenuWord(LowerForm(w), dashes);
+      if (!dutch.empty()) {
+        FixLabel(w, FirstReadingOf(w), dutch);
+        continue;
+      }
+    }
     if (!IsFoundWord(w) || IsPunctuationWord(w)) continue;
     if (w == verbWord && w == first && !alone && FixSeparableVerb(first, last)) {
       continue;
@@ -323,10 +378,13 @@ std::int16_t ItemEnd(std::int16_t s) {
   // A help text's English label after a dash is in title case: a word in
   // lower case other than a small word is the sentence's own ("Choose
   // Tools - Chapter Numbering to edit ...").
-  const bool titleCase = s > 1 && ReadingAt(s - 1).Parts[1].Text == "-";
+  const bool titleCase = s > 1 && IsPathDash(ReadingAt(s - 1).Parts[1].Text.view());
   while (w <= WordCount && w < s + kLongestItem) {
     if ((IsPunctuationWord(w) && !IsInnerMark(w)) || IsMenuArrow(FormAt(w).view())) break;
-    if (titleCase && w > s && DecorationAt(w) % 3 == 0 && !IsTitleCaseSmallWord(FormAt(w).view())) break;
+    if (titleCase && w > s && DecorationAt(w) % 3 == 0 && !IsTitleCaseSmallWord(FormAt(w).view()) &&
+        !IsInnerMark(w)) {
+      break;
+    }
     // A Dutch infinitive closes an item without a verb of its own
     // ("Mijnenveger spelen") and, after an imperative item, is the
     // sentence's own verb ("Schoon pakketcache op gebruiken").
@@ -382,7 +440,7 @@ void MarkDashMenuPaths() {
   if (Direction != kEnglishToDutch) return;
   std::int16_t lastMarked = 0;
   for (std::int16_t a = 3; a < WordCount; ++a) {
-    if (!(FormAt(a) == "-") || !IsCapitalisedWord(a - 1) || !IsCapitalisedWord(a + 1)) continue;
+    if (!IsPathDash(FormAt(a).view()) || !IsCapitalisedWord(a - 1) || !IsCapitalisedWord(a + 1)) continue;
     // The label before the dash: its words back to the word that opens the
     // path or the dash before, every one capitalised or a small word.
     bool opens = false;
@@ -393,8 +451,10 @@ void MarkDashMenuPaths() {
       }
       // (An article makes the path part of a noun phrase: "the Edit -
       // Paste Special dialog".)
+      // (Labels joined by a slash are one item: "Load/Save".)
       const std::string_view form = FormAt(v).view();
-      if (!IsCapitalisedWord(v) && (!IsTitleCaseSmallWord(form) || form == "the" || form == "a" || form == "an")) {
+      if (!IsCapitalisedWord(v) && form != "/" &&
+          (!IsTitleCaseSmallWord(form) || form == "the" || form == "a" || form == "an")) {
         break;
       }
     }
@@ -425,6 +485,7 @@ std::vector<MenuPathSpan> MenuPathPass() {
     TTranslationPart& arrow = FirstReadingOf(a)->Parts[1];
     arrow.GrammarCode = "d";
     arrow.OriginalGrammarCode = "d";
+    const bool dashes = IsPathDash(arrow.Text.view());
     // The menu's name: the word before the first arrow, with a capitalised
     // word before it when it is in lower case ("Ongedaan maken").
     if (done < a - 1 && !IsPunctuationWord(a - 1)) {
@@ -433,7 +494,7 @@ std::vector<MenuPathSpan> MenuPathPass() {
           DecorationAt(first - 1) % 3 == kDecorationCaseCapitalised) {
         --first;
       }
-      ReadItem(first, static_cast<std::int16_t>(a - 1), true);
+      ReadItem(first, static_cast<std::int16_t>(a - 1), true, dashes);
       span.First = first;
       span.Labels.push_back({first, static_cast<std::int16_t>(a - 1)});
     }
@@ -445,7 +506,7 @@ std::vector<MenuPathSpan> MenuPathPass() {
       continue;
     }
     last = static_cast<std::int16_t>(last + BracketBeforeInfinitive(s, last));
-    last = static_cast<std::int16_t>(last + ReadItem(s, last, false));
+    last = static_cast<std::int16_t>(last + ReadItem(s, last, false, dashes));
     span.Labels.push_back({s, last});
     done = ReadKey(static_cast<std::int16_t>(last + 1));
     span.Last = done;
@@ -531,6 +592,8 @@ std::vector<TWordSlot> TranslateLabel(std::vector<TWordSlot> words, void (*runSt
 void WriteInSentenceCase(std::vector<TWordSlot>& label) {
   for (std::size_t i = 1; i < label.size(); ++i) {
     if (label[i].Decoration % 3 != kDecorationCaseCapitalised) continue;
+    // (Two labels joined by a slash keep a capital each: "Laden/Opslaan".)
+    if (label[i - 1].FirstReading != nullptr && label[i - 1].FirstReading->Form == "/") continue;
     for (TReading* r = label[i].FirstReading; r != nullptr; r = r->Next) {
       if (r->Source <= 0 || r->PartsAllocated < 1) continue;
       ShortString<29>& text = r->Parts[1].Text;
@@ -587,7 +650,7 @@ void RestoreMenuPaths(std::vector<MenuPathCut>& cuts, void (*runStages)()) {
     // capital; an aptitude-style path keeps the capitals its labels show.
     const bool dashes = std::any_of(cut->Words.begin(), cut->Words.end(), [](const TWordSlot& slot) {
       return slot.FirstReading != nullptr && IsMenuArrow(slot.FirstReading->Form.view()) &&
-             slot.FirstReading->Parts[1].Text == "-";
+             IsPathDash(slot.FirstReading->Parts[1].Text.view());
     });
     for (const auto& [first, last] : cut->Span.Labels) {
       for (; w < first; ++w) words.push_back(cut->Words[static_cast<std::size_t>(w - cut->Span.First)]);

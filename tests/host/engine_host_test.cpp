@@ -176,6 +176,12 @@ TEST_F(EngineHost, MenuPathsAreOneNameAndTheirLabelsReadAsLabels) {
        "Om het te starten, selecteert u Acties → Speel Mijnenveger; het bord verschijnt.\n"},
       {"en-nl", "path.txt", "Actions → Forget new packages (f) clears the new status of all packages.\n",
        "Acties → Vergeet nieuwe pakketten (f) wist de nieuwe status van alle pakketten.\n"},
+      // The menus' own words; "Tools" is an image editor's "Gereedschap"
+      // after an arrow, the office programs' "Extra" after a dash, an en
+      // dash as well.
+      {"en-nl", "path.txt", "Choose Tools → Preferences.\n", "Kies Gereedschap → Voorkeuren.\n"},
+      {"en-nl", "path.txt", "Choose View – Toolbars.\n", "Kies Beeld – Werkbalken.\n"},
+      {"en-nl", "path.txt", "Choose Tools – Options.\n", "Kies Extra – Opties.\n"},
       {"nl-en", "path.txt", "U kunt Ongedaan maken → Ongedaan maken (Control+u) gebruiken.\n",
        "You can use Undo → Undo (Control+u).\n"},
       {"en-nl", "path.html",
