@@ -266,8 +266,7 @@ struct Memo {
   Output Scratch;
   TReading Head;
 
-  void MakeIndex() {
-    if (!Slots.empty()) return;
+  [[gnu::noinline, gnu::cold]] void MakeIndex() {
     Slots.assign(2 * kDutchAnalysisMemoWords, nullptr);
     Hashes.assign(2 * kDutchAnalysisMemoWords, 0);
   }
@@ -353,7 +352,8 @@ bool ReplayDutchAnalysis(std::string_view token) {
     m.Clear();
     m.Generation = Dictionaries->Generation;
   }
-  m.MakeIndex();
+  if (m.Slots.empty()) [[unlikely]]
+    m.MakeIndex();
   MakeKey(token, m.PendingKey);
   const std::uint8_t* in = m.Slots[m.SlotOf(m.PendingKey)];
   if (in == nullptr) {
