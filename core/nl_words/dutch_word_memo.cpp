@@ -378,13 +378,9 @@ bool ReplayDutchAnalysis(std::string_view token) {
     // among them).
     const std::uint8_t flags = *in++;
     const int parts = flags & 0x0F;
-    // A reading MakeReading just made has every part cleared already; only
-    // the head reading the analysis made may hold parts.
-    if (i == 0 && parts != 0) {
-      AllocateParts(*r, parts);
-    } else if (i == 0) {
-      FreeParts(*r);
-    }
+    // Every reading here comes straight from MakeReading (the head one too:
+    // the analysis makes it just before the call), so its parts are cleared
+    // already; the head bytes below set how many it has.
     std::memset(static_cast<void*>(r), 0, kReadingHeadBytes);
     in = GetAfter(in, r, headBefore);
     for (int p = 1; p <= parts; ++p) {
