@@ -247,9 +247,11 @@ struct Memo {
   std::size_t UsedInBlock = 0;
   std::size_t Bytes = 0;       // of the analyses kept since the memo started again
   // Open addressing: each slot the start of a kept analysis (its key first)
-  // or null, with the key's hash; at most half the slots are used.
-  std::vector<const std::uint8_t*> Slots = std::vector<const std::uint8_t*>(2 * kDutchAnalysisMemoWords);
-  std::vector<std::uint32_t> Hashes = std::vector<std::uint32_t>(2 * kDutchAnalysisMemoWords);
+  // or null, with the key's hash; at most half the slots are used. Made at
+  // the first lookup (MakeIndex), not when the library is loaded: a process
+  // that translates no Dutch never clears their 192 KB.
+  std::vector<const std::uint8_t*> Slots;
+  std::vector<std::uint32_t> Hashes;
   std::size_t Words = 0;
   std::uint32_t Generation = 0;
   // The analysis running now: its key (none when it is not to be kept) and
@@ -263,6 +265,11 @@ struct Memo {
   // reading whose unused string room is all zeros.
   Output Scratch;
   TReading Head;
+
+  [[gnu::noinline, gnu::cold]] void MakeIndex() {
+    Slots.assign(2 * kDutchAnalysisMemoWords, nullptr);
+    Hashes.assign(2 * kDutchAnalysisMemoWords, 0);
+  }
 
   void Clear() {
     std::fill(Slots.begin(), Slots.end(), nullptr);
@@ -345,6 +352,8 @@ bool ReplayDutchAnalysis(std::string_view token) {
     m.Clear();
     m.Generation = Dictionaries->Generation;
   }
+  if (m.Slots.empty()) [[unlikely]]
+    m.MakeIndex();
   MakeKey(token, m.PendingKey);
   const std::uint8_t* in = m.Slots[m.SlotOf(m.PendingKey)];
   if (in == nullptr) {
@@ -369,11 +378,9 @@ bool ReplayDutchAnalysis(std::string_view token) {
     // among them).
     const std::uint8_t flags = *in++;
     const int parts = flags & 0x0F;
-    if (parts != 0) {
-      AllocateParts(*r, parts);
-    } else {
-      FreeParts(*r);
-    }
+    // Every reading here comes straight from MakeReading (the head one too:
+    // the analysis makes it just before the call), so its parts are cleared
+    // already; the head bytes below set how many it has.
     std::memset(static_cast<void*>(r), 0, kReadingHeadBytes);
     in = GetAfter(in, r, headBefore);
     for (int p = 1; p <= parts; ++p) {

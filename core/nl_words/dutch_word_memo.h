@@ -25,8 +25,8 @@ namespace zr {
 // stores a word of the sentence: its result is not kept.
 void NoteDutchAnalysisReadsGroup();
 
-// Called by the analysis once the fresh head reading is made and the
-// analysis state is reset: true when a kept result was put in its place
+// Called by the analysis once the fresh head reading is made (straight from
+// MakeReading, no part written): true when a kept result was put in its place
 // (CandidateReadings, SourceNumber, ReadingsBuilt, ExpressionText, as the
 // analysis left them). Otherwise the analysis runs and calls
 // KeepDutchAnalysis after it.
