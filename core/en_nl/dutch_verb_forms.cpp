@@ -1055,6 +1055,29 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
 
 // ---- The verbal modes ------------------------------------------------------
 
+namespace {
+
+// "may" in documentation tells what can be or happen as often as what is
+// allowed ("this may take some time", "the file may be removed", "you may
+// cancel a hold by ..."): the present of "kunnen". A negated "may" forbids
+// ("may not be used": "mag niet"), the terms of a licence permit ("the
+// terms under which you may copy, modify, and distribute") and so does a
+// person's "may" outside the reader's ("He may come"): "mogen".
+bool MayOfPossibility(const TReading& reading, std::int16_t word) {
+  if (reading.Form != "may") return false;
+  if (IsWordInSentence(word + 1) && FormAt(word + 1) == "not") return false;
+  if (word > 1 && IsOneOf(FormAt(word - 1), {"he", "she", "i", "we", "He", "She", "I", "We"})) return false;
+  for (std::int16_t x = 1; x < WordCount; ++x) {
+    if (IsOneOf(FormAt(x), {"copy", "modify", "distribute", "redistribute", "license", "licence", "licensed",
+                            "permission", "permitted", "GPL"})) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code,
                         PendingEndingText& ending) {
   CheckPartNumber(part);
@@ -1064,7 +1087,7 @@ void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part,
   // of "kunnen" ("X might be a good choice": "X kan een goede keuze zijn"),
   // and so is "may" in "may or may not" ("kan al dan niet ... zijn").
   const bool eitherWay = reading.Form == "may" && IsWordInSentence(word + 1) && FormAt(word + 1) == "or may not";
-  if ((reading.Form == "might" || eitherWay) && t == "mog") {
+  if ((reading.Form == "might" || eitherWay || MayOfPossibility(reading, word)) && t == "mog") {
     if (code == 2 || (code >= 6 && code <= 8)) {
       SetPartText(word, part, reading, "kunnen");
     } else if (code >= 1 && code <= 5) {

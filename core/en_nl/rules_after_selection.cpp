@@ -665,6 +665,40 @@ void KeyOfEncryptionRule(std::int16_t i) {
   }
 }
 
+// An "image" is first a picture ("afbeelding"); in a sentence about disks,
+// installation media or booting it is the copy of a medium, which Dutch keeps
+// as the loan word: "the CD image", "the USB flash drive / Blu-ray disc
+// image", "write the installation image to a USB stick".
+void ImageOfMediumRule(std::int16_t i) {
+  if (!(Lemma(i) == "image" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "image"))) return;
+  for (std::int16_t x = 1; x <= WC(); ++x) {
+    if (IsOneOf(Lemma(x), {"cd", "dvd", "iso", "disk", "disc", "usb", "boot", "bootable", "netboot", "netinst",
+                           "installation", "installer", "install", "medium", "media", "partition", "drive",
+                           "kernel", "initrd", "firmware", "docker", "pxe", "blu-ray"}) ||
+        IsOneOf(Form(x), {"booting", "installing", "CD", "CDs", "DVD", "DVDs", "ISO", "USB", "PXE", "Blu-ray"})) {
+      KeepReadingsOfText(i, "image");
+      return;
+    }
+  }
+}
+
+// A "tool" is first a "hulpmiddel"; an editor's painting, drawing or
+// selection tool is a "gereedschap": one named with a capital before it
+// ("the Text tool", "the Paintbrush tool") or in a sentence about painting,
+// brushes, layers or selections ("improved painting tools").
+void ToolOfEditorRule(std::int16_t i) {
+  if (!(Lemma(i) == "tool" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "gereedschap"))) return;
+  std::int16_t label = static_cast<std::int16_t>(i - 1);
+  while (label > 1 && Capitalised(label)) --label;
+  bool editor = label < i - 1 && GC(label) == "t";
+  for (std::int16_t x = 1; x <= WC() && !editor; ++x) {
+    editor = IsOneOf(Lemma(x), {"paint", "painting", "brush", "paintbrush", "pencil", "airbrush", "eraser", "layer",
+                                "pixel", "canvas", "selection", "gradient", "crop", "clone", "smudge", "stroke",
+                                "toolbox", "image", "drawing", "transform", "lasso"});
+  }
+  if (editor) KeepReadingsOfText(i, "gereedschap");
+}
+
 // Dutch units of money and measure stay singular after a number: "tien
 // euro", "42,50 euro", "drie kilo".
 void MeasureAfterNumberRule(std::int16_t i) {
@@ -902,6 +936,8 @@ void EnglishPostSelectionRules() {
     AfterDoNotRule(i);
     VerbWithObjectRule(i);
     KeyOfEncryptionRule(i);
+    ImageOfMediumRule(i);
+    ToolOfEditorRule(i);
     TableOfDataRule(i);
     ReleaseOfButtonRule(i);
     MeasureAfterNumberRule(i);

@@ -512,8 +512,11 @@ void InOrderToRule(long i) {
 // capital, quoted or typed with a hyphen, dot, underscore or digit; "the
 // user called the function" keeps the verb, "it is called foo" the passive.
 void CalledBeforeNameRule(long i) {
-  if (!(Form(i) == "called" && i > 1 && i < WC() - 1 && Has(i, "v") && Has(i - 1, "n"))) return;
-  const std::int16_t b = W(i - 1);
+  // Also set off by commas after its noun: "pieces of data, called
+  // "parasites", to an image".
+  const bool commas = i > 2 && Form(i - 1) == "," && Has(i - 2, "n");
+  if (!(Form(i) == "called" && i > 1 && i < WC() - 1 && Has(i, "v") && (Has(i - 1, "n") || commas))) return;
+  const std::int16_t b = W(commas ? i - 2 : i - 1);
   if (IsEnglishSubjectPronoun(b) ||
       IsOneOf(Form(b), {"it", "them", "him", "her", "us", "me", "this", "that", "who", "which", "one", "what"})) {
     return;
@@ -551,6 +554,21 @@ void AdjectiveBeforeNounRule(long i) {
       GC(i + 1) == "n" && MatchesFirst(i + 1)) {
     KeepOrMarked(i, 'a');
   }
+}
+
+// "left" between a determiner and a noun is the side ("the left
+// selectbox": de linker selectbox), not the participle of "leave" (the
+// vertrokken or verlaten one), also before a word no dictionary knows; its
+// own expressions ("left pane") come first.
+void LeftBeforeNounRule(long i) {
+  // An expression read with the next words ("left side": linkerkant) is a
+  // noun reading and stays.
+  if (!(Form(i) == "left" && i > 1 && i < WC() - 1 && Has(i, "a") && !Has(i, "n") &&
+        (Has(i + 1, "n") || ReadingAt(i + 1).Source == 0))) {
+    return;
+  }
+  if (!(GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"its", "your", "their", "his", "her", "our", "my", "this"}))) return;
+  KeepOrMarked(i, 'a');
 }
 
 // A language's word before a noun is its adjective: "Duitse gebruikers", "de
@@ -722,14 +740,17 @@ void FixedPrepositionRule(long i) {
 
 // "above" after a noun, closing its phrase before punctuation or "and"/"or",
 // points back in the text: "see the example above" is "zie het voorbeeld
-// hierboven", not "boven" (a place above something). Before a noun it stays
-// the adjective ("the above screen": het bovenstaande scherm), before a noun
-// phrase the preposition; in a subject before its verb it is left alone,
-// where an adverb would be moved past the verb.
+// hierboven", not "boven" (a place above something); "below" points ahead
+// ("the list below": "de lijst hieronder"). Before a noun "above" stays the
+// adjective ("the above screen": het bovenstaande scherm), before a noun
+// phrase either stays the preposition; in a subject before its verb it is
+// left alone, where an adverb would be moved past the verb.
 void AboveAfterNounRule(long i) {
-  if (!(Form(i) == "above" && i > 1 && i < WC() && LastGC(i - 1) == "n")) return;
+  if (!(IsOneOf(Form(i), {"above", "below"}) && i > 1 && i < WC() && LastGC(i - 1) == "n")) return;
   const long n = i + 1;
-  if (IsOneOf(GC(n), {"**", "!!", "()"}) || IsOneOf(Form(n), {"and", "or"})) KeepAsAdverb(i, "hierboven");
+  if (IsOneOf(GC(n), {"**", "!!", "()"}) || IsOneOf(Form(n), {"and", "or"})) {
+    KeepAsAdverb(i, Form(i) == "above" ? "hierboven" : "hieronder");
+  }
 }
 
 // "itself"/"themselves" right after a noun or name, before the clause's
@@ -1806,7 +1827,9 @@ bool DemonstrativeEntry(long i) {
 bool NoRule(long i) {
   if (Form(i) != "no") return false;
   if (Count(i) >= 2) KeepFirst(i);
-  if (IsOneOf(GC(i + 1), {"a", "r"}) || IsNounPhraseAfter(W(i))) {
+  // After "have" a noun/verb word is the noun it owns: "have no handle".
+  const bool ownedNoun = i > 1 && i < WC() && IsOneOf(Form(i - 1), {"have", "has", "had"}) && Has(i + 1, "n");
+  if (IsOneOf(GC(i + 1), {"a", "r"}) || IsNounPhraseAfter(W(i)) || ownedNoun) {
     SetText(i, "geen");
     SetGC(i, "a");
     Part1(i).SemanticNumber = 0;
@@ -2218,6 +2241,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
   ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
+  ZR_RULE("pre-selection/left-before-noun", LeftBeforeNounRule(i));
   ZR_RULE("pre-selection/language-adjective-before-noun", LanguageAdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
   ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));

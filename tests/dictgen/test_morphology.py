@@ -572,12 +572,31 @@ class SensesAndRanking(unittest.TestCase):
         keys = {"remove": {"v": dictgen.Reading("v", ["verwijder [v | - | - H - #163 | 01]",
                                                       "doek [v | #115 | t H - #119 | 01]",
                                                       "eliminer [v | - | - H - #35 | 01 | #7#183]"])},
-                "tidy": {"v": dictgen.Reading("v", ["ruim [v | #115 | t H - #35 | 01]", "orden [v | - | - H - #35 | 01]"])}}
+                "tidy": {"v": dictgen.Reading("v", ["ruim [v | #115 | t H - #35 | 01]", "orden [v | - | - H - #35 | 01]"])},
+                # A verb and its fixed preposition is read as a particle verb too.
+                "cover": {"v": dictgen.Reading("v", ["bedek [v | - | - H - #247 | 15]",
+                                                     "ga [v | - | - S - #9 | 02 | #2#71] door [p | 4]"])}}
         counts = dictgen.Counts()
         dictgen.drop_separable_alternatives(keys, counts)
         self.assertEqual([t.split()[0] for t in keys["remove"]["v"].translations], ["verwijder", "eliminer"])
         self.assertEqual([t.split()[0] for t in keys["tidy"]["v"].translations], ["ruim", "orden"])  # first: kept
-        self.assertEqual(sum(counts.left_out.values()), 1)
+        self.assertEqual([t.split()[0] for t in keys["cover"]["v"].translations], ["bedek"])
+        self.assertEqual(sum(counts.left_out.values()), 2)
+
+    def test_a_phrase_takes_a_curated_verb_by_its_stem(self):
+        function_words = {"gaan": "v | - | - S - #9 | 02 | #2#71", "staan": "v | - | - H - #9 | 02 | #3#122",
+                          "hebben": "v | - | - H - #9 | 01 | #2#80", "door": "p | 4"}
+        lexicon = dictgen.Lexicon()
+        lexicon.add("honger", dictgen.Coded("honger", "n | 1 | - - D"))
+        lexicon.add("rij", dictgen.Coded("rij", "n | 1 | - - D"))
+        function_words.update({"in": "p | 4", "de": "t"})
+        cases = [("gaan door", ("v", "ga [v | - | - S - #9 | 02 | #2#71] door [p | 4]")),
+                 ("hebben honger", ("n", "hebb [v | - | - H - #9 | 01 | #2#80] honger [n | 1 | - - D]")),
+                 ("in de rij gaan staan", None),  # a verb later in the phrase: no place for it
+                 ("gaan zitten", None)]  # a word with no codes
+        for dutch, expected in cases:
+            with self.subTest(dutch=dutch):
+                self.assertEqual(dictgen.phrase_translation(dutch, lexicon, function_words), expected)
 
     def test_english_word_classes_choose_the_dutch_reading(self):
         coded = [dictgen.Coded("automatisch", "a | - | #10"), dictgen.Coded("automatiseer", "v | - | - H - #35 | 01")]

@@ -969,6 +969,17 @@ def fit_classes(coded: list, classes: set, counts: Counts) -> list:
     return fitting
 
 
+def curated_verb_stem(infinitive: str, codes: str) -> str | None:
+    """The stem a verb's infinitive is stored by, read from its entry code 1
+    ("gaan" by "ga", "hebben" by "hebb"); None when the ending does not fit."""
+    ec1 = Coded(infinitive, codes).field(3)
+    ending = "an" if ec1 == "02" else "en" if ec1 == "01" else \
+        DOUBLING_LETTERS[int(ec1) - 11] + "en" if re.fullmatch(r"1[1-9]|2[0-2]", ec1) else None
+    if ending is None or not infinitive.endswith(ending) or len(infinitive) <= len(ending):
+        return None
+    return infinitive[:-len(ending)]
+
+
 def phrase_translation(dutch: str, lexicon: Lexicon, function_words: dict):
     """A Dutch phrase as one translation line, each word with its codes: a
     content word's from the lexicon (its base form only), a function word's
@@ -980,8 +991,17 @@ def phrase_translation(dutch: str, lexicon: Lexicon, function_words: dict):
     for i, word in enumerate(dutch.split(" ")):
         coded = [c for c in lexicon.lookup(word) if not c.lemma and (c.grammar != "v" or i == 0)]
         codes = function_words.get(word.lower())
+        grammar = codes.split("|")[0].strip() if codes is not None else ""
         if codes is not None and (not coded or word.lower() in ("de", "het", "een")):
-            parts.append((word, codes.split("|")[0].strip(), codes))
+            if grammar == "v":
+                # A curated verb key is its infinitive ("gaan"): the entry
+                # stores the stem ("ga"), which a verb later in the phrase
+                # would not be placed by ("blijven staan" for "halt" gave
+                # "werd gebleven staan").
+                word = curated_verb_stem(word, codes) if i == 0 else None
+                if word is None:
+                    return None
+            parts.append((word, grammar, codes))
         elif coded:
             c = coded[0]
             parts.append((c.stem if c.grammar == "v" else word, c.grammar, c.codes))
@@ -1278,14 +1298,18 @@ def keep_curated_sense_classes(keys: dict, sense_classes: dict, counts: Counts):
             del readings[grammar]
 
 
-SEPARABLE_TRANSLATION = re.compile(r"\[v \| #\d+")
+# A separable verb, or a verb phrase that ends in a fixed preposition
+# ("gaan door", "reiken tot"): the analysis reads both as a verb with a
+# particle.
+SEPARABLE_TRANSLATION = re.compile(r"\[v \| #\d+|\[p \| 4\]$")
 
 
 def drop_separable_alternatives(keys: dict, counts: Counts):
     """The English analysis prefers a translation with a separable particle
-    to the others of its reading ("removes" would become "doekt op" although
-    "verwijdert" ranks first): a separable verb ranked below a plain one is
-    left out."""
+    or a fixed preposition to the others of its reading whenever an object
+    follows ("removes" would become "doekt op" although "verwijdert" ranks
+    first, "covers the table" "gaat door de tafel" although "bedekt" does):
+    such a translation ranked below a plain one is left out."""
     for readings in keys.values():
         for r in readings.values():
             if not r.translations or SEPARABLE_TRANSLATION.search(r.translations[0]):
