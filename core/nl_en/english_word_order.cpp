@@ -1164,6 +1164,23 @@ bool ObjectPronounBeforeVerb(long k) {
          ObjectDemonstrativeBeforeVerb(k);
 }
 
+// A Dutch present form of "u", "je" or "wij" in the third person ("u
+// verwijdert", "zodra je begint", "nadat je ... hebt") left with an English
+// -s after its subject pronoun s: "you remove", "you begin", "you have".
+void PersonOfVerbAfterPronoun(long s) {
+  const long verb = s + 1;
+  TReading* reading = FirstReadingOf(verb);
+  if (reading == nullptr || Code(verb) != "v" || !In(FormAt(s).view(), {"u", "je", "jij", "wij", "we", "ik"})) return;
+  const std::string_view d = Dictionary(verb);
+  const std::string_view t = Text(verb);
+  if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
+    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, d);
+  } else if (t == "has") {
+    // "dat u het geactiveerd heeft": that you have activated it.
+    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, "have");
+  }
+}
+
 // A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
 // ja zou antwoorden", "hoe aptitude denkt dat u dit probleem kunt
 // oplossen": where the clause transfer did not take the clause as one of
@@ -1356,19 +1373,7 @@ void SubordinateVerbsLast(long c) {
       if (TReading* r = FirstReadingOf(object)) SetPartText(static_cast<std::int16_t>(object), 1, *r, "them");
     }
   }
-  // A Dutch present form of "u", "je" or "wij" in the third person ("u
-  // verwijdert") left with an English -s: "you remove".
-  const long verb = s + 1;
-  TReading* reading = FirstReadingOf(verb);
-  if (reading == nullptr || Code(verb) != "v" || !In(FormAt(s).view(), {"u", "je", "jij", "wij", "we", "ik"})) return;
-  const std::string_view d = Dictionary(verb);
-  const std::string_view t = Text(verb);
-  if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
-    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, d);
-  } else if (t == "has") {
-    // "dat u het geactiveerd heeft": that you have activated it.
-    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, "have");
-  }
+  PersonOfVerbAfterPronoun(s);
 }
 
 // A modal's infinitive left at the end of its clause. "Als u een boek
@@ -2130,6 +2135,10 @@ void EnglishWordOrderPass() {
   for (long a = 1; a + 3 < WordCount; ++a) PlaceAdverbParticipleAfterNoun(a);
   DemonstrativeSubjectAfterOpening();
   for (long n = 2; n < WordCount; ++n) InterfaceNameBeforeItsKind(n);
+  // Wherever the clause rules left the subject pronoun before its verb.
+  for (long s = 1; s + 1 < WordCount; ++s) {
+    if (Code(s) == "n" && In(Text(s), {"you", "You", "we", "We", "I"})) PersonOfVerbAfterPronoun(s);
+  }
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on
