@@ -2082,7 +2082,9 @@ bool EndsInterfaceName(long w) {
   const std::string_view f = FormAt(w).view();
   if (f == ".") return w == WordCount;
   if (f == "-" || IsMenuArrow(f)) return false;
-  if (Code(w) == "p" && In(Code(w + 1), {"n", ""}) && DecorationAt(w + 1) % 3 == 0) return false;
+  if (Code(w) == "p" && In(Code(w + 1), {"n", ""}) && DecorationAt(w + 1) % 3 == 0 && !IsSubjectPronoun(w + 1)) {
+    return false;
+  }
   if (In(f, {"en", "of"}) && DecorationAt(w + 1) % 3 != 0) return false;
   return In(Code(w), {"p", "t", "c", "2", "**", "!!", "()"}) || In(f, {",", ";", ":", ")"});
 }
