@@ -2100,7 +2100,13 @@ void InterfaceNameBeforeItsKind(long n) {
   // as one name "menu" while the rules run; its menu's name opens it.
   if (!In(Code(name), {"n", "a", "v", ""}) || FormAt(name) == "menu") return;
   if (IsMenuPathWord(static_cast<std::int16_t>(name))) return;
-  if (!EndsInterfaceName(n + 2)) return;
+  // An adverb that closes the clause after the name leaves it whole ("totdat
+  // u de opdracht Kopiëren opnieuw gebruikt": the Copy command again).
+  const long after = n + 3;
+  const bool closes = after > WordCount || In(FormAt(after).view(), {",", ";", ":", ")"}) ||
+                      (FormAt(after) == "." && after == WordCount);
+  const bool adverbClosing = Code(n + 2) == "d" && closes;
+  if (!EndsInterfaceName(n + 2) && !adverbClosing) return;
   MoveWordAfter(static_cast<std::int16_t>(n - 1), static_cast<std::int16_t>(name));
 }
 
