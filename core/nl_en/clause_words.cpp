@@ -148,7 +148,7 @@ long RelativeOnSubjectBefore(long start) {
 
 bool OpensRelativeClause(long w) {
   return IsWordInSentence(w) &&
-         IsOneOf(Form(w), {"die", "waarvan", "waarin", "waarbij", "waarop", "waarmee", "waardoor", "welke"});
+         IsOneOf(Form(w), {"die", "waarvan", "waarin", "waarbij", "waarop", "waarmee", "waardoor", "welke", "welk"});
 }
 
 bool CommaClosesOpeningInfinitiveGroup(long a) {

@@ -123,7 +123,9 @@ long RelativeOnSubjectBefore(long start);
 // Word w is a relative word ("die", "waarvan", "waarin", ...): after a
 // closing infinitive it opens a relative clause on the object before that
 // infinitive and ends the verb group ("zal alle pakketten verwijderen
-// waarvan de naam ...").
+// waarvan de naam ..."). "welk" before a neuter noun opens an indirect
+// question there as "welke" does ("kunt u selecteren welk kanaal u wilt
+// gebruiken").
 bool OpensRelativeClause(long w);
 
 // "Om het te zien, drukt u op e": the comma at a closes an om-te group that

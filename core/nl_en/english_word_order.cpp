@@ -43,6 +43,7 @@
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
 #include "core/model/part_text.h"
+#include "core/model/sentence_passes.h"
 #include "core/model/subject_tests.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
@@ -1163,6 +1164,23 @@ bool ObjectPronounBeforeVerb(long k) {
          ObjectDemonstrativeBeforeVerb(k);
 }
 
+// A Dutch present form of "u", "je" or "wij" in the third person ("u
+// verwijdert", "zodra je begint", "nadat je ... hebt") left with an English
+// -s after its subject pronoun s: "you remove", "you begin", "you have".
+void PersonOfVerbAfterPronoun(long s) {
+  const long verb = s + 1;
+  TReading* reading = FirstReadingOf(verb);
+  if (reading == nullptr || Code(verb) != "v" || !In(FormAt(s).view(), {"u", "je", "jij", "wij", "we", "ik"})) return;
+  const std::string_view d = Dictionary(verb);
+  const std::string_view t = Text(verb);
+  if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
+    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, d);
+  } else if (t == "has") {
+    // "dat u het geactiveerd heeft": that you have activated it.
+    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, "have");
+  }
+}
+
 // A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
 // ja zou antwoorden", "hoe aptitude denkt dat u dit probleem kunt
 // oplossen": where the clause transfer did not take the clause as one of
@@ -1355,19 +1373,7 @@ void SubordinateVerbsLast(long c) {
       if (TReading* r = FirstReadingOf(object)) SetPartText(static_cast<std::int16_t>(object), 1, *r, "them");
     }
   }
-  // A Dutch present form of "u", "je" or "wij" in the third person ("u
-  // verwijdert") left with an English -s: "you remove".
-  const long verb = s + 1;
-  TReading* reading = FirstReadingOf(verb);
-  if (reading == nullptr || Code(verb) != "v" || !In(FormAt(s).view(), {"u", "je", "jij", "wij", "we", "ik"})) return;
-  const std::string_view d = Dictionary(verb);
-  const std::string_view t = Text(verb);
-  if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
-    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, d);
-  } else if (t == "has") {
-    // "dat u het geactiveerd heeft": that you have activated it.
-    SetPartText(static_cast<std::int16_t>(verb), 1, *reading, "have");
-  }
+  PersonOfVerbAfterPronoun(s);
 }
 
 // A modal's infinitive left at the end of its clause. "Als u een boek
@@ -2050,6 +2056,60 @@ void WhenBeforeGerund(long b) {
   }
 }
 
+// "het gereedschap Potlood", "de optie Width", "het dialoogvenster Paden":
+// Dutch names an element of the interface after the noun of its kind; in
+// English the name comes first and the noun closes the phrase ("the Pencil
+// tool", "the Width option", "the Paths dialog"). The name is one word
+// typed with a capital and without quotes right after the kind's noun and
+// its article; where something other than a preposition, an article, a
+// conjunction or a punctuation mark follows, the name may run on ("de knop
+// Voorbeeld opnieuw maken", "de optie Gelijkende kleuren vullen") and the
+// words keep their order.
+bool IsInterfaceKindNoun(long n) {
+  return Code(n) == "n" &&
+         In(FormAt(n).view(), {"gereedschap", "knop", "optie", "dialoogvenster", "dialoog", "opdracht", "menu",
+                               "filter", "tabblad", "venster", "veld", "selectievakje", "keuzelijst", "functie",
+                               "werkbalk", "pictogram", "modus", "submenu", "tab"});
+}
+
+// A full stop ends the name only as the sentence's end ("de optie Max.
+// geheugenruimte" abbreviates a longer name); a preposition before a bare
+// noun goes on with it ("de knop Selectie naar pad", "de opdracht Vullen
+// met patroon"), and so do "en" and "of" before a further capitalised name
+// ("de opdracht Kopiëren of Knippen").
+bool EndsInterfaceName(long w) {
+  if (w > WordCount) return true;
+  const std::string_view f = FormAt(w).view();
+  if (f == ".") return w == WordCount;
+  if (f == "-" || IsMenuArrow(f)) return false;
+  if (Code(w) == "p" && In(Code(w + 1), {"n", ""}) && DecorationAt(w + 1) % 3 == 0 && !IsSubjectPronoun(w + 1)) {
+    return false;
+  }
+  if (In(f, {"en", "of"}) && DecorationAt(w + 1) % 3 != 0) return false;
+  return In(Code(w), {"p", "t", "c", "2", "**", "!!", "()"}) || In(f, {",", ";", ":", ")"});
+}
+
+void InterfaceNameBeforeItsKind(long n) {
+  if (n < 2 || n + 1 > WordCount || !IsInterfaceKindNoun(n)) return;
+  if (!In(FormAt(n - 1).view(), {"de", "het", "deze", "dit"}) || !In(Code(n - 1), {"t", "a"})) return;
+  const long name = n + 1;
+  const int decoration = DecorationAt(name);
+  if (decoration >= kDecorationUnchanged || decoration / 3 != 0) return;
+  if (decoration % 3 != kDecorationCaseCapitalised && decoration % 3 != kDecorationCaseAllCapitals) return;
+  // A menu path after the noun ("het menu Lagen → Tekst naar Pad") stands
+  // as one name "menu" while the rules run; its menu's name opens it.
+  if (!In(Code(name), {"n", "a", "v", ""}) || FormAt(name) == "menu") return;
+  if (IsMenuPathWord(static_cast<std::int16_t>(name))) return;
+  // An adverb that closes the clause after the name leaves it whole ("totdat
+  // u de opdracht Kopiëren opnieuw gebruikt": the Copy command again).
+  const long after = n + 3;
+  const bool closes = after > WordCount || In(FormAt(after).view(), {",", ";", ":", ")"}) ||
+                      (FormAt(after) == "." && after == WordCount);
+  const bool adverbClosing = Code(n + 2) == "d" && closes;
+  if (!EndsInterfaceName(n + 2) && !adverbClosing) return;
+  MoveWordAfter(static_cast<std::int16_t>(n - 1), static_cast<std::int16_t>(name));
+}
+
 void EnglishWordOrderPass() {
   // (Before a fronted object moves: the verb that may own "bij" still
   // stands before its object pronoun.)
@@ -2082,6 +2142,11 @@ void EnglishWordOrderPass() {
   for (long k = 3; k < WordCount; ++k) ParticipleAfterEnParticiple(k);
   for (long a = 1; a + 3 < WordCount; ++a) PlaceAdverbParticipleAfterNoun(a);
   DemonstrativeSubjectAfterOpening();
+  for (long n = 2; n < WordCount; ++n) InterfaceNameBeforeItsKind(n);
+  // Wherever the clause rules left the subject pronoun before its verb.
+  for (long s = 1; s + 1 < WordCount; ++s) {
+    if (Code(s) == "n" && In(Text(s), {"you", "You", "we", "We", "I"})) PersonOfVerbAfterPronoun(s);
+  }
   for (long a = 2; a < WordCount; ++a) {
     if (IsMovableAdverb(a) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on

@@ -160,14 +160,18 @@ void Rule40VanNames(std::int16_t i) {
 // "all"). Before a demonstrative or a possessive that opens a noun phrase
 // it is "all" ("al deze opties": all these options, "al uw bestanden");
 // before "de", "het" or "zijn" it stays "already" ("Dit is al de nieuwste
-// versie", "omdat ze al zijn geinstalleerd").
+// versie", "omdat ze al zijn geinstalleerd"). The informal "je" and "hun"
+// count before a plural ("voor al je programma's": all your programs; "Heb
+// je al je moeder gebeld?" keeps "already" before a singular).
 void Rule41Al(std::int16_t i) {
   if (!(F(i) == "al" && C(i + 1) != "v")) return;
   Drop(i, '2');
   std::int16_t h = 0;
   std::int16_t k = 0;
-  if (i < W() - 1 && IsOneOf(F(i + 1), {"deze", "die", "uw", "mijn", "onze", "jouw"}) && Np(i + 1, h, k) &&
-      h > i + 1) {
+  const bool possessive = IsOneOf(F(i + 1), {"deze", "die", "uw", "mijn", "onze", "jouw"});
+  const bool beforePlural = IsOneOf(F(i + 1), {"je", "hun"});
+  if (i < W() - 1 && (possessive || beforePlural) && Np(i + 1, h, k) && h > i + 1 &&
+      (possessive || ClassCodeAt(h, k) == "2")) {
     OnlyOne(i);
     Part1(i).GrammarCode = "a";
     SetText(i, "all");

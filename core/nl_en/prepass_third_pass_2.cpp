@@ -10,6 +10,7 @@
 // independent, except that 3.25 to 3.27 run only under the entry of 3.25.
 #include "core/model/clause_word_tests.h"
 #include "core/model/dutch_words.h"
+#include "core/model/grammar_access.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_tests.h"
 #include "core/model/semantic_numbers.h"
@@ -168,9 +169,42 @@ void Group3_21WordBefore(std::int16_t i) {
   }
 }
 
+// "je" and "jullie" before a noun may be the possessive ("je werk"), but
+// they are the subject or the object pronoun where a pronoun follows them
+// ("als je iets tekent", "kun je hem exporteren", "maak je het
+// beschikbaar": those stand as no noun's determiner), and after a finite
+// verb that is not the clause's first word: the verb second after an
+// opening phrase with its subject right after it ("dan verlies je de
+// scherpte", "maak je vanzelf een laag"), its subject not before it. A modal or auxiliary is finite
+// and takes its subject there also at the clause start ("Kun je ...",
+// "Heb je je werk opgeslagen?"); an instruction's verb there takes an
+// object that "je" may determine ("Open je afbeelding", "en sla je werk op").
+bool JeIsThePronoun(std::int16_t i) {
+  if (!(F(i) == "je" || F(i) == "jullie")) return false;
+  if (i < WordCount && grammar::IsOneOf(F(i + 1), {"iets",   "niets", "alles", "hem",  "haar", "het", "ze",   "zich",
+                                                   "dat",    "dit",   "die",   "deze", "er",   "wat", "zelf", "vanzelf",
+                                                   "elkaar", "ons",   "jou",   "me",   "mij",  "hen", "hun"})) {
+    return true;
+  }
+  if (!(i > 1 && G(i - 1) == "v" && Sure(i - 1))) return false;
+  // A subject before the verb ("Je kan je eigen sneltoetsen toevoegen", "De
+  // gebruiker kan je werk openen"): the verb is not inverted.
+  if (i > 2 && (IsDutchSubjectPronoun(static_cast<std::int16_t>(i - 2)) ||
+                (G(i - 2) == "n" && (i == 3 || (i == 4 && (G(1) == "t" || G(1) == "a")))))) {
+    return false;
+  }
+  if (AuxKind(PartAt(i - 1, 1)) == 'm' || IsAuxiliaryKindAt(static_cast<std::int16_t>(i - 1), 1)) return true;
+  return i > 2 && !grammar::IsOneOf(F(i - 2), {",", ";", ":", "(", "-", "en", "of", "maar", "\"", "'"}) &&
+         G(i - 2) != "2";
+}
+
 // 3.21z: adjective or noun.
 void Group3_21zAdjectiveOrNoun(std::int16_t i) {
   if (!(N(i) > 1 && Covers(i, "a", "n"))) return;
+  if (JeIsThePronoun(i)) {
+    KeepOrMarked(i, 'n');
+    return;
+  }
   // "je" or "jullie" right after the verb that opens a question is its
   // subject, not the possessive of the noun after it (Drink je koffie?).
   if (i == 2 && F(WordCount) == "?" && (F(i) == "je" || F(i) == "jullie") && G(1) == "v" && Sure(1)) {

@@ -34,6 +34,7 @@ void SentenceTransfer::TransferClauses() {
   cells_.FinalVerbWord = 0;
   CommaAfterOpeningInfinitiveGroup();
   CommaBeforeThenOfMainClause();
+  CommaBeforeInvertedMainClause();
   if (RunClauseScan()) {
     RunClauseWalk();
   } else {
@@ -203,6 +204,38 @@ void SentenceTransfer::CommaBeforeThenOfMainClause() {
                      (Code(k) == "a" && f.size() > 3 && f.ends_with("er"));
       }
       if (comparison || !clause::IsVerbCode(Code(d - 1)) || Code(d + 1) != "v") break;
+      InsertCommaAt(static_cast<std::int16_t>(d));
+      return;
+    }
+  }
+}
+
+// "Zodra je begint te typen maak je een nieuwe laag", "Nadat je de
+// afbeelding hebt geconverteerd kun je hem exporteren": a subordinate clause
+// that opens the sentence (or a part after a semicolon or colon) may run
+// into the main clause without a comma, and the main clause then opens with
+// its finite verb and a subject pronoun after it. Without the comma the
+// walks read the two as one clause, with the pronoun inside the subordinate
+// one; the comma English writes there closes the clause on its verbs. The
+// subordinate clause's own verb stands right before the main clause's verb,
+// and a subject pronoun right after it: a subordinate clause has its verbs
+// last, so no verb of its own stands before a pronoun there. A comma, a
+// "dan" (the rule above) or a coordinating word before that leaves the
+// sentence alone.
+void SentenceTransfer::CommaBeforeInvertedMainClause() {
+  using clause::Code;
+  using clause::Form;
+  using clause::IsOneOf;
+  for (long s = 1; s + 4 < WordCount; ++s) {
+    if (s > 1 && !IsOneOf(Form(s - 1), {";", ":"})) continue;
+    if (!IsOneOf(Form(s), {"als", "indien", "wanneer", "zodra", "nadat", "omdat", "tenzij", "zolang", "voordat",
+                           "terwijl", "totdat"})) {
+      continue;
+    }
+    for (long d = s + 3; d + 1 < WordCount; ++d) {
+      if (IsOneOf(Form(d), {",", ";", ":", "(", ")", "dan", "en", "of", "maar", "want"})) break;
+      if (Code(d) != "v" || !clause::IsVerbCode(Code(d - 1))) continue;
+      if (!IsOneOf(Form(d + 1), {"je", "jij", "u", "ik", "hij", "we", "wij", "ze", "zij", "men"})) continue;
       InsertCommaAt(static_cast<std::int16_t>(d));
       return;
     }

@@ -98,6 +98,7 @@ class SentenceTransfer {
   bool EndOpeningInfinitiveGroup(std::uint8_t start);
   void CommaAfterOpeningInfinitiveGroup();
   void CommaBeforeThenOfMainClause();
+  void CommaBeforeInvertedMainClause();
 
   const TransferStages& stages_;
   ClauseCells cells_;

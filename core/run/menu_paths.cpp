@@ -472,6 +472,40 @@ bool OpensDashMenuPath(std::string_view form) {
          form == "onder" || form == "(";
 }
 
+// A command, button, tool or option named by a Dutch infinitive after the
+// noun of its kind ("de opdracht Kopiëren", "de knop Openen", "het
+// gereedschap Verplaatsen"): the command's name, the English verb's base
+// form (Copy, Open, Move), fixed as a name that no clause rule takes for the
+// sentence's verb. A particle verb's reading gives its whole English ("Recht
+// zetten"); a quoted name is left as it is.
+void FixKindNameInfinitive(std::int16_t m) {
+  const auto name = static_cast<std::int16_t>(m + 1);
+  if (Direction != kDutchToEnglish || DecorationAt(name) != kDecorationCaseCapitalised) return;
+  const std::string_view kind = FormAt(m).view();
+  if (kind != "opdracht" && kind != "knop" && kind != "gereedschap" && kind != "optie" && kind != "tabblad" &&
+      kind != "filter") {
+    return;
+  }
+  if (!IsDutchInfinitive(name)) return;
+  TReading* verb = LabelVerbReading(name);
+  for (TReading* r = FirstReadingOf(name); r != nullptr; r = r->Next) {
+    const std::uint8_t n = r->Parts[1].ParticleNumber;
+    if (IsVerbReading(*r) && n >= 1 && n <= 254) {
+      verb = r;
+      break;
+    }
+  }
+  if (verb == nullptr) return;
+  const std::string text = PartsText(name, *verb);
+  if (text.empty()) return;
+  FixLabel(name, verb, text);
+  TTranslationPart& part = FirstReadingOf(name)->Parts[1];
+  part.GrammarCode = "n";
+  part.OriginalGrammarCode = "n";
+  part.ClassCode = "1";
+  part.OriginalClassCode = "1";
+}
+
 std::vector<MenuPathSpan> MenuPathPass() {
   MarkDashMenuPaths();
   std::vector<MenuPathSpan> spans;
@@ -518,6 +552,7 @@ std::vector<MenuPathSpan> MenuPathPass() {
       FixParticleInfinitive(static_cast<std::int16_t>(m + 1), static_cast<std::int16_t>(m + 2));
     }
   }
+  for (std::int16_t m = 1; m + 1 < WordCount; ++m) FixKindNameInfinitive(m);
   CurrentReading = nullptr;
   return spans;
 }

@@ -347,14 +347,20 @@ bool IsUnlistedName(int decoration) {
   // ("Installeren"), which the clause rules would take for a verb of the
   // sentence. Right after "menu" the word is the menu's label, whatever its
   // word class ("het menu Zoeken", "het menu Ongedaan maken"): it is
-  // translated too.
+  // translated too, and so is a command's, a button's, a tool's or an
+  // option's name that is an infinitive after the noun of its kind ("de
+  // opdracht Kopiëren", "de knop Openen", "het gereedschap Verplaatsen"),
+  // which the menu paths' pass fixes as a name.
   if (Direction == kDutchToEnglish) {
     const TTranslationPart& first = CandidateReadings->Parts[1];
     const std::string_view english = first.Text.view();
     const std::string_view typed = Loop.PendingTokens[1].view();
     const bool nameParticle = typed == "de" || typed == "van" || typed == "der" || typed == "den" || typed == "ter" ||
                               typed == "ten" || typed == "von";
-    const bool menuLabel = before == "menu";
+    const bool kindName = (before == "opdracht" || before == "knop" || before == "gereedschap" || before == "optie" ||
+                           before == "tabblad" || before == "filter") &&
+                          typed.size() > 3 && typed.ends_with("en");
+    const bool menuLabel = before == "menu" || kindName;
     const bool ordinaryWord = !first.GrammarCode.Empty() && (first.GrammarCode != "v" || menuLabel) && !nameParticle &&
                               !english.empty() && english[0] >= 'a' && english[0] <= 'z';
     const bool afterCapitalised = (WordCount >= 2 && DecorationAt(WordCount) % 3 == kDecorationCaseCapitalised) ||
