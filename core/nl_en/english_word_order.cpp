@@ -551,6 +551,23 @@ void PredicateAdjectiveBeforePhrase(long be, long last) {
   }
 }
 
+// The noun phrase that ends at word a opens the sentence: articles,
+// adjectives and nouns only.
+bool OpensSentenceWithPhrase(long a) {
+  if (a < 1 || a > 6) return false;
+  for (long k = 1; k <= a; ++k) {
+    if (!IsNounPhraseWord(k)) return false;
+  }
+  return true;
+}
+
+// A Dutch finite form of "zijn", "hebben", "worden" or a modal.
+bool IsFiniteAuxiliaryForm(long k) {
+  return In(FormAt(k).view(), {"is", "zijn", "was", "waren", "heeft", "hebben", "had", "hadden", "wordt", "worden",
+                               "werd", "werden", "kan", "kunnen", "kon", "konden", "moet", "moeten", "moest",
+                               "moesten", "mag", "mogen", "zal", "zullen", "zou", "zouden", "wil", "willen"});
+}
+
 void RelativeClauseVerbsLast(long r) {
   const bool afterVerb = IsRelativeWordAfterVerb(r);
   if (!IsRelativeWordAfterNoun(r) && !afterVerb) return;
@@ -636,7 +653,20 @@ void RelativeClauseVerbsLast(long r) {
   auto inGroup = [&passiveBe](long k) { return In(Code(k), {"v", "w", "s"}) || passiveBe(k) || IsInsertedTo(k); };
   while (last + 1 < WordCount && inGroup(last + 1)) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
-  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1))) return;
+  // "Het bestand dat in de map staat is groot": a relative clause on the
+  // noun phrase that opens the sentence, without a comma, ends at its verb,
+  // and the main clause's finite auxiliary follows right after it. The
+  // relative clause's verb alone moves ("The file that stands in the
+  // directory is big"); the main verb stays where it stands. Only a main
+  // verb that is a finite form of "be", "have" or a modal, after a verb
+  // that is none of those.
+  if (last > v && Code(v) == "v" && Code(v + 1) == "v" && !IsClauseEdge(last + 1) &&
+      OpensSentenceWithPhrase(antecedent) && IsFiniteAuxiliaryForm(v + 1) && !IsFiniteAuxiliaryForm(v) &&
+      !IsModalText(v)) {
+    last = v;
+  } else if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1))) {
+    return;
+  }
   if (phraseBetween) {
     if (afterVerb) return;
     // A word no dictionary knows shows its plural by its Dutch ending.
@@ -1204,7 +1234,13 @@ void SubordinateVerbsLast(long c) {
   // clause's object ("de wijzigingen die u in het ene venster aanbrengt":
   // that you make in the one window): the clause then takes the order of a
   // subordinate one.
-  const bool relativeObject = In(FormAt(c).view(), {"die", "welke"}) && IsSubjectPronoun(c + 1) && AntecedentOf(c) != 0;
+  // So is one before a noun phrase with its article whose noun the lone
+  // verb agrees with, where the noun the relative word stands for does not
+  // ("de bestanden die de gebruiker in de map plaatst": that the user places
+  // in the directory); the numbers are checked below.
+  const bool relativeWord = In(FormAt(c).view(), {"die", "welke"}) && AntecedentOf(c) != 0;
+  const bool relativeNounSubject = relativeWord && Code(c + 1) == "t";
+  const bool relativeObject = relativeWord && (IsSubjectPronoun(c + 1) || relativeNounSubject);
   if (!((Code(c) == "2" || wanneer || waarRelative || relativeObject) && c + 3 < WordCount)) return;
   if (!waarRelative && !relativeObject &&
       In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) {
@@ -1313,6 +1349,15 @@ void SubordinateVerbsLast(long c) {
   long last = v;
   while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || IsInsertedTo(last + 1))) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
+  if (relativeNounSubject) {
+    const long antecedent = AntecedentOf(c);
+    const bool antecedentPlural = Code(antecedent).empty() ? IsPluralDutchVerb(antecedent)
+                                                           : PartAt(antecedent, 1).ClassCode == "2";
+    const bool verbPlural = IsPluralDutchVerb(v);
+    const bool nounPlural = Code(s) == "n" && PartAt(s, 1).ClassCode == "2";
+    const bool agrees = verbPlural != antecedentPlural && nounPlural == verbPlural;
+    if (!(Code(s) == "n" && last == v && Code(v) == "v" && agrees)) return;
+  }
   if (negation != 0) {
     if (!(negation == v - 1 && last == v)) return;
     v = negation;
