@@ -57,6 +57,15 @@ bool RelativeClauseEndsAtVerb(long subjectWord, long verb, long part, long closi
   }
   const std::int16_t sem = SemanticNumber(closingVerb);
   const std::string_view f = Form(closingVerb);
+  // A verb of posture takes its infinitive with "te" ("zitten te wachten"):
+  // a plural "zijn" or "hebben" right after it is the main clause's ("De
+  // bestanden die in de map zitten zijn groot"). (A passive "worden" there
+  // would come out "become" with a bare verb: it keeps the old reading.)
+  const auto v = static_cast<std::int16_t>(verb);
+  if (IsPostureVerb(v) && !IsBareInfinitiveVerb(v) && !IsTeInfinitiveVerb(v) &&
+      IsOneOf(f, {"zijn", "hebben", "waren", "hadden"})) {
+    return true;
+  }
   return sem != 43 && sem != 45 && !f.empty() && f.back() != 'n';
 }
 
