@@ -39,9 +39,16 @@ bool RelativeClauseEndsAtVerb(long subjectWord, long verb, long part, long closi
       if (!IsAdverbOrNul(Code(x))) return false;
     }
   }
-  const long next = commas && Form(verb + 1) == "," ? verb + 2 : verb + 1;
+  // A comma after the verb ends the relative clause also where no comma
+  // opens it ("De bestanden die in de map zitten, worden verwijderd").
+  const bool commaAfterVerb = Form(verb + 1) == ",";
+  const long next = commaAfterVerb ? verb + 2 : verb + 1;
   if (!(closingVerb == next && Code(closingVerb) == "v" && !HasParticipleMark(closingVerb))) return false;
   if (HasModalKind(verb, part)) return false;
+  // No comma parts a verb from the infinitive it governs: the verb after
+  // the comma is the main clause's, whatever verb closes the relative
+  // clause ("die in de map zitten, worden ...": that are in the directory).
+  if (commaAfterVerb) return true;
   // An auxiliary or a verb that takes an infinitive keeps one that follows
   // it (die daar blijft staan, die daar zal werken); only a verb that cannot
   // be an infinitive (no -n ending: is, ligt, blijft) is the main clause's.
@@ -50,6 +57,15 @@ bool RelativeClauseEndsAtVerb(long subjectWord, long verb, long part, long closi
   }
   const std::int16_t sem = SemanticNumber(closingVerb);
   const std::string_view f = Form(closingVerb);
+  // A verb of posture takes its infinitive with "te" ("zitten te wachten"):
+  // a plural "zijn" or "hebben" right after it is the main clause's ("De
+  // bestanden die in de map zitten zijn groot"). (A passive "worden" there
+  // would come out "become" with a bare verb: it keeps the old reading.)
+  const auto v = static_cast<std::int16_t>(verb);
+  if (IsPostureVerb(v) && !IsBareInfinitiveVerb(v) && !IsTeInfinitiveVerb(v) &&
+      IsOneOf(f, {"zijn", "hebben", "waren", "hadden"})) {
+    return true;
+  }
   return sem != 43 && sem != 45 && !f.empty() && f.back() != 'n';
 }
 

@@ -552,6 +552,23 @@ void PredicateAdjectiveBeforePhrase(long be, long last) {
   }
 }
 
+// The noun phrase that ends at word a opens the sentence: articles,
+// adjectives and nouns only.
+bool OpensSentenceWithPhrase(long a) {
+  if (a < 1 || a > 6) return false;
+  for (long k = 1; k <= a; ++k) {
+    if (!IsNounPhraseWord(k)) return false;
+  }
+  return true;
+}
+
+// A Dutch finite form of "zijn", "hebben", "worden" or a modal.
+bool IsFiniteAuxiliaryForm(long k) {
+  return In(FormAt(k).view(), {"is", "zijn", "was", "waren", "heeft", "hebben", "had", "hadden", "wordt", "worden",
+                               "werd", "werden", "kan", "kunnen", "kon", "konden", "moet", "moeten", "moest",
+                               "moesten", "mag", "mogen", "zal", "zullen", "zou", "zouden", "wil", "willen"});
+}
+
 void RelativeClauseVerbsLast(long r) {
   const bool afterVerb = IsRelativeWordAfterVerb(r);
   if (!IsRelativeWordAfterNoun(r) && !afterVerb) return;
@@ -637,7 +654,20 @@ void RelativeClauseVerbsLast(long r) {
   auto inGroup = [&passiveBe](long k) { return In(Code(k), {"v", "w", "s"}) || passiveBe(k) || IsInsertedTo(k); };
   while (last + 1 < WordCount && inGroup(last + 1)) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
-  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1))) return;
+  // "Het bestand dat in de map staat is groot": a relative clause on the
+  // noun phrase that opens the sentence, without a comma, ends at its verb,
+  // and the main clause's finite auxiliary follows right after it. The
+  // relative clause's verb alone moves ("The file that stands in the
+  // directory is big"); the main verb stays where it stands. Only a main
+  // verb that is a finite form of "be", "have" or a modal, after a verb
+  // that is none of those.
+  if (last > v && Code(v) == "v" && Code(v + 1) == "v" && !IsClauseEdge(last + 1) &&
+      OpensSentenceWithPhrase(antecedent) && IsFiniteAuxiliaryForm(v + 1) && !IsFiniteAuxiliaryForm(v) &&
+      !IsModalText(v)) {
+    last = v;
+  } else if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1))) {
+    return;
+  }
   if (phraseBetween) {
     if (afterVerb) return;
     // A word no dictionary knows shows its plural by its Dutch ending.
@@ -1170,7 +1200,10 @@ bool ObjectPronounBeforeVerb(long k) {
 void PersonOfVerbAfterPronoun(long s) {
   const long verb = s + 1;
   TReading* reading = FirstReadingOf(verb);
-  if (reading == nullptr || Code(verb) != "v" || !In(FormAt(s).view(), {"u", "je", "jij", "wij", "we", "ik"})) return;
+  if (reading == nullptr || !In(FormAt(s).view(), {"u", "je", "jij", "wij", "we", "ik"})) return;
+  // A negation moved before the verb as "does not": "that you do not know it".
+  if (Text(verb) == "does not") SetPartText(static_cast<std::int16_t>(verb), 1, *reading, "do not");
+  if (Code(verb) != "v") return;
   const std::string_view d = Dictionary(verb);
   const std::string_view t = Text(verb);
   if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
@@ -1188,8 +1221,9 @@ void PersonOfVerbAfterPronoun(long s) {
 // still close it ("that you this problem can resolve"). English puts the
 // verbs right after the subject: "that you can resolve this problem". The
 // subject must be plain to see: a subject pronoun, or an article or
-// determiner with adjectives and one noun. A negation or a further clause
-// between leaves the clause as it is; an adverb of frequency moved behind
+// determiner with adjectives and one noun. A negation other than a "niet"
+// right before a lone verb, or a further clause, between leaves the clause
+// as it is; an adverb of frequency moved behind
 // the verbs goes back before them with the adverb rule below.
 void SubordinateVerbsLast(long c) {
   // Every opening below has the code "2" or "d" (asked first: the rule runs
@@ -1206,8 +1240,33 @@ void SubordinateVerbsLast(long c) {
   // subject pronoun follows it.
   const bool waarRelative = IsWordInSentence(c) && Code(c) == "d" && FormAt(c).view().starts_with("waar") &&
                             PartAt(c, 2).Text == "which" && IsSubjectPronoun(c + 1);
-  if (!((Code(c) == "2" || wanneer || waarRelative) && c + 3 < WordCount)) return;
-  if (!waarRelative && In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) return;
+  // "het" read as the pronoun ("behalve dat het de kleur niet instelt") is
+  // the subject as "hij" is, unless a noun follows it (then it is the
+  // article: "wanneer het penseel een lijn trekt"). After a relative "dat"
+  // it is mostly the object ("een pakket dat het volledig vervangt": that
+  // replaces it completely), which no rule here can tell.
+  const bool relativeDat = FormAt(c) == "dat" && AntecedentOf(c) != 0;
+  auto subjectPronoun = [relativeDat](long k) {
+    if (IsSubjectPronoun(k)) return true;
+    const bool beforeNoun = Code(k + 1) == "n" || (Code(k + 1) == "a" && Code(k + 2) == "n");
+    return FormAt(k) == "het" && Text(k) == "it" && !beforeNoun && !relativeDat;
+  };
+  // A relative "die" or "welke" with a subject pronoun right after it is the
+  // clause's object ("de wijzigingen die u in het ene venster aanbrengt":
+  // that you make in the one window): the clause then takes the order of a
+  // subordinate one.
+  // So is one before a noun phrase with its article whose noun the lone
+  // verb agrees with, where the noun the relative word stands for does not
+  // ("de bestanden die de gebruiker in de map plaatst": that the user places
+  // in the directory); the numbers are checked below.
+  const bool relativeWord = In(FormAt(c).view(), {"die", "welke"}) && AntecedentOf(c) != 0;
+  const bool relativeNounSubject = relativeWord && Code(c + 1) == "t";
+  const bool relativeObject = relativeWord && (IsSubjectPronoun(c + 1) || relativeNounSubject);
+  if (!((Code(c) == "2" || wanneer || waarRelative || relativeObject) && c + 3 < WordCount)) return;
+  if (!waarRelative && !relativeObject &&
+      In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) {
+    return;
+  }
   long s = c + 1;
   // "als er een vraag gesteld zou worden": "er" before the subject of a
   // passive has no English word ("if a question would be asked").
@@ -1227,7 +1286,7 @@ void SubordinateVerbsLast(long c) {
   if (valueName || (er == 0 && Code(s).empty() && In(Code(s + 1), {"t", "a", "n", "d", "p"}))) {
     // A word no dictionary knows right after the subordinator is a name
     // that is the subject ("dat aptitude de uitvoer ... zou opmaken").
-  } else if (!IsSubjectPronoun(s)) {
+  } else if (!(er == 0 && subjectPronoun(s))) {
     // The subject after "er" is indefinite: it may open with a quantity
     // ("er veel mensen", "er onvoldoende ruimte") or be a bare noun.
     const bool quantity =
@@ -1285,9 +1344,20 @@ void SubordinateVerbsLast(long c) {
   auto listedValue = [](long k) {
     return In(FormAt(k).view(), {",", "of", "en"}) && DecorationAt(k - 1) / 3 != 0 && DecorationAt(k + 1) / 3 != 0;
   };
+  // "dat het de kleur niet instelt": the negation stage wrote "niet" right
+  // before a lone verb as "does not" ("that it the colour does not set");
+  // the two move together ("that it does not set the colour").
+  long negation = 0;
+  auto doNegation = [](long k) {
+    return In(Text(k), {"do not", "does not", "did not"}) && IsWordInSentence(k + 1) && Code(k + 1) == "v";
+  };
   while (v < WordCount &&
          (!IsClauseEdge(v) || (er != 0 && IsDeterminerAfterPreposition(v)) || objectDat(v) || listedValue(v)) &&
          (!In(Code(v), {"v", "w", "s"}) || quotedName(v))) {
+    if (er == 0 && negation == 0 && v > s + 1 && doNegation(v)) {
+      negation = v++;
+      continue;
+    }
     if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
     if (FormAt(v) == "dat" && !(er != 0 && IsDeterminerAfterPreposition(v)) && !objectDat(v)) return;
     // "te" before the verbs: a te-infinitive the clause rules did not
@@ -1300,6 +1370,19 @@ void SubordinateVerbsLast(long c) {
   long last = v;
   while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || IsInsertedTo(last + 1))) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
+  if (relativeNounSubject) {
+    const long antecedent = AntecedentOf(c);
+    const bool antecedentPlural = Code(antecedent).empty() ? IsPluralDutchVerb(antecedent)
+                                                           : PartAt(antecedent, 1).ClassCode == "2";
+    const bool verbPlural = IsPluralDutchVerb(v);
+    const bool nounPlural = Code(s) == "n" && PartAt(s, 1).ClassCode == "2";
+    const bool agrees = verbPlural != antecedentPlural && nounPlural == verbPlural;
+    if (!(Code(s) == "n" && last == v && Code(v) == "v" && agrees)) return;
+  }
+  if (negation != 0) {
+    if (!(negation == v - 1 && last == v)) return;
+    v = negation;
+  }
   // A negation anywhere in the clause ("dat er geen pakket bestaat") has
   // its own rules. A "geen" in the predicate of a lone "zijn" negates what
   // the subject is, and "be" goes before it as before any predicate
@@ -1307,6 +1390,7 @@ void SubordinateVerbsLast(long c) {
   // alias).
   const bool loneBe = er == 0 && v == last && IsDutchFormOfBe(v);
   for (long k = c + 1; k <= last; ++k) {
+    if (k == negation) continue;
     if (In(FormAt(k).view(), {"niet", "nooit"}) || (FormAt(k) == "geen" && !(loneBe && k > s))) return;
   }
   // The clause ends after its verbs, or a means or manner phrase the
@@ -1315,7 +1399,7 @@ void SubordinateVerbsLast(long c) {
   // voor een router") stays after them and the object in English too. Only
   // after a subject pronoun: after a noun the words between may hold a
   // phrase of the noun's own or another clause.
-  const bool phraseAfter = Code(last + 1) == "p" && er == 0 && s == c + 1 && IsSubjectPronoun(s);
+  const bool phraseAfter = Code(last + 1) == "p" && er == 0 && s == c + 1 && subjectPronoun(s);
   // After "er" a lone "zijn" (or a verb of posture) only moves to "er",
   // whatever phrase follows it ("tenzij er een pakket beschikbaar is met de
   // naam ...": unless there is a package available with the name ...).
