@@ -1103,6 +1103,77 @@ void ExistentialPassiveMainClause(long er) {
   }
 }
 
+// A main clause that opens with "er is" (er zijn, er was, er waren), a
+// participle and then the subject: "Er is een fout opgetreden", "Er zijn geen
+// pakketten gevonden". The clause transfer keeps "there" and "be" before the
+// participle and the subject after it ("There be occurred an error"). The
+// Dutch is a perfect: English puts the subject first, with "has" for a verb
+// whose perfect takes "zijn" ("An error has occurred") and "has been" for the
+// passive of any other ("No packages have been found"); "was"/"waren" give
+// "had". An adverb before the subject's article goes after the participle
+// ("er is al een versie geïnstalleerd": a version has been installed
+// already); one before a number or a bare noun is the subject's own
+// ("tenminste één", "alleen bestanden", "te veel pakketten").
+void ExistentialPerfectMainClause(long er) {
+  if (!(In(FormAt(er).view(), {"er is", "er zijn", "er was", "er waren"}) && In(Text(er), {"There", "there"}))) {
+    return;
+  }
+  if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
+  TReading* there = FirstReadingOf(er);
+  if (there == nullptr || there->PartsAllocated != 2) return;
+  const auto isParticiple = [](long w) {
+    const char p = PartAt(w, 1).ParticipleKind();
+    return IsWordInSentence(w) && In(Code(w), {"v", "w"}) && (p == 'g' || p == 'G') && !Dictionary(w).empty();
+  };
+  // What may follow the subject or the participle that closes the clause.
+  const auto closes = [](long w) { return w == WordCount || IsClauseEdge(w) || In(Code(w), {"p", "d"}); };
+  long v = er + 1;
+  long s = v + 1;
+  long end = 0;
+  if (isParticiple(v)) {
+    while (s < WordCount && Code(s) == "d" && In(Code(s + 1), {"d", "t"})) ++s;
+    if (Code(s) != "t") s = v + 1;
+    end = ExistentialSubjectEnd(s);
+    if (end == 0 || !closes(end)) return;
+  } else {
+    // The subject may stand before the participle ("er zijn twee bestanden
+    // verwijderd") when the transfer gave it its participle form: a Dutch
+    // participle that is also an infinitive ("er zijn gevallen waarin twee
+    // pakketten voorzien in ...") may be the verb of a clause after it.
+    s = er + 1;
+    end = ExistentialSubjectEnd(s);
+    v = end;
+    if (end == 0 || !isParticiple(v) || Text(v) == Dictionary(v) || !closes(v + 1)) return;
+    if (FormAt(v + 1).view().starts_with("waar")) return;
+  }
+  TReading* participle = FirstReadingOf(v);
+  if (participle == nullptr) return;
+  const char kind = PartAt(v, 1).AuxiliaryKind();
+  const bool past = In(FormAt(er).view(), {"er was", "er waren"});
+  const bool plural = In(FormAt(er).view(), {"er zijn", "er waren"});
+  std::string be = past ? "had" : plural ? "have" : "has";
+  if (!(kind == 'S' || kind == '&')) be += " been";
+  const bool capital = er == 1 && DecorationAt(er) % 3 == kDecorationCaseCapitalised;
+  // The subject goes before "er"; the adverbs before it stay behind the
+  // participle.
+  for (long k = s; k < end; ++k) {
+    MoveWordAfter(static_cast<std::int16_t>(er - 1 + (k - s)), static_cast<std::int16_t>(k));
+  }
+  const auto moved = static_cast<std::int16_t>(er + (end - s));
+  const auto verb = static_cast<std::int16_t>(moved + 1);
+  if (capital) {
+    SentenceModel.Sentence[moved].Decoration =
+        static_cast<std::uint8_t>(DecorationAt(moved) - kDecorationCaseCapitalised);
+    SentenceModel.Sentence[er].Decoration = static_cast<std::uint8_t>(DecorationAt(er) + kDecorationCaseCapitalised);
+  }
+  there->Parts[1].Text = "*";
+  there->Parts[2].Text = be;
+  // The participle of the auxiliary's group ("w") takes its past form.
+  participle->Parts[1].GrammarCode = "w";
+  SetPartText(verb, 1, *participle, std::string(Dictionary(verb)));
+  InflectEnglishVerb(verb, 3, participle, 1);
+}
+
 // A modal passive read from a Dutch form that is both a participle and a
 // present ("gebruikt moet worden": must be uses). After a modal and "be"
 // English has only a participle: "must be used".
@@ -2072,6 +2143,7 @@ void EnglishWordOrderPass() {
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
   for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
+  for (long er = 1; er + 2 < WordCount; ++er) ExistentialPerfectMainClause(er);
   for (long b = 2; b < WordCount; ++b) BlijvenWithParticiple(b);
   for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
