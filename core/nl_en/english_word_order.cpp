@@ -897,6 +897,43 @@ void RelativePassiveParticipleLast(long r) {
   MoveWordAfter(static_cast<std::int16_t>(be), static_cast<std::int16_t>(k));
 }
 
+// A present or past passive in a relative clause that the clause transfer
+// left in Dutch order: "de bestanden die gebruikt worden, zijn groot", "de
+// opties die hierna beschreven worden" came out "that use become", "that
+// described below become", "worden" read as the verb "become". English
+// puts "be" after the relative word and the participle after "be": "that
+// are used", "that are described below". Only adverbs may stand between the
+// participle and "worden", and the clause must end there.
+void RelativePassiveWithWorden(long r) {
+  if (!IsRelativeWordAfterNoun(r)) return;
+  const long x = r + 1;
+  const char participle = PartAt(x, 1).ParticipleKind();
+  if (!(x + 1 < WordCount && In(Code(x), {"v", "w"}) && (participle == 'g' || participle == 'G'))) return;
+  if (Dictionary(x).empty()) return;
+  long b = x + 1;
+  while (b < WordCount && Code(b) == "d" && !In(Dictionary(b), {"not", "never"})) ++b;
+  const std::string_view form = FormAt(b).view();
+  // "werden" after a participle is the passive's past, whatever verb the
+  // transfer read in it ("weren": to repel).
+  if (!(b <= WordCount && ((In(form, {"wordt", "worden"}) && In(Text(b), {"become", "becomes"})) ||
+                           (In(form, {"werd", "werden"}) && In(Code(b), {"v", "w"}))))) {
+    return;
+  }
+  if (!(b == WordCount || IsClauseEdge(b + 1) || Code(b + 1) == "v")) return;
+  TReading* be = FirstReadingOf(b);
+  TReading* verb = FirstReadingOf(x);
+  if (be == nullptr || verb == nullptr) return;
+  SetPartText(static_cast<std::int16_t>(b), 1, *be,
+              form == "wordt" ? "is" : form == "worden" ? "are" : form == "werd" ? "was" : "were");
+  MoveWordAfter(static_cast<std::int16_t>(r), static_cast<std::int16_t>(b));
+  // The participle, now after "be", takes its past form as one of the
+  // auxiliary's group ("w").
+  const auto p = static_cast<std::int16_t>(x + 1);
+  verb->Parts[1].GrammarCode = "w";
+  SetPartText(p, 1, *verb, std::string(Dictionary(p)));
+  InflectEnglishVerb(p, 3, verb, 1);
+}
+
 // A past passive that closes a subordinate clause. "nadat ze geselecteerd
 // werden", "omdat het pakket geïnstalleerd werd": where the clause
 // transfer did not take the clause as one of its own, the participle still
@@ -2136,6 +2173,7 @@ void EnglishWordOrderPass() {
   for (long t = 2; t + 2 < WordCount; ++t) TeInfinitiveBeforeClosingBe(t);
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
+  for (long r = 2; r + 2 < WordCount; ++r) RelativePassiveWithWorden(r);
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
