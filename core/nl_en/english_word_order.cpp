@@ -1140,6 +1140,19 @@ void ExistentialPassiveMainClause(long er) {
   }
 }
 
+// "Er is geen programma dat ...", "er zijn geen items om te bewerken": where
+// no rule of the clause transfer gave the "be" of "er is" its form, it kept
+// the bare "be" ("there be no program"). The Dutch form tells the tense and
+// the number; at the clause's start it is always finite.
+void ExistentialBeForm(long er) {
+  const std::string_view form = FormAt(er).view();
+  if (!(In(form, {"er is", "er zijn", "er was", "er waren"}) && In(Text(er), {"There", "there"}))) return;
+  if (!(er == 1 || In(FormAt(er - 1).view(), {",", "(", ":", ";"}) || Code(er - 1) == "c")) return;
+  TReading* there = FirstReadingOf(er);
+  if (there == nullptr || there->PartsAllocated != 2 || there->Parts[2].Text != "be") return;
+  there->Parts[2].Text = form == "er is" ? "is" : form == "er zijn" ? "are" : form == "er was" ? "was" : "were";
+}
+
 // A main clause that opens with "er is" (er zijn, er was, er waren), a
 // participle and then the subject: "Er is een fout opgetreden", "Er zijn geen
 // pakketten gevonden". The clause transfer keeps "there" and "be" before the
@@ -2182,6 +2195,7 @@ void EnglishWordOrderPass() {
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
   for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
   for (long er = 1; er + 2 < WordCount; ++er) ExistentialPerfectMainClause(er);
+  for (long er = 1; er < WordCount; ++er) ExistentialBeForm(er);
   for (long b = 2; b < WordCount; ++b) BlijvenWithParticiple(b);
   for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
