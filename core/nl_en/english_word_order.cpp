@@ -928,6 +928,43 @@ void RelativePassiveParticipleLast(long r) {
   MoveWordAfter(static_cast<std::int16_t>(be), static_cast<std::int16_t>(k));
 }
 
+// A present or past passive in a relative clause that the clause transfer
+// left in Dutch order: "de bestanden die gebruikt worden, zijn groot", "de
+// opties die hierna beschreven worden" came out "that use become", "that
+// described below become", "worden" read as the verb "become". English
+// puts "be" after the relative word and the participle after "be": "that
+// are used", "that are described below". Only adverbs may stand between the
+// participle and "worden", and the clause must end there.
+void RelativePassiveWithWorden(long r) {
+  if (!IsRelativeWordAfterNoun(r)) return;
+  const long x = r + 1;
+  const char participle = PartAt(x, 1).ParticipleKind();
+  if (!(x + 1 < WordCount && In(Code(x), {"v", "w"}) && (participle == 'g' || participle == 'G'))) return;
+  if (Dictionary(x).empty()) return;
+  long b = x + 1;
+  while (b < WordCount && Code(b) == "d" && !In(Dictionary(b), {"not", "never"})) ++b;
+  const std::string_view form = FormAt(b).view();
+  // "werden" after a participle is the passive's past, whatever verb the
+  // transfer read in it ("weren": to repel).
+  if (!(b <= WordCount && ((In(form, {"wordt", "worden"}) && In(Text(b), {"become", "becomes"})) ||
+                           (In(form, {"werd", "werden"}) && In(Code(b), {"v", "w"}))))) {
+    return;
+  }
+  if (!(b == WordCount || IsClauseEdge(b + 1) || Code(b + 1) == "v")) return;
+  TReading* be = FirstReadingOf(b);
+  TReading* verb = FirstReadingOf(x);
+  if (be == nullptr || verb == nullptr) return;
+  SetPartText(static_cast<std::int16_t>(b), 1, *be,
+              form == "wordt" ? "is" : form == "worden" ? "are" : form == "werd" ? "was" : "were");
+  MoveWordAfter(static_cast<std::int16_t>(r), static_cast<std::int16_t>(b));
+  // The participle, now after "be", takes its past form as one of the
+  // auxiliary's group ("w").
+  const auto p = static_cast<std::int16_t>(x + 1);
+  verb->Parts[1].GrammarCode = "w";
+  SetPartText(p, 1, *verb, std::string(Dictionary(p)));
+  InflectEnglishVerb(p, 3, verb, 1);
+}
+
 // A past passive that closes a subordinate clause. "nadat ze geselecteerd
 // werden", "omdat het pakket geïnstalleerd werd": where the clause
 // transfer did not take the clause as one of its own, the participle still
@@ -1132,6 +1169,90 @@ void ExistentialPassiveMainClause(long er) {
     SentenceModel.Sentence[er + 1].Decoration =
         static_cast<std::uint8_t>(DecorationAt(er + 1) + kDecorationCaseCapitalised);
   }
+}
+
+// "Er is geen programma dat ...", "er zijn geen items om te bewerken": where
+// no rule of the clause transfer gave the "be" of "er is" its form, it kept
+// the bare "be" ("there be no program"). The Dutch form tells the tense and
+// the number; at the clause's start it is always finite.
+void ExistentialBeForm(long er) {
+  const std::string_view form = FormAt(er).view();
+  if (!(In(form, {"er is", "er zijn", "er was", "er waren"}) && In(Text(er), {"There", "there"}))) return;
+  if (!(er == 1 || In(FormAt(er - 1).view(), {",", "(", ":", ";"}) || Code(er - 1) == "c")) return;
+  TReading* there = FirstReadingOf(er);
+  if (there == nullptr || there->PartsAllocated != 2 || there->Parts[2].Text != "be") return;
+  there->Parts[2].Text = form == "er is" ? "is" : form == "er zijn" ? "are" : form == "er was" ? "was" : "were";
+}
+
+// A main clause that opens with "er is" (er zijn, er was, er waren), a
+// participle and then the subject: "Er is een fout opgetreden", "Er zijn geen
+// pakketten gevonden". The clause transfer keeps "there" and "be" before the
+// participle and the subject after it ("There be occurred an error"). The
+// Dutch is a perfect: English puts the subject first, with "has" for a verb
+// whose perfect takes "zijn" ("An error has occurred") and "has been" for the
+// passive of any other ("No packages have been found"); "was"/"waren" give
+// "had". An adverb before the subject's article goes after the participle
+// ("er is al een versie geïnstalleerd": a version has been installed
+// already); one before a number or a bare noun is the subject's own
+// ("tenminste één", "alleen bestanden", "te veel pakketten").
+void ExistentialPerfectMainClause(long er) {
+  if (!(In(FormAt(er).view(), {"er is", "er zijn", "er was", "er waren"}) && In(Text(er), {"There", "there"}))) {
+    return;
+  }
+  if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
+  TReading* there = FirstReadingOf(er);
+  if (there == nullptr || there->PartsAllocated != 2) return;
+  const auto isParticiple = [](long w) {
+    const char p = PartAt(w, 1).ParticipleKind();
+    return IsWordInSentence(w) && In(Code(w), {"v", "w"}) && (p == 'g' || p == 'G') && !Dictionary(w).empty();
+  };
+  // What may follow the subject or the participle that closes the clause.
+  const auto closes = [](long w) { return w == WordCount || IsClauseEdge(w) || In(Code(w), {"p", "d"}); };
+  long v = er + 1;
+  long s = v + 1;
+  long end = 0;
+  if (isParticiple(v)) {
+    while (s < WordCount && Code(s) == "d" && In(Code(s + 1), {"d", "t"})) ++s;
+    if (Code(s) != "t") s = v + 1;
+    end = ExistentialSubjectEnd(s);
+    if (end == 0 || !closes(end)) return;
+  } else {
+    // The subject may stand before the participle ("er zijn twee bestanden
+    // verwijderd") when the transfer gave it its participle form: a Dutch
+    // participle that is also an infinitive ("er zijn gevallen waarin twee
+    // pakketten voorzien in ...") may be the verb of a clause after it.
+    s = er + 1;
+    end = ExistentialSubjectEnd(s);
+    v = end;
+    if (end == 0 || !isParticiple(v) || Text(v) == Dictionary(v) || !closes(v + 1)) return;
+    if (FormAt(v + 1).view().starts_with("waar")) return;
+  }
+  TReading* participle = FirstReadingOf(v);
+  if (participle == nullptr) return;
+  const char kind = PartAt(v, 1).AuxiliaryKind();
+  const bool past = In(FormAt(er).view(), {"er was", "er waren"});
+  const bool plural = In(FormAt(er).view(), {"er zijn", "er waren"});
+  std::string be = past ? "had" : plural ? "have" : "has";
+  if (!(kind == 'S' || kind == '&')) be += " been";
+  const bool capital = er == 1 && DecorationAt(er) % 3 == kDecorationCaseCapitalised;
+  // The subject goes before "er"; the adverbs before it stay behind the
+  // participle.
+  for (long k = s; k < end; ++k) {
+    MoveWordAfter(static_cast<std::int16_t>(er - 1 + (k - s)), static_cast<std::int16_t>(k));
+  }
+  const auto moved = static_cast<std::int16_t>(er + (end - s));
+  const auto verb = static_cast<std::int16_t>(moved + 1);
+  if (capital) {
+    SentenceModel.Sentence[moved].Decoration =
+        static_cast<std::uint8_t>(DecorationAt(moved) - kDecorationCaseCapitalised);
+    SentenceModel.Sentence[er].Decoration = static_cast<std::uint8_t>(DecorationAt(er) + kDecorationCaseCapitalised);
+  }
+  there->Parts[1].Text = "*";
+  there->Parts[2].Text = be;
+  // The participle of the auxiliary's group ("w") takes its past form.
+  participle->Parts[1].GrammarCode = "w";
+  SetPartText(verb, 1, *participle, std::string(Dictionary(verb)));
+  InflectEnglishVerb(verb, 3, participle, 1);
 }
 
 // A modal passive read from a Dutch form that is both a participle and a
@@ -2209,6 +2330,7 @@ void EnglishWordOrderPass() {
   for (long t = 2; t + 2 < WordCount; ++t) TeInfinitiveBeforeClosingBe(t);
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
+  for (long r = 2; r + 2 < WordCount; ++r) RelativePassiveWithWorden(r);
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
@@ -2216,6 +2338,8 @@ void EnglishWordOrderPass() {
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
   for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
+  for (long er = 1; er + 2 < WordCount; ++er) ExistentialPerfectMainClause(er);
+  for (long er = 1; er < WordCount; ++er) ExistentialBeForm(er);
   for (long b = 2; b < WordCount; ++b) BlijvenWithParticiple(b);
   for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);

@@ -499,6 +499,18 @@ bool GeenOpensSubject(std::int16_t w) {
   return opensClause && w < WordCount && (CodeIs(w + 1, 1, 'n') || CodeIs(w + 1, 1, 'a'));
 }
 
+// "Er zijn geen pakketten gevonden": the clause transfer puts the participle
+// right after "er zijn" and the subject "geen ..." after it. The subject
+// goes before the verbs later on ("No packages have been found"): "geen" is
+// "no", never a negation of the participle ("do not found").
+bool GeenOpensSubjectAfterErParticiple(std::int16_t w) {
+  if (!(w > 2 && w < WordCount && (CodeIs(w - 1, 1, 'v') || CodeIs(w - 1, 1, 'w')))) return false;
+  const char participle = PartAt(w - 1, 1).ParticipleKind();
+  return (participle == 'g' || participle == 'G') &&
+         IsOneOf(FormAt(w - 2).view(), {"er is", "er zijn", "er was", "er waren"}) &&
+         (CodeIs(w + 1, 1, 'n') || CodeIs(w + 1, 1, 'a'));
+}
+
 void PlaceNegation(std::int16_t w) {
   const Negation n = NegationOf(w);
   std::int16_t c = w;
@@ -506,6 +518,12 @@ void PlaceNegation(std::int16_t w) {
   if (InsideVerblessBrackets(w)) {
     SetRole(w, "+");
     SetText(w, 1, n == Negation::Geen ? "no" : n == Negation::NogNiet ? "not yet" : "not");
+    return;
+  }
+  if (n == Negation::Geen && GeenOpensSubjectAfterErParticiple(w)) {
+    KeepFirstReading(w);
+    SetText(w, 1, "no");
+    SetRole(w, "+");
     return;
   }
   if (SearchVerbBackward(w, c, ck) && !(n == Negation::Geen && GeenSkipsBackwardCase(w, c, ck))) {
