@@ -752,6 +752,8 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   if (Form(s) == "using") return;
   // A personal pronoun takes none: "zonder het te lezen".
   if (IsOneOf(Form(s + 1), {"it", "them", "him", "her", "me", "us", "you"})) return;
+  // Nor does "one of": "in een van de mappen".
+  if (Form(s + 1) == "one" && s + 2 < WordCount && Form(s + 2) == "of") return;
   // A word no dictionary knows is a name: "van Peter", "door safe-upgrade";
   // so is the noun a capitalised one names: "met pakket B".
   if (ReadingAt(s + 1).Source == 0) return;
@@ -2237,7 +2239,9 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
     if (silent && x == a - 1 && LastGC(x - 1) == "n") a = x;
     if (!silent && IsOneOf(GC(x), {"v", "w", "2", "6", "r"})) return;
   }
-  if (LastGC(a - 1) != "n") return;
+  // A name no dictionary knows is a subject as a noun is: "GIMP gebruikt nu".
+  const bool unknownName = a - 1 == 1 && ReadingAt(1).Source == 0 && GC(1).Empty();
+  if (LastGC(a - 1) != "n" && !unknownName) return;
   MoveWordAfter(W(a - 1), s);
   // A verb written with its fixed preposition ("voldoen aan") keeps the
   // preposition before its object, after the adverbs: "Zij voldoen altijd
@@ -2779,15 +2783,15 @@ void FixupVerbSecondAfterOpeningClause() {
     // A gerund subject, written as the infinitive used as a noun ("het
     // lezen van de handleiding"), heads the subject like a noun.
     const std::string_view mText = Text(m).view();
-    const bool gerund =
-        GC(m) == "v" && Role(m) == "+" && (mText.starts_with("het ") || mText.starts_with("Het ")) && m > 1 &&
-        Form(m).EndsWith("ing") && Form(W(m - 1)) == ",";
+    const bool gerund = GC(m) == "v" && (mText.starts_with("het ") || mText.starts_with("Het ")) && m > 1 &&
+                        Form(m).EndsWith("ing") && Form(W(m - 1)) == ",";
     // Already in Dutch order.
     if (!gerund &&
         (fixup::IsWrittenVerb(m) || fixup::IsWrittenFutureAuxiliary(m) || fixup::IsWrittenPassiveAuxiliary(m))) {
       return;
     }
-    const bool subjectStart = gerund || IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" ||
+    // A number may be the subject itself: "Voor de graficus was 0.60 ...".
+    const bool subjectStart = gerund || IsOneOf(GC(m), {"t", "a", "n", "01"}) || Form(m) == "there" ||
                               (ReadingAt(m).Source == 0 && GC(m).Empty()) || (IsTypedName(m) && FiniteVerbAt(W(m + 1)));
     if (!subjectStart) continue;
     std::int16_t v = 0;
@@ -2840,7 +2844,7 @@ void FixupVerbSecondAfterOpeningClause() {
       // Two noun phrases joined into one subject: "elke rij en kolom".
       const bool joined = GC(x) == "c" && IsOneOf(Form(x), {"and", "or"}) && x > m && LastGC(W(x - 1)) == "n" &&
                           IsOneOf(GC(W(x + 1)), {"t", "a", "n"});
-      if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", kNul}) || unknown || joined || Form(x) == "there") ||
+      if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", "01", kNul}) || unknown || joined || Form(x) == "there") ||
           (Text(x) == "*" && GC(x) != "d")) {
         break;
       }
@@ -2852,7 +2856,8 @@ void FixupVerbSecondAfterOpeningClause() {
     if (tied != 0 && tied != v && IsWordInSentence(tied) && Text(tied) != "*" && !Text(tied).Empty()) return;
     const std::int16_t last = W(v - 1);
     const bool lastUnknown = ReadingAt(last).Source == 0 && GC(last).Empty();
-    if (!(LastGC(last) == "n" || lastUnknown || last == termEnd || Form(last) == "there" || GC(last) == "d")) {
+    if (!(LastGC(last) == "n" || lastUnknown || last == termEnd || Form(last) == "there" || GC(last) == "d" ||
+          GC(last) == "01" || (gerund && last == m))) {
       continue;
     }
     // Adverbs may stand between the subject and its verb, no others.
