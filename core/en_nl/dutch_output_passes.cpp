@@ -753,6 +753,8 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   if (Form(s) == "using") return;
   // A personal pronoun takes none: "zonder het te lezen".
   if (IsOneOf(Form(s + 1), {"it", "them", "him", "her", "me", "us", "you"})) return;
+  // Nor does "one of": "in een van de mappen".
+  if (Form(s + 1) == "one" && s + 2 < WordCount && Form(s + 2) == "of") return;
   // A word no dictionary knows is a name: "van Peter", "door safe-upgrade";
   // so is the noun a capitalised one names: "met pakket B".
   if (ReadingAt(s + 1).Source == 0) return;
@@ -1413,6 +1415,115 @@ bool ParticipleClauseRule(std::int16_t s) {
     WriteRelativePronoun(s, n);
   }
   if (!MoveRelativeVerbToEnd(W(s + 1))) First(W(s + 1)).Role = "+";
+  return true;
+}
+
+// A pronoun, which no participle clause describes.
+bool IsPronounWord(std::int16_t x) {
+  return IsOneOf(Form(x), {"it", "you", "he", "she", "they", "we", "i", "them", "us", "him", "her", "me", "this",
+                           "that", "these", "those", "one", "something", "anything", "everything", "nothing", "all"});
+}
+
+// A past participle after a noun with a phrase of its own after it ("the
+// data entered in the field", "the files created by the program"), which
+// the verb groups left as a bare participle: Dutch writes a relative clause
+// whose participle, after the state's "zijn", closes it ("de gegevens die
+// in het veld zijn ingevoerd"); a main clause verb right after it is set off
+// by a comma. The phrase is one or more phrases of a preposition and a noun
+// (articles, adjectives, numbers and names before it), up to the sentence's
+// end, a comma before no further noun phrase, a closing bracket, a
+// subordinating word, the main clause's separable particle at the end or
+// its finite verb when no verb stands before the noun; any other word
+// leaves the clause as it stands. True when it fired.
+bool PastParticipleClauseRule(std::int16_t s) {
+  if (s < 3 || s >= WordCount - 2 || GC(s) != "r" || Role(s) == "+") return false;
+  if (Text(s) == "*" || Text(s).Empty() || Form(s).EndsWith("ing")) return false;
+  // "based on" mostly tells how the main clause's action is done ("groups
+  // packages based on their names"), not which packages.
+  if (Form(s) == "based") return false;
+  const std::int16_t n = W(s - 1);
+  if (PartAt(s, 1).LinkedWord != 0 && PartAt(s, 1).LinkedWord != n) return false;
+  if (LastGC(n) != "n" || ReadingAt(n).Source == 0 || Text(n) == "*" || Text(n).Empty() || IsPronounWord(n)) {
+    return false;
+  }
+  // A noun right after a relative pronoun or a subordinating word is a
+  // clause's subject, the word after it the clause's verb ("the dependency
+  // that aptitude produced").
+  if (IsOneOf(Form(W(n - 1)), {"that", "which", "who", "whom"}) || IsOneOf(GC(W(n - 1)), {"r", "2", "6"})) {
+    return false;
+  }
+  const std::int16_t p = W(s + 1);
+  if (GC(p) != "p" || Text(p) == "*" || Text(p).Empty() || IsOneOf(Form(p), {"of", "than", "as"}) || Mark(p) == "m") {
+    return false;
+  }
+  const auto unknownAt = [](std::int16_t x) { return ReadingAt(x).Source == 0 && GC(x).Empty(); };
+  // Each phrase: a preposition, then articles, adjectives, numbers, adverbs
+  // and the noun (or name) that closes it.
+  std::int16_t e = p;
+  bool noun = false;
+  while (e < WordCount) {
+    const std::string_view form = Form(e).view();
+    if (GC(e) != "p" || Text(e) == "*" || Text(e).Empty() || Mark(e) == "m" ||
+        form.find("which") != std::string_view::npos || form.find("whom") != std::string_view::npos) {
+      break;
+    }
+    std::int16_t x = W(e + 1);
+    while (x < WordCount && (IsOneOf(GC(x), {"t", "a", "01", "d", kNul}) && !IsPlacedParticle(x) &&
+                             !IsWrittenPassiveAuxiliary(x) && !IsWrittenFutureAuxiliary(x) &&
+                             !IsOneOf(Form(x), {"then", "how", "what", "--"}))) {
+      // A number before an article opens something new (a dash between
+      // phrases is read as a number too).
+      if (GC(x) == "01" && GC(W(x + 1)) == "t") break;
+      ++x;
+    }
+    if (x >= WordCount || !(LastGC(x) == "n" || unknownAt(x) || GC(W(x - 1)) == "01") || IsPronounWord(x)) break;
+    if (LastGC(x) != "n" && !unknownAt(x)) --x;
+    noun = true;
+    e = W(x + 1);
+  }
+  const bool verbAt = e < WordCount && (IsWrittenVerb(e) || IsWrittenFutureAuxiliary(e) ||
+                                        IsWrittenPassiveAuxiliary(e)) && Role(e) != "+";
+  // A verb before the noun makes the one after it that clause's.
+  bool verbBefore = false;
+  for (std::int16_t x = 1; x < n; ++x) {
+    if ((IsWrittenVerb(x) || IsWrittenFutureAuxiliary(x) || IsWrittenPassiveAuxiliary(x)) && Form(x) != ",") {
+      verbBefore = true;
+    }
+  }
+  const bool mainVerbFollows = verbAt && !verbBefore;
+  // An infinitive with "te" closing an "om" group is no main clause verb:
+  // no comma before it ("om de informatie die ... is weergegeven te wijzigen").
+  const std::string_view eText = e < WordCount ? Text(e).view() : std::string_view();
+  const bool teInfinitive = verbAt && (eText.starts_with("te ") || eText.find(" te ") != std::string_view::npos);
+  // A comma before a further noun phrase parts a list or an aside.
+  const bool closingComma = e < WordCount && Form(e) == "," &&
+                            !(IsOneOf(GC(W(e + 1)), {"t", "a", "n", "01"}) || unknownAt(W(e + 1)));
+  // The main clause's separable particle placed at the sentence's end goes
+  // before the clause: "geeft de gegevens weer die ... zijn ingevoerd".
+  const bool particle = e == WordCount - 1 && IsPlacedParticle(e);
+  const bool subordinator = e < WordCount && GC(e) == "2" && !IsOneOf(Form(e), {"that", "which", "who", "whom"});
+  if (!noun || !(e == WordCount || mainVerbFollows || teInfinitive || particle || closingComma || subordinator ||
+                 IsOneOf(Form(e), {";", ")"}))) {
+    return false;
+  }
+  if (particle) {
+    MoveWordAfter(n, e);
+    ++e;
+    ++s;
+  }
+  if (!InsertWord(s)) return false;
+  Sentence[s].FirstReading->Form = "that";
+  WriteRelativePronoun(s, n);
+  ++e;
+  MoveWordBefore(e, W(s + 1));
+  First(W(e - 1)).Role = "+";
+  if (!InsertWord(W(e - 1))) return true;
+  TTranslationPart& be = Sentence[e - 1].FirstReading->Parts[1];
+  be.Text = LastClass(n) == "2" ? "zijn" : "is";
+  be.GrammarCode = "v";
+  be.OriginalGrammarCode = "v";
+  First(W(e - 1)).Role = "+";
+  if (mainVerbFollows && !teInfinitive) InsertComma(W(e + 1));
   return true;
 }
 
@@ -2239,7 +2350,9 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
     if (silent && x == a - 1 && LastGC(x - 1) == "n") a = x;
     if (!silent && IsOneOf(GC(x), {"v", "w", "2", "6", "r"})) return;
   }
-  if (LastGC(a - 1) != "n") return;
+  // A name no dictionary knows is a subject as a noun is: "GIMP gebruikt nu".
+  const bool unknownName = a - 1 == 1 && ReadingAt(1).Source == 0 && GC(1).Empty();
+  if (LastGC(a - 1) != "n" && !unknownName) return;
   MoveWordAfter(W(a - 1), s);
   // A verb written with its fixed preposition ("voldoen aan") keeps the
   // preposition before its object, after the adverbs: "Zij voldoen altijd
@@ -2357,7 +2470,9 @@ void FixupSecondLoop() {
   }
   // Participle clauses first, while each still follows its noun: an earlier
   // relative clause's verb and comma may come between them.
-  for (std::int16_t s = 2; s < WordCount - 1; ++s) ParticipleClauseRule(s);
+  for (std::int16_t s = 2; s < WordCount - 1; ++s) {
+    if (!ParticipleClauseRule(s)) PastParticipleClauseRule(s);
+  }
   for (std::int16_t s = 2; s < WordCount - 1; ++s) ModalMoetenRule(s);
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
@@ -2587,7 +2702,8 @@ void FixupClosingRule() {
       // "years ago" is a phrase of time, not the subject: its verb still
       // goes second ("Dus steeg jaren geleden de behoefte").
       if (GC(x) == "p" || IsOneOf(Form(x), {"ago", "later", "earlier"})) joined = true;
-      if ((GC(x) == "t" && !joined) || IsOneOf(GC(x), {"2", "6"}) || Form(x) == ",") return;
+      // Nor is the verb of a relative clause on the subject.
+      if ((GC(x) == "t" && !joined) || IsOneOf(GC(x), {"2", "6", "r"}) || Form(x) == ",") return;
     }
     if (HoweverAfterVerb(W(opening + 1), v)) return;
     fixup::KeepPrepositionBeforeObject(v);
@@ -2781,15 +2897,15 @@ void FixupVerbSecondAfterOpeningClause() {
     // A gerund subject, written as the infinitive used as a noun ("het
     // lezen van de handleiding"), heads the subject like a noun.
     const std::string_view mText = Text(m).view();
-    const bool gerund =
-        GC(m) == "v" && Role(m) == "+" && (mText.starts_with("het ") || mText.starts_with("Het ")) && m > 1 &&
-        Form(m).EndsWith("ing") && Form(W(m - 1)) == ",";
+    const bool gerund = GC(m) == "v" && (mText.starts_with("het ") || mText.starts_with("Het ")) && m > 1 &&
+                        Form(m).EndsWith("ing") && Form(W(m - 1)) == ",";
     // Already in Dutch order.
     if (!gerund &&
         (fixup::IsWrittenVerb(m) || fixup::IsWrittenFutureAuxiliary(m) || fixup::IsWrittenPassiveAuxiliary(m))) {
       return;
     }
-    const bool subjectStart = gerund || IsOneOf(GC(m), {"t", "a", "n"}) || Form(m) == "there" ||
+    // A number may be the subject itself: "Voor de graficus was 0.60 ...".
+    const bool subjectStart = gerund || IsOneOf(GC(m), {"t", "a", "n", "01"}) || Form(m) == "there" ||
                               (ReadingAt(m).Source == 0 && GC(m).Empty()) || (IsTypedName(m) && FiniteVerbAt(W(m + 1)));
     if (!subjectStart) continue;
     std::int16_t v = 0;
@@ -2842,7 +2958,7 @@ void FixupVerbSecondAfterOpeningClause() {
       // Two noun phrases joined into one subject: "elke rij en kolom".
       const bool joined = GC(x) == "c" && IsOneOf(Form(x), {"and", "or"}) && x > m && LastGC(W(x - 1)) == "n" &&
                           IsOneOf(GC(W(x + 1)), {"t", "a", "n"});
-      if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", kNul}) || unknown || joined || Form(x) == "there") ||
+      if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", "01", kNul}) || unknown || joined || Form(x) == "there") ||
           (Text(x) == "*" && GC(x) != "d")) {
         break;
       }
@@ -2854,7 +2970,8 @@ void FixupVerbSecondAfterOpeningClause() {
     if (tied != 0 && tied != v && IsWordInSentence(tied) && Text(tied) != "*" && !Text(tied).Empty()) return;
     const std::int16_t last = W(v - 1);
     const bool lastUnknown = ReadingAt(last).Source == 0 && GC(last).Empty();
-    if (!(LastGC(last) == "n" || lastUnknown || last == termEnd || Form(last) == "there" || GC(last) == "d")) {
+    if (!(LastGC(last) == "n" || lastUnknown || last == termEnd || Form(last) == "there" || GC(last) == "d" ||
+          GC(last) == "01" || (gerund && last == m))) {
       continue;
     }
     // Adverbs may stand between the subject and its verb, no others.

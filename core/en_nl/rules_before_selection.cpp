@@ -2632,6 +2632,10 @@ void OneRule(std::int16_t i) {
     if (w.status == kStepMoved && w.CodeIs("v")) {
       p.Text = "iemand";  // "one never knows"
       r.Mark = "o";
+    } else if (Form(i + 1) == "of" && (i == 1 || !IsOneOf(Form(i - 1), {"any", "each", "every", "either"}))) {
+      // "one of the packages": "een van de pakketten"; "any one of" keeps
+      // only its "elk": "elk van de pakketten".
+      p.Text = "een";
     } else {
       p.Text = "";  // "the red one": the noun it stands for is not repeated
     }

@@ -1409,6 +1409,34 @@ AfterPart VerbGroup(std::int16_t w, std::int16_t k) {
 
 }  // namespace
 
+// The commas after the verb w only part the items of a list of noun
+// phrases that "and" or "or" closes ("a mask, a set of channels and a set
+// of paths"): no verb, clause word or bracket follows to the sentence's end,
+// each comma is followed by an item, and the last comma by "and" or "or".
+bool OnlyNounListFollows(std::int16_t w) {
+  // Only a main clause's verb: in a subordinate or relative clause, or
+  // after "either", the list may go on past the clause.
+  for (std::int16_t x = W(w - 1); x >= 1; --x) {
+    if (IsOneOf(GC(x), {"2", "6", "r"}) || IsOneOf(Form(x), {"either", "which", "who", "that"})) return false;
+  }
+  std::int16_t lastComma = 0;
+  std::int16_t lastJoin = 0;
+  for (std::int16_t x = W(w + 1); x < WordCount; ++x) {
+    if (IsOneOf(GC(x), {"v", "w", "2", "6", "!!", "()", "r"}) || IsOneOf(Form(x), {";", ":", "(", ")", "--"})) {
+      return false;
+    }
+    if (Form(x) == ",") {
+      std::int16_t item = W(x + 1);
+      if (IsOneOf(Form(item), {"and", "or"})) ++item;
+      if (item >= WordCount || !IsOneOf(GC(item), {"t", "a", "n", "u"})) return false;
+      lastComma = x;
+    } else if (IsOneOf(Form(x), {"and", "or"})) {
+      lastJoin = x;
+    }
+  }
+  return lastComma != 0 && lastJoin > lastComma;
+}
+
 void PlaceDutchVerb(std::int16_t w) {
   if (!IsWordInSentence(w)) return;
   // An infinitive or participle with a fixed preposition leaves it before
@@ -1482,7 +1510,7 @@ void PlaceDutchVerb(std::int16_t w) {
 
   const std::int16_t passiveBe = w > 1 ? PassiveBeAfterModal(w) : 0;
 
-  if (v == 0 && !NextIsCommaBeforeVerb(w)) {
+  if (v == 0 && (!NextIsCommaBeforeVerb(w) || OnlyNounListFollows(w))) {
     // Main clause: the verb goes to the end, before a subordinate clause.
     std::int16_t e = W(WordCount - 1);
     for (std::int16_t x = W(w + 1); x <= WordCount - 2; ++x) {
