@@ -12,6 +12,8 @@
 #include "core/dictionary/inflection_tables.h"
 #include "core/en_nl/dutch_forms.h"
 #include "core/en_nl/rule_notation.h"
+#include "core/model/reading_filters.h"
+#include "core/model/reading_tests.h"
 #include "core/model/whole_texts.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
@@ -257,6 +259,28 @@ bool IsLabelledElement(std::int16_t b) {
                            "toolbar", "option", "checkbox"});
 }
 
+// Word b, an -s form that can be a noun or a verb, is the verb of the noun
+// phrase that ends in a ("if the program handles errors, ...", "the server
+// stores them"): an article or determiner opens that phrase, and what
+// follows b opens its object (an article, a determiner, an object pronoun,
+// or a plural noun that closes the clause or meets the main verb). Such a phrase reads as subject
+// and verb, not as one compound ("programmahandvaten"), even where another
+// verb in the sentence had left the noun reading first.
+bool IsVerbAfterSubject(std::int16_t a, std::int16_t b) {
+  if (a < 2 || b + 1 >= WordCount || !Form(b).EndsWith("s") || Form(b) == Lemma(b)) return false;
+  if (!ReadingsCoverCodes(2, b, 1, "v", "n")) return false;
+  if (!IsOneOf(Form(a - 1), {"the", "a", "an", "this", "that", "each", "every", "its", "their", "your"})) return false;
+  const std::int16_t c = static_cast<std::int16_t>(b + 1);
+  if (IsOneOf(Form(c), {"the", "a", "an", "this", "these", "those", "its", "their", "your", "it", "them", "all",
+                        "any", "some", "no"})) {
+    return true;
+  }
+  // A plural noun as the whole object: "handles errors," but not the head
+  // of a longer compound ("the source files directory").
+  return GC(c) == "n" && Form(c).EndsWith("s") && Form(c) != Lemma(c) &&
+         (c + 1 >= WordCount || IsOneOf(GC(c + 1), {"**", "c", "p", "v"}));
+}
+
 // Joins word a into word b (= a + 1) and takes a out of the sentence.
 // lastPart: the last part of a's text where the pass built a as a compound
 // ("groep" of "gebruikersgroep"), else empty; afterwards the compound's.
@@ -276,6 +300,10 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
     return true;
   }
   if (!IsModifierNoun(a, name) || !IsHeadNoun(b)) return false;
+  if (IsVerbAfterSubject(a, b)) {
+    PreferReadingOfClass(b, 'v');
+    return false;
+  }
   // "source and binary packages": a modifier after "and" or "or" shares
   // its head with the words before it. ("as", read as a conjunction too,
   // names the thing: "also known as LAN access", "LAN-toegang".) After a

@@ -2,6 +2,7 @@
 // every sentence of sentences.txt is translated and compared with its Dutch.
 // Every mismatch is reported; the test fails when fewer sentences than the
 // file's floor come out exactly right.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -54,6 +55,9 @@ class Corpus : public ::testing::Test {
     std::string result(p, strnlen(p, platform::GlobalSize(output)));
     platform::GlobalUnlock(output);
     platform::GlobalFree(output);
+    // The plain-text writer wraps words at 70 columns: a long sentence's
+    // line break stands for the blank it replaced.
+    std::replace(result.begin(), result.end(), '\n', ' ');
     return Trim(result);
   }
 
