@@ -131,14 +131,21 @@ def pairs_of_page(page, pairs, seen):
     for index, (e, d) in enumerate(paragraphs):
         if not prose(*e) or e[1] == d[1]:
             continue
-        sentences = list(sentence_pairs([e[1]], [d[1]], faq_sentences))
-        if not all(0.5 <= len(sd) / len(se) <= 2 for se, sd in sentences):
-            continue
-        for se, sd in sentences:
-            if kept_pair(se, sd) and (se, sd) not in seen:
-                seen.add((se, sd))
-                pairs.append((f"{page[:-len('.html')]}.p{index}.{len(pairs)}", se, sd))
+        add_sentence_pairs(f"{page[:-len('.html')]}.p{index}", e[1], d[1], pairs, seen)
     return True
+
+
+def add_sentence_pairs(name, english, dutch, pairs, seen):
+    """Adds the sentence pairs of one paragraph pair, named NAME.N, unless a
+    Dutch sentence is less than half or more than twice as long as its
+    English one (a free rendering of an older text)."""
+    sentences = list(sentence_pairs([english], [dutch], faq_sentences))
+    if not all(0.5 <= len(sd) / len(se) <= 2 for se, sd in sentences):
+        return
+    for se, sd in sentences:
+        if kept_pair(se, sd) and (se, sd) not in seen:
+            seen.add((se, sd))
+            pairs.append((f"{name}.{len(pairs)}", se, sd))
 
 
 def translated_pages():

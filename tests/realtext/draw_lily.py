@@ -57,14 +57,12 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_aptitude import sentence_pairs  # noqa: E402
 from draw_edu import direction_and_count, print_drawn  # noqa: E402
-from draw_faq import faq_sentences, kept_in_english, kept_pair  # noqa: E402
+from draw_faq import kept_in_english  # noqa: E402
+from draw_gimp import BLOCKS, add_sentence_pairs  # noqa: E402
 
 MANUAL = "/usr/share/doc/lilypond/html/Documentation/learning"
 SEEDS = {"en-nl": 81, "nl-en": 83}
-BLOCKS = {"h1", "h2", "h3", "h4", "h5", "h6", "p", "pre", "ul", "ol", "li", "dl", "dt", "dd", "table", "tr",
-          "td", "th", "div", "blockquote"}
 # Navigation bars and section menus, which the two languages place
 # differently: the English manual puts some subsections on their own pages
 # of the same section, the Dutch one under a plain heading.
@@ -215,13 +213,7 @@ def pairs_of_page(page, pairs, seen):
     for index, e, d in paragraphs:
         if not prose(*e) or e[1] == d[1] or set(COMMAND.findall(e[1])) != set(COMMAND.findall(d[1])):
             continue
-        sentences = list(sentence_pairs([e[1]], [d[1]], faq_sentences))
-        if not all(0.5 <= len(sd) / len(se) <= 2 for se, sd in sentences):
-            continue
-        for se, sd in sentences:
-            if kept_pair(se, sd) and (se, sd) not in seen:
-                seen.add((se, sd))
-                pairs.append((f"{page[:-len('.html')]}.p{index}.{len(pairs)}", se, sd))
+        add_sentence_pairs(f"{page[:-len('.html')]}.p{index}", e[1], d[1], pairs, seen)
     return left_out
 
 
