@@ -153,8 +153,8 @@ namespace fixup {
 void SentenceFinalDoRule(std::int16_t s) {
   if (s != WordCount - 1) return;
   // (A person "done" is "klaar", an adjective: "als u klaar bent".)
-  const bool applies = (Lemma(s) == "do" && GC(s) != "a" && HasVerbBefore(s)) || (Form(s) == "not" && s > 1 && Lemma(s - 1) == "do") ||
-                       Lemma(s) == "do not";
+  const bool applies = (Lemma(s) == "do" && GC(s) != "a" && HasVerbBefore(s)) ||
+                       (Form(s) == "not" && s > 1 && Lemma(s - 1) == "do") || Lemma(s) == "do not";
   if (!applies) return;
   // A "do" that the verb order put last keeps the object or phrase it had
   // after it: "U kunt dit met behulp van de opdracht doen" takes no "dit".

@@ -572,7 +572,8 @@ class SensesAndRanking(unittest.TestCase):
         keys = {"remove": {"v": dictgen.Reading("v", ["verwijder [v | - | - H - #163 | 01]",
                                                       "doek [v | #115 | t H - #119 | 01]",
                                                       "eliminer [v | - | - H - #35 | 01 | #7#183]"])},
-                "tidy": {"v": dictgen.Reading("v", ["ruim [v | #115 | t H - #35 | 01]", "orden [v | - | - H - #35 | 01]"])},
+                "tidy": {"v": dictgen.Reading("v", ["ruim [v | #115 | t H - #35 | 01]",
+                                                    "orden [v | - | - H - #35 | 01]"])},
                 # A verb and its fixed preposition is read as a particle verb too.
                 "cover": {"v": dictgen.Reading("v", ["bedek [v | - | - H - #247 | 15]",
                                                      "ga [v | - | - S - #9 | 02 | #2#71] door [p | 4]"])}}
