@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/base/chars.h"
 #include "core/dictionary/inflection_tables.h"
@@ -281,11 +282,60 @@ bool IsVerbAfterSubject(std::int16_t a, std::int16_t b) {
          (c + 1 >= WordCount || IsOneOf(GC(c + 1), {"**", "c", "p", "v"}));
 }
 
+// A label of one word the dictionary knows, typed in title case after
+// "the", follows its element's noun in Dutch, as the Dutch help translates
+// it: "the Layers dialog" "het dialoogvenster Lagen", "the Pointer window"
+// "het venster Muisaanwijzer", "the Close button" "de knop Sluiten". The
+// word is the one the Dutch menus use (a verb label as the infinitive); a
+// word they do not name, a name in capitals or mixed case, and a label
+// that goes on into a further noun ("the Paths dialog Tab menu") are left
+// to the rules below.
+bool PlaceKnownLabel(std::int16_t a) {
+  const auto b = static_cast<std::int16_t>(a + 1);
+  if (a < 2 || Form(a - 1) != "the" || !IsWordInSentence(a) || !IsLabelledElement(b) || !IsHeadNoun(b)) return false;
+  // An option's or a field's name is often a key typed as the program reads
+  // it ("the Columns option" of a configuration file): kept as typed.
+  if (IsOneOf(Form(b), {"option", "field", "checkbox"})) return false;
+  const int decoration = DecorationAt(a);
+  if (decoration >= 3 || decoration % 3 != kDecorationCaseCapitalised) return false;
+  if (b < WordCount && (GC(b + 1) == "n" || DecorationAt(b + 1) % 3 != 0)) return false;
+  if (ReadingAt(a).PartsAllocated != 1 || Form(a).Pos(" ") != 0) return false;
+  std::string lower(Form(a).view());
+  LowerLatin1(lower.data(), lower.size());
+  // The dialogs, tools and menus an element's noun names beyond the menus'
+  // words (the image editor's docks and tools).
+  static constexpr std::pair<std::string_view, std::string_view> kElementLabels[] = {
+      {"actions", "acties"},       {"brushes", "penselen"},     {"channels", "kanalen"},
+      {"clone", "klonen"},         {"eraser", "gum"},           {"fonts", "lettertypes"},
+      {"gradients", "kleurverlopen"}, {"histogram", "histogram"}, {"images", "afbeeldingen"},
+      {"layers", "lagen"},         {"navigation", "navigatie"}, {"paintbrush", "penseel"},
+      {"palettes", "paletten"},    {"paths", "paden"},          {"patterns", "patronen"},
+      {"pencil", "potlood"},       {"pointer", "muisaanwijzer"}, {"smudge", "smeren"},
+  };
+  std::string label(DutchMenuWord(lower, false));
+  for (const auto& [english, dutch] : kElementLabels) {
+    if (label.empty() && english == lower) label = dutch;
+  }
+  if (label.empty() || label.find(' ') != std::string::npos) return false;
+  label[0] = static_cast<char>(UpCaseChar(static_cast<Byte>(label[0])));
+  for (TReading* h = FirstReadingOf(b); h != nullptr; h = h->Next) {
+    if (h->PartsAllocated != 1 || h->Parts[1].GrammarCode != "n") continue;
+    const std::string text = std::string(h->Parts[1].Text.view()) + " " + label;
+    if (text.size() <= 29) h->Parts[1].Text = text;
+  }
+  RemoveWord(a);
+  return true;
+}
+
 // Joins word a into word b (= a + 1) and takes a out of the sentence.
 // lastPart: the last part of a's text where the pass built a as a compound
 // ("groep" of "gebruikersgroep"), else empty; afterwards the compound's.
 bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   const auto b = static_cast<std::int16_t>(a + 1);
+  if (PlaceKnownLabel(a)) {
+    lastPart.clear();
+    return true;
+  }
   bool name = false;
   Str255 stem;
   if (IsHeadNoun(b) && !IsModifierNoun(a, name) && VerbStemModifier(a, stem) &&
@@ -390,6 +440,38 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
 }
 
 }  // namespace
+
+std::string_view DutchMenuWord(std::string_view lower, bool dashes) {
+  static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+      {"advanced", "geavanceerd"}, {"anchor", "anker"},         {"area", "vlak"},
+      {"background", "achtergrond"}, {"borders", "randen"},     {"cells", "cellen"},
+      {"character", "teken"},      {"close", "sluiten"},        {"colors", "kleuren"},
+      {"columns", "kolommen"},     {"copy", "kopi\xEBren"},     {"customize", "aanpassen"},
+      {"cut", "knippen"},          {"data", "gegevens"},        {"delete", "verwijderen"},
+      {"description", "beschrijving"}, {"dialogs", "dialoogvensters"}, {"edit", "bewerken"},
+      {"export", "exporteren"},    {"field", "veld"},           {"file", "bestand"},
+      {"find", "zoeken"},          {"footer", "voettekst"},     {"format", "opmaak"},
+      {"general", "algemeen"},     {"group", "groeperen"},      {"header", "koptekst"},
+      {"image", "afbeelding"},     {"insert", "invoegen"},      {"languages", "talen"},
+      {"layer", "laag"},           {"line", "lijn"},            {"load", "laden"},
+      {"modify", "aanpassen"},     {"new", "nieuw"},            {"open", "openen"},
+      {"options", "opties"},       {"page", "pagina"},          {"paragraph", "alinea"},
+      {"paste", "plakken"},        {"preferences", "voorkeuren"}, {"print", "afdrukken"},
+      {"properties", "eigenschappen"}, {"redo", "opnieuw"},     {"replace", "vervangen"},
+      {"rows", "rijen"},           {"save", "opslaan"},         {"security", "beveiliging"},
+      {"select", "selecteren"},    {"shape", "vorm"},           {"sheet", "blad"},
+      {"slide", "dia"},            {"spacing", "afstand"},      {"statistics", "statistieken"},
+      {"table", "tabel"},          {"templates", "sjablonen"},  {"text", "tekst"},
+      {"title", "titel"},          {"toolbars", "werkbalken"},  {"transparency", "transparantie"},
+      {"undo", "ongedaan maken"},  {"view", "beeld"},           {"window", "venster"},
+      {"windows", "vensters"},
+  };
+  if (lower == "tools") return dashes ? "extra" : "gereedschap";
+  for (const auto& [english, dutch] : kWords) {
+    if (english == lower) return dutch;
+  }
+  return {};
+}
 
 std::string_view DutchCompoundJoint(std::string_view noun) {
   struct Joint {

@@ -29,6 +29,14 @@ std::string_view DutchCompoundJoint(std::string_view noun);
 std::string JoinDutchCompound(std::string_view modifier, std::string_view head, CompoundModifier kind,
                               std::string_view modifierLastPart = {});
 
+// A menu or dialog word as the Dutch interfaces name it, or empty: the
+// dictionary's sense is the prose one ("View" bekijken, "Tools"
+// hulpmiddelen, "Properties" bezittingen), the Dutch menus read "Beeld",
+// "Extra", "Eigenschappen"; a verb label is the infinitive ("Plakken").
+// "Tools" is the office programs' "Extra" in their paths typed with dashes,
+// an image editor's "Gereedschap" in its paths typed with arrows.
+std::string_view DutchMenuWord(std::string_view lower, bool dashes);
+
 // Joins each run of a modifying noun and its head noun into the head, the
 // modifier's word taken out of the sentence. Runs on the sentence table
 // after the homographs are resolved, before the noun groups are built.

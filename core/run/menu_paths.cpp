@@ -11,6 +11,7 @@
 #include "core/dictionary/inflection_tables.h"
 #include "core/en_nl/dutch_forms.h"
 #include "core/en_nl/dutch_verb_forms.h"
+#include "core/en_nl/noun_compounds.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_filters.h"
 #include "core/model/word_edits.h"
@@ -246,44 +247,6 @@ bool FixParticleInfinitive(std::int16_t particle, std::int16_t verb) {
   r.PartsUsed = 1;
   FixLabel(verb, LabelVerbReading(verb), "*");
   return true;
-}
-
-// A menu or dialog word as the Dutch interfaces name it, or empty: the
-// dictionary's sense is the prose one ("View" bekijken, "Tools"
-// hulpmiddelen, "Properties" bezittingen), the Dutch menus read "Beeld",
-// "Extra", "Eigenschappen"; a verb label is the infinitive ("Plakken").
-// "Tools" is the office programs' "Extra" in their paths typed with dashes,
-// an image editor's "Gereedschap" in its paths typed with arrows.
-std::string_view DutchMenuWord(std::string_view lower, bool dashes) {
-  static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
-      {"advanced", "geavanceerd"}, {"anchor", "anker"},         {"area", "vlak"},
-      {"background", "achtergrond"}, {"borders", "randen"},     {"cells", "cellen"},
-      {"character", "teken"},      {"close", "sluiten"},        {"colors", "kleuren"},
-      {"columns", "kolommen"},     {"copy", "kopi\xEBren"},     {"customize", "aanpassen"},
-      {"cut", "knippen"},          {"data", "gegevens"},        {"delete", "verwijderen"},
-      {"description", "beschrijving"}, {"dialogs", "dialoogvensters"}, {"edit", "bewerken"},
-      {"export", "exporteren"},    {"field", "veld"},           {"file", "bestand"},
-      {"find", "zoeken"},          {"footer", "voettekst"},     {"format", "opmaak"},
-      {"general", "algemeen"},     {"group", "groeperen"},      {"header", "koptekst"},
-      {"image", "afbeelding"},     {"insert", "invoegen"},      {"languages", "talen"},
-      {"layer", "laag"},           {"line", "lijn"},            {"load", "laden"},
-      {"modify", "aanpassen"},     {"new", "nieuw"},            {"open", "openen"},
-      {"options", "opties"},       {"page", "pagina"},          {"paragraph", "alinea"},
-      {"paste", "plakken"},        {"preferences", "voorkeuren"}, {"print", "afdrukken"},
-      {"properties", "eigenschappen"}, {"redo", "opnieuw"},     {"replace", "vervangen"},
-      {"rows", "rijen"},           {"save", "opslaan"},         {"security", "beveiliging"},
-      {"select", "selecteren"},    {"shape", "vorm"},           {"sheet", "blad"},
-      {"slide", "dia"},            {"spacing", "afstand"},      {"statistics", "statistieken"},
-      {"table", "tabel"},          {"templates", "sjablonen"},  {"text", "tekst"},
-      {"title", "titel"},          {"toolbars", "werkbalken"},  {"transparency", "transparantie"},
-      {"undo", "ongedaan maken"},  {"view", "beeld"},           {"window", "venster"},
-      {"windows", "vensters"},
-  };
-  if (lower == "tools") return dashes ? "extra" : "gereedschap";
-  for (const auto& [english, dutch] : kWords) {
-    if (english == lower) return dutch;
-  }
-  return {};
 }
 
 // Word w and the words through last are a label's words: its verb is
