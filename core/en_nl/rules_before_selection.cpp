@@ -2329,8 +2329,18 @@ void PleaseBeforeInstructionRule() {
     if (!(Form(i) == "please" && (i == 1 || IsOneOf(Form(i - 1), {",", ";", ":"})))) continue;
     if (!Has(i + 1, "v") || (Has(i + 1, "n") && !HasBaseVerbReading(i + 1))) continue;
     // Inside a sentence "please" is what marks a noun/verb word as the
-    // instruction's verb ("..., please check if"): it stays there.
-    if (i > 1 && Has(i + 1, "n")) continue;
+    // instruction's verb ("..., please check if"): it stays there, unless
+    // an article or a possessive after the word shows it to be that verb
+    // by itself. Then "please" goes as before any instruction: "..., please
+    // check the log" is "..., controleert u het logboek".
+    if (i > 1 && Has(i + 1, "n")) {
+      if (!HasBaseVerbReading(i + 1) ||
+          !IsOneOf(Form(i + 2), {"the", "a", "an", "this", "that", "these", "those", "your", "its", "their", "our",
+                                 "my", "any", "all", "each", "every"})) {
+        continue;
+      }
+      Keep(i + 1, 'v');
+    }
     const auto after = Form(i + 2);
     if (IsOneOf(after, {".", "!", ",", "me", "us", "him", "her", "them", "here", "again", "now"})) continue;
     RemoveWord(static_cast<std::int16_t>(i));
