@@ -107,6 +107,9 @@ struct DutchAnalysisFields {
   // linking "s", "e", "en" or "er" was recorded.
   std::int16_t CompoundDepth = 0;
   std::int16_t LinkDepth = 0;
+  // The compound's first element is a verb's stem ("zoek" + "criteria"):
+  // its rest is read only as a noun.
+  bool VerbStemElement = false;
   // A compound rest that may begin with a linking element, kept for a retry.
   bool LinkPending = false;
   DutchWord LinkWord;

@@ -160,6 +160,7 @@ void Preparation(std::int16_t count, const TokenGroup& tokens) {
   s.CompoundDepth = 0;
   s.LinkDepth = 0;
   s.LinkPending = false;
+  s.VerbStemElement = false;
   s.FirstAttempt = true;
   s.KeepGoing = true;
   s.WordCountAtStart = WordCount;
@@ -211,6 +212,7 @@ void InflectedForm() {
     InflectionForms.Fill(0);
     if (HasVariantField(HeadArticle.Entries[1])) MatchInflectionForms();
     if (s.CompoundMode && !IsCompoundElementEntry(HeadArticle.Entries[1])) continue;
+    if (s.CompoundMode && s.VerbStemElement && HeadArticle.Entries[1].GrammarChar != 'n') continue;
     // The first head record of a compound's next element makes it a new
     // element: the previous one is stored as a word when it builds.
     const bool newElement = s.CompoundMode && !s.CompoundHit;
@@ -227,6 +229,28 @@ void InflectedForm() {
 
 // ---- 6. Compound candidate -----------------------------------------------------------
 
+// A verb stem as a compound's first element: tried only when no other
+// reading of the stem begins the compound, as the stem the dictionary has
+// (no ending), four letters or more, before a rest of four letters or more;
+// the rest must then be a noun (InflectedForm).
+bool VerbStemBeginsCompound(std::string_view text) {
+  DutchAnalysisState& s = DutchAnalysis;
+  if (!s.VerbStemElement || s.CompoundDepth > 0 || !(s.Stem.view() == text) || text.size() < 4) return false;
+  // A rest in "er" is more likely an agent noun's ending ("vertal-er" +
+  // "commentaren": translator) than the head.
+  const DutchWord& word = s.LookupWord();
+  if (word.Length() < text.size() + 4 || word.Copy(text.size() + 1, 2) == "er") return false;
+  // The rest is one word the dictionary knows, bar a plural ending: a rest
+  // that splits further ("lees" + "teken" + "toetsen") or that only a
+  // shorter stem explains ("versie" + "restrictie", not "versier" + ...)
+  // is no head of a verb's stem.
+  const DutchWord rest = word.Copy(text.size() + 1);
+  std::array<std::uint32_t, kMaxStemHits> hits{};
+  const std::uint16_t found = LookupStems(*Dictionaries, rest.view(), LookupDictionary, hits);
+  const std::size_t covered = found == 0 ? 0 : hits[0] >> 24;
+  return covered >= 4 && covered + 3 >= rest.Length();
+}
+
 // The acceptance test of a compound's first element.
 bool AcceptedAsElement(const TArticleEntry& head, bool particleNoun) {
   const DutchAnalysisState& s = DutchAnalysis;
@@ -238,6 +262,10 @@ bool AcceptedAsElement(const TArticleEntry& head, bool particleNoun) {
              text != "u";
     case 'd': return text != "er" && text != "aub" && (particleNoun || text != "voort");
     case 'a': return text != "aan" && text != "defensief" && text != "ein";
+    // A verb's stem begins a compound ("zoek" + "criteria", "sorteer" +
+    // "volgorde") when it is long enough not to be a chance string and a
+    // noun follows as the head: short stems ("eet", "ga") split words wrongly.
+    case 'v': return head.ParticleNumber == 0 && VerbStemBeginsCompound(text);
     default: return false;
   }
 }
@@ -250,7 +278,8 @@ void TryElement(bool particleNoun) {
   InflectionForms.Fill(0);
   BuildPhraseKey();
   if (!(head.Text == s.Stem) && HasVariantField(head)) MatchInflectionForms();
-  if (DutchDerivations(1)) EntryReader(false);
+  // A verb's stem before a noun takes no ending of its own.
+  if ((head.GrammarChar == 'v' && s.VerbStemElement) || DutchDerivations(1)) EntryReader(false);
 }
 
 // 6.1 to 6.4: whether the stem may begin a compound. particleNoun: the stem
@@ -320,8 +349,10 @@ void NextElement() {
   // A rest that begins with a linking element ("stad-s-bus", "huiz-en-rij")
   // is tried as it is first and without the link when that fails.
   const bool pluralEnding = !plural.empty() && rest.StartsWith(plural.view());
-  const bool linking = (m > 0 && (rest.StartsWith("en") || rest.StartsWith("er") || pluralEnding)) ||
-                       (rest.Length() >= 4 && (rest.StartsWith("s") || rest.StartsWith("e")));
+  // (A verb's stem takes no linking element: "vertal" + "er..." is no split.)
+  const bool linking =
+      !s.VerbStemElement && ((m > 0 && (rest.StartsWith("en") || rest.StartsWith("er") || pluralEnding)) ||
+                             (rest.Length() >= 4 && (rest.StartsWith("s") || rest.StartsWith("e"))));
   if (linking) {
     s.LinkPending = true;
     s.LinkWord = rest;
@@ -333,7 +364,7 @@ void NextElement() {
 }
 
 // Returns false when the stem loop ends (the rest is analysed next).
-bool CompoundCandidate() {
+bool CompoundCandidate(std::uint32_t stemHit) {
   DutchAnalysisState& s = DutchAnalysis;
   bool particleNoun = false;
   if (!IsCompoundCandidate(particleNoun)) return true;
@@ -344,7 +375,20 @@ bool CompoundCandidate() {
   s.HeadAccepted = false;
   s.SavedWord = s.LookupWord();
   if (particleNoun) TryElement(true);
-  while (NextHeadRecord(*Dictionaries, HeadArticle) == 0) TryElement(false);
+  bool verbStem = false;
+  while (NextHeadRecord(*Dictionaries, HeadArticle) == 0) {
+    verbStem = verbStem || HeadArticle.Entries[1].GrammarChar == 'v';
+    TryElement(false);
+  }
+  // A verb's stem is the element only where nothing else is.
+  if (!s.HeadAccepted && verbStem && s.CompoundDepth <= 0 &&
+      LoadArticle(*Dictionaries, stemHit & 0xFFFFFFu, LookupDictionary) == 0) {
+    s.VerbStemElement = true;
+    while (NextHeadRecord(*Dictionaries, HeadArticle) == 0) {
+      if (HeadArticle.Entries[1].GrammarChar == 'v') TryElement(false);
+    }
+    if (!s.HeadAccepted) s.VerbStemElement = false;
+  }
   // 6.6
   if (s.HeadAccepted) {
     NextElement();
@@ -402,7 +446,7 @@ bool ReadStem(int i, AttemptState& attempt) {
     InflectedForm();
     return true;
   }
-  return CompoundCandidate();
+  return CompoundCandidate(hit);
 }
 
 // ---- 7. End of an attempt ------------------------------------------------------------
@@ -507,6 +551,7 @@ void GiveUpCompound(AttemptState& attempt) {
   // analysis again (Source 0).
   RestartCandidates();
   s.CompoundMode = false;
+  s.VerbStemElement = false;
   if (s.CompoundDepth != 1 || (s.LinkDepth != 0 && s.LinkDepth != 1)) return;
   s.LookupWord() = s.Token(1);
   if (s.PrefixMode() != 0) return;

@@ -335,6 +335,37 @@ void FitEnglishForms() {
 // A trailing quote mark belongs to the last element of a compound.
 int WithoutTrailingQuote(int d) { return d >= 6 && d <= 11 ? d - 6 : d; }
 
+// A modifier is one English word: "look for" gives way to a one-word
+// reading of the same verb when there is one.
+void SingleWordReadingFirst(TReading* first) {
+  if (first == nullptr || first->PartsAllocated <= 1) return;
+  for (TReading* r = first->Next; r != nullptr; r = r->Next) {
+    if (r->PartsAllocated != 1) continue;
+    std::swap(first->Parts, r->Parts);
+    std::swap(first->PartsAllocated, r->PartsAllocated);
+    std::swap(first->PartsUsed, r->PartsUsed);
+    std::swap(first->PartsFound, r->PartsFound);
+    return;
+  }
+}
+
+void VerbStemAsModifier(TReading& r) {
+  for (int k = 1; k <= r.PartsAllocated; ++k) {
+    TTranslationPart& part = r.Parts[k];
+    if (!(part.GrammarCode == "v")) continue;
+    part.GrammarCode.Assign("n");
+    part.OriginalGrammarCode.Assign("n");
+    // A common noun's class: the verb's class byte (its particle, none
+    // here) would read as a pronoun's person in the subject's agreement.
+    part.ClassCode.Assign("4");
+    part.Text = part.DictionaryText;
+    part.TensePairCount = 0;
+    // The verb's feature bytes mean nothing on a noun (number, degree).
+    for (int f = 1; f <= 4; ++f) part.FeatureChars[f] = 0;
+    part.ParticleNumber = 0;
+  }
+}
+
 // 5.1 to 5.4: the readings of the previous compound element become a word
 // of the sentence, and a fresh chain starts for this element.
 void StoreCompoundElement() {
@@ -354,9 +385,14 @@ void StoreCompoundElement() {
   } else {
     d = d % 3 == kDecorationCaseAllCapitals ? kDecorationCaseAllCapitals : 0;
   }
+  const bool verbStem = s.VerbStemElement && WordCount == s.WordCountAtStart + 1;
+  if (verbStem) SingleWordReadingFirst(CandidateReadings);
   // 5.2: a nationality or a weekday is written with a capital in English
   std::int16_t count = 0;
   for (TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    // A verb's stem before a compound's noun head is the head's modifier:
+    // its English is the bare verb read as a noun ("search criteria").
+    if (verbStem) VerbStemAsModifier(*r);
     if ((r->Mark == "l" || IsEnglishWeekday(r->Parts[1].Text.view())) && d % 3 == 0) ++d;
     DecorateText(Direction, d, r->Parts[1].Text, r->Mark.view());
     ++count;
