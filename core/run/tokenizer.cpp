@@ -12,6 +12,7 @@
 #include "core/text/text_io.h"
 #include "core/run/translation_run.h"
 #include "core/run/word_lookup.h"
+#include "core/dictionary/analysis_buffers.h"
 #include "core/model/word_table.h"
 
 namespace zr {
@@ -613,7 +614,9 @@ void FinishToken() {
   // Contractions and clitics rewrite the token (not one kept as typed).
   if (Loop.TokenVerbatim[k]) {
   } else if (Direction == kEnglishToDutch) {
-    if (ApplyContraction(text)) typedValid = false;
+    // A token longer than a word's text is no contraction ("...x'd"): split,
+    // it would be written from its first 80 characters only.
+    if (text.Length() <= kTokenCapacity && ApplyContraction(text)) typedValid = false;
   } else {
     if (ApplyDutchClitic(text, decoration)) typedValid = false;
   }

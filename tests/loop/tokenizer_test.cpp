@@ -150,6 +150,9 @@ TEST(SentenceLoop, LongTokenIsWrittenWhole) {
   const std::string longWord(100, 'x');
   LoopHarness harness;
   EXPECT_THAT(harness.Translate("A " + longWord + " here."), ElementsAre("A " + longWord + " here ."));
+  // With an apostrophe it is no contraction: read as one, it was written
+  // from its first 80 characters.
+  EXPECT_THAT(harness.Translate("A " + longWord + "'d here."), ElementsAre("A " + longWord + "'d here ."));
 }
 
 TEST(SentenceLoop, OneHundredFiftyWordsMakeTwoSentences) {
