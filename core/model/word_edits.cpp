@@ -10,6 +10,7 @@
 #include "core/text/run_state.h"
 #include "core/base/range_error.h"
 #include "core/model/part_text.h"
+#include "core/model/whole_texts.h"
 
 namespace zr {
 
@@ -88,8 +89,13 @@ char TakeTrailingQuotes(TWordSlot& slot) {
 
 void GiveLeadingQuote(TWordSlot& slot, char quote) {
   for (TReading* r = slot.FirstReading; r != nullptr; r = r->Next) {
-    ShortString<29>& text = r->Parts[1].Text;
-    if (!StartsWithQuote(text)) text = quote + text;
+    if (StartsWithQuote(r->Parts[1].Text)) continue;
+    // A long word's whole text is kept beside its part: the mark goes before
+    // the whole, not before the part's first characters only.
+    Str255 text(std::string_view(&quote, 1));
+    text += PartOneText(*r).view();
+    r->Parts[1].Text = text;
+    if (text.Length() > kPartTextCapacity) KeepWholeText(r, text.view());
   }
 }
 
