@@ -608,19 +608,9 @@ void NominalGerundRule(std::int16_t s) {
   const bool articleAfter = IsOneOf(Form(s + 1), {"a", "an", "the"}) && GC(s + 1) == "t";
   if (!keptName && !articleAfter && (!HeadAfter(s, h, k) || GCAt(h, k) != "n")) return;
   const std::int16_t at = W(s + 1);
-  if (!InsertWord(at)) return;
-  // The words after it moved one place on: a part tied to one of them (a
-  // finite verb to its participle) follows it, so that the main clause
-  // after an opening phrase still finds its verb group ("Bij het gebruiken
-  // van het programma, worden de bestanden verwijderd").
-  for (std::int16_t a = 1; a <= WordCount; ++a) {
-    if (a == at) continue;
-    for (TReading* r = Sentence[a].FirstReading; r != nullptr; r = r->Next) {
-      for (int q = 1; q <= r->PartsAllocated && q <= kMaxParts; ++q) {
-        if (r->Parts[q].LinkedWord >= at) ++r->Parts[q].LinkedWord;
-      }
-    }
-  }
+  // The main clause after an opening phrase still finds its verb group
+  // ("Bij het gebruiken van het programma, worden de bestanden verwijderd").
+  if (!InsertWordKeepingLinks(at)) return;
   // (An adverb's code: the preposition rules, which give a bare noun an
   // article, leave it alone.)
   TTranslationPart& van = Sentence[s + 1].FirstReading->Parts[1];

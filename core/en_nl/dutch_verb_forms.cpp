@@ -775,20 +775,9 @@ bool HasPronounInClause(int p, std::int16_t word) {
 }
 
 void InsertParticleWord(std::int16_t position, std::string_view particle) {
-  if (!InsertWord(position)) return;
-  // The words from the position on moved one place: the links that name
-  // them follow, so that a passive or a perfect after the particle still
-  // finds its auxiliary ("de datum terug waarop het bestand werd
-  // opgeslagen").
-  for (std::int16_t a = 1; a <= WordCount; ++a) {
-    if (a == position) continue;
-    for (TReading* r = Sentence[a].FirstReading; r != nullptr; r = r->Next) {
-      for (int q = 1; q <= r->PartsAllocated && q <= kMaxParts; ++q) {
-        std::uint8_t& link = r->Parts[q].LinkedWord;
-        if (link >= position && link < 255) ++link;
-      }
-    }
-  }
+  // A passive or a perfect after the particle still finds its auxiliary
+  // ("de datum terug waarop het bestand werd opgeslagen").
+  if (!InsertWordKeepingLinks(position)) return;
   TTranslationPart& p = Sentence[position].FirstReading->Parts[1];
   p.GrammarCode = "d";
   p.OriginalGrammarCode = "d";

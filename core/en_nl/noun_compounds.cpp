@@ -282,6 +282,29 @@ bool IsVerbAfterSubject(std::int16_t a, std::int16_t b) {
          (c + 1 >= WordCount || IsOneOf(GC(c + 1), {"**", "c", "p", "v"}));
 }
 
+// Word a is a label typed in title case after "the" right before its
+// element's noun, which no further noun or name continues ("the Paths
+// dialog Tab menu").
+bool IsLabelBeforeElement(std::int16_t a) {
+  const auto b = static_cast<std::int16_t>(a + 1);
+  return a > 1 && Form(a - 1) == "the" && IsLabelledElement(b) &&
+         DecorationAt(a) % 3 == kDecorationCaseCapitalised &&
+         !(b < WordCount && (GC(b + 1) == "n" || DecorationAt(b + 1) % 3 != 0));
+}
+
+// Writes the label after its element's noun (every one-word noun reading
+// of it that has room) with its capital, and takes the label's word a out:
+// "het venster Query", "het dialoogvenster Lagen".
+void PlaceLabelAfterElement(std::int16_t a, std::string label) {
+  label[0] = static_cast<char>(UpCaseChar(static_cast<Byte>(label[0])));
+  for (TReading* r = FirstReadingOf(a + 1); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
+    const std::string text = std::string(r->Parts[1].Text.view()) + " " + label;
+    if (text.size() <= kPartTextCapacity) r->Parts[1].Text = text;
+  }
+  RemoveWord(a);
+}
+
 // A label of one word the dictionary knows, typed in title case after
 // "the", follows its element's noun in Dutch, as the Dutch help translates
 // it: "the Layers dialog" "het dialoogvenster Lagen", "the Pointer window"
@@ -292,13 +315,10 @@ bool IsVerbAfterSubject(std::int16_t a, std::int16_t b) {
 // to the rules below.
 bool PlaceKnownLabel(std::int16_t a) {
   const auto b = static_cast<std::int16_t>(a + 1);
-  if (a < 2 || Form(a - 1) != "the" || !IsWordInSentence(a) || !IsLabelledElement(b) || !IsHeadNoun(b)) return false;
+  if (!IsWordInSentence(a) || !IsLabelBeforeElement(a) || !IsHeadNoun(b) || DecorationAt(a) >= 3) return false;
   // An option's or a field's name is often a key typed as the program reads
   // it ("the Columns option" of a configuration file): kept as typed.
   if (IsOneOf(Form(b), {"option", "field", "checkbox"})) return false;
-  const int decoration = DecorationAt(a);
-  if (decoration >= 3 || decoration % 3 != kDecorationCaseCapitalised) return false;
-  if (b < WordCount && (GC(b + 1) == "n" || DecorationAt(b + 1) % 3 != 0)) return false;
   if (ReadingAt(a).PartsAllocated != 1 || Form(a).Pos(" ") != 0) return false;
   std::string lower(Form(a).view());
   LowerLatin1(lower.data(), lower.size());
@@ -317,13 +337,7 @@ bool PlaceKnownLabel(std::int16_t a) {
     if (label.empty() && english == lower) label = dutch;
   }
   if (label.empty() || label.find(' ') != std::string::npos) return false;
-  label[0] = static_cast<char>(UpCaseChar(static_cast<Byte>(label[0])));
-  for (TReading* h = FirstReadingOf(b); h != nullptr; h = h->Next) {
-    if (h->PartsAllocated != 1 || h->Parts[1].GrammarCode != "n") continue;
-    const std::string text = std::string(h->Parts[1].Text.view()) + " " + label;
-    if (text.size() <= 29) h->Parts[1].Text = text;
-  }
-  RemoveWord(a);
+  PlaceLabelAfterElement(a, label);
   return true;
 }
 
@@ -400,18 +414,9 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   // "iPXE", "GIMP", joins its noun: "het iPXE-menu"; so does one letter,
   // "the X window system", and a noun that goes on into a further noun,
   // "the Paths dialog Tab menu".)
-  const bool nounGoesOn = b < WordCount && (GC(b + 1) == "n" || DecorationAt(b + 1) % 3 != 0);
-  if (name && !keepsCapitals && !joinedAlready && a > 1 && Form(a - 1) == "the" && IsLabelledElement(b) &&
-      DecorationAt(a) % 3 == kDecorationCaseCapitalised && modifier.size() >= 2 && !nounGoesOn) {
-    std::string label(modifier);
-    label[0] = static_cast<char>(UpCaseChar(static_cast<Byte>(label[0])));
-    for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
-      if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
-      const std::string text = std::string(r->Parts[1].Text.view()) + " " + label;
-      if (text.size() <= 29) r->Parts[1].Text = text;
-    }
+  if (name && !keepsCapitals && !joinedAlready && IsLabelBeforeElement(a) && modifier.size() >= 2) {
+    PlaceLabelAfterElement(a, std::string(modifier));
     lastPart.clear();
-    RemoveWord(a);
     return true;
   }
   const CompoundModifier kind = name ? CompoundModifier::kName : CompoundModifier::kNoun;

@@ -616,6 +616,17 @@ void VerbWithObjectRule(std::int16_t i) {
   KeepReadingsOfText(i, withObject);
 }
 
+// Whether a word of the sentence has one of the lemmas, or one of the forms
+// as typed: what the sentence is about tells a word's sense ("key" in a
+// sentence about signing, "image" in one about disks).
+bool SentenceHasWord(std::initializer_list<std::string_view> lemmas,
+                     std::initializer_list<std::string_view> forms = {}) {
+  for (std::int16_t x = 1; x <= WC(); ++x) {
+    if (IsOneOf(Lemma(x), lemmas) || IsOneOf(Form(x), forms)) return true;
+  }
+  return false;
+}
+
 // A program or a version is released ("uitgebracht"); a mouse button or a
 // key the user holds is let go ("loslaten"): "where you release the mouse",
 // "release the Shift key".
@@ -635,17 +646,11 @@ void ReleaseOfButtonRule(std::int16_t i) {
 // so does a numbered "Table 2" of a manual.
 void TableOfDataRule(std::int16_t i) {
   if (!(Lemma(i) == "table" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "tabel"))) return;
-  if (Capitalised(i) && i < WC() && IsOneOf(GC(i + 1), {"01", "u"})) {
+  const bool numbered = Capitalised(i) && i < WC() && IsOneOf(GC(i + 1), {"01", "u"});
+  if (numbered || SentenceHasWord({"row", "column", "cell", "database", "data", "field", "query", "record",
+                                   "spreadsheet", "sheet", "pivot", "sql", "value", "entry", "widget", "formula",
+                                   "chart", "related", "relation", "index", "list", "sort", "filter"})) {
     KeepReadingsOfText(i, "tabel");
-    return;
-  }
-  for (std::int16_t x = 1; x <= WC(); ++x) {
-    if (IsOneOf(Lemma(x), {"row", "column", "cell", "database", "data", "field", "query", "record", "spreadsheet",
-                           "sheet", "pivot", "sql", "value", "entry", "widget", "formula", "chart", "related",
-                           "relation", "index", "list", "sort", "filter"})) {
-      KeepReadingsOfText(i, "tabel");
-      return;
-    }
   }
 }
 
@@ -654,14 +659,11 @@ void TableOfDataRule(std::int16_t i) {
 // "could not determine key fingerprint", "the archive signing keys".
 void KeyOfEncryptionRule(std::int16_t i) {
   if (!(IsOneOf(Lemma(i), {"key"}) && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "sleutel"))) return;
-  for (std::int16_t x = 1; x <= WC(); ++x) {
-    if (IsOneOf(Lemma(x), {"signature", "fingerprint", "gpg", "pgp", "gnupg", "encryption", "encrypt", "decrypt",
-                           "keyring", "sign", "signing", "certificate", "ssh", "secret", "private", "public",
-                           "trust", "trusted", "untrusted"}) ||
-        IsOneOf(Form(x), {"signed", "unsigned", "encrypted", "signing"})) {
-      KeepReadingsOfText(i, "sleutel");
-      return;
-    }
+  if (SentenceHasWord({"signature", "fingerprint", "gpg", "pgp", "gnupg", "encryption", "encrypt", "decrypt",
+                       "keyring", "sign", "signing", "certificate", "ssh", "secret", "private", "public", "trust",
+                       "trusted", "untrusted"},
+                      {"signed", "unsigned", "encrypted", "signing"})) {
+    KeepReadingsOfText(i, "sleutel");
   }
 }
 
@@ -671,14 +673,11 @@ void KeyOfEncryptionRule(std::int16_t i) {
 // image", "write the installation image to a USB stick".
 void ImageOfMediumRule(std::int16_t i) {
   if (!(Lemma(i) == "image" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "image"))) return;
-  for (std::int16_t x = 1; x <= WC(); ++x) {
-    if (IsOneOf(Lemma(x), {"cd", "dvd", "iso", "disk", "disc", "usb", "boot", "bootable", "netboot", "netinst",
-                           "installation", "installer", "install", "medium", "media", "partition", "drive",
-                           "kernel", "initrd", "firmware", "docker", "pxe", "blu-ray"}) ||
-        IsOneOf(Form(x), {"booting", "installing", "CD", "CDs", "DVD", "DVDs", "ISO", "USB", "PXE", "Blu-ray"})) {
-      KeepReadingsOfText(i, "image");
-      return;
-    }
+  if (SentenceHasWord({"cd", "dvd", "iso", "disk", "disc", "usb", "boot", "bootable", "netboot", "netinst",
+                       "installation", "installer", "install", "medium", "media", "partition", "drive", "kernel",
+                       "initrd", "firmware", "docker", "pxe", "blu-ray"},
+                      {"booting", "installing", "CD", "CDs", "DVD", "DVDs", "ISO", "USB", "PXE", "Blu-ray"})) {
+    KeepReadingsOfText(i, "image");
   }
 }
 
@@ -690,13 +689,12 @@ void ToolOfEditorRule(std::int16_t i) {
   if (!(Lemma(i) == "tool" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "gereedschap"))) return;
   std::int16_t label = static_cast<std::int16_t>(i - 1);
   while (label > 1 && Capitalised(label)) --label;
-  bool editor = label < i - 1 && GC(label) == "t";
-  for (std::int16_t x = 1; x <= WC() && !editor; ++x) {
-    editor = IsOneOf(Lemma(x), {"paint", "painting", "brush", "paintbrush", "pencil", "airbrush", "eraser", "layer",
+  const bool named = label < i - 1 && GC(label) == "t";
+  if (named || SentenceHasWord({"paint", "painting", "brush", "paintbrush", "pencil", "airbrush", "eraser", "layer",
                                 "pixel", "canvas", "selection", "gradient", "crop", "clone", "smudge", "stroke",
-                                "toolbox", "image", "drawing", "transform", "lasso"});
+                                "toolbox", "image", "drawing", "transform", "lasso"})) {
+    KeepReadingsOfText(i, "gereedschap");
   }
-  if (editor) KeepReadingsOfText(i, "gereedschap");
 }
 
 // Dutch units of money and measure stay singular after a number: "tien

@@ -365,6 +365,20 @@ bool InsertWord(std::int16_t a) {
   return true;
 }
 
+bool InsertWordKeepingLinks(std::int16_t a) {
+  if (!InsertWord(a)) return false;
+  for (std::int16_t w = 1; w <= WordCount; ++w) {
+    if (w == a) continue;
+    for (TReading* r = Sentence[w].FirstReading; r != nullptr; r = r->Next) {
+      for (int q = 1; q <= r->PartsAllocated && q <= kMaxParts; ++q) {
+        std::uint8_t& link = r->Parts[q].LinkedWord;
+        if (link >= a && link < 255) ++link;
+      }
+    }
+  }
+  return true;
+}
+
 void RemoveWord(std::int16_t a) {
   CheckPosition("removed word position", a, 1, WordCount);
   TWordSlot& gone = Sentence[a];

@@ -18,6 +18,10 @@ namespace zr {
 // Inserts an empty word at position a: one reading of one part "*" with the
 // grammar code "p". Returns false (nothing done) when the table is full.
 bool InsertWord(std::int16_t a);
+// InsertWord, and every part linked to a word from a on (a finite verb to
+// its participle) follows that word to its new place, so that a verb group
+// after the inserted word still finds its auxiliary.
+bool InsertWordKeepingLinks(std::int16_t a);
 
 // Moves word b to position a + 1 (a = 0: to the front) when a < b - 1;
 // otherwise nothing happens.

@@ -1171,13 +1171,19 @@ void ExistentialPassiveMainClause(long er) {
   }
 }
 
+// "er is", "er zijn", "er was" or "er waren" read as one word whose English
+// still opens with "there".
+bool IsThereOfEr(long er) {
+  return In(FormAt(er).view(), {"er is", "er zijn", "er was", "er waren"}) && In(Text(er), {"There", "there"});
+}
+
 // "Er is geen programma dat ...", "er zijn geen items om te bewerken": where
 // no rule of the clause transfer gave the "be" of "er is" its form, it kept
 // the bare "be" ("there be no program"). The Dutch form tells the tense and
 // the number; at the clause's start it is always finite.
 void ExistentialBeForm(long er) {
+  if (!IsThereOfEr(er)) return;
   const std::string_view form = FormAt(er).view();
-  if (!(In(form, {"er is", "er zijn", "er was", "er waren"}) && In(Text(er), {"There", "there"}))) return;
   if (!(er == 1 || In(FormAt(er - 1).view(), {",", "(", ":", ";"}) || Code(er - 1) == "c")) return;
   TReading* there = FirstReadingOf(er);
   if (there == nullptr || there->PartsAllocated != 2 || there->Parts[2].Text != "be") return;
@@ -1196,9 +1202,7 @@ void ExistentialBeForm(long er) {
 // already); one before a number or a bare noun is the subject's own
 // ("tenminste één", "alleen bestanden", "te veel pakketten").
 void ExistentialPerfectMainClause(long er) {
-  if (!(In(FormAt(er).view(), {"er is", "er zijn", "er was", "er waren"}) && In(Text(er), {"There", "there"}))) {
-    return;
-  }
+  if (!IsThereOfEr(er)) return;
   if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
   TReading* there = FirstReadingOf(er);
   if (there == nullptr || there->PartsAllocated != 2) return;
