@@ -43,7 +43,8 @@ TEST(ClauseFinishing, InvertedMainClauseGetsItsSubjectBeforeTheVerb) {
 TEST(ClauseFinishing, ASecondVerbAfterAnOpeningImperativeNeedsNoSubject) {
   // "Voert de opdracht uit en retourneert ...": the clause after "en" has
   // no subject of its own (word 0), and the rules must not ask about one.
-  ScopedSentence s("voert lemma=voer : performs/v | uit : out/d | en : and/c | retourneert lemma=retourneer : returns/v | "
+  ScopedSentence s("voert lemma=voer : performs/v | uit : out/d | en : and/c | "
+                   "retourneert lemma=retourneer : returns/v | "
                    ". : ./!!",
                    kToEnglish);
   std::uint8_t next = 0;
