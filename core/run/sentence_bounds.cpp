@@ -697,6 +697,47 @@ bool AbbreviationTest() {
   return false;
 }
 
+namespace {
+
+// Whether a "'d" is "had": only before a past participle ("we'd seen it",
+// "you'd better"), looked at past one adverb ("I'd already done"); before a
+// plain verb it is "would" ("you'd like", "it'd be"), as in most text. The
+// words read are put back as they came.
+bool ContractedDIsHad() {
+  if (Loop.CurrentChar != ' ') return false;
+  std::string read;
+  std::string word;
+  bool had = false;
+  for (int words = 0; words < 2; ++words) {
+    word.clear();
+    std::uint8_t c = NextChar();
+    read += static_cast<char>(c);
+    while ((IsLowerLetter(c) || IsUpperLetter(c)) && word.size() < 20) {
+      word += static_cast<char>(LowerForToken(c));
+      c = NextChar();
+      read += static_cast<char>(c);
+    }
+    if (word.empty()) break;
+    if (InList(word, {"already", "just", "never", "ever", "not", "also", "always", "only", "really", "probably"}) &&
+        c == ' ') {
+      continue;
+    }
+    const bool pastEd = word.size() > 3 && word.ends_with("ed") && !word.ends_with("eed");
+    had = pastEd ||
+          InList(word, {"been",   "done",   "seen",   "gone",    "got",       "gotten",  "made",    "had",
+                        "said",   "taken",  "given",  "written", "known",     "shown",   "thrown",  "grown",
+                        "drawn",  "chosen", "broken", "spoken",  "forgotten", "begun",   "found",   "lost",
+                        "left",   "built",  "sent",   "kept",    "bought",    "brought", "thought", "taught",
+                        "caught", "meant",  "felt",   "held",    "told",      "sold",    "heard",   "understood",
+                        "stood",  "paid",   "won",    "spent",   "forgot",    "better"});
+    break;
+  }
+  PushBackFront(read);
+  return had;
+}
+
+}  // namespace
+
 bool ApplyContraction(Str255& token) {
   const std::size_t apostrophe = token.Pos("'");
   Str255 word;
@@ -720,7 +761,7 @@ bool ApplyContraction(Str255& token) {
   } else if (rest == "ve") {
     followUp = "have ";
   } else if (rest == "d") {
-    followUp = "had ";
+    followUp = ContractedDIsHad() ? "had " : "would ";
   } else if (rest == "m") {
     followUp = "am ";
   } else if (rest == "re") {

@@ -112,6 +112,9 @@ const LoopCase kLoopCases[] = {
     {"ContractionBeforeComma", 0, "won't, he said", "will not , he said"},
     {"ShallAfterIAndWe", 0, "I'll see, we'll see, he'll see", "I shall see , we shall see , he will see"},
     {"ContractedIs", 0, "it's here", "it is here"},
+    // "'d" is "would" before a plain verb, "had" before a participle (past an adverb).
+    {"ContractedD", 0, "so they'd like, I'd already seen, we'd better go, it'd be, he'd finished, I'd",
+     "so they would like , I had already seen , we had better go , it would be , he had finished , I would"},
     {"ContractedIsAfterThereHereWho", 0, "there's one, here's who's where's", "there is one , here is who is where is"},
     {"NounPossessiveStaysWhole", 0, "the file's name", "the file's name"},
     {"ContractionAtEndOfInput", 0, "they won't", "they will not"},
