@@ -619,6 +619,84 @@ void NominalGerundRule(std::int16_t s) {
   van.Text = "van";
 }
 
+// A quantifier before "of" and a pronoun standing alone takes the pronoun
+// as "ervan", "hiervan" or "daarvan", as Dutch says it of things: "some of
+// them" "sommige ervan", "most of these" "de meeste hiervan", "one of
+// those" "een daarvan", "all of these" "al deze" (was "wat van hen", "al de
+// deze"). "all of them/it" and "any of" depend on where they stand: left.
+void QuantifierOfPronounRule(std::int16_t s) {
+  if (s + 2 > W(WordCount - 1) || Form(s + 1) != "of") return;
+  const std::string_view pronoun = Form(s + 2).view();
+  const bool personal = pronoun == "them" || pronoun == "it";
+  const bool near = pronoun == "these" || pronoun == "this";
+  if (!personal && !near && pronoun != "those" && pronoun != "that") return;
+  // A demonstrative before a noun or an adjective is a determiner ("most of
+  // these options"): the rules of noun phrases deal with it.
+  if (!personal && (s + 3 > W(WordCount - 1) || IsOneOf(GC(s + 3), {"n", "a", "s", "r", "y", "u", "01", ""}))) {
+    return;
+  }
+  const std::string_view q = Form(s).view();
+  const bool plural = pronoun != "it" && pronoun != "this" && pronoun != "that";
+  std::string_view dutch;
+  if (q == "all") {
+    if (personal || !plural) return;
+    KeepFirst(s);
+    KeepFirst(s + 1);
+    KeepFirst(s + 2);
+    SetText(s, "al");
+    WriteText(s + 1, "*");
+    SetGC(s + 1, "d");  // no preposition left to give the pronoun an article
+    WriteText(s + 2, near ? "deze" : "die");
+    return;
+  }
+  if (q == "some") {
+    dutch = plural ? "sommige" : "een deel";
+  } else if (q == "most") {
+    dutch = plural ? "de meeste" : "het meeste";
+  } else if (q == "many") {
+    dutch = "veel";
+  } else if (q == "none") {
+    dutch = "geen";
+  } else if (q == "each" && plural) {
+    dutch = "elk";
+  } else if (q == "one" && plural && (s == 1 || !IsOneOf(Form(s - 1), {"each", "every", "any", "either"}))) {
+    dutch = "een";
+  } else {
+    return;
+  }
+  KeepFirst(s);
+  KeepFirst(s + 1);
+  KeepFirst(s + 2);
+  SetText(s, dutch);
+  WriteText(s + 1, personal ? "ervan" : near ? "hiervan" : "daarvan");
+  SetGC(s + 1, "d");
+  WriteText(s + 2, "*");
+}
+
+// "most" as the determiner of a noun phrase is "de meeste" ("de meeste
+// gebruikers", "de meeste van de bestanden"); "most of the time" is
+// "meestal".
+void MostDeterminerRule(std::int16_t s) {
+  if (s + 1 > W(WordCount - 1) || Form(s) != "most" || (GC(s) == "d" && Form(s + 1) != "of")) return;
+  const std::string_view text = Text(s).view();
+  if (text.size() < 5 || (text.substr(1) != "eest" && text.substr(1) != "eeste") || (text[0] | 0x20) != 'm') return;
+  if (s + 3 <= W(WordCount - 1) && Form(s + 1) == "of" && Form(s + 2) == "the" && Form(s + 3) == "time") {
+    KeepFirst(s);
+    SetText(s, "meestal");
+    for (std::int16_t x = s + 1; x <= s + 3; ++x) {
+      KeepFirst(x);
+      WriteText(x, "*");
+    }
+    return;
+  }
+  // After an article or a possessive it has its determiner ("for the most
+  // part"); before an adjective it may be the superlative ("most common").
+  if (!(Form(s + 1) == "of" || GC(s + 1) == "n")) return;
+  if (s > 1 && IsOneOf(GC(s - 1), {"t", "s", "a"})) return;
+  KeepFirst(s);
+  SetText(s, "de meeste");
+}
+
 }  // namespace fixup
 
 void FixupFirstLoop() {
@@ -628,6 +706,8 @@ void FixupFirstLoop() {
     NotYetRule(s);
     DayBeforeMonthRule(s);
     ObjectThemRule(s);
+    QuantifierOfPronounRule(s);
+    MostDeterminerRule(s);
     NominalGerundRule(s);
     SentenceFinalDoRule(s);
     if (CompassPointRule(s)) continue;
