@@ -30,7 +30,9 @@ enum class Negation { None, Niet, Geen, NogNiet };
 Negation NegationOf(std::int16_t w) {
   const ShortString<40>& form = FormAt(w);
   if (form == "niet") return Negation::Niet;
-  if (form == "geen") return Negation::Geen;
+  // "geen" made the head of its phrase ("geen ervan": none of them) says its
+  // negation itself.
+  if (form == "geen") return IsCode(GrammarCodeAt(w, 1), 'n') ? Negation::None : Negation::Geen;
   if (form == "nog niet") return Negation::NogNiet;
   return Negation::None;
 }

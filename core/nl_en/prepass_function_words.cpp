@@ -980,6 +980,23 @@ void WaarTrue(long i) {
   Settle(i, 'a', "true");
 }
 
+// The quantifier as the head of its noun phrase, so that the clause rules
+// find the subject in it; after a preposition it is no subject, and its
+// reading stays ("voor elk van de architecturen"). "geen" always heads it:
+// the negation rules leave it alone then.
+void QuantifierHeadsPhrase(long i, std::string_view english) {
+  OnlyOne(i);
+  if (i > 1 && Has(i - 1, "p") && F(i) != "geen") {
+    SetText(i, english);
+    return;
+  }
+  if (TReading* r = FirstReadingOf(i)) {
+    r->Parts[1].GrammarCode = "n";
+    r->Parts[1].ClassCode = "4";
+  }
+  SetText(i, english);
+}
+
 // "elk van de pakketten", "ieder van hen": before "van" the determiner
 // stands alone, "each" (of them), not "every".
 // "een van de pakketten", "een van hen": "een" is then the numeral that
@@ -1001,8 +1018,49 @@ void EachOf(long i) {
     return;
   }
   if (!(In(F(i).view(), {"elk", "elke", "ieder", "iedere"}) && F(i + 1) == "van")) return;
-  OnlyOne(i);
-  SetText(i, "each");
+  QuantifierHeadsPhrase(i, "each");
+}
+
+// A quantifier before "ervan", "daarvan", "hiervan" stands for the things
+// counted: it heads the noun phrase, and the pronominal adverb is "of them"
+// ("sommige ervan zijn oud": some of them are old; "elk ervan heeft": each
+// of them has; "geen van de bestanden werkt": none of the files works).
+// "het meeste ervan" (most of it) is left as it is.
+void QuantifierOfThem(long i) {
+  const bool adverb = In(F(i + 1).view(), {"ervan", "daarvan", "hiervan"});
+  const std::string_view next = F(i + 2).view().substr(0, F(i + 2).view().find(' '));
+  const bool ofPhrase = F(i + 1) == "van" && In(next, {"de", "het", "deze", "die", "dit", "hen", "ons", "jullie", "uw",
+                                                       "hun", "zijn", "haar", "onze", "mijn", "je", "jouw"});
+  if (!adverb && !ofPhrase) return;
+  const std::string_view q = F(i).view();
+  std::string_view english;
+  if (q == "geen") {
+    english = "none";
+  } else if (!adverb) {
+    // "veel van het gedrag" is "much of": only a plural is "many of".
+    if (!(In(q, {"vele", "beide"}) || (q == "veel" && In(next, {"de", "deze", "die", "hen", "onze", "hun"})))) return;
+    english = q == "beide" ? "both" : "many";
+  } else if (In(q, {"een", "elk", "elke", "ieder", "iedere", "sommige", "enkele", "veel", "vele", "alle", "beide"})) {
+    english = q == "een"                        ? "one"
+              : q[0] == 'e' && q != "enkele"    ? "each"
+              : q[0] == 'i'                     ? "each"
+              : q == "sommige" || q == "enkele" ? "some"
+              : q == "alle"                     ? "all"
+              : q == "beide"                    ? "both"
+                                                : "many";
+  } else if (q == "meeste" && i > 1 && F(i - 1) == "de") {
+    english = "most";
+  } else {
+    return;
+  }
+  if (!adverb) {
+    QuantifierHeadsPhrase(i, english);
+    return;
+  }
+  std::string text(english);
+  text += F(i + 1) == "hiervan" ? " of these" : " of them";
+  QuantifierHeadsPhrase(i, text);
+  Hide(i + 1);
 }
 
 // "een aantal niveaus", "het soort groepering", "een hoeveelheid
@@ -1676,6 +1734,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("zijn"))) ZijnIts(i);
   if (has(PhraseRuleWord("waar"))) WaarTrue(i);
   if (has(PhraseRuleWord("van"))) EachOf(i);
+  QuantifierOfThem(i);
   if (has(PhraseRuleWord("ze"))) ZeThing(i);
   MeasureOf(i);
   ZoNBeforeNumber(i);

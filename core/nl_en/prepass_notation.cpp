@@ -67,6 +67,17 @@ void SetStoredText(long k, std::string_view s) {
   if (TReading* r = FirstReadingOf(k)) r->Parts[1].Text = s;
 }
 
+void Hide(long k) {
+  OnlyOne(k);
+  SetG(k, "d");
+  SetStoredText(k, "*");
+  TReading& r = *FirstReadingOf(k);
+  for (int p = 2; p <= r.PartsAllocated; ++p) {
+    r.Parts[p].Text = "*";
+    r.Parts[p].GrammarCode = kNulCode;
+  }
+}
+
 bool NoIk(long k) {
   return IsWordInSentence(k) && NoFirstPersonBefore(At(k), 1) && NoFirstPersonSingularAfter(At(k), 1);
 }

@@ -91,6 +91,8 @@ void SetText(long k, std::string_view s);
 void SetG(long k, std::string_view code);
 // The Text of part 1 of the first reading, as stored (no decoration).
 void SetStoredText(long k, std::string_view s);
+// Hides word k: it writes nothing in the English.
+void Hide(long k);
 // no ik (k): "ik" neither stands just before word k nor follows it before
 // the next verb.
 bool NoIk(long k);

@@ -347,18 +347,6 @@ void Group3_20BijGerund(std::int16_t i) {
   VerbsOfSetBecomeGerunds(i);
 }
 
-// Hides word k: it writes nothing in the English.
-void Hide(long k) {
-  OnlyOne(k);
-  SetG(k, "d");
-  SetStoredText(k, "*");
-  TReading& r = *FirstReadingOf(k);
-  for (int p = 2; p <= r.PartsAllocated; ++p) {
-    r.Parts[p].Text = "*";
-    r.Parts[p].GrammarCode = kNulCode;
-  }
-}
-
 // "dat" at word k opens a clause: no noun of its own follows it, as one
 // would after the determiner ("voor dat pakket").
 bool DatOpensClause(long k) {
