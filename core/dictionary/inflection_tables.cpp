@@ -198,6 +198,12 @@ ParticleText ParticleSlotText(long slot) {
   return ParticleText(ParticleTable->SlotText(slot));
 }
 
+ParticleText ParticleWordOf(long slot) {
+  ParticleText text = ParticleSlotText(slot);
+  if (text.Last() == ' ') text.SetLength(text.Length() - 1);
+  return text;
+}
+
 namespace {
 
 // The particle that begins the word (the first in sort order that is shorter

@@ -145,6 +145,9 @@ bool StemChange(std::string_view text, const ShortString<2>& entryCode2, int for
 // The text of particle slot n of the library's particle table; empty for an
 // empty slot, a number outside 1..254, or no table.
 ParticleText ParticleSlotText(long slot);
+// The particle as the word it stands as in a sentence: a particle Dutch
+// writes apart from its verb ("nodig hebben") loses its slot's blank.
+ParticleText ParticleWordOf(long slot);
 
 // The word the Dutch word analysis is taking apart and its particle state.
 struct ParticleSearch {

@@ -268,7 +268,7 @@ bool FindParticleForVerb(std::int16_t a, const TReading* r) {
       const std::uint8_t n = part.ParticleNumber;
       if (n < 1 || n > 254 || !IsParticleVerbCode(part)) continue;
       if (tried[n] && walked[n]) continue;
-      const ParticleText p = ParticleSlotText(n);
+      const ParticleText p = ParticleWordOf(n);
       if (p.Empty()) continue;
       const bool joined = R->Form.StartsWith(p.view()) || R->Lemma.StartsWith(p.view());
       if (tried[n] && joined) continue;

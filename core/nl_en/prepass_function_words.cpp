@@ -1027,6 +1027,16 @@ void EachOf(long i) {
 // of them has; "geen van de bestanden werkt": none of the files works).
 // "het meeste ervan" (most of it) is left as it is.
 void QuantifierOfThem(long i) {
+  // Alone before a plural auxiliary, opening its clause, it is the subject
+  // too ("Sommige zijn oud": Some are old; was "Some be old").
+  if (In(F(i).view(), {"sommige", "enkele", "alle", "beide", "vele"}) &&
+      (i == 1 || In(F(i - 1).view(), {",", "en", "maar"})) &&
+      In(F(i + 1).view(), {"zijn", "waren", "hebben", "hadden", "kunnen", "konden", "moeten", "moesten", "worden",
+                           "werden", "zullen", "zouden", "mogen"})) {
+    const std::string_view q = F(i).view();
+    QuantifierHeadsPhrase(i, q == "alle" ? "all" : q == "beide" ? "both" : q == "vele" ? "many" : "some");
+    return;
+  }
   const bool adverb = In(F(i + 1).view(), {"ervan", "daarvan", "hiervan"});
   const std::string_view next = F(i + 2).view().substr(0, F(i + 2).view().find(' '));
   const bool ofPhrase = F(i + 1) == "van" && In(next, {"de", "het", "deze", "die", "dit", "hen", "ons", "jullie", "uw",

@@ -451,7 +451,7 @@ bool TakesParticle(std::int16_t w, std::string_view p) {
   for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
     for (int j = 1; j <= r->PartsAllocated; ++j) {
       const std::uint8_t n = r->Parts[j].ParticleNumber;
-      if (n >= 1 && n <= 254 && ParticleSlotText(n) == p) return true;
+      if (n >= 1 && n <= 254 && ParticleWordOf(n) == p) return true;
     }
   }
   return false;
@@ -642,7 +642,7 @@ std::uint8_t MergeParticlesOfReadings(std::int16_t i) {
       r = r->Next;
       continue;
     }
-    const ParticleText t = ParticleSlotText(n);
+    const ParticleText t = ParticleWordOf(n);
     // A form that holds its particle ("teruggezet", "Opbellen") is that
     // particle verb already: the particle of another reading that stands
     // after it ("wordt teruggezet op nul") leaves it in place.
