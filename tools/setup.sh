@@ -12,10 +12,12 @@ set -euo pipefail
 # LibreOffice, GTK, GLib and the accessibility toolkit; the aptitude manual
 # in English and Dutch is the text pair tools/coverage.py measures the
 # dictionaries on; it, the Debian Edu manual, the Debian FAQ and
-# LibreOffice's help, GIMP's help and LilyPond's Learning manual in both
-# languages are the documents the rated tables of tests/realtext are drawn
-# from (GIMP's help pages want a browser, which chromium below provides;
-# the English LilyPond pages bring the documentation's info files along). pandoc, a LibreOffice Writer without its
+# LibreOffice's help, GIMP's help, LilyPond's Learning manual and the
+# Debian Administrator's Handbook in both languages are the documents the
+# rated tables of tests/realtext are drawn from (GIMP's help pages want a
+# browser, which chromium below provides; the English LilyPond pages bring
+# the documentation's info files along; the handbook is one package of
+# HTML pages in every language, without dependencies). pandoc, a LibreOffice Writer without its
 # windows and chromium make and open the documents of the round-trip tests (tests/roundtrip), whose translated XHTML
 # pages xmllint parses; pkgconf compiles the embedder's example against the
 # installation (tests/install); clang-format lays out the sources (tools/format.sh);
@@ -25,7 +27,7 @@ packages=(cmake ninja-build g++ lld libgtest-dev libgmock-dev libbenchmark-dev c
           libreoffice-l10n-nl libgtk-3-common libgtk2.0-common libglib2.0-data at-spi2-common
           aptitude-doc-en aptitude-doc-nl debian-edu-doc-en debian-edu-doc-nl debian-faq debian-faq-nl
           libreoffice-help-en-us libreoffice-help-nl gimp-help-en gimp-help-nl
-          lilypond-doc-html lilypond-doc-html-nl
+          lilypond-doc-html lilypond-doc-html-nl debian-handbook
           pandoc libreoffice-writer-nogui chromium libxml2-utils
           clang-format)
 missing=()
