@@ -1786,10 +1786,15 @@ bool TheMostRule(long i) {
   return true;
 }
 
-// "most" before an adjective is the adverb of the superlative.
+// "most" before an adjective is the adverb of the superlative; after "the",
+// before a word that can be an adjective and a noun after it, that word is
+// the adjective ("the most common actions": "de meest gangbare acties").
 bool MostRule(long i) {
-  if (!(Form(i) == "most" && i < WC() - 1 && GC(i + 1) == "a" && MatchesFirst(i + 1))) return false;
+  if (!(Form(i) == "most" && i < WC() - 1)) return false;
+  const bool superlative = i > 1 && Form(i - 1) == "the" && i < WC() - 2 && Has(i + 1, "a") && Has(i + 2, "n");
+  if (!(GC(i + 1) == "a" && MatchesFirst(i + 1)) && !superlative) return false;
   Keep(i, 'd');
+  if (superlative) Keep(i + 1, 'a');
   return true;
 }
 
