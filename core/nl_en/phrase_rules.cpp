@@ -777,10 +777,21 @@ bool IsCoordinatedNoun(std::int16_t a, std::int16_t k) {
 namespace {
 
 constexpr WordListIndex kWordIndex(kPhraseRuleWords);
+constexpr WordListIndex kStartIndex(kRuleStartWords);
 
 }  // namespace
 
-void TSentenceWords::Collect() { present_ = ListedWordsInSentence(kPhraseRuleWords, kWordIndex); }
+void TSentenceWords::Collect() {
+  present_ = 0;
+  starts_ = 0;
+  for (std::int16_t a = 1; a <= WordCount; ++a) {
+    for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+      const std::string_view form = r->Form.view();
+      AddListedWord(kPhraseRuleWords, kWordIndex, form, present_);
+      AddListedWord(kRuleStartWords, kStartIndex, form, starts_);
+    }
+  }
+}
 
 void DutchPhraseRules() {
   SentenceStartRules();

@@ -1077,10 +1077,25 @@ void QuantifierOfThem(long i) {
 // informatie": Dutch sets a noun of number, measure or kind right before the
 // noun it counts; English joins them with "of" ("a number of levels").
 // "een paar" before a noun is "a few" and keeps its own reading.
+// The nouns of number, measure or kind. Each is one of kRuleStartWords as
+// well (kMeasureWordBits does not compile otherwise): the rule is tried only
+// in a sentence that holds one.
+constexpr std::string_view kMeasureWords[] = {
+    "aantal", "soort", "soorten", "hoeveelheid", "paar", "reeks", "verzameling", "stuk", "stukje", "kopje", "glas",
+    "fles",   "liter", "kilo",    "groep",
+};
+
+consteval std::uint64_t MeasureWordBits() {
+  std::uint64_t bits = 0;
+  for (const std::string_view word : kMeasureWords) bits |= RuleStartWord(word);
+  return bits;
+}
+constexpr std::uint64_t kMeasureWordBits = MeasureWordBits();
+
 void MeasureOf(long i) {
-  if (!(In(F(i).view(), {"aantal", "soort", "soorten", "hoeveelheid", "paar", "reeks", "verzameling", "stuk", "stukje",
-                         "kopje", "glas", "fles", "liter", "kilo", "groep"}) &&
-        i > 1 && Has(i, "n"))) {
+  const std::string_view form = F(i).view();
+  if (!(std::find(std::begin(kMeasureWords), std::end(kMeasureWords), form) != std::end(kMeasureWords) && i > 1 &&
+        Has(i, "n"))) {
     return;
   }
   if (F(i) == "paar" && !In(F(i - 1).view(), {"het", "dit", "dat"})) return;
@@ -1723,9 +1738,10 @@ void HetEne(long i) {
 
 void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
+  const auto starts = [&words](std::uint64_t bits) { return words.AnyStart(bits); };
   NameJoinedByEn(i);
-  NietHyphen(i);
-  ElidedCompoundHead(i);
+  if (starts(RuleStartWord("niet"))) NietHyphen(i);
+  if (starts(RuleStartWord("-"))) ElidedCompoundHead(i);
   if (has(PhraseRuleWord("voor"))) Voor(i);
   UnknownNameAfterVerb(i);
   if (has(PhraseRuleWord("standaard"))) StandaardBeforeVerb(i);
@@ -1746,22 +1762,22 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("van"))) EachOf(i);
   QuantifierOfThem(i);
   if (has(PhraseRuleWord("ze"))) ZeThing(i);
-  MeasureOf(i);
-  ZoNBeforeNumber(i);
+  if (starts(kMeasureWordBits)) MeasureOf(i);
+  if (starts(RuleStartWord("zo'n"))) ZoNBeforeNumber(i);
   if (has(PhraseRuleWord("van"))) GerundObject(i);
   if (has(PhraseRuleWord("dan"))) Dan(i);
-  OokAl(i);
-  EerderRather(i);
-  EventueleAny(i);
-  ZoalsSuchAs(i);
-  NumberedFigure(i);
-  DoelPurpose(i);
+  if (starts(RuleStartWord("ook al"))) OokAl(i);
+  if (starts(RuleStartWord("eerder"))) EerderRather(i);
+  if (starts(RuleStartWord("eventuele"))) EventueleAny(i);
+  if (starts(RuleStartWord("zoals"))) ZoalsSuchAs(i);
+  if (starts(RuleStartWord("afbeelding"))) NumberedFigure(i);
+  if (starts(RuleStartWord("doel"))) DoelPurpose(i);
   if (has(PhraseRuleWord("bij"))) HorendBij(i);
-  HelemaalGeen(i);
-  AanAfterNeedNoun(i);
-  DeMeeste(i);
-  BovenAfterPrefer(i);
-  HetEne(i);
+  if (starts(RuleStartWord("helemaal"))) HelemaalGeen(i);
+  if (starts(RuleStartWord("aan"))) AanAfterNeedNoun(i);
+  if (starts(RuleStartWord("meeste"))) DeMeeste(i);
+  if (starts(RuleStartWord("boven"))) BovenAfterPrefer(i);
+  if (starts(RuleStartWord("ene"))) HetEne(i);
   if (has(PhraseRuleWord("door") | PhraseRuleWord("zonder") | PhraseRuleWord("in plaats van"))) DoorTe(i);
   if (has(PhraseRuleWord("door"))) Door(i);
   if (has(PhraseRuleWord("("))) BracketInfinitive(i);

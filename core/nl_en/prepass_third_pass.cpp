@@ -440,7 +440,7 @@ void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSe
   if (has(PhraseRuleWord("het") | PhraseRuleWord("de"))) Group3_18AfterArticle(i);
   Group3_19RoleD(i);
   if (has(PhraseRuleWord("bij"))) Group3_20BijGerund(i);
-  Group3_36ErPrepositionBeforeDat(i);
+  if (has(PhraseRuleWord("dat"))) Group3_36ErPrepositionBeforeDat(i);
   Group3_37VoorkomenOccurs(i);
 }
 

@@ -36,6 +36,20 @@ inline constexpr std::string_view kPhraseRuleWords[] = {
 };
 static_assert(std::size(kPhraseRuleWords) <= 64);
 
+// The forms that the first test of a function-word rule asks of the word
+// the rule stands at, besides those above: a second list, read in the same
+// walk over the sentence, since the first is full. Most of these rules test
+// nothing else first, and none of these words stands in most sentences.
+inline constexpr std::string_view kRuleStartWords[] = {
+    // Measures and kinds of things before "van" or their noun.
+    "aantal", "soort", "soorten", "hoeveelheid", "paar", "reeks", "verzameling", "stuk", "stukje", "kopje", "glas",
+    "fles", "liter", "kilo", "groep",
+    // One word each.
+    "niet", "-", "zo'n", "ook al", "eerder", "eventuele", "zoals", "afbeelding", "doel", "helemaal", "aan", "meeste",
+    "boven", "ene",
+};
+static_assert(std::size(kRuleStartWords) <= 64);
+
 // The bit of a word in a list of up to 64 words; a word not in the list
 // does not compile.
 template <std::size_t N>
@@ -48,6 +62,8 @@ consteval std::uint64_t ListedWordBit(const std::string_view (&words)[N], std::s
 
 // The bit of one of kPhraseRuleWords.
 consteval std::uint64_t PhraseRuleWord(std::string_view word) { return ListedWordBit(kPhraseRuleWords, word); }
+// The bit of one of kRuleStartWords.
+consteval std::uint64_t RuleStartWord(std::string_view word) { return ListedWordBit(kRuleStartWords, word); }
 
 // A list of up to 64 words by their first byte and by their length: a
 // form's candidates are the words in both, nearly always none.
@@ -71,6 +87,17 @@ struct WordListIndex {
   }
 };
 
+// Adds to present the bit of the word of the list (indexed by index) that
+// form is, if any.
+template <std::size_t N>
+void AddListedWord(const std::string_view (&words)[N], const WordListIndex& index, std::string_view form,
+                   std::uint64_t& present) {
+  for (std::uint64_t left = index.Candidates(form) & ~present; left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
+    if (words[i] == form) present |= std::uint64_t{1} << i;
+  }
+}
+
 // The bits of the words of the list (indexed by index) that stand as the
 // form of some reading of words 1..WordCount.
 template <std::size_t N>
@@ -78,11 +105,7 @@ std::uint64_t ListedWordsInSentence(const std::string_view (&words)[N], const Wo
   std::uint64_t present = 0;
   for (std::int16_t a = 1; a <= WordCount; ++a) {
     for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
-      const std::string_view form = r->Form.view();
-      for (std::uint64_t left = index.Candidates(form) & ~present; left != 0; left &= left - 1) {
-        const int i = std::countr_zero(left);
-        if (words[i] == form) present |= std::uint64_t{1} << i;
-      }
+      AddListedWord(words, index, r->Form.view(), present);
     }
   }
   return present;
@@ -92,11 +115,15 @@ class TSentenceWords {
  public:
   // Reads the forms of every reading of words 1..WordCount.
   void Collect();
-  // Any of the words of the bits stands in the sentence.
+  // Any of the words of the bits (of kPhraseRuleWords) stands in the
+  // sentence.
   bool Any(std::uint64_t bits) const { return (present_ & bits) != 0; }
+  // The same for bits of kRuleStartWords.
+  bool AnyStart(std::uint64_t bits) const { return (starts_ & bits) != 0; }
 
  private:
   std::uint64_t present_ = 0;
+  std::uint64_t starts_ = 0;
 };
 
 }  // namespace zr

@@ -149,6 +149,12 @@ bool IsWordUnit(int c) {
          (c >= 0xC0 && c != 0xD7 && c != 0xF7 && (c <= 0xFF || (c >= 0x100 && c <= 0x24F)));
 }
 
+// A unit that the reader hands on unchanged, whatever stands around it.
+bool IsPlainAsciiUnit(std::uint16_t unit) {
+  const auto lower = static_cast<std::uint16_t>(unit | 0x20);
+  return (lower >= 'a' && lower <= 'z') || (unit >= '0' && unit <= '9') || unit == ' ';
+}
+
 // UnicodeGetChar without its bookkeeping of the last character returned.
 std::uint8_t NextChar() {
   UnicodeTextState& u = UnicodeText;
@@ -159,6 +165,9 @@ std::uint8_t NextChar() {
       return digit;
     }
     const std::uint16_t unit = ReadUnit();
+    // Letters, digits and blanks, most of a text, stand for themselves: none
+    // of the tests below applies to them.
+    if (IsPlainAsciiUnit(unit)) return static_cast<std::uint8_t>(unit);
     if (unit == kEnd) return kEndOfText;
     if (unit == kCR) return UnicodeLineBreak();
     const Byte c = NarrowChar(unit);

@@ -274,9 +274,10 @@ TEST(DutchPhraseRules, EveryWordKeepsAReadingOnLongAndEdgeSentences) {
 }
 
 // The words a rule's first test needs are read from every reading's form,
-// whole forms only; a word missing from all of them is missing.
+// whole forms only, for both lists; a word missing from all of them is
+// missing.
 TEST(DutchPhraseRulesSecondGroup, SentenceWordsComeFromEveryReadingsForm) {
-  ScopedSentence s(R"(hett : it/n/4 | waar : true/d ; true/a | de : the/t | . : ./!!)");
+  ScopedSentence s(R"(hett : it/n/4 | waar : true/d ; true/a | de : the/t | eerder : earlier/d | . : ./!!)");
   TReading* second = Sentence[2].FirstReading->Next;
   ASSERT_NE(second, nullptr);
   second->Form = "te veel";
@@ -288,6 +289,9 @@ TEST(DutchPhraseRulesSecondGroup, SentenceWordsComeFromEveryReadingsForm) {
   EXPECT_FALSE(words.Any(PhraseRuleWord("het")));  // "hett" is not "het"
   EXPECT_FALSE(words.Any(PhraseRuleWord("te") | PhraseRuleWord("veel") | PhraseRuleWord("(")));
   EXPECT_TRUE(words.Any(PhraseRuleWord("het") | PhraseRuleWord("de")));
+  EXPECT_TRUE(words.AnyStart(RuleStartWord("eerder")));
+  EXPECT_TRUE(words.AnyStart(RuleStartWord("zoals") | RuleStartWord("eerder")));
+  EXPECT_FALSE(words.AnyStart(RuleStartWord("zoals") | RuleStartWord("ene") | RuleStartWord("-")));
 }
 
 }  // namespace
