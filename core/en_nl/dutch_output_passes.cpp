@@ -692,7 +692,9 @@ void MostDeterminerRule(std::int16_t s) {
   // After an article or a possessive it has its determiner ("for the most
   // part"); before an adjective it may be the superlative ("most common").
   if (!(Form(s + 1) == "of" || GC(s + 1) == "n")) return;
-  if (s > 1 && IsOneOf(GC(s - 1), {"t", "s", "a"})) return;
+  if (s > 1 && (IsOneOf(GC(s - 1), {"t", "s"}) || (GC(s - 1) == "a" && !IsOneOf(Form(s - 1), {"which", "what"})))) {
+    return;
+  }
   KeepFirst(s);
   SetText(s, "de meeste");
 }
