@@ -699,6 +699,28 @@ void MostDeterminerRule(std::int16_t s) {
   SetText(s, "de meeste");
 }
 
+// "these"/"those" as the subject of "are"/"were" before a noun phrase that
+// opens with an article, a possessive or a quantifier present what follows:
+// Dutch says "dit"/"dat" ("Dit zijn de opties", "Dat waren de dagen"); before
+// an adjective or a participle "deze zijn oud" stays.
+void PresentingDemonstrativeRule(std::int16_t s) {
+  if (s + 2 > W(WordCount - 1) || !IsOneOf(Form(s), {"these", "those"}) || !IsOneOf(Form(s + 1), {"are", "were"})) {
+    return;
+  }
+  if (s > 1 && !IsOneOf(Form(s - 1), {",", ":", ";", "(", "and", "but"})) return;
+  if (!IsOneOf(Form(s + 2), {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their", "some", "all", "two",
+                             "three", "several", "many", "only", "just"})) {
+    return;
+  }
+  // A passive ("These are all listed") keeps its subject.
+  if (Text(s + 1) != "zijn" && Text(s + 1) != "waren") return;
+  const Str255 text = Text(s);
+  const bool these = Form(s) == "these";
+  if (text.view() != (these ? "Deze" : "Die") && text.view() != (these ? "deze" : "die")) return;
+  KeepFirst(s);
+  SetText(s, these ? "dit" : "dat");
+}
+
 }  // namespace fixup
 
 void FixupFirstLoop() {
@@ -710,6 +732,7 @@ void FixupFirstLoop() {
     ObjectThemRule(s);
     QuantifierOfPronounRule(s);
     MostDeterminerRule(s);
+    PresentingDemonstrativeRule(s);
     NominalGerundRule(s);
     SentenceFinalDoRule(s);
     if (CompassPointRule(s)) continue;
