@@ -59,6 +59,12 @@ void KeepInMind(std::int16_t i) {
     BlankWord(2);
     BlankWord(3);
     BlankWord(4);
+  } else if (F(2) == "rekening" && F(3) == "met") {
+    // "Houd rekening met de vereisten": keep the requirements in mind.
+    KeepSense(1, "keep");
+    SetText(1, "keep in mind");
+    BlankWord(2);
+    BlankWord(3);
   }
 }
 

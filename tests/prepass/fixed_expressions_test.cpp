@@ -55,6 +55,9 @@ TEST_F(FixedExpressionsTest, OpeningInstructionsKeepTheirImperative) {
       {"Houd er rekening mee dat: keep in mind",
        "dec=1 houd : keep/v ; hold/v | er : there/d | rekening : bill/n | mee : along/d | dat : that/2 | . : ./!!",
        "houd=Keep in mind | er=* | rekening=* | mee=* | dat=that | .=."},
+      {"Houd rekening met: keep in mind, before its object",
+       "dec=1 houd : keep/v ; hold/v | rekening : bill/n | met : with/p | de : the/t | eis : demand/n | . : ./!!",
+       "houd=Keep in mind | rekening=* | met=* | de=the | eis=demand | .=."},
       {"Laten we: let's, the clause's infinitive after it, eens unwritten",
        "dec=1 laten : lates/n ; let/v ; leave/v | we : we/n | eens : once/d | een : a/t | beeld : image/n"
        " | maken : make/v | . : ./!!",
