@@ -13,6 +13,7 @@
 //
 // Order of work:
 //  0. the lemmas of changed-stem keys, every word;
+//  0b. the fixed expressions of instructions, words 1 .. WordCount - 1;
 //  1. first pass, words 1 .. WordCount - 1 (the limit read again before
 //     every word): groups 1.1 to 1.9;
 //  2. second pass, words WordCount - 1 down to 1: the multi-word readings;
@@ -37,6 +38,10 @@ namespace zr {
 // The first stage of the Dutch-to-English sentence: merges separated
 // particles and detached phrase words and ends with the Dutch phrase rules.
 void DutchPrePass();
+
+// The fixed expressions of instructions ("Wees voorzichtig", "Houd er
+// rekening mee dat", "Laten we ..."), for word i, before the first pass.
+void PrePassFixedExpressions(std::int16_t i);
 
 // Groups 1.1 to 1.10 for word i. A group whose first test needs a word
 // missing from the sentence's words (read at the start of the pass) is not
