@@ -55,8 +55,9 @@ class Corpus : public ::testing::Test {
     std::string result(p, strnlen(p, platform::GlobalSize(output)));
     platform::GlobalUnlock(output);
     platform::GlobalFree(output);
-    // The plain-text writer wraps words at 70 columns: a long sentence's
-    // line break stands for the blank it replaced.
+    // The plain-text writer wraps words at 70 columns with the format's CR LF:
+    // a long sentence's line break stands for the blank it replaced.
+    std::erase(result, '\r');
     std::replace(result.begin(), result.end(), '\n', ' ');
     return Trim(result);
   }
