@@ -37,6 +37,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/base/chars.h"
@@ -1138,6 +1139,15 @@ void BecomeBeforeAdjectiveParticiple(long b) {
   // Adverbs may stand between ("wordt dus gecodeerd").
   long x = b + 1;
   while (x < b + 3 && x < WordCount && Code(x) == "d") ++x;
+  // So may a prepositional phrase that the participle closes ("worden door
+  // de gebruiker gekozen"): the participle then goes before it.
+  long closing = 0;
+  if (Code(x) == "p") {
+    long y = x + 1;
+    while (y < x + 6 && y < WordCount && In(Code(y), {"t", "a", "n"}) && !LooksLikeDutchParticiple(y)) ++y;
+    if (y > x + 1 && In(Code(y), {"a", "n", ""}) && (y + 1 >= WordCount || IsClauseEdge(y + 1))) closing = y;
+  }
+  if (closing != 0) std::swap(x, closing);
   if (!(x < WordCount && In(Code(x), {"a", "n", ""}) && LooksLikeDutchParticiple(x))) return;
   // A word no dictionary knows stands as its Dutch form.
   const std::string_view text = Text(x);
@@ -1156,6 +1166,7 @@ void BecomeBeforeAdjectiveParticiple(long b) {
   }
   SetPartText(static_cast<std::int16_t>(b), 1, *be,
               infinitive ? "be" : f == "wordt" ? "is" : f == "worden" ? "are" : f == "werd" ? "was" : "were");
+  if (closing != 0) MoveWordAfter(static_cast<std::int16_t>(closing - 1), static_cast<std::int16_t>(x));
 }
 
 // The subject of an existential passive: an article, determiners or
