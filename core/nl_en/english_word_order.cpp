@@ -37,6 +37,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/base/chars.h"
@@ -1109,6 +1110,63 @@ void BlijvenWithParticiple(long b) {
     InflectEnglishVerb(static_cast<std::int16_t>(p), 3, verb, 1);
   }
   if (p < b) MoveWordBefore(static_cast<std::int16_t>(b + 1), static_cast<std::int16_t>(p));
+}
+
+// A Dutch participle that the dictionary gives as an adjective ("gekozen":
+// selected) or does not know ("gecodeerd", "gerepresenteerd"): "ge" after
+// at most a separable particle, and the participle's ending.
+bool LooksLikeDutchParticiple(long x) {
+  std::string_view f = FormAt(x).view();
+  for (std::string_view particle : {"aan", "af", "in", "op", "uit", "samen", "toe", "vast", "weg", "terug", "mee"}) {
+    if (f.size() > particle.size() + 6 && f.starts_with(particle) && f.substr(particle.size()).starts_with("ge")) {
+      f.remove_prefix(particle.size());
+      break;
+    }
+  }
+  return f.size() > 6 && f.starts_with("ge") && (f.ends_with("d") || f.ends_with("t") || f.ends_with("en"));
+}
+
+// "Daarna worden de kleuren gekozen", "Een pixel wordt gecodeerd door 0":
+// "worden" before such a word came out as "become" ("the colours become
+// selected", "becomes gecodeerd"), where Dutch says the passive: "are
+// selected", "is gecodeerd". Only a word after "become" and its adverbs whose English
+// is a participle in "-ed" or the Dutch form itself, closing the clause or
+// before a preposition; a true adjective ("wordt actief": becomes active)
+// keeps "become".
+void BecomeBeforeAdjectiveParticiple(long b) {
+  const std::string_view f = FormAt(b).view();
+  if (!(In(f, {"wordt", "worden", "werd", "werden"}) && In(Text(b), {"become", "becomes", "became"}))) return;
+  // Adverbs may stand between ("wordt dus gecodeerd").
+  long x = b + 1;
+  while (x < b + 3 && x < WordCount && Code(x) == "d") ++x;
+  // So may a prepositional phrase that the participle closes ("worden door
+  // de gebruiker gekozen"): the participle then goes before it.
+  long closing = 0;
+  if (Code(x) == "p") {
+    long y = x + 1;
+    while (y < x + 6 && y < WordCount && In(Code(y), {"t", "a", "n"}) && !LooksLikeDutchParticiple(y)) ++y;
+    if (y > x + 1 && In(Code(y), {"a", "n", ""}) && (y + 1 >= WordCount || IsClauseEdge(y + 1))) closing = y;
+  }
+  if (closing != 0) std::swap(x, closing);
+  if (!(x < WordCount && In(Code(x), {"a", "n", ""}) && LooksLikeDutchParticiple(x))) return;
+  // A word no dictionary knows stands as its Dutch form.
+  const std::string_view text = Text(x);
+  const bool unknown = Dictionary(x).empty() && text == FormAt(x).view();
+  if (!((Code(x) == "a" && text.ends_with("ed")) || unknown)) return;
+  if (!(x + 1 >= WordCount || IsClauseEdge(x + 1) || Code(x + 1) == "p")) return;
+  TReading* be = FirstReadingOf(b);
+  if (be == nullptr) return;
+  // The infinitive after its clause's modal ("moet gecodeerd worden": must
+  // become; "kunnen op naam gekozen worden") is "be": the Dutch form then
+  // says nothing of a tense.
+  bool infinitive = false;
+  for (long m = b - 1; f == "worden" && Text(b) == "become" && m >= 1 && !IsClauseEdge(m); --m) {
+    if (IsModalText(m) || Text(m) == "to") infinitive = true;
+    if (infinitive || Code(m) == "v") break;
+  }
+  SetPartText(static_cast<std::int16_t>(b), 1, *be,
+              infinitive ? "be" : f == "wordt" ? "is" : f == "worden" ? "are" : f == "werd" ? "was" : "were");
+  if (closing != 0) MoveWordAfter(static_cast<std::int16_t>(closing - 1), static_cast<std::int16_t>(x));
 }
 
 // The subject of an existential passive: an article, determiners or
@@ -2347,6 +2405,7 @@ void EnglishWordOrderPass() {
   for (long b = 2; b < WordCount; ++b) BlijvenWithParticiple(b);
   for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
+  for (long b = 2; b + 1 < WordCount; ++b) BecomeBeforeAdjectiveParticiple(b);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
   for (long s = 1; s + 2 < WordCount; ++s) ObjectPronounAfterVerb(s);

@@ -306,6 +306,19 @@ bool AdjectivesNameAndNeuterNounFollow(std::int16_t i) {
   return name > i + 1 && NameBeforeNeuterNoun(name);
 }
 
+// The gender of the noun that heads a phrase. A compound comes as a word per
+// part, the modifiers of Role "d" before their head of Role "D"
+// ("configuratiebestand": configuration, file): "het nieuwe
+// configuratiebestand" is neuter as "bestand" is, whatever its first part.
+bool IsNeuterHead(std::int16_t h, std::int16_t k) {
+  if (k == 1 && R(h) == "d") {
+    auto head = h;
+    while (head + 1 < W() && R(head) == "d" && C(head + 1) == "n") ++head;
+    if (R(head) == "D") return K(head) == "4";
+  }
+  return ClassCodeAt(h, k) == "4";
+}
+
 void Rule48HetBeforeNounGroup(std::int16_t i) {
   if (R(i + 1) == "d") {
     std::int16_t v = static_cast<std::int16_t>(i + 2);
@@ -318,7 +331,7 @@ void Rule48HetBeforeNounGroup(std::int16_t i) {
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!Np(i, h, k)) return;
-  const bool neuter = ClassCodeAt(h, k) == "4" || ArticleAfterPreposition(i, h, k) ||
+  const bool neuter = IsNeuterHead(h, k) || ArticleAfterPreposition(i, h, k) ||
                       (T(h + 1).StartsWith("-") &&
                        ((C(h + 1) == "n" && K(h + 1) == "4") || IsNeuterNoun(static_cast<std::int16_t>(h + 1))));
   KeepOrMarked(i, neuter ? 't' : 'n');
@@ -363,7 +376,7 @@ void Rule48HetOtherwise(std::int16_t i) {
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (Np(i, h, k)) {
-    if (ClassCodeAt(h, k) == "4" || ArticleAfterPreposition(i, h, k)) KeepOrMarked(i, 't');
+    if (IsNeuterHead(h, k) || ArticleAfterPreposition(i, h, k)) KeepOrMarked(i, 't');
     return;
   }
   if (AttributeWithPhraseFollows(i)) {

@@ -149,7 +149,17 @@ void AdjectiveOrVerbAfterAuxiliary(std::int16_t i, std::int16_t k, std::int16_t 
 // Steps 4.3 and 4.4: a verb after a comma whose subject follows it (", zei
 // de man") goes behind the subject's noun phrase; i then names the verb at
 // its new place and k := 1.
+// A compound that comes as a word per part, its modifiers of Role "d"
+// before its head of Role "D" ("configuratiebestand": configuration, file),
+// ends at its head: the verb goes behind the whole word.
+std::int16_t CompoundHead(std::int16_t h) {
+  auto head = h;
+  while (head + 1 < WordCount && RoleAt(head) == "d" && CodeAt(head + 1, 1) == "n") ++head;
+  return head > h && RoleAt(head) == "D" ? head : h;
+}
+
 void VerbBehindSubject(std::int16_t& i, std::int16_t& k, std::int16_t h) {
+  h = CompoundHead(h);
   MoveWordBefore(Word(h + 1), i);
   i = h;
   k = 1;
@@ -178,6 +188,7 @@ void VerbRules(std::int16_t& i, std::int16_t& k, std::int16_t limit) {
   // before the verb as the comma does.
   const bool afterComma = i > 1 && (FormAt(i - 1) == "," || (i > 2 && FormAt(i - 1) == "dan" && FormAt(i - 2) == ","));
   if (!(stop == 0 && afterComma && !ScanNounPhrase(i, h, hp))) return;
+  h = CompoundHead(h);
   // A hyphenated continuation belongs to the head ("de man - die ...").
   while (h < limit - 1 && PartAt(h + 1, 1).Text.StartsWith("-")) ++h;
   // So does a "van" phrase after it ("dan geldt de tweede vorm van
