@@ -1485,6 +1485,11 @@ void SubordinateVerbsLast(long c) {
     // ("er een ja/nee-vraag gesteld zou worden").
     const bool unknownNoun = er != 0 && Code(s).empty() && s > er + 1 && Code(s - 1) == "t";
     if ((Code(s) != "n" && !unknownNoun) || IsSubjectPronoun(s)) return;
+    // A compound the dictionary wrote as two English words stands as two
+    // nouns of one Dutch word ("er voldoende schijfruimte": disk, space):
+    // one noun. (After a subordinator without "er" a name or a phrase may
+    // follow the compound, which the rules below do not weigh.)
+    while (er != 0 && s + 1 < WordCount && Code(s + 1) == "n" && FormAt(s + 1) == FormAt(s)) ++s;
     // A name or a second noun after the noun may still be the subject's
     // ("een pakket A"). A name right before a preposition closes the
     // subject ("indien een pakket A van een ander pakket B afhangt": if a
@@ -1611,8 +1616,14 @@ void SubordinateVerbsLast(long c) {
   // naam ...": unless there is a package available with the name ...).
   const bool erBeBeforePhrase = er != 0 && v == last && Code(last + 1) == "p" && Code(v) == "v" &&
                                 (IsDutchFormOfBe(v) || IsPostureVerb(static_cast<std::int16_t>(v)));
+  // The clause rules may have put a lone "zijn" after "er" before its
+  // predicate adjective already ("of er voldoende ruimte is beschikbaar"):
+  // the adjective closes the clause, alone or before prepositional phrases.
+  const bool beBeforeAdjective =
+      er != 0 && v == last && Code(v) == "v" && IsDutchFormOfBe(v) && Code(last + 1) == "a" &&
+      (last + 2 >= WordCount || IsClauseEdge(last + 2) || PrepPhrasesToClauseEdge(last + 2));
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter ||
-        erBeBeforePhrase)) {
+        erBeBeforePhrase || beBeforeAdjective)) {
     return;
   }
   if (er != 0) {
