@@ -697,6 +697,12 @@ void RelativeClauseVerbsLast(long r) {
       OpensSentenceWithPhrase(antecedent) && IsFiniteAuxiliaryForm(v + 1) && !IsFiniteAuxiliaryForm(v) &&
       !IsModalText(v)) {
     last = v;
+  } else if (last == v && Code(v) == "v" && IsDutchFormOfBe(v) && Code(v + 1) == "a" &&
+             (v + 2 >= WordCount || IsClauseEdge(v + 2) || PrepPhrasesToClauseEdge(v + 2))) {
+    // "het verloop dat met de opdracht is gemaakt": "be" and the participle
+    // read as an adjective after it close the clause; both move ("that is
+    // made with the command").
+    last = v + 1;
   } else if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1) ||
                  (last == v && PrepPhrasesToClauseEdge(last + 1)))) {
     return;
