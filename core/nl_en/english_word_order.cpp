@@ -532,6 +532,29 @@ bool OpensOmTeClause(long w) {
   return false;
 }
 
+// "een bestand dat beschikbaar is op de server": Dutch may set a
+// prepositional phrase after the verb that closes a clause. True when the
+// words from w to the clause's edge are only prepositional phrases: a
+// preposition, then articles, adjectives, nouns and names, each phrase with
+// its noun or name. Such a phrase stays after the verb in English too.
+bool PrepPhrasesToClauseEdge(long w) {
+  if (!(w < WordCount && Code(w) == "p" && Text(w) != "*")) return false;
+  bool noun = false;
+  long k = w;
+  for (; k < WordCount && !IsClauseEdge(k); ++k) {
+    const std::string_view c = Code(k);
+    if (c == "p") {
+      if (k > w && !noun) return false;
+      noun = false;
+    } else if (In(c, {"n", ""}) && !IsSubjectPronoun(k) && !FormAt(k).Empty()) {
+      noun = true;
+    } else if (!In(c, {"t", "a"})) {
+      return false;
+    }
+  }
+  return noun;
+}
+
 // "die voor de meeste gebruikers nuttig is", "als het voor de gebruiker
 // zichtbaar is": a lone "be" moved to the front of its clause leaves the
 // predicate adjective behind the prepositional phrase ("that is for most
@@ -647,6 +670,15 @@ void RelativeClauseVerbsLast(long r) {
     if ((c == "n" || c.empty()) && inPrepPhrase && Code(v + 1) != "n") inPrepPhrase = false;
     ++v;
   }
+  // "pakketten die beschikbaar zijn voor uw systeem": the clause rules put
+  // the lone "zijn" first but left it in the dictionary form ("that be
+  // available"); before its predicate adjective it is finite: "are".
+  if (v == anchor + 1 && anchor == r && Code(v) == "v" && Text(v) == "be" && FormAt(v) == "zijn" &&
+      Code(v + 1) == "a" && Code(antecedent) == "n" && PartAt(antecedent, 1).ClassCode == "2") {
+    if (TReading* be = FirstReadingOf(v); be != nullptr && be->PartsAllocated >= 1) {
+      SetPartText(static_cast<std::int16_t>(v), 1, *be, "are");
+    }
+  }
   if (v == anchor + 1 || v >= WordCount || !(Code(v) == "v" || Code(v) == "w")) return;
   long last = v;
   // The passive's "worden" right after the modal that opens the verbs may
@@ -666,7 +698,14 @@ void RelativeClauseVerbsLast(long r) {
       OpensSentenceWithPhrase(antecedent) && IsFiniteAuxiliaryForm(v + 1) && !IsFiniteAuxiliaryForm(v) &&
       !IsModalText(v)) {
     last = v;
-  } else if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1))) {
+  } else if (last == v && Code(v) == "v" && IsDutchFormOfBe(v) && Code(v + 1) == "a" &&
+             (v + 2 >= WordCount || IsClauseEdge(v + 2) || PrepPhrasesToClauseEdge(v + 2))) {
+    // "het verloop dat met de opdracht is gemaakt": "be" and the participle
+    // read as an adjective after it close the clause; both move ("that is
+    // made with the command").
+    last = v + 1;
+  } else if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || OpensOmTeClause(last + 1) ||
+                 (last == v && PrepPhrasesToClauseEdge(last + 1)))) {
     return;
   }
   if (phraseBetween) {
@@ -1445,7 +1484,14 @@ void SubordinateVerbsLast(long c) {
   const bool relativeWord = In(FormAt(c).view(), {"die", "welke"}) && AntecedentOf(c) != 0;
   const bool relativeNounSubject = relativeWord && Code(c + 1) == "t";
   const bool relativeObject = relativeWord && (IsSubjectPronoun(c + 1) || relativeNounSubject);
-  if (!((Code(c) == "2" || wanneer || waarRelative || relativeObject) && c + 3 < WordCount)) return;
+  // "kijk hoe het programma in de praktijk werkt", "vraagt waarom aptitude
+  // een beslissing nam": "hoe" and "waarom" inside a sentence that asks
+  // nothing open an indirect question, a subordinate clause.
+  const bool indirectQuestion = c > 1 && In(FormAt(c).view(), {"hoe", "waarom"}) && Code(c) == "d" &&
+                                FormAt(WordCount) != "?" && !IsClauseEdge(c - 1);
+  if (!((Code(c) == "2" || wanneer || waarRelative || relativeObject || indirectQuestion) && c + 3 < WordCount)) {
+    return;
+  }
   if (!waarRelative && !relativeObject &&
       In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) {
     return;
@@ -1466,6 +1512,7 @@ void SubordinateVerbsLast(long c) {
   // after it shows that no noun of its own follows it.
   const bool valueName = er == 0 && DecorationAt(s) % 3 == kDecorationCaseAllCapitals && FormAt(s).size() >= 2 &&
                          (In(Code(s + 1), {"t", "a", "d", "p"}) || DecorationAt(s + 1) / 3 != 0);
+  bool nameCloses = false;  // a name after the noun closes the subject
   if (valueName || (er == 0 && Code(s).empty() && In(Code(s + 1), {"t", "a", "n", "d", "p"}))) {
     // A word no dictionary knows right after the subordinator is a name
     // that is the subject ("dat aptitude de uitvoer ... zou opmaken").
@@ -1485,8 +1532,15 @@ void SubordinateVerbsLast(long c) {
     // object ("wanneer gebruikers een systeem ... gebruiken").
     const bool barePluralSubject = er == 0 && Code(s) == "n" && Code(s + 1) == "t" &&
                                    (bare.ends_with("en") || bare.ends_with("s")) && Text(s).ends_with("s");
+    // A determiner before the noun opens the subject as an article does
+    // ("dat die lengte na de haak komt", "dat elke uitdrukking ...").
+    const bool determiner =
+        er == 0 &&
+        In(FormAt(s).view(), {"die", "deze", "dit", "elke", "iedere", "ieder", "alle", "uw", "mijn", "hun", "onze"}) &&
+        (Code(s + 1) == "n" || (Code(s + 1) == "a" && Code(s + 2) == "n")) &&
+        !In(FormAt(s + 1).view(), {"welke", "die", "dat", "wat", "wie"}) && !IsSubjectPronoun(s + 1);
     if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1") || quantity || bareNoun ||
-          barePluralSubject)) {
+          barePluralSubject || determiner)) {
       return;
     }
     if (!bareNoun && !barePluralSubject) ++s;
@@ -1495,6 +1549,11 @@ void SubordinateVerbsLast(long c) {
     // ("er een ja/nee-vraag gesteld zou worden").
     const bool unknownNoun = er != 0 && Code(s).empty() && s > er + 1 && Code(s - 1) == "t";
     if ((Code(s) != "n" && !unknownNoun) || IsSubjectPronoun(s)) return;
+    // A compound the dictionary wrote as two English words stands as two
+    // nouns of one Dutch word ("er voldoende schijfruimte": disk, space):
+    // one noun. (After a subordinator without "er" a name or a phrase may
+    // follow the compound, which the rules below do not weigh.)
+    while (er != 0 && s + 1 < WordCount && Code(s + 1) == "n" && FormAt(s + 1) == FormAt(s)) ++s;
     // A name or a second noun after the noun may still be the subject's
     // ("een pakket A"). A name right before a preposition closes the
     // subject ("indien een pakket A van een ander pakket B afhangt": if a
@@ -1503,6 +1562,7 @@ void SubordinateVerbsLast(long c) {
     const bool isName = Code(s + 1).empty() || (Code(s + 1) == "n" && !name.empty() && name[0] >= 'A' && name[0] <= 'Z');
     if (er == 0 && isName && !IsClauseEdge(s + 1) && Code(s + 2) == "p" && DecorationAt(s + 1) / 3 != 3) {
       ++s;
+      nameCloses = true;
     } else if ((Code(s + 1).empty() || Code(s + 1) == "n") && !ObjectPronounBeforeVerb(s + 1)) {
       return;
     }
@@ -1514,6 +1574,34 @@ void SubordinateVerbsLast(long c) {
     if (Code(o) == "t" || (In(FormAt(o).view(), {"dat", "die", "deze", "dit"}) && Code(o + 1) != "v")) ++o;
     while (o < WordCount && Code(o) == "a") ++o;
     if (o < WordCount && Code(o) == "n" && !IsSubjectPronoun(o)) s = o;
+  }
+  // "dat alle noten in een akkoord dezelfde lengte hebben": a prepositional
+  // phrase after the subject's noun with a further noun phrase after it,
+  // before the verbs, belongs to the subject ("that all notes in a chord
+  // have the same length"); one right before the verbs is the verb's. A
+  // "van" phrase right after the noun is the noun's own ("hoe de kost van
+  // een oplossing berekend wordt", "hoe het uitrekenen van afstanden in de
+  // praktijk werkt"), unless a name closed the subject ("dat een pakket A
+  // van een ander pakket B afhangt").
+  auto nounOrName = [](long k) {
+    return In(Code(k), {"n", ""}) && IsWordInSentence(k) && !FormAt(k).Empty() && !IsSubjectPronoun(k) &&
+           !IsClauseEdge(k) && !In(FormAt(k).view(), {"het", "dit", "dat", "die", "deze", "iets", "men", "wat"});
+  };
+  auto nounPhraseAt = [&nounOrName](long k) {
+    if (!In(Code(k), {"t", "a"})) return false;
+    while (k < WordCount && In(Code(k), {"t", "a"})) ++k;
+    return k < WordCount && nounOrName(k);
+  };
+  for (int guard = 0; guard < 4 && er == 0 && nounOrName(s) && Code(s + 1) == "p" &&
+                      (Text(s + 1) != "*" || FormAt(s + 1) == "van");
+       ++guard) {
+    long k = s + 2;
+    while (k < WordCount && In(Code(k), {"t", "a"})) ++k;
+    if (!(k < WordCount && nounOrName(k))) break;
+    // (A quoted word after it is a value the clause names, not the noun's.)
+    while (k + 1 < WordCount && nounOrName(k + 1) && DecorationAt(k + 1) / 3 == 0) ++k;
+    if (!(nounPhraseAt(k + 1) || (FormAt(s + 1) == "van" && !nameCloses))) break;
+    s = k;
   }
   long v = s + 1;
   // A word typed in quotation marks of its own is a name, a menu item or a
@@ -1543,6 +1631,10 @@ void SubordinateVerbsLast(long c) {
     }
     if (In(Dictionary(v), {"not", "never"}) || In(Text(v), {"do", "does", "did"})) return;
     if (FormAt(v) == "dat" && !(er != 0 && IsDeterminerAfterPreposition(v)) && !objectDat(v)) return;
+    // "hoe u de volgorde waarin aptitude oplossingen rangschikt, kunt
+    // veranderen": a relative clause inside this one; the verbs found
+    // further on are its own.
+    if (FormAt(v).view().starts_with("waar") && FormAt(v).size() > 4) return;
     // "te" before the verbs: a te-infinitive the clause rules did not
     // place ("te zien is").
     if (Code(v) == "1" || FormAt(v) == "te") return;
@@ -1588,8 +1680,14 @@ void SubordinateVerbsLast(long c) {
   // naam ...": unless there is a package available with the name ...).
   const bool erBeBeforePhrase = er != 0 && v == last && Code(last + 1) == "p" && Code(v) == "v" &&
                                 (IsDutchFormOfBe(v) || IsPostureVerb(static_cast<std::int16_t>(v)));
+  // The clause rules may have put a lone "zijn" after "er" before its
+  // predicate adjective already ("of er voldoende ruimte is beschikbaar"):
+  // the adjective closes the clause, alone or before prepositional phrases.
+  const bool beBeforeAdjective =
+      er != 0 && v == last && Code(v) == "v" && IsDutchFormOfBe(v) && Code(last + 1) == "a" &&
+      (last + 2 >= WordCount || IsClauseEdge(last + 2) || PrepPhrasesToClauseEdge(last + 2));
   if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter ||
-        erBeBeforePhrase)) {
+        erBeBeforePhrase || beBeforeAdjective)) {
     return;
   }
   if (er != 0) {
