@@ -249,17 +249,39 @@ void GerundAfterPrepositionRule(long i) {
 
 // "to", adverbs in -ly and a word with a verb reading: a split infinitive,
 // whose "to" is the infinitive's ("to actually make changes" is "om
-// daadwerkelijk wijzigingen te maken", not "naar inderdaad maken").
+// daadwerkelijk wijzigingen te maken", not "naar inderdaad maken"). So do
+// the adverbs of time and degree that split one as often ("to still make
+// use of", "to always insert").
 void SplitInfinitiveRule(long i) {
   if (Form(i) != "to" || Count(i) < 2 || !Has(i, "1") || i >= WC() - 2) return;
   long v = i + 1;
-  while (v < WC() - 1 && Form(v).EndsWith("ly") && Form(v).Length() > 3 && Has(v, "d")) ++v;
+  while (v < WC() - 1 && Has(v, "d") &&
+         ((Form(v).EndsWith("ly") && Form(v).Length() > 3) ||
+          IsOneOf(Form(v), {"still", "also", "always", "never", "just", "first", "even", "further", "again"}))) {
+    ++v;
+  }
   if (v == i + 1 || v >= WC() || !Has(v, "v")) return;
   Keep(i, '1');
   for (long x = i + 1; x < v; ++x) {
     if (Count(x) >= 2) Keep(x, 'd');
   }
   if (Count(v) >= 2) Keep(v, 'v');
+}
+
+// "let" with "you" and a verb's base form after it takes that verb as a
+// modal takes its infinitive, bare and at the clause's end: "This option
+// lets you define the colours" is "Deze optie laat u de kleuren
+// definiëren", not "laat u definieert de kleuren".
+void LetYouVerbRule(long i) {
+  if (!(IsOneOf(Form(i), {"lets", "let"}) && i < WC() - 2 && Form(i + 1) == "you" && Has(i, "v") &&
+        HasBaseVerbReading(i + 2))) {
+    return;
+  }
+  Keep(i, 'v');
+  for (TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") r->Parts[1].FeatureChars[2] = 'm';
+  }
+  if (Count(i + 2) >= 2) Keep(i + 2, 'v');
 }
 
 // "to" right after a question word before a verb's base form is the
@@ -362,13 +384,20 @@ void ToInfinitiveAfterPredicateRule(long i) {
                       (!Has(i - 1, "v") || (i > 2 && (Has(i - 2, "t") || IsOneOf(Form(i - 2), {"no", "any", "some",
                                                                                             "this", "that", "its",
                                                                                             "your", "their"}))))) ||
-                     (Count(i - 1) == 0 && Form(i - 1).Length() > 1));
-  if (!start && !predicate && !noun) return;
+                     (Count(i - 1) == 0 && Form(i - 1).Length() > 1) ||
+                     // or after a noun of a compound: "an IRC channel to support ...".
+                     (i > 2 && Has(i - 1, "n") && !Has(i - 2, "v") && !Has(i - 2, "t") &&
+                      (Has(i - 2, "n") || Count(i - 2) == 0)));
+  // A second infinitive joined to a first: "..., but to unset all variables".
+  const bool joined = i > 2 && IsOneOf(Form(i - 1), {"and", "or", "but"});
+  if (!start && !predicate && !noun && !joined) return;
   // A gerund before the comma that closes an opening purpose clause
-  // ("To help you in building ..., ...") leaves the clause's end unclear.
+  // ("To help you in building ..., ...") leaves the clause's end unclear;
+  // an -ing word after an article or a determiner is a noun's modifier
+  // ("To change the sorting policy, ...") and leaves it clear.
   if (i == 1) {
     for (long x = g + 1; x < WC() && Form(x) != ","; ++x) {
-      if (FirstWordEndsInIng(x) && Has(x, "v")) return;
+      if (FirstWordEndsInIng(x) && Has(x, "v") && !OpensObjectRightAfter(x - 1)) return;
     }
   }
   // Words that take "to" before a phrase: a goal, a likeness or a cause.
@@ -386,7 +415,10 @@ void ToInfinitiveAfterPredicateRule(long i) {
                                                    "designed", "intended", "meant", "made", "provided", "written",
                                                    "run", "executed", "called", "invoked", "allowed", "free",
                                                    "easy", "difficult", "hard", "useful", "enough", "unable"}));
-  if (!(OpensObjectRightAfter(o) || (purposeWord && IsPluralNounAt(o)))) return;
+  // An adjective before a plural noun opens an object as well: "a channel to
+  // support German users".
+  const bool adjectivePlural = o < WC() - 1 && Has(o, "a") && !Has(o, "v") && IsPluralNounAt(o + 1);
+  if (!(OpensObjectRightAfter(o) || (purposeWord && IsPluralNounAt(o)) || adjectivePlural)) return;
   Keep(i, '1');
   if (Count(g) >= 2) Keep(g, 'v');
   // A participle right after an article's noun names what the noun is
@@ -2231,6 +2263,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/participle-clause-after-noun", ParticipleClauseAfterNounRule(i));
   ZR_RULE("pre-selection/when-before-gerund", WhenBeforeGerundRule(i));
   ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
+  ZR_RULE("pre-selection/let-you-verb", LetYouVerbRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));
