@@ -1208,6 +1208,22 @@ bool IsWouldLikeTo(std::int16_t to) {
   return modal == "would" || modal == "'d" || modal == "would not" || modal == "should";
 }
 
-bool BareInfinitiveAfterTo(std::int16_t to) { return to > 1 && (LemmaAt(to - 1) == "want" || IsWouldLikeTo(to)); }
+// "be going to" before a verb: Dutch "gaan" takes the bare infinitive ("we
+// gaan de termen uitleggen"), not "om ... te".
+bool IsGoingTo(std::int16_t to) {
+  // (A passive after it, "is going to be installed", is left as it was.)
+  if (to < 3 || to >= WordCount || FormAt(to) != "to" || FormAt(to - 1) != "going" || FormAt(to + 1) == "be") {
+    return false;
+  }
+  std::int16_t x = static_cast<std::int16_t>(to - 2);
+  while (x > 1 && (FormAt(x).EndsWith("ly") || IsOneOf(FormAt(x), {"now", "also", "not", "still", "just", "then"}))) {
+    --x;
+  }
+  return IsOneOf(FormAt(x), {"am", "is", "are", "was", "were", "'m", "'re", "'s", "be", "been"});
+}
+
+bool BareInfinitiveAfterTo(std::int16_t to) {
+  return to > 1 && (LemmaAt(to - 1) == "want" || IsWouldLikeTo(to) || IsGoingTo(to));
+}
 
 }  // namespace zr

@@ -284,6 +284,70 @@ void LetYouVerbRule(long i) {
   if (Count(i + 2) >= 2) Keep(i + 2, 'v');
 }
 
+// "there is no need to" before a verb's base form is "het is niet nodig om
+// ... te": "There is no need to retrieve the files" is "Het is niet nodig
+// om de bestanden op te halen", not "Er is niet moet ... ophalen". The words
+// take the forms of "it is not necessary to", which the infinitive rules
+// read.
+void NoNeedToRule(long i) {
+  if (!(Form(i) == "there" && i < WC() - 4 && IsOneOf(Form(i + 1), {"is", "'s", "was"}) && Form(i + 2) == "no")) {
+    return;
+  }
+  struct Word {
+    long x;
+    std::string_view form, text, code;
+  };
+  auto write = [](const Word& w) {
+    KeepFirst(w.x);
+    First(w.x).Form = w.form;
+    First(w.x).PartsUsed = 1;
+    SetText(w.x, w.text);
+    SetGC(w.x, w.code);
+  };
+  if (Form(i + 3) == "need" && Form(i + 4) == "to" && Has(i + 4, "1") && i < WC() - 5 &&
+      HasBaseVerbReading(i + 5)) {
+    for (const Word& w : {Word{i, "it", "het", "n"}, Word{i + 2, "not", "niet", "d"},
+                          Word{i + 3, "necessary", "nodig", "a"}}) {
+      write(w);
+    }
+    Keep(i + 4, '1');
+    if (Count(i + 5) >= 2) Keep(i + 5, 'v');
+  } else if (Form(i + 3) == "need to" && HasBaseVerbReading(i + 4)) {
+    // The entry "need to" holds both words: "no" carries "niet nodig", the
+    // entry the infinitive's "to".
+    for (const Word& w : {Word{i, "it", "het", "n"}, Word{i + 2, "necessary", "niet nodig", "a"},
+                          Word{i + 3, "to", "te", "1"}}) {
+      write(w);
+    }
+    if (Count(i + 4) >= 2) Keep(i + 4, 'v');
+  }
+}
+
+bool IsPluralNounAt(long x);
+
+// "may" or "might" before "want to" and a verb is a possibility of the
+// wish, "misschien": "You may want to read the manual first" is "U wilt
+// misschien de handleiding eerst lezen", not "U kunt willen ... lezen".
+void MayWantToRule(long i) {
+  if (!(IsOneOf(Form(i), {"may", "might"}) && i > 1 && i < WC() - 3 && Form(i + 1) == "want" &&
+        Form(i + 2) == "to" && HasBaseVerbReading(i + 3))) {
+    return;
+  }
+  KeepFirst(i);
+  First(i).Form = "perhaps";
+  First(i).PartsUsed = 1;
+  SetText(i, "misschien");
+  SetGC(i, "d");
+  // "want" was the bare form after the modal: after a singular subject it
+  // takes the third person ("De gebruiker wil misschien ...").
+  if (IsOneOf(Form(i - 1), {"i", "you", "we", "they"}) || IsPluralNounAt(i - 1)) return;
+  for (TReading* r = FirstReadingOf(W(i + 1)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") {
+      r->Parts[1].ClassCode = " ";
+    }
+  }
+}
+
 // "to" right after a question word before a verb's base form is the
 // infinitive's: "how to correct this" is "hoe dit te corrigeren", not "hoe
 // naar correct".
@@ -2045,13 +2109,31 @@ void PerfectParticipleRule(long i) {
 // make a progressive, whatever follows: "the book that he is reading is
 // old", "if you are trying to ...". The matrix, which rates the -ing word
 // against the next one, would otherwise take it for an adjective.
+// So do a noun, or a relative pronoun after one, before "be" when the -ing
+// word is no adjective and what follows it cannot be its noun: a
+// preposition, an adverb, an article or the clause's end ("who was working
+// also at Pixar": "die ook bij Pixar werkte"; "the program is running in
+// the background": "draait").
 void ProgressiveRule(long i) {
   if (i < 2 || !IsOneOf(Form(i), {"am", "is", "are", "was", "were"})) return;
-  if (!IsEnglishSubjectPronoun(static_cast<std::int16_t>(i - 1))) return;
+  const bool pronoun = IsEnglishSubjectPronoun(static_cast<std::int16_t>(i - 1));
+  const bool other = (i > 2 && IsOneOf(Form(i - 1), {"who", "which", "that"}) && LastGC(i - 2) == "n") ||
+                     (Count(i - 1) == 1 && GC(i - 1) == "n" &&
+                      !IsOneOf(Form(i - 1), {"this", "that", "these", "those", "it", "what"}));
+  if (!pronoun && !other) return;
   long x = i + 1;
   while (x < WC() - 1 && IsOneOf(Form(x), {"not", "still", "already", "now", "just", "also", "always"})) ++x;
   // "being" is left to the rule of the passive progressive.
   if (x >= WC() || !Form(x).EndsWith("ing") || IsBeing(x) || Count(x) < 2 || !Has(x, "v")) return;
+  // An -ing word that is also an adjective stays one after a noun: "the
+  // error is confusing for users".
+  if (!pronoun) {
+    if (Has(x, "a")) return;
+    const long n = x + 1;
+    const bool clear = n >= WC() || IsOneOf(Form(n), {",", ".", ";", ":", ")", "also", "still", "now"}) ||
+                       (Count(n) == 1 && IsOneOf(GC(n), {"p", "d", "t"}));
+    if (!clear) return;
+  }
   Keep(x, 'v');
 }
 
@@ -2264,6 +2346,8 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/when-before-gerund", WhenBeforeGerundRule(i));
   ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
   ZR_RULE("pre-selection/let-you-verb", LetYouVerbRule(i));
+  ZR_RULE("pre-selection/no-need-to", NoNeedToRule(i));
+  ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));
