@@ -1452,7 +1452,11 @@ AfterPart VerbGroup(std::int16_t w, std::int16_t k) {
     StartVerbChain(w, k);
     ReRule();
     ToBeforeVerbRule();
-    if (g == "v" && k == 1 && AfterLetAndObject(w)) {
+    if (g == "v" && k == 1 && SharedInfinitiveTo(w) != 0) {
+      // A second infinitive sharing the first one's "to": "om waarden te
+      // bekijken en ze naar het klembord te kopiëren".
+      Run.FormCode = 1;
+    } else if (g == "v" && k == 1 && AfterLetAndObject(w)) {
       // "laat u ... definiëren": the infinitive, "u" is no subject of it,
       // tied to "laat" as an infinitive to its modal.
       Run.FormCode = 1;
