@@ -93,6 +93,9 @@ std::int16_t SharedTo(std::int16_t word) {
       !IsCode(GrammarCodeAt(word, 1), 'v')) {
     return 0;
   }
+  // The verb of the opening instruction again is a second instruction:
+  // "Click once to show all rows and click again to hide them".
+  if (LemmaAt(word) == LemmaAt(1)) return 0;
   // Back over the first infinitive's object to its verb: no punctuation,
   // clause word or other verb between.
   for (auto x = static_cast<std::int16_t>(word - 2); x >= 2 && x >= word - 9; --x) {
