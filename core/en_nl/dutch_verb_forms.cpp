@@ -87,6 +87,36 @@ Str255 Joined(std::initializer_list<std::string_view> pieces) {
 // The English infinitive marker "to" (grammar code "1").
 bool IsInfinitiveTo(long x) { return IsWordInSentence(x) && FormAt(x) == "to" && IsCode(GrammarCodeAt(x, 1), '1'); }
 
+// SharedInfinitiveTo (dutch_verb_forms.h).
+std::int16_t SharedTo(std::int16_t word) {
+  if (word < 4 || word >= WordCount || !IsOneOf(FormAt(word - 1), {"and", "or"}) || FormAt(word) != LemmaAt(word) ||
+      !IsCode(GrammarCodeAt(word, 1), 'v')) {
+    return 0;
+  }
+  // The verb of the opening instruction again is a second instruction:
+  // "Click once to show all rows and click again to hide them".
+  if (LemmaAt(word) == LemmaAt(1)) return 0;
+  // Back over the first infinitive's object to its verb: no punctuation,
+  // clause word or other verb between.
+  for (auto x = static_cast<std::int16_t>(word - 2); x >= 2 && x >= word - 9; --x) {
+    const auto& f = FormAt(x);
+    if (IsOneOf(f, {",", ";", ":", "(", ")", "and", "or", "that", "which", "who"}) ||
+        IsCode(GrammarCodeAt(x, 1), '2') || IsCode(GrammarCodeAt(x, 1), 'w')) {
+      return 0;
+    }
+    if (!IsCode(GrammarCodeAt(x, 1), 'v')) continue;
+    // The first verb with an object of its own: "to install or upgrade a
+    // package" shares one, which these rules do not write.
+    if (x == word - 2) return 0;
+    if (IsInfinitiveTo(x - 1)) return static_cast<std::int16_t>(x - 1);
+    if (x > 2 && ReadingAt(x - 1).PartsUsed == 1 && IsCode(GrammarCodeAt(x - 1, 1), 'd') && IsInfinitiveTo(x - 2)) {
+      return static_cast<std::int16_t>(x - 2);
+    }
+    return 0;
+  }
+  return 0;
+}
+
 // The "to" of an infinitive right before the word, or before one adverb
 // ("to tidy", "to quickly tidy"); 0 when there is none.
 std::int16_t InfinitiveToBefore(std::int16_t word) {
@@ -95,7 +125,7 @@ std::int16_t InfinitiveToBefore(std::int16_t word) {
       IsInfinitiveTo(word - 2)) {
     return static_cast<std::int16_t>(word - 2);
   }
-  return 0;
+  return SharedTo(word);
 }
 
 // The Dutch "te" takes the place of "to", which is written as nothing.
@@ -176,7 +206,8 @@ void BuildInfinitive(TReading& reading, std::int16_t word, std::int16_t part, Pe
   // The infinitive goes to the end of its clause after an absorbed
   // auxiliary, after "to" and after "have to" or "need to".
   if (p.LinkedWord != 0 || (word > 1 && (FormAt(word - 1) == "to" || IsMoetenPhrase(LemmaAt(word - 1).view()))) ||
-      (word > 2 && IsCode(GrammarCodeAt(word - 1, 1), 'd') && FormAt(word - 2) == "to")) {
+      (word > 2 && IsCode(GrammarCodeAt(word - 1, 1), 'd') && FormAt(word - 2) == "to") ||
+      SharedTo(word) != 0) {
     VerbGroupBuilt = 1;
   }
 }
@@ -964,8 +995,10 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
   }
 
   // 3. A particle on the word's first reading.
-  if (FindInfinitiveMarker(word) != 0) {
-    if (word > 1 && (FormAt(word - 1) == "te" || IsCode(GrammarCodeAt(word - 1, 1), '1'))) VerbGroupBuilt = 1;
+  if (FindInfinitiveMarker(word) != 0 || SharedTo(word) != 0) {
+    if (word > 1 && (FormAt(word - 1) == "te" || IsCode(GrammarCodeAt(word - 1, 1), '1') || SharedTo(word) != 0)) {
+      VerbGroupBuilt = 1;
+    }
     ParticleBeforeInfinitive(word, particle.view(), text);
     return;
   }
@@ -1208,6 +1241,24 @@ bool IsWouldLikeTo(std::int16_t to) {
   return modal == "would" || modal == "'d" || modal == "would not" || modal == "should";
 }
 
-bool BareInfinitiveAfterTo(std::int16_t to) { return to > 1 && (LemmaAt(to - 1) == "want" || IsWouldLikeTo(to)); }
+// "be going to" before a verb: Dutch "gaan" takes the bare infinitive ("we
+// gaan de termen uitleggen"), not "om ... te".
+bool IsGoingTo(std::int16_t to) {
+  // (A passive after it, "is going to be installed", is left as it was.)
+  if (to < 3 || to >= WordCount || FormAt(to) != "to" || FormAt(to - 1) != "going" || FormAt(to + 1) == "be") {
+    return false;
+  }
+  std::int16_t x = static_cast<std::int16_t>(to - 2);
+  while (x > 1 && (FormAt(x).EndsWith("ly") || IsOneOf(FormAt(x), {"now", "also", "not", "still", "just", "then"}))) {
+    --x;
+  }
+  return IsOneOf(FormAt(x), {"am", "is", "are", "was", "were", "'m", "'re", "'s", "be", "been"});
+}
+
+bool BareInfinitiveAfterTo(std::int16_t to) {
+  return to > 1 && (LemmaAt(to - 1) == "want" || IsWouldLikeTo(to) || IsGoingTo(to));
+}
+
+std::int16_t SharedInfinitiveTo(std::int16_t word) { return SharedTo(word); }
 
 }  // namespace zr

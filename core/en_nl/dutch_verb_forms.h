@@ -137,6 +137,10 @@ inline bool IsMoetenPhrase(std::string_view lemma) { return lemma == "have to" |
 // The "to" at this word stands after "want": its infinitive takes no "te"
 // and no "om" in Dutch ("ik wil slapen").
 bool BareInfinitiveAfterTo(std::int16_t to);
+// The "to" a second infinitive after "and"/"or" shares with the first: "to
+// view values and copy them" (the base form right after the joining word,
+// the first infinitive's verb before it with its "to"); 0 when there is none.
+std::int16_t SharedInfinitiveTo(std::int16_t word);
 // The "to" at word to follows "would like" ("would really like"): the wish
 // "zou graag" before a bare infinitive.
 bool IsWouldLikeTo(std::int16_t to);

@@ -249,17 +249,103 @@ void GerundAfterPrepositionRule(long i) {
 
 // "to", adverbs in -ly and a word with a verb reading: a split infinitive,
 // whose "to" is the infinitive's ("to actually make changes" is "om
-// daadwerkelijk wijzigingen te maken", not "naar inderdaad maken").
+// daadwerkelijk wijzigingen te maken", not "naar inderdaad maken"). So do
+// the adverbs of time and degree that split one as often ("to still make
+// use of", "to always insert").
 void SplitInfinitiveRule(long i) {
   if (Form(i) != "to" || Count(i) < 2 || !Has(i, "1") || i >= WC() - 2) return;
   long v = i + 1;
-  while (v < WC() - 1 && Form(v).EndsWith("ly") && Form(v).Length() > 3 && Has(v, "d")) ++v;
+  while (v < WC() - 1 && Has(v, "d") &&
+         ((Form(v).EndsWith("ly") && Form(v).Length() > 3) ||
+          IsOneOf(Form(v), {"still", "also", "always", "never", "just", "first", "even", "further", "again"}))) {
+    ++v;
+  }
   if (v == i + 1 || v >= WC() || !Has(v, "v")) return;
   Keep(i, '1');
   for (long x = i + 1; x < v; ++x) {
     if (Count(x) >= 2) Keep(x, 'd');
   }
   if (Count(v) >= 2) Keep(v, 'v');
+}
+
+// "let" with "you" and a verb's base form after it takes that verb as a
+// modal takes its infinitive, bare and at the clause's end: "This option
+// lets you define the colours" is "Deze optie laat u de kleuren
+// definiëren", not "laat u definieert de kleuren".
+void LetYouVerbRule(long i) {
+  if (!(IsOneOf(Form(i), {"lets", "let"}) && i < WC() - 2 && Form(i + 1) == "you" && Has(i, "v") &&
+        HasBaseVerbReading(i + 2))) {
+    return;
+  }
+  Keep(i, 'v');
+  for (TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") r->Parts[1].FeatureChars[2] = 'm';
+  }
+  if (Count(i + 2) >= 2) Keep(i + 2, 'v');
+}
+
+// "there is no need to" before a verb's base form is "het is niet nodig om
+// ... te": "There is no need to retrieve the files" is "Het is niet nodig
+// om de bestanden op te halen", not "Er is niet moet ... ophalen". The words
+// take the forms of "it is not necessary to", which the infinitive rules
+// read.
+void NoNeedToRule(long i) {
+  if (!(Form(i) == "there" && i < WC() - 4 && IsOneOf(Form(i + 1), {"is", "'s", "was"}) && Form(i + 2) == "no")) {
+    return;
+  }
+  struct Word {
+    long x;
+    std::string_view form, text, code;
+  };
+  auto write = [](const Word& w) {
+    KeepFirst(w.x);
+    First(w.x).Form = w.form;
+    First(w.x).PartsUsed = 1;
+    SetText(w.x, w.text);
+    SetGC(w.x, w.code);
+  };
+  if (Form(i + 3) == "need" && Form(i + 4) == "to" && Has(i + 4, "1") && i < WC() - 5 &&
+      HasBaseVerbReading(i + 5)) {
+    for (const Word& w : {Word{i, "it", "het", "n"}, Word{i + 2, "not", "niet", "d"},
+                          Word{i + 3, "necessary", "nodig", "a"}}) {
+      write(w);
+    }
+    Keep(i + 4, '1');
+    if (Count(i + 5) >= 2) Keep(i + 5, 'v');
+  } else if (Form(i + 3) == "need to" && HasBaseVerbReading(i + 4)) {
+    // The entry "need to" holds both words: "no" carries "niet nodig", the
+    // entry the infinitive's "to".
+    for (const Word& w : {Word{i, "it", "het", "n"}, Word{i + 2, "necessary", "niet nodig", "a"},
+                          Word{i + 3, "to", "te", "1"}}) {
+      write(w);
+    }
+    if (Count(i + 4) >= 2) Keep(i + 4, 'v');
+  }
+}
+
+bool IsPluralNounAt(long x);
+
+// "may" or "might" before "want to" and a verb is a possibility of the
+// wish, "misschien": "You may want to read the manual first" is "U wilt
+// misschien de handleiding eerst lezen", not "U kunt willen ... lezen".
+void MayWantToRule(long i) {
+  if (!(IsOneOf(Form(i), {"may", "might"}) && i > 1 && i < WC() - 3 && Form(i + 1) == "want" &&
+        Form(i + 2) == "to" && HasBaseVerbReading(i + 3))) {
+    return;
+  }
+  KeepFirst(i);
+  First(i).Form = "perhaps";
+  First(i).PartsUsed = 1;
+  SetText(i, "misschien");
+  SetGC(i, "d");
+  // "want" was the bare form after the modal: after a singular subject it
+  // takes the third person ("De gebruiker wil misschien ...").
+  if (IsOneOf(Form(i - 1), {"i", "you", "we", "they"}) || IsPluralNounAt(i - 1)) return;
+  for (TReading* r = FirstReadingOf(W(i + 1)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") {
+      r->Parts[1].ClassCode = " ";
+    }
+  }
 }
 
 // "to" right after a question word before a verb's base form is the
@@ -362,13 +448,20 @@ void ToInfinitiveAfterPredicateRule(long i) {
                       (!Has(i - 1, "v") || (i > 2 && (Has(i - 2, "t") || IsOneOf(Form(i - 2), {"no", "any", "some",
                                                                                             "this", "that", "its",
                                                                                             "your", "their"}))))) ||
-                     (Count(i - 1) == 0 && Form(i - 1).Length() > 1));
-  if (!start && !predicate && !noun) return;
+                     (Count(i - 1) == 0 && Form(i - 1).Length() > 1) ||
+                     // or after a noun of a compound: "an IRC channel to support ...".
+                     (i > 2 && Has(i - 1, "n") && !Has(i - 2, "v") && !Has(i - 2, "t") &&
+                      (Has(i - 2, "n") || Count(i - 2) == 0)));
+  // A second infinitive joined to a first: "..., but to unset all variables".
+  const bool joined = i > 2 && IsOneOf(Form(i - 1), {"and", "or", "but"});
+  if (!start && !predicate && !noun && !joined) return;
   // A gerund before the comma that closes an opening purpose clause
-  // ("To help you in building ..., ...") leaves the clause's end unclear.
+  // ("To help you in building ..., ...") leaves the clause's end unclear;
+  // an -ing word after an article or a determiner is a noun's modifier
+  // ("To change the sorting policy, ...") and leaves it clear.
   if (i == 1) {
     for (long x = g + 1; x < WC() && Form(x) != ","; ++x) {
-      if (FirstWordEndsInIng(x) && Has(x, "v")) return;
+      if (FirstWordEndsInIng(x) && Has(x, "v") && !OpensObjectRightAfter(x - 1)) return;
     }
   }
   // Words that take "to" before a phrase: a goal, a likeness or a cause.
@@ -386,7 +479,10 @@ void ToInfinitiveAfterPredicateRule(long i) {
                                                    "designed", "intended", "meant", "made", "provided", "written",
                                                    "run", "executed", "called", "invoked", "allowed", "free",
                                                    "easy", "difficult", "hard", "useful", "enough", "unable"}));
-  if (!(OpensObjectRightAfter(o) || (purposeWord && IsPluralNounAt(o)))) return;
+  // An adjective before a plural noun opens an object as well: "a channel to
+  // support German users".
+  const bool adjectivePlural = o < WC() - 1 && Has(o, "a") && !Has(o, "v") && IsPluralNounAt(o + 1);
+  if (!(OpensObjectRightAfter(o) || (purposeWord && IsPluralNounAt(o)) || adjectivePlural)) return;
   Keep(i, '1');
   if (Count(g) >= 2) Keep(g, 'v');
   // A participle right after an article's noun names what the noun is
@@ -2018,13 +2114,31 @@ void PerfectParticipleRule(long i) {
 // make a progressive, whatever follows: "the book that he is reading is
 // old", "if you are trying to ...". The matrix, which rates the -ing word
 // against the next one, would otherwise take it for an adjective.
+// So do a noun, or a relative pronoun after one, before "be" when the -ing
+// word is no adjective and what follows it cannot be its noun: a
+// preposition, an adverb, an article or the clause's end ("who was working
+// also at Pixar": "die ook bij Pixar werkte"; "the program is running in
+// the background": "draait").
 void ProgressiveRule(long i) {
   if (i < 2 || !IsOneOf(Form(i), {"am", "is", "are", "was", "were"})) return;
-  if (!IsEnglishSubjectPronoun(static_cast<std::int16_t>(i - 1))) return;
+  const bool pronoun = IsEnglishSubjectPronoun(static_cast<std::int16_t>(i - 1));
+  const bool other = (i > 2 && IsOneOf(Form(i - 1), {"who", "which", "that"}) && LastGC(i - 2) == "n") ||
+                     (Count(i - 1) == 1 && GC(i - 1) == "n" &&
+                      !IsOneOf(Form(i - 1), {"this", "that", "these", "those", "it", "what"}));
+  if (!pronoun && !other) return;
   long x = i + 1;
   while (x < WC() - 1 && IsOneOf(Form(x), {"not", "still", "already", "now", "just", "also", "always"})) ++x;
   // "being" is left to the rule of the passive progressive.
   if (x >= WC() || !Form(x).EndsWith("ing") || IsBeing(x) || Count(x) < 2 || !Has(x, "v")) return;
+  // An -ing word that is also an adjective stays one after a noun: "the
+  // error is confusing for users".
+  if (!pronoun) {
+    if (Has(x, "a")) return;
+    const long n = x + 1;
+    const bool clear = n >= WC() || IsOneOf(Form(n), {",", ".", ";", ":", ")", "also", "still", "now"}) ||
+                       (Count(n) == 1 && IsOneOf(GC(n), {"p", "d", "t"}));
+    if (!clear) return;
+  }
   Keep(x, 'v');
 }
 
@@ -2236,6 +2350,9 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/participle-clause-after-noun", ParticipleClauseAfterNounRule(i));
   ZR_RULE("pre-selection/when-before-gerund", WhenBeforeGerundRule(i));
   ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
+  ZR_RULE("pre-selection/let-you-verb", LetYouVerbRule(i));
+  ZR_RULE("pre-selection/no-need-to", NoNeedToRule(i));
+  ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));

@@ -1284,6 +1284,80 @@ bool TakesTeWithoutOm(std::int16_t to) {
                     IsOneOf(Form(to - 1), {"how", "where", "when", "what", "whether"}));
 }
 
+// Whether the comma at c parts items of a list of noun phrases: a noun
+// phrase follows it, and "and" or "or" comes before any verb, clause word
+// or other punctuation.
+bool CommaInObjectList(std::int16_t c) {
+  const std::int16_t item = W(c + 1);
+  if (c + 1 >= WordCount ||
+      !(IsOneOf(GC(item), {"t", "a", "n", "u"}) || ReadingAt(item).Source == 0 || DecorationAt(item) % 100 / 3 == 3)) {
+    return false;
+  }
+  for (std::int16_t x = W(c + 1); x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {"and", "or"})) return true;
+    if (IsOneOf(GC(x), {"v", "w", "2", "6", "r", "!!", "**", "()", "1"}) ||
+        IsOneOf(Form(x), {";", ":", "(", ")", "--", "which", "who", "that"})) {
+      return false;
+    }
+  }
+  return false;
+}
+
+// Where an infinitive with "to" ends when no clause word closes it: at the
+// next punctuation or bracket, at a clause word, a relative pronoun or an
+// infinitive of its own, at "and" or "or" before a verb (a second
+// infinitive), or at the sentence's end. A verb read inside the object
+// ("for aptitude search") does not end it. 0 (the end unknown) after a
+// verb whose Dutch brings a preposition of its own ("attenderen op"), when
+// a quotation opens or closes inside, or when an auxiliary, a modal or a
+// relative pronoun after a preposition follows: its subject or noun may
+// stand inside ("to reproduce that solution is written", "the order in
+// which").
+std::int16_t ToInfinitiveEnd(std::int16_t w) {
+  if (w >= WordCount - 1 || Form(w + 1).EndsWith("ing")) return 0;
+  for (int k = 2; k <= ReadingAt(w).PartsUsed; ++k) {
+    const TTranslationPart& p = PartAt(w, k);
+    if (!p.Text.Empty() && p.Text != "*") return 0;
+  }
+  for (std::int16_t x = W(w + 1); x < WordCount; ++x) {
+    const int quote = DecorationAt(x) % 100 / 3;
+    if (quote == 1 || quote == 2) return 0;
+    // A comma inside a list of objects that "and" or "or" closes does not
+    // end it: "om CD's, USB-sticks en andere media toe te voegen".
+    if (Form(x) == "," && CommaInObjectList(x)) continue;
+    // A short bracket without a verb after a noun belongs to it: "van
+    // Address Space Layout Randomization (ASLR) te profiteren".
+    if (Form(x) == "(" && x > 1 && LastGC(W(x - 1)) == "n") {
+      std::int16_t c = W(x + 1);
+      while (c < WordCount && c <= x + 4 && Form(c) != ")" && !IsOneOf(GC(c), {"v", "w"})) ++c;
+      if (Form(c) == ")" && c <= x + 4) {
+        x = c;
+        continue;
+      }
+    }
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")", "--", "which", "who", "whom", "whose", "where", "that", "if",
+                          "whether", "because", "unless", "until", "while", "when", "how", "what", "why"}) ||
+        IsOneOf(GC(x), {"2", "!!", "**", "()", "1"})) {
+      return x;
+    }
+    if (LastGC(x) == "p" && IsOneOf(Form(W(x + 1)), {"which", "whom"})) return 0;
+    if (IsOneOf(Form(x), {"and", "or"}) && x + 1 < WordCount && IsOneOf(GC(x + 1), {"v", "w", "1"})) return x;
+    if (IsOneOf(GC(x), {"v", "w"}) &&
+        (GC(x) == "w" || std::string_view("mwsh").find(KindAt(x)) != std::string_view::npos ||
+         IsOneOf(Lemma(x), {"be", "have", "can", "will", "must", "may", "need"}))) {
+      return 0;
+    }
+  }
+  return WordCount;
+}
+
+// A verb after "let" read as taking a bare infinitive and its object "you"
+// ("lets you define"): the pre-selection rules gave "let" the modal kind.
+bool AfterLetAndObject(std::int16_t w) {
+  return w > 2 && Form(w - 1) == "you" && IsOneOf(Form(w - 2), {"lets", "let"}) && GC(w - 2) == "v" &&
+         PartAt(w - 2, 1).AuxiliaryKind() == 'm';
+}
+
 bool AbsorbedBefore(std::int16_t w) {
   return Run.AuxiliaryAbsorbed && Run.AbsorbedWord >= 1 && (Run.AbsorbedWord == w - 1 || Run.AbsorbedWord == w - 2);
 }
@@ -1378,7 +1452,17 @@ AfterPart VerbGroup(std::int16_t w, std::int16_t k) {
     StartVerbChain(w, k);
     ReRule();
     ToBeforeVerbRule();
-    if (g == "w") {
+    if (g == "v" && k == 1 && SharedInfinitiveTo(w) != 0) {
+      // A second infinitive sharing the first one's "to": "om waarden te
+      // bekijken en ze naar het klembord te kopiëren".
+      Run.FormCode = 1;
+    } else if (g == "v" && k == 1 && AfterLetAndObject(w)) {
+      // "laat u ... definiëren": the infinitive, "u" is no subject of it,
+      // tied to "laat" as an infinitive to its modal.
+      Run.FormCode = 1;
+      TTranslationPart& head = HeadPart();
+      if (head.LinkedWord == 0) head.LinkedWord = static_cast<std::uint8_t>(w - 2);
+    } else if (g == "w") {
       AuxiliaryTenseCode();
     } else if (kind == 'm') {
       ModalTenseCode(1);
@@ -1607,7 +1691,6 @@ void PlaceDutchVerb(std::int16_t w) {
       break;
     }
   }
-  if (b == 0) return;
   // An adverb of a split infinitive stands between "to" and its verb: "to
   // quickly find" reads "om snel ... te vinden".
   if (f != "to" && j > 1 && GC(j) == "d" && Form(W(j - 1)) == "to" && !IsOneOf(Lemma(j), {"be", "have"}) &&
@@ -1615,6 +1698,12 @@ void PlaceDutchVerb(std::int16_t w) {
     --j;
     f = Form(j);
   }
+  // An infinitive with "to" before a comma or a bracket whose clause has no
+  // word that opens the next one ends there all the same: "om elke map te
+  // verwijderen, ook", "om opdrachten in een chroot uit te voeren (zoals
+  // ...)".
+  if (b == 0 && f == "to" && !BareInfinitiveAfterTo(j) && !TakesTeWithoutOm(j)) b = ToInfinitiveEnd(w);
+  if (b == 0) return;
   const auto target = W(b - 1);
   if (w == 1) {
     MoveWordTo(w, target);

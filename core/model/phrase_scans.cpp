@@ -208,6 +208,11 @@ std::int16_t FindInfinitiveMarker(std::int16_t a) {
   const auto w = static_cast<std::int16_t>(a - 1);
   const std::int16_t k = LastPartOf(w);
   if (FormAt(w) == "te" || IsCode(GrammarCodeAt(w, k), '1')) return w;
+  // The adverbs of a split infinitive stand between "to" and its verb: "to
+  // always insert".
+  auto x = w;
+  while (x > 1 && IsCode(GrammarCodeAt(x, 1), 'd') && ReadingAt(x).PartsUsed == 1) --x;
+  if (x != w && IsCode(GrammarCodeAt(x, LastPartOf(x)), '1') && FormAt(x) == "to") return x;
   Scan s(w, k);
   while (!s.Is('v')) {
     if (!s.Back()) return 0;
