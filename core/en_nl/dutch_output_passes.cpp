@@ -1786,6 +1786,11 @@ bool ClauseAfterConjunction(std::int16_t x, std::int16_t& v) {
     return true;
   }
   if (!WalkToWrittenVerb(h + 1, v, q) || Role(v) == "+") return false;
+  // An infinitive or participle tied to a verb before "and" is that verb's:
+  // "and" joined its objects ("u afbeeldingen en geluidsclips kunt
+  // selecteren").
+  const std::int16_t tied = PartAt(v, 1).LinkedWord;
+  if (tied != 0 && tied != v && tied < x) return false;
   for (std::int16_t y = W(h + 1); y < v; ++y) {
     if (!IsOneOf(GC(y), {"d", kNul}) && Text(y) != "*") return false;
   }
@@ -1848,7 +1853,14 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     const bool modalInfinitive = (AuxKind(v) == 'm' || Lemma(v) == "want") && Form(v + 1) == "to";
     if (PartAt(x, 1).LinkedWord != v && !modalInfinitive && !InVerbGroupOf(v, x)) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
-      if (OpensClauseAfterNoun(y) || SharedSubjectVerbAfter(y) != 0) break;
+      // So do an "om ... te" group and a clause joined to this one after
+      // the verb's group: "waar u ... kunt selecteren om ... in te voegen",
+      // "als u het kunt installeren en het programma draait".
+      std::int16_t joinedVerb = 0;
+      if (OpensClauseAfterNoun(y) || SharedSubjectVerbAfter(y) != 0 || (Form(y) == "to" && Mark(y) == "m") ||
+          ClauseAfterConjunction(y, joinedVerb)) {
+        break;
+      }
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
       if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
     }

@@ -1607,6 +1607,20 @@ void PlaceDutchVerb(std::int16_t w) {
       break;
     }
   }
+  // "and"/"or" before a noun phrase with no verb of its own up to the next
+  // boundary joins the verb's objects, not clauses: the verb closes both
+  // ("als u afbeeldingen en geluidsclips kunt selecteren").
+  while (b != 0 && b < WordCount - 1 && IsOneOf(Form(b), {"and", "or"}) &&
+         (IsCode(GC(W(b + 1)), 't') || IsCode(GC(W(b + 1)), 'a') || IsCode(GC(W(b + 1)), 'n'))) {
+    const std::int16_t next = FindClauseBoundary(b, limit == 0 ? W(WordCount) : limit);
+    const std::int16_t end = next != 0 ? next : (limit == 0 ? W(WordCount) : limit);
+    bool nounsOnly = true;
+    for (std::int16_t x = W(b + 1); x < end && nounsOnly; ++x) {
+      nounsOnly = IsCode(GC(x), 't') || IsCode(GC(x), 'a') || IsCode(GC(x), 'n') || IsCode(GC(x), 'd');
+    }
+    if (!nounsOnly || next == 0) break;
+    b = next;
+  }
   if (b == 0) return;
   // An adverb of a split infinitive stands between "to" and its verb: "to
   // quickly find" reads "om snel ... te vinden".
