@@ -556,14 +556,8 @@ void NominalGerundRule(std::int16_t s) {
   // -ing word after it may be a name: "trickled down to testing").
   const bool gerundAfterTo = s >= 2 && s < WordCount - 1 && Form(s - 1) == "to" && LastGC(s - 1) == "p" &&
                              Form(s) != Lemma(s) && IsOneOf(GC(s + 1), {"t", "a"});
-  // A gerund that is the sentence's subject: "Het lezen van boeken is leuk";
-  // after "when"/"while" the subject of the clause they open ("wanneer het
-  // opwaarderen van het systeem lang duurt"), no preposition's gerund.
-  const bool subject = IsGerundSubject(s) && (text.starts_with("het ") || text.starts_with("Het "));
-  const bool clauseWhen = subject && s >= 2 && IsOneOf(Form(s - 1), {"when", "while"});
   const bool afterPreposition =
-      s >= 2 && !clauseWhen &&
-      (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
+      s >= 2 && (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
       (EndsInNominalGerundPreposition(Form(s - 1).view()) || gerundAfterTo);
   // So is the gerund a verb takes for its object: "raden het gebruiken
   // van het menu aan", and the one after a noun of failure, with "bij":
@@ -573,6 +567,8 @@ void NominalGerundRule(std::int16_t s) {
   const bool afterVerb = (s >= 2 && GC(s - 1) == "v" && TakesGerundObject(Form(s - 1).view())) || afterFailure;
   const bool joined =
       s > 2 && IsOneOf(Form(s - 1), {",", "and", "or"}) && Role(s - 2) == "+" && Form(s - 2).EndsWith("ing");
+  // A gerund that is the sentence's subject: "Het lezen van boeken is leuk".
+  const bool subject = IsGerundSubject(s) && (text.starts_with("het ") || text.starts_with("Het "));
   if (!afterPreposition && !afterVerb && !joined && !subject) return;
   KeepFirst(s);
   First(s).Role = "+";

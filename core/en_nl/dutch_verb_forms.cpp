@@ -487,13 +487,10 @@ bool FollowsOpeningAdverb(std::int16_t word) {
 }
 
 // Whether word opens a subordinate clause right after its conjunction:
-// "if upgrading would need an extra package", "when upgrading the system
-// takes long" (without a verb of its own after it, "when" before a gerund
-// is its preposition: "bij het opwaarderen van het systeem").
+// "if upgrading would need an extra package".
 bool OpensClauseAfterConjunction(std::int16_t word) {
   return word >= 2 && IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)),
-                             {"if", "because", "although", "though", "unless", "whether", "since", "when",
-                              "while", "whenever"});
+                             {"if", "because", "although", "though", "unless", "whether", "since"});
 }
 
 bool IsGerundSubject(std::int16_t word) {
@@ -508,19 +505,6 @@ bool IsGerundSubject(std::int16_t word) {
   for (std::int16_t x = static_cast<std::int16_t>(word + 1); x < WordCount && x <= word + 7; ++x) {
     const std::string_view f = FormAt(x).view();
     if (f == "," || f == ";" || f == ":" || f == "(" || f == "that" || f == "which" || f == "who") return false;
-    // A subject pronoun opens the clause whose verb follows: "when invoking
-    // the program with -v you get ...".
-    if (f == "you" || f == "we" || f == "they" || f == "he" || f == "she" || f == "i") return false;
-    // So do "it" and an article right after a noun of the gerund's object
-    // ("when entering a few lines of music it is ...", "when using this
-    // option the program prints"); "it" right after the gerund is its
-    // object ("if upgrading it would need ...").
-    const auto prev = static_cast<std::int16_t>(x - 1);
-    const bool opensSubject = (f == "it" && x > word + 1) || ((f == "the" || f == "a" || f == "an") && x > word + 2);
-    if (opensSubject && HasPartOfClass(prev, "n") && !HasPartOfClass(prev, "p") && !HasPartOfClass(prev, "c") &&
-        !HasPartOfClass(prev, "2")) {
-      return false;
-    }
     for (std::string_view singular : {"is", "was", "will", "can", "may", "must", "should", "could", "would",
                                       "might", "has", "does", "is not", "was not", "will not", "cannot",
                                       "can not", "does not", "has not"}) {

@@ -453,12 +453,6 @@ void ParticipleClauseAfterNounRule(long i) {
 // het bekijken van een oplossing, druk op q").
 void WhenBeforeGerundRule(long i) {
   if (!(IsOneOf(Form(i), {"when", "while"}) && i < WC() - 1 && Form(i + 1).EndsWith("ing") && Has(i + 1, "v"))) return;
-  // A gerund with a verb of its own is the subject of the clause "when"
-  // opens: "when upgrading the system takes long".
-  if (IsGerundSubject(W(i + 1))) {
-    if (HasReadingOfClass(W(i), "2")) Keep(i, '2');
-    return;
-  }
   KeepFirst(i);
   SetGC(i, "p");
 }
