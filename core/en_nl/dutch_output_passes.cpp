@@ -109,6 +109,17 @@ void NegateInto(long x, std::int16_t s) {
   WriteText(s, "*");
 }
 
+// A word typed as an option or a path ("-P", "--all", "debian/control"),
+// which the dictionaries keep as typed in an adverb's part, names a thing
+// as a name does: it may be a clause's subject ("Standaard wordt
+// debian/control gelezen").
+bool IsTypedName(std::int16_t x) {
+  const std::string_view f = Form(x).view();
+  if (GC(x) != "d" || f.size() < 2 || f.find(' ') != std::string_view::npos) return false;
+  const bool option = f[0] == '-' && (f[1] == '-' || (f[1] >= 'a' && f[1] <= 'z'));
+  return option || (f.find('/') != std::string_view::npos && f != "and/or");
+}
+
 }  // namespace
 
 // ---- The question tag ------------------------------------------------------------------------
@@ -1392,6 +1403,9 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
   if (n == 1 && LastClass(1) != "2") return false;
   // "that" after a verb of saying is the conjunction, also where the
   // verb follows the noun: "De tekens tonen dat het pakket ...".
+  // After a noun that stands for the clause ("the possibility that the
+  // file is missing") "that" opens that clause, not a relative one.
+  if (pronoun && Form(s) == "that" && n == W(s - 1) && NounTakesThatClause(Form(n).view())) return false;
   if (pronoun && Form(s) == "that") {
     for (std::int16_t x = W(n + 1); x < s; ++x) {
       if (IsWrittenGroupVerb(x) && TakesThatClause(Lemma(x).view())) return false;
@@ -1873,6 +1887,11 @@ bool ClauseAfterConjunction(std::int16_t x, std::int16_t& v) {
     return true;
   }
   if (!WalkToWrittenVerb(h + 1, v, q) || Role(v) == "+") return false;
+  // An infinitive or participle tied to a verb before "and" is that verb's:
+  // "and" joined its objects ("u afbeeldingen en geluidsclips kunt
+  // selecteren").
+  const std::int16_t tied = PartAt(v, 1).LinkedWord;
+  if (tied != 0 && tied != v && tied < x) return false;
   for (std::int16_t y = W(h + 1); y < v; ++y) {
     if (!IsOneOf(GC(y), {"d", kNul}) && Text(y) != "*") return false;
   }
@@ -1935,7 +1954,14 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     const bool modalInfinitive = (AuxKind(v) == 'm' || Lemma(v) == "want") && Form(v + 1) == "to";
     if (PartAt(x, 1).LinkedWord != v && !modalInfinitive && !InVerbGroupOf(v, x)) return 0;
     for (std::int16_t y = static_cast<std::int16_t>(x + 1); y < WordCount && Form(y) != ","; ++y) {
-      if (OpensClauseAfterNoun(y) || SharedSubjectVerbAfter(y) != 0) break;
+      // So do an "om ... te" group and a clause joined to this one after
+      // the verb's group: "waar u ... kunt selecteren om ... in te voegen",
+      // "als u het kunt installeren en het programma draait".
+      std::int16_t joinedVerb = 0;
+      if (OpensClauseAfterNoun(y) || SharedSubjectVerbAfter(y) != 0 || (Form(y) == "to" && Mark(y) == "m") ||
+          ClauseAfterConjunction(y, joinedVerb)) {
+        break;
+      }
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
       if (!IsWrittenVerb(y) && !IsOneOf(GC(y), {"d", kNul})) return 0;
     }
@@ -1968,6 +1994,46 @@ void PlaceSubordinateVerb(std::int16_t h, std::int16_t v, std::int16_t q, bool b
 
 namespace {
 
+// A gerund written as the infinitive used as a noun right after the
+// subordinator s is the clause's subject with its object and phrases ("als
+// het installeren van het pakket rootrechten vereist"): the subject's last
+// word, right before the clause's finite verb, or 0.
+std::int16_t GerundSubjectEnd(std::int16_t s) {
+  const std::int16_t g = W(s + 1);
+  if (g >= WordCount - 2 || GC(g) != "v" || !Form(g).EndsWith("ing") || !Text(g).StartsWith("het ")) return 0;
+  for (std::int16_t x = W(g + 1); x < WordCount; ++x) {
+    if (IsWrittenVerb(x) || IsWrittenFutureAuxiliary(x) || IsWrittenPassiveAuxiliary(x)) return W(x - 1);
+    const bool unknown = ReadingAt(x).Source == 0 && GC(x).Empty();
+    if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", "01", kNul}) || unknown) || Form(x) == "," ||
+        IsOneOf(Form(x), {"that", "which", "who", "whose"})) {
+      return 0;
+    }
+  }
+  return 0;
+}
+
+// A subject that holds a word no dictionary knows, right after the
+// subordinator s: an article, then adjectives, nouns and such words, the
+// last a noun or such a word, right before the clause's verb ("als de
+// loader de bibliotheek vindt", "of het debian/rules bestand rootrechten
+// vereist"). Its last word, or 0.
+std::int16_t UnknownNounSubjectEnd(std::int16_t s) {
+  std::int16_t x = W(s + 1);
+  if (x >= WordCount - 2 || GC(x) != "t" || Text(x) == "*") return 0;
+  bool unknownSeen = false;
+  for (++x; x < WordCount - 1; ++x) {
+    if ((ReadingAt(x).Source == 0 && GC(x).Empty()) || IsTypedName(x)) {
+      unknownSeen = true;
+    } else if (!(GC(x) == "a" || (LastGC(x) == "n" && Text(x) != "*"))) {
+      break;
+    }
+  }
+  const std::int16_t last = W(x - 1);
+  const bool lastNoun = (ReadingAt(last).Source == 0 && GC(last).Empty()) || LastGC(last) == "n" || IsTypedName(last);
+  if (!unknownSeen || !lastNoun || last == W(s + 1)) return 0;
+  return IsWrittenVerb(x) || IsWrittenFutureAuxiliary(x) || IsWrittenPassiveAuxiliary(x) ? last : 0;
+}
+
 // The clause opened by the word s: its subject follows s, its verb goes to
 // the clause's end.
 void PlaceClauseOpenedBy(std::int16_t s) {
@@ -1976,8 +2042,11 @@ void PlaceClauseOpenedBy(std::int16_t s) {
   // "there" is the subject of its "be": "als er geen nummer ... is".
   if (Form(s + 1) == "there" && s + 2 < WordCount && Lemma(s + 2) == "be") {
     h = W(s + 1);
+  } else if (const std::int16_t end = GerundSubjectEnd(s); end != 0) {
+    h = end;
   } else if (!UnknownSubjectAfter(s, h, true) && (!HeadAfter(s, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1')) {
-    return;
+    h = UnknownNounSubjectEnd(s);
+    if (h == 0) return;
   }
   // A subject of two noun phrases joined by "and" or "or" ends at the
   // second one's head: "als het pakket of de afhankelijkheden al
@@ -2939,17 +3008,6 @@ void FixupVerbSecondAfterOpeningPhrase() {
 
 namespace {
 
-// A word typed as an option or a path ("-P", "--all", "debian/control"),
-// which the dictionaries keep as typed in an adverb's part, names a thing
-// as a name does: it may be a clause's subject ("Standaard wordt
-// debian/control gelezen").
-bool IsTypedName(std::int16_t x) {
-  const std::string_view f = Form(x).view();
-  if (GC(x) != "d" || f.size() < 2 || f.find(' ') != std::string_view::npos) return false;
-  const bool option = f[0] == '-' && (f[1] == '-' || (f[1] >= 'a' && f[1] <= 'z'));
-  return option || (f.find('/') != std::string_view::npos && f != "and/or");
-}
-
 // A finite verb written at x. (A typed name is a subject only right before
 // one: in a list, "-X100 = -TX100, ...", such a word may be anything.)
 bool FiniteVerbAt(std::int16_t x) {
@@ -3501,6 +3559,9 @@ void FixupRelativePronounAgreement() {
       // opdracht die u typt", but "het feit dat u het ziet").
       n = AgreementNoun(W(s - 1));
       if (n != 0 && !((LastClass(n) == "2" && SubjectFollows(s)) || ClauseLacksObject(s))) n = 0;
+      // A noun that stands for the clause keeps its conjunction: "de
+      // garantie dat een bestand bestaat".
+      if (n != 0 && NounTakesThatClause(Form(n).view())) n = 0;
       // The noun told, after a verb of telling: "waarschuwt gebruikers dat".
       std::int16_t x = n;
       while (x > 1 && (IsOneOf(GC(W(x - 1)), {"t", "a", "d"}) || LastGC(W(x - 1)) == "n")) --x;

@@ -707,8 +707,30 @@ void PrepositionBeforePunctuationRule(long i) {
 // pronoun), and "that" is better left to the later rules that decide it.
 // The general dictionary codes the conjunction "that" as "6", which is
 // narrowed to the same way.
+// "it" is a subject there when a verb follows it: "that it is a library"
+// (a relative clause with "it" for its subject is decided later).
+// So is "that" after a noun that stands for the clause it opens ("the fact
+// that bugs are unavoidable", "the possibility that it is a library"),
+// before a subject as ThatAfterVerbOfSayingRule finds it.
+bool OpensSubjectAfter(long i);
+
 void ThatBeforeSubjectRule(long i) {
-  if (!(Count(i) >= 2 && Form(i) == "that" && IsEnglishSubjectPronoun(W(i + 1)))) return;
+  if (!(Count(i) >= 2 && Form(i) == "that")) return;
+  const bool it = i < WC() - 1 && Form(i + 1) == "it" && Has(i + 2, "v");
+  // A bare plural or a name may open its subject: "the assumption that
+  // cell contents are numbers".
+  const bool clauseNoun = i > 1 && i < WC() - 1 && Has(i - 1, "n") && NounTakesThatClause(Form(i - 1).view()) &&
+                          (OpensSubjectAfter(i) || Has(i + 1, "n") || Count(i + 1) == 0);
+  // A second "that" clause joined to one before it: "that it is a library
+  // and that programs use it".
+  bool second = false;
+  if (i > 3 && i < WC() - 1 && IsOneOf(Form(i - 1), {"and", "or", "but"}) &&
+      (OpensSubjectAfter(i) || Has(i + 1, "n") || Count(i + 1) == 0)) {
+    for (long x = i - 2; x >= 1 && !IsOneOf(Form(x), {",", ";", ":", "."}); --x) {
+      if (Form(x) == "that" && IsOneOf(GC(x), {"2", "6"}) && Count(x) == 1) second = true;
+    }
+  }
+  if (!IsEnglishSubjectPronoun(W(i + 1)) && !it && !clauseNoun && !second) return;
   if (HasReadingOfClass(W(i), "2")) {
     KeepOrMarked(i, '2');
   } else if (HasReadingOfClass(W(i), "6")) {
@@ -723,6 +745,16 @@ void ThatBeforeSubjectRule(long i) {
 // a verb used as a noun ("the note that ...", "a guarantee that ...") is
 // left to the later rules. The subject after it opens a noun phrase, or is
 // a noun or name before a verb ("that aptitude should").
+// The subject of a clause after "that" at i: the start of a noun phrase,
+// or a noun or name before a verb ("that aptitude should").
+bool OpensSubjectAfter(long i) {
+  const bool opensPhrase = IsOneOf(Form(i + 1), {"the", "a", "an", "this", "these", "those", "it", "there", "its",
+                                                 "your", "their", "his", "her", "our", "my", "each", "every", "any",
+                                                 "all", "some", "no", "only", "none", "nothing", "one"});
+  const bool nounBeforeVerb = (Has(i + 1, "n") || Count(i + 1) == 0) && Has(i + 2, "v") && !Has(i + 1, "v");
+  return opensPhrase || nounBeforeVerb;
+}
+
 void ThatAfterVerbOfSayingRule(long i) {
   if (!(i > 1 && Count(i) >= 2 && Form(i) == "that")) return;
   // So does "that" after a predicate adjective: "It is possible that it
@@ -734,11 +766,7 @@ void ThatAfterVerbOfSayingRule(long i) {
                             "our", "my", "each", "every", "any", "no"})) {
     return;
   }
-  const bool opensPhrase = IsOneOf(Form(i + 1), {"the", "a", "an", "this", "these", "those", "it", "there", "its",
-                                                 "your", "their", "his", "her", "our", "my", "each", "every", "any",
-                                                 "all", "some", "no", "only", "none", "nothing", "one"});
-  const bool nounBeforeVerb = (Has(i + 1, "n") || Count(i + 1) == 0) && Has(i + 2, "v") && !Has(i + 1, "v");
-  if (!opensPhrase && !nounBeforeVerb) return;
+  if (!OpensSubjectAfter(i)) return;
   if (HasReadingOfClass(W(i), "2")) {
     KeepOrMarked(i, '2');
   } else if (HasReadingOfClass(W(i), "6")) {

@@ -1691,6 +1691,39 @@ void PlaceDutchVerb(std::int16_t w) {
       break;
     }
   }
+  // "and"/"or" before a noun phrase with no verb of its own up to the next
+  // boundary joins the verb's objects, not clauses: the verb closes both
+  // ("als u afbeeldingen en geluidsclips kunt selecteren"). The first object
+  // follows the verb with no preposition or bracket between; the last is
+  // followed by a comma, a subordinator, the sentence's end or (not after
+  // "to") an "om ... te" group.
+  bool plainObject = b > w + 1;
+  for (std::int16_t x = W(w + 1); x < b && plainObject; ++x) {
+    plainObject = (IsCode(GC(x), 't') || IsCode(GC(x), 'a') || IsCode(GC(x), 'n') || IsCode(GC(x), 'd') ||
+                   (ReadingAt(x).Source == 0 && GC(x).Empty())) &&
+                  DecorationAt(x) < 3;
+  }
+  std::int16_t joinedEnd = b;
+  while (plainObject && joinedEnd != 0 && joinedEnd < WordCount - 1 && IsOneOf(Form(joinedEnd), {"and", "or"}) &&
+         (IsCode(GC(W(joinedEnd + 1)), 't') || IsCode(GC(W(joinedEnd + 1)), 'a') ||
+          IsCode(GC(W(joinedEnd + 1)), 'n'))) {
+    const std::int16_t next = FindClauseBoundary(joinedEnd, limit == 0 ? W(WordCount) : limit);
+    const std::int16_t end = next != 0 ? next : (limit == 0 ? W(WordCount) : limit);
+    // A pronoun there is a verb's object ("and use them"); a quotation
+    // mark keeps its words where they stand.
+    bool nounsOnly = DecorationAt(joinedEnd) < 3;
+    for (std::int16_t x = W(joinedEnd + 1); x < end && nounsOnly; ++x) {
+      nounsOnly = (IsCode(GC(x), 't') || IsCode(GC(x), 'a') || IsCode(GC(x), 'n') || IsCode(GC(x), 'd')) &&
+                  !IsOneOf(Form(x), {"it", "them", "him", "her", "us", "me", "you"}) && DecorationAt(x) < 3;
+    }
+    if (!nounsOnly || next == 0) break;
+    joinedEnd = next;
+    const bool om = Form(next) == "to" && f != "to";
+    if (Form(next) == "," || IsCode(GC(next), '2') || om || next >= WordCount - 1) {
+      b = joinedEnd;
+      break;
+    }
+  }
   // An adverb of a split infinitive stands between "to" and its verb: "to
   // quickly find" reads "om snel ... te vinden".
   if (f != "to" && j > 1 && GC(j) == "d" && Form(W(j - 1)) == "to" && !IsOneOf(Lemma(j), {"be", "have"}) &&

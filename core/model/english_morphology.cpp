@@ -294,6 +294,14 @@ bool TakesThatClause(std::string_view lemma) {
   return std::find(kVerbs.begin(), kVerbs.end(), lemma) != kVerbs.end();
 }
 
+bool NounTakesThatClause(std::string_view noun) {
+  static constexpr std::array<std::string_view, 21> kNouns = {
+      "fact",      "possibility", "chance",     "likelihood", "probability", "assumption", "guarantee",
+      "impression", "idea",       "notion",     "hope",       "risk",        "danger",     "evidence",
+      "proof",     "indication",  "certainty",  "expectation", "belief",     "presumption", "premise"};
+  return std::find(kNouns.begin(), kNouns.end(), noun) != kNouns.end();
+}
+
 bool IsEnglishWeekday(std::string_view s) {
   static constexpr std::array<std::string_view, 7> kWeekdays = {"sunday",   "monday", "tuesday", "wednesday",
                                                                 "thursday", "friday", "saturday"};

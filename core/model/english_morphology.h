@@ -61,6 +61,10 @@ bool IsEnglishSubjectPronoun(std::int16_t a);
 // the clause told ("note that ...", "indicates that ..."), never a relative
 // clause.
 bool TakesThatClause(std::string_view lemma);
+// A noun whose "that" opens the clause it stands for ("the fact that it is
+// a library", "the possibility that the file is missing"), singular and in
+// lower case; a relative clause after it is rare enough to be left.
+bool NounTakesThatClause(std::string_view noun);
 // s is exactly a weekday name in lower case ("sunday" .. "saturday").
 bool IsEnglishWeekday(std::string_view s);
 // The words after a begin with a noun phrase without article whose head is a
