@@ -562,6 +562,21 @@ void AdjectiveBeforeNounRule(long i) {
   }
 }
 
+// "present" where something is (aanwezig) is the adjective: after a form of
+// "be" ("if the file is present", "is not present"), after "if" or "when"
+// ("if present"), and after a noun before a place ("a feature present in
+// several browsers"); the verb presents something ("present the results").
+void PresentAsAdjectiveRule(long i) {
+  if (!(Form(i) == "present" && Count(i) >= 2 && Has(i, "a") && i > 1)) return;
+  long b = i - 1;
+  while (b > 1 && IsOneOf(Form(b), {"not", "also", "still", "already", "always", "only", "actually"})) --b;
+  const bool afterBe = IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "being", "is not", "are not",
+                                         "if", "when", "where", "unless", "whether"});
+  const bool afterNoun = Has(i - 1, "n") && !Has(i - 1, "v") && i < WC() &&
+                         IsOneOf(Form(i + 1), {"in", "on", "at", "inside", "within", ",", ".", ";", ")"});
+  if (afterBe || afterNoun) Keep(i, 'a');
+}
+
 // "left" between a determiner and a noun is the side ("the left
 // selectbox": de linker selectbox), not the participle of "leave" (the
 // vertrokken or verlaten one), also before a word no dictionary knows; its
@@ -2280,6 +2295,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
   ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
+  ZR_RULE("pre-selection/present-as-adjective", PresentAsAdjectiveRule(i));
   ZR_RULE("pre-selection/left-before-noun", LeftBeforeNounRule(i));
   ZR_RULE("pre-selection/language-adjective-before-noun", LanguageAdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
