@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "core/en_nl/closing_rules.h"
 #include "core/en_nl/rule_notation.h"
@@ -697,11 +698,89 @@ void ToolOfEditorRule(std::int16_t i) {
   }
 }
 
+// A "way" is first the manier something is done; it stays the weg one
+// goes where something finds, makes or loses its way ("a tampered package
+// could find its way into the archive": "zijn weg ... vinden"), the way one
+// knows or asks, and on the way or out of the way.
+bool WayIsRoad(std::int16_t x) {
+  if (!(Lemma(x) == "way" && GC(x) == "n" && HasPartText(W(x), "weg"))) return false;
+  if (x > 2 && IsOneOf(Form(x - 1), {"its", "his", "her", "their", "your", "my", "our"})) {
+    for (std::int16_t v = static_cast<std::int16_t>(x - 2); v >= 1 && v >= x - 4; --v) {
+      if (IsOneOf(Lemma(v), {"find", "make", "lose", "work", "go"})) return true;
+    }
+  }
+  // The way one knows, shows or asks, with nothing after it that it is the
+  // manner of: "Do you know the way?", "show them the way home".
+  if (x > 2 && Form(x - 1) == "the" &&
+      (x == WC() || IsOneOf(Form(x + 1), {".", "?", "!", ",", ";", ":", "home", "back", "out", "there", "here"}))) {
+    for (std::int16_t v = static_cast<std::int16_t>(x - 2); v >= 1 && v >= x - 4; --v) {
+      if (IsOneOf(Lemma(v), {"know", "show", "ask", "lead", "find", "lose", "block"})) return true;
+    }
+  }
+  return (x > 2 && Form(x - 2) == "on" && IsOneOf(Form(x - 1), {"the", "its", "their", "his", "her", "your"})) ||
+         (x > 3 && Form(x - 3) == "out" && Form(x - 2) == "of" && Form(x - 1) == "the");
+}
+
+void WayOfGoingRule(std::int16_t i) {
+  if (WayIsRoad(i)) KeepReadingsOfText(i, "weg");
+}
+
+// Dutch does a thing "op" a manier: "in any way" is "op enige manier", "in
+// two ways" "op twee manieren", "in a number of ways" "op een aantal
+// manieren".
+void InWayRule(std::int16_t i) {
+  if (!(Form(i) == "in" && GC(i) == "p")) return;
+  for (std::int16_t x = static_cast<std::int16_t>(i + 1); x <= WC() && x <= i + 5; ++x) {
+    if (IsOneOf(Form(x), {"number", "variety", "couple", "of"})) continue;
+    if (GC(x) != "n") {
+      if (IsOneOf(GC(x), {"t", "a", "d", "01", "u"})) continue;
+      return;
+    }
+    if (Lemma(x) == "way" && HasPartText(W(x), "manier") && !WayIsRoad(x)) {
+      KeepFirst(i);
+      SetText(i, "op");
+    }
+    return;
+  }
+}
+
+// A music notation manual's nouns are first the words of any manual: a
+// "note" an opmerking, a "staff" a staf, a "score" a score, a "beam" a
+// balk, a "tie" a das. In a sentence about music they are the music's
+// words: one word that only music uses ("pitch", "octave", "clef", "chord",
+// "melody", ...), or two of these nouns together ("the notes on the staff",
+// "a score of three staves"), which a manual's note rarely shows.
+void MusicWordRule(std::int16_t i) {
+  static constexpr std::pair<std::string_view, std::string_view> kMusicWords[] = {
+      {"note", "noot"}, {"staff", "notenbalk"}, {"score", "partituur"}, {"beam", "waardestreep"},
+      {"tie", "overbinding"}};
+  if (!(GC(i) == "n" && Count(i) >= 2)) return;
+  std::string_view music;
+  for (const auto& [english, dutch] : kMusicWords) {
+    if (Lemma(i) == english) music = dutch;
+  }
+  if (music.empty() || !HasPartText(W(i), music)) return;
+  bool other = false;
+  for (std::int16_t x = 1; x <= WC() && !other; ++x) {
+    if (x == i || Lemma(x) == Lemma(i)) continue;
+    for (const auto& pair : kMusicWords) other = other || Lemma(x) == pair.first;
+  }
+  if (other || SentenceHasWord({"music", "musical", "musician", "melody", "pitch", "octave", "clef", "chord",
+                                "rhythm", "rhythmic", "tempo", "slur", "piano", "instrument", "lyric", "lyrics",
+                                "notation", "composer", "song", "singer", "vocal", "soprano", "alto", "tenor",
+                                "treble", "violin", "cello", "guitar", "percussion", "harmony", "polyphonic",
+                                "polyphony", "triplet", "tuplet", "accidental", "semitone", "quaver", "crotchet",
+                                "staves", "orchestra", "choir"},
+                               {"octave", "octaves", "staves", "clefs", "semitones", "quavers", "crotchets"})) {
+    KeepReadingsOfText(i, music);
+  }
+}
+
 // Dutch units of money and measure stay singular after a number: "tien
-// euro", "42,50 euro", "drie kilo".
+// euro", "42,50 euro", "drie kilo", and so does a count: "drie keer".
 void MeasureAfterNumberRule(std::int16_t i) {
   if (!(i > 1 && GC(i) == "n" && Class(i) == "2" &&
-        IsOneOf(Lemma(i), {"euro", "cent", "kilo", "gram", "meter", "kilometer", "liter", "percent"}))) {
+        IsOneOf(Lemma(i), {"euro", "cent", "kilo", "gram", "meter", "kilometer", "liter", "percent", "time"}))) {
     return;
   }
   if (!(GC(i - 1) == "01" || (GC(i - 1) == "a" && Class(i - 1) == kClassTwo))) return;
@@ -936,6 +1015,9 @@ void EnglishPostSelectionRules() {
     KeyOfEncryptionRule(i);
     ImageOfMediumRule(i);
     ToolOfEditorRule(i);
+    MusicWordRule(i);
+    WayOfGoingRule(i);
+    InWayRule(i);
     TableOfDataRule(i);
     ReleaseOfButtonRule(i);
     MeasureAfterNumberRule(i);

@@ -464,14 +464,18 @@ void ToInfinitiveAfterPredicateRule(long i) {
       if (FirstWordEndsInIng(x) && Has(x, "v") && !OpensObjectRightAfter(x - 1)) return;
     }
   }
-  // Words that take "to" before a phrase: a goal, a likeness or a cause.
-  if (i > 1 && IsOneOf(Form(i - 1), {"similar", "equal", "close", "next", "due", "according", "related", "prior",
-                                     "relative", "identical", "subject", "contrary", "equivalent", "opposed",
-                                     "compared", "corresponding", "belonging", "pointing", "referring", "set",
-                                     "sent", "added", "moved", "copied", "attached", "applied", "limited",
-                                     "restricted", "connected", "linked", "assigned", "mapped", "changed",
-                                     "converted", "upgraded", "downgraded", "switched", "redirected", "directed",
-                                     "given", "shown", "known", "exposed", "addressed", "delivered", "passed"})) {
+  // Words that take "to" before a phrase: a goal, a likeness or a cause;
+  // not before a verb with "it" or "them" after it, which no goal's noun has
+  // ("spaces added to fill it out": "om het op te vullen").
+  const bool pronounObject = IsOneOf(Form(o), {"it", "them"});
+  if (i > 1 && !pronounObject &&
+      IsOneOf(Form(i - 1), {"similar", "equal", "close", "next", "due", "according", "related", "prior",
+                            "relative", "identical", "subject", "contrary", "equivalent", "opposed",
+                            "compared", "corresponding", "belonging", "pointing", "referring", "set",
+                            "sent", "added", "moved", "copied", "attached", "applied", "limited",
+                            "restricted", "connected", "linked", "assigned", "mapped", "changed",
+                            "converted", "upgraded", "downgraded", "switched", "redirected", "directed",
+                            "given", "shown", "known", "exposed", "addressed", "delivered", "passed"})) {
     return;
   }
   const bool purposeWord =
@@ -501,9 +505,11 @@ void ToInfinitiveAfterPredicateRule(long i) {
 // that send their object somewhere ("add", "move", "set") keep "to" as the
 // preposition: "add the packages to package lists".
 bool TakesPurposeAfterObject(long v) {
-  // ("used ... to" may be the habit "used to" read apart: left alone.)
+  // ("used ... to" may be the habit "used to" read apart: left alone.) A
+  // verb of permitting takes the same "om ... te" after its object ("allowing
+  // you to fill areas": "staat u toe om gebieden te vullen").
   return Has(v, "v") && Form(v) != "used" && IsOneOf(Lemma(v), {"use", "press", "type", "run", "execute", "need", "require", "select",
-                                           "choose", "click", "hit"});
+                                           "choose", "click", "hit", "allow", "enable", "permit"});
 }
 
 void PurposeToAfterObjectRule(long i) {
@@ -650,6 +656,21 @@ void AdjectiveBeforeNounRule(long i) {
       GC(i + 1) == "n" && MatchesFirst(i + 1)) {
     KeepOrMarked(i, 'a');
   }
+}
+
+// "present" where something is (aanwezig) is the adjective: after a form of
+// "be" ("if the file is present", "is not present"), after "if" or "when"
+// ("if present"), and after a noun before a place ("a feature present in
+// several browsers"); the verb presents something ("present the results").
+void PresentAsAdjectiveRule(long i) {
+  if (!(Form(i) == "present" && Count(i) >= 2 && Has(i, "a") && i > 1)) return;
+  long b = i - 1;
+  while (b > 1 && IsOneOf(Form(b), {"not", "also", "still", "already", "always", "only", "actually"})) --b;
+  const bool afterBe = IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "being", "is not", "are not",
+                                         "if", "when", "where", "unless", "whether"});
+  const bool afterNoun = Has(i - 1, "n") && !Has(i - 1, "v") && i < WC() &&
+                         IsOneOf(Form(i + 1), {"in", "on", "at", "inside", "within", ",", ".", ";", ")"});
+  if (afterBe || afterNoun) Keep(i, 'a');
 }
 
 // "left" between a determiner and a noun is the side ("the left
@@ -2365,6 +2386,38 @@ bool IsParticipleCandidate(long e) {
                             "left", "set"});
 }
 
+// An option in a check box is "checked" (aangevinkt): "checking the Use
+// dynamic keyboard shortcuts option", "Check this box", "when the box is
+// checked". Elsewhere "check" is "controleren", also when an option is
+// looked at ("When an option is being checked, these sources are
+// searched"), and what the reader checks for or checks that it holds
+// ("check for updates", "check that the option is set"). Before the
+// matrix, which rates the particle verb "aanvinken" below the plain one;
+// outside a check box the particle verb goes, so that no later rule takes
+// it for "controleren" before an object ("Do not check signatures").
+void CheckBoxRule(long i) {
+  if (!(Lemma(i) == "check" && Has(i, "v") && Count(i) >= 2 && HasPartText(i, "vink"))) return;
+  bool box = IsOneOf(Form(i), {"check", "checked", "checking", "Check", "Checked", "Checking"}) &&
+             !(i < WC() && IsOneOf(Form(i + 1), {"that", "whether", "if", "for", "what", "how", "out", "in", "on",
+                                                 "with", "against", "up"})) &&
+             // A word alone in brackets ("enabled (checked)") takes the finite
+             // form, whose particle the bracket would leave behind.
+             !(Form(i - 1) == "(" && Form(i + 1) == ")");
+  if (box) {
+    // The box or option as its object, or a sentence about a check box.
+    bool object = false;
+    for (long x = i + 1; x <= WC() && x <= i + 8 && !object; ++x) {
+      if (IsOneOf(Form(x), {",", ".", ";", ":", "(", ")"})) break;
+      object = IsOneOf(Lemma(x), {"box", "checkbox", "option"});
+    }
+    for (long x = 1; x <= WC() && !object; ++x) {
+      object = IsOneOf(Lemma(x), {"box", "checkbox", "uncheck", "tick"}) || IsOneOf(Form(x), {"unchecked"});
+    }
+    box = object;
+  }
+  DeleteReadingsWhere(i, [i, box](const TReading& r) { return (GetPartText(i, r.Parts[1]).view() == "vink") != box; });
+}
+
 }  // namespace
 
 // ---- The groups ----------------------------------------------------------------
@@ -2382,6 +2435,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/no-need-to", NoNeedToRule(i));
   ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
+  ZR_RULE("pre-selection/check-box", CheckBoxRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));
   ZR_RULE("pre-selection/to-after-want", ToAfterWantRule(i));
@@ -2391,6 +2445,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
   ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
+  ZR_RULE("pre-selection/present-as-adjective", PresentAsAdjectiveRule(i));
   ZR_RULE("pre-selection/left-before-noun", LeftBeforeNounRule(i));
   ZR_RULE("pre-selection/language-adjective-before-noun", LanguageAdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
@@ -2878,9 +2933,14 @@ void WordTailRules(std::int16_t i) {
     if (HasPartText(i, "word")) {
       DeleteReadingsWhere(i, [i](const TReading& r) { return GetPartText(i, r.Parts[1]).view() != "word"; });
     }
-  } else if (i > 1 && Form(i) == "times" && (GC(i - 1) == "01" || (GC(i - 1) == "a" && Class(i - 1) == kClassTwo))) {
-    // "three times": the count "keer", not the time word.
+  } else if (i > 1 && Form(i) == "times" &&
+             (GC(i - 1) == "01" || (GC(i - 1) == "a" && Class(i - 1) == kClassTwo) ||
+              IsOneOf(Form(i - 1), {"multiple", "several", "many", "numerous", "Multiple", "Several", "Many"}))) {
+    // "three times", "multiple times": the count "keer", not the time word.
     DeleteReadingsWhere(i, [](const TReading& r) { return IsCode(r.Mark, 't') || r.Lemma.view() != "time"; });
+    if (HasPartText(i, "keer")) {
+      DeleteReadingsWhere(i, [i](const TReading& r) { return GetPartText(i, r.Parts[1]).view() != "keer"; });
+    }
   }
 }
 
