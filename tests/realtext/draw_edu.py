@@ -81,6 +81,27 @@ def direction_and_count(script, seeds):
     return direction, int(sys.argv[2]) if len(sys.argv) > 2 else 60
 
 
+def draw_page_pairs(script, seeds, pages, pairs_of_page, write_chrf_pages):
+    """The command line of a script that pairs a manual's pages: --chrf-pages
+    FOLDER writes the chrF pages; else the table of the direction is drawn,
+    the Dutch to English one from the pairs the English to Dutch one did not
+    draw (a manual's translated part is small: the two share no sentence)."""
+    if len(sys.argv) == 3 and sys.argv[1] == "--chrf-pages":
+        write_chrf_pages(sys.argv[2])
+        return
+    direction, count = direction_and_count(script, seeds)
+    pairs, seen, left_out = [], set(), 0
+    all_pages = pages()
+    for page in all_pages:
+        left_out += pairs_of_page(page, pairs, seen)
+    print(f"{len(all_pages)} pages, {left_out} stretches left out for their structure", file=sys.stderr)
+    if direction == "nl-en":
+        drawn = set(random.Random(seeds["en-nl"]).sample(range(len(pairs)), count))
+        pairs = [pair for index, pair in enumerate(pairs) if index not in drawn]
+        print(f"{len(drawn)} pairs drawn for the English to Dutch table left out", file=sys.stderr)
+    print_drawn(pairs, direction, count, seeds[direction])
+
+
 def main():
     direction, count = direction_and_count("draw_edu.py", SEEDS)
     english, dutch = stretches("en"), stretches("nl")

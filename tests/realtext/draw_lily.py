@@ -52,12 +52,11 @@ manual's.
 import difflib
 import html.parser
 import os
-import random
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_edu import direction_and_count, print_drawn  # noqa: E402
+from draw_edu import draw_page_pairs  # noqa: E402
 from draw_faq import kept_in_english  # noqa: E402
 from draw_gimp import BLOCKS, add_sentence_pairs  # noqa: E402
 
@@ -251,22 +250,7 @@ def write_chrf_pages(folder):
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--chrf-pages":
-        write_chrf_pages(sys.argv[2])
-        return
-    direction, count = direction_and_count("draw_lily.py", SEEDS)
-    pairs, seen, left_out = [], set(), 0
-    all_pages = pages()
-    for page in all_pages:
-        left_out += pairs_of_page(page, pairs, seen)
-    print(f"{len(all_pages)} pages, {left_out} stretches left out for their structure", file=sys.stderr)
-    if direction == "nl-en":
-        # The manual's translated part is small: the Dutch to English table
-        # draws from the pairs the English to Dutch one did not draw.
-        drawn = set(random.Random(SEEDS["en-nl"]).sample(range(len(pairs)), count))
-        pairs = [pair for index, pair in enumerate(pairs) if index not in drawn]
-        print(f"{len(drawn)} pairs drawn for the English to Dutch table left out", file=sys.stderr)
-    print_drawn(pairs, direction, count, SEEDS[direction])
+    draw_page_pairs("draw_lily.py", SEEDS, pages, pairs_of_page, write_chrf_pages)
 
 
 if __name__ == "__main__":
