@@ -2781,7 +2781,11 @@ void FixupClosingRule() {
           break;
         }
         if (x < 3) continue;
-        if (IsEnglishSubjectPronoun(x) && LastGC(x - 1) == "n") {
+        // "it" right before a verb is a subject too: "In dit geval werkt het".
+        if ((IsEnglishSubjectPronoun(x) ||
+             (Form(x) == "it" && x + 1 < WordCount &&
+              (IsOneOf(GC(x + 1), {"v", "w"}) || Form(x + 1).StartsWith("does ") || Form(x + 1).StartsWith("did ")))) &&
+            LastGC(x - 1) == "n") {
           opening = W(x - 1);
           break;
         }
