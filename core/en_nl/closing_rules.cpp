@@ -212,6 +212,15 @@ void ThisRule(long s) {
   SetText(s, neuter ? "dit" : "deze");
 }
 
+// "that" before a neuter noun is "dat" ("dat bestand", "in dat geval"),
+// else "die".
+void ThatBeforeNeuterRule(long s) {
+  const TTranslationPart* noun = NounAfterDeterminer(s);
+  if (noun == nullptr || !IsCode(noun->ClassCode, '4')) return;
+  KeepFirst(s);
+  SetText(s, "dat");
+}
+
 // "every" and "each" before a neuter noun: "elk pakket", "elk ander patroon";
 // and before "of": "in elk van de archieven".
 void EveryRule(long s) {
@@ -315,6 +324,7 @@ void SinceThisRule() {
       SomeBeforePluralRule(s);
     } else if (s <= WordCount - 2 && Form(s) == "that") {
       ThatIsRule(s);
+      if (GC(s) == "a") ThatBeforeNeuterRule(s);
     } else if (s <= WordCount - 2 && IsOneOf(Form(s), {"every", "each"}) && GC(s) == "a") {
       EveryRule(s);
     }
