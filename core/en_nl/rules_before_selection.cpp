@@ -890,10 +890,16 @@ void FixedPrepositionRule(long i) {
 // adjective ("the above screen": het bovenstaande scherm), before a noun
 // phrase either stays the preposition; in a subject before its verb it is
 // left alone, where an adverb would be moved past the verb.
+// So do they after a participle of the text's own showing ("as described
+// below", "are listed above") and after "see" ("see below for details").
 void AboveAfterNounRule(long i) {
-  if (!(IsOneOf(Form(i), {"above", "below"}) && i > 1 && i < WC() && LastGC(i - 1) == "n")) return;
+  if (!(IsOneOf(Form(i), {"above", "below"}) && i > 1 && i < WC())) return;
+  const bool see = Form(i - 1) == "see";
+  const bool shown = IsOneOf(Form(i - 1), {"described", "listed", "shown", "given", "explained", "mentioned",
+                                           "outlined", "detailed", "discussed", "illustrated", "noted"});
+  if (!(LastGC(i - 1) == "n" || see || shown)) return;
   const long n = i + 1;
-  if (IsOneOf(GC(n), {"**", "!!", "()"}) || IsOneOf(Form(n), {"and", "or"})) {
+  if (IsOneOf(GC(n), {"**", "!!", "()"}) || IsOneOf(Form(n), {"and", "or"}) || (see && Form(n) == "for")) {
     KeepAsAdverb(i, Form(i) == "above" ? "hierboven" : "hieronder");
   }
 }
