@@ -643,14 +643,17 @@ void ReleaseOfButtonRule(std::int16_t i) {
 
 // A "table" is first the piece of furniture ("tafel", "on the table"); in a
 // sentence about rows, columns, cells, fields or a database it holds data
-// ("tabel": "the two related tables", "a table with three columns"), and
-// so does a numbered "Table 2" of a manual.
+// ("tabel": "the two related tables", "a table with three columns"), as
+// does the table a manual shows ("the table below lists the options") and
+// a numbered "Table 2".
 void TableOfDataRule(std::int16_t i) {
   if (!(Lemma(i) == "table" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "tabel"))) return;
   const bool numbered = Capitalised(i) && i < WC() && IsOneOf(GC(i + 1), {"01", "u"});
-  if (numbered || SentenceHasWord({"row", "column", "cell", "database", "data", "field", "query", "record",
-                                   "spreadsheet", "sheet", "pivot", "sql", "value", "entry", "widget", "formula",
-                                   "chart", "related", "relation", "index", "list", "sort", "filter"})) {
+  if (numbered || SentenceHasWord({"row",       "column",      "cell",    "database", "data",      "field", "query",
+                                   "record",    "spreadsheet", "sheet",   "pivot",    "sql",       "value", "entry",
+                                   "widget",    "formula",     "chart",   "related",  "relation",  "index", "list",
+                                   "sort",      "filter",      "below",   "above",    "following", "show",  "summarize",
+                                   "summarise", "describe",    "contain", "option"})) {
     KeepReadingsOfText(i, "tabel");
   }
 }
