@@ -92,6 +92,9 @@ struct LoopState {
   // Characters of the token in progress still to come as one run kept as
   // typed (break characters included).
   std::uint16_t VerbatimLeft = 0;
+  // The run kept as typed is a command word that the run goes on past
+  // ("\header-blok"): the word after it is a token of its own, joined to it.
+  bool VerbatimCut = false;
   // Word positions: where the run kept as typed in progress ends.
   std::int32_t VerbatimEnd = 0;
   // The character just read came right after marks.

@@ -587,6 +587,16 @@ bool IsVerbatimRun(std::string_view run) {
          IsFileName(run) || IsScopedName(run) || IsPatternTerm(run) || IsSettingOfAddress(run);
 }
 
+std::size_t CommandWordLength(std::string_view run) {
+  const auto letter = [](char c) {
+    return IsAsciiUpper(static_cast<std::uint8_t>(c)) || IsAsciiLower(static_cast<std::uint8_t>(c));
+  };
+  if (run.size() < 2 || run[0] != '\\' || !letter(run[1])) return 0;
+  std::size_t n = 2;
+  while (n < run.size() && letter(run[n])) ++n;
+  return n;
+}
+
 bool MakeVerbatimReading() {
   const int k = Loop.TokenCount;
   if (!Loop.TokenVerbatim[k]) return false;

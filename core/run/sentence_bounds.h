@@ -53,6 +53,11 @@ bool MakeSpecialTokenReading();
 // "~/.config", "./run", "C:\\x"), an option ("-l", "--help") or a file name
 // ("sources.list", ".bashrc"; not an abbreviation such as "e.g" nor a number).
 bool IsVerbatimRun(std::string_view run);
+// The length of the command word a run opens with ("\score",
+// "\relative", "\new"): a backslash and the letters after it, as the input
+// languages of typesetting and music programs write their commands; 0 when
+// the run opens with none.
+std::size_t CommandWordLength(std::string_view run);
 // Words after which a number is a version or a reference, never an amount
 // ("version", "section", "hoofdstuk"; lower case). Typed with a capital
 // they are still words, not names ("See Chapter 2").

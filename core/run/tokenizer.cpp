@@ -265,6 +265,13 @@ constexpr std::size_t kLongestRun = 200;
 // A run looked at (punctuation after it left out) that is a path, a URL, an
 // e-mail address, an option or a file name becomes one token kept as typed.
 void TakeRunIfVerbatim(std::string_view run) {
+  // A command word is kept alone: what the run holds after its letters is
+  // prose again ("\header-blok", "\book-commando") or punctuation.
+  if (const std::size_t command = CommandWordLength(run); command > 0) {
+    Loop.VerbatimLeft = static_cast<std::uint16_t>(command);
+    Loop.VerbatimCut = command < run.size();
+    return;
+  }
   std::size_t length = run.size();
   while (length > 1 && std::string_view(".,;:!?").find(run[length - 1]) != std::string_view::npos) --length;
   if (IsVerbatimRun(run.substr(0, length))) Loop.VerbatimLeft = static_cast<std::uint16_t>(length);
@@ -397,7 +404,9 @@ bool ProcessNextCharacter() {
     endsTokenBeforeRun = true;
   };
   if (Loop.VerbatimLeft == 0 && !EndsRun(Loop.CurrentChar)) {
-    if (!Loop.TokenInProgress) {
+    if (!Loop.TokenInProgress && Loop.VerbatimCut) {
+      Loop.VerbatimCut = false;
+    } else if (!Loop.TokenInProgress) {
       LookAtRun();
     } else if (Loop.MarksBeforeChar) {
       // Markup inside a word ("op<a href=...>http://...") may start a run
@@ -425,6 +434,15 @@ bool ProcessNextCharacter() {
       Loop.CurrentChar == '\'' && Loop.TypedText.Length() >= 3 && IsQuoteChar(Loop.TypedText.First()) &&
       Loop.TypedText.Last() == '\'' && !IsQuoteChar(Loop.TypedText[Loop.TypedText.Length() - 1])) {
     endTokenBeforeThisChar();
+  }
+  // Past a command word the run goes on as prose: the word ends there, and
+  // the next token is not looked at as a run ("-blok" is no option).
+  if (Loop.VerbatimCut && Loop.VerbatimLeft == 0 && Loop.TokenInProgress && !endsTokenBeforeRun) {
+    if (TextIo.WordBreakChars[Loop.CurrentChar]) {
+      Loop.VerbatimCut = false;
+    } else {
+      endTokenBeforeThisChar();
+    }
   }
   if (Loop.VerbatimLeft > 0 && Loop.TokenInProgress && Loop.MarksBeforeChar) {
     // Formatting inside a run kept as typed: the rest of the run is a token

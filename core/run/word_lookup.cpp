@@ -895,6 +895,23 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       // A token that starts with its hyphen or slash ("ls -l", "/usr") has
       // no piece before it: split there, its rest was written as a compound's
       // second piece, joined to the word before ("ls-l").
+      // After a command word kept as typed the hyphen joins a word of prose
+      // to it ("\header-blok", "\book-commando"): the word is translated and
+      // written with its hyphen, joined to the command.
+      if (split == 1 && dash == 1 && token.Length() >= 3 && WordCount >= 1 &&
+          CommandWordLength(ReadingAt(WordCount).Form.view()) > 1 && !splitApplied) {
+        const Str255 whole = Loop.WholeTokens[1];
+        const Str255 typedRest = whole.empty() ? Str255(token.Copy(2)) : whole.Copy(2);
+        Loop.PendingTokens[1] = token.Copy(2);
+        Loop.WholeTokens[1] = whole.empty() ? Str255() : typedRest;
+        WordAnalysis.TokenDecoration[1] = DecorationOfRest(typedRest, false);
+        WordAnalysis.FormsReady[1] = 0;
+        FreeReadingChain(CandidateReadings);
+        AnalyseTokens(1);
+        Frame.Prefix = '-';
+        splitApplied = true;
+        continue;
+      }
       if (split == 1) break;
       const std::uint8_t decoration = WordAnalysis.TokenDecoration[1];
       if (decoration % 3 == kDecorationCaseCapitalised && WordCount >= 1 && token.StartsWith("al-")) break;

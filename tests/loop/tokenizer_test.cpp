@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/run/context.h"
 #include "core/run/sentence_bounds.h"
@@ -46,6 +47,13 @@ const LoopCase kLoopCases[] = {
     {"OptionNameIsOneWord", 0, "Set Aptitude::CmdLine::Always-Prompt to true.",
      "Set Aptitude::CmdLine::Always-Prompt to true ."},
     {"PatternTermsAreWords", 0, "Use ?version(debian) or ?for here.", "Use ?version ( debian ) or ?for here ."},
+    // A command word of an input language (a backslash and letters) is one
+    // word kept as typed, apart from the braces, punctuation or prose right
+    // after it; a backslash before anything else stays punctuation.
+    {"CommandWordsAreWords", 0, "Put a \\score{} block, \\new Staff and \\time 3/4 in \\relative.",
+     "Put a \\score{} block , \\new Staff and \\time 3 / 4 in \\relative ."},
+    {"CommandWordBeforeDutchNoun", 1, "Het \\header-blok en het \\book-commando.",
+     "Het \\header -blok en het \\book -commando ."},
     // A setting whose value is a URL or a path is not cut at the value's
     // colon or slashes.
     {"SettingOfAddressIsOneWord", 1, "Geef proxy=http://10.0.2.2:3128/ op en root=/dev/sda1.",
@@ -322,6 +330,13 @@ TEST(VerbatimRuns, PathsUrlsAddressesOptionsAndFileNames) {
                           "dependencies/conflicts", "input/output", "debian/", "read/write/execute"}) {
     EXPECT_FALSE(IsVerbatimRun(run)) << run;
   }
+}
+
+TEST(VerbatimRuns, CommandWordsEndWithTheirLetters) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"\\score", 6}, {"\\header-blok", 7}, {"\\voiceOne,", 9}, {"\\<", 0},
+      {"\\", 0},      {"\\3", 0},           {"C:\\x", 0},       {"score", 0}};
+  for (const auto& [run, length] : cases) EXPECT_EQ(CommandWordLength(run), length) << run;
 }
 
 }  // namespace
