@@ -328,8 +328,9 @@ bool IsPluralNounAt(long x);
 // "may" or "might" before "want to" and a verb is a possibility of the
 // wish, "misschien": "You may want to read the manual first" is "U wilt
 // misschien de handleiding eerst lezen", not "U kunt willen ... lezen".
+// So is "may wish to": "U wenst misschien ...", not "U kunt wensen".
 void MayWantToRule(long i) {
-  if (!(IsOneOf(Form(i), {"may", "might"}) && i > 1 && i < WC() - 3 && Form(i + 1) == "want" &&
+  if (!(IsOneOf(Form(i), {"may", "might"}) && i > 1 && i < WC() - 3 && IsOneOf(Form(i + 1), {"want", "wish"}) &&
         Form(i + 2) == "to" && HasBaseVerbReading(i + 3))) {
     return;
   }
