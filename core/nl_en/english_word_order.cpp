@@ -1252,8 +1252,14 @@ void ExistentialPassiveMainClause(long er) {
   }
   const long end = ExistentialSubjectEnd(s);
   if (end == 0) return;
-  // After a modal the subject is followed by "be" and the participle.
-  if (s == v + 1 && !(end + 1 < WordCount && FormAt(end) == "worden" && Text(end) == "be" && Code(end + 1) == "w")) {
+  // After a modal the subject is followed by "be" and the participle. Where
+  // Dutch put "worden" before the participle ("Er moet een type worden
+  // opgegeven") the participle may keep the plain verb code.
+  const auto participle = [](long w) {
+    const char p = PartAt(w, 1).ParticipleKind();
+    return Code(w) == "w" || (Code(w) == "v" && (p == 'g' || p == 'G') && !Dictionary(w).empty());
+  };
+  if (s == v + 1 && !(end + 1 < WordCount && FormAt(end) == "worden" && Text(end) == "be" && participle(end + 1))) {
     return;
   }
   const bool capital = er == 1 && DecorationAt(er) % 3 == kDecorationCaseCapitalised;
