@@ -1636,6 +1636,22 @@ void ZoalsSuchAs(long i) {
   SetText(i, "such as");
 }
 
+// "hoofdletters in kleine letters en omgekeerd", "(of omgekeerd)": the adverb
+// that closes its clause after "en" or "of" turns the statement round,
+// "vice versa"; one that goes on into a clause ("en omgekeerd vult ...")
+// stays the dictionary's "conversely".
+void OmgekeerdViceVersa(long i) {
+  if (!(F(i) == "omgekeerd" && i > 1 && In(F(i - 1).view(), {"en", "of"}) && Has(i, "d"))) return;
+  if (i + 1 < WordCount && !IsBreak(i + 1) && F(i + 1) != ")") return;
+  Settle(i, 'd', "vice versa");
+}
+
+// "in omgekeerde volgorde": before its noun the order is the "reverse" one;
+// the dictionary's "reversed" is what a thing is made ("is omgekeerd").
+void OmgekeerdeReverse(long i) {
+  if (F(i) == "omgekeerde" && i + 1 < WordCount && Has(i, "a") && Has(i + 1, "n")) Settle(i, 'a', "reverse");
+}
+
 // "Afbeelding 2.11", "zie afbeelding 3": an image counted by its number is a
 // figure of the document; elsewhere the dictionary's "image".
 void NumberedFigure(long i) {
@@ -1771,6 +1787,8 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (starts(RuleStartWord("eventuele"))) EventueleAny(i);
   if (starts(RuleStartWord("zoals"))) ZoalsSuchAs(i);
   if (starts(RuleStartWord("afbeelding"))) NumberedFigure(i);
+  if (starts(RuleStartWord("omgekeerd"))) OmgekeerdViceVersa(i);
+  if (starts(RuleStartWord("omgekeerde"))) OmgekeerdeReverse(i);
   if (starts(RuleStartWord("doel"))) DoelPurpose(i);
   if (has(PhraseRuleWord("bij"))) HorendBij(i);
   if (starts(RuleStartWord("helemaal"))) HelemaalGeen(i);

@@ -46,7 +46,7 @@ inline constexpr std::string_view kRuleStartWords[] = {
     "fles", "liter", "kilo", "groep",
     // One word each.
     "niet", "-", "zo'n", "ook al", "eerder", "eventuele", "zoals", "afbeelding", "doel", "helemaal", "aan", "meeste",
-    "boven", "ene",
+    "boven", "ene", "omgekeerd", "omgekeerde",
 };
 static_assert(std::size(kRuleStartWords) <= 64);
 
