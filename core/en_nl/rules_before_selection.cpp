@@ -894,7 +894,8 @@ void FixedPrepositionRule(long i) {
 // So do they after a participle of the text's own showing ("as described
 // below", "are listed above") and after "see" ("see below for details").
 void AboveAfterNounRule(long i) {
-  if (!(IsOneOf(Form(i), {"above", "below"}) && i > 1 && i < WC())) return;
+  // A word no dictionary knows is written as typed.
+  if (!(IsOneOf(Form(i), {"above", "below"}) && i > 1 && i < WC() && Count(i) >= 1)) return;
   const bool see = Form(i - 1) == "see";
   const bool shown = IsOneOf(Form(i - 1), {"described", "listed", "shown", "given", "explained", "mentioned",
                                            "outlined", "detailed", "discussed", "illustrated", "noted"});
