@@ -169,6 +169,11 @@ void BuildInfinitive(TReading& reading, std::int16_t word, std::int16_t part, Pe
     const ShortString<kParticleLength> particle = ParticleTextOf(p);
     t = particle.Empty() ? Joined({"te ", t.view()}) : Joined({ParticleWord(particle.view()), " te ", t.view()});
     VerbGroupBuilt = 1;
+  } else if (gerund && IsGerundHeading(word)) {
+    // A heading's gerund is the bare infinitive, which closes its phrase,
+    // with a separable particle joined: "Een account uitschakelen".
+    t.Insert(ParticleTextOf(p).view(), 1);
+    VerbGroupBuilt = 1;
   } else if (gerund) {
     // An English gerund is a Dutch infinitive used as a noun, with "het":
     // "het lopen", and with a separable particle "het opruimen".
@@ -556,6 +561,78 @@ bool IsGerundSubject(std::int16_t word) {
     }
   }
   return false;
+}
+
+namespace {
+
+// The -ing word opens a heading: it has a verb reading, and what follows
+// is its object or phrase. An -ing word the dictionary also knows as an
+// adjective or a noun ("existing", "operating", "networking") is that word
+// before a bare noun ("Existing projects"): a gerund only before an
+// article, a determiner, a pronoun or a preposition.
+bool OpensGerundHeading(std::int16_t word) {
+  const std::string_view f = FormAt(word).view();
+  if (!f.ends_with("ing") || f.size() < 5 || f == "being" || f == "having" || !HasPartOfClass(word, "v")) {
+    return false;
+  }
+  // A label in capitals ("GOING FURTHER") is a fixed expression of its own.
+  if (Sentence[word].Decoration % 3 == kDecorationCaseAllCapitals) return false;
+  const auto next = static_cast<std::int16_t>(word + 1);
+  const auto& n = FormAt(next);
+  const bool opensPhrase =
+      IsOneOf(n, {"a",     "an",       "the",     "this",  "that",  "these",    "those", "your",    "its",
+                  "their", "our",      "my",      "his",   "her",   "some",     "all",   "any",     "each",
+                  "every", "multiple", "several", "it",    "them",  "yourself", "up",    "down",    "out",
+                  "in",    "to",       "from",    "with",  "for",   "on",       "into",  "between", "without",
+                  "by",    "through",  "over",    "under", "about", "at",       "and",   "or"}) ||
+      IsCode(GrammarCodeAt(next), 'p');
+  if (opensPhrase) return true;
+  // Before a bare noun, the -ing words of a state or an ongoing event are
+  // adjectives: "Existing projects", "Running processes", "Missing files".
+  return !IsOneOf(FormAt(word),
+                  {"existing",  "missing",     "remaining",   "following",     "running",     "pending",     "working",
+                   "operating", "upcoming",    "matching",    "corresponding", "leading",     "trailing",    "outgoing",
+                   "incoming",  "interesting", "surrounding", "resulting",     "underlying",  "preceding",   "moving",
+                   "changing",  "growing",     "living",      "floating",      "blinking",    "flashing",    "rotating",
+                   "rolling",   "sliding",     "visiting",    "competing",     "conflicting", "overlapping", "nesting",
+                   "repeating", "recurring",   "rising",      "falling",       "waiting",     "starting",    "ending",
+                   "beginning", "closing",     "opening",     "coming",        "exciting",    "amazing",     "boring",
+                   "breaking",  "supporting",  "interacting", "printing",      "networking",  "programming", "training",
+                   "marketing", "engineering", "computing",   "accounting",    "shipping",    "editing",     "booking",
+                   "setting",   "building",    "meeting",     "drawing",       "painting",    "recording",   "warning",
+                   "heading",   "spelling",    "timing",      "morning",       "evening",     "thing",       "string",
+                   "king",      "ring",        "spring",      "wing",          "thing"});
+}
+
+}  // namespace
+
+bool HasGerundHeadingShape(std::int16_t word) {
+  if (WordCount < 3 || word < 1 || word >= WordCount || !FormAt(WordCount).Empty()) return false;
+  if (!OpensGerundHeading(1)) return false;
+  if (word != 1 &&
+      !(word > 2 && IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"}) && OpensGerundHeading(word))) {
+    return false;
+  }
+  for (std::int16_t x = 2; x < WordCount; ++x) {
+    if (IsOneOf(FormAt(x), {",", ";", ":", "(", "that", "which", "who", "if", "when", "because", "while", "where",
+                            "how", "?", "!", "."})) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsGerundHeading(std::int16_t word) {
+  if (!HasGerundHeadingShape(word)) return false;
+  // A second gerund after "and"/"or" is the heading's own, also once the
+  // rules have put it at the end of its phrase.
+  bool joined = false;
+  for (std::int16_t x = 2; x < WordCount; ++x) {
+    const ShortString<2>& g = GrammarCodeAt(x);
+    if (IsOneOf(FormAt(x), {"and", "or"})) joined = true;
+    if ((IsCode(g, 'v') || IsCode(g, 'w')) && !(joined && FormAt(x).EndsWith("ing"))) return false;
+  }
+  return true;
 }
 
 bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {

@@ -112,6 +112,14 @@ bool IsNominalGerund(std::int16_t word);
 // after its own words, with no comma or clause between: a gerund ("Pressing
 // q will open the menu", "Reading books is fun").
 bool IsGerundSubject(std::int16_t word);
+// The -ing word opens a heading or list item that has no verb of its own and
+// no mark ending a sentence ("Installing the package", "Migrating to UTF-8"),
+// or opens a second such phrase after "and"/"or": Dutch writes its
+// infinitive at the end of the phrase ("Het pakket installeren").
+bool IsGerundHeading(std::int16_t word);
+// The same from the words' forms and readings alone, before the readings
+// are chosen: the verbs of the other words are not known yet.
+bool HasGerundHeadingShape(std::int16_t word);
 // An -ing word right after a noun, with its object or a phrase of its own
 // after it: a participle clause that Dutch writes as a relative clause ("the
 // row containing this element" is "de rij die dit element bevat"). With

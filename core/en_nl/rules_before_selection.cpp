@@ -2566,6 +2566,7 @@ void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/elided-conditional", ElidedConditionalRule());
   ZR_RULE("pre-selection/defaults-to", DefaultsToRule());
   ZR_RULE("pre-selection/as-is", AsIsRule());
+  ZR_RULE("pre-selection/gerund-heading", GerundHeadingRule());
   // WordCount is read anew for every word; no rule here changes it.
   for (long i = 1; i <= WC() - 1; ++i) {
     const std::int16_t w = W(i);
@@ -2580,6 +2581,15 @@ void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/closing", ClosingPreSelectionRules());
 }
 
+// A heading opened by a gerund with its object or phrase ("Removing
+// files", "Migrating to UTF-8", "Setting the hostname and configuring the
+// name service") reads its -ing words as verbs, not as participles before
+// a noun: Dutch writes their infinitives ("Bestanden verwijderen").
+void GerundHeadingRule() {
+  for (long x = 1; x < WC(); ++x) {
+    if (HasGerundHeadingShape(W(x)) && HasReadingOfClass(W(x), "v")) KeepReadingsOfClass(W(x), 'v');
+  }
+}
 
 void DefaultsToRule() {
   for (long x = 1; x + 2 <= WC(); ++x) {

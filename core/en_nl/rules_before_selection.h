@@ -98,6 +98,9 @@ void DefaultsToRule();
 // "as is" closing a phrase says a thing stays unchanged: "keeping it as is"
 // is "zoals het is" ("zoals ze zijn" after "them"), not "als is".
 void AsIsRule();
+// A heading opened by a gerund reads its -ing words as verbs: "Removing
+// files" is "Bestanden verwijderen", not "Verwijderende bestanden".
+void GerundHeadingRule();
 
 // ---- Tests shared with later rule sets ------------------------------------
 

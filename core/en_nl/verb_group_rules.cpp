@@ -9,6 +9,7 @@
 #include "core/en_nl/dutch_output_passes.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/dictionary/context_state.h"
+#include "core/base/chars.h"
 #include "core/base/range_error.h"
 #include "core/model/english_morphology.h"
 #include "core/model/cursor.h"
@@ -748,7 +749,7 @@ void TenseOfChain(int mode) {
       }
       // A gerund subject is no imperative: the infinitive used as a noun
       // ("Het lezen van boeken is leuk").
-      if (IsGerundSubject(w)) {
+      if (IsGerundSubject(w) || IsGerundHeading(w)) {
         Run.FormCode = 1;
         return;
       }
@@ -760,6 +761,9 @@ void TenseOfChain(int mode) {
     Run.ChainWord = w;
     Run.ChainPart = Run.VerbPart;
     Run.ChainStatus = kStepMoved;
+  } else if (IsGerundHeading(w)) {
+    Run.FormCode = 1;
+    return;
   } else if (FollowsLeadingVerbAnd(w)) {
     Run.FormCode = 8;
     return;
@@ -1532,6 +1536,55 @@ void PlaceDutchVerb(std::int16_t w) {
   }
   // A gerund subject stays where it opens the sentence.
   if (IsGerundSubject(w)) return;
+  // A heading's gerund closes its phrase, before "and"/"or" and a second
+  // gerund: "De hostnaam instellen en de naamdienst configureren".
+  if (IsGerundHeading(w)) {
+    std::int16_t e = W(WordCount - 1);
+    for (std::int16_t x = W(w + 1); x < WordCount - 1 && e == W(WordCount - 1); ++x) {
+      if (!IsOneOf(Form(x), {"and", "or"})) continue;
+      for (std::int16_t y = W(x + 1); y < WordCount; ++y) {
+        if (Form(y).EndsWith("ing") && GC(y) == "v") {
+          e = W(x - 1);
+          break;
+        }
+      }
+    }
+    const bool capital = w == 1 && Sentence[1].Decoration % 3 == kDecorationCaseCapitalised;
+    std::int16_t moved = e;
+    if (e > w) {
+      MoveWordTo(w, e);
+    } else {
+      // No object of its own before "and": the second verb's object is
+      // both verbs' ("Installing and configuring Postfix": "Postfix
+      // installeren en configureren").
+      std::int16_t y = W(w + 2);
+      while (y < WordCount && !(Form(y).EndsWith("ing") && GC(y) == "v")) ++y;
+      if (w + 1 >= WordCount || !IsOneOf(Form(W(w + 1)), {"and", "or"}) || y >= WordCount || y <= w + 2) return;
+      MoveWordTo(w, W(y - 1));
+      MoveWordTo(w, W(y - 1));
+      moved = W(y - 2);
+    }
+    // The heading's capital goes to the word that now opens it, unless that
+    // is a name no dictionary knows, typed small ("dpkg").
+    if (capital) {
+      Sentence[moved].Decoration = static_cast<std::uint8_t>(Sentence[moved].Decoration - kDecorationCaseCapitalised);
+      for (TReading* r = FirstReadingOf(moved); r != nullptr; r = r->Next) {
+        ShortString<29>& t = r->Parts[1].Text;
+        if (t.Length() >= 2 && IsUpperLetter(t.Byte(1)) && !IsUpperLetter(t.Byte(2))) {
+          t[1] = static_cast<char>(LoCaseChar(t.Byte(1)));
+        }
+      }
+    }
+    TWordSlot& first = Sentence[1];
+    if (capital && first.Decoration < kDecorationUnchanged && first.Decoration % 3 == 0 && ReadingAt(1).Source != 0) {
+      first.Decoration = static_cast<std::uint8_t>(first.Decoration + kDecorationCaseCapitalised);
+      for (TReading* r = first.FirstReading; r != nullptr; r = r->Next) {
+        ShortString<29>& t = r->Parts[1].Text;
+        if (t.Length() >= 1 && IsLowerLetter(t.Byte(1))) t[1] = static_cast<char>(UpCaseChar(t.Byte(1)));
+      }
+    }
+    return;
+  }
   if (IsGerundClauseVerb(w) && w < WordCount - 1) {
     // A gerund clause ends at the next comma, conjunction, verb or bracket:
     // "door de waarden te combineren".
