@@ -31,7 +31,8 @@ def note(label, text):
             f'<th align="left">{label}</th></tr><tr><td><p>\n{text}\n</p></td></tr></table></div>')
 
 
-SCREEN = '<div class="informalexample"><pre class="screen"># <strong class="userinput"><code>apt update</code></strong></pre></div>'
+SCREEN = ('<div class="informalexample"><pre class="screen"># <strong class="userinput"><code>apt update</code>'
+          '</strong></pre></div>')
 TOC = '<div class="toc"><p><b>{}</b></p><dl>{}</dl></div>'
 ENTRY = '<dt><span class="sect1"><a href="b.html">{}</a></span></dt>'
 
@@ -42,7 +43,8 @@ ENGLISH_ONE = page("Prev", TOC.format("Table of Contents", ENTRY.format("1.1. Bo
                             '<span class="command"><strong>installer</strong></span> now.')
     + '<p><code class="filename">/boot</code> <code class="filename">/boot/grub</code></p>'
     + '<p>Some older machines cannot boot from USB at all.</p>'))
-DUTCH_ONE = page("Terug", TOC.format("Inhoudsopgave", ENTRY.format("1.1. Opstarten") + ENTRY.format("1.2. Verder")) + section(
+DUTCH_TOC = TOC.format("Inhoudsopgave", ENTRY.format("1.1. Opstarten") + ENTRY.format("1.2. Verder"))
+DUTCH_ONE = page("Terug", DUTCH_TOC + section(
     "idm970", "1.1. Opstarten", '<p>\nHet installatiesysteem start op van een <span class="emphasis"><em>USB-stick'
     '</em></span>.<sup>[<a name="idm982" href="#ftn.idm982" class="footnote">1</a>]</sup> Daarna toont het een menu.'
     '\n</p>' + SCREEN + note("Opmerking", 'Druk op <span class="keycap"><strong>Enter</strong></span> om het '
