@@ -12,8 +12,10 @@ set -euo pipefail
 # LibreOffice, GTK, GLib and the accessibility toolkit; the aptitude manual
 # in English and Dutch is the text pair tools/coverage.py measures the
 # dictionaries on; it, the Debian Edu manual, the Debian FAQ and
-# LibreOffice's help, GIMP's help, LilyPond's Learning manual and the
-# Debian Administrator's Handbook in both languages are the documents the
+# LibreOffice's help, GIMP's help, LilyPond's Learning manual, the
+# Debian Administrator's Handbook and the Debian installation guide (for
+# amd64: one package of HTML pages in every language, the Dutch one
+# translated whole) in both languages are the documents the
 # rated tables of tests/realtext are drawn from (GIMP's help pages want a
 # browser, which chromium below provides; the English LilyPond pages bring
 # the documentation's info files along; the handbook is one package of
@@ -27,7 +29,7 @@ packages=(cmake ninja-build g++ lld libgtest-dev libgmock-dev libbenchmark-dev c
           libreoffice-l10n-nl libgtk-3-common libgtk2.0-common libglib2.0-data at-spi2-common
           aptitude-doc-en aptitude-doc-nl debian-edu-doc-en debian-edu-doc-nl debian-faq debian-faq-nl
           libreoffice-help-en-us libreoffice-help-nl gimp-help-en gimp-help-nl
-          lilypond-doc-html lilypond-doc-html-nl debian-handbook
+          lilypond-doc-html lilypond-doc-html-nl debian-handbook installation-guide-amd64
           pandoc libreoffice-writer-nogui chromium libxml2-utils
           clang-format)
 missing=()

@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+"""Draws sentence pairs from the Debian installation guide
+(installation-guide-amd64: one HTML page per section in every language, the
+Dutch page under nl/ with the English page's file name under en/) for a
+rated table of either direction, with a fixed seed.
+
+Both languages are made from the same sources, and the Dutch guide is
+translated whole, but at places a version behind the English (a paragraph,
+a note or a list item more or less). The paragraphs carry no names, but the
+sections, figures, tables and list entries around them do (an empty
+<a name="..."> before their title, or an id), the same in both languages
+but for the names the stylesheets number themselves ("idm963", which count
+the elements before them and are left out): the two pages are first matched
+by those names, and between two matched names the paragraphs are paired by
+position when the stretch's block structure (the sequence of block elements
+with their classes: sections, notes and warnings, titles, paragraphs, lists
+and their items and terms, tables and their cells, screens) is the same on
+both sides; a stretch whose structure differs is left out. The navigation
+bars above and below the page and the tables of contents are no part of it.
+A paragraph's inline markup is flattened to its text, leaving out footnote
+marks; text inside a block nested in a paragraph belongs to that block.
+Titles, terms of a list, screens, examples and paragraphs that are a menu
+path or have fewer than three words outside the markup of commands, file
+names, literals, input, keys, labels and prompts are left out. A paragraph
+pair whose sides split into the same number of sentences gives one pair per
+sentence, unless one of its Dutch sentences is less than half or more than
+twice as long as its English one (a free rendering with as many sentences
+by chance). Sentences of 4 to 45 words that end as sentences do are kept,
+leaving out those the translators left in English and pairs met before.
+COUNT of them are drawn with random.Random(SEED), in the order of the
+pages' sorted names. The Dutch to English table takes the Dutch side as
+its source and draws from the pairs that the English to Dutch table (of
+the same COUNT) did not draw, so the two tables share no sentence.
+
+    tests/realtext/draw_install.py en-nl|nl-en [COUNT] > table.tsv
+
+With --chrf-pages FOLDER it writes FOLDER/en and FOLDER/nl instead, for
+tools/realtext.py --chrf --manual FOLDER: the text of each page (without
+its navigation bars and table of contents) whose block structure is the
+same in both languages from top to bottom and whose Dutch side has three
+translated prose paragraphs at least and none left in English.
+
+    tests/realtext/draw_install.py --chrf-pages /tmp/install
+"""
+import difflib
+import html.parser
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_edu import draw_page_pairs  # noqa: E402
+from draw_faq import kept_in_english  # noqa: E402
+from draw_gimp import BLOCKS, PATH, add_sentence_pairs  # noqa: E402
+
+GUIDE = "/usr/share/doc/installation-guide-amd64"
+SEEDS = {"en-nl": 101, "nl-en": 103}
+# Elements that have no end tag in the pages' HTML.
+VOID = {"area", "base", "br", "col", "hr", "img", "input", "link", "meta", "param"}
+# Inline markup of program text and of what the user types, presses or
+# reads on the screen.
+CODE_TAGS = {"code", "kbd", "samp", "tt"}
+CODE_CLASSES = {"filename", "userinput", "command", "classname", "literal", "replaceable", "keycap", "prompt",
+                "computeroutput", "varname", "option", "envar", "email", "guimenu", "guisubmenu", "guimenuitem",
+                "guibutton", "guilabel", "systemitem"}
+# The navigation bars and the tables of contents (of the book, a chapter or
+# its tables) differ between the languages and are no text of the page.
+NAVIGATION_CLASSES = {"navheader", "navfooter", "toc", "list-of-tables"}
+# Names the stylesheets number themselves by the elements before them.
+NUMBERED_NAME = re.compile(r"(?:ftn\.)?idm\d+$")
+
+
+class GuideBlocks(html.parser.HTMLParser):
+    """The page's block structure, its names for pairing (structure index
+    from which they hold, name) and its paragraphs (structure index, text,
+    the text outside code markup, the markup inside the paragraph). Every
+    element but the void ones is closed in the pages, so a stack of open
+    elements holds."""
+
+    def __init__(self, markup):
+        super().__init__(convert_charrefs=True)
+        self.structure, self.anchors, self.found = [], [], []
+        # Open elements: (tag, classes, paragraph or None, left out).
+        # A paragraph is [structure index, text, plain, where its markup starts].
+        self.stack = []
+        self.body = False
+        self.main_start = None
+        self.main_end = None
+        self.source = markup
+        self.line_starts = [0] + [m.end() for m in re.finditer("\n", markup)]
+
+    def position(self):
+        line, column = self.getpos()
+        return self.line_starts[line - 1] + column
+
+    def handle_starttag(self, tag, attrs):
+        attributes = dict(attrs)
+        classes = set((attributes.get("class") or "").split())
+        if tag == "body":
+            self.body = True
+            return
+        if not self.body or tag in VOID:
+            return
+        left_out = bool(self.stack and self.stack[-1][3])
+        if classes & NAVIGATION_CLASSES:
+            left_out = True
+        paragraph = None
+        if tag in BLOCKS and not left_out:
+            index = len(self.structure)
+            self.structure.append(f"{tag}.{' '.join(sorted(classes))}")
+            if tag == "p":
+                paragraph = [index, [], [], self.position() + len(self.get_starttag_text())]
+        if not left_out:
+            for name in (attributes.get("id"), attributes.get("name") if tag == "a" else None):
+                if name and not NUMBERED_NAME.match(name):
+                    self.anchors.append((len(self.structure), name))
+        self.stack.append((tag, classes, paragraph, left_out))
+
+    def handle_endtag(self, tag):
+        if tag in VOID or not any(open_tag == tag for open_tag, *_ in self.stack):
+            return
+        # An element left open by a stray end tag is closed with it.
+        while self.stack:
+            open_tag, _, paragraph, _ = self.stack.pop()
+            if paragraph is not None:
+                index, text, plain, start = paragraph
+                self.found.append((index, " ".join("".join(text).split()), " ".join("".join(plain).split()),
+                                   self.source[start:self.position()]))
+            if open_tag == tag:
+                break
+
+    def handle_data(self, data):
+        code = False
+        for tag, classes, paragraph, left_out in reversed(self.stack):
+            if left_out or tag == "sup":
+                return
+            if paragraph is not None:
+                paragraph[1].append(data)
+                if not code:
+                    paragraph[2].append(data)
+                return
+            if tag in BLOCKS:
+                # A block nested in a paragraph keeps its text to itself.
+                return
+            code = code or tag in CODE_TAGS or bool(classes & CODE_CLASSES)
+
+
+def blocks(path):
+    with open(path, encoding="utf-8") as f:
+        markup = f.read()
+    parser = GuideBlocks(markup)
+    parser.feed(markup)
+    parser.close()
+    parser.found.sort()
+    return parser
+
+
+def prose(text, plain, _markup=""):
+    """A paragraph of prose: three words at least outside code and labels,
+    no menu path."""
+    words = [w for w in plain.split() if any(c.isalpha() for c in w)]
+    return bool(text) and len(words) >= 3 and not PATH.search(plain)
+
+
+def page_path(language, page):
+    return f"{GUIDE}/{language}/{page}"
+
+
+def pages():
+    """The file names of the pages both languages have, sorted."""
+    return sorted(n for n in os.listdir(f"{GUIDE}/en")
+                  if n.endswith(".html") and os.path.exists(page_path("nl", n)))
+
+
+def paired_paragraphs(page):
+    """The page's paragraphs as (index in the English page's structure,
+    English (text, plain, markup), Dutch (text, plain, markup)), paired by
+    position inside the stretches between the same names whose block
+    structures agree, and the number of stretches left out."""
+    english, dutch = blocks(page_path("en", page)), blocks(page_path("nl", page))
+    matcher = difflib.SequenceMatcher(None, [name for _, name in english.anchors],
+                                      [name for _, name in dutch.anchors], autojunk=False)
+    bounds = [(0, 0)]
+    for i, j, size in matcher.get_matching_blocks():
+        bounds += [(english.anchors[i + k][0], dutch.anchors[j + k][0]) for k in range(size)]
+    bounds.append((len(english.structure), len(dutch.structure)))
+    paired, left_out = [], 0
+    for (e_start, d_start), (e_end, d_end) in zip(bounds, bounds[1:]):
+        e_blocks = [b for b in english.found if e_start <= b[0] < e_end]
+        d_blocks = [b for b in dutch.found if d_start <= b[0] < d_end]
+        if english.structure[e_start:e_end] != dutch.structure[d_start:d_end]:
+            left_out += bool(e_blocks or d_blocks)
+            continue
+        paired += [(e[0], e[1:], d[1:]) for e, d in zip(e_blocks, d_blocks)]
+    return paired, left_out
+
+
+def pairs_of_page(page, pairs, seen):
+    """Adds the page's sentence pairs; the number of stretches left out."""
+    paragraphs, left_out = paired_paragraphs(page)
+    for index, e, d in paragraphs:
+        if prose(*e) and e[0] != d[0]:
+            add_sentence_pairs(f"{page[:-len('.html')]}.p{index}", e[0], d[0], pairs, seen)
+    return left_out
+
+
+class MainPart(html.parser.HTMLParser):
+    """The markup of a page's body without its navigation bars and tables
+    of contents."""
+
+    def __init__(self, markup):
+        super().__init__(convert_charrefs=False)
+        self.source = markup
+        self.line_starts = [0] + [m.end() for m in re.finditer("\n", markup)]
+        self.kept, self.body_start, self.skipped = [], None, []
+        self.depth, self.skip_depth = 0, None
+
+    def position(self):
+        line, column = self.getpos()
+        return self.line_starts[line - 1] + column
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "body":
+            self.body_start = self.position() + len(self.get_starttag_text())
+            return
+        if tag in VOID or self.body_start is None:
+            return
+        self.depth += 1
+        classes = set((dict(attrs).get("class") or "").split())
+        if self.skip_depth is None and classes & NAVIGATION_CLASSES:
+            self.skip_depth = self.depth
+            self.skipped.append([self.position(), None])
+
+    def handle_endtag(self, tag):
+        if tag == "body" and self.body_start is not None:
+            end, start = self.position(), self.body_start
+            for skip_start, skip_end in self.skipped:
+                self.kept.append(self.source[start:skip_start])
+                start = skip_end
+            self.kept.append(self.source[start:end])
+            return
+        if tag in VOID or self.body_start is None:
+            return
+        if self.skip_depth == self.depth:
+            self.skipped[-1][1] = self.source.index(">", self.position()) + 1
+            self.skip_depth = None
+        self.depth -= 1
+
+
+def main_part(path):
+    with open(path, encoding="utf-8") as f:
+        markup = f.read()
+    parser = MainPart(markup)
+    parser.feed(markup)
+    parser.close()
+    return "".join(parser.kept)
+
+
+def chrf_pages():
+    """The pages of the same structure throughout with three translated
+    prose paragraphs at least and none left in English."""
+    chosen = []
+    for page in pages():
+        english, dutch = blocks(page_path("en", page)), blocks(page_path("nl", page))
+        if english.structure != dutch.structure:
+            continue
+        kept = [(e, d) for e, d in zip(english.found, dutch.found) if prose(*e[1:])]
+        # A paragraph the same in both languages can be a list of names
+        # ("ext2, ext3, ext4"); one left in English has English words.
+        if len(kept) >= 3 and not any(kept_in_english(d[1]) for _, d in kept):
+            chosen.append(page)
+    return chosen
+
+
+def write_chrf_pages(folder):
+    chosen = chrf_pages()
+    for page in chosen:
+        for language in ("en", "nl"):
+            os.makedirs(f"{folder}/{language}", exist_ok=True)
+            with open(f"{folder}/{language}/{page}", "w", encoding="utf-8") as f:
+                f.write('<!DOCTYPE html>\n<html><head><meta charset="utf-8"></head><body>\n'
+                        f"{main_part(page_path(language, page))}\n</body></html>\n")
+    print(f"{len(chosen)} pages written under {folder}: {' '.join(chosen)}", file=sys.stderr)
+
+
+def main():
+    draw_page_pairs("draw_install.py", SEEDS, pages, pairs_of_page, write_chrf_pages)
+
+
+if __name__ == "__main__":
+    main()
