@@ -151,6 +151,13 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
   const int decoration = DecorationAt(a);
   if (decoration >= 3 || !IsWordInSentence(a) || r.PartsAllocated != 1) return false;
   if (!IsPlainWordText(r.Parts[1].Text) || r.Role == "s") return false;
+  // A command of an input language ("\score", "\header") names the kind of
+  // its noun as a name does: "het \score-blok".
+  if (const std::string_view f = Form(a).view();
+      f.size() >= 2 && f[0] == '\\' && IsAsciiLower(static_cast<Byte>(f[1])) && r.Parts[1].Text.view() == f) {
+    name = true;
+    return true;
+  }
   if (r.Source == 0) {
     name = true;
     const bool capitalisedName = r.Parts[1].GrammarCode == "n" && decoration % 3 != 0;
