@@ -184,8 +184,9 @@ void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
 
 void DutchPrePass() {
   for (std::int16_t i = 1; i <= WordCount; ++i) ZR_RULE("dutch-prepass/stem-keys", PrePassStemKeys(i));
+  const std::uint64_t fixedExpressionWords = FixedExpressionWordsInSentence();
   for (std::int16_t i = 1; i <= WordCount - 1; ++i) {
-    ZR_RULE("dutch-prepass/fixed-expressions", PrePassFixedExpressions(i));
+    ZR_RULE("dutch-prepass/fixed-expressions", PrePassFixedExpressions(i, fixedExpressionWords));
   }
   TSentenceWords words;
   words.Collect();

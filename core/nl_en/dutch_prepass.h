@@ -41,7 +41,14 @@ void DutchPrePass();
 
 // The fixed expressions of instructions ("Wees voorzichtig", "Houd er
 // rekening mee dat", "Laten we ..."), for word i, before the first pass.
-void PrePassFixedExpressions(std::int16_t i);
+// An expression whose first word is missing from `present` (the bits of
+// FixedExpressionWordsInSentence, read before the first word) is not tried.
+void PrePassFixedExpressions(std::int16_t i, std::uint64_t present = ~std::uint64_t{0});
+// The first words of the fixed expressions that stand in the sentence. The
+// expressions remove readings and words and write only the form "ervoor",
+// which none of them reads, so a first word missing before them stays
+// missing while they run.
+std::uint64_t FixedExpressionWordsInSentence();
 
 // Groups 1.1 to 1.10 for word i. A group whose first test needs a word
 // missing from the sentence's words (read at the start of the pass) is not

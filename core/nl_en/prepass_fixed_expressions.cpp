@@ -4,6 +4,7 @@
 // imperative of "zijn" ("Wees voorzichtig"), the first person plural
 // exhortation ("Laten we ... maken"). Run before the first pass, while every
 // word still has all its readings.
+#include <cstdint>
 #include <string_view>
 
 #include "core/model/rule_trace.h"
@@ -11,6 +12,7 @@
 #include "core/model/word_table.h"
 #include "core/nl_en/dutch_prepass.h"
 #include "core/nl_en/prepass_notation.h"
+#include "core/nl_en/sentence_words.h"
 
 namespace zr {
 
@@ -163,18 +165,33 @@ void VeldenFields(std::int16_t i) {
   if (F(i) == "velden" && Has(i, "n")) Keep(i, 'n');
 }
 
+// The word each expression tests first: the expression is tried only in a
+// sentence that holds it.
+constexpr std::string_view kFixedExpressionWords[] = {"wees", "houd", "laten",  "er",    "zorg",
+                                                      "heet", "wist", "eerder", "velden"};
+constexpr WordListIndex kFixedExpressionIndex(kFixedExpressionWords);
+
+consteval std::uint64_t FixedExpressionWord(std::string_view word) {
+  return ListedWordBit(kFixedExpressionWords, word);
+}
+
 }  // namespace
 
-void PrePassFixedExpressions(std::int16_t i) {
-  ZR_RULE("fixed-expressions/wees", OpeningWees(i));
-  ZR_RULE("fixed-expressions/keep-in-mind", KeepInMind(i));
-  ZR_RULE("fixed-expressions/let-us", LetUs(i));
-  ZR_RULE("fixed-expressions/er-voor-zorgen", ErVoorZorgen(i));
-  ZR_RULE("fixed-expressions/opening-make-sure", OpeningMakeSure(i));
-  ZR_RULE("fixed-expressions/heet-is-called", HeetIsCalled(i));
-  ZR_RULE("fixed-expressions/wist-erases", WistErases(i));
-  ZR_RULE("fixed-expressions/rather-than", RatherThan(i));
-  ZR_RULE("fixed-expressions/velden-fields", VeldenFields(i));
+std::uint64_t FixedExpressionWordsInSentence() {
+  return ListedWordsInSentence(kFixedExpressionWords, kFixedExpressionIndex);
+}
+
+void PrePassFixedExpressions(std::int16_t i, std::uint64_t present) {
+  const auto has = [present](std::uint64_t bit) { return (present & bit) != 0; };
+  if (has(FixedExpressionWord("wees"))) ZR_RULE("fixed-expressions/wees", OpeningWees(i));
+  if (has(FixedExpressionWord("houd"))) ZR_RULE("fixed-expressions/keep-in-mind", KeepInMind(i));
+  if (has(FixedExpressionWord("laten"))) ZR_RULE("fixed-expressions/let-us", LetUs(i));
+  if (has(FixedExpressionWord("er"))) ZR_RULE("fixed-expressions/er-voor-zorgen", ErVoorZorgen(i));
+  if (has(FixedExpressionWord("zorg"))) ZR_RULE("fixed-expressions/opening-make-sure", OpeningMakeSure(i));
+  if (has(FixedExpressionWord("heet"))) ZR_RULE("fixed-expressions/heet-is-called", HeetIsCalled(i));
+  if (has(FixedExpressionWord("wist"))) ZR_RULE("fixed-expressions/wist-erases", WistErases(i));
+  if (has(FixedExpressionWord("eerder"))) ZR_RULE("fixed-expressions/rather-than", RatherThan(i));
+  if (has(FixedExpressionWord("velden"))) ZR_RULE("fixed-expressions/velden-fields", VeldenFields(i));
 }
 
 }  // namespace zr

@@ -1021,6 +1021,19 @@ void EachOf(long i) {
   QuantifierHeadsPhrase(i, "each");
 }
 
+// The quantifiers QuantifierOfThem reads; each of them but "een" is one of
+// kRuleStartWords too, so that the rule is tried only in a sentence that
+// holds one.
+constexpr std::string_view kQuantifiers[] = {"sommige", "enkele", "alle", "beide", "vele",   "veel",
+                                             "geen",    "elk",    "elke", "ieder", "iedere", "meeste"};
+
+consteval std::uint64_t QuantifierBits() {
+  std::uint64_t bits = 0;
+  for (const std::string_view word : kQuantifiers) bits |= RuleStartWord(word);
+  return bits;
+}
+constexpr std::uint64_t kQuantifierBits = QuantifierBits();
+
 // A quantifier before "ervan", "daarvan", "hiervan" stands for the things
 // counted: it heads the noun phrase, and the pronominal adverb is "of them"
 // ("sommige ervan zijn oud": some of them are old; "elk ervan heeft": each
@@ -1765,7 +1778,8 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   VerbAfterSubjectPronoun(i);
   if (has(PhraseRuleWord("regel") | PhraseRuleWord("regels"))) RegelRule(i);
   if (has(PhraseRuleWord("om"))) OmTe(i);
-  TeInfinitiveAfterVerb(i);
+  // Each of its rules moves words before a "te" it finds.
+  if (has(PhraseRuleWord("te"))) TeInfinitiveAfterVerb(i);
   if (has(PhraseRuleWord("dit"))) DitBeforeVerb(i);
   if (has(PhraseRuleWord("dat") | PhraseRuleWord("die"))) DemonstrativeBeforeNoun(i);
   if (has(PhraseRuleWord("ofwel"))) EitherOr(i);
@@ -1776,7 +1790,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("zijn"))) ZijnIts(i);
   if (has(PhraseRuleWord("waar"))) WaarTrue(i);
   if (has(PhraseRuleWord("van"))) EachOf(i);
-  QuantifierOfThem(i);
+  if (has(PhraseRuleWord("een")) || starts(kQuantifierBits)) QuantifierOfThem(i);
   if (has(PhraseRuleWord("ze"))) ZeThing(i);
   if (starts(kMeasureWordBits)) MeasureOf(i);
   if (starts(RuleStartWord("zo'n"))) ZoNBeforeNumber(i);

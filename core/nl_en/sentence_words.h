@@ -47,6 +47,8 @@ inline constexpr std::string_view kRuleStartWords[] = {
     // One word each.
     "niet", "-", "zo'n", "ook al", "eerder", "eventuele", "zoals", "afbeelding", "doel", "helemaal", "aan", "meeste",
     "boven", "ene", "omgekeerd", "omgekeerde",
+    // The quantifiers of QuantifierOfThem (with "een" and "meeste").
+    "sommige", "enkele", "alle", "beide", "vele", "veel", "geen", "elk", "elke", "ieder", "iedere",
 };
 static_assert(std::size(kRuleStartWords) <= 64);
 

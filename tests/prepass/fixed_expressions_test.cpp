@@ -23,10 +23,12 @@ using test::Texts1;
 class FixedExpressionsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { InitMorphologyTables(); }
-  // The pass as the pre-pass runs it: every word but the last, the limit
-  // read again after each (a rule may take a word out).
+  // The pass as the pre-pass runs it: the expressions' first words read
+  // once, then every word but the last, the limit read again after each (a
+  // rule may take a word out).
   static void Run() {
-    for (std::int16_t i = 1; i <= WordCount - 1; ++i) PrePassFixedExpressions(i);
+    const std::uint64_t present = FixedExpressionWordsInSentence();
+    for (std::int16_t i = 1; i <= WordCount - 1; ++i) PrePassFixedExpressions(i, present);
   }
   // Each word's form and its readings' part-1 texts: "form=text,text".
   static std::string Words() {
