@@ -1442,6 +1442,26 @@ void PersonOfVerbAfterPronoun(long s) {
   }
 }
 
+// "U ziet hoeveel ruimte u nodig hebt", "bereken hoeveel cellen we nodig
+// hebben": an indirect question opened by "hoeveel" and its noun, which the
+// clause transfer read as a fronted object and inverted ("how many cells
+// need we"). A subordinate clause keeps its subject before its verbs: "how
+// many cells we need". A direct question ("Hoeveel cellen hebben we
+// nodig?") keeps the inversion.
+void HowManySubjectFirst(long h) {
+  if (!(FormAt(h) == "hoeveel" && FormAt(WordCount) != "?")) return;
+  long n = h + 1;
+  while (n < WordCount && Code(n) == "a") ++n;
+  if (!(n < WordCount && Code(n) == "n" && !IsSubjectPronoun(n))) return;
+  long last = n + 1;
+  if (!(last < WordCount && In(Code(last), {"v", "w", "s"}))) return;
+  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  const long pronoun = last + 1;
+  if (!(pronoun < WordCount && IsSubjectPronoun(pronoun))) return;
+  MoveWordAfter(static_cast<std::int16_t>(n), static_cast<std::int16_t>(pronoun));
+  PersonOfVerbAfterPronoun(n + 1);
+}
+
 // A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
 // ja zou antwoorden", "hoe aptitude denkt dat u dit probleem kunt
 // oplossen": where the clause transfer did not take the clause as one of
@@ -1457,7 +1477,7 @@ void SubordinateVerbsLast(long c) {
   // Every opening below has the code "2" or "d" (asked first: the rule runs
   // at every word).
   const std::string_view code = Code(c);
-  if (code != "2" && code != "d") return;
+  if (code != "2" && code != "d" && code != "p" && FormAt(c) != "waarvan") return;
   // "wanneer" keeps the adverb's code when it opens the sentence; before a
   // subject it is the subordinator all the same ("Wanneer gebruikers ...
   // zouden moeten kunnen gebruiken, moet ...").
@@ -1466,8 +1486,18 @@ void SubordinateVerbsLast(long c) {
   // "which" ("een hulpmiddel waarmee u het netwerk kunt wijzigen": with
   // which you can change the network) opens such a clause too when a
   // subject pronoun follows it.
-  const bool waarRelative = IsWordInSentence(c) && Code(c) == "d" && FormAt(c).view().starts_with("waar") &&
-                            PartAt(c, 2).Text == "which" && IsSubjectPronoun(c + 1);
+  // So does "waarvan" as "whose" before the subject's article ("pakketten
+  // waarvan de naam bekend is": whose name is known).
+  const bool waarRelative =
+      IsWordInSentence(c) && ((Code(c) == "d" && FormAt(c).view().starts_with("waar") && PartAt(c, 2).Text == "which" &&
+                               IsSubjectPronoun(c + 1)) ||
+                              (FormAt(c) == "waarvan" && Text(c) == "whose" && Code(c + 1) == "t"));
+  // "Wacht tot het proces klaar is": "tot" after a verb, an adverb or a
+  // clause edge, before a subject, is the subordinator "until" (the checks
+  // on the subject and the verbs below hold for it as for "totdat").
+  const bool totClause = FormAt(c) == "tot" && In(Code(c), {"p", "2"}) && c > 1 &&
+                         (In(Code(c - 1), {"v", "d"}) || IsClauseEdge(c - 1)) &&
+                         (Code(c + 1) == "t" || IsSubjectPronoun(c + 1));
   // "het" read as the pronoun ("behalve dat het de kleur niet instelt") is
   // the subject as "hij" is, unless a noun follows it (then it is the
   // article: "wanneer het penseel een lijn trekt"). After a relative "dat"
@@ -1495,7 +1525,8 @@ void SubordinateVerbsLast(long c) {
   // nothing open an indirect question, a subordinate clause.
   const bool indirectQuestion = c > 1 && In(FormAt(c).view(), {"hoe", "waarom"}) && Code(c) == "d" &&
                                 FormAt(WordCount) != "?" && !IsClauseEdge(c - 1);
-  if (!((Code(c) == "2" || wanneer || waarRelative || relativeObject || indirectQuestion) && c + 3 < WordCount)) {
+  if (!((Code(c) == "2" || wanneer || waarRelative || relativeObject || indirectQuestion || totClause) &&
+        c + 3 < WordCount)) {
     return;
   }
   if (!waarRelative && !relativeObject &&
@@ -2502,6 +2533,7 @@ void EnglishWordOrderPass() {
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  for (long h = 1; h + 3 < WordCount; ++h) HowManySubjectFirst(h);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
   for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
   for (long er = 1; er + 2 < WordCount; ++er) ExistentialPerfectMainClause(er);
