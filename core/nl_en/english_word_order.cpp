@@ -1362,6 +1362,48 @@ void ExistentialPerfectMainClause(long er) {
   InflectEnglishVerb(verb, 3, participle, 1);
 }
 
+// "Zoals door u gevraagd", "zoals door de beheerder ingesteld": "zoals" with
+// an agent phrase and a participle, no verb of its own. The clause transfer
+// read the participle as a past ("As through you asked"); English puts the
+// participle right after "as" and the agent after "by": "As requested by
+// you" ("As asked by you"), "as set by the administrator".
+void AsParticipleByAgent(long z) {
+  if (!(FormAt(z) == "zoals" && FormAt(z + 1) == "door")) return;
+  long a = z + 2;
+  const bool pronoun =
+      IsSubjectPronoun(a) || In(FormAt(a).view(), {"hem", "haar", "hen", "ons", "mij", "jou", "jullie"});
+  if (!pronoun) {
+    if (!(Code(a) == "t" || FormAt(a) == "de" || FormAt(a) == "het")) return;
+    ++a;
+    while (a < WordCount && Code(a) == "a") ++a;
+    if (!(a < WordCount && Code(a) == "n")) return;
+  }
+  const long p = a + 1;
+  const char kind = PartAt(p, 1).ParticipleKind();
+  if (!(p < WordCount && In(Code(p), {"v", "w"}) && !Dictionary(p).empty() &&
+        (kind == 'g' || kind == 'G' || FormAt(p).view().starts_with("ge") ||
+         FormAt(p).view().find("ge") != std::string_view::npos))) {
+    return;
+  }
+  if (!(p + 1 >= WordCount || IsClauseEdge(p + 1))) return;
+  TReading* by = FirstReadingOf(z + 1);
+  TReading* participle = FirstReadingOf(p);
+  if (by == nullptr || participle == nullptr || by->PartsAllocated < 1) return;
+  SetPartText(static_cast<std::int16_t>(z + 1), 1, *by, "by");
+  // The agent pronoun after "by" takes its object form.
+  if (IsSubjectPronoun(a)) {
+    if (TReading* r = FirstReadingOf(a)) {
+      const std::string_view t = Text(a);
+      const char* object = t == "he" ? "him" : t == "she" ? "her" : t == "we" ? "us" : t == "they" ? "them" : nullptr;
+      if (object != nullptr) SetPartText(static_cast<std::int16_t>(a), 1, *r, object);
+    }
+  }
+  participle->Parts[1].GrammarCode = "w";
+  SetPartText(static_cast<std::int16_t>(p), 1, *participle, std::string(Dictionary(p)));
+  InflectEnglishVerb(static_cast<std::int16_t>(p), 3, participle, 1);
+  MoveWordAfter(static_cast<std::int16_t>(z), static_cast<std::int16_t>(p));
+}
+
 // A modal passive read from a Dutch form that is both a participle and a
 // present ("gebruikt moet worden": must be uses). After a modal and "be"
 // English has only a participle: "must be used".
@@ -1434,7 +1476,10 @@ void PersonOfVerbAfterPronoun(long s) {
   if (Code(verb) != "v") return;
   const std::string_view d = Dictionary(verb);
   const std::string_view t = Text(verb);
-  if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
+  // ("you tries": try, the -y of the dictionary form written -ies.)
+  const bool ies = d.size() > 1 && d.ends_with('y') && t.size() == d.size() + 2 && t.ends_with("ies") &&
+                   t.starts_with(d.substr(0, d.size() - 1));
+  if (!d.empty() && ((t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) || ies)) {
     SetPartText(static_cast<std::int16_t>(verb), 1, *reading, d);
   } else if (t == "has") {
     // "dat u het geactiveerd heeft": that you have activated it.
@@ -2530,6 +2575,7 @@ void EnglishWordOrderPass() {
   for (long r = 2; r + 2 < WordCount; ++r) RelativePassiveWithWorden(r);
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
+  for (long z = 1; z + 3 < WordCount; ++z) AsParticipleByAgent(z);
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
