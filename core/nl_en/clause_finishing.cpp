@@ -806,6 +806,12 @@ void VerbAfterSubject(const ClauseCells& c) {
       MoveAfter(e, v - 1);
       MoveAfter(e + 1, v);
     }
+  } else if (c.VerbPart == 1 && c.Code == kSubordinateClause && Form(v + 1) == "te" && followingVerb(v + 2)) {
+    // "voordat u de uitvoer probeert te veranderen": the te-infinitive goes
+    // with its finite verb ("before you try to change the output").
+    MoveAfter(e, v);
+    MoveAfter(e + 1, v + 1);
+    MoveAfter(e + 2, v + 2);
   } else if (c.VerbPart == 1) {
     MoveAfter(e, v);
   }

@@ -1362,6 +1362,48 @@ void ExistentialPerfectMainClause(long er) {
   InflectEnglishVerb(verb, 3, participle, 1);
 }
 
+// "Zoals door u gevraagd", "zoals door de beheerder ingesteld": "zoals" with
+// an agent phrase and a participle, no verb of its own. The clause transfer
+// read the participle as a past ("As through you asked"); English puts the
+// participle right after "as" and the agent after "by": "As requested by
+// you" ("As asked by you"), "as set by the administrator".
+void AsParticipleByAgent(long z) {
+  if (!(FormAt(z) == "zoals" && FormAt(z + 1) == "door")) return;
+  long a = z + 2;
+  const bool pronoun =
+      IsSubjectPronoun(a) || In(FormAt(a).view(), {"hem", "haar", "hen", "ons", "mij", "jou", "jullie"});
+  if (!pronoun) {
+    if (!(Code(a) == "t" || FormAt(a) == "de" || FormAt(a) == "het")) return;
+    ++a;
+    while (a < WordCount && Code(a) == "a") ++a;
+    if (!(a < WordCount && Code(a) == "n")) return;
+  }
+  const long p = a + 1;
+  const char kind = PartAt(p, 1).ParticipleKind();
+  if (!(p < WordCount && In(Code(p), {"v", "w"}) && !Dictionary(p).empty() &&
+        (kind == 'g' || kind == 'G' || FormAt(p).view().starts_with("ge") ||
+         FormAt(p).view().find("ge") != std::string_view::npos))) {
+    return;
+  }
+  if (!(p + 1 >= WordCount || IsClauseEdge(p + 1))) return;
+  TReading* by = FirstReadingOf(z + 1);
+  TReading* participle = FirstReadingOf(p);
+  if (by == nullptr || participle == nullptr || by->PartsAllocated < 1) return;
+  SetPartText(static_cast<std::int16_t>(z + 1), 1, *by, "by");
+  // The agent pronoun after "by" takes its object form.
+  if (IsSubjectPronoun(a)) {
+    if (TReading* r = FirstReadingOf(a)) {
+      const std::string_view t = Text(a);
+      const char* object = t == "he" ? "him" : t == "she" ? "her" : t == "we" ? "us" : t == "they" ? "them" : nullptr;
+      if (object != nullptr) SetPartText(static_cast<std::int16_t>(a), 1, *r, object);
+    }
+  }
+  participle->Parts[1].GrammarCode = "w";
+  SetPartText(static_cast<std::int16_t>(p), 1, *participle, std::string(Dictionary(p)));
+  InflectEnglishVerb(static_cast<std::int16_t>(p), 3, participle, 1);
+  MoveWordAfter(static_cast<std::int16_t>(z), static_cast<std::int16_t>(p));
+}
+
 // A modal passive read from a Dutch form that is both a participle and a
 // present ("gebruikt moet worden": must be uses). After a modal and "be"
 // English has only a participle: "must be used".
@@ -1434,12 +1476,35 @@ void PersonOfVerbAfterPronoun(long s) {
   if (Code(verb) != "v") return;
   const std::string_view d = Dictionary(verb);
   const std::string_view t = Text(verb);
-  if (!d.empty() && t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) {
+  // ("you tries": try, the -y of the dictionary form written -ies.)
+  const bool ies = d.size() > 1 && d.ends_with('y') && t.size() == d.size() + 2 && t.ends_with("ies") &&
+                   t.starts_with(d.substr(0, d.size() - 1));
+  if (!d.empty() && ((t.size() > d.size() && t.starts_with(d) && In(t.substr(d.size()), {"s", "es"})) || ies)) {
     SetPartText(static_cast<std::int16_t>(verb), 1, *reading, d);
   } else if (t == "has") {
     // "dat u het geactiveerd heeft": that you have activated it.
     SetPartText(static_cast<std::int16_t>(verb), 1, *reading, "have");
   }
+}
+
+// "U ziet hoeveel ruimte u nodig hebt", "bereken hoeveel cellen we nodig
+// hebben": an indirect question opened by "hoeveel" and its noun, which the
+// clause transfer read as a fronted object and inverted ("how many cells
+// need we"). A subordinate clause keeps its subject before its verbs: "how
+// many cells we need". A direct question ("Hoeveel cellen hebben we
+// nodig?") keeps the inversion.
+void HowManySubjectFirst(long h) {
+  if (!(FormAt(h) == "hoeveel" && FormAt(WordCount) != "?")) return;
+  long n = h + 1;
+  while (n < WordCount && Code(n) == "a") ++n;
+  if (!(n < WordCount && Code(n) == "n" && !IsSubjectPronoun(n))) return;
+  long last = n + 1;
+  if (!(last < WordCount && In(Code(last), {"v", "w", "s"}))) return;
+  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  const long pronoun = last + 1;
+  if (!(pronoun < WordCount && IsSubjectPronoun(pronoun))) return;
+  MoveWordAfter(static_cast<std::int16_t>(n), static_cast<std::int16_t>(pronoun));
+  PersonOfVerbAfterPronoun(n + 1);
 }
 
 // A subordinate clause left with its verbs last. "Neem aan dat de gebruiker
@@ -1457,7 +1522,7 @@ void SubordinateVerbsLast(long c) {
   // Every opening below has the code "2" or "d" (asked first: the rule runs
   // at every word).
   const std::string_view code = Code(c);
-  if (code != "2" && code != "d") return;
+  if (code != "2" && code != "d" && code != "p" && FormAt(c) != "waarvan") return;
   // "wanneer" keeps the adverb's code when it opens the sentence; before a
   // subject it is the subordinator all the same ("Wanneer gebruikers ...
   // zouden moeten kunnen gebruiken, moet ...").
@@ -1466,8 +1531,18 @@ void SubordinateVerbsLast(long c) {
   // "which" ("een hulpmiddel waarmee u het netwerk kunt wijzigen": with
   // which you can change the network) opens such a clause too when a
   // subject pronoun follows it.
-  const bool waarRelative = IsWordInSentence(c) && Code(c) == "d" && FormAt(c).view().starts_with("waar") &&
-                            PartAt(c, 2).Text == "which" && IsSubjectPronoun(c + 1);
+  // So does "waarvan" as "whose" before the subject's article ("pakketten
+  // waarvan de naam bekend is": whose name is known).
+  const bool waarRelative =
+      IsWordInSentence(c) && ((Code(c) == "d" && FormAt(c).view().starts_with("waar") && PartAt(c, 2).Text == "which" &&
+                               IsSubjectPronoun(c + 1)) ||
+                              (FormAt(c) == "waarvan" && Text(c) == "whose" && Code(c + 1) == "t"));
+  // "Wacht tot het proces klaar is": "tot" after a verb, an adverb or a
+  // clause edge, before a subject, is the subordinator "until" (the checks
+  // on the subject and the verbs below hold for it as for "totdat").
+  const bool totClause = FormAt(c) == "tot" && In(Code(c), {"p", "2"}) && c > 1 &&
+                         (In(Code(c - 1), {"v", "d"}) || IsClauseEdge(c - 1)) &&
+                         (Code(c + 1) == "t" || IsSubjectPronoun(c + 1));
   // "het" read as the pronoun ("behalve dat het de kleur niet instelt") is
   // the subject as "hij" is, unless a noun follows it (then it is the
   // article: "wanneer het penseel een lijn trekt"). After a relative "dat"
@@ -1495,7 +1570,8 @@ void SubordinateVerbsLast(long c) {
   // nothing open an indirect question, a subordinate clause.
   const bool indirectQuestion = c > 1 && In(FormAt(c).view(), {"hoe", "waarom"}) && Code(c) == "d" &&
                                 FormAt(WordCount) != "?" && !IsClauseEdge(c - 1);
-  if (!((Code(c) == "2" || wanneer || waarRelative || relativeObject || indirectQuestion) && c + 3 < WordCount)) {
+  if (!((Code(c) == "2" || wanneer || waarRelative || relativeObject || indirectQuestion || totClause) &&
+        c + 3 < WordCount)) {
     return;
   }
   if (!waarRelative && !relativeObject &&
@@ -2499,9 +2575,11 @@ void EnglishWordOrderPass() {
   for (long r = 2; r + 2 < WordCount; ++r) RelativePassiveWithWorden(r);
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
+  for (long z = 1; z + 3 < WordCount; ++z) AsParticipleByAgent(z);
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  for (long h = 1; h + 3 < WordCount; ++h) HowManySubjectFirst(h);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
   for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
   for (long er = 1; er + 2 < WordCount; ++er) ExistentialPerfectMainClause(er);

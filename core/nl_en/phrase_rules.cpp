@@ -304,6 +304,32 @@ void Rule4AdverbAfterModal(std::int16_t i) {
   }
 }
 
+// An uninflected adjective between a particle verb and its particle, which
+// the pre-pass joined to the verb and left empty, says how the verb's action
+// goes: an adverb in "-ly" ("hangt sterk af van": depends strongly on).
+void AdverbBeforeParticle(std::int16_t i) {
+  if (!(i > 1 && i < W() - 1 && C(i) == "a" && !F(i).view().ends_with("e") && K(i) != "1" && K(i) != "2" &&
+        !Has(i, "v"))) {
+    return;
+  }
+  // (Other adverbs may stand before it: "hangt ook sterk af van".)
+  long v = i - 1;
+  while (v > 1 && C(v) == "d" && F(v) != "er") --v;
+  if (!(C(v) == "v" && Part1(v).ParticleNumber != 0 && F(i + 1).Empty() && IsWordInSentence(i + 1))) return;
+  // A verb of seeming takes the adjective as its predicate ("ziet er goed
+  // uit": looks good).
+  const Str255 verb = P(v);
+  for (std::string_view seeming : {"look", "seem", "appear", "sound", "feel", "turn out"}) {
+    if (verb.view().starts_with(seeming)) return;
+  }
+  Keep(i, 'a');
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    const std::string text = AdverbInLy(GetPartText(i, r->Parts[1]).view());
+    r->Parts[1].GrammarCode = "d";
+    SetPartText(i, 1, *r, text);
+  }
+}
+
 // An uninflected adjective right before a past participle modifies the
 // participle, as an adverb in "-ly": "eventueel gevolgd door argumenten"
 // (possibly followed by arguments), "wordt automatisch gegenereerd" (is
@@ -805,6 +831,7 @@ void DutchPhraseRules() {
     Rule3Must(i);
     Rule4AdverbAfterModal(i);
     AdverbBeforeParticiple(i);
+    AdverbBeforeParticle(i);
     if (has(PhraseRuleWord("de"))) Rule5ParticipleAfterDe(i);
     Rule6NounFromAdjective(i);
     if (has(PhraseRuleWord("het"))) Rule7HetGerund(i);

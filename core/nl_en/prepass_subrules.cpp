@@ -537,9 +537,23 @@ bool ParticleBeforeVan(std::int16_t i, std::int16_t x) {
   if (x >= WordCount - 1 || F(static_cast<std::int16_t>(x + 1)) != "van") return false;
   if (x == i + 1) return true;
   const auto between = static_cast<std::int16_t>(i + 1);
-  return x == i + 2 && IsCode(C(between, 1), 'n') &&
-         !IsOneOf(F(between), {"hem", "haar", "ze", "zij", "u", "het", "mij", "me", "ons", "hen", "hun", "jou", "je",
-                               "zich", "dat", "dit", "die", "er", "hij", "ik", "wij", "we", "men"});
+  if (x == i + 2 && IsCode(C(between, 1), 'n') &&
+      !IsOneOf(F(between), {"hem", "haar", "ze",  "zij", "u",   "het", "mij", "me", "ons", "hen", "hun", "jou",
+                            "je",  "zich", "dat", "dit", "die", "er",  "hij", "ik", "wij", "we",  "men"})) {
+    return true;
+  }
+  // Adverbs of degree or focus may stand between the verb and its particle
+  // ("hangt sterk af van", "hangt vooral af van", "hangt ook niet af van"):
+  // up to three words that are adverbs or adjectives only, none of them a
+  // noun, a pronoun, a preposition or a verb.
+  if (x > i + 4) return false;
+  for (auto w = between; w < x; ++w) {
+    const bool modifier = IsOneOf(C(w, 1), {"d", "a"}) || F(w) == "niet";
+    if (!modifier || HasReadingOfClass(w, "n") || HasReadingOfClass(w, "p") || IsOneOf(F(w), {"er", "het", "dat"})) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // An "er" somewhere before word x.
