@@ -1049,6 +1049,26 @@ void NegationRule(std::int16_t s) {
     return;
   }
   if (Lemma(s) != "do not") return;
+  // "willen" before its infinitive groups as a modal does, and so do
+  // "proberen" and "lijken" before theirs with "te": "niet" goes before
+  // the infinitive, after the object and its pronouns ("U wilt het bestand
+  // niet verwijderen", not "wilt niet het bestand"; "U probeert het niet te
+  // verwijderen"); "not a" is "geen".
+  if (w < WordCount - 2 && Form(W(w + 1)) == "to" && IsOneOf(Lemma(w), {"want", "try", "seem"})) {
+    std::int16_t v = 0;
+    for (std::int16_t y = W(w + 2); y < WordCount && v == 0; ++y) {
+      if (IsOneOf(Form(y), {",", ";", ":", "(", ")"}) || GC(y) == "2") break;
+      if (IsWrittenGroupVerb(y)) v = y;
+    }
+    if (v != 0) {
+      if (OrigGC(w + 2) == "t" && IsOneOf(Form(w + 2), {"a", "an"})) {
+        NegateInto(W(w + 2), s);
+      } else {
+        MoveWordBefore(v, s);
+      }
+      return;
+    }
+  }
   // A translation that ends in an adverb ("mind", "het erg vinden") takes
   // "niet" before it: "vindt het niet erg".
   TReading& fixed = First(w);
