@@ -2527,13 +2527,16 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   // is useful") or a path ("The file debian/rules is ...") names the
   // subject's thing: it is no adverb of the clause.
   if (Form(s - 1).StartsWith("-") || Form(s - 1).view().find('/') != std::string_view::npos) return;
-  // An English auxiliary the verb absorbed is not written and does not count.
+  // An English auxiliary the verb absorbed is not written and does not
+  // count, nor do the words of "is likely to" that write nothing.
   std::int16_t a = static_cast<std::int16_t>(s - 1);
   for (std::int16_t x = 1; x < s; ++x) {
     const bool silent = Text(x) == "*" || Text(x).Empty();
-    if (silent && x == a - 1 && LastGC(x - 1) == "n") a = x;
     if (!silent && IsOneOf(GC(x), {"v", "w", "2", "6", "r"})) return;
   }
+  std::int16_t b = a;
+  while (b > 2 && (Text(b - 1) == "*" || Text(b - 1).Empty())) --b;
+  if (b < a && LastGC(b - 1) == "n") a = b;
   // A name no dictionary knows is a subject as a noun is: "GIMP gebruikt nu".
   const bool unknownName = a - 1 == 1 && ReadingAt(1).Source == 0 && GC(1).Empty();
   if (LastGC(a - 1) != "n" && !unknownName) return;

@@ -389,6 +389,42 @@ void MayWantToRule(long i) {
   }
 }
 
+// "is"/"are likely to" before a verb's base form says what will probably
+// happen, which Dutch says with the verb itself and "waarschijnlijk":
+// "Users are likely to make errors" is "Gebruikers maken waarschijnlijk
+// fouten", not "zijn waarschijnlijk om ... te maken". "more likely" is
+// "eerder", "less likely" "minder snel" ("Het pakket breekt het systeem
+// minder snel"). The form of "be" and the "to" write nothing, and the verb
+// after them takes the subject's person.
+void LikelyToRule(long i) {
+  if (!(Form(i) == "likely" && i > 2 && i < WC() - 2 && Form(i + 1) == "to" && HasBaseVerbReading(i + 2) &&
+        !Form(i + 2).EndsWith("ing"))) {
+    return;
+  }
+  const bool degree = IsOneOf(Form(i - 1), {"more", "less"});
+  const long be = degree ? i - 2 : i - 1;
+  if (be < 2 || !IsOneOf(Form(be), {"is", "are"})) return;
+  // A subject right before the form of "be": not a question, not "there
+  // is", not a subject shared with a verb before "and".
+  if (IsOneOf(Form(be - 1), {"there", ",", "(", "not", "and", "or", "but"}) || Has(be - 1, "2")) return;
+  // The adverb takes the place of "to", right before its verb.
+  const std::string_view text = !degree ? "waarschijnlijk" : Form(i - 1) == "more" ? "eerder" : "minder snel";
+  for (long x = be; x <= i; ++x) WriteNothing(x);
+  KeepFirst(i + 1);
+  First(i + 1).Form = "probably";
+  First(i + 1).PartsUsed = 1;
+  SetText(i + 1, text);
+  SetGC(i + 1, "d");
+  if (Count(i + 2) >= 2) Keep(i + 2, 'v');
+  // The bare form stands for the finite one: after "is" the third person.
+  if (Form(be) != "is") return;
+  for (TReading* r = FirstReadingOf(W(i + 2)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") {
+      r->Parts[1].ClassCode = " ";
+    }
+  }
+}
+
 // "to" right after a question word before a verb's base form is the
 // infinitive's: "how to correct this" is "hoe dit te corrigeren", not "hoe
 // naar correct".
@@ -2490,6 +2526,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/no-need-to", NoNeedToRule(i));
   ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));
   ZR_RULE("pre-selection/allow-to", AllowToRule(i));
+  ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/check-box", CheckBoxRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
