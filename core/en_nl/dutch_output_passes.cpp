@@ -1049,6 +1049,26 @@ void NegationRule(std::int16_t s) {
     return;
   }
   if (Lemma(s) != "do not") return;
+  // "willen" before its infinitive groups as a modal does, and so do
+  // "proberen" and "lijken" before theirs with "te": "niet" goes before
+  // the infinitive, after the object and its pronouns ("U wilt het bestand
+  // niet verwijderen", not "wilt niet het bestand"; "U probeert het niet te
+  // verwijderen"); "not a" is "geen".
+  if (w < WordCount - 2 && Form(W(w + 1)) == "to" && IsOneOf(Lemma(w), {"want", "try", "seem"})) {
+    std::int16_t v = 0;
+    for (std::int16_t y = W(w + 2); y < WordCount && v == 0; ++y) {
+      if (IsOneOf(Form(y), {",", ";", ":", "(", ")"}) || GC(y) == "2") break;
+      if (IsWrittenGroupVerb(y)) v = y;
+    }
+    if (v != 0) {
+      if (OrigGC(w + 2) == "t" && IsOneOf(Form(w + 2), {"a", "an"})) {
+        NegateInto(W(w + 2), s);
+      } else {
+        MoveWordBefore(v, s);
+      }
+      return;
+    }
+  }
   // A translation that ends in an adverb ("mind", "het erg vinden") takes
   // "niet" before it: "vindt het niet erg".
   TReading& fixed = First(w);
@@ -2507,13 +2527,16 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   // is useful") or a path ("The file debian/rules is ...") names the
   // subject's thing: it is no adverb of the clause.
   if (Form(s - 1).StartsWith("-") || Form(s - 1).view().find('/') != std::string_view::npos) return;
-  // An English auxiliary the verb absorbed is not written and does not count.
+  // An English auxiliary the verb absorbed is not written and does not
+  // count, nor do the words of "is likely to" that write nothing.
   std::int16_t a = static_cast<std::int16_t>(s - 1);
   for (std::int16_t x = 1; x < s; ++x) {
     const bool silent = Text(x) == "*" || Text(x).Empty();
-    if (silent && x == a - 1 && LastGC(x - 1) == "n") a = x;
     if (!silent && IsOneOf(GC(x), {"v", "w", "2", "6", "r"})) return;
   }
+  std::int16_t b = a;
+  while (b > 2 && (Text(b - 1) == "*" || Text(b - 1).Empty())) --b;
+  if (b < a && LastGC(b - 1) == "n") a = b;
   // A name no dictionary knows is a subject as a noun is: "GIMP gebruikt nu".
   const bool unknownName = a - 1 == 1 && ReadingAt(1).Source == 0 && GC(1).Empty();
   if (LastGC(a - 1) != "n" && !unknownName) return;

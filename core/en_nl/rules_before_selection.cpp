@@ -284,6 +284,34 @@ void LetYouVerbRule(long i) {
   if (Count(i + 2) >= 2) Keep(i + 2, 'v');
 }
 
+// "allow" or "enable" with an object and "to" before a verb's base form
+// puts someone in a position to act, "in staat stellen om ... te": "This
+// option allows you to define the colours" is "Deze optie stelt u in staat
+// om de kleuren te definiëren", not "staat u toe" or "schakelt u in".
+// Without such an object and infinitive the reading goes ("enable the
+// option": "inschakelen").
+bool IsPluralNounAt(long x);
+
+void AllowToRule(long i) {
+  if (!(IsOneOf(Lemma(i), {"allow", "enable"}) && Has(i, "v") && HasPartText(i, "stel"))) return;
+  long to = 0;
+  for (long x = i + 2; x < WC() - 1 && x <= i + 5 && to == 0; ++x) {
+    if (IsOneOf(Form(x), {",", ".", ";", ":", "(", ")", "and", "or", "that", "which"})) break;
+    if (Form(x) == "to" && Has(x, "1") && HasBaseVerbReading(x + 1) && !Form(x + 1).EndsWith("ing")) to = x;
+  }
+  // The object is a pronoun or a noun phrase opened by an article or a
+  // plural noun ("you", "the user", "users").
+  const bool keep = to != 0 && (IsOneOf(Form(i + 1), {"you", "us", "them", "him", "her", "me", "users", "people"}) ||
+                                Has(i + 1, "t") || IsPluralNounAt(i + 1));
+  DeleteReadingsWhere(i, [i, keep](const TReading& r) {
+    return r.PartsAllocated >= 1 && r.Parts[1].GrammarCode == "v" &&
+           (GetPartText(i, r.Parts[1]).view() == "stel") != keep;
+  });
+  if (!keep) return;
+  Keep(to, '1');
+  if (Count(to + 1) >= 2) Keep(to + 1, 'v');
+}
+
 // "there is no need to" before a verb's base form is "het is niet nodig om
 // ... te": "There is no need to retrieve the files" is "Het is niet nodig
 // om de bestanden op te halen", not "Er is niet moet ... ophalen". The words
@@ -328,21 +356,69 @@ bool IsPluralNounAt(long x);
 // "may" or "might" before "want to" and a verb is a possibility of the
 // wish, "misschien": "You may want to read the manual first" is "U wilt
 // misschien de handleiding eerst lezen", not "U kunt willen ... lezen".
-// So is "may wish to": "U wenst misschien ...", not "U kunt wensen".
+// So are "may wish to" ("U wilt misschien ...", not "U kunt wensen") and
+// the negated "may not want to" ("U wilt het misschien niet
+// verwijderen", not "U mag niet willen").
 void MayWantToRule(long i) {
-  if (!(IsOneOf(Form(i), {"may", "might"}) && i > 1 && i < WC() - 3 && IsOneOf(Form(i + 1), {"want", "wish"}) &&
-        Form(i + 2) == "to" && HasBaseVerbReading(i + 3))) {
+  if (!(IsOneOf(Form(i), {"may", "might"}) && i > 1 && i < WC() - 3)) return;
+  const long w = Form(i + 1) == "not" ? i + 2 : i + 1;
+  if (!(w < WC() - 2 && IsOneOf(Form(w), {"want", "wish"}) && Form(w + 1) == "to" && HasBaseVerbReading(w + 2))) {
     return;
   }
-  KeepFirst(i);
-  First(i).Form = "perhaps";
-  First(i).PartsUsed = 1;
-  SetText(i, "misschien");
-  SetGC(i, "d");
+  if (w == i + 2) {
+    // "not" is read as a negated "do" ("you do not want to"), which places
+    // "misschien niet" before the infinitive; "may" writes nothing.
+    WriteNothing(i);
+    KeepFirst(i + 1);
+    First(i + 1).Lemma = "do not";
+    SetText(i + 1, "misschien niet");
+  } else {
+    KeepFirst(i);
+    First(i).Form = "perhaps";
+    First(i).PartsUsed = 1;
+    SetText(i, "misschien");
+    SetGC(i, "d");
+  }
   // "want" was the bare form after the modal: after a singular subject it
   // takes the third person ("De gebruiker wil misschien ...").
   if (IsOneOf(Form(i - 1), {"i", "you", "we", "they"}) || IsPluralNounAt(i - 1)) return;
-  for (TReading* r = FirstReadingOf(W(i + 1)); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(W(w)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") {
+      r->Parts[1].ClassCode = " ";
+    }
+  }
+}
+
+// "is"/"are likely to" before a verb's base form says what will probably
+// happen, which Dutch says with the verb itself and "waarschijnlijk":
+// "Users are likely to make errors" is "Gebruikers maken waarschijnlijk
+// fouten", not "zijn waarschijnlijk om ... te maken". "more likely" is
+// "eerder", "less likely" "minder snel" ("Het pakket breekt het systeem
+// minder snel"). The form of "be" and the "to" write nothing, and the verb
+// after them takes the subject's person.
+void LikelyToRule(long i) {
+  if (!(Form(i) == "likely" && i > 2 && i < WC() - 2 && Form(i + 1) == "to" && HasBaseVerbReading(i + 2) &&
+        !Form(i + 2).EndsWith("ing"))) {
+    return;
+  }
+  const bool degree = IsOneOf(Form(i - 1), {"more", "less"});
+  const long be = degree ? i - 2 : i - 1;
+  if (be < 2 || !IsOneOf(Form(be), {"is", "are"})) return;
+  // A subject right before the form of "be": not a question, not "there
+  // is", not a subject shared with a verb before "and".
+  if (IsOneOf(Form(be - 1), {"there", ",", "(", "not", "and", "or", "but"}) || Has(be - 1, "2")) return;
+  // The adverb takes the place of "to", right before its verb.
+  const std::string_view text = !degree ? "waarschijnlijk" : Form(i - 1) == "more" ? "eerder" : "minder snel";
+  for (long x = be; x <= i; ++x) WriteNothing(x);
+  KeepFirst(i + 1);
+  First(i + 1).Form = "probably";
+  First(i + 1).PartsUsed = 1;
+  SetText(i + 1, text);
+  SetGC(i + 1, "d");
+  if (Count(i + 2) >= 2) Keep(i + 2, 'v');
+  // The bare form stands for the finite one: after "is" the third person.
+  if (Form(be) != "is") return;
+  for (TReading* r = FirstReadingOf(W(i + 2)); r != nullptr; r = r->Next) {
     if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].ClassCode == "0") {
       r->Parts[1].ClassCode = " ";
     }
@@ -407,6 +483,13 @@ void ToAfterWantRule(long i) {
   if (!HasBaseVerbReading(g) || Form(g).EndsWith("ing")) return;
   Keep(i, '1');
   if (Count(g) >= 2) Keep(g, 'v');
+  // "wish to" is "willen" with the bare infinitive, and from here on read
+  // as "want to" is: "if you wish to save it" is "als u het wilt opslaan",
+  // not "wenst om ... op te slaan".
+  if (HasPartText(i - 1, "will")) {
+    DeleteReadingsWhere(i - 1, [i](const TReading& r) { return GetPartText(i - 1, r.Parts[1]).view() != "will"; });
+    for (TReading* r = FirstReadingOf(W(i - 1)); r != nullptr; r = r->Next) r->Lemma = "want";
+  }
 }
 
 // "to" opening the sentence or a clause after a comma, or after a
@@ -2442,6 +2525,8 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/let-you-verb", LetYouVerbRule(i));
   ZR_RULE("pre-selection/no-need-to", NoNeedToRule(i));
   ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));
+  ZR_RULE("pre-selection/allow-to", AllowToRule(i));
+  ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/check-box", CheckBoxRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));

@@ -61,11 +61,14 @@ TEST(TableBuild, ParticleTableLayout) {
 
 // A particle written apart from its verb keeps the blank after its text.
 TEST(TableBuild, ParticleWrittenApart) {
-  std::string source = "1 aan\n2 nodig apart\n";
-  for (int i = 3; i <= 254; ++i) source += std::to_string(i) + " -\n";
+  std::string source = "1 aan\n2 nodig apart\n3 in staat apart\n";
+  for (int i = 4; i <= 254; ++i) source += std::to_string(i) + " -\n";
   const Bytes b = BuildParticleTable(SourceText{"t", source});
   EXPECT_EQ(b[12], 6);
   EXPECT_EQ(std::string(b.begin() + 13, b.begin() + 19), "nodig ");
+  // Two words written apart keep the blank between them too.
+  EXPECT_EQ(b[24], 9);
+  EXPECT_EQ(std::string(b.begin() + 25, b.begin() + 34), "in staat ");
 }
 
 TEST(TableBuild, ParticleRefusals) {

@@ -16,7 +16,8 @@ Bytes BuildParticleTable(const SourceText& source) {
     if (expected > kParticleSlots) {
       throw SourceError(source.name, line.number, "the table has only " + std::to_string(kParticleSlots) + " slots");
     }
-    const bool apart = line.words.size() == 3 && line.words[2] == "apart";
+    // A particle written apart may be two words ("in staat stellen").
+    const bool apart = (line.words.size() == 3 || line.words.size() == 4) && line.words.back() == "apart";
     if (line.words.size() != 2 && !apart) {
       throw SourceError(source.name, line.number,
                         "expected \"<slot> <particle>\", \"<slot> <particle> apart\" or \"<slot> -\"");
@@ -30,16 +31,16 @@ Bytes BuildParticleTable(const SourceText& source) {
     ++expected;
     if (line.words[1] == "-") continue;
     // A particle written apart from its verb keeps the blank between them.
-    const std::string text = ToWindows1252(source, line.number, line.words[1]) + (apart ? " " : "");
+    std::string word = line.words[1];
+    if (line.words.size() == 4) word += " " + line.words[2];
+    const std::string text = ToWindows1252(source, line.number, word) + (apart ? " " : "");
     if (text.size() > static_cast<std::size_t>(kParticleTextLength)) {
       throw SourceError(source.name, line.number,
-                        "\"" + line.words[1] + "\" is longer than " + std::to_string(kParticleTextLength) +
-                            " characters");
+                        "\"" + word + "\" is longer than " + std::to_string(kParticleTextLength) + " characters");
     }
     if (const auto it = lineOfText.find(text); it != lineOfText.end()) {
       throw SourceError(source.name, line.number,
-                        "\"" + line.words[1] + "\" is already slot " + std::to_string(it->second) +
-                            "; a particle has one slot");
+                        "\"" + word + "\" is already slot " + std::to_string(it->second) + "; a particle has one slot");
     }
     lineOfText.emplace(text, static_cast<int>(slot));
     texts[slot] = text;
