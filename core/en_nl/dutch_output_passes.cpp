@@ -16,6 +16,7 @@
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_tests.h"
+#include "core/model/sentence_passes.h"
 #include "core/model/word_edits.h"
 #include "core/model/whole_texts.h"
 #include "core/model/word_table.h"
@@ -3637,6 +3638,41 @@ void FixupUnableOpening() {
   WriteText(2, "*");
 }
 
+// A Dutch title capitalises its first word alone: a label in English title
+// case inside a sentence ("Section 2, \"Layer Modes\"", "(Obsolete and
+// Locally Created Packages)") is written "Laag modussen", "Verouderde en
+// lokaal gemaakte pakketten". A name keeps its capital: a word no
+// dictionary gave, or one the dictionary writes with a capital ("Debian").
+void LowerTitleCaseWord(std::int16_t w) {
+  TReading& r = First(w);
+  if (r.Source != 1) return;
+  for (int k = 1; k <= r.PartsAllocated; ++k) {
+    TTranslationPart& p = r.Parts[k];
+    if (p.Text.Empty() || p.Text == "*") continue;
+    const auto c = static_cast<Byte>(p.Text[1]);
+    const bool dictionaryLower = p.DictionaryText.Empty() || !IsAsciiUpper(static_cast<Byte>(p.DictionaryText[1]));
+    if (IsAsciiUpper(c) && dictionaryLower && p.Text.Length() > 1 && !IsAsciiUpper(static_cast<Byte>(p.Text[2]))) {
+      p.Text[1] = static_cast<char>(c - 'A' + 'a');
+    }
+    return;
+  }
+}
+
+// Only a label inside a sentence: a heading of its own, and a menu path's
+// labels (which come as headings), are left as typed.
+void FixupTitleCaseCapitals() {
+  bool inLabel = false;
+  for (std::int16_t w = 1; w < WordCount; ++w) {
+    if (IsMenuPathWord(w) || !IsWordOfTitleCaseLabel(w)) {
+      inLabel = false;
+    } else if (!inLabel) {
+      inLabel = true;  // the label's first word keeps its capital
+    } else {
+      LowerTitleCaseWord(w);
+    }
+  }
+}
+
 void DutchFixupPass() {
   ZR_RULE("dutch-fixup/unable-opening", FixupUnableOpening());
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
@@ -3657,6 +3693,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/speech-verb-after-quote", FixupSpeechVerbAfterQuote());
   ZR_RULE("dutch-fixup/as-possible", FixupAsPossible());
   ZR_RULE("dutch-fixup/degree-too-so", FixupDegreeTooSo());
+  ZR_RULE("dutch-fixup/title-case-capitals", FixupTitleCaseCapitals());
 }
 
 }  // namespace zr

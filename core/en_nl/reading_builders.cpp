@@ -198,6 +198,8 @@ bool AcceptsEnding(int k, std::string_view e1, std::string_view e2, std::string_
   // A modal translating a regular verb's expression takes its "-s" and
   // "-ed": "needs to", "needed to" are "moet", "moest".
   if (g == 'v' && h == 'm' && !ExpressionText.Empty() && (e1 == "s" || e2 == "ed")) return true;
+  // A determiner ("own", "same") has no degrees: "owner" is no comparative.
+  if (g == 'a' && entry.ParticleNumber == 1 && (e2 == "er" || e2 == "st")) return false;
   if (g == 'a' && (e2 == "ly" || e2 == "er" || e2 == "st")) return true;
   if (g == 'v' && OneOfOrNone(h, "H&S") && e2 == "ed" && !(ExpressionText == "be not")) return true;
   if (g == 'v' && OneOfOrNone(h, "H&sSh") && e3 == "ing" && !(ExpressionText == "interest")) return true;

@@ -83,7 +83,9 @@ bool ScanNounPhrase(std::int16_t a, std::int16_t& w, std::int16_t& k) {
   if (s.Is('d')) {
     // Adverb branch: adverbs must lead to adjectives ("the very old man").
     if (!s.Step()) return stop(true);
-    while (IsCode(s.WordCode(), 'd')) {
+    // An adverb part before an adjective part of the same word ("meest
+    // linkse") ends the run there.
+    while (IsCode(s.WordCode(), 'd') && !IsAdjectiveStart(s)) {
       if (!s.Step()) return stop(true);
     }
     if (!IsAdjectiveStart(s)) return stop(true);

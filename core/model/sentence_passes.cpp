@@ -218,6 +218,10 @@ bool IsTitleCaseSmallWord(std::string_view form) {
          form == "on" || form == "with" || form == "by" || form == "the" || form == "a" || form == "an";
 }
 
+bool IsWordOfTitleCaseLabel(std::int16_t w) {
+  return IsWordInSentence(w) && IsTitleCaseWord(w) && IsInTitleCaseLabel(w);
+}
+
 bool IsPunctuationWord(long w) {
   const ShortString<2>& code = PartAt(w, 1).GrammarCode;
   return code == "**" || code == "!!" || code == "()";

@@ -41,6 +41,9 @@ bool MenuArrowBefore(long w, int span);
 // The small words English title case writes in lower case ("Obsolete and
 // Locally Created Packages").
 bool IsTitleCaseSmallWord(std::string_view form);
+// Word w belongs to a label in title case inside the sentence, between
+// brackets, quotes or dashes (See Section 2, "Layer Modes").
+bool IsWordOfTitleCaseLabel(std::int16_t w);
 
 void ProperNamePass();
 void PreferNounReadingsPass();
