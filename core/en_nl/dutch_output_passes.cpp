@@ -1378,9 +1378,12 @@ namespace {
 // verb stands before it there ("Sort the packages they remove") or the main
 // clause's verb follows the clause's end ("The packages you install are
 // new").
-bool ContactClauseIsRelative(std::int16_t n, std::int16_t end) {
+bool ContactClauseIsRelative(std::int16_t n, std::int16_t end, bool inSubject = false) {
   bool verbBefore = false;
-  for (std::int16_t x = n; x >= 1; --x) {
+  // In the subject of a subordinate clause ("if the file you need is
+  // missing") the subordinator stands before it: the clause's own verb must
+  // follow.
+  for (std::int16_t x = n; x >= 1 && !inSubject; --x) {
     if (IsOneOf(Form(x), {",", ";", ":", "("})) break;
     // A relative clause placed already before it is closed: "het aantal
     // pakketten dat zij verwijderen plus het aantal acties die ...".
@@ -1394,8 +1397,9 @@ bool ContactClauseIsRelative(std::int16_t n, std::int16_t end) {
 
 // The object relative clause after the noun at n whose subject begins at
 // word s + (pronoun ? 1 : 0): its verb goes to the clause's end; false
-// (nothing changed) when the words do not make one.
-bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
+// (nothing changed) when the words do not make one. inSubject: the noun is
+// the subject of a subordinate clause, whose own verb follows the clause.
+bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, bool inSubject = false) {
   // The subject and its verb follow the pronoun, or the noun when there is none.
   if (s > WordCount - (pronoun ? 3 : 2) || LastGC(n) != "n") return false;
   // A lone singular word opening the sentence before "that" is an
@@ -1463,7 +1467,7 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
   if (end < 0) return false;
   const bool closes = after == WordCount || (end > 0 && after == end) || GC(after) == "p";
   if (!closes) return false;
-  if (!pronoun && !ContactClauseIsRelative(n, end)) return false;
+  if (!pronoun && !ContactClauseIsRelative(n, end, inSubject)) return false;
   if ((end > 0 && end == v + 1) || (end == 0 && v == WordCount - 1)) {
     // The verb closes the clause already; a main clause verb after it is
     // set off by a comma.
@@ -2034,6 +2038,52 @@ std::int16_t UnknownNounSubjectEnd(std::int16_t s) {
   return IsWrittenVerb(x) || IsWrittenFutureAuxiliary(x) || IsWrittenPassiveAuxiliary(x) ? last : 0;
 }
 
+// A relative clause on the subject of a subordinate clause, opened by the
+// pronoun r ("als het bestand dat u nodig hebt niet op de schijf staat"):
+// it is placed first, so that the subordinate clause's own verb is found
+// after it. Dutch sets no comma between the two verbs inside the clause:
+// one the relative rules put there goes. The relative clause's last word,
+// or 0 when its end is not clear.
+std::int16_t RelativeClauseInSubjectEnd(std::int16_t n) {
+  const std::int16_t r = W(n + 1);
+  const bool contact = IsEnglishSubjectPronoun(r) && Text(r) != "*" && !Text(r).Empty();
+  if (r >= WordCount - 2 || !(contact || (OpensClauseAfterNoun(r) && Antecedent(r) == n))) return 0;
+  // The comma the sentence already has after the clause is the reader's.
+  std::int16_t typed = 0;
+  for (std::int16_t x = W(r + 1); x < WordCount && typed == 0; ++x) {
+    if (Form(x) == ",") typed = x;
+  }
+  const std::int16_t before = WordCount;
+  if (contact) {
+    if (!PlaceObjectRelativeClause(n, r, false, true)) return 0;
+  } else {
+    RelativePronounRule(r);
+    if (!ObjectRelativeRule(r)) RelativeWhichRule(r);
+  }
+  const std::int16_t grown = static_cast<std::int16_t>(WordCount - before);
+  for (std::int16_t x = W(r + 1); x < WordCount; ++x) {
+    if (Form(x) == "," && (typed == 0 || x < typed + grown)) {
+      RemoveWord(x);
+      return W(x - 1);
+    }
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) break;
+  }
+  // A verb right after the pronoun closes its clause already ("dat draait
+  // is oud") and stays; any other must have been placed by the rules.
+  std::int16_t v = 0;
+  std::int16_t q = 0;
+  if (!WalkToWrittenVerb(r + 1, v, q) || (v != W(r + 1) && Role(v) != "+")) return 0;
+  const std::int16_t end = RelativeClauseEnd(v);
+  const bool mainVerb =
+      end > v && (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end) || IsWrittenPassiveAuxiliary(end) ||
+                  (IsOneOf(Lemma(end), {"be", "have"}) && Text(end) != "*" && !Text(end).Empty()));
+  if (!mainVerb) return 0;
+  // Settled: the loop's relative rules pass the clause by.
+  First(v).Role = "+";
+  First(r).Role = "+";
+  return W(end - 1);
+}
+
 // The clause opened by the word s: its subject follows s, its verb goes to
 // the clause's end.
 void PlaceClauseOpenedBy(std::int16_t s) {
@@ -2056,6 +2106,9 @@ void PlaceClauseOpenedBy(std::int16_t s) {
     std::int16_t k2 = 0;
     if (HeadAfter(W(h + 1), h2, k2) && GCAt(h2, k2) == "n") h = h2;
   }
+  // Where a relative clause's end is not clear the clause is read as
+  // before, from the noun.
+  if (const std::int16_t end = RelativeClauseInSubjectEnd(h); end != 0) h = end;
   std::int16_t v = 0;
   std::int16_t q = 0;
   // The auxiliary of a passive or a future, after adverbs, is the clause's
