@@ -1984,7 +1984,12 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
 // the clause's verb has gone to its end, the word alone tells it.
 bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows) {
   if (s >= WordCount - 2 || ReadingAt(s + 1).Source != 0 || !GC(s + 1).Empty()) return false;
-  if (verbFollows && !IsOneOf(GC(s + 2), {"v", "w"})) return false;
+  // The verb may be the auxiliary of a passive or a future: "als exim
+  // wordt gestart".
+  if (verbFollows && !IsOneOf(GC(s + 2), {"v", "w"}) && !IsWrittenPassiveAuxiliary(W(s + 2)) &&
+      !IsWrittenFutureAuxiliary(W(s + 2))) {
+    return false;
+  }
   h = W(s + 1);
   return true;
 }
