@@ -3051,6 +3051,14 @@ void FixupVerbSecondAfterOpeningPhrase() {
     h = closing(W(h + 2));
     if (h == 0) return;
   }
+  // A remark in brackets after the subject's head belongs to the subject:
+  // "In deze gevallen moet een lichter alternatief (zie ...) worden
+  // gebruikt".
+  if (Form(W(h + 1)) == "(") {
+    const std::int16_t close = fixup::ClosingBracket(W(h + 1));
+    if (close == 0 || close >= WordCount - 1) return;
+    h = close;
+  }
   if (fixup::IsWrittenFutureAuxiliary(W(h + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h + 1))) {
     v = W(h + 1);
   } else {
@@ -3099,13 +3107,23 @@ void FixupVerbSecondAfterOpeningClause() {
   }
   if (Form(WordCount) == "?" || Form(W(WordCount - 1)) == "?") return;
   bool verbBefore = false;
+  // A subordinator that an aside in commas follows, its verb not yet come:
+  // the subject and verb after the aside are its clause's ("..., since, as
+  // for LVM, Linux uses ...").
+  bool openSubordinator = false;
   int depth = 0;
   for (std::int16_t comma = 2; comma < WordCount - 2; ++comma) {
-    if (IsOneOf(GC(comma), {"v", "w"}) && Text(comma) != "*" && !Text(comma).Empty()) verbBefore = true;
+    if (IsOneOf(GC(comma), {"v", "w"}) && Text(comma) != "*" && !Text(comma).Empty()) {
+      verbBefore = true;
+      openSubordinator = false;
+    }
+    if ((IsOneOf(GC(comma), {"2", "6"}) || Form(comma) == "since") && depth == 0 && Form(W(comma + 1)) == ",") {
+      openSubordinator = true;
+    }
     // A comma in brackets belongs to what they hold.
     if (Form(comma) == "(") ++depth;
     if (Form(comma) == ")" && depth > 0) --depth;
-    if (Form(comma) != "," || depth > 0) continue;
+    if (Form(comma) != "," || depth > 0 || openSubordinator) continue;
     std::int16_t m = W(comma + 1);
     const bool then = Form(m) == "then";
     if (then) ++m;
@@ -3125,7 +3143,19 @@ void FixupVerbSecondAfterOpeningClause() {
     if (!subjectStart) continue;
     std::int16_t v = 0;
     std::int16_t termEnd = 0;
+    // One noun phrase so far (an article, adjectives, nouns and names, no
+    // article after a noun): only such a subject may hold a remark in
+    // brackets.
+    bool simpleSubject = true;
+    bool nounSeen = false;
     for (std::int16_t x = gerund ? W(m + 1) : m; x < WordCount; ++x) {
+      const bool unknownWord = ReadingAt(x).Source == 0 && GC(x).Empty();
+      if (Form(x) != "(") {
+        if (!(IsOneOf(GC(x), {"t", "a", "n", "01"}) || unknownWord || IsTypedName(x)) || (GC(x) == "t" && nounSeen)) {
+          simpleSubject = false;
+        }
+        if (LastGC(x) == "n" || unknownWord) nounSeen = true;
+      }
       // A search term's bracketed argument ("?name(aptitude)") is part of
       // the term, a name in the subject.
       if (Form(x) == "(" && x > m && Form(W(x - 1)).view().starts_with("?")) {
@@ -3134,6 +3164,16 @@ void FixupVerbSecondAfterOpeningClause() {
         if (Form(y) != ")") break;
         termEnd = y;
         x = y;
+        continue;
+      }
+      // So is a remark in brackets after a noun of the subject: "Bovendien
+      // moet de code (vooral ...) beter worden becommentarieerd".
+      if (Form(x) == "(" && x > m && simpleSubject &&
+          (LastGC(W(x - 1)) == "n" || (ReadingAt(W(x - 1)).Source == 0 && GC(W(x - 1)).Empty()))) {
+        const std::int16_t close = fixup::ClosingBracket(x);
+        if (close == 0 || close >= WordCount - 1) break;
+        termEnd = close;
+        x = close;
         continue;
       }
       // A quotation in the subject may hold words of any kind; it names a
