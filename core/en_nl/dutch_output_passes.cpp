@@ -2596,10 +2596,48 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   verb.Parts[last].Text = "*";
 }
 
+// A second verb of a main clause after "and"/"or"/"but" and adverbs shares
+// the clause's subject and comes second in its own part, before the
+// adverbs: "Dit opent het menu en toont ook een venster" (not "en ook
+// toont"). The part before the conjunction is a main clause: its verb
+// written, no subordinator or relative pronoun in it.
+void SharedSubjectVerbBeforeAdverbsRule(std::int16_t s) {
+  if (s < 4 || GC(s) != "v" || Role(s) == "+" || !IsWrittenVerb(s) || PartAt(s, 1).LinkedWord != 0) return;
+  std::int16_t c = static_cast<std::int16_t>(s - 1);
+  // Only adverbs a dictionary knows: "there", "here" and "either" open the
+  // part's subject or a pair, a name read as an adverb is the subject.
+  const auto adverb = [](std::int16_t x) {
+    const std::string_view f = Form(x).view();
+    return GC(x) == "d" && Text(x) != "*" && !Text(x).Empty() && ReadingAt(x).Source != 0 && !IsTypedName(x) &&
+           f.find_first_of("./-_") == std::string_view::npos &&
+           !IsOneOf(Form(x), {"not", "there", "here", "either", "neither", "both"}) && Text(x) != "niet";
+  };
+  while (c > 1 && adverb(c)) --c;
+  if (c == s - 1 || GC(c) != "c" || !IsOneOf(Form(c), {"and", "or", "but"})) return;
+  if (Form(W(c - 1)) == ",") c = W(c - 1);
+  bool verb = false;
+  for (std::int16_t x = W(c - 1); x >= 1; --x) {
+    if (IsOneOf(Form(x), {";", ":"})) break;
+    if (IsOneOf(GC(x), {"2", "6", "r", "c"}) || Form(x) == "(") return;
+    if (IsWrittenVerb(x) || IsWrittenPassiveAuxiliary(x) || IsWrittenFutureAuxiliary(x)) verb = true;
+  }
+  if (!verb) return;
+  const std::int16_t at = Form(c) == "," ? W(c + 1) : c;
+  MoveWordAfter(at, s);
+  // An object pronoun stays right after its verb: "en voert het dan uit".
+  if (s + 1 < WordCount && IsOneOf(Form(s + 1), {"it", "them", "him", "her"}) && !Text(s + 1).Empty() &&
+      Text(s + 1) != "*") {
+    MoveWordAfter(W(at + 1), W(s + 1));
+  }
+}
+
 }  // namespace fixup
 
 void FixupAdverbsBeforeVerbs() {
-  for (std::int16_t s = 3; s <= WordCount - 1; ++s) fixup::AdverbBeforeFiniteVerbRule(s);
+  for (std::int16_t s = 3; s <= WordCount - 1; ++s) {
+    fixup::AdverbBeforeFiniteVerbRule(s);
+    fixup::SharedSubjectVerbBeforeAdverbsRule(s);
+  }
 }
 
 namespace fixup {
