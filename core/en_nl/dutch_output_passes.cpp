@@ -1399,9 +1399,12 @@ namespace {
 // verb stands before it there ("Sort the packages they remove") or the main
 // clause's verb follows the clause's end ("The packages you install are
 // new").
-bool ContactClauseIsRelative(std::int16_t n, std::int16_t end) {
+bool ContactClauseIsRelative(std::int16_t n, std::int16_t end, bool inSubject = false) {
   bool verbBefore = false;
-  for (std::int16_t x = n; x >= 1; --x) {
+  // In the subject of a subordinate clause ("if the file you need is
+  // missing") the subordinator stands before it: the clause's own verb must
+  // follow.
+  for (std::int16_t x = n; x >= 1 && !inSubject; --x) {
     if (IsOneOf(Form(x), {",", ";", ":", "("})) break;
     // A relative clause placed already before it is closed: "het aantal
     // pakketten dat zij verwijderen plus het aantal acties die ...".
@@ -1415,8 +1418,9 @@ bool ContactClauseIsRelative(std::int16_t n, std::int16_t end) {
 
 // The object relative clause after the noun at n whose subject begins at
 // word s + (pronoun ? 1 : 0): its verb goes to the clause's end; false
-// (nothing changed) when the words do not make one.
-bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
+// (nothing changed) when the words do not make one. inSubject: the noun is
+// the subject of a subordinate clause, whose own verb follows the clause.
+bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, bool inSubject = false) {
   // The subject and its verb follow the pronoun, or the noun when there is none.
   if (s > WordCount - (pronoun ? 3 : 2) || LastGC(n) != "n") return false;
   // A lone singular word opening the sentence before "that" is an
@@ -1484,7 +1488,7 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun) {
   if (end < 0) return false;
   const bool closes = after == WordCount || (end > 0 && after == end) || GC(after) == "p";
   if (!closes) return false;
-  if (!pronoun && !ContactClauseIsRelative(n, end)) return false;
+  if (!pronoun && !ContactClauseIsRelative(n, end, inSubject)) return false;
   if ((end > 0 && end == v + 1) || (end == 0 && v == WordCount - 1)) {
     // The verb closes the clause already; a main clause verb after it is
     // set off by a comma.
@@ -2001,7 +2005,12 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
 // the clause's verb has gone to its end, the word alone tells it.
 bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows) {
   if (s >= WordCount - 2 || ReadingAt(s + 1).Source != 0 || !GC(s + 1).Empty()) return false;
-  if (verbFollows && !IsOneOf(GC(s + 2), {"v", "w"})) return false;
+  // The verb may be the auxiliary of a passive or a future: "als exim
+  // wordt gestart".
+  if (verbFollows && !IsOneOf(GC(s + 2), {"v", "w"}) && !IsWrittenPassiveAuxiliary(W(s + 2)) &&
+      !IsWrittenFutureAuxiliary(W(s + 2))) {
+    return false;
+  }
   h = W(s + 1);
   return true;
 }
@@ -2055,6 +2064,52 @@ std::int16_t UnknownNounSubjectEnd(std::int16_t s) {
   return IsWrittenVerb(x) || IsWrittenFutureAuxiliary(x) || IsWrittenPassiveAuxiliary(x) ? last : 0;
 }
 
+// A relative clause on the subject of a subordinate clause, opened by the
+// pronoun r ("als het bestand dat u nodig hebt niet op de schijf staat"):
+// it is placed first, so that the subordinate clause's own verb is found
+// after it. Dutch sets no comma between the two verbs inside the clause:
+// one the relative rules put there goes. The relative clause's last word,
+// or 0 when its end is not clear.
+std::int16_t RelativeClauseInSubjectEnd(std::int16_t n) {
+  const std::int16_t r = W(n + 1);
+  const bool contact = IsEnglishSubjectPronoun(r) && Text(r) != "*" && !Text(r).Empty();
+  if (r >= WordCount - 2 || !(contact || (OpensClauseAfterNoun(r) && Antecedent(r) == n))) return 0;
+  // The comma the sentence already has after the clause is the reader's.
+  std::int16_t typed = 0;
+  for (std::int16_t x = W(r + 1); x < WordCount && typed == 0; ++x) {
+    if (Form(x) == ",") typed = x;
+  }
+  const std::int16_t before = WordCount;
+  if (contact) {
+    if (!PlaceObjectRelativeClause(n, r, false, true)) return 0;
+  } else {
+    RelativePronounRule(r);
+    if (!ObjectRelativeRule(r)) RelativeWhichRule(r);
+  }
+  const std::int16_t grown = static_cast<std::int16_t>(WordCount - before);
+  for (std::int16_t x = W(r + 1); x < WordCount; ++x) {
+    if (Form(x) == "," && (typed == 0 || x < typed + grown)) {
+      RemoveWord(x);
+      return W(x - 1);
+    }
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "c"})) break;
+  }
+  // A verb right after the pronoun closes its clause already ("dat draait
+  // is oud") and stays; any other must have been placed by the rules.
+  std::int16_t v = 0;
+  std::int16_t q = 0;
+  if (!WalkToWrittenVerb(r + 1, v, q) || (v != W(r + 1) && Role(v) != "+")) return 0;
+  const std::int16_t end = RelativeClauseEnd(v);
+  const bool mainVerb =
+      end > v && (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end) || IsWrittenPassiveAuxiliary(end) ||
+                  (IsOneOf(Lemma(end), {"be", "have"}) && Text(end) != "*" && !Text(end).Empty()));
+  if (!mainVerb) return 0;
+  // Settled: the loop's relative rules pass the clause by.
+  First(v).Role = "+";
+  First(r).Role = "+";
+  return W(end - 1);
+}
+
 // The clause opened by the word s: its subject follows s, its verb goes to
 // the clause's end.
 void PlaceClauseOpenedBy(std::int16_t s) {
@@ -2077,6 +2132,9 @@ void PlaceClauseOpenedBy(std::int16_t s) {
     std::int16_t k2 = 0;
     if (HeadAfter(W(h + 1), h2, k2) && GCAt(h2, k2) == "n") h = h2;
   }
+  // Where a relative clause's end is not clear the clause is read as
+  // before, from the noun.
+  if (const std::int16_t end = RelativeClauseInSubjectEnd(h); end != 0) h = end;
   std::int16_t v = 0;
   std::int16_t q = 0;
   // The auxiliary of a passive or a future, after adverbs, is the clause's
@@ -2562,10 +2620,48 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   verb.Parts[last].Text = "*";
 }
 
+// A second verb of a main clause after "and"/"or"/"but" and adverbs shares
+// the clause's subject and comes second in its own part, before the
+// adverbs: "Dit opent het menu en toont ook een venster" (not "en ook
+// toont"). The part before the conjunction is a main clause: its verb
+// written, no subordinator or relative pronoun in it.
+void SharedSubjectVerbBeforeAdverbsRule(std::int16_t s) {
+  if (s < 4 || GC(s) != "v" || Role(s) == "+" || !IsWrittenVerb(s) || PartAt(s, 1).LinkedWord != 0) return;
+  std::int16_t c = static_cast<std::int16_t>(s - 1);
+  // Only adverbs a dictionary knows: "there", "here" and "either" open the
+  // part's subject or a pair, a name read as an adverb is the subject.
+  const auto adverb = [](std::int16_t x) {
+    const std::string_view f = Form(x).view();
+    return GC(x) == "d" && Text(x) != "*" && !Text(x).Empty() && ReadingAt(x).Source != 0 && !IsTypedName(x) &&
+           f.find_first_of("./-_") == std::string_view::npos &&
+           !IsOneOf(Form(x), {"not", "there", "here", "either", "neither", "both"}) && Text(x) != "niet";
+  };
+  while (c > 1 && adverb(c)) --c;
+  if (c == s - 1 || GC(c) != "c" || !IsOneOf(Form(c), {"and", "or", "but"})) return;
+  if (Form(W(c - 1)) == ",") c = W(c - 1);
+  bool verb = false;
+  for (std::int16_t x = W(c - 1); x >= 1; --x) {
+    if (IsOneOf(Form(x), {";", ":"})) break;
+    if (IsOneOf(GC(x), {"2", "6", "r", "c"}) || Form(x) == "(") return;
+    if (IsWrittenVerb(x) || IsWrittenPassiveAuxiliary(x) || IsWrittenFutureAuxiliary(x)) verb = true;
+  }
+  if (!verb) return;
+  const std::int16_t at = Form(c) == "," ? W(c + 1) : c;
+  MoveWordAfter(at, s);
+  // An object pronoun stays right after its verb: "en voert het dan uit".
+  if (s + 1 < WordCount && IsOneOf(Form(s + 1), {"it", "them", "him", "her"}) && !Text(s + 1).Empty() &&
+      Text(s + 1) != "*") {
+    MoveWordAfter(W(at + 1), W(s + 1));
+  }
+}
+
 }  // namespace fixup
 
 void FixupAdverbsBeforeVerbs() {
-  for (std::int16_t s = 3; s <= WordCount - 1; ++s) fixup::AdverbBeforeFiniteVerbRule(s);
+  for (std::int16_t s = 3; s <= WordCount - 1; ++s) {
+    fixup::AdverbBeforeFiniteVerbRule(s);
+    fixup::SharedSubjectVerbBeforeAdverbsRule(s);
+  }
 }
 
 namespace fixup {
@@ -3017,6 +3113,14 @@ void FixupVerbSecondAfterOpeningPhrase() {
     h = closing(W(h + 2));
     if (h == 0) return;
   }
+  // A remark in brackets after the subject's head belongs to the subject:
+  // "In deze gevallen moet een lichter alternatief (zie ...) worden
+  // gebruikt".
+  if (Form(W(h + 1)) == "(") {
+    const std::int16_t close = fixup::ClosingBracket(W(h + 1));
+    if (close == 0 || close >= WordCount - 1) return;
+    h = close;
+  }
   if (fixup::IsWrittenFutureAuxiliary(W(h + 1)) || fixup::IsWrittenPassiveAuxiliary(W(h + 1))) {
     v = W(h + 1);
   } else {
@@ -3065,13 +3169,23 @@ void FixupVerbSecondAfterOpeningClause() {
   }
   if (Form(WordCount) == "?" || Form(W(WordCount - 1)) == "?") return;
   bool verbBefore = false;
+  // A subordinator that an aside in commas follows, its verb not yet come:
+  // the subject and verb after the aside are its clause's ("..., since, as
+  // for LVM, Linux uses ...").
+  bool openSubordinator = false;
   int depth = 0;
   for (std::int16_t comma = 2; comma < WordCount - 2; ++comma) {
-    if (IsOneOf(GC(comma), {"v", "w"}) && Text(comma) != "*" && !Text(comma).Empty()) verbBefore = true;
+    if (IsOneOf(GC(comma), {"v", "w"}) && Text(comma) != "*" && !Text(comma).Empty()) {
+      verbBefore = true;
+      openSubordinator = false;
+    }
+    if ((IsOneOf(GC(comma), {"2", "6"}) || Form(comma) == "since") && depth == 0 && Form(W(comma + 1)) == ",") {
+      openSubordinator = true;
+    }
     // A comma in brackets belongs to what they hold.
     if (Form(comma) == "(") ++depth;
     if (Form(comma) == ")" && depth > 0) --depth;
-    if (Form(comma) != "," || depth > 0) continue;
+    if (Form(comma) != "," || depth > 0 || openSubordinator) continue;
     std::int16_t m = W(comma + 1);
     const bool then = Form(m) == "then";
     if (then) ++m;
@@ -3091,7 +3205,19 @@ void FixupVerbSecondAfterOpeningClause() {
     if (!subjectStart) continue;
     std::int16_t v = 0;
     std::int16_t termEnd = 0;
+    // One noun phrase so far (an article, adjectives, nouns and names, no
+    // article after a noun): only such a subject may hold a remark in
+    // brackets.
+    bool simpleSubject = true;
+    bool nounSeen = false;
     for (std::int16_t x = gerund ? W(m + 1) : m; x < WordCount; ++x) {
+      const bool unknownWord = ReadingAt(x).Source == 0 && GC(x).Empty();
+      if (Form(x) != "(") {
+        if (!(IsOneOf(GC(x), {"t", "a", "n", "01"}) || unknownWord || IsTypedName(x)) || (GC(x) == "t" && nounSeen)) {
+          simpleSubject = false;
+        }
+        if (LastGC(x) == "n" || unknownWord) nounSeen = true;
+      }
       // A search term's bracketed argument ("?name(aptitude)") is part of
       // the term, a name in the subject.
       if (Form(x) == "(" && x > m && Form(W(x - 1)).view().starts_with("?")) {
@@ -3100,6 +3226,16 @@ void FixupVerbSecondAfterOpeningClause() {
         if (Form(y) != ")") break;
         termEnd = y;
         x = y;
+        continue;
+      }
+      // So is a remark in brackets after a noun of the subject: "Bovendien
+      // moet de code (vooral ...) beter worden becommentarieerd".
+      if (Form(x) == "(" && x > m && simpleSubject &&
+          (LastGC(W(x - 1)) == "n" || (ReadingAt(W(x - 1)).Source == 0 && GC(W(x - 1)).Empty()))) {
+        const std::int16_t close = fixup::ClosingBracket(x);
+        if (close == 0 || close >= WordCount - 1) break;
+        termEnd = close;
+        x = close;
         continue;
       }
       // A quotation in the subject may hold words of any kind; it names a
