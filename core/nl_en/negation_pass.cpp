@@ -181,7 +181,16 @@ bool SearchVerbBackward(std::int16_t w, std::int16_t& c, std::int16_t& ck) {
     if (IsCode(code, '2')) return false;
     const ShortString<40>& form = FormAt(c);
     if (form == "er is") return true;
-    if (IsOneOf(form.view(), {",", "en", "dat", "niet", "die"})) return false;
+    // "geeft dat niet op": "dat" or "die" as the object between its finite
+    // verb and the negation opens no clause (after an infinitive, "op te
+    // waarderen die niet ...", it is the relative pronoun; a form in "-en"
+    // is taken for the finite verb only near the clause start).
+    const bool objectAfterVerb = IsCode(code, 'n') && c + 1 == w && c > 2 &&
+                                 IsVerbOrAuxiliaryCode(GrammarCodeAt(c - 1, 1)) && FormAt(c - 2) != "te" &&
+                                 (c <= 4 || !FormAt(c - 1).view().ends_with("en"));
+    if (IsOneOf(form.view(), {",", "en", "niet"}) || (IsOneOf(form.view(), {"dat", "die"}) && !objectAfterVerb)) {
+      return false;
+    }
     if (form == "als" && HasVerbAfter(w)) return false;
     if (IsCode(code, 'r') && !CodeIs(c + 1, 1, 'n')) return false;
   }

@@ -564,6 +564,21 @@ bool ErBefore(std::int16_t x) {
   return false;
 }
 
+// "voegt dat niet toe", "laat die ook toe", "voeg wat toe": a word that may
+// open a clause ("dat", "die", "wat") with only adverbs between it and the
+// particle t opens none (a clause has a subject and a verb of its own): it
+// is the verb's object.
+bool ObjectPronounBeforeParticle(std::int16_t y, std::string_view t) {
+  if (!IsOneOf(F(y), {"dat", "die", "wat"}) || !HasReadingOfClass(y, "n")) return false;
+  for (auto w = static_cast<std::int16_t>(y + 1); w < WordCount && w <= y + 4; ++w) {
+    if (F(w) == t) return ClosesItsClause(w);
+    const bool adverb = IsOneOf(F(w), {"niet", "ook", "wel", "nog", "dan", "nu", "echter", "altijd", "toch", "even"}) ||
+                        (HasReadingOfClass(w, "d") && !HasReadingOfClass(w, "v") && !HasReadingOfClass(w, "n"));
+    if (!adverb) return false;
+  }
+  return false;
+}
+
 // Step 2a: the particle t after the verb, up to the next verb, subordinator
 // or the end; the word that holds it when it closes its clause, else 0.
 std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
@@ -577,7 +592,7 @@ std::int16_t ParticleAfterVerb(std::int16_t i, std::string_view t) {
         !IsVerbalNounAfterHet(y, r)) {
       return true;
     }
-    if (IsCode(code, '2')) return true;
+    if (IsCode(code, '2')) return !ObjectPronounBeforeParticle(y, t);
     return y > 1 && F(y - 1) == "," && HasPartOfClass(y, "2");
   });
   return F(x) == t && (ClosesItsClause(x) || OpensTeInfinitiveClause(i, x) || ParticleBeforeVan(i, x)) ? x : 0;
@@ -685,6 +700,10 @@ std::uint8_t MergeParticlesOfReadings(std::int16_t i) {
     }
     // Merging: a "^" reading is an expression that brings its own words.
     if (!IsCode(r->Mark, '^')) {
+      // The object pronoun the walk passed is no subordinator any more.
+      for (auto w = static_cast<std::int16_t>(i + 1); w < x; ++w) {
+        if (ObjectPronounBeforeParticle(w, t.view())) KeepReadingsOfClass(w, 'n');
+      }
       EmptyWord(x, "", false);
       last = n;
     }
