@@ -890,6 +890,7 @@ void InsertParticleWord(std::int16_t position, std::string_view particle) {
   p.GrammarCode = "d";
   p.OriginalGrammarCode = "d";
   p.Text = ParticleWord(particle);
+  KeepInsertedWordOutsideElement(position);
 }
 
 // "and"/"or" at x joins two noun phrases of the object before the later

@@ -1227,9 +1227,17 @@ void MoveWordTo(std::int16_t a, std::int16_t b) {
   if (!IsWordInSentence(a)) ThrowRangeError("word to move", a, 1, WordCount);
   if (!IsWordInSentence(b)) ThrowRangeError("target position", b, 1, WordCount);
   if (a >= b) return;
-  const TWordSlot moved = Sentence[a];
-  for (std::int16_t x = a; x < b; ++x) Sentence[x] = Sentence[x + 1];
-  Sentence[b] = moved;
+  // A word typed with a quotation mark of its own takes the mark along, its
+  // quotation with it ("u kunt oude bestanden \"verwijderen\""): the whole
+  // slot moves, marks and all.
+  const int decoration = Sentence[a].Decoration;
+  if (decoration >= 3 && decoration <= 11) {
+    const TWordSlot moved = Sentence[a];
+    for (std::int16_t x = a; x < b; ++x) Sentence[x] = Sentence[x + 1];
+    Sentence[b] = moved;
+    return;
+  }
+  MoveWordBefore(static_cast<std::int16_t>(b + 1), a);
 }
 
 namespace {
@@ -1566,7 +1574,7 @@ void PlaceDutchVerb(std::int16_t w) {
     }
     // The heading's capital goes to the word that now opens it, unless that
     // is a name no dictionary knows, typed small ("dpkg").
-    if (capital) {
+    if (capital && Sentence[moved].Decoration % 3 == kDecorationCaseCapitalised) {
       Sentence[moved].Decoration = static_cast<std::uint8_t>(Sentence[moved].Decoration - kDecorationCaseCapitalised);
       for (TReading* r = FirstReadingOf(moved); r != nullptr; r = r->Next) {
         ShortString<29>& t = r->Parts[1].Text;

@@ -129,8 +129,11 @@ bool JoinedToPoliteInstruction(std::int16_t w);
 void PlaceDutchVerb(std::int16_t w);
 
 // Moves word a to position b (a <= b): a's slot is taken out, words
-// a + 1..b move down by one and the slot is put in at b. Nothing happens
-// when a >= b; a position outside 1..WordCount is a RangeError.
+// a + 1..b move down by one and the slot is put in at b, as MoveWordBefore
+// moves it, so formatting stays where it was typed (no blank travels with
+// the verb to the full stop) and an element around the moved word alone
+// goes with it. Nothing happens when a >= b; a position outside
+// 1..WordCount is a RangeError.
 void MoveWordTo(std::int16_t a, std::int16_t b);
 
 }  // namespace zr

@@ -301,6 +301,45 @@ void GiveTrailingOpeners(TWordSlot& slot, TMark* openers) {
   MarkChainsRelinked();
 }
 
+// The first word leaves the front, and `marks`, the formatting typed after
+// it, go to the word that now opens the sentence. When they end with an
+// element around that word alone (its closing tags open the word's first
+// list), the opening tags go right after those closing tags, where the
+// writer's balancing puts them back before the word, and the blanks typed
+// before them go: the element opens the sentence ("Removing <i>old</i>
+// files" gives "<i>Oude</i> bestanden verwijderen", not "Oude <i></i>
+// bestanden verwijderen").
+void KeepElementAroundFirstWord(TMark*& marks, TWordSlot& first) {
+  const TTextWriter* writer = CurrentRun.Writer;
+  if (writer == nullptr || marks == nullptr || first.Marks[1] == nullptr) return;
+  std::vector<TMark*> tail;
+  for (TMark* m = marks; m != nullptr; m = m->Next) tail.push_back(m);
+  std::size_t openFrom = tail.size();
+  while (openFrom > 0 && writer->OpensElement(*tail[openFrom - 1])) --openFrom;
+  const std::size_t openers = tail.size() - openFrom;
+  if (openers == 0) return;
+  // The innermost element closes first; every element opened must close.
+  std::size_t matched = 0;
+  TMark* lastCloser = nullptr;
+  for (TMark* closer = first.Marks[1]; closer != nullptr && matched < openers; closer = closer->Next) {
+    if (!writer->ClosesElement(*closer, *tail[tail.size() - 1 - matched])) break;
+    lastCloser = closer;
+    ++matched;
+  }
+  if (matched != openers) return;
+  std::size_t blanksFrom = openFrom;
+  while (blanksFrom > 0 && IsBlankMark(*tail[blanksFrom - 1])) --blanksFrom;
+  for (std::size_t i = blanksFrom; i < openFrom; ++i) FreeMark(tail[i]);
+  if (blanksFrom == 0) {
+    marks = nullptr;
+  } else {
+    tail[blanksFrom - 1]->Next = nullptr;
+  }
+  tail.back()->Next = lastCloser->Next;
+  lastCloser->Next = tail[openFrom];
+  MarkChainsRelinked();
+}
+
 TReading* CopyReadingChain(const TReading* source) {
   TReading* head = nullptr;
   TReading* last = nullptr;
@@ -377,6 +416,11 @@ bool InsertWordKeepingLinks(std::int16_t a) {
     }
   }
   return true;
+}
+
+void KeepInsertedWordOutsideElement(std::int16_t a) {
+  if (a < 2 || a >= WordCount) return;
+  GiveTrailingOpeners(Sentence[a], TakeTrailingOpeners(Sentence[a - 1], Sentence[a + 1], Sentence[a]));
 }
 
 void RemoveWord(std::int16_t a) {
@@ -535,6 +579,7 @@ void MoveWordBefore(std::int16_t a, std::int16_t b) {
   } else {
     TMark* other = nullptr;
     SplitWriterMarks(list, other);
+    KeepElementAroundFirstWord(other, arrived);
     AppendMarks(other, arrived.Marks[1]);
     arrived.Marks[1] = other;
     MarkChainsRelinked();

@@ -30,6 +30,13 @@ void MoveWordAfter(std::int16_t a, std::int16_t b);
 // Moves word b to position a - 1 when b < a - 1; otherwise nothing happens.
 void MoveWordBefore(std::int16_t a, std::int16_t b);
 
+// Word a was just inserted after word a - 1 whose marks end with the
+// opening tags of an element around the word after a: the inserted word is
+// the rules' own and goes before the element, the tags (and the blank typed
+// before them) moving to the end of its marks ("press <b>?</b>" with "op"
+// put after the verb reads "op <b>?</b>", not "<b>op ?</b>").
+void KeepInsertedWordOutsideElement(std::int16_t a);
+
 // Takes word a out of the sentence (its readings freed, the words after it
 // moving one place to the front). Its format marks go, in their order, in
 // front of the next word's first list (after the word before it when a is

@@ -248,7 +248,8 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
       {"en-nl", "<p>This does <span class=\"emphasis\"><em>not</em></span> indicate it.</p>",
        "<span class=\"emphasis\"><em>niet</em></span>"},
       // Two source words in the element, one word written, and it moves.
-      {"en-nl", "<p>You must find all the squares that <span class=\"emphasis\"><em>do not</em></span> contain mines.</p>",
+      {"en-nl",
+       "<p>You must find all the squares that <span class=\"emphasis\"><em>do not</em></span> contain mines.</p>",
        "<span class=\"emphasis\"><em>niet</em></span>"},
       // The moved word itself is in the element.
       // ... and ends its clause: the blank typed after the element stays
@@ -264,6 +265,18 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
       // A verb moved past a word in an element leaves the element whole.
       {"en-nl", "<p>This gives a component that counts the number of removals <em>and</em> canceled actions.</p>",
        "verwijderingen <em>en</em> geannuleerde acties telt"},
+      // A verb sent to the end of its clause past an element leaves the
+      // blank typed before the element where it was (no "verwijderen ."),
+      // an element around the verb alone goes with it, and the element
+      // around a heading's second word stays around it when the gerund
+      // before it goes to the end.
+      {"en-nl", "<p>You can remove <i>old</i> files.</p>", "<i>oude</i> bestanden verwijderen.</p>"},
+      {"en-nl", "<p>You can <b>remove</b> old files.</p>", "kunt oude bestanden <b>verwijderen</b>.</p>"},
+      {"en-nl", "<p>To remove <i>old</i> files</p>", "<i>oude</i> bestanden te verwijderen</p>"},
+      {"en-nl", "<h2>Removing <i>old</i> files</h2>", "<h2><i>Oude</i> bestanden verwijderen</h2>"},
+      // A preposition the verb takes along stays outside the key's element.
+      {"en-nl", "<p>You can press <span class=\"keycap\"><strong>q</strong></span> to quit.</p>",
+       "op <span class=\"keycap\"><strong>q</strong></span> drukken"},
       {"nl-en", "<p>U moet naar de pagina <b>Hulp</b> gaan als u vragen hebt.</p>", "go <b>Help</b> if"},
       {"nl-en", "<p>De oplosser zal <span class=\"emphasis\"><em>alle</em></span> aanbevelingen negeren.</p>",
        "ignore <span class=\"emphasis\"><em>all</em></span>"},
@@ -283,6 +296,17 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
     EXPECT_FALSE(std::regex_search(out, std::regex("<(em|b|i|span|strong)[^>]*></\\1>"))) << "an element came back empty: " << out;
     EXPECT_FALSE(std::regex_search(out, std::regex("</(em|b|i|span|strong)>\\s+[.,]"))) << "a blank before punctuation: " << out;
   }
+}
+
+// RTF: a verb sent to the end of its clause leaves the formatting groups
+// of the words it passes where they were typed, each around its own word.
+TEST_F(RealText, RtfGroupsStayAroundTheirWordsWhenAVerbMoves) {
+  const std::string out =
+      Translated("{\\rtf1\\ansi You can remove {\\i old} files.\\par You can {\\b remove} old files.\\par}", "en-nl",
+                 ".rtf");
+  EXPECT_NE(out.find("{\\i  oude} bestanden verwijderen.\\par"), std::string::npos) << out;
+  EXPECT_NE(out.find("oude bestanden verwijderen."), std::string::npos) << out;
+  EXPECT_EQ(out.find(" ."), std::string::npos) << out;
 }
 
 // A preposition English does without is taken out before a key name in

@@ -388,7 +388,9 @@ TEST_F(VerbChain, MoveWordTo) {
   ScopedSentence s("a : a | dec=1 m1=5 b : b | c : c | d : d");
   MoveWordTo(2, 4);
   EXPECT_EQ(AllTexts(), "a | c | d | b");
-  EXPECT_EQ(DescribeWord(4), "dec=1 m1=5 b : b");
+  // Formatting stays where it was typed: after the word before the moved one.
+  EXPECT_EQ(DescribeWord(4), "dec=1 b : b");
+  EXPECT_EQ(DescribeWord(1), "m1=5 a : a");
   MoveWordTo(1, 1);  // nothing
   MoveWordTo(3, 2);  // nothing
   EXPECT_EQ(AllTexts(), "a | c | d | b");
