@@ -164,6 +164,65 @@ void Group1_12ParticipleAfterEn(std::int16_t i) {
   if (HasParticipleReading(i)) DeleteWalk(i, [](const TReading& r) { return !IsParticipleReading(r); });
 }
 
+// 1.13: a word that is a participle and also an adjective of its own
+// ("gekozen": chosen, selected; "gezocht") closing a clause whose verb is
+// the auxiliary "hebben" is the participle of the perfect: "Ik heb een
+// pakket gekozen" (I have chosen a package). An adjective does not close
+// a clause after "hebben" and its object.
+bool IsPassiveWorden(std::int16_t k) {
+  const ShortString<80> f = F(k);
+  return f == "wordt" || f == "worden" || f == "werd" || f == "werden";
+}
+
+// Word i is a participle with "ge" ("gekozen") and has an adjective
+// reading whose English is a participle too ("selected", "broken").
+bool AdjectiveSaysParticiple(std::int16_t i) {
+  if (!F(i).StartsWith("ge")) return false;
+  for (const TReading* a = FirstReadingOf(i); a != nullptr; a = a->Next) {
+    if (a->PartsAllocated < 1 || a->Parts[1].GrammarCode != "a") continue;
+    const std::string_view adjective = a->Parts[1].Text.view();
+    if (adjective.size() > 3 && (adjective.ends_with("ed") || adjective.ends_with("en"))) return true;
+  }
+  return false;
+}
+
+void Group1_13PerfectParticiple(std::int16_t i) {
+  if (!(i > 2 && N(i) > 1 && Has(i, "a") && HasParticipleReading(i))) return;
+  const ShortString<80> next = F(i + 1);
+  if (!(next == "." || next == "," || next == ";" || next == ":" || next == "?" || NextIsClauseBreak(i))) return;
+  // In a passive the word keeps an adjective reading that is itself an
+  // English participle ("gekozen": selected), which the passive's rules
+  // read as the participle ("worden kleuren gekozen uit ..."); an
+  // adjective of another sense ("gezocht": artificial) does not take the
+  // participle's place.
+  for (std::int16_t k = static_cast<std::int16_t>(i + 1); k < WordCount && !NextIsClauseBreak(k - 1); ++k) {
+    if (IsPassiveWorden(k)) {
+      if (AdjectiveSaysParticiple(i)) DeleteWalk(i, [](const TReading& r) { return IsParticipleReading(r); });
+      return;
+    }
+  }
+  for (std::int16_t k = static_cast<std::int16_t>(i - 1); k >= 1; --k) {
+    const ShortString<80> f = F(k);
+    if (f == "," || f == ";" || f == ":" || G(k) == "2" || G(k) == "c") break;
+    if (IsPassiveWorden(k)) {
+      if (AdjectiveSaysParticiple(i)) DeleteWalk(i, [](const TReading& r) { return IsParticipleReading(r); });
+      return;
+    }
+  }
+  for (std::int16_t k = static_cast<std::int16_t>(i - 1); k >= 1; --k) {
+    const ShortString<80> f = F(k);
+    if (f == "," || f == ";" || f == ":" || G(k) == "2" || G(k) == "c") return;
+    bool perfect = false;
+    for (const TReading* r = FirstReadingOf(k); r != nullptr && !perfect; r = r->Next) {
+      perfect = r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Parts[1].AuxiliaryKind() == 'h';
+    }
+    if (perfect && Sure(k)) {
+      DeleteWalk(i, [](const TReading& r) { return !IsParticipleReading(r); });
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
@@ -180,6 +239,7 @@ void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("hoe"))) Group1_10AfterHoe(i);
   Group1_11VerbBeforeArticle(i);
   if (has(PhraseRuleWord("en"))) Group1_12ParticipleAfterEn(i);
+  Group1_13PerfectParticiple(i);
 }
 
 void DutchPrePass() {

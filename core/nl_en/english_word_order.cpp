@@ -1274,6 +1274,105 @@ void ExistentialPassiveMainClause(long er) {
   }
 }
 
+// A passive main clause whose finite verb comes before "er" and its
+// subject: "Daarna kan er een pakket gekozen worden", "In dit menu wordt
+// er een optie verwijderd". The clause transfer puts the subject first but
+// keeps "there" among the verbs or after them ("a package can there chosen
+// be", "an option is removed there"). "er" is only the expletive of the
+// indefinite subject: English writes nothing for it, and after a modal
+// "be" comes before the participle ("a package can be chosen").
+void ExpletiveErInvertedPassive(long er) {
+  if (!(er > 2 && FormAt(er) == "er" && Code(er) == "d" && Text(er) == "there")) return;
+  long start = er;
+  while (start > 1 && !IsClauseEdge(start - 1)) --start;
+  long end = er;
+  while (end + 1 < WordCount && !IsClauseEdge(end + 1)) ++end;
+  // The finite "worden" or the modal must stand before "er"'s subject in
+  // Dutch: the clause opens with another word.
+  if (start + 2 > er || FormAt(WordCount) == "?") return;
+  long be = 0;
+  long participle = 0;
+  bool subject = false;
+  for (long k = start; k <= end; ++k) {
+    if (k == er) continue;
+    const std::string_view f = FormAt(k).view();
+    // "become" still, before a participle the dictionary gives as an
+    // adjective: a later rule makes it "be".
+    if (In(f, {"wordt", "worden", "werd", "werden"}) &&
+        In(Text(k), {"be", "is", "are", "was", "were", "become", "becomes", "became"})) {
+      be = k;
+    }
+    const char kind = PartAt(k, 1).ParticipleKind();
+    const bool isParticiple =
+        Code(k) == "w" || (Code(k) == "v" && (kind == 'g' || kind == 'G') && !Dictionary(k).empty());
+    if (isParticiple && participle == 0) participle = k;
+    if (k < er && Code(k) == "n") subject = true;
+  }
+  // A participle the dictionary gives as an adjective ("gekozen": selected)
+  // stands right before or after "be".
+  // "there" may stand between the two.
+  const long before = be - 1 == er ? be - 2 : be - 1;
+  const long after = be + 1 == er ? be + 2 : be + 1;
+  for (const long k : {before, after}) {
+    if (participle == 0 && be != 0 && k >= start && k <= end && In(Code(k), {"a", "s", "r", "v", "w", ""}) &&
+        FormAt(k).view().starts_with("ge")) {
+      participle = k;
+    }
+  }
+  if (be == 0 || participle == 0 || !subject || (participle != before && participle != after)) return;
+  // Only "there" among the verbs or closing them: a preposition or an object
+  // after it may make it a pronominal adverb ("er een optie mee kiezen").
+  const bool amongVerbs = er + 1 <= end && (er + 1 == participle || er + 1 == be);
+  const bool closing = er == end || FormAt(er + 1) == "door" || er > participle;
+  if (!amongVerbs && !closing) return;
+  TReading* there = FirstReadingOf(er);
+  if (there == nullptr) return;
+  there->Parts[1].Text = "*";
+  if (er + 1 == participle && be == participle + 1 && IsModalText(er - 1)) {
+    MoveWordAfter(static_cast<std::int16_t>(er - 1), static_cast<std::int16_t>(be));
+  }
+}
+
+// A main clause of "er" and a passive without a subject: "Er wordt gestopt
+// als ...", "Er werd gekeken naar de datum". English has no passive of a
+// verb without an object ("There is stopped"): like a subjectless passive
+// after an opening clause it says "it" with the active verb ("It stops if
+// ...", "It looked at the date"). Only "er", the finite "worden" and the
+// participle, then the clause's end, a conjunction or a preposition: a
+// subject after the participle is the other shape.
+void ImpersonalErPassive(long er) {
+  if (!(FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}))) return;
+  if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
+  const long b = er + 1;
+  const long p = er + 2;
+  if (!(p < WordCount && In(FormAt(b).view(), {"wordt", "werd"}) && IsFiniteBe(b))) return;
+  if (!(In(Code(p), {"v", "w"}) && !Dictionary(p).empty() && DecorationAt(p) == 0)) return;
+  if (!(p + 1 == WordCount || IsClauseEdge(p + 1) || Code(p + 1) == "p")) return;
+  TReading* there = FirstReadingOf(er);
+  TReading* be = FirstReadingOf(b);
+  TReading* verb = FirstReadingOf(p);
+  if (there == nullptr || be == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
+  const std::string base(Dictionary(p));
+  there->Parts[1].Text = "*";
+  SetPartText(static_cast<std::int16_t>(b), 1, *be, "it");
+  SetPartText(static_cast<std::int16_t>(p), 1, *verb, base);
+  TTranslationPart& part = verb->Parts[1];
+  part.GrammarCode = "v";
+  part.TensePairs[1].Set(FormAt(b) == "werd" ? '0' : '3', '1');
+  if (part.TensePairCount == 0) part.TensePairCount = 1;
+  InflectEnglishVerb(static_cast<std::int16_t>(p), 2, verb, 1);
+  // A verb whose English holds its preposition ("zoeken naar": look for)
+  // writes the Dutch one no more.
+  TReading* preposition = FirstReadingOf(p + 1);
+  if (base.find(' ') != std::string::npos && Code(p + 1) == "p" && preposition != nullptr) {
+    preposition->Parts[1].Text = "*";
+  }
+  if (er == 1 && DecorationAt(er) % 3 == kDecorationCaseCapitalised) {
+    SentenceModel.Sentence[er].Decoration = static_cast<std::uint8_t>(DecorationAt(er) - kDecorationCaseCapitalised);
+    SentenceModel.Sentence[b].Decoration = static_cast<std::uint8_t>(DecorationAt(b) + kDecorationCaseCapitalised);
+  }
+}
+
 // "er is", "er zijn", "er was" or "er waren" read as one word whose English
 // still opens with "there".
 bool IsThereOfEr(long er) {
@@ -2582,6 +2681,8 @@ void EnglishWordOrderPass() {
   for (long h = 1; h + 3 < WordCount; ++h) HowManySubjectFirst(h);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
   for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
+  for (long er = 3; er < WordCount; ++er) ExpletiveErInvertedPassive(er);
+  for (long er = 1; er + 2 < WordCount; ++er) ImpersonalErPassive(er);
   for (long er = 1; er + 2 < WordCount; ++er) ExistentialPerfectMainClause(er);
   for (long er = 1; er < WordCount; ++er) ExistentialBeForm(er);
   for (long b = 2; b < WordCount; ++b) BlijvenWithParticiple(b);

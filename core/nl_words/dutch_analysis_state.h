@@ -119,6 +119,9 @@ struct DutchAnalysisFields {
   // accepted a multi-word entry.
   bool HeadAccepted = false;
   bool PhraseAccepted = false;
+  // How many head entries the entry reader accepted in the whole analysis:
+  // an attempt compares it to tell what it found itself.
+  int HeadEntriesAccepted = 0;
   // WordCount when the call began: compound elements are stored as words
   // after it, and removed again when the compound is given up.
   std::int16_t WordCountAtStart = 0;

@@ -325,7 +325,10 @@ Outcome VerbTests(const Position& p) {
   }
   // 6, 7: past plural "ten", "den"
   if (p.C == 42 && ParticipleClassBits(f4) == 2) return Outcome::Pass;
-  if (p.C == 432) return Outcome::Pass;
+  // A stem-changing verb shows its record's past stem before "den"
+  // ("leerden"); the unchanged key with "den" is no past of it ("werden"
+  // is no past of "weren": its past is "weerden").
+  if (p.C == 432 && (!p.HasEc2 || !RecordFormPresent(p.R, 4) || HasInflectionForm(4))) return Outcome::Pass;
   // 8: an infinitive with the doubled consonant of the entry's consonant class
   static constexpr std::array<std::pair<std::int16_t, std::string_view>, 11> kConsonantClass = {{{436, "16"},
                                                                                                  {446, "18"},

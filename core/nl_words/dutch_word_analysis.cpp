@@ -81,6 +81,9 @@ struct AttemptState {
   // Step 7.7 analyses the word again from its start: the next attempt is a
   // first attempt again.
   bool FirstAttemptAgain = false;
+  // The entry reader accepted an entry in this attempt (HeadAccepted also
+  // keeps what earlier attempts accepted).
+  bool HeadAccepted = false;
 };
 
 std::span<std::uint32_t> StemHitTable() { return std::span<std::uint32_t>(StemHits.begin(), StemHits.size()); }
@@ -491,7 +494,12 @@ bool Participle(const AttemptState& attempt) {
   const TokenText80& token = s.Token(1);
   DutchWord& word = s.LookupWord();
   const bool ge = word.StartsWith("ge") || (s.PrefixMode() != 0 && token.StartsWith("ge"));
-  if (!ge || (attempt.StemCount > 0 && !(token == "gekund") && s.HeadAccepted)) return false;
+  // After a particle the word begins with ("gek" of "gekozen"), whose rest
+  // no verb takes, only what this attempt found counts: the word is still
+  // read as "ge" + a participle, though its whole-word adjective was found.
+  const bool particleTookGe = s.PrefixMode() != 0 && token.StartsWith("ge");
+  const bool accepted = particleTookGe ? attempt.HeadAccepted : s.HeadAccepted;
+  if (!ge || (attempt.StemCount > 0 && !(token == "gekund") && accepted)) return false;
   GePrefix[1] = 1;
   if (word.StartsWith("ge")) {
     DropGe(word);
@@ -597,9 +605,11 @@ bool Attempt() {
   StemLookup(attempt);
   // 4: per stem, in the order the dictionary gave them (longest first)
   const int stems = attempt.StemCount;
+  const int acceptedBefore = DutchAnalysis.HeadEntriesAccepted;
   for (int i = 1; i <= stems; ++i) {
     if (!ReadStem(i, attempt)) break;
   }
+  attempt.HeadAccepted = DutchAnalysis.HeadEntriesAccepted != acceptedBefore;
   // 7
   EndOfAttempt(attempt);
   return attempt.FirstAttemptAgain;

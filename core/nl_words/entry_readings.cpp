@@ -521,6 +521,7 @@ void ReadEntryGroups() {
       continue;
     }
     s.HeadAccepted = true;
+    ++s.HeadEntriesAccepted;
     EnglishDegreeForms(1);
   }
   restore();
