@@ -174,30 +174,14 @@ bool IsPassiveWorden(std::int16_t k) {
   return f == "wordt" || f == "worden" || f == "werd" || f == "werden";
 }
 
-// Word i is a participle with "ge" ("gekozen") and has an adjective
-// reading whose English is a participle too ("selected", "broken").
-bool AdjectiveSaysParticiple(std::int16_t i) {
-  if (!F(i).StartsWith("ge")) return false;
-  for (const TReading* a = FirstReadingOf(i); a != nullptr; a = a->Next) {
-    if (a->PartsAllocated < 1 || a->Parts[1].GrammarCode != "a") continue;
-    const std::string_view adjective = a->Parts[1].Text.view();
-    if (adjective.size() > 3 && (adjective.ends_with("ed") || adjective.ends_with("en"))) return true;
-  }
-  return false;
-}
-
 void Group1_13PerfectParticiple(std::int16_t i) {
   if (!(i > 2 && N(i) > 1 && Has(i, "a") && HasParticipleReading(i))) return;
   const ShortString<80> next = F(i + 1);
   if (!(next == "." || next == "," || next == ";" || next == ":" || next == "?" || NextIsClauseBreak(i))) return;
-  // In a passive the word keeps an adjective reading that is itself an
-  // English participle ("gekozen": selected), which the passive's rules
-  // read as the participle ("worden kleuren gekozen uit ..."); an
-  // adjective of another sense ("gezocht": artificial) does not take the
-  // participle's place.
+  // In a passive the passive's own rules choose between the participle and
+  // an adjective of the same word ("gemaakt": made, not "affected").
   for (std::int16_t k = static_cast<std::int16_t>(i + 1); k < WordCount && !NextIsClauseBreak(k - 1); ++k) {
     if (IsPassiveWorden(k)) {
-      if (AdjectiveSaysParticiple(i)) DeleteWalk(i, [](const TReading& r) { return IsParticipleReading(r); });
       return;
     }
   }
@@ -205,7 +189,6 @@ void Group1_13PerfectParticiple(std::int16_t i) {
     const ShortString<80> f = F(k);
     if (f == "," || f == ";" || f == ":" || G(k) == "2" || G(k) == "c") break;
     if (IsPassiveWorden(k)) {
-      if (AdjectiveSaysParticiple(i)) DeleteWalk(i, [](const TReading& r) { return IsParticipleReading(r); });
       return;
     }
   }
