@@ -171,12 +171,13 @@ def pages():
                   if n.endswith(".html") and os.path.exists(page_path("nl", n)))
 
 
-def paired_paragraphs(page):
-    """The page's paragraphs as (index in the English page's structure,
-    English (text, plain, markup), Dutch (text, plain, markup)), paired by position inside
-    the stretches between the same ids whose block structures agree, and
-    the number of stretches left out."""
-    english, dutch = blocks(page_path("en", page)), blocks(page_path("nl", page))
+def pair_blocks(english, dutch):
+    """Two parsed pages' paragraphs as (index in the English page's
+    structure, English (text, plain, markup), Dutch (text, plain, markup)),
+    paired by position inside the stretches between the same anchors whose
+    block structures agree, and the number of stretches left out. The
+    parsers give .anchors (structure index, name), .structure and .found
+    (structure index, text, plain, markup)."""
     matcher = difflib.SequenceMatcher(None, [name for _, name in english.anchors],
                                       [name for _, name in dutch.anchors], autojunk=False)
     bounds = [(0, 0)]
@@ -194,12 +195,23 @@ def paired_paragraphs(page):
     return paired, left_out
 
 
-def pairs_of_page(page, pairs, seen):
-    """Adds the page's sentence pairs; the number of stretches left out."""
-    paragraphs, left_out = paired_paragraphs(page)
+def paired_paragraphs(page):
+    """The page's paragraphs paired between the ids both languages share
+    (pair_blocks)."""
+    return pair_blocks(blocks(page_path("en", page)), blocks(page_path("nl", page)))
+
+
+def add_page_pairs(page, paragraphs, pairs, seen):
+    """Adds the sentence pairs of a page's paired prose paragraphs."""
     for index, e, d in paragraphs:
         if prose(*e) and e[0] != d[0]:
             add_sentence_pairs(f"{page[:-len('.html')]}.p{index}", e[0], d[0], pairs, seen)
+
+
+def pairs_of_page(page, pairs, seen):
+    """Adds the page's sentence pairs; the number of stretches left out."""
+    paragraphs, left_out = paired_paragraphs(page)
+    add_page_pairs(page, paragraphs, pairs, seen)
     return left_out
 
 

@@ -42,7 +42,6 @@ translated prose paragraphs at least and none left in English.
 
     tests/realtext/draw_install.py --chrf-pages /tmp/install
 """
-import difflib
 import html.parser
 import os
 import re
@@ -51,7 +50,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_edu import draw_page_pairs  # noqa: E402
 from draw_faq import kept_in_english  # noqa: E402
-from draw_gimp import BLOCKS, PATH, add_sentence_pairs  # noqa: E402
+from draw_gimp import BLOCKS  # noqa: E402
+from draw_handbook import add_page_pairs, pair_blocks, prose  # noqa: E402
 
 GUIDE = "/usr/share/doc/installation-guide-amd64"
 SEEDS = {"en-nl": 101, "nl-en": 103}
@@ -155,13 +155,6 @@ def blocks(path):
     return parser
 
 
-def prose(text, plain, _markup=""):
-    """A paragraph of prose: three words at least outside code and labels,
-    no menu path."""
-    words = [w for w in plain.split() if any(c.isalpha() for c in w)]
-    return bool(text) and len(words) >= 3 and not PATH.search(plain)
-
-
 def page_path(language, page):
     return f"{GUIDE}/{language}/{page}"
 
@@ -173,34 +166,15 @@ def pages():
 
 
 def paired_paragraphs(page):
-    """The page's paragraphs as (index in the English page's structure,
-    English (text, plain, markup), Dutch (text, plain, markup)), paired by
-    position inside the stretches between the same names whose block
-    structures agree, and the number of stretches left out."""
-    english, dutch = blocks(page_path("en", page)), blocks(page_path("nl", page))
-    matcher = difflib.SequenceMatcher(None, [name for _, name in english.anchors],
-                                      [name for _, name in dutch.anchors], autojunk=False)
-    bounds = [(0, 0)]
-    for i, j, size in matcher.get_matching_blocks():
-        bounds += [(english.anchors[i + k][0], dutch.anchors[j + k][0]) for k in range(size)]
-    bounds.append((len(english.structure), len(dutch.structure)))
-    paired, left_out = [], 0
-    for (e_start, d_start), (e_end, d_end) in zip(bounds, bounds[1:]):
-        e_blocks = [b for b in english.found if e_start <= b[0] < e_end]
-        d_blocks = [b for b in dutch.found if d_start <= b[0] < d_end]
-        if english.structure[e_start:e_end] != dutch.structure[d_start:d_end]:
-            left_out += bool(e_blocks or d_blocks)
-            continue
-        paired += [(e[0], e[1:], d[1:]) for e, d in zip(e_blocks, d_blocks)]
-    return paired, left_out
+    """The page's paragraphs paired between the names both languages share
+    (pair_blocks)."""
+    return pair_blocks(blocks(page_path("en", page)), blocks(page_path("nl", page)))
 
 
 def pairs_of_page(page, pairs, seen):
     """Adds the page's sentence pairs; the number of stretches left out."""
     paragraphs, left_out = paired_paragraphs(page)
-    for index, e, d in paragraphs:
-        if prose(*e) and e[0] != d[0]:
-            add_sentence_pairs(f"{page[:-len('.html')]}.p{index}", e[0], d[0], pairs, seen)
+    add_page_pairs(page, paragraphs, pairs, seen)
     return left_out
 
 
