@@ -70,12 +70,15 @@ NAVIGATION_CLASSES = {"docnav"}
 NAVIGATION_IDS = {"banner", "title"}
 
 
-class HandbookBlocks(html.parser.HTMLParser):
-    """The page's block structure, its ids for pairing (structure index
-    from which they hold, id) and its paragraphs (structure index, text,
-    the text outside code markup, the markup inside the paragraph). The
-    pages are XHTML, so every element is closed and a stack of open
-    elements holds."""
+class DocBookBlocks(html.parser.HTMLParser):
+    """A DocBook page's block structure, its anchors for pairing (structure
+    index from which they hold, name) and its paragraphs (structure index,
+    text, the text outside code markup, the markup inside the paragraph),
+    read with a stack of open elements. A page generator's parser gives
+    handle_starttag, the code markup it uses (code_classes) and which end
+    tags close an open element (closes)."""
+
+    code_classes = CODE_CLASSES
 
     def __init__(self, markup):
         super().__init__(convert_charrefs=True)
@@ -87,36 +90,27 @@ class HandbookBlocks(html.parser.HTMLParser):
         self.source = markup
         self.line_starts = [0] + [m.end() for m in re.finditer("\n", markup)]
 
+    @classmethod
+    def parse(cls, path):
+        with open(path, encoding="utf-8") as f:
+            markup = f.read()
+        parser = cls(markup)
+        parser.feed(markup)
+        parser.close()
+        parser.found.sort()
+        return parser
+
     def position(self):
         line, column = self.getpos()
         return self.line_starts[line - 1] + column
 
-    def handle_starttag(self, tag, attrs):
-        attributes = dict(attrs)
-        classes = set((attributes.get("class") or "").split())
-        if tag == "body":
-            self.body = True
-            return
-        if not self.body:
-            return
-        left_out = bool(self.stack and self.stack[-1][3])
-        if classes & NAVIGATION_CLASSES or attributes.get("id") in NAVIGATION_IDS:
-            left_out = True
-        paragraph = None
-        if tag in BLOCKS and not left_out:
-            index = len(self.structure)
-            self.structure.append(f"{tag}.{' '.join(sorted(classes))}")
-            if tag == "div" and "para" in classes:
-                paragraph = [index, [], [], self.position() + len(self.get_starttag_text())]
-        if attributes.get("id") and not left_out and "indexterm" not in classes:
-            self.anchors.append((len(self.structure), attributes["id"]))
-        self.stack.append((tag, classes, paragraph, left_out))
+    def closes(self, _tag):
+        return bool(self.stack)
 
     def handle_endtag(self, tag):
-        if not self.stack:
+        if not self.closes(tag):
             return
-        # The pages are well formed; an element left open by a stray end tag
-        # is closed with it.
+        # An element left open by a stray end tag is closed with it.
         while self.stack:
             open_tag, _, paragraph, _ = self.stack.pop()
             if paragraph is not None:
@@ -141,17 +135,37 @@ class HandbookBlocks(html.parser.HTMLParser):
                 # list's or table's paragraphs are found on their own, a
                 # screen, a program listing or a URL under the text is none.
                 return
-            code = code or tag in CODE_TAGS or bool(classes & CODE_CLASSES)
+            code = code or tag in CODE_TAGS or bool(classes & self.code_classes)
+
+
+class HandbookBlocks(DocBookBlocks):
+    """The handbook's pages, paired by their ids. The pages are XHTML, so
+    every element is closed."""
+
+    def handle_starttag(self, tag, attrs):
+        attributes = dict(attrs)
+        classes = set((attributes.get("class") or "").split())
+        if tag == "body":
+            self.body = True
+            return
+        if not self.body:
+            return
+        left_out = bool(self.stack and self.stack[-1][3])
+        if classes & NAVIGATION_CLASSES or attributes.get("id") in NAVIGATION_IDS:
+            left_out = True
+        paragraph = None
+        if tag in BLOCKS and not left_out:
+            index = len(self.structure)
+            self.structure.append(f"{tag}.{' '.join(sorted(classes))}")
+            if tag == "div" and "para" in classes:
+                paragraph = [index, [], [], self.position() + len(self.get_starttag_text())]
+        if attributes.get("id") and not left_out and "indexterm" not in classes:
+            self.anchors.append((len(self.structure), attributes["id"]))
+        self.stack.append((tag, classes, paragraph, left_out))
 
 
 def blocks(path):
-    with open(path, encoding="utf-8") as f:
-        markup = f.read()
-    parser = HandbookBlocks(markup)
-    parser.feed(markup)
-    parser.close()
-    parser.found.sort()
-    return parser
+    return HandbookBlocks.parse(path)
 
 
 def prose(text, plain, _markup=""):

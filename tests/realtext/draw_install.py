@@ -51,15 +51,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_edu import draw_page_pairs  # noqa: E402
 from draw_faq import kept_in_english  # noqa: E402
 from draw_gimp import BLOCKS  # noqa: E402
-from draw_handbook import add_page_pairs, pair_blocks, prose  # noqa: E402
+from draw_handbook import DocBookBlocks, add_page_pairs, pair_blocks, prose  # noqa: E402
 
 GUIDE = "/usr/share/doc/installation-guide-amd64"
 SEEDS = {"en-nl": 101, "nl-en": 103}
 # Elements that have no end tag in the pages' HTML.
 VOID = {"area", "base", "br", "col", "hr", "img", "input", "link", "meta", "param"}
-# Inline markup of program text and of what the user types, presses or
-# reads on the screen.
-CODE_TAGS = {"code", "kbd", "samp", "tt"}
+# Inline markup (beside code, kbd, samp and tt) of program text and of what
+# the user types, presses or reads on the screen.
 CODE_CLASSES = {"filename", "userinput", "command", "classname", "literal", "replaceable", "keycap", "prompt",
                 "computeroutput", "varname", "option", "envar", "email", "guimenu", "guisubmenu", "guimenuitem",
                 "guibutton", "guilabel", "systemitem"}
@@ -70,28 +69,11 @@ NAVIGATION_CLASSES = {"navheader", "navfooter", "toc", "list-of-tables"}
 NUMBERED_NAME = re.compile(r"(?:ftn\.)?idm\d+$")
 
 
-class GuideBlocks(html.parser.HTMLParser):
-    """The page's block structure, its names for pairing (structure index
-    from which they hold, name) and its paragraphs (structure index, text,
-    the text outside code markup, the markup inside the paragraph). Every
-    element but the void ones is closed in the pages, so a stack of open
-    elements holds."""
+class GuideBlocks(DocBookBlocks):
+    """The guide's pages, paired by their names. Every element but the void
+    ones is closed in the pages."""
 
-    def __init__(self, markup):
-        super().__init__(convert_charrefs=True)
-        self.structure, self.anchors, self.found = [], [], []
-        # Open elements: (tag, classes, paragraph or None, left out).
-        # A paragraph is [structure index, text, plain, where its markup starts].
-        self.stack = []
-        self.body = False
-        self.main_start = None
-        self.main_end = None
-        self.source = markup
-        self.line_starts = [0] + [m.end() for m in re.finditer("\n", markup)]
-
-    def position(self):
-        line, column = self.getpos()
-        return self.line_starts[line - 1] + column
+    code_classes = CODE_CLASSES
 
     def handle_starttag(self, tag, attrs):
         attributes = dict(attrs)
@@ -116,43 +98,12 @@ class GuideBlocks(html.parser.HTMLParser):
                     self.anchors.append((len(self.structure), name))
         self.stack.append((tag, classes, paragraph, left_out))
 
-    def handle_endtag(self, tag):
-        if tag in VOID or not any(open_tag == tag for open_tag, *_ in self.stack):
-            return
-        # An element left open by a stray end tag is closed with it.
-        while self.stack:
-            open_tag, _, paragraph, _ = self.stack.pop()
-            if paragraph is not None:
-                index, text, plain, start = paragraph
-                self.found.append((index, " ".join("".join(text).split()), " ".join("".join(plain).split()),
-                                   self.source[start:self.position()]))
-            if open_tag == tag:
-                break
-
-    def handle_data(self, data):
-        code = False
-        for tag, classes, paragraph, left_out in reversed(self.stack):
-            if left_out or tag == "sup":
-                return
-            if paragraph is not None:
-                paragraph[1].append(data)
-                if not code:
-                    paragraph[2].append(data)
-                return
-            if tag in BLOCKS:
-                # A block nested in a paragraph keeps its text to itself.
-                return
-            code = code or tag in CODE_TAGS or bool(classes & CODE_CLASSES)
+    def closes(self, tag):
+        return tag not in VOID and any(open_tag == tag for open_tag, *_ in self.stack)
 
 
 def blocks(path):
-    with open(path, encoding="utf-8") as f:
-        markup = f.read()
-    parser = GuideBlocks(markup)
-    parser.feed(markup)
-    parser.close()
-    parser.found.sort()
-    return parser
+    return GuideBlocks.parse(path)
 
 
 def page_path(language, page):
