@@ -149,6 +149,14 @@ void NegatedAuxiliaryRule(std::int16_t a) {
   }
 }
 
+void GiveCapitalToOpeningWord() {
+  TWordSlot& first = Sentence[1];
+  if (first.Decoration < kDecorationUnchanged && first.Decoration % 3 == 0 && ReadingAt(1).Source != 0) {
+    first.Decoration = static_cast<std::uint8_t>(first.Decoration + kDecorationCaseCapitalised);
+    for (TReading* r = first.FirstReading; r != nullptr; r = r->Next) UpperFirst(r->Parts[1].Text);
+  }
+}
+
 void NegatedAuxiliaryPass() {
   for (std::int16_t s = 1; s <= WordCount - 1; ++s) {
     if ((s < WordCount - 1 && Form(s + 2) == "?") || (s < WordCount - 2 && Form(s + 3) == "?")) {
@@ -2850,13 +2858,7 @@ bool HoweverAfterVerb(std::int16_t start, std::int16_t v) {
   if (v + 1 < WordCount && IsOneOf(Text(W(v + 1)), {"het", "hem", "ze", "haar", "hen"})) after = W(v + 1);
   const bool capital = Sentence[1].Decoration % 3 == kDecorationCaseCapitalised;
   MoveWordBefore(W(after + 1), 1);
-  // The sentence's capital goes to the word that now opens it, unless that
-  // is a name no dictionary knows, typed small ("dpkg").
-  TWordSlot& first = Sentence[1];
-  if (capital && first.Decoration < kDecorationUnchanged && first.Decoration % 3 == 0 && ReadingAt(1).Source != 0) {
-    first.Decoration = static_cast<std::uint8_t>(first.Decoration + kDecorationCaseCapitalised);
-    for (TReading* r = first.FirstReading; r != nullptr; r = r->Next) UpperFirst(r->Parts[1].Text);
-  }
+  if (capital) GiveCapitalToOpeningWord();
   return true;
 }
 

@@ -38,6 +38,11 @@ namespace zr {
 // or three words later.
 void NegatedAuxiliaryPass();
 
+// After the word that opened a capitalised sentence has moved on, the
+// sentence's capital goes to the word that now opens it, unless that is a
+// name no dictionary knows, typed small ("dpkg").
+void GiveCapitalToOpeningWord();
+
 // Form A: a negated "do" or "be" word, a subject pronoun and "?"
 // ("don't you?"); form B: "do" or "be", "not", a pronoun and "?". The words
 // become the tag "is het niet" or "was het niet" (every part an adverb).

@@ -600,8 +600,7 @@ bool OpensGerundHeading(std::int16_t word) {
                    "breaking",  "supporting",  "interacting", "printing",      "networking",  "programming", "training",
                    "marketing", "engineering", "computing",   "accounting",    "shipping",    "editing",     "booking",
                    "setting",   "building",    "meeting",     "drawing",       "painting",    "recording",   "warning",
-                   "heading",   "spelling",    "timing",      "morning",       "evening",     "thing",       "string",
-                   "king",      "ring",        "spring",      "wing",          "thing"});
+                   "heading",   "spelling",    "timing"});
 }
 
 }  // namespace

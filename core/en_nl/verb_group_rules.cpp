@@ -1572,8 +1572,8 @@ void PlaceDutchVerb(std::int16_t w) {
       MoveWordTo(w, W(y - 1));
       moved = W(y - 2);
     }
-    // The heading's capital goes to the word that now opens it, unless that
-    // is a name no dictionary knows, typed small ("dpkg").
+    // The heading's capital goes to the word that now opens it. (A verb
+    // typed with its own quotation mark moved whole, its capital with it.)
     if (capital && Sentence[moved].Decoration % 3 == kDecorationCaseCapitalised) {
       Sentence[moved].Decoration = static_cast<std::uint8_t>(Sentence[moved].Decoration - kDecorationCaseCapitalised);
       for (TReading* r = FirstReadingOf(moved); r != nullptr; r = r->Next) {
@@ -1583,14 +1583,7 @@ void PlaceDutchVerb(std::int16_t w) {
         }
       }
     }
-    TWordSlot& first = Sentence[1];
-    if (capital && first.Decoration < kDecorationUnchanged && first.Decoration % 3 == 0 && ReadingAt(1).Source != 0) {
-      first.Decoration = static_cast<std::uint8_t>(first.Decoration + kDecorationCaseCapitalised);
-      for (TReading* r = first.FirstReading; r != nullptr; r = r->Next) {
-        ShortString<29>& t = r->Parts[1].Text;
-        if (t.Length() >= 1 && IsLowerLetter(t.Byte(1))) t[1] = static_cast<char>(UpCaseChar(t.Byte(1)));
-      }
-    }
+    if (capital) GiveCapitalToOpeningWord();
     return;
   }
   if (IsGerundClauseVerb(w) && w < WordCount - 1) {

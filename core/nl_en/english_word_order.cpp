@@ -1480,8 +1480,7 @@ void AsParticipleByAgent(long z) {
   const long p = a + 1;
   const char kind = PartAt(p, 1).ParticipleKind();
   if (!(p < WordCount && In(Code(p), {"v", "w"}) && !Dictionary(p).empty() &&
-        (kind == 'g' || kind == 'G' || FormAt(p).view().starts_with("ge") ||
-         FormAt(p).view().find("ge") != std::string_view::npos))) {
+        (kind == 'g' || kind == 'G' || FormAt(p).view().find("ge") != std::string_view::npos))) {
     return;
   }
   if (!(p + 1 >= WordCount || IsClauseEdge(p + 1))) return;

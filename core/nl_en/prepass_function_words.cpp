@@ -1027,12 +1027,7 @@ void EachOf(long i) {
 constexpr std::string_view kQuantifiers[] = {"sommige", "enkele", "alle", "beide", "vele",   "veel",
                                              "geen",    "elk",    "elke", "ieder", "iedere", "meeste"};
 
-consteval std::uint64_t QuantifierBits() {
-  std::uint64_t bits = 0;
-  for (const std::string_view word : kQuantifiers) bits |= RuleStartWord(word);
-  return bits;
-}
-constexpr std::uint64_t kQuantifierBits = QuantifierBits();
+constexpr std::uint64_t kQuantifierBits = RuleStartWords(kQuantifiers);
 
 // A quantifier before "ervan", "daarvan", "hiervan" stands for the things
 // counted: it heads the noun phrase, and the pronominal adverb is "of them"
@@ -1098,12 +1093,7 @@ constexpr std::string_view kMeasureWords[] = {
     "fles",   "liter", "kilo",    "groep",
 };
 
-consteval std::uint64_t MeasureWordBits() {
-  std::uint64_t bits = 0;
-  for (const std::string_view word : kMeasureWords) bits |= RuleStartWord(word);
-  return bits;
-}
-constexpr std::uint64_t kMeasureWordBits = MeasureWordBits();
+constexpr std::uint64_t kMeasureWordBits = RuleStartWords(kMeasureWords);
 
 void MeasureOf(long i) {
   const std::string_view form = F(i).view();

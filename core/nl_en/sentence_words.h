@@ -66,6 +66,14 @@ consteval std::uint64_t ListedWordBit(const std::string_view (&words)[N], std::s
 consteval std::uint64_t PhraseRuleWord(std::string_view word) { return ListedWordBit(kPhraseRuleWords, word); }
 // The bit of one of kRuleStartWords.
 consteval std::uint64_t RuleStartWord(std::string_view word) { return ListedWordBit(kRuleStartWords, word); }
+// The bits of several of kRuleStartWords: a rule's words, so that it is
+// tried only in a sentence that holds one of them.
+template <std::size_t N>
+consteval std::uint64_t RuleStartWords(const std::string_view (&words)[N]) {
+  std::uint64_t bits = 0;
+  for (const std::string_view word : words) bits |= RuleStartWord(word);
+  return bits;
+}
 
 // A list of up to 64 words by their first byte and by their length: a
 // form's candidates are the words in both, nearly always none.
