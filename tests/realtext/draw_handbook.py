@@ -238,22 +238,30 @@ def translated_paragraphs(page):
             if prose(*e) and e[0] != d[0] and not kept_in_english(d[0]) and 'class="para"' not in e[2] + d[2]]
 
 
+def write_page_files(folder, chosen, document):
+    """Writes document(language, page) of each chosen page in both
+    languages under folder/en and folder/nl."""
+    for page in chosen:
+        for language in ("en", "nl"):
+            os.makedirs(f"{folder}/{language}", exist_ok=True)
+            with open(f"{folder}/{language}/{page}", "w", encoding="utf-8") as f:
+                f.write(document(language, page))
+    print(f"{len(chosen)} pages written under {folder}: {' '.join(chosen)}", file=sys.stderr)
+
+
 def write_chrf_pages(folder):
     """Writes the pages with three translated prose paragraphs at least,
     each as a page of those paragraphs alone."""
-    chosen = []
-    for page in pages():
-        paragraphs = translated_paragraphs(page)
-        if len(paragraphs) < 3:
-            continue
-        chosen.append(page)
-        for language, side in (("en", 1), ("nl", 2)):
-            os.makedirs(f"{folder}/{language}", exist_ok=True)
-            body = "\n".join(f'<div class="para">{p[side]}</div>' for p in paragraphs)
-            with open(f"{folder}/{language}/{page}", "w", encoding="utf-8") as f:
-                f.write('<!DOCTYPE html>\n<html xmlns="http://www.w3.org/1999/xhtml"><head><meta charset="utf-8"/>'
-                        f"</head><body>\n{body}\n</body></html>\n")
-    print(f"{len(chosen)} pages written under {folder}: {' '.join(chosen)}", file=sys.stderr)
+    paragraphs = {page: translated_paragraphs(page) for page in pages()}
+    chosen = [page for page in paragraphs if len(paragraphs[page]) >= 3]
+
+    def document(language, page):
+        side = 1 if language == "en" else 2
+        body = "\n".join(f'<div class="para">{p[side]}</div>' for p in paragraphs[page])
+        return ('<!DOCTYPE html>\n<html xmlns="http://www.w3.org/1999/xhtml"><head><meta charset="utf-8"/>'
+                f"</head><body>\n{body}\n</body></html>\n")
+
+    write_page_files(folder, chosen, document)
 
 
 def main():

@@ -51,7 +51,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_edu import draw_page_pairs  # noqa: E402
 from draw_faq import kept_in_english  # noqa: E402
 from draw_gimp import BLOCKS  # noqa: E402
-from draw_handbook import DocBookBlocks, add_page_pairs, pair_blocks, prose  # noqa: E402
+from draw_handbook import DocBookBlocks, add_page_pairs, pair_blocks, prose, write_page_files  # noqa: E402
 
 GUIDE = "/usr/share/doc/installation-guide-amd64"
 SEEDS = {"en-nl": 101, "nl-en": 103}
@@ -198,14 +198,9 @@ def chrf_pages():
 
 
 def write_chrf_pages(folder):
-    chosen = chrf_pages()
-    for page in chosen:
-        for language in ("en", "nl"):
-            os.makedirs(f"{folder}/{language}", exist_ok=True)
-            with open(f"{folder}/{language}/{page}", "w", encoding="utf-8") as f:
-                f.write('<!DOCTYPE html>\n<html><head><meta charset="utf-8"></head><body>\n'
-                        f"{main_part(page_path(language, page))}\n</body></html>\n")
-    print(f"{len(chosen)} pages written under {folder}: {' '.join(chosen)}", file=sys.stderr)
+    write_page_files(folder, chrf_pages(), lambda language, page: (
+        '<!DOCTYPE html>\n<html><head><meta charset="utf-8"></head><body>\n'
+        f"{main_part(page_path(language, page))}\n</body></html>\n"))
 
 
 def main():
