@@ -438,6 +438,25 @@ bool SubjectAfterCommaOfOpeningAdverb(const ClauseCells& c) {
 
 // Rule 3: an inverted main clause gets its subject before the finite verb
 // (Gisteren kwam hij. -> Yesterday he came.).
+// A message that opens with "Kan" or "Kon", names no subject and closes
+// on "niet" and an infinitive: "Kon de map niet aanmaken" (Could not create
+// the directory). The noun phrase after the modal is the infinitive's
+// object, not an inverted subject; the word order pass writes the English.
+bool SubjectlessModalMessage(const ClauseCells& c) {
+  if (!(c.VerbWord == 1 && IsOneOf(Form(1), {"kan", "kon"}) && DecorationAt(1) % 3 == kDecorationCaseCapitalised)) {
+    return false;
+  }
+  if (IsDutchSubjectPronoun(2) && Form(2) != "het") return false;
+  long niet = 0;
+  for (long w = 2; w <= WordCount; ++w) {
+    if (IsOneOf(Form(w), {"?", "dan", "er", "worden", "zijn"})) return false;
+    if (Form(w) == "niet" && niet == 0) niet = w;
+  }
+  if (niet == 0 || niet + 1 > WordCount) return false;
+  const std::string_view verb = Form(niet + 1);
+  return Code(niet + 1) == "v" && verb.size() > 3 && (verb.ends_with("en") || verb.ends_with("aan"));
+}
+
 bool SubjectBeforeVerb(const ClauseCells& c) {
   const bool verbAfterEn = c.ClauseStart > 1 && Form(c.ClauseStart - 1) == "en" && c.ClauseStart == c.VerbWord;
   // After a sentence that opens with an imperative the verb after "en" is
@@ -455,6 +474,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
                      (c.Code == kMainClause && c.PreviousCode == kSubordinateClause) || c.Code == kSubordinateClause;
   if (!entry) return false;
   if (!(c.SubjectStart > c.VerbWord)) return false;
+  if (SubjectlessModalMessage(c)) return true;
   if (SubjectAfterCommaOfOpeningAdverb(c)) {
     // The verb agreed with the noun phrase after it, taken for its subject:
     // a Dutch "-t" form is the third person singular of the subject before

@@ -319,10 +319,12 @@ bool IsModalText(long w) {
                 "May", "Might", "Should", "Will", "Would", "Shall", "wants", "want"});
 }
 
+// (The infinitives of "gaan", "staan" and "slaan" and their compounds end
+// in "-aan": "Het bestand opslaan", "Het gebruik toestaan".)
 bool IsBareInfinitive(long w) {
   if (Code(w) != "v") return false;
   const std::string_view f = FormAt(w).view();
-  return f.size() > 3 && f.ends_with("en") && Text(w) == Dictionary(w);
+  return f.size() > 3 && (f.ends_with("en") || f.ends_with("aan")) && Text(w) == Dictionary(w);
 }
 
 void CoordinatedInfinitive(long en) {
@@ -2284,6 +2286,9 @@ void InfinitiveTitle() {
       SetPartText(firstWord, 1, *r, lower);
     }
   }
+  const std::string firstForm(FormAt(infinitives.front()).view());
+  bool negatedLine = false;
+  for (long w = 1; w <= end; ++w) negatedLine = negatedLine || FormAt(w) == "niet";
   for (size_t i = 0; i < infinitives.size(); ++i) {
     const long v = infinitives[i];
     TReading* r = FirstReadingOf(v);
@@ -2304,6 +2309,77 @@ void InfinitiveTitle() {
       }
     }
   }
+  // A title's later infinitives without words of their own share the
+  // first one's object: "Pakketten ophalen, installeren en verwijderen" is
+  // "Fetching, installing and removing packages", with the list of gerunds
+  // before the object. (An instruction's last verb may have no object:
+  // "Een hulptekst tonen en stoppen.": "Show a help text and stop".)
+  if (instruction || negatedLine || infinitives.size() < 2) return;
+  for (size_t i = 1; i < infinitives.size(); ++i) {
+    if (starts[i] != infinitives[i]) return;
+  }
+  // The first gerund now opens the line (the transfer left nothing before
+  // its object); its object runs to the first separator.
+  if (FormAt(1) != firstForm) return;
+  const long listStart = infinitives.front() + 1;
+  const long listEnd = infinitives.back();
+  for (long k = 0; listStart + k <= listEnd; ++k) {
+    MoveWordAfter(static_cast<std::int16_t>(1 + k), static_cast<std::int16_t>(listStart + k));
+  }
+}
+
+// A message that opens with "Kan" or "Kon" and names no subject reports
+// what the program could not do: "Kan het bestand %s niet openen." is
+// "Cannot open the file %s.", "Kon de map niet aanmaken" "Could not create
+// the directory". Dutch drops the subject "ik" of such messages; the words
+// before the closing infinitive are its object. A question ("Kan ik ...?")
+// or a conditional clause ("Kan het niet geopend worden, dan ...") keeps
+// its order.
+void SubjectlessCannot() {
+  const std::string_view modal = FormAt(1).view();
+  if (!(In(modal, {"kan", "kon"}) && Code(1) == "v" && In(Text(1), {"Can", "Could"}))) return;
+  if (DecorationAt(1) % 3 != kDecorationCaseCapitalised) return;
+  long niet = 0;
+  long verb = 0;
+  for (long w = 2; w < WordCount; ++w) {
+    const std::string_view f = FormAt(w).view();
+    if (In(f, {"?", "dan"})) return;
+    if (verb != 0) continue;
+    if (f == "niet" && niet == 0) {
+      niet = w;
+      continue;
+    }
+    if (IsBareInfinitive(w)) {
+      // The infinitive closes the clause (an unknown name may follow it:
+      // the transfer put "%s" after the verb).
+      if (niet == 0 || IsSubjectPronoun(w - 1)) return;
+      verb = w;
+      continue;
+    }
+    if (IsClauseEdge(w)) return;
+    if (IsSubjectPronoun(w) || !In(Code(w), {"t", "a", "n", "d", ""}) || In(f, {"er", "en", "of", "worden", "zijn"})) {
+      return;
+    }
+  }
+  if (verb == 0 || niet == 0) return;
+  for (long w = verb + 1; w < WordCount && !IsClauseEdge(w); ++w) {
+    if (In(Code(w), {"v", "w", "s"})) return;
+  }
+  TReading* can = FirstReadingOf(1);
+  TReading* negation = FirstReadingOf(niet);
+  if (can == nullptr || negation == nullptr) return;
+  if (Text(1) == "Can") {
+    SetPartText(1, 1, *can, "Cannot");
+    SetPartText(static_cast<std::int16_t>(niet), 1, *negation, "*");
+  } else {
+    SetPartText(static_cast<std::int16_t>(niet), 1, *negation, "not");
+  }
+  // "niet" after the modal, then the infinitive, then its object.
+  if (niet != 2) {
+    MoveWordAfter(1, static_cast<std::int16_t>(niet));
+    if (niet > verb) ++verb;
+  }
+  MoveWordAfter(2, static_cast<std::int16_t>(verb));
 }
 
 // An option's instruction that opens with its infinitive and names the
@@ -2660,6 +2736,7 @@ void EnglishWordOrderPass() {
   // stands before its object pronoun.)
   for (long b = 1; b + 2 < WordCount; ++b) WhenBeforeGerund(b);
   InfinitiveTitle();
+  SubjectlessCannot();
   InstructionBeforeVan();
   InfinitiveSubject();
   FrontedObject();
