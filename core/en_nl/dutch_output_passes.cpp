@@ -123,6 +123,16 @@ bool IsTypedName(std::int16_t x) {
 
 }  // namespace
 
+// A comma of its own inserted before word x.
+void InsertComma(std::int16_t x) {
+  if (!InsertWord(x)) return;
+  TTranslationPart& comma = Sentence[x].FirstReading->Parts[1];
+  comma.GrammarCode = "**";
+  comma.OriginalGrammarCode = "**";
+  comma.Text = ",";
+  Sentence[x].FirstReading->Form = ",";
+}
+
 // ---- The question tag ------------------------------------------------------------------------
 
 void NegatedAuxiliaryRule(std::int16_t a) {
@@ -1396,7 +1406,6 @@ void WhoseRule(std::int16_t s) {
 // predicate after the verb shows "that" to be the conjunction ("the fact
 // that he is ill"), and after a verb of telling the noun is the one told.
 bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows);
-void InsertComma(std::int16_t x);
 
 namespace {
 
@@ -1876,16 +1885,6 @@ bool MoveRelativeVerbToEnd(std::int16_t v) {
     MoveRelativeVerbToEnd(W(end + 1));
   }
   return true;
-}
-
-// A comma of its own inserted before word x.
-void InsertComma(std::int16_t x) {
-  if (!InsertWord(x)) return;
-  TTranslationPart& comma = Sentence[x].FirstReading->Parts[1];
-  comma.GrammarCode = "**";
-  comma.OriginalGrammarCode = "**";
-  comma.Text = ",";
-  Sentence[x].FirstReading->Form = ",";
 }
 
 // The clause of a subordinate verb ends at a comma that a main clause
@@ -3397,7 +3396,7 @@ void FixupCommaAfterOpeningClause() {
     } else {
       continue;
     }
-    fixup::InsertComma(then ? W(b - 1) : b);
+    InsertComma(then ? W(b - 1) : b);
     return;
   }
 }

@@ -43,6 +43,9 @@ void NegatedAuxiliaryPass();
 // name no dictionary knows, typed small ("dpkg").
 void GiveCapitalToOpeningWord();
 
+// A comma of its own inserted before word x.
+void InsertComma(std::int16_t x);
+
 // Form A: a negated "do" or "be" word, a subject pronoun and "?"
 // ("don't you?"); form B: "do" or "be", "not", a pronoun and "?". The words
 // become the tag "is het niet" or "was het niet" (every part an adverb).

@@ -1,5 +1,7 @@
 #include "core/en_nl/rules_before_selection.h"
 
+#include "core/en_nl/dutch_output_passes.h"
+
 #include "core/en_nl/dutch_verb_forms.h"
 
 #include <string>
@@ -2652,6 +2654,7 @@ void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/defaults-to", DefaultsToRule());
   ZR_RULE("pre-selection/as-is", AsIsRule());
   ZR_RULE("pre-selection/gerund-heading", GerundHeadingRule());
+  ZR_RULE("pre-selection/comma-before-then", CommaBeforeThenRule());
   // WordCount is read anew for every word; no rule here changes it.
   for (long i = 1; i <= WC() - 1; ++i) {
     const std::int16_t w = W(i);
@@ -2664,6 +2667,25 @@ void EnglishPreSelectionRules() {
     ZR_RULE("pre-selection/word-tail", WordTailRules(w));
   }
   ZR_RULE("pre-selection/closing", ClosingPreSelectionRules());
+}
+
+// An opening "if" or "when" clause closed by "then" without a comma ("If
+// no files are given then it prints a summary"): the clause ends before
+// "then", as if the comma were written, and Dutch writes that comma ("Als
+// er geen bestanden worden opgegeven, dan drukt het ..."). Only where a
+// subject follows "then" and no mark stands between.
+void CommaBeforeThenRule() {
+  if (WC() < 6 || !IsOneOf(Form(W(1)), {"if", "when", "once", "unless"})) return;
+  for (long x = 3; x + 2 < WC(); ++x) {
+    const std::int16_t w = W(x);
+    if (IsOneOf(Form(w), {",", ";", ":", "(", ")"})) return;
+    if (Form(w) != "then") continue;
+    if (IsOneOf(Form(W(x + 1)), {"it", "you", "we", "they", "he", "she", "this", "there", "the", "a", "an", "all", "no",
+                                 "these", "that", "those", "each", "every"})) {
+      InsertComma(w);
+    }
+    return;
+  }
 }
 
 // A heading opened by a gerund with its object or phrase ("Removing

@@ -101,6 +101,7 @@ void AsIsRule();
 // A heading opened by a gerund reads its -ing words as verbs: "Removing
 // files" is "Bestanden verwijderen", not "Verwijderende bestanden".
 void GerundHeadingRule();
+void CommaBeforeThenRule();
 
 // ---- Tests shared with later rule sets ------------------------------------
 
