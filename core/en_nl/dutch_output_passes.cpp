@@ -3810,6 +3810,128 @@ void FixupTitleCaseCapitals() {
   }
 }
 
+namespace {
+
+// Whether a clause's subject stands before its finite verb f: the words
+// before f, back to the clause's start, are one noun phrase ("De schijf
+// zal ...", "Het zal ..."). An adverb or a prepositional phrase before f
+// puts the subject after it ("Daarom zal het ...", "In dit geval zal de
+// schijf ...").
+bool SubjectBeforeFinite(std::int16_t f) {
+  std::int16_t k = W(f - 1);
+  if (k < 1) return false;
+  while (k >= 1 && IsOneOf(GC(k), {"n", "a", "t"}) && !IsOneOf(Form(k), {",", ";", ":"})) --k;
+  return k < f - 1 && (k == 0 || IsOneOf(Form(k), {",", ";", ":", "and", "or", "but"}));
+}
+
+// The last word of the subject right after an inverted finite verb f: a
+// subject pronoun, or an article's or determiner's noun phrase; 0 when
+// neither stands there.
+std::int16_t InvertedSubjectEnd(std::int16_t f) {
+  std::int16_t k = W(f + 1);
+  if (k >= WordCount) return 0;
+  if (IsPronoun(k)) return k;
+  if (GC(k) != "t") return 0;
+  ++k;
+  while (k < WordCount && GC(k) == "a") ++k;
+  const auto nounOfPhrase = [](std::int16_t n) {
+    return GC(n) == "n" && !IsPronoun(n) &&
+           !IsOneOf(Form(n), {"that", "which", "who", "whom", "whose", "this", "these", "those"});
+  };
+  if (!(k < WordCount && nounOfPhrase(k))) return 0;
+  while (k + 1 < WordCount && nounOfPhrase(W(k + 1))) ++k;
+  return k;
+}
+
+// The reflexive pronoun of the subject that f's clause names: "mij" for
+// "ik", "ons" for "wij", "je" for "je", else "zich".
+std::string_view ReflexiveOf(std::int16_t subject) {
+  if (Form(subject) == "i") return "mij";
+  if (Form(subject) == "we") return "ons";
+  if (Form(subject) == "you" && IsOneOf(Text(subject), {"je", "jij", "Je", "Jij"})) return "je";
+  return "zich";
+}
+
+void InsertReflexive(std::int16_t at, std::string_view pronoun) {
+  if (!InsertWord(at)) return;
+  TTranslationPart& p = Part1(at);
+  p.GrammarCode = "n";
+  p.OriginalGrammarCode = "n";
+  p.Text = pronoun;
+}
+
+}  // namespace
+
+// The reflexive pronoun of a reflexive verb goes right after the finite
+// verb, or after the subject that follows it in an inverted clause, at the
+// head of the middle field. The verb forms write it with the verb: "zich"
+// before an infinitive that goes to the clause's end ("Het zal anders zich
+// gedragen") and after an inverted finite verb before its subject ("Daarom
+// gedraagt zich het programma goed"). Dutch: "Het zal zich anders gedragen",
+// "Daarom gedraagt het programma zich goed", "Wij moeten ons goed
+// gedragen".
+void FixupReflexivePlace() {
+  for (std::int16_t x = 2; x < WordCount; ++x) {
+    if (!(IsOneOf(GC(x), {"v", "w"}) && Part1(x).ReflexiveMark() == 's' && First(x).PartsUsed <= 1)) continue;
+    const std::string_view t = Text(x).view();
+    if (t.starts_with("zich ") && !t.starts_with("zich te ")) {
+      // An infinitive: its finite verb before it in the same clause.
+      std::int16_t f = W(x - 1);
+      while (f >= 1 && !fixup::IsWrittenVerb(f) && !IsOneOf(Form(f), {",", ";", ":", "(", ")"}) && GC(f) != "c") --f;
+      if (f < 1 || f >= x - 1 || !fixup::IsWrittenVerb(f) || Text(f).view().find(' ') != std::string_view::npos)
+        continue;
+      std::int16_t subject = 0;
+      std::int16_t at = 0;
+      if (SubjectBeforeFinite(f)) {
+        subject = W(f - 1);
+        at = W(f + 1);
+      } else if (const std::int16_t end = InvertedSubjectEnd(f); end != 0) {
+        subject = end;
+        at = W(end + 1);
+      }
+      if (at == 0 || at >= x) continue;
+      const std::string rest(t.substr(5));
+      WriteText(x, rest);
+      InsertReflexive(at, ReflexiveOf(subject));
+      ++x;
+      continue;
+    }
+    // A finite verb with its pronoun written after it, before an inverted
+    // subject.
+    for (std::string_view pronoun : {"zich", "mij", "ons"}) {
+      if (!(t.size() > pronoun.size() + 1 && t.ends_with(pronoun) && t[t.size() - pronoun.size() - 1] == ' ')) {
+        continue;
+      }
+      // At the end of a subordinate clause the pronoun follows the subject
+      // after the conjunction: "omdat het programma zich goed gedraagt".
+      std::int16_t conjunction = 0;
+      if (x + 1 >= WordCount || IsOneOf(Form(W(x + 1)), {",", ";", ":", ")", "."})) {
+        for (std::int16_t c = W(x - 1); c >= 1 && !IsOneOf(Form(c), {",", ";", ":", "("}); --c) {
+          if (IsOneOf(Form(c), {"because", "if", "when", "that", "since", "although", "while", "whether", "as", "once",
+                                "until", "unless"})) {
+            conjunction = c;
+            break;
+          }
+        }
+      }
+      if (conjunction == 0 && SubjectBeforeFinite(x)) break;
+      // After an inverted verb only a subject pronoun must go first ("Daarom
+      // gedraagt het zich"); before a noun phrase "zich" may stand ("Op de
+      // clients bevindt zich het certificaat"), and the noun phrase may be
+      // the verb's object ("... herinnert zich de naam").
+      if (conjunction == 0 && !IsPronoun(W(x + 1))) break;
+      const std::int16_t opening = conjunction != 0 ? conjunction : x;
+      const std::int16_t end = InvertedSubjectEnd(opening);
+      if (end == 0 || (conjunction != 0 && end >= x - 1)) break;
+      const std::string verb(t.substr(0, t.size() - pronoun.size() - 1));
+      const std::string reflexive(ReflexiveOf(IsPronoun(W(opening + 1)) ? W(opening + 1) : end));
+      WriteText(x, verb);
+      InsertReflexive(W(end + 1), reflexive);
+      break;
+    }
+  }
+}
+
 void DutchFixupPass() {
   ZR_RULE("dutch-fixup/unable-opening", FixupUnableOpening());
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
@@ -3831,6 +3953,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/as-possible", FixupAsPossible());
   ZR_RULE("dutch-fixup/degree-too-so", FixupDegreeTooSo());
   ZR_RULE("dutch-fixup/title-case-capitals", FixupTitleCaseCapitals());
+  ZR_RULE("dutch-fixup/reflexive-place", FixupReflexivePlace());
 }
 
 }  // namespace zr
