@@ -3862,6 +3862,59 @@ void InsertReflexive(std::int16_t at, std::string_view pronoun) {
 
 }  // namespace
 
+// A definite object goes before an adverb of manner in the middle field:
+// the verb group's rules put the English "-ly" adverb where it stood, before
+// the object ("U moet zorgvuldig de lijst controleren"); Dutch names the
+// known thing first and the manner last, right before the closing verbs:
+// "U moet de lijst zorgvuldig controleren", "... het grondig lezen". An
+// indefinite object is news and stays after the adverb ("zorgvuldig een
+// lijst maken"); adverbs that comment on the whole sentence stay first.
+void FixupDefiniteObjectBeforeManner() {
+  for (std::int16_t x = 2; x + 2 < WordCount; ++x) {
+    const std::string_view f = Form(x).view();
+    if (!(GC(x) == "d" && f.size() > 4 && f.ends_with("ly") && Text(x) != "*" && !Text(x).Empty())) continue;
+    if (IsOneOf(Form(x), {"usually",     "normally",     "probably",     "really",       "actually",      "generally",
+                          "typically",   "currently",    "only",         "simply",       "finally",       "possibly",
+                          "certainly",   "obviously",    "apparently",   "hopefully",    "unfortunately", "fortunately",
+                          "mostly",      "mainly",       "especially",   "particularly", "newly",         "previously",
+                          "early",       "likely",       "nearly",       "merely",       "exactly",       "directly",
+                          "immediately", "subsequently", "consequently", "additionally", "initially",     "originally",
+                          "eventually",  "temporarily",  "permanently",  "entirely",     "completely",    "fully",
+                          "partly",      "largely"})) {
+      continue;
+    }
+    // A finite verb before the adverb in its clause (after it, maybe, an
+    // inverted subject), that leaves its group to the clause's end.
+    bool finite = false;
+    for (std::int16_t c = W(x - 1); !finite && c >= 1 && !IsOneOf(Form(c), {",", ";", ":", "("}) && GC(c) != "c"; --c) {
+      finite = fixup::IsWrittenVerb(c);
+    }
+    if (!finite) continue;
+    std::int16_t e = W(x + 1);
+    if (IsOneOf(Form(e), {"it", "them"})) {
+      // a pronoun object
+    } else {
+      if (!(GC(e) == "t" && IsOneOf(Text(e), {"de", "het", "dit", "deze", "die", "dat"}))) continue;
+      ++e;
+      while (e < WordCount && GC(e) == "a") ++e;
+      if (!(e < WordCount && GC(e) == "n")) continue;
+      while (e + 1 < WordCount && GC(W(e + 1)) == "n" && !IsPronoun(W(e + 1))) ++e;
+    }
+    // Only the closing verbs after the object, then the clause's end.
+    std::int16_t v = W(e + 1);
+    if (!(v < WordCount && fixup::IsWrittenVerb(v))) continue;
+    // (After a copula the noun phrase is what the subject is, not an
+    // object: "moeten logisch het installatieprogramma zijn".)
+    bool copula = false;
+    for (; v < WordCount && fixup::IsWrittenVerb(v); ++v) {
+      copula = copula || IsOneOf(Text(v), {"zijn", "worden", "blijven", "lijken", "heten", "te zijn", "te worden"});
+    }
+    if (copula || !(v == WordCount || IsOneOf(Form(v), {",", ".", ";", ":", "!", "?", "and", "or"}))) continue;
+    MoveWordBefore(W(e + 1), x);
+    x = e;
+  }
+}
+
 // The reflexive pronoun of a reflexive verb goes right after the finite
 // verb, or after the subject that follows it in an inverted clause, at the
 // head of the middle field. The verb forms write it with the verb: "zich"
@@ -3953,6 +4006,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/as-possible", FixupAsPossible());
   ZR_RULE("dutch-fixup/degree-too-so", FixupDegreeTooSo());
   ZR_RULE("dutch-fixup/title-case-capitals", FixupTitleCaseCapitals());
+  ZR_RULE("dutch-fixup/definite-object-before-manner", FixupDefiniteObjectBeforeManner());
   ZR_RULE("dutch-fixup/reflexive-place", FixupReflexivePlace());
 }
 
