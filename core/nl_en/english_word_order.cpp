@@ -2328,6 +2328,31 @@ void InfinitiveTitle() {
   }
 }
 
+// "hoeven ... niet te" + infinitive with an object between: "U hoeft het
+// pakket niet te installeren" is "You do not need to install the package";
+// the transfer leaves the object before "to" ("do not need the package to
+// install"). The object (a noun phrase, a pronoun, a phrase after it) moves
+// after the infinitive.
+void NeedObjectAfterInfinitive(long w) {
+  if (!(In(FormAt(w).view(), {"hoeft", "hoef", "hoeven", "hoefde", "hoefden"}) && Code(w) == "v" &&
+        Text(w).starts_with("need"))) {
+    return;
+  }
+  long te = w + 1;
+  while (te < WordCount && FormAt(te) != "te") {
+    if (!In(Code(te), {"t", "a", "n", "p", "d", ""}) || IsClauseEdge(te) ||
+        In(FormAt(te).view(), {"niets", "niks", "geen"})) {
+      return;
+    }
+    ++te;
+  }
+  if (te == w + 1 || te + 1 >= WordCount || Text(te) != "to" || !IsBareInfinitive(te + 1)) return;
+  // An adverb right after the verb belongs to it ("hoeft nooit ...").
+  if (Code(w + 1) == "d") return;
+  MoveWordAfter(static_cast<std::int16_t>(w), static_cast<std::int16_t>(te));
+  MoveWordAfter(static_cast<std::int16_t>(w + 1), static_cast<std::int16_t>(te + 1));
+}
+
 // A message that opens with "Kan" or "Kon" and names no subject reports
 // what the program could not do: "Kan het bestand %s niet openen." is
 // "Cannot open the file %s.", "Kon de map niet aanmaken" "Could not create
@@ -2737,6 +2762,7 @@ void EnglishWordOrderPass() {
   for (long b = 1; b + 2 < WordCount; ++b) WhenBeforeGerund(b);
   InfinitiveTitle();
   SubjectlessCannot();
+  for (long w = 1; w + 3 < WordCount; ++w) NeedObjectAfterInfinitive(w);
   InstructionBeforeVan();
   InfinitiveSubject();
   FrontedObject();
