@@ -497,8 +497,11 @@ bool OpensTeInfinitiveClause(std::int16_t i, std::int16_t x) {
       return (y > x + 1 || (!TakesParticle(verb, F(x).view()) && !SplitAdverbBetween(i, x))) &&
              HasVerbReading(verb);
     }
+    // A word no dictionary knows there is the object's noun ("laat u toe
+    // om feedback te geven").
     const ShortString<2>& code = C(y, 1);
-    if (!(IsCode(code, 'n') || IsCode(code, 'a') || IsCode(code, 't') || IsCode(code, 'd') || IsCode(code, 'p'))) {
+    if (!(IsCode(code, 'n') || IsCode(code, 'a') || IsCode(code, 't') || IsCode(code, 'd') || IsCode(code, 'p') ||
+          code.Empty())) {
       return false;
     }
   }

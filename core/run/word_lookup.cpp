@@ -286,14 +286,17 @@ bool IsCapitalisedCommonWord(int decoration) {
     return std::find(words.begin(), words.end(), s) != words.end();
   };
   const std::string_view before = ReadingAt(WordCount).Form.view();
-  if (oneOf(before, {"it", "he", "she", "they", "we"})) {
+  const std::string_view next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2].view() : std::string_view();
+  // So is one between a relative "that" or "which" and an object pronoun
+  // ("the packages that Provide it").
+  const bool relative = oneOf(before, {"that", "which"}) && oneOf(next, {"it", "them"});
+  if (relative || oneOf(before, {"it", "he", "she", "they", "we"})) {
     for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
       if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") return true;
     }
     return false;
   }
   if (!oneOf(before, {"whose", "its", "their", "his", "our", "your", "my"})) return false;
-  const std::string_view next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2].view() : std::string_view();
   if (!oneOf(next, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "may", "must", "should",
                     "would", "could"})) {
     return false;
@@ -730,7 +733,9 @@ void DropPastReadings() {
 //   - an adverb in -ly or a word of degree or negation (half, non, semi,
 //     well) that is nothing but an adjective or adverb, then an -ed form
 //     ("half-configured": half-geconfigureerd, "non-approved":
-//     niet-goedgekeurd); the adverb and "well" are words of their own in
+//     niet-goedgekeurd) or an adjective ("non-technical": niet-technisch),
+//     after "non" also a noun that is no verb ("non-default":
+//     niet-standaard); the adverb and "well" are words of their own in
 //     Dutch ("commonly-used": algemeen gebruikt, "well-tested": goed getest).
 // An -ed form is a piece ending in "ed" whose readings are verb forms
 // (past, participle, participle as adjective) and adjectives only.
@@ -772,8 +777,19 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
                           return grammar::IsCode(g, 'v') || grammar::IsCode(g, 'w') || grammar::IsCode(g, 'r') ||
                                  grammar::IsCode(g, 'a');
                         });
+    const bool nonPrefix = first == "non";
     if (edForm) {
       split = modifier && (lyAdverb || first == "well") ? ' ' : '-';
+    } else if (modifier && EveryReadingOfToken([nonPrefix](const TTranslationPart& part) {
+                 return (part.GrammarCode == "a" || (nonPrefix && part.GrammarCode == "n")) &&
+                        !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
+               })) {
+      // The same modifiers before an adjective ("non-technical":
+      // niet-technisch, "fully-compatible": two words), and "non" before a
+      // noun that is no verb ("non-default": niet-standaard). A rest that
+      // is also a verb names a state or an archive ("non-free") and stays
+      // as typed.
+      split = lyAdverb || first == "well" ? ' ' : '-';
     } else if (noun && EveryReadingOfToken([](const TTranslationPart& part) {
                  return part.GrammarCode == "a" && !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
                })) {

@@ -153,6 +153,53 @@ TEST_F(EngineHost, MarksAndListsUnknownWords) {
   EXPECT_NE(run.err.find("-o"), std::string::npos) << run.err;
 }
 
+// The general dictionaries know the forms of the frequent verbs and the
+// function words of documentation prose in both languages: no line of the
+// table comes back with a word marked unknown. (Only the full dictionaries
+// built from the word lists hold them.)
+TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
+  if (std::string(ZR_GENERAL_DICTIONARIES) != "freedict") GTEST_SKIP() << "the sample dictionaries hold few words";
+  struct Case {
+    const char* direction;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"en-nl",
+       "Fewer users reported the fault after the update.\n"
+       "The sooner you upgrade, the better.\n"
+       "The two programs are closely related.\n"
+       "The installer somehow lost the settings.\n"
+       "It runs, albeit slowly.\n"
+       "Old kernels tend to break; the system tends to wait.\n"
+       "The logs reside in a separate folder.\n"
+       "The fonts are shipped with the editor.\n"
+       "Two jobs are queued.\n"
+       "We are reporting the problem to the authors.\n"
+       "Only the programs that Provide it are shown.\n"
+       "The non-malicious scripts and the fully-compatible drivers.\n"
+       "It is sent via a web server.\n"},
+      {"nl-en",
+       "Het programma kan grote bestanden opvangen.\n"
+       "De wijziging zal extra werk met zich meebrengen.\n"
+       "Deze map fungeert als archief.\n"
+       "Het spel vraagt intu\xc3\xaf"
+       "tie, geluk en logisch redeneren.\n"
+       "Ik heb gegokt, het was een gok.\n"
+       "De Europese en de Afrikaanse versie zijn min of meer gelijk.\n"
+       "Hoe kleiner het bestand, des te sneller het laden.\n"
+       "De instellingen zijn in de war geraakt.\n"
+       "Het venster laat u toe om een commentaar te geven.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction);
+    const HostRun run =
+        Host(std::string("--mark-unknown --direction ") + c.direction, dir_.Write("lines.txt", c.lines));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) EXPECT_EQ(line.find('*'), std::string::npos) << line;
+  }
+}
+
 // A menu path "Menu → Item (key)" is one name to the sentence around it:
 // the sentence keeps its own order, each label is read as a label (its
 // capitalised words as words, a command's verb as the imperative or the

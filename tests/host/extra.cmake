@@ -6,3 +6,6 @@ zr_add_dictionary(TARGET ${target}_no_words_eh
   SOURCE ${ZR_FIXTURES}/loop/no_words_EH.src BASE ${ZR_TEST_OUTPUT}/host_dict/no_words_ DIRECTION EH)
 add_dependencies(${target} ${target}_no_words_eh)
 target_compile_definitions(${target} PRIVATE ZR_HOST_DICT="${ZR_TEST_OUTPUT}/host_dict")
+# Which general dictionaries the build made: the test of the frequent words
+# reads the full ones only.
+target_compile_definitions(${target} PRIVATE ZR_GENERAL_DICTIONARIES="${ZR_DICTIONARIES}")

@@ -1502,6 +1502,17 @@ def grammar_name(g: str) -> str:
             "c": "conjunction", "2": "conjunction", "1": "infinitive marker"}.get(g, "other (" + g + ")")
 
 
+def nationality_marked(translation: str, codes: str, direction: str) -> str:
+    """A Dutch adjective whose English is written with a capital is one of
+    a nationality or a continent ("Europese": European, "Afrikaanse":
+    African): it takes the nationality mark that the curated ones carry
+    ("Engels": h2=l English), without which the Dutch analysis takes the
+    capitalised word inside a sentence for a name and keeps it as typed."""
+    if direction != "HE" or codes.split("|")[0].strip() != "a" or translation.startswith(("h1=", "h2=", "h3=")):
+        return translation
+    return "h2=l " + translation if translation[:1].isupper() else translation
+
+
 def write_records(keys: dict, direction: str, counts: Counts, stats: dict, reading_codes) -> str:
     out = []
     for key, readings in keys.items():
@@ -1516,7 +1527,7 @@ def write_records(keys: dict, direction: str, counts: Counts, stats: dict, readi
             out.append(f"  reading [{reading_codes(r)}]")
             stats["readings " + grammar_name(r.codes.split('|')[0].strip())] += 1
             for t in r.translations:
-                out.append(f"    translation {t}")
+                out.append(f"    translation {nationality_marked(t, r.codes, direction)}")
             for words, lines in r.expressions.items():
                 out.append(f"    expression {' '.join(quote(w) for w in words.split(' '))}")
                 for t in lines:
