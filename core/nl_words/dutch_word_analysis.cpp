@@ -601,15 +601,28 @@ void EndOfAttempt(AttemptState& attempt) {
 // Returns true when the next attempt is a first attempt again.
 bool Attempt() {
   AttemptState attempt;
+  DutchAnalysisState& s = DutchAnalysis;
   // 3
   StemLookup(attempt);
   // 4: per stem, in the order the dictionary gave them (longest first)
   const int stems = attempt.StemCount;
-  const int acceptedBefore = DutchAnalysis.HeadEntriesAccepted;
+  const int acceptedBefore = s.HeadEntriesAccepted;
+  const DutchWord wordBefore = s.LookupWord();
+  const std::int16_t depthBefore = s.CompoundDepth;
+  const std::int16_t wordsBefore = WordCount;
   for (int i = 1; i <= stems; ++i) {
     if (!ReadStem(i, attempt)) break;
   }
-  attempt.HeadAccepted = DutchAnalysis.HeadEntriesAccepted != acceptedBefore;
+  attempt.HeadAccepted = s.HeadEntriesAccepted != acceptedBefore;
+  // A compound's rest whose stems are all refused ("er" + "blah" after
+  // "boek" + linking "er") is no element: the attempt found nothing, and
+  // taking it for a hit would try the same rest again until the attempts
+  // ran out, leaving the first element as the whole word ("boekerblah" as
+  // "book", "alternatives" as "alt" + "erna").
+  if (s.CompoundMode && s.CompoundHit && !attempt.HeadAccepted && s.CompoundDepth == depthBefore &&
+      WordCount == wordsBefore && s.LookupWord() == wordBefore) {
+    s.CompoundHit = false;
+  }
   // 7
   EndOfAttempt(attempt);
   return attempt.FirstAttemptAgain;

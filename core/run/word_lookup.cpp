@@ -831,6 +831,79 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
   return split;
 }
 
+// Whether the Dutch dictionaries know a piece of a hyphenated token as a
+// word; the token's readings are made again afterwards.
+bool KnownDutchPiece(const TokenText80& piece) {
+  const TokenText80 token = Loop.PendingTokens[1];
+  const Str255 savedWhole = Loop.WholeTokens[1];
+  const std::uint8_t savedDecoration = WordAnalysis.TokenDecoration[1];
+  const std::int16_t savedWords = WordCount;
+  Loop.WholeTokens[1].Clear();
+  Loop.PendingTokens[1] = piece;
+  FreeReadingChain(CandidateReadings);
+  AnalyseTokens(1);
+  const bool known = Found();
+  // The analysis stores a compound's first elements as words of their own
+  // ("opmaak" of "opmaakprofiel"): they go with the trial.
+  while (WordCount > savedWords) {
+    TWordSlot& slot = Sentence[WordCount];
+    FreeReadingChain(slot.FirstReading);
+    for (TMark*& list : slot.Marks) FreeMarkList(list);
+    slot = TWordSlot{};
+    --WordCount;
+  }
+  Loop.PendingTokens[1] = token;
+  Loop.WholeTokens[1] = savedWhole;
+  WordAnalysis.TokenDecoration[1] = savedDecoration;
+  FreeReadingChain(CandidateReadings);
+  AnalyseTokens(Loop.TokenCount);
+  return known;
+}
+
+// Whether a Dutch word in lower case joined by hyphens is a name kept as
+// typed: a package or a command ("partman-ext3", "linux-image-amd64",
+// "munin-node"). Dutch joins words with a hyphen too ("commando-regel",
+// "mp3-bestanden", "kolom-layout", "niet-modaal"), and such a compound has a
+// Dutch word at one end at least; a last piece that mixes letters and
+// digits ("ext3", "amd64"), or a first and a last piece that no dictionary
+// knows, name something. Translated piece by piece the name falls apart
+// ("part man-ext3") and so does the sentence around it.
+bool DutchHyphenatedName(const TokenText80& token) {
+  const std::size_t n = token.Length();
+  if (n < 3 || token[1] == '-' || token[n] == '-') return false;
+  std::size_t firstDash = 0;
+  std::size_t lastDash = 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    const std::uint8_t c = token.Byte(i);
+    if (c == '-') {
+      if (token[i - 1] == '-') return false;
+      if (firstDash == 0) firstDash = i;
+      lastDash = i;
+    } else if (!IsAsciiLower(c) && !(c >= '0' && c <= '9')) {
+      return false;
+    }
+  }
+  if (lastDash == 0) return false;
+  auto hasDigit = [](const TokenText80& piece) {
+    for (std::size_t i = 1; i <= piece.Length(); ++i) {
+      if (piece.Byte(i) >= '0' && piece.Byte(i) <= '9') return true;
+    }
+    return false;
+  };
+  const TokenText80 first = token.Copy(1, firstDash - 1);
+  const TokenText80 last = token.Copy(lastDash + 1);
+  const bool lastDigits = hasDigit(last);
+  if (lastDigits) {
+    // Not a number alone ("gimp-2" is a name and its version).
+    for (std::size_t i = 1; i <= last.Length(); ++i) {
+      if (IsAsciiLower(last.Byte(i))) return true;
+    }
+    return false;
+  }
+  if (first.Length() < 2 || last.Length() < 3 || hasDigit(first)) return false;
+  return !KnownDutchPiece(last) && !KnownDutchPiece(first);
+}
+
 // The decoration of the rest of a split token, from its first two
 // characters as typed.
 std::uint8_t DecorationOfRest(const Str255& typedRest, bool trailingQuote) {
@@ -932,6 +1005,10 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       const std::uint8_t decoration = WordAnalysis.TokenDecoration[1];
       if (decoration % 3 == kDecorationCaseCapitalised && WordCount >= 1 && token.StartsWith("al-")) break;
       if (decoration % 3 == kDecorationCaseAllCapitals && dash != 0 && token.Copy(dash + 1) == "er") break;
+      if (direction == kDutchToEnglish && slash == 0 && decoration % 3 == 0 && !splitApplied &&
+          DutchHyphenatedName(token)) {
+        break;
+      }
       // An English word in lower case joined by hyphens that no dictionary
       // knows whole is a name: a command ("safe-upgrade"), a package
       // ("mail-transport-agent"), a setting. Translated piece by piece it

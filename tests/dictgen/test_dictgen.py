@@ -491,6 +491,20 @@ class Messages(unittest.TestCase):
         self.assertNotIn("bladwijzer", he)
         self.assertNotIn("klembord", he)
 
+    def test_a_left_word_goes_with_every_key_of_its_stem(self):
+        # "leave gelaat": the plural's key "gelat" goes too, so that
+        # "gelaten" is read as the participle of "laten", not as faces.
+        P = dictgen.Pair
+        lexicon = dictgen.Lexicon()
+        lexicon.add("gelaat", dictgen.Coded("gelaat", "n | 1 | - - D | - | #4#33", keys=["gelaat", "gelat"]))
+        lexicon.add("gezicht", dictgen.Coded("gezicht", "n | 4 | - - D"))
+        pairs = [P("face", "gelaat", 1, 0, {"en-nl", "nl-en"}), P("face", "gezicht", 1, 1, {"en-nl", "nl-en"})]
+        he = dictgen.generate_he(pairs, lexicon, dictgen.Curated(), dictgen.Counts(), collections.Counter(),
+                                 None, {"gelaat"})
+        self.assertNotIn("key gelaat", he)
+        self.assertNotIn("key gelat", he)
+        self.assertIn("key gezicht", he)
+
 
 if __name__ == "__main__":
     unittest.main()

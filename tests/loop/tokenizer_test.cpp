@@ -138,9 +138,12 @@ const LoopCase kLoopCases[] = {
     {"MixedCaseAsTyped", 0, "McDonald and iPhone are MIXED.", "McDonald and iPhone are MIXED ."},
     // Punctuation words.
     {"SlashAndDash", 0, "and/or - maybe", "and / or - maybe"},
-    // A hyphenated word no dictionary knows is split, except an English one
-    // in lower case: a name such as a command, kept whole.
-    {"CompoundSplit", 1, "a well-known fact", "a well -known fact"},
+    // A hyphenated word no dictionary knows is split, except one in lower
+    // case: a name such as a command or a package, kept whole in English
+    // and in Dutch ("partman-ext3" also for the digits of its last piece).
+    {"CompoundSplit", 1, "a Well-known fact", "a Well -known fact"},
+    {"LowerCaseDutchHyphenatedNameStaysWhole", 1, "het pakket partman-ext3 of munin-node",
+     "het pakket partman-ext3 of munin-node"},
     {"LowerCaseEnglishHyphenatedWordStaysWhole", 0, "run safe-upgrade or add-user-tag now",
      "run safe-upgrade or add-user-tag now"},
     {"CompoundKeepsCapitals", 0, "Jean-Pierre came", "Jean -Pierre came"},

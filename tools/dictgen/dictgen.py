@@ -1388,6 +1388,11 @@ def generate_he(pairs: list, lexicon: Lexicon, curated: Curated, counts: Counts,
                 continue
             coded = fitting
         for c in coded:
+            # A word the senses file leaves out goes with every key its
+            # stem's spellings give ("gelaat" and the "gelat" of its plural).
+            if left_keys and any(dictbuild_key(k) in left_keys for k in c.keys):
+                left(p, "HE: key the senses file leaves out")
+                continue
             for key in (dictbuild_key(k) for k in c.keys):
                 target = keys
                 if key in curated.keys:
