@@ -1257,11 +1257,17 @@ void ExistentialPassiveMainClause(long er) {
   // After a modal the subject is followed by "be" and the participle. Where
   // Dutch put "worden" before the participle ("Er moet een type worden
   // opgegeven") the participle may keep the plain verb code.
+  // So may one the dictionary gives as an adjective ("gekozen": selected).
   const auto participle = [](long w) {
     const char p = PartAt(w, 1).ParticipleKind();
-    return Code(w) == "w" || (Code(w) == "v" && (p == 'g' || p == 'G') && !Dictionary(w).empty());
+    return Code(w) == "w" || (Code(w) == "v" && (p == 'g' || p == 'G') && !Dictionary(w).empty()) ||
+           (In(Code(w), {"a", "s", "r"}) && FormAt(w).view().starts_with("ge") &&
+            (w + 1 == WordCount || IsClauseEdge(w + 1)));
   };
-  if (s == v + 1 && !(end + 1 < WordCount && FormAt(end) == "worden" && Text(end) == "be" && participle(end + 1))) {
+  // ("become" still where Dutch put the participle first, "Er kan een ander
+  // bestand gekozen worden": a later rule makes it "be".)
+  if (s == v + 1 &&
+      !(end + 1 < WordCount && FormAt(end) == "worden" && In(Text(end), {"be", "become"}) && participle(end + 1))) {
     return;
   }
   const bool capital = er == 1 && DecorationAt(er) % 3 == kDecorationCaseCapitalised;
@@ -1347,7 +1353,11 @@ void ImpersonalErPassive(long er) {
   if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
   const long b = er + 1;
   const long p = er + 2;
-  if (!(p < WordCount && In(FormAt(b).view(), {"wordt", "werd"}) && IsFiniteBe(b))) return;
+  // ("becomes" still where no rule has read the passive yet.)
+  if (!(p < WordCount && In(FormAt(b).view(), {"wordt", "werd"}) &&
+        (IsFiniteBe(b) || In(Text(b), {"becomes", "became"})))) {
+    return;
+  }
   if (!(In(Code(p), {"v", "w"}) && !Dictionary(p).empty() && DecorationAt(p) == 0)) return;
   if (!(p + 1 == WordCount || IsClauseEdge(p + 1) || Code(p + 1) == "p")) return;
   TReading* there = FirstReadingOf(er);
@@ -1373,6 +1383,33 @@ void ImpersonalErPassive(long er) {
     SentenceModel.Sentence[er].Decoration = static_cast<std::uint8_t>(DecorationAt(er) - kDecorationCaseCapitalised);
     SentenceModel.Sentence[b].Decoration = static_cast<std::uint8_t>(DecorationAt(b) + kDecorationCaseCapitalised);
   }
+}
+
+// "Hier wordt uitgelegd hoe ...", "Hier werd beschreven wat ...": a passive
+// without a subject whose clause follows the participle, opening the
+// sentence. The verb forms agreed "wordt" with nothing ("Here are explained
+// how"); English has the text itself do it, active: "This explains how ...",
+// "This described what ...".
+void HereIsExplained(long h) {
+  if (!(h == 1 && FormAt(h) == "hier" && Code(h) == "d")) return;
+  const long b = h + 1;
+  const long p = h + 2;
+  if (!(p + 1 < WordCount && In(FormAt(b).view(), {"wordt", "werd"}))) return;
+  if (!(In(Code(p), {"v", "w"}) && !Dictionary(p).empty() && DecorationAt(p) == 0)) return;
+  if (!In(FormAt(p + 1).view(), {"hoe", "wat", "welke", "welk", "waarom", "wanneer", "waar", "of", "dat"})) return;
+  TReading* here = FirstReadingOf(h);
+  TReading* be = FirstReadingOf(b);
+  TReading* verb = FirstReadingOf(p);
+  if (here == nullptr || be == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
+  const std::string base(Dictionary(p));
+  SetPartText(static_cast<std::int16_t>(h), 1, *here, "this");
+  SetPartText(static_cast<std::int16_t>(b), 1, *be, "*");
+  SetPartText(static_cast<std::int16_t>(p), 1, *verb, base);
+  TTranslationPart& part = verb->Parts[1];
+  part.GrammarCode = "v";
+  part.TensePairs[1].Set(FormAt(b) == "werd" ? '0' : '3', '1');
+  if (part.TensePairCount == 0) part.TensePairCount = 1;
+  InflectEnglishVerb(static_cast<std::int16_t>(p), 2, verb, 1);
 }
 
 // "er is", "er zijn", "er was" or "er waren" read as one word whose English
@@ -2785,6 +2822,7 @@ void EnglishWordOrderPass() {
   for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
   for (long er = 3; er < WordCount; ++er) ExpletiveErInvertedPassive(er);
   for (long er = 1; er + 2 < WordCount; ++er) ImpersonalErPassive(er);
+  HereIsExplained(1);
   for (long er = 1; er + 2 < WordCount; ++er) ExistentialPerfectMainClause(er);
   for (long er = 1; er < WordCount; ++er) ExistentialBeForm(er);
   for (long b = 2; b < WordCount; ++b) BlijvenWithParticiple(b);

@@ -276,8 +276,32 @@ bool AlsWithinVerbGroup(long i) {
   return verb;
 }
 
+std::string_view VerbEnglish(long v);
+
+// "gedraagt zich als een editor", "zich als een server gedraagt": what a
+// thing behaves like, "like".
+// The multi-word reading joins "zich" to the verb's form ("gedraag zich")
+// and leaves the word of "zich" empty.
+bool AlsAfterBehave(long i) {
+  if (i < 2) return false;
+  if (F(i - 1) == "zich" || F(i - 1).view().empty()) {
+    for (long k = i + 1; k < WordCount && k <= i + 6 && !IsBreak(k); ++k) {
+      if (VerbEnglish(k) == "behave") return true;
+    }
+  }
+  for (long k = i - 1; k >= 1 && k >= i - 3 && !IsBreak(k); --k) {
+    if (VerbEnglish(k) == "behave" && F(k).view().ends_with(" zich")) return true;
+    if (!(F(k).view().empty() || F(k) == "zich" || F(k) == "*")) return false;
+  }
+  return false;
+}
+
 void Als(long i) {
   if (!(F(i) == "als" && N(i) > 1 && Has(i, "p") && Has(i, "2"))) return;
+  if (AlsAfterBehave(i)) {
+    Settle(i, 'p', "like");
+    return;
+  }
   // "zo snel als", "even groot als": the comparison of equals, "as ... as".
   if (i > 2 && In(F(i - 2).view(), {"zo", "even"}) && (G(i - 1) == "a" || G(i - 1) == "d")) {
     Settle(i, 'p', "as");
@@ -1156,6 +1180,25 @@ void DitBeforeVerb(long i) {
   Keep(i, 'n');
 }
 
+// "Standaard is dit vier megabyte", "dan is dit 2 seconden": the singular
+// "dit" after the finite verb of an inverted clause and before a count above
+// one is the subject pronoun; the count opens the predicate ("this is four
+// megabytes"), it is no determiner of it ("these four" is "deze vier").
+// ("dat" there may also open a clause: left to the clause rules.)
+void DitBeforeCount(long i) {
+  if (!(F(i) == "dit" && i > 2 && N(i) > 1 && Has(i, "n") && Has(i - 1, "v") && Sure(i - 1))) {
+    return;
+  }
+  const std::string_view count = F(i + 1).view();
+  const bool digits = !count.empty() && count[0] >= '2' && count[0] <= '9';
+  if (!(digits || In(count, {"twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen", "tien", "elf", "twaalf",
+                             "twintig", "honderd", "duizend"}))) {
+    return;
+  }
+  if (!Has(i + 2, "n")) return;
+  Keep(i, 'n');
+}
+
 // ---- A verb's own preposition -------------------------------------------------
 
 // A Dutch verb (or adjective) that takes its object through a fixed
@@ -1586,6 +1629,19 @@ void OokAl(long i) {
   r->Parts[2].GrammarCode = "d";
 }
 
+// "aan de andere kant" weighs one side against another, "on the other
+// hand"; before "van" it is a side of a thing ("aan de andere kant van het
+// scherm": on the other side of the screen).
+void AanDeKantVan(long i) {
+  if (!(F(i).StartsWith("aan de ") && In(F(i).view(), {"aan de andere kant", "aan de ene kant"}) &&
+        F(i + 1) == "van")) {
+    return;
+  }
+  TReading* r = FirstReadingOf(i);
+  if (r == nullptr || r->PartsAllocated != 4 || r->Parts[4].Text != "hand") return;
+  SetPartText(static_cast<std::int16_t>(i), 4, *r, "side");
+}
+
 // "een eerder gemakkelijke taak": "eerder" between an article and an
 // adjective before its noun grades the adjective: "rather". Before a
 // participle ("de eerder genoemde pakketten") it stays "earlier".
@@ -1771,6 +1827,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   // Each of its rules moves words before a "te" it finds.
   if (has(PhraseRuleWord("te"))) TeInfinitiveAfterVerb(i);
   if (has(PhraseRuleWord("dit"))) DitBeforeVerb(i);
+  if (has(PhraseRuleWord("dit"))) DitBeforeCount(i);
   if (has(PhraseRuleWord("dat") | PhraseRuleWord("die"))) DemonstrativeBeforeNoun(i);
   if (has(PhraseRuleWord("ofwel"))) EitherOr(i);
   if (has(PhraseRuleWord("of"))) Of(i);
@@ -1787,6 +1844,8 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("van"))) GerundObject(i);
   if (has(PhraseRuleWord("dan"))) Dan(i);
   if (starts(RuleStartWord("ook al"))) OokAl(i);
+  // (Its forms are longer than the start-word lists hold.)
+  AanDeKantVan(i);
   if (starts(RuleStartWord("eerder"))) EerderRather(i);
   if (starts(RuleStartWord("eventuele"))) EventueleAny(i);
   if (starts(RuleStartWord("zoals"))) ZoalsSuchAs(i);
@@ -1815,14 +1874,36 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
 void DeelUitmaken(long v) {
   if (VerbEnglish(v) != "remove" || !In(L(v).view(), {"maak", "mak", "uitmaak", "uitmak"})) return;
   long noun = 0;
+  long geen = 0;
   if (v > 1 && F(v - 1) == "deel") noun = v - 1;
   if (noun == 0 && v + 1 < WordCount && F(v + 1) == "deel") noun = v + 1;
+  // "maakt geen deel uit van", "die geen deel uitmaken van": the negated
+  // noun negates the verb, "is not part of".
+  if (noun == 0 && v > 2 && F(v - 1) == "deel" && F(v - 2) == "geen") noun = v - 1;
+  if (noun == 0 && v + 2 < WordCount && F(v + 1) == "geen" && F(v + 2) == "deel") noun = v + 2;
+  // After the subject pronoun of an inverted clause ("ook al maakt ze geen
+  // deel uit van").
+  if (noun == 0 && v + 3 < WordCount && Has(v + 1, "n") && !Has(v + 1, "v") &&
+      In(F(v + 1).view(), {"ze", "zij", "hij", "het", "u", "we", "wij", "ik", "je", "jij", "dit", "dat"})) {
+    if (F(v + 2) == "deel") noun = v + 2;
+    if (F(v + 2) == "geen" && F(v + 3) == "deel") noun = v + 3;
+    // "het" there is the subject, not the article of "deel".
+    if (noun != 0) Keep(v + 1, 'n');
+  }
   if (noun == 0 || !Has(noun, "n")) return;
+  if (F(noun - 1) == "geen" && noun - 1 != v) geen = noun - 1;
   Keep(v, 'v');
-  SetVerbWord(v, "remove", "be part");
+  SetVerbWord(v, "remove", geen != 0 ? "be not part" : "be part");
   Keep(noun, 'n');
   OnlyOne(noun);
   SetStoredText(noun, "*");
+  if (geen != 0) {
+    // The verb says the negation: "geen" writes nothing and negates no more.
+    OnlyOne(geen);
+    SetG(geen, "d");
+    SetStoredText(geen, "*");
+    if (TReading* r = FirstReadingOf(geen)) r->Form = "*";
+  }
 }
 
 void PrePassVerbPrepositions(std::int16_t i) {

@@ -540,9 +540,18 @@ bool ParticleBeforeVan(std::int16_t i, std::int16_t x) {
   if (x >= WordCount - 1 || F(static_cast<std::int16_t>(x + 1)) != "van") return false;
   if (x == i + 1) return true;
   const auto between = static_cast<std::int16_t>(i + 1);
-  if (x == i + 2 && IsCode(C(between, 1), 'n') &&
-      !IsOneOf(F(between), {"hem", "haar", "ze",  "zij", "u",   "het", "mij", "me", "ons", "hen", "hun", "jou",
-                            "je",  "zich", "dat", "dit", "die", "er",  "hij", "ik", "wij", "we",  "men"})) {
+  // The idiom's noun may be negated ("maakt geen deel uit van") and follow
+  // the subject pronoun of an inverted clause ("ook al maakt ze geen deel uit
+  // van").
+  auto noun = between;
+  if (IsOneOf(F(noun), {"ze", "zij", "hij", "het", "u", "we", "wij", "ik", "je", "jij", "dit", "dat"}) &&
+      x > noun + 1 && (F(static_cast<std::int16_t>(noun + 1)) == "geen" || x == noun + 2)) {
+    ++noun;
+  }
+  if (F(noun) == "geen") ++noun;
+  if (x == noun + 1 && IsCode(C(noun, 1), 'n') &&
+      !IsOneOf(F(noun), {"hem", "haar", "ze",  "zij", "u",   "het", "mij", "me", "ons", "hen", "hun", "jou",
+                         "je",  "zich", "dat", "dit", "die", "er",  "hij", "ik", "wij", "we",  "men"})) {
     return true;
   }
   // Adverbs of degree or focus may stand between the verb and its particle
