@@ -884,6 +884,11 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   // so is the noun a capitalised one names: "met pakket B".
   if (ReadingAt(s + 1).Source == 0) return;
   if (s + 2 < WordCount && ReadingAt(s + 2).Source == 0 && DecorationAt(s + 2) % 3 != 0) return;
+  // A noun joined to the name before it is that name's kind, bare like the
+  // name: "op Windows-machines", "in Java-modus", "door Debian-ontwikkelaars".
+  if (DecorationAt(s + 1) % 3 != 0 && Text(s + 1).Pos("-") > 1 && IsAsciiUpper(static_cast<Byte>(Text(s + 1)[1]))) {
+    return;
+  }
   // So is the noun a number names: "in afbeelding 2.11", "op pagina 4".
   if (s + 2 < WordCount && GC(s + 2) == "01") return;
   const std::size_t blank = Form(s).Pos(" ");

@@ -209,7 +209,8 @@ bool SlotIsClear(const TWordSlot& slot) {
   // All fields at once, without a branch for each (the sentence end tests
   // every slot of the table).
   std::uintptr_t any = reinterpret_cast<std::uintptr_t>(slot.FirstReading) |
-                       static_cast<std::uint16_t>(slot.ReadingCount) | slot.Decoration;
+                       static_cast<std::uint16_t>(slot.ReadingCount) | slot.Decoration |
+                       static_cast<std::uintptr_t>(slot.TitleCaseLowered);
   for (const TMark* list : slot.Marks) any |= reinterpret_cast<std::uintptr_t>(list);
   return any == 0;
 }

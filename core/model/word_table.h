@@ -110,6 +110,9 @@ struct TWordSlot {
   // although its chain holds its one reading.
   std::int16_t ReadingCount = 0;
   std::uint8_t Decoration = 0;
+  // The word was typed with a capital only because its line is a heading in
+  // title case: it was read, and is written, as the word in lower case.
+  bool TitleCaseLowered = false;
   CheckedArray<TMark*, 1, 8> Marks;  // format marks that travel with the word; empty = null
   TReading* FirstReading = nullptr;
 };

@@ -38,6 +38,12 @@ struct ReserveState {
 
 ReserveState Reserve;
 
+// While the tokens that wait are looked up at a flush: the character that
+// caused it (kEndOfText when the input or paragraph ended), so that a word
+// knows the rest of its sentence part is all among the tokens ahead; 0
+// while tokens are looked up as more come in.
+std::uint8_t FlushChar = 0;
+
 std::unique_ptr<std::uint8_t[]> NewReserveBlock() {
   return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[kReserveBlockSize]);
 }
@@ -261,6 +267,110 @@ bool IsInMenuPath() {
   return MenuArrowBefore(WordCount + 1, 5);
 }
 
+// The small words a heading in title case writes in lower case ("Configuring
+// the System for Another Language", "Het Netwerk Configureren voor een
+// Server").
+bool IsHeadingSmallWord(std::string_view form) {
+  static constexpr std::array<std::string_view, 6> kEnglish{"from", "at", "as", "into", "via", "vs"};
+  static constexpr std::array<std::string_view, 21> kDutch{"de",  "het", "een",  "en",  "of",   "voor", "van",
+                                                           "met", "in",  "op",   "aan", "naar", "bij",  "te",
+                                                           "uit", "om",  "door", "tot", "als",  "over", "vanaf"};
+  if (Direction == kEnglishToDutch) {
+    return IsTitleCaseSmallWord(form) || std::find(kEnglish.begin(), kEnglish.end(), form) != kEnglish.end();
+  }
+  return std::find(kDutch.begin(), kDutch.end(), form) != kDutch.end();
+}
+
+// Products the documentation names with a word of the dictionary ("Windows
+// Machines", "Apache"): in a heading they stay names.
+bool IsProductNameWord(std::string_view form) {
+  static constexpr std::array<std::string_view, 14> kNames{"windows", "office",  "apache", "squid",   "samba",
+                                                           "postfix", "firefox", "writer", "impress", "calc",
+                                                           "python",  "java",    "ruby",   "perl"};
+  return std::find(kNames.begin(), kNames.end(), form) != kNames.end();
+}
+
+// A token ahead or a word so far that a heading in title case may hold: a
+// word with a capital or in capitals, a small word, a number, a name typed
+// in lower case with its dots, dashes or digits ("sources.list",
+// "build-simple-cdd"), or the marks between a heading's parts.
+bool FitsTitleCaseHeading(std::string_view form, int caseDecoration, bool lowered) {
+  if (form.empty()) return true;
+  const auto c = static_cast<std::uint8_t>(form[0]);
+  if (!IsAsciiLower(c) && !IsAsciiUpper(c)) {
+    return (c >= '0' && c <= '9') || form == ":" || form == "," || form == "(" || form == ")" || form == "-" ||
+           form == "/" || form == "&";
+  }
+  if (lowered || caseDecoration == kDecorationCaseCapitalised || caseDecoration == kDecorationCaseAllCapitals) {
+    return true;
+  }
+  if (IsHeadingSmallWord(form)) return true;
+  return form.find_first_of(".-_0123456789") != std::string_view::npos;
+}
+
+// A heading of its own in title case ("Configuring the System for Another
+// Language", "Het Netwerk Configureren"): every word so far and every token
+// ahead fits such a heading (FitsTitleCaseHeading), the first word with a
+// capital, and the heading ends with its line or a question mark (the
+// tokens ahead are the rest of it), or eight title-case tokens ahead make
+// it one. Such a capital marks the heading, not a name: the word is read
+// and written in lower case, and the translation gets the capitals of a
+// sentence. A line opened by a name no dictionary knows ("Debian Free
+// Software Guidelines") is a name itself and left alone; so are the words
+// after a single capital ("The X Window System"), products named by a
+// dictionary word ("Integration with Windows Machines") and words the
+// dictionary writes with a capital (names, days, languages).
+bool IsTitleCaseHeadingWord(int decoration) {
+  if (decoration != kDecorationCaseCapitalised || WordCount < 1 || Loop.ReadingsMade || !Found()) return false;
+  const bool lineEnd = FlushChar == kEndOfText || FlushChar == '?' || FlushChar == 10 || FlushChar == 13;
+  const bool labelEnd = FlushChar == ':' || FlushChar == ',';
+  if (!lineEnd && !labelEnd && !(FlushChar == 0 && Loop.TokenCount == kMaxTokens)) return false;
+  const std::string_view typed = Loop.PendingTokens[1].view();
+  if (typed.size() < 2 || IsProductNameWord(typed) || IsReferenceWord(typed) || IsCaptionWord(typed)) return false;
+  if (IsInMenuPath()) return false;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (IsNameMarked(*r) || r->Mark == "t" || IsDutchMonthOrDay(r->Form.view()) || IsDutchWeekday(r->Form)) {
+      return false;
+    }
+  }
+  // The words so far. A name opening the line (after the heading's number)
+  // names what the line is.
+  int capitals = 0;
+  bool opened = false;
+  for (long w = 1; w <= WordCount; ++w) {
+    const std::string_view form = FormAt(w).view();
+    const int caseDecoration = DecorationAt(w) % 3;
+    const bool lowered = Sentence[w].TitleCaseLowered;
+    if (!FitsTitleCaseHeading(form, caseDecoration, lowered)) return false;
+    const bool letter = !form.empty() && (IsAsciiLower(static_cast<std::uint8_t>(form[0])) ||
+                                          IsAsciiUpper(static_cast<std::uint8_t>(form[0])));
+    if (!letter) continue;
+    if (!opened) {
+      if (caseDecoration == 0 || (caseDecoration == kDecorationCaseCapitalised && ReadingAt(w).Source == 0)) {
+        return false;
+      }
+      opened = true;
+    } else if (lowered || caseDecoration != 0) {
+      ++capitals;
+    }
+  }
+  if (!opened) return false;
+  // After a single capital kept as a name the words are the name's own
+  // ("The X Window System").
+  for (long w = WordCount; w >= 1 && ReadingAt(w).Source == 0 && DecorationAt(w) % 3 != 0; --w) {
+    if (FormAt(w).Length() == 1) return false;
+  }
+  for (int k = 2; k <= Loop.TokenCount; ++k) {
+    const int caseDecoration = TokenDecorationAt(k) % 3;
+    if (!FitsTitleCaseHeading(Loop.PendingTokens[k].view(), caseDecoration, false)) return false;
+    if (caseDecoration != 0) ++capitals;
+  }
+  // A colon or comma may end an instruction's first part ("Install Windows,
+  // then ..."): a label there shows title case in two more capitals, this
+  // word's own among them.
+  return lineEnd || capitals >= 1;
+}
+
 // English documentation writes the names of a package's fields and of
 // their values with a capital inside a sentence ("a package whose
 // Priority is ...", "the package names that it Provides"). Where the
@@ -372,7 +482,9 @@ bool IsUnlistedName(int decoration) {
                                    before == "ter" || before == "ten" || before == "von";
     if (ordinaryWord && !afterCapitalised && !afterNameParticle) return false;
   }
-  if (Direction == kEnglishToDutch && IsTitleCaseLabel()) return false;
+  if (Direction == kEnglishToDutch && !IsProductNameWord(Loop.PendingTokens[1].view()) && IsTitleCaseLabel()) {
+    return false;
+  }
   // An English function word (article, preposition, conjunction, "that",
   // "to"; not a single letter: "package A") names nothing: its capital starts a sentence the
   // splitter did not see, after a footnote's mark ("[a] That is, ...") or
@@ -931,6 +1043,11 @@ void RunWordAnalyser(std::int16_t count) {
 void LookupTokenGroups(bool finalFlush) {
   if (Loop.TokenCount >= 1 && !Loop.ReadingsMade) AnalyseTokens(Loop.TokenCount);
   if (finalFlush || Loop.TokenHeldBack || TextIo.FlushChars[Loop.CurrentChar]) {
+    // Before a word of its own (a number) the rest is not in view.
+    struct FlushGuard {
+      ~FlushGuard() { FlushChar = 0; }
+    } guard;
+    FlushChar = finalFlush ? kEndOfText : Loop.TokenHeldBack ? 0 : Loop.CurrentChar;
     while (Loop.TokenCount >= 1) {
       LookupTokenGroup(Direction, kMaxTokens);
       PassCheckpoint("word-lookup");
@@ -1137,7 +1254,36 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (partKind == kWholeGroup && d >= 9 && d <= 11 && Frame.Prefix == '-') d -= 3;
   std::int16_t readingCount = 1;
   bool keptAsName = false;
-  if (Found() && IsCapitalisedCommonWord(d)) {
+  bool titleCaseLowered = false;
+  if (Found() && IsTitleCaseHeadingWord(d)) {
+    d -= kDecorationCaseCapitalised;
+    std::uint8_t& typed = WordAnalysis.TokenDecoration[1];
+    if (typed % 3 == kDecorationCaseCapitalised) typed = static_cast<std::uint8_t>(typed - kDecorationCaseCapitalised);
+    titleCaseLowered = true;
+    // Past its opening a heading names things: a word that is a noun or an
+    // adjective as well as a verb is read as such ("Integrating an Antivirus
+    // Filter", "Windows Shares", "Secure Boot"), unless it is a gerund or
+    // follows "to" ("How To Migrate").
+    if (Direction == kEnglishToDutch && !Loop.PendingTokens[1].EndsWith("ing") && !(FormAt(WordCount) == "to")) {
+      auto isVerb = [](const TReading& r) {
+        const ShortString<2>& code = r.Parts[1].GrammarCode;
+        return code == "v" || code == "w";
+      };
+      bool other = false;
+      for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+        const ShortString<2>& code = r->Parts[1].GrammarCode;
+        other = other || code == "n" || code == "a";
+      }
+      TReading* r = CandidateReadings;
+      while (other && r != nullptr) {
+        if (isVerb(*r)) {
+          DeleteReadingFromList(CandidateReadings, r);
+        } else {
+          r = r->Next;
+        }
+      }
+    }
+  } else if (Found() && IsCapitalisedCommonWord(d)) {
     d = 0;
     WordAnalysis.TokenDecoration[1] = 0;
   } else if (Found() && IsUnlistedName(d) && KeepKeyNameReadings()) {
@@ -1179,6 +1325,7 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   // 7
   const std::int16_t stored = CandidateReadings->Source;
   StoreWord(readingCount, partKind);
+  Sentence[WordCount].TitleCaseLowered = titleCaseLowered;
   if (WordCount == kMaxWords - 1) ForceSentenceEnd();
   // 8
   if (retried) LookupDictionary = 1;

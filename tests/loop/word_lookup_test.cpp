@@ -147,6 +147,53 @@ TEST(FoundReading, OneLetterQuotedAloneStaysAsTyped) {
   EXPECT_EQ(StoreFound("", "u : you/p", 1, "u"), "You");
 }
 
+// ---- Headings in title case ------------------------------------------------
+
+// The first of eight pending tokens (each "word" or "Word", its capital its
+// decoration) looked up with the readings given, after the words of the
+// literal: whether it was stored as a word of a heading in title case, its
+// capital dropped.
+bool LoweredInHeading(std::string_view previous, std::string_view readings, const std::vector<std::string>& tokens,
+                      std::uint8_t direction = 0) {
+  ScopedSentence sentence(previous, direction);
+  ResetLoop();
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const int k = static_cast<int>(i + 1);
+    std::string lower = tokens[i];
+    if (!lower.empty() && lower[0] >= 'A' && lower[0] <= 'Z') lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    Loop.PendingTokens[k] = lower;
+    WordAnalysis.TokenDecoration[k] = lower == tokens[i] ? 0 : 1;
+  }
+  Loop.TokenCount = static_cast<std::int16_t>(tokens.size());
+  CandidateReadings = BuildReadings(readings);
+  AnalyzeTokenGroup(kWholeGroup);
+  const bool lowered = Sentence[WordCount].TitleCaseLowered;
+  EXPECT_EQ(DecorationAt(WordCount) % 3 == 0, lowered);
+  ResetLoop();
+  return lowered;
+}
+
+// Eight title-case tokens ahead make a heading: its capitalised dictionary
+// words are words, in lower case; a lower-case word that is no small word
+// ends that, and so does a name: one no dictionary knows opening the line,
+// a single capital before the word, a product named by a word.
+TEST(TitleCaseHeading, CapitalisedWordsAreReadAsWords) {
+  const std::vector<std::string> heading{"System", "for", "Another", "Language", "and", "the", "Local", "Keyboard"};
+  const std::string opening = "dec=1 configuring : configureren/v | the : de/t";
+  EXPECT_TRUE(LoweredInHeading(opening, "system : systeem/n", heading));
+  std::vector<std::string> sentence = heading;
+  sentence[4] = "works";
+  EXPECT_FALSE(LoweredInHeading(opening, "system : systeem/n", sentence));
+  EXPECT_FALSE(LoweredInHeading("dec=1 debian src=0 : Debian", "system : systeem/n", heading));
+  EXPECT_FALSE(LoweredInHeading("the : de/t | dec=1 x src=0 : X", "system : systeem/n", heading));
+  std::vector<std::string> product = heading;
+  product[0] = "Windows";
+  EXPECT_FALSE(LoweredInHeading(opening, "windows : vensters/n", product));
+  // Dutch: "Het Netwerk Configureren voor een Andere Taal en de Server".
+  EXPECT_TRUE(LoweredInHeading("dec=1 het : the/t", "netwerk : network/n",
+                               {"Netwerk", "Configureren", "voor", "een", "Andere", "Taal", "en", "Server"}, 1));
+}
+
 // ---- Storing words ---------------------------------------------------------
 
 TEST(StoreWord, EveryCoveredTokenGivesItsMarks) {
