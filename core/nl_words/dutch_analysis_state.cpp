@@ -36,9 +36,15 @@ void ResetDutchAnalysisState() {
   ClearPhraseState(DutchPhrase);
 }
 
-std::int16_t EndingCodeAt(long k) { return EndingCodes.InRange(k) ? EndingCodes[k] : 0; }
+std::int16_t EndingCodeAt(long k) {
+  NoteDutchAnalysisReadsToken(k);
+  return EndingCodes.InRange(k) ? EndingCodes[k] : 0;
+}
 
-std::uint8_t GePrefixAt(long k) { return GePrefix.InRange(k) ? GePrefix[k] : 0; }
+std::uint8_t GePrefixAt(long k) {
+  NoteDutchAnalysisReadsToken(k);
+  return GePrefix.InRange(k) ? GePrefix[k] : 0;
+}
 
 bool HasInflectionForm(std::uint8_t f) {
   for (std::uint8_t form : InflectionForms) {

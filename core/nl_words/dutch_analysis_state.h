@@ -159,10 +159,10 @@ struct DutchAnalysisState : DutchAnalysisFields {
 
  private:
   // Reading a token past the first makes the analysis depend on the group
-  // (the analysis memo keeps no such analysis).
+  // (the analysis memo keys it by the tokens read).
   static const TokenText80& TokenOf(const TokenGroup& group, long i) {
     static constexpr TokenText80 kEmpty;
-    if (i != 1) NoteDutchAnalysisReadsGroup();
+    NoteDutchAnalysisReadsToken(i);
     return TokenGroup::InRange(i) ? group[i] : kEmpty;
   }
 };

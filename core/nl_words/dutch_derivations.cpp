@@ -423,6 +423,8 @@ bool IsUninflectedClass(std::uint8_t g) {
 // ---- One position ----------------------------------------------------------
 
 bool TestPosition(int i) {
+  // Its forms, ending code and token.
+  NoteDutchAnalysisReadsPosition(i);
   // 1
   DutchWord ending;
   if (!PositionEnding(i, ending)) return true;

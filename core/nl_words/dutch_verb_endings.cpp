@@ -210,7 +210,8 @@ void BuildPhraseKey() {
   for (int k = 1; k <= n; ++k) {
     const TArticleEntry& entry = article.Entries[k];
     if (k > 1) key += ' ';
-    AppendWithTypedParticle(key, entry, entry.Text.view(), DutchAnalysis.TypedToken(k).view());
+    const std::string_view typed = ReadsTypedParticle(entry) ? DutchAnalysis.TypedToken(k).view() : std::string_view();
+    AppendWithTypedParticle(key, entry, entry.Text.view(), typed);
   }
 }
 

@@ -41,6 +41,13 @@ void DutchVerbEndings(int a);
 // ExpressionText := the key of the head record in HeadArticle.
 void BuildPhraseKey();
 
+// Only a verb entry with a particle looks at the token as typed (whether it
+// carries the particle): callers read the token only then, so that the
+// memo of word analyses does not key a word by tokens its search ignored.
+inline bool ReadsTypedParticle(const TArticleEntry& entry) {
+  return entry.GrammarChar == 'v' && entry.ParticleNumber >= 1 && entry.ParticleNumber <= 254;
+}
+
 // The text of a phrase entry as the typed token shows it: for a verb entry
 // with a separable particle (1..254) whose word does not begin with the
 // particle while the typed token does, the particle in front of the word,
@@ -54,7 +61,7 @@ template <std::size_t N>
 void AppendWithTypedParticle(ShortString<N>& text, const TArticleEntry& entry, std::string_view word,
                              std::string_view typedToken) {
   const std::uint8_t number = entry.ParticleNumber;
-  if (entry.GrammarChar == 'v' && number >= 1 && number <= 254) {
+  if (ReadsTypedParticle(entry)) {
     const ParticleText particle = ParticleSlotText(number);
     // An empty slot names no particle.
     if (!particle.empty() && !word.starts_with(particle.view()) && typedToken.starts_with(particle.view())) {

@@ -734,7 +734,7 @@ void AnalyzeDutchWord(std::int16_t tokenCount, const TokenGroup& tokens) {
   // A word met before in the same surroundings takes what its analysis
   // gave then. The analysis state is left as it was: only an analysis
   // reads it, and every analysis starts by resetting it.
-  if (analysable && freshChain && ReplayDutchAnalysis(tokens[1].view())) return;
+  if (analysable && freshChain && ReplayDutchAnalysis(count, tokens)) return;
   ResetDutchAnalysisState();
   DutchAnalysisState& s = DutchAnalysis;
   s.RememberedSource() = remembered;

@@ -227,14 +227,36 @@ const std::uint8_t* GetArticle(const std::uint8_t* in, TArticle& article) {
 }
 
 // A key is the dictionary, the decoration and what the analysis reads of
-// the sentence so far (see the header), then the token.
-constexpr std::size_t kKeyRoom = 5 + TokenText80::kCapacity;
+// the sentence so far (see the header), then the token. The key of a word
+// whose expressions were searched has the dictionary's high bit set and
+// goes on with the group's number of tokens, the token's length and text,
+// then the length and text of each further token read: keys are kept with
+// a length byte, so one of more than 255 bytes is not kept.
+constexpr std::size_t kKeyRoom = 255;
 
 struct Key {
   std::array<char, kKeyRoom> Bytes{};
   std::size_t Size = 0;
-  std::uint32_t Hash = 0;
+  // FNV-1a of the bytes so far (keys are short).
+  std::uint32_t Hash = 2166136261u;
   std::string_view view() const { return {Bytes.data(), Size}; }
+  void Start() {
+    Size = 0;
+    Hash = 2166136261u;
+  }
+  // False, and nothing added, when the bytes do not fit.
+  bool Append(std::string_view bytes) {
+    if (bytes.size() > kKeyRoom - Size) return false;
+    std::memcpy(Bytes.data() + Size, bytes.data(), bytes.size());
+    Size += bytes.size();
+    for (char c : bytes) Hash = (Hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    return true;
+  }
+  bool AppendByte(std::uint8_t b) { return Append(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
+  bool AppendCounted(std::string_view text) {
+    return text.size() <= 0xFF && Size + 1 + text.size() <= kKeyRoom &&
+           AppendByte(static_cast<std::uint8_t>(text.size())) && Append(text);
+  }
 };
 
 // Kept analyses live in blocks of bytes that never move; a full memo starts
@@ -258,7 +280,9 @@ struct Memo {
   // what it must leave unchanged to be kept.
   bool Pending = false;
   Key PendingKey;
-  bool ReadsGroup = false;
+  // The word's group, for the key of an analysis that read it.
+  const TokenGroup* PendingTokens = nullptr;
+  std::int16_t PendingCount = 0;
   std::int16_t WordsAtStart = 0;
   std::uint8_t DecorationAtStart = 0;
   // The analysis being written, before it is copied into a block, and a
@@ -323,30 +347,72 @@ char PreviousWordClass() {
   return 1;
 }
 
+// The first bytes of a key: the dictionary (with the high bit for a key
+// of tokens read), the decoration and the sentence so far.
+std::array<char, 5> KeyHead(bool groupKey) {
+  return {static_cast<char>(LookupDictionary | (groupKey ? 0x80 : 0)),
+          static_cast<char>(WordAnalysis.TokenDecoration[1]),
+          static_cast<char>(WordCount == 0   ? 0
+                            : WordCount == 1 ? 1
+                                             : 2),
+          static_cast<char>(WordCount > 0 && DecorationAt(WordCount) == 0 ? 1 : 0), PreviousWordClass()};
+}
+
 void MakeKey(std::string_view token, Key& key) {
-  char* k = key.Bytes.data();
-  k[0] = static_cast<char>(LookupDictionary);
-  k[1] = static_cast<char>(WordAnalysis.TokenDecoration[1]);
-  k[2] = static_cast<char>(WordCount == 0 ? 0 : WordCount == 1 ? 1 : 2);
-  k[3] = static_cast<char>(WordCount > 0 && DecorationAt(WordCount) == 0 ? 1 : 0);
-  k[4] = PreviousWordClass();
-  const std::size_t n = std::min(token.size(), kKeyRoom - 5);
-  std::memcpy(k + 5, token.data(), n);
-  key.Size = 5 + n;
-  // FNV-1a: keys are short.
-  std::uint32_t h = 2166136261u;
-  for (std::size_t i = 0; i < key.Size; ++i) h = (h ^ static_cast<std::uint8_t>(k[i])) * 16777619u;
-  key.Hash = h;
+  const std::array<char, 5> head = KeyHead(false);
+  key.Start();
+  key.Append({head.data(), head.size()});
+  key.Append(token.substr(0, kKeyRoom - head.size()));
+}
+
+// The key of an analysis that read the group to depth `depth` (see
+// DutchAnalysisGroupReads) up to its number of tokens; false when it does
+// not fit. Depth 1 is the key after the first token, each further depth
+// adds a token: the keys of every depth are made one after another.
+bool StartGroupKey(std::int16_t count, const TokenGroup& tokens, Key& key) {
+  const std::array<char, 5> head = KeyHead(true);
+  key.Start();
+  return key.Append({head.data(), head.size()}) && key.AppendByte(static_cast<std::uint8_t>(count)) &&
+         key.AppendCounted(tokens[1].view());
+}
+
+bool MakeGroupKey(std::int16_t count, const TokenGroup& tokens, int depth, Key& key) {
+  if (!StartGroupKey(count, tokens, key)) return false;
+  for (int p = 2; p <= depth; ++p) {
+    if (!key.AppendCounted(tokens[p].view())) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-void NoteDutchAnalysisReadsGroup() { TheMemo.ReadsGroup = true; }
+DutchAnalysisGroupReads DutchGroupReads;
 
-bool ReplayDutchAnalysis(std::string_view token) {
+namespace {
+
+// The kept analysis of this word in these surroundings: the one that read
+// nothing of the group, else one that read the group to some depth and
+// whose tokens up to it are these. Null when none is kept.
+const std::uint8_t* FindKept(Memo& m, std::int16_t count, const TokenGroup& tokens) {
+  const std::uint8_t* in = m.Slots[m.SlotOf(m.PendingKey)];
+  if (in != nullptr || count < 1) return in;
+  Key key;
+  if (!StartGroupKey(count, tokens, key)) return nullptr;
+  for (int depth = 1; depth <= count; ++depth) {
+    if (depth >= 2 && !key.AppendCounted(tokens[depth].view())) return nullptr;
+    in = m.Slots[m.SlotOf(key)];
+    if (in != nullptr) return in;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens) {
   Memo& m = TheMemo;
   m.Pending = false;
-  m.ReadsGroup = false;
+  DutchGroupReads = DutchAnalysisGroupReads{};
+  DutchGroupReads.TokenCount = tokenCount;
   if (Dictionaries == nullptr || !IsUnchangingDictionary(*Dictionaries, LookupDictionary)) return false;
   if (m.Generation != Dictionaries->Generation) {
     m.Clear();
@@ -354,10 +420,12 @@ bool ReplayDutchAnalysis(std::string_view token) {
   }
   if (m.Slots.empty()) [[unlikely]]
     m.MakeIndex();
-  MakeKey(token, m.PendingKey);
-  const std::uint8_t* in = m.Slots[m.SlotOf(m.PendingKey)];
+  MakeKey(tokens[1].view(), m.PendingKey);
+  const std::uint8_t* in = FindKept(m, tokenCount, tokens);
   if (in == nullptr) {
     m.Pending = true;
+    m.PendingTokens = &tokens;
+    m.PendingCount = tokenCount;
     m.WordsAtStart = WordCount;
     m.DecorationAtStart = WordAnalysis.TokenDecoration[1];
     return false;
@@ -406,9 +474,15 @@ void KeepDutchAnalysis() {
   Memo& m = TheMemo;
   if (!m.Pending) return;
   m.Pending = false;
-  const bool keep = !m.ReadsGroup && WordCount == m.WordsAtStart &&
+  const bool keep = !DutchGroupReads.Unkeyable && WordCount == m.WordsAtStart &&
                     WordAnalysis.TokenDecoration[1] == m.DecorationAtStart && CandidateReadings != nullptr;
   if (!keep) return;
+  // The key was made before the analysis from the same surroundings (the
+  // sentence and the decoration are as they were then).
+  if (DutchGroupReads.Depth != 0 &&
+      !MakeGroupKey(m.PendingCount, *m.PendingTokens, DutchGroupReads.Depth, m.PendingKey)) {
+    return;
+  }
   Output& out = m.Scratch;
   out.Clear();
   const std::string_view key = m.PendingKey.view();

@@ -10,27 +10,69 @@
 //  - of the sentence so far only whether there is a word before it (one or
 //    more), whether that word is in lower case, and whether it is "te",
 //    "het", "de", "een" or "geen" (the derivation and degree rules ask);
-// that is, when it tried no expression that reads the further tokens of the
-// group and stored no compound element as a word of its own. Everything
-// else runs the full analysis, as does every word after the dictionaries
-// were opened or closed again (the set's generation).
+//  - and, for a word whose expressions were searched, the number of tokens
+//    in its group and the further tokens up to the last one the search read
+//    (their text, or the forms and ending codes worked out from it).
+// A word that begins expressions ("de", "van", "op") is thus kept once for
+// each run of following words its search looked at: the search of "van" that
+// stopped at the second token is met again wherever the same word follows.
+// An analysis that stored a compound element as a word of its own, or read
+// a position's forms beyond the group, is not kept. Everything else runs the
+// full analysis, as does every word after the dictionaries were opened or
+// closed again (the set's generation).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+
+#include "core/dictionary/analysis_buffers.h"
 
 namespace zr {
 
-// Set while an analysis runs when it reads a token after the first or
-// stores a word of the sentence: its result is not kept.
-void NoteDutchAnalysisReadsGroup();
+// What the running analysis read of its token group.
+struct DutchAnalysisGroupReads {
+  // Something the key cannot hold: the result is not kept.
+  bool Unkeyable = false;
+  // 0: nothing of the group; 1: the number of its tokens; p >= 2: that and
+  // tokens 2..p.
+  std::int16_t Depth = 0;
+  // The group's number of tokens.
+  std::int16_t TokenCount = 0;
+};
+extern DutchAnalysisGroupReads DutchGroupReads;
+
+// Set while an analysis runs when it stores a word of the sentence: its
+// result is not kept.
+inline void NoteDutchAnalysisReadsGroup() { DutchGroupReads.Unkeyable = true; }
+// The analysis asked how many tokens the group has.
+inline void NoteDutchAnalysisReadsTokenCount() {
+  DutchGroupReads.Depth = std::max<std::int16_t>(DutchGroupReads.Depth, 1);
+}
+// The analysis read the text of token p (empty past the group).
+inline void NoteDutchAnalysisReadsToken(long p) {
+  if (p < 2) return;
+  const long depth = std::max<long>(1, std::min<long>(p, DutchGroupReads.TokenCount));
+  DutchGroupReads.Depth = std::max(DutchGroupReads.Depth, static_cast<std::int16_t>(depth));
+}
+// The analysis read the forms or codes worked out for position p; past the
+// group these are what an earlier group left.
+inline void NoteDutchAnalysisReadsPosition(long p) {
+  if (p < 2) return;
+  if (p > DutchGroupReads.TokenCount) {
+    DutchGroupReads.Unkeyable = true;
+    return;
+  }
+  NoteDutchAnalysisReadsToken(p);
+}
 
 // Called by the analysis once the fresh head reading is made (straight from
 // MakeReading, no part written): true when a kept result was put in its place
 // (CandidateReadings, SourceNumber, ReadingsBuilt, ExpressionText, as the
 // analysis left them). Otherwise the analysis runs and calls
-// KeepDutchAnalysis after it.
-bool ReplayDutchAnalysis(std::string_view token);
+// KeepDutchAnalysis after it. The tokens stay as they are until then.
+bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens);
 void KeepDutchAnalysis();
 
 // Forgets every kept result (the tests; a change of dictionaries does it
@@ -38,12 +80,14 @@ void KeepDutchAnalysis();
 void ClearDutchAnalysisMemo();
 // The number of results kept and the bytes they take; at most
 // kDutchAnalysisMemoWords results in kDutchAnalysisMemoBytes (then the memo
-// starts again). With its index (192 KB) and the unused end of a
-// block of 256 KB the memo holds at most about 4.5 MB (a word takes some
-// 300 bytes on average).
+// starts again). With its index (384 KB) and the unused end of a
+// block of 256 KB the memo holds at most about 8.7 MB (a word takes some
+// 300 bytes on average; a word kept with the tokens its search read, one
+// for each run of them, holds its expressions' readings too, and the
+// aptitude manual keeps about 15,000 results).
 std::size_t DutchAnalysisMemoSize();
 std::size_t DutchAnalysisMemoBytes();
-inline constexpr std::size_t kDutchAnalysisMemoWords = 8192;
-inline constexpr std::size_t kDutchAnalysisMemoBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kDutchAnalysisMemoWords = 16384;
+inline constexpr std::size_t kDutchAnalysisMemoBytes = std::size_t{8} << 20;
 
 }  // namespace zr

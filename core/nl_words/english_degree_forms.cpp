@@ -311,6 +311,7 @@ void FitEnglishForms() {
     if (k == 1) SeparableParticle();
     // 4.2: only the word's own position keeps its ending code
     if (k >= 2 && s.KeepCodesFlag == 0) EndingCodes[k] = 0;
+    NoteDutchAnalysisReadsToken(k);
     const std::int16_t c = EndingCodes[k];
     // 4.3
     GeBelongsToStem(d);
@@ -647,7 +648,7 @@ void BuildDutchReading(const CheckedArray<std::int16_t, 1, 8>& codes, std::int16
   r->Lemma = ExpressionText;
   r->Form = tokens[1];
   const int lastToken = std::min<int>(nHead, kMaxParts);
-  if (lastToken >= 2) NoteDutchAnalysisReadsGroup();
+  NoteDutchAnalysisReadsToken(lastToken);
   for (int t = 2; t <= lastToken; ++t) {
     if (IsPhraseMark(h.HeaderCodes[3])) {
       r->Form = ExpressionText;
@@ -676,6 +677,7 @@ void BuildDutchReading(const CheckedArray<std::int16_t, 1, 8>& codes, std::int16
     if (k <= headCount) {
       const TArticleEntry& d = h.Entries[k];
       const std::uint8_t g = d.GrammarChar;
+      NoteDutchAnalysisReadsToken(k);
       const std::int16_t code = codes[k];
       part.GrammarCode = static_cast<char>(g);
       part.ParticleNumber = d.ParticleNumber;

@@ -47,8 +47,9 @@ int EntryCountOf(const TArticle& article) { return std::min<int>(article.EntryCo
 // The forms of token position p, none beyond the token group: the tables
 // of a position the group does not reach hold what an earlier group left.
 int AlternativesAt(int p) {
+  NoteDutchAnalysisReadsTokenCount();
   if (p < 2 || p > DutchAnalysis.TokenCount) return 0;
-  NoteDutchAnalysisReadsGroup();
+  NoteDutchAnalysisReadsPosition(p);
   return WordAnalysis.WordFormCount[p];
 }
 
@@ -285,11 +286,18 @@ void AppendIdiomReading(IdiomReadingKind kind) {
 }
 
 void ReduceFurtherTokens() {
+  // Working out the forms reads every token, but what the analysis makes of
+  // a position depends on its token only where it reads the forms (and each
+  // such read is noted): the memo's key holds the tokens up to the last
+  // position read, not all of them.
+  const std::int16_t depth = DutchGroupReads.Depth;
+  NoteDutchAnalysisReadsTokenCount();
   for (int a = 2; a <= DutchAnalysis.TokenCount; ++a) {
     if (WordAnalysis.FormsReady[a] != 0) continue;
     DutchVerbEndings(a);
     WordAnalysis.FormsReady[a] = 1;
   }
+  DutchGroupReads.Depth = std::max<std::int16_t>(depth, 1);
 }
 
 void AllAlternativesTried(int n) {
@@ -372,10 +380,25 @@ bool SettledPastPrefix(const Str255& prefix) {
 Str255 ChosenPhrase(const Str255& prefix, int from, int n) {
   Str255 phrase(prefix);
   for (int p = from; p <= n; ++p) {
+    NoteDutchAnalysisReadsPosition(p);
     phrase += ' ';
     phrase += WordAnalysis.WordForms[p][WordAnalysis.ChosenForm[p]];
   }
   return phrase;
+}
+
+// The number of forms of position p (2..the group's tokens) to walk past in
+// a settled search. The skip below compares none of them: which forms there
+// are changes only the forms it leaves chosen, which the search chooses
+// again before it reads them, and the last combination, whose phrase
+// (ChosenPhrase) notes the tokens it holds. So the memo of word analyses
+// keys the word by the tokens before the settled prefix, not by every
+// token the skip walks past; a position without forms would change the
+// walk and is noted.
+int SkippedFormCount(int p) {
+  const int count = p >= 2 && p <= DutchAnalysis.TokenCount ? WordAnalysis.WordFormCount[p] : 0;
+  if (count == 0) NoteDutchAnalysisReadsToken(p);
+  return count;
 }
 
 // What comparing a combination of tokens 1..n that builds nothing leaves
@@ -398,10 +421,10 @@ bool LeaveLastCombination(int position) {
   WordAnalysisState& wa = WordAnalysis;
   const int tokens = DutchAnalysis.TokenCount;
   for (int p = position; p <= tokens; ++p) {
-    if (AlternativesAt(p) == 0) return false;
+    if (SkippedFormCount(p) == 0) return false;
   }
   for (int p = position;; ++p) {
-    const int last = AlternativesAt(p);
+    const int last = SkippedFormCount(p);
     wa.ChosenForm[p] = static_cast<std::uint8_t>(last);
     if (last == 1 && p >= 3) {
       LeaveUnmatchedCombination(p - 1);
@@ -433,7 +456,7 @@ void SkipSettledAlternatives(const Str255& prefix, int from, int position, bool 
     return;
   }
   if (!allLast && LeaveLastCombination(position)) return;
-  const int count = AlternativesAt(position);
+  const int count = SkippedFormCount(position);
   for (int j = 1; j <= count; ++j) {
     wa.ChosenForm[position] = static_cast<std::uint8_t>(j);
     const bool emptyForm = j == 1 && position >= 3;
@@ -466,7 +489,13 @@ void LookupPhraseAlternatives(int position, const Str255& phrase, bool forced) {
     SkipSettledAlternatives(phrase, position, position, false, allLast);
     return;
   }
-  for (int j = 1; j <= AlternativesAt(position); ++j) {
+  // From token 3 on the first form is the empty one: the search tries the
+  // phrase that ends before the token, and reads the token's forms only
+  // when it goes on to them.
+  auto forms = [position](int j) {
+    return j == 1 && position >= 3 ? SkippedFormCount(position) : AlternativesAt(position);
+  };
+  for (int j = 1; j <= forms(j); ++j) {
     wa.ChosenForm[position] = static_cast<std::uint8_t>(j);
     if (j == 1 && position >= 3) {
       // The empty form: the phrase ends before this token.
@@ -531,7 +560,7 @@ void ReadEntryGroups() {
   if (s.TokenCount > 1 || IsVerb(HeadArticle.Entries[1])) {
     ph.PhraseStop = false;
     if (NextEntryGroup(*Dictionaries, HeadArticle) == 0) {
-      NoteDutchAnalysisReadsGroup();
+      NoteDutchAnalysisReadsTokenCount();
       ReduceFurtherTokens();
       ph.PhraseFinished = false;
       SeparableParticleRules();
@@ -543,7 +572,7 @@ void ReadEntryGroups() {
   // 1.3: the idioms in the groups the phrase search left
   if (ph.PhraseStop) return;
   while (NextEntryGroup(*Dictionaries, HeadArticle) == 0) {
-    NoteDutchAnalysisReadsGroup();
+    NoteDutchAnalysisReadsTokenCount();
     BuildIdiomReading();
   }
 }

@@ -42,7 +42,7 @@ void KeyVariants(int n) {
   ph.VariantEntries = false;
   for (int k = 2; k <= n; ++k) {
     const TArticleEntry& entry = article.Entries[k];
-    const std::string_view typed = DutchAnalysis.TypedToken(k).view();
+    const std::string_view typed = ReadsTypedParticle(entry) ? DutchAnalysis.TypedToken(k).view() : std::string_view();
     if (HasVariantField(entry)) {
       ph.VariantEntries = true;
       // 1.1: one key for every stem variant of the entry's inflection record
@@ -95,7 +95,9 @@ bool VerbPosition(int n) {
     const bool verbThenPreposition = n > 2 && IsVerb(article.Entries[n - 1]) && IsPreposition(last);
     if (!verbThenPreposition && !(IsVerb(head) && IsSeparableClass(1))) return false;
   }
+  NoteDutchAnalysisReadsTokenCount();
   if (DutchAnalysis.TokenCount >= n && IsVerb(last)) {
+    NoteDutchAnalysisReadsPosition(n);
     const WordAnalysisState& wa = WordAnalysis;
     const DutchPhraseState& ph = DutchPhrase;
     for (int j = 1; j <= wa.WordFormCount[n]; ++j) {
@@ -143,6 +145,7 @@ void DetachedVerbReadings(int n) {
 bool IsSeparableClass(long k) {
   static constexpr std::array<std::int16_t, 14> kClasses = {0, 22, 23, 27, 38, 42, 43, 45, 53, 61, 62, 235, 432, 439};
   if (!EndingCodes.InRange(k)) return false;
+  NoteDutchAnalysisReadsToken(k);
   return std::find(kClasses.begin(), kClasses.end(), EndingCodes[k]) != kClasses.end();
 }
 

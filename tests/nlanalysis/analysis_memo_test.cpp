@@ -80,6 +80,57 @@ TEST_F(AnalysisMemoTest, AKeptAnalysisReadsAsAFreshOneInTheSameSurroundings) {
   EXPECT_LT(DutchAnalysisMemoSize(), std::size(cases));
 }
 
+// A word that begins expressions is kept with the further tokens its search
+// read: a replay must read as a fresh analysis of the same group, and a
+// group that differs in a token the search read must not take it.
+TEST_F(AnalysisMemoTest, AWordThatBeginsExpressionsIsKeptWithTheTokensItsSearchRead) {
+  const Case cases[] = {
+      {nullptr, 0, {"ten", "minste"}, 0},
+      {nullptr, 0, {"ten", "huis"}, 0},
+      {nullptr, 0, {"ten", "minste", "huis"}, 0},
+      {nullptr, 0, {"ten"}, 0},
+      {"de", 0, {"kijk", "naar", "de", "hond"}, 0},
+      {"de", 0, {"kijk", "de", "hond"}, 0},
+      {nullptr, 0, {"kijk", "naar"}, 0},
+      {nullptr, 0, {"in", "de", "gaten", "houden"}, 0},
+      {nullptr, 0, {"in", "de", "gaten", "hield"}, 0},
+      {nullptr, 0, {"in", "de", "hond"}, 0},
+      {nullptr, 0, {"in", "huis", "de", "gaten"}, 0},
+      {nullptr, 0, {"er", "zijn", "honden"}, 0},
+      {nullptr, 0, {"er", "is", "een"}, 0},
+      {nullptr, 0, {"er", "werk"}, 0},
+      {"de", 0, {"rekening", "houden"}, 0},
+      {"de", 0, {"rekening", "hield", "de"}, 0},
+      {nullptr, 0, {"les", "geven"}, 0},
+      {nullptr, 0, {"les", "gaf", "hij"}, 0},
+  };
+  std::vector<std::string> fresh;
+  for (const Case& c : cases) {
+    ClearDutchAnalysisMemo();
+    PutWordBefore(c.before, c.beforeDecoration);
+    Analyze(c.tokens, c.decoration);
+    fresh.push_back(Outcome());
+  }
+  ClearDutchAnalysisMemo();
+  std::size_t kept = 0;
+  for (int round = 1; round <= 2; ++round) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      PutWordBefore(c.before, c.beforeDecoration);
+      Analyze(c.tokens, c.decoration);
+      std::string group;
+      for (const std::string& t : c.tokens) group += t + " ";
+      EXPECT_EQ(Outcome(), fresh[i]) << "round " << round << ": " << (c.before ? c.before : "") << " " << group;
+    }
+    // The second round replays every group the first one kept.
+    if (round == 1) kept = DutchAnalysisMemoSize();
+    EXPECT_EQ(DutchAnalysisMemoSize(), kept);
+  }
+  // Groups were kept, and groups that share the tokens read share a result.
+  EXPECT_GT(kept, 5u);
+  EXPECT_LT(kept, std::size(cases));
+}
+
 // The memo packs each reading, part and article entry against the one
 // before it: a replay must give back every byte of them, not only what the
 // readings' notation shows, for words of several readings, of readings with
