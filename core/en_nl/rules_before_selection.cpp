@@ -237,7 +237,27 @@ bool IsGerundAfterTo(long i) {
          Has(i - 1, "p") && Form(i) != "being" && OpensObjectRightAfter(i + 1);
 }
 
+// "to" after an adjective of likeness before an -ing word with a verb
+// reading is the preposition "aan" of a gerund, which Dutch says as a noun:
+// "equivalent to searching all files" is "equivalent aan het doorzoeken
+// van alle bestanden", not "naar zoekend". The "to" reads as "on", a
+// preposition the nominal gerund follows.
+bool GerundAfterLikenessTo(long i) {
+  if (!(i > 2 && Form(i - 1) == "to" && FirstWordEndsInIng(i) && Has(i, "v") && Form(i) != "being" &&
+        IsOneOf(Form(i - 2), {"equivalent", "similar", "identical", "comparable", "equal", "analogous"}))) {
+    return false;
+  }
+  KeepFirst(i - 1);
+  First(i - 1).Form = "on";
+  SetText(i - 1, "aan");
+  SetGC(i - 1, "p");
+  SetClass(i - 1, "4");
+  Keep(i, 'v');
+  return true;
+}
+
 void GerundAfterPrepositionRule(long i) {
+  if (GerundAfterLikenessTo(i)) return;
   if (IsGerundAfterTo(i)) {
     Keep(i - 1, 'p');
     if (Count(i) >= 2) Keep(i, 'v');
