@@ -641,6 +641,54 @@ void ReleaseOfButtonRule(std::int16_t i) {
   }
 }
 
+// "take" with a span of time as its object says how long something lasts,
+// "duren": "It takes a few minutes to download" is "Het duurt een paar
+// minuten om te downloaden", "Booting takes longer" "duurt langer", not
+// "neemt". With time itself, or an amount of it, the object is what it
+// costs: "This takes time" is "Dit kost tijd", "takes more time" "kost
+// meer tijd".
+void TakeTimeRule(std::int16_t i) {
+  if (!(Lemma(i) == "take" && GC(i) == "v" && Count(i) >= 2 && HasPartText(W(i), "dur") && i < WC())) return;
+  auto x = static_cast<std::int16_t>(i + 1);
+  if (IsOneOf(Form(x), {"long", "longer", "forever", "ages"})) {
+    KeepReadingsOfText(i, "dur");
+    return;
+  }
+  // The amount: an article, a number or a quantity word, "a few", "up to",
+  // "about", "at least", "a long", "several".
+  while (x < WC() && x <= i + 4 &&
+         (IsOneOf(Form(x), {"a",     "an",         "a few",        "a couple of", "a little", "at least", "up to",
+                            "one",   "few",        "several",      "some",        "many",     "more",     "less",
+                            "much",  "about",      "up",           "to",          "at",       "least",    "most",
+                            "only",  "over",       "around",       "nearly",      "almost",   "long",     "little",
+                            "extra", "additional", "considerable", "significant", "quite"}) ||
+          GC(x) == "01" || Mark(x) == "d" ||
+          (!Form(x).Empty() && Form(x).view()[0] >= '0' && Form(x).view()[0] <= '9') ||
+          IsOneOf(Form(x), {"two", "three", "four", "five", "ten", "twenty", "thirty", "half", "an extra"}))) {
+    ++x;
+  }
+  if (IsOneOf(Lemma(x), {"second", "minute", "hour", "day", "week", "month", "year", "moment"}) ||
+      IsOneOf(Form(x), {"seconds", "minutes", "hours", "days", "weeks", "months", "years", "moments"})) {
+    KeepReadingsOfText(i, "dur");
+  } else if (Lemma(x) == "time" && Form(x) == "time" && !IsOneOf(Form(x - 1), {"a", "an"})) {
+    // "a long time" lasts; bare "time" and "more time" cost.
+    KeepReadingsOfText(i, Form(x - 1) == "long" ? "dur" : "kost");
+  } else if (Lemma(x) == "time" && Form(x - 1) == "long") {
+    KeepReadingsOfText(i, "dur");
+  } else {
+    // Any other object is taken: the two time senses go.
+    if (!HasPartText(W(i), "nem")) return;
+    for (TReading* r = FirstReadingOf(W(i)); r != nullptr;) {
+      const Str255 text = GetPartText(W(i), r->Parts[1]);
+      if (text == "dur" || text == "kost") {
+        DeleteReading(W(i), r);
+      } else {
+        r = r->Next;
+      }
+    }
+  }
+}
+
 // A "table" is first the piece of furniture ("tafel", "on the table"); in a
 // sentence about rows, columns, cells, fields or a database it holds data
 // ("tabel": "the two related tables", "a table with three columns"), as
@@ -1023,6 +1071,7 @@ void EnglishPostSelectionRules() {
     InWayRule(i);
     TableOfDataRule(i);
     ReleaseOfButtonRule(i);
+    TakeTimeRule(i);
     MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);

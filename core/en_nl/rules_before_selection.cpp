@@ -239,7 +239,27 @@ bool IsGerundAfterTo(long i) {
          Has(i - 1, "p") && Form(i) != "being" && OpensObjectRightAfter(i + 1);
 }
 
+// "to" after an adjective of likeness before an -ing word with a verb
+// reading is the preposition "aan" of a gerund, which Dutch says as a noun:
+// "equivalent to searching all files" is "equivalent aan het doorzoeken
+// van alle bestanden", not "naar zoekend". The "to" reads as "on", a
+// preposition the nominal gerund follows.
+bool GerundAfterLikenessTo(long i) {
+  if (!(i > 2 && Form(i - 1) == "to" && FirstWordEndsInIng(i) && Has(i, "v") && Form(i) != "being" &&
+        IsOneOf(Form(i - 2), {"equivalent", "similar", "identical", "comparable", "equal", "analogous"}))) {
+    return false;
+  }
+  KeepFirst(i - 1);
+  First(i - 1).Form = "on";
+  SetText(i - 1, "aan");
+  SetGC(i - 1, "p");
+  SetClass(i - 1, "4");
+  Keep(i, 'v');
+  return true;
+}
+
 void GerundAfterPrepositionRule(long i) {
+  if (GerundAfterLikenessTo(i)) return;
   if (IsGerundAfterTo(i)) {
     Keep(i - 1, 'p');
     if (Count(i) >= 2) Keep(i, 'v');
@@ -270,20 +290,49 @@ void SplitInfinitiveRule(long i) {
   if (Count(v) >= 2) Keep(v, 'v');
 }
 
-// "let" with "you" and a verb's base form after it takes that verb as a
-// modal takes its infinitive, bare and at the clause's end: "This option
-// lets you define the colours" is "Deze optie laat u de kleuren
-// definiëren", not "laat u definieert de kleuren".
-void LetYouVerbRule(long i) {
-  if (!(IsOneOf(Form(i), {"lets", "let"}) && i < WC() - 2 && Form(i + 1) == "you" && Has(i, "v") &&
-        HasBaseVerbReading(i + 2))) {
-    return;
+bool IsPluralNounAt(long x);
+
+// The last word of the object of "let" at i when a verb's base form
+// follows it: "you", or a short noun phrase opened by a determiner ("the
+// user", "the new user") or a plural noun ("users"); 0 otherwise.
+long LetObjectEnd(long i) {
+  if (Form(i + 1) == "you") return i + 1;
+  long n = i + 1;
+  if (IsOneOf(Form(n), {"the", "a", "an", "your", "each", "every", "other", "any"})) {
+    ++n;
+    if (n < WC() && Has(n, "a") && !Has(n, "v") && Has(n + 1, "n")) ++n;
+  } else if (!IsPluralNounAt(n)) {
+    return 0;
   }
+  if (n >= WC() - 1 || !Has(n, "n") || Has(n, "2")) return 0;
+  // The verb is no plural, -ing or -ed form.
+  const auto& verb = Form(n + 1);
+  if (verb.EndsWith("s") || verb.EndsWith("ing") || verb.EndsWith("ed")) return 0;
+  return n;
+}
+
+// "let" with its object and a verb's base form after it takes that verb as
+// a modal takes its infinitive, bare and at the clause's end: "This option
+// lets you define the colours" is "Deze optie laat u de kleuren
+// definiëren", not "laat u definieert de kleuren"; "The tool lets the user
+// choose a file" is "laat de gebruiker een bestand kiezen".
+void LetYouVerbRule(long i) {
+  if (!(IsOneOf(Form(i), {"lets", "let"}) && i < WC() - 2 && Has(i, "v"))) return;
+  const long o = LetObjectEnd(i);
+  if (o == 0 || !HasBaseVerbReading(o + 1)) return;
+  // After a modal or "to" the bare "let" with a noun phrase is left to the
+  // verb group ("you can let the user choose").
+  const auto modal = [](long x) {
+    return x >= 1 && (Has(x, "1") ||
+                      IsOneOf(Lemma(x), {"can", "will", "may", "must", "should", "would", "could", "might", "to"}));
+  };
+  if (Form(i + 1) != "you" && Form(i) == "let" && (modal(i - 1) || modal(i - 2))) return;
   Keep(i, 'v');
   for (TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
     if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") r->Parts[1].FeatureChars[2] = 'm';
   }
-  if (Count(i + 2) >= 2) Keep(i + 2, 'v');
+  if (o > i + 1 && Count(o) >= 2 && Has(o, "n")) Keep(o, 'n');
+  if (Count(o + 1) >= 2) Keep(o + 1, 'v');
 }
 
 // "allow" or "enable" with an object and "to" before a verb's base form
@@ -645,6 +694,73 @@ void WhenBeforeGerundRule(long i) {
   SetGC(i, "p");
 }
 
+// An -ing word right after "try", "start", "begin" or "consider" is the
+// verb's object, which Dutch says as an infinitive with "te": "Try
+// restarting the server" is "Probeer de server te herstarten", "Start
+// typing the name" "Begin de naam te typen", "Consider using a different
+// option" "Overweeg om een andere optie te gebruiken", not "Probeer
+// herstarten de server". A "to" goes before the -ing word, which takes its
+// verb's base form, so that the infinitive rules read "try to restart".
+// After "stop" the gerund is the object of "met": "Stop running the
+// program" is "Stop met het uitvoeren van het programma".
+void GerundAfterVerbRule(long i) {
+  if (!(i > 1 && i < WC() && FirstWordEndsInIng(i) && Form(i).Pos(" ") == 0 && Has(i, "v") && Has(i - 1, "v") &&
+        DecorationAt(i) % 3 == 0)) {
+    return;
+  }
+  const auto& verb = Form(i - 1);
+  const bool te = IsOneOf(verb, {"try", "tries", "tried", "start", "starts", "started", "begin", "begins", "began",
+                                 "consider", "considers", "considered"});
+  const bool met = IsOneOf(verb, {"stop", "stops", "stopped"});
+  const bool start = IsOneOf(verb, {"start", "starts", "started"});
+  const bool consider = IsOneOf(verb, {"consider", "considers", "considered"});
+  if (!te && !met) return;
+  // A passive or a participle before a noun reads otherwise ("the process
+  // started using the file" has its own subject): the verb opens the
+  // sentence, follows a subject pronoun, a modal or "to", or a noun of its
+  // own is its subject ("the program starts using").
+  if (i > 2 && IsOneOf(Form(i - 2), {"is", "are", "was", "were", "be", "been", "being"})) return;
+  // The -ing word has a verb reading with a lemma of its own.
+  bool verbReading = false;
+  for (const TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Lemma != r->Form) verbReading = true;
+  }
+  if (!verbReading || !InsertWord(W(i))) return;
+  TReading& marker = First(i);
+  TTranslationPart& p = marker.Parts[1];
+  if (te) {
+    marker.Form = "to";
+    marker.Lemma = "to";
+    p.GrammarCode = "1";
+    p.OriginalGrammarCode = "1";
+    SetPartText(W(i), 1, marker, "te");
+  } else {
+    marker.Form = "with";
+    marker.Lemma = "with";
+    p.GrammarCode = "p";
+    p.OriginalGrammarCode = "p";
+    p.ClassCode = "4";
+    p.OriginalClassCode = "4";
+    SetPartText(W(i), 1, marker, "met");
+  }
+  const long g = i + 1;
+  Keep(g, 'v');
+  if (te) {
+    for (TReading* r = FirstReadingOf(W(g)); r != nullptr; r = r->Next) {
+      if (r->PartsAllocated < 1 || r->Parts[1].GrammarCode != "v") continue;
+      r->Form = r->Lemma;
+      r->Parts[1].ClassCode = "0";
+    }
+  }
+  // "start" with an infinitive is "beginnen", "consider" "overwegen".
+  const std::string_view sense = start ? "begin" : consider ? "overweg" : "";
+  if (!sense.empty() && HasPartText(W(i - 1), sense)) {
+    DeleteReadingsWhere(i - 1, [i, sense](const TReading& r) {
+      return r.PartsAllocated >= 1 && GetPartText(W(i - 1), r.Parts[1]).view() != sense;
+    });
+  }
+}
+
 // "using" with a noun phrase after a clause that has its verb names the
 // means: "configured automatically using DHCP" is "automatisch met behulp
 // van DHCP geconfigureerd", "reset passwords using a CSV file" "wachtwoorden
@@ -654,6 +770,54 @@ void WhenBeforeGerundRule(long i) {
 // "when"/"while" (a gerund: "by using", "when using it"), after a verb that
 // takes a gerund ("recommend using"), as a gerund subject and before a
 // pronoun or the clause's end.
+// The comma that closes a phrase opening the sentence at word 1, within a
+// few words and before any verb, clause word or other punctuation; 0 when
+// there is none.
+long OpeningPhraseComma(long from) {
+  for (long x = from; x < WC() && x <= 10; ++x) {
+    if (Form(x) == ",") return x > from ? x : 0;
+    if (IsOneOf(Form(x), {".",   ";",    ":",   "(",    ")",   "that", "which",  "who",   "if",    "when", "is",  "are",
+                          "was", "were", "can", "will", "may", "must", "should", "would", "could", "has",  "have"}) ||
+        (Count(x) == 1 && IsOneOf(GC(x), {"v", "2"}))) {
+      return 0;
+    }
+  }
+  return 0;
+}
+
+// An opening participle clause of means or comparison is a phrase with a
+// preposition in Dutch, and the main clause after its comma puts its verb
+// second: "Using these tools, it is easy to ..." is "Met behulp van deze
+// hulpmiddelen is het eenvoudig om ...", "Compared to the old version,
+// this version is faster" "Vergeleken met de oude versie is deze versie
+// sneller", not "Gebruikende deze gereedschappen, het is ...".
+void OpeningParticipleClauseRule(long i) {
+  if (i != 1 || WC() < 5 || IsGerundSubject(W(1))) return;
+  // The main clause opens with its subject after the comma, not with a
+  // participle of an aside ("Using X, provided by Y, allows ...").
+  const auto subjectAfter = [](long c) {
+    return c != 0 && c < WC() &&
+           (IsEnglishSubjectPronoun(W(c + 1)) ||
+            IsOneOf(Form(c + 1), {"it", "there", "the", "a", "an", "this", "these", "that", "those", "each", "all",
+                                  "some", "most", "many", "your", "its", "their", "our", "one"}));
+  };
+  if (Form(1) == "using" && Has(1, "v") && subjectAfter(OpeningPhraseComma(2))) {
+    KeepFirst(1);
+    SetText(1, "met behulp van");
+    SetGC(1, "p");
+    SetClass(1, "4");
+  } else if (IsOneOf(Form(1), {"compared", "comparing"}) && IsOneOf(Form(2), {"to", "with"}) &&
+             subjectAfter(OpeningPhraseComma(3))) {
+    KeepFirst(1);
+    SetText(1, "vergeleken");
+    SetGC(1, "d");
+    KeepFirst(2);
+    SetText(2, "met");
+    SetGC(2, "p");
+    SetClass(2, "4");
+  }
+}
+
 void UsingAsMeansRule(long i) {
   // A capitalised "Using" inside a sentence opens a title or heading.
   if (!(Form(i) == "using" && i > 1 && i < WC() - 1 && Has(i, "v") && DecorationAt(i) % 3 == 0)) return;
@@ -2516,6 +2680,8 @@ void CheckBoxRule(long i) {
 // ---- The groups ----------------------------------------------------------------
 
 void PreSelectionGroupA(std::int16_t i) {
+  ZR_RULE("pre-selection/gerund-after-verb", GerundAfterVerbRule(i));
+  ZR_RULE("pre-selection/opening-participle-clause", OpeningParticipleClauseRule(i));
   ZR_RULE("pre-selection/using-as-means", UsingAsMeansRule(i));
   ZR_RULE("pre-selection/called-before-name", CalledBeforeNameRule(i));
   ZR_RULE("pre-selection/in-order-to", InOrderToRule(i));

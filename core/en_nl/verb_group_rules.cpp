@@ -1365,9 +1365,13 @@ std::int16_t ToInfinitiveEnd(std::int16_t w) {
 
 // A verb after "let" read as taking a bare infinitive and its object "you"
 // ("lets you define"): the pre-selection rules gave "let" the modal kind.
+// The object may be a short noun phrase too ("lets the user choose").
 bool AfterLetAndObject(std::int16_t w) {
-  return w > 2 && Form(w - 1) == "you" && IsOneOf(Form(w - 2), {"lets", "let"}) && GC(w - 2) == "v" &&
-         PartAt(w - 2, 1).AuxiliaryKind() == 'm';
+  auto l = static_cast<std::int16_t>(w - 2);
+  if (w > 2 && Form(w - 1) != "you") {
+    while (l > 1 && w - l <= 4 && IsOneOf(GC(l), {"n", "a", "t"}) && !IsOneOf(Form(l), {"lets", "let"})) --l;
+  }
+  return w > 2 && l >= 1 && IsOneOf(Form(l), {"lets", "let"}) && GC(l) == "v" && PartAt(l, 1).AuxiliaryKind() == 'm';
 }
 
 bool AbsorbedBefore(std::int16_t w) {

@@ -132,9 +132,13 @@ TEST(PreSelectionGroupA, ToBeforeAVerbWithItsObject) {
 TEST(PreSelectionGroupA, ToBeforeAGerundWithItsObject) {
   RunRuleCases(
       {
+          {"dedicated : toegewijd/a | to : naar/p ; te/1 | searching lemma=search : zoekend/a ; zoeken/v/1 |"
+           " the : de/t | files : bestanden/n/2 | . : ./!!",
+           3, "toegewijd | naar | zoeken | de | bestanden | ."},
+          // After an adjective of likeness the preposition is "aan".
           {"equivalent : gelijkwaardig/a | to : naar/p ; te/1 | searching lemma=search : zoekend/a ; zoeken/v/1 |"
            " the : de/t | files : bestanden/n/2 | . : ./!!",
-           3, "gelijkwaardig | naar | zoeken | de | bestanden | ."},
+           3, "gelijkwaardig | aan | zoeken | de | bestanden | ."},
           {"limited : beperkt/r/e | to : naar/p ; te/1 | existing lemma=exist : bestaand/a ; bestaan/v/1 | packages :"
            " pakketten/n/2 | . : ./!!",
            3, "beperkt | naar ; te | bestaand ; bestaan | pakketten | ."},
