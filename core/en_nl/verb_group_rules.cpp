@@ -1230,14 +1230,20 @@ void MoveWordTo(std::int16_t a, std::int16_t b) {
   // A word typed with a quotation mark of its own takes the mark along, its
   // quotation with it ("u kunt oude bestanden \"verwijderen\""): the whole
   // slot moves, marks and all.
+  // A word that opens a quotation of several words leaves its opening mark
+  // to the next word; moved past the quotation's end it takes the closing
+  // mark, so the quotation ends after it ("oude bestanden verwijderen" in
+  // quotes, not the verb after the closed quotation).
   const int decoration = Sentence[a].Decoration;
-  if (decoration >= 3 && decoration <= 11) {
+  const bool opensQuotation = decoration >= 3 && decoration <= 5 && QuoteMarksMoveWithWords();
+  if (decoration >= 3 && decoration <= 11 && !opensQuotation) {
     const TWordSlot moved = Sentence[a];
     for (std::int16_t x = a; x < b; ++x) Sentence[x] = Sentence[x + 1];
     Sentence[b] = moved;
     return;
   }
   MoveWordBefore(static_cast<std::int16_t>(b + 1), a);
+  if (opensQuotation) KeepQuotationOfMovedWord(a, b);
 }
 
 namespace {

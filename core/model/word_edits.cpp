@@ -597,6 +597,79 @@ void MoveWordBefore(std::int16_t a, std::int16_t b) {
   GiveTrailingOpeners(moved, openers);
 }
 
+void CarryClosingQuote(std::int16_t from, std::int16_t to) {
+  CheckPosition("quoted word position", from, 1, WordCount);
+  CheckPosition("quoted word position", to, 1, WordCount);
+  TWordSlot& source = Sentence[from];
+  TWordSlot& target = Sentence[to];
+  if (source.Decoration < 6 || source.Decoration > 11 || target.Decoration >= 6) return;
+  const char quote = TakeTrailingQuotes(source);
+  if (quote == 0) return;
+  source.Decoration = static_cast<std::uint8_t>(source.Decoration - 6);
+  target.Decoration = static_cast<std::uint8_t>(target.Decoration + 6);
+  GiveTrailingQuote(target, quote);
+  // The mark that keeps how the document wrote the quotation mark (the last
+  // one among the word's marks) goes along, first in the list written with
+  // the part that now ends in it, so nothing else comes inside the quotes.
+  TMark** found = nullptr;
+  for (TMark*& list : source.Marks) {
+    for (TMark** link = &list; *link != nullptr; link = &(*link)->Next) {
+      if ((*link)->Class() == kMarkClassQuote) found = link;
+    }
+  }
+  if (found == nullptr || target.FirstReading == nullptr) return;
+  TMark* mark = *found;
+  *found = mark->Next;
+  const TReading& first = *target.FirstReading;
+  long part = std::min<long>(first.PartsAllocated, 8);
+  while (part > 1 && (first.Parts[part].Text == "*" || first.Parts[part].Text.Empty())) --part;
+  TMark*& list = target.Marks[part >= 1 ? part : 1];
+  mark->Next = list;
+  list = mark;
+  MarkChainsRelinked();
+}
+
+bool QuoteMarksMoveWithWords() {
+  return CurrentRun.Writer == nullptr || CurrentRun.Writer->MarkClasses.test(kMarkClassQuote);
+}
+
+void KeepQuotationOfMovedWord(std::int16_t a, std::int16_t b) {
+  CheckPosition("quotation's word position", a, 1, WordCount);
+  CheckPosition("moved word position", b, 1, WordCount);
+  if (a >= b) return;
+  // The mark of how the opening quotation mark was typed follows the word
+  // that now opens the quotation: the moved word took it along (a mark of
+  // the writer's word classes) or left it after the word before.
+  TMark** found = nullptr;
+  for (TMark*& list : Sentence[b].Marks) {
+    for (TMark** link = &list; *link != nullptr && found == nullptr; link = &(*link)->Next) {
+      if ((*link)->Class() == kMarkClassQuote) found = link;
+    }
+  }
+  if (found == nullptr && a > 1 && Sentence[a - 1].Decoration < 3) {
+    for (TMark*& list : Sentence[a - 1].Marks) {
+      for (TMark** link = &list; *link != nullptr; link = &(*link)->Next) {
+        if ((*link)->Class() == kMarkClassQuote) found = link;
+      }
+    }
+  }
+  if (found != nullptr) {
+    TMark* mark = *found;
+    *found = mark->Next;
+    mark->Next = Sentence[a].Marks[1];
+    Sentence[a].Marks[1] = mark;
+    MarkChainsRelinked();
+  }
+  for (std::int16_t c = a; c < b; ++c) {
+    const int d = Sentence[c].Decoration;
+    if (c > a && d >= 3 && d <= 5) return;  // another quotation opens first
+    if (d >= 6 && d <= 11) {
+      CarryClosingQuote(c, b);
+      return;
+    }
+  }
+}
+
 void ClearWordMarks(std::int16_t a) { ClearSlotMarks(Sentence[a]); }
 
 bool CopyWordTo(std::int16_t a, std::int16_t b, std::int16_t& full) {

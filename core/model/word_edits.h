@@ -49,6 +49,23 @@ void RemoveWord(std::int16_t a);
 // keeps the next word.
 void DropWord(std::int16_t a);
 
+// The quotation mark that closes a quotation after word `from` goes to word
+// `to` (with the mark of how it was typed): a word that opened a quotation
+// of several words and was moved past its end stays inside it ("delete old
+// files" in quotes gives "oude bestanden verwijderen" in quotes). Nothing
+// happens when `from` closes no quotation or `to` already closes one.
+void CarryClosingQuote(std::int16_t from, std::int16_t to);
+
+// Word b was just moved (MoveWordBefore) from position a, where it opened a
+// quotation of several words: word a now opens it, with the mark of how its
+// opening quotation mark was typed, and when the quotation closed before b,
+// b takes the closing mark (CarryClosingQuote), so the quotation stays
+// around the words it enclosed.
+void KeepQuotationOfMovedWord(std::int16_t a, std::int16_t b);
+// Whether the format keeps a word's quotation marks with it (plain text; in
+// HTML they are markup that stays in place, often inside an element).
+bool QuoteMarksMoveWithWords();
+
 // Sets the eight mark lists of word a to empty without freeing them.
 void ClearWordMarks(std::int16_t a);
 

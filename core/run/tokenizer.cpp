@@ -403,7 +403,18 @@ bool ProcessNextCharacter() {
     Loop.CurrentChar = ' ';
     endsTokenBeforeRun = true;
   };
-  if (Loop.VerbatimLeft == 0 && !EndsRun(Loop.CurrentChar)) {
+  // The text of an element that stands as one word (code, a command, a file
+  // name) is one token kept as typed, apart from the word before it.
+  if (TextIo.VerbatimAhead > 0 && Loop.VerbatimLeft == 0) {
+    if (Loop.TokenInProgress) {
+      endTokenBeforeThisChar();
+    } else {
+      Loop.VerbatimLeft = TextIo.VerbatimAhead;
+      Loop.VerbatimCut = false;
+      TextIo.VerbatimAhead = 0;
+    }
+  }
+  if (Loop.VerbatimLeft == 0 && !EndsRun(Loop.CurrentChar) && !endsTokenBeforeRun) {
     if (!Loop.TokenInProgress && Loop.VerbatimCut) {
       Loop.VerbatimCut = false;
     } else if (!Loop.TokenInProgress) {

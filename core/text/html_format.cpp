@@ -855,6 +855,102 @@ bool StartAttributeValue(int number, const std::string& tag, std::size_t attribu
   return true;
 }
 
+// Inline elements whose content, kept as typed, can stand in the sentence as
+// one word (a name, a command, a key).
+constexpr std::array<std::string_view, 18> kCodeWordTags = {"A",    "ABBR",  "ACRONYM", "B",      "BIG", "CITE",
+                                                            "CODE", "DFN",   "EM",      "FONT",   "I",   "KBD",
+                                                            "SAMP", "SMALL", "SPAN",    "STRONG", "TT",  "VAR"};
+
+// The longest text an element gives the loop as its word.
+constexpr std::size_t kLongestCodeWord = 40;
+
+// The text an element kept as typed gives the loop as its word: the
+// element's text without its tags, in ASCII (the common entities read;
+// blanks, quotation marks and other characters as "_"), cut at
+// kLongestCodeWord characters. Empty when it holds no letter or digit (a key
+// such as "." or "," stays markup beside the sentence).
+std::string CodeWordTextOf(std::string_view element) {
+  const std::size_t from = element.find('>');
+  const std::size_t to = element.rfind('<');
+  if (from == std::string_view::npos || to == std::string_view::npos || to <= from) return {};
+  std::string text;
+  bool letters = false;
+  auto add = [&text, &letters](char c) {
+    const auto b = static_cast<std::uint8_t>(c);
+    if (b > 32 && b < 127 && c != '"' && c != '\'') {
+      text += c;
+      letters = letters || IsAsciiLetter(b) || IsDecimal(b);
+    } else if (!text.empty() && text.back() != '_') {
+      text += '_';
+    }
+  };
+  for (std::size_t i = from + 1; i < to && text.size() < kLongestCodeWord;) {
+    const char c = element[i];
+    if (c == '<') {
+      const std::size_t close = element.find('>', i);
+      if (close == std::string_view::npos || close > to) return {};
+      i = close + 1;
+      continue;
+    }
+    if (c == '&') {
+      const std::size_t semi = element.find(';', i);
+      if (semi != std::string_view::npos && semi < to && semi - i <= 10) {
+        const std::string_view name = element.substr(i + 1, semi - i - 1);
+        add(name == "lt" ? '<' : name == "gt" ? '>' : name == "amp" ? '&' : '_');
+        i = semi + 1;
+        continue;
+      }
+    }
+    // A character in several bytes is one "_".
+    if ((static_cast<std::uint8_t>(c) & 0xC0) != 0x80) add(c);
+    ++i;
+  }
+  while (!text.empty() && text.back() == '_') text.pop_back();
+  if (text.size() > kLongestCodeWord) text.resize(kLongestCodeWord);
+  return letters ? text : std::string();
+}
+
+// Whether the character touches a word: an element typed right before or
+// after one ("re<code>x</code>", "<code>x</code>s") is part of that word and
+// stays markup.
+bool TouchesWord(int c) { return c == '_' || c == '-' || IsAsciiLetter(c) || IsDecimal(c) || c >= 0xC0; }
+
+// An inline element kept as typed, read whole (element), between separators:
+// the loop reads its text (CodeWordTextOf) as one word kept as typed, and the
+// mark that follows the word holds the element, which the writer writes in
+// the word's place. The word moves in the sentence like any name, and the
+// element with it. False (nothing done) when the element cannot stand as a
+// word.
+bool StartCodeWord(int number, const std::string& element) {
+  HtmlFormatState& s = HtmlFormat;
+  if (number <= 0 || !NumberIn(kCodeWordTags, number) || s.InAttribute || TouchesWord(s.LastDelivered)) {
+    return false;
+  }
+  // (An element the input ends inside stays markup.)
+  const std::size_t lastTag = element.rfind("</");
+  if (element.back() != '>' || lastTag == std::string::npos) return false;
+  const std::string text = CodeWordTextOf(element);
+  if (text.empty()) return false;
+  const int after = ReadRawByte();
+  HoldByte(after);
+  if (TouchesWord(after)) return false;
+  const std::string bytes = OutputBytes(element);
+  // A line break typed before the element stays where it was, with the
+  // word before it (the loop would fold it into the word separator).
+  if (s.BlankBefore == 10 || s.BlankBefore == 13) {
+    CarryBlankBefore();
+    Queue(kMarkSignal);
+  }
+  s.CodeWordText = text;
+  s.CodeWordPos = 0;
+  s.CodeWordPayload.assign(1, static_cast<char>(text.size()));
+  s.CodeWordPayload += text;
+  s.CodeWordPayload += bytes;
+  TextIo.GetChar = CodeWordGetChar;
+  TextIo.FormatGetChar = CodeWordGetChar;
+  return true;
+}
+
 // After '<': the tag becomes a raw mark, with what it brings along.
 void ReadTag() {
   HtmlFormatState& s = HtmlFormat;
@@ -925,6 +1021,7 @@ void ReadTag() {
     std::string upper;
     for (char c : name) upper += static_cast<char>(UpperAscii(static_cast<std::uint8_t>(c)));
     ReadElementAsTyped(tag, upper);
+    if (StartCodeWord(number, tag)) return;
   }
   if (number == kTagHead) {
     tag += Utf8Meta();
@@ -951,6 +1048,7 @@ std::uint8_t Deliver(std::uint16_t queued) {
   const auto c = static_cast<std::uint8_t>(queued & 0xFF);
   s.LastWasStandIn = queued == THtmlCharQueue::kStandInBlank;
   if (!s.InAtEnd && c != kMarkSignal) s.BlankBefore = !s.LastWasStandIn && IsLayoutBlank(c) ? c : 0;
+  s.LastDelivered = c == kMarkSignal ? 0 : c;
   return c;
 }
 
@@ -1304,7 +1402,11 @@ std::uint8_t HtmlGetChar() {
     if (c < 0) return Deliver(kEndOfText);
     switch (c) {
       case '&': ReadEntity(); break;
-      case '<': ReadTag(); break;
+      case '<':
+        ReadTag();
+        // An element that stands as a word is given by its own hook.
+        if (TextIo.GetChar == CodeWordGetChar) return CodeWordGetChar();
+        break;
       default: QueueTextChar(c); break;
     }
   }
@@ -1334,6 +1436,41 @@ std::uint8_t AttrValueGetChar() {
     TextIo.GetChar = HtmlGetChar;
     TextIo.FormatGetChar = HtmlGetChar;
   }
+}
+
+std::uint8_t CodeWordGetChar() {
+  HtmlFormatState& s = HtmlFormat;
+  if (!s.CharQueue.Empty()) return Deliver(s.CharQueue.Take());
+  if (s.CodeWordPos < s.CodeWordText.size()) {
+    if (s.CodeWordPos == 0) TextIo.VerbatimAhead = static_cast<std::uint16_t>(s.CodeWordText.size());
+    return Deliver(static_cast<std::uint8_t>(s.CodeWordText[s.CodeWordPos++]));
+  }
+  // The word is read: the element follows as its mark, and the document
+  // goes on. Blanks after the element are the word's separator; when they
+  // break the line they stay in the output as typed (a mark, the loop seeing
+  // a stand-in blank), as after any tag.
+  QueueMark(NewRawMark(kMarkClassCodeWord, s.CodeWordPayload));
+  std::string blanks;
+  for (;;) {
+    const int b = ReadRawByte();
+    if (!IsLayoutBlank(b)) {
+      HoldByte(b);
+      break;
+    }
+    blanks += static_cast<char>(b);
+  }
+  if (blanks.find_first_of("\r\n") != std::string::npos) {
+    QueueMark(NewRawMark(static_cast<std::uint8_t>(blanks[0]), std::string_view(blanks).substr(1)));
+    Queue(THtmlCharQueue::kStandInBlank);
+  } else if (!blanks.empty()) {
+    Queue(' ');
+  }
+  s.CodeWordText.clear();
+  s.CodeWordPayload.clear();
+  s.CodeWordPos = 0;
+  TextIo.GetChar = HtmlGetChar;
+  TextIo.FormatGetChar = HtmlGetChar;
+  return Deliver(s.CharQueue.Take());
 }
 
 std::uint8_t RefusedGetChar() {
@@ -1418,6 +1555,7 @@ std::uint8_t SetupHtml(TStream* input, TStream* output, std::uint8_t direction, 
   t.CloseVariant = NoSpanEnd;
   t.TokenFilter = AcceptAllTokens;
   t.PeekText = nullptr;
+  t.VerbatimAhead = 0;
   t.InputSize = t.InputStream != nullptr ? InputSizeOf(*t.InputStream) : 1;
   EmptySpanTable(t.SourceSpans);
   EmptySpanTable(t.TargetSpans);
@@ -1557,6 +1695,54 @@ bool IsNoBlankAfter(const Str255& text) {
 // part (or its "*") where an alternatives group opens or closes.
 bool IsPlaceholder(const Str255& text, std::uint16_t flags) {
   return text.Length() == 0 || (text == "*" && (flags & (2 | 8)) != 0);
+}
+
+// The text a kMarkClassCodeWord mark's element gave the loop, and the
+// element's bytes.
+std::string_view CodeWordText(const TMark& mark) {
+  const std::uint32_t size = mark.PayloadSize();
+  if (size == 0) return {};
+  const std::uint32_t length = std::min<std::uint32_t>(mark.Payload()[0], size - 1);
+  return std::string_view(reinterpret_cast<const char*>(mark.Payload()) + 1, length);
+}
+
+std::string CodeWordElement(const TMark& mark) {
+  const std::uint32_t size = mark.PayloadSize();
+  if (size == 0) return {};
+  const std::uint32_t skip = 1 + std::min<std::uint32_t>(mark.Payload()[0], size - 1);
+  return std::string(reinterpret_cast<const char*>(mark.Payload()) + skip, size - skip);
+}
+
+// Takes out of marks the element that stands as the word written with text:
+// the first code-word mark whose text is the word's (its case and quotation
+// marks aside). Null when the word is another (the element's word was taken
+// out or merged, and the element is written as a mark).
+TMark* TakeCodeWordMark(const Str255& text, TMark*& marks, std::size_t& joined) {
+  std::string_view word = text.view();
+  while (!word.empty() && word.front() == '\'') word.remove_prefix(1);
+  while (!word.empty() && word.back() == '\'') word.remove_suffix(1);
+  joined = 0;
+  for (TMark** link = &marks; *link != nullptr; link = &(*link)->Next) {
+    TMark* m = *link;
+    if (m->Class() != kMarkClassCodeWord) continue;
+    const std::string_view typed = CodeWordText(*m);
+    std::string_view rest;
+    if (word.size() > typed.size() + 1 && word[typed.size()] == '\'' && word.substr(typed.size()) == "'s") {
+      rest = word.substr(typed.size());
+    }
+    if (typed.size() + rest.size() != word.size() ||
+        !std::equal(typed.begin(), typed.end(), word.begin(), [](char a, char b) {
+          return LowerAscii(static_cast<std::uint8_t>(a)) == LowerAscii(static_cast<std::uint8_t>(b));
+        })) {
+      continue;
+    }
+    joined = rest.size();
+    *link = m->Next;
+    m->Next = nullptr;
+    MarkChainsRelinked();
+    return m;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -1770,15 +1956,18 @@ void THtmlWriter::Emit(std::string_view bytes, bool word, bool inWord) {
 // the text, closing tags read right before the closing one between the text
 // and it ("“<span>action</span>”", as DocBook writes quotes, gives
 // "“<span>actie</span>”", not "“actie”<span></span>").
-void THtmlWriter::EmitWord(std::string_view text, TMark*& marks) {
+void THtmlWriter::EmitWord(std::string_view text, TMark*& marks, std::string_view element) {
   std::vector<TMark*> list;
   for (TMark* m = marks; m != nullptr; m = m->Next) list.push_back(m);
   std::vector<std::size_t> quotes;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i]->Class() == kMarkClassQuote) quotes.push_back(i);
   }
+  auto bytesOf = [this, element](std::string_view t) {
+    return element.empty() ? HtmlTextBytes(t, AttributeQuote) : std::string(element);
+  };
   if (quotes.empty() || text.empty()) {
-    Emit(HtmlTextBytes(text, AttributeQuote), true);
+    Emit(bytesOf(text), true);
     return;
   }
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -1794,7 +1983,8 @@ void THtmlWriter::EmitWord(std::string_view text, TMark*& marks) {
   // that of a possessive "’s", is left out).
   const std::size_t apostrophes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\''));
   const std::size_t inner = text.find('\'', 1);
-  if (apostrophes > 0 && inner != std::string_view::npos && inner < text.size() - 1 && apostrophes <= quotes.size()) {
+  if (element.empty() && apostrophes > 0 && inner != std::string_view::npos && inner < text.size() - 1 &&
+      apostrophes <= quotes.size()) {
     std::string out;
     std::size_t seen = 0;
     std::size_t from = 0;
@@ -1837,7 +2027,7 @@ void THtmlWriter::EmitWord(std::string_view text, TMark*& marks) {
     Emit(payload(list[open]), true);
     emitMarks(leadBegin, leadEnd);
   }
-  Emit(HtmlTextBytes(text, AttributeQuote), true, open != kNone);
+  Emit(bytesOf(text), true, open != kNone);
   if (close != kNone) {
     emitMarks(tailBegin, close);
     Emit(payload(list[close]), true, true);
@@ -1860,10 +2050,39 @@ void THtmlWriter::EmitWord(std::string_view text, TMark*& marks) {
   MarkChainsRelinked();
 }
 
+// A punctuation mark that closes a clause or sentence takes no blank before
+// it: the blanks a tag carried to it (those typed after an element whose
+// next word the translation moved away, "<kbd>q</kbd> te drukken." whose verb
+// goes before the key) go after it, so the line breaks stay. Only the
+// closing tags right before it are looked at; a blank the source typed
+// before the mark itself ("a , b") stays.
+static void MoveTagBlanksPastPunctuation(std::vector<HtmlPiece>& pieces) {
+  auto closesClause = [](const std::string& b) {
+    return b.size() == 1 && std::string_view(".,;:!?").find(b[0]) != std::string_view::npos;
+  };
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    if (pieces[i].kind != HtmlPiece::kWord || !closesClause(pieces[i].bytes)) continue;
+    std::string moved;
+    for (std::size_t j = i; j-- > 0;) {
+      std::string& b = pieces[j].bytes;
+      if (pieces[j].kind == HtmlPiece::kWord || pieces[j].kind == HtmlPiece::kOpen || b.empty() || b.front() != '<' ||
+          b.find('>') == std::string::npos) {
+        break;
+      }
+      std::size_t end = b.size();
+      while (end > 0 && IsLayoutBlank(static_cast<std::uint8_t>(b[end - 1]))) --end;
+      moved.insert(0, b.substr(end));
+      b.resize(end);
+    }
+    pieces[i].bytes += moved;
+  }
+}
+
 void THtmlWriter::Release() {
   holding_ = false;
   std::vector<HtmlPiece> pieces = BalanceInlineElements(std::move(held_), openElements_);
   held_.clear();
+  MoveTagBlanksPastPunctuation(pieces);
   if (HtmlFormat.CopiedThrough) return;
   for (const HtmlPiece& piece : pieces) {
     Written(piece);
@@ -1907,6 +2126,16 @@ void THtmlWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flag
   if (s.PartsWritten < INT32_MAX) ++s.PartsWritten;
   if ((flags & 1) != 0 && s.UntranslatedParts < INT32_MAX) ++s.UntranslatedParts;
   const bool placeholder = IsPlaceholder(text, flags);
+  // An element that stands as this word is written in its place (with what
+  // the translation joined to the word's end, a possessive "'s").
+  std::size_t joined = 0;
+  TMark* codeWord = placeholder ? nullptr : TakeCodeWordMark(text, marks, joined);
+  std::string element;
+  if (codeWord != nullptr) {
+    element = CodeWordElement(*codeWord);
+    element += HtmlTextBytes(text.view().substr(text.Length() - joined), AttributeQuote);
+    FreeMark(codeWord);
+  }
   // 2.
   if ((flags & 2) != 0) {
     State = 1;
@@ -1917,14 +2146,20 @@ void THtmlWriter::WriteText(const Str255& text, TMark* marks, std::uint16_t flag
     // The source's spacing, where the sentence writer passes it, wins over
     // the rules for punctuation; a blank that a tag carried is not doubled
     // (NoBlankAfter 1).
-    const bool byRules = !IsNoBlankBefore(text) && NoBlankAfter == 0 && !(text.Length() >= 2 && text[1] == '-');
+    const bool byRules =
+        (!element.empty() || (!IsNoBlankBefore(text) && !(text.Length() >= 2 && text[1] == '-'))) && NoBlankAfter == 0;
     const bool sourceBlank = (flags & kWriteBlankInSource) != 0 && NoBlankAfter != 1;
-    if ((byRules && (flags & kWriteJoinedText) == 0) || sourceBlank) Emit(" ");
+    // An element that stands as a word is spaced as a word wherever it
+    // went (the blank its text lacked in the source was its tag's), but
+    // stays joined to an opening quotation mark.
+    const bool joined = (flags & kWriteJoinedText) != 0 && (element.empty() || LastTextWasQuote);
+    if ((byRules && !joined) || sourceBlank) Emit(" ");
   }
   // 3, 4.
   if (!placeholder) {
-    NoBlankAfter = IsNoBlankAfter(text) ? 2 : 0;
-    EmitWord(text.view(), marks);
+    LastTextWasQuote = text == "'";
+    NoBlankAfter = element.empty() && IsNoBlankAfter(text) ? 2 : 0;
+    EmitWord(text.view(), marks, element);
   }
   // 5.
   if ((flags & 8) != 0) {
@@ -1947,6 +2182,14 @@ void THtmlWriter::WriteMarks(TMark* marks) {
 void THtmlWriter::WriteMark(const TMark& mark, bool inWord) {
   // A quotation mark's form was written with its word.
   if (mark.Class() == kMarkClassQuote) return;
+  // An element that stood as a word no longer there is written where its
+  // mark is, as it was typed.
+  if (mark.Class() == kMarkClassCodeWord) {
+    const std::string element = CodeWordElement(mark);
+    Emit(element, false, inWord);
+    NoBlankAfter = 0;
+    return;
+  }
   const std::string_view bytes(reinterpret_cast<const char*>(mark.Bytes()), mark.Size);
   Emit(bytes, false, inWord);
   // Marks that stand for a word separator carry the layout themselves; the

@@ -122,6 +122,15 @@ struct HtmlFormatState {
   bool InAtEnd = false;
   // The character just delivered was a stand-in blank.
   bool LastWasStandIn = false;
+  // The last text character delivered (0 after a mark): an element glued to
+  // a word's letters is no word of its own.
+  std::uint8_t LastDelivered = 0;
+  // An inline element kept as typed that stands as one word: the text the
+  // loop reads for it, how much of it was given, and the payload of the
+  // kMarkClassCodeWord mark that follows it.
+  std::string CodeWordText;
+  std::size_t CodeWordPos = 0;
+  std::string CodeWordPayload;
 };
 
 extern HtmlFormatState HtmlFormat;
@@ -138,6 +147,8 @@ void FinishHtml(bool aborted, TStream* output);
 
 // The hooks.
 std::uint8_t HtmlGetChar();
+// Gives the text of an element that stands as one word, then its mark.
+std::uint8_t CodeWordGetChar();
 // GetChar while a translated attribute value is read.
 std::uint8_t AttrValueGetChar();
 // GetChar after a refused character set: what is queued, then only 26.
@@ -202,7 +213,8 @@ std::vector<HtmlPiece> BalanceInlineElements(std::vector<HtmlPiece> pieces, std:
 
 class THtmlWriter : public TTextWriter {
  public:
-  explicit THtmlWriter(TStream* output) : TTextWriter(output) {}
+  // An element that stands as a word (kMarkClassCodeWord) moves with it.
+  explicit THtmlWriter(TStream* output) : TTextWriter(output) { MarkClasses.set(kMarkClassCodeWord); }
 
   void WriteText(const Str255& text, TMark* marks, std::uint16_t flags) override;
   // Writes each mark's class byte and payload as they are, tracks the
@@ -222,13 +234,17 @@ class THtmlWriter : public TTextWriter {
   std::uint8_t NoBlankAfter = 1;
   // Inside a translated attribute value: its quotation mark.
   std::uint8_t AttributeQuote = 0;
+  // The last text written was a quotation mark alone.
+  bool LastTextWasQuote = false;
 
  private:
   // inWord: the mark is written inside a word (HtmlPiece::inWord).
   void WriteMark(const TMark& mark, bool inWord = false);
   // Writes the word's text; the marks it writes inside the word are taken
   // out of marks.
-  void EmitWord(std::string_view text, TMark*& marks);
+  // element: the bytes written in place of the text (an element that stands
+  // as the word), empty for the text itself.
+  void EmitWord(std::string_view text, TMark*& marks, std::string_view element = {});
   // Writes the bytes, or holds them while a sentence is held.
   void Emit(std::string_view bytes, bool word = false, bool inWord = false);
   void Release();

@@ -36,6 +36,12 @@ constexpr std::uint8_t kMarkSignal = 3;
 // Word-span marks and the replaced-quotation marks, shared by several formats.
 constexpr std::uint8_t kMarkClassQuote = 4;
 constexpr std::uint8_t kMarkClassWordSpan = 5;
+// An inline element kept as typed (code, a command, a file name) that stands
+// in the sentence as one word: the loop reads the element's text, kept as
+// typed, as that word, and the mark, which follows it and moves with it, holds
+// the text's length (one byte), the text and the element's bytes. The writer
+// writes the element in the word's place.
+constexpr std::uint8_t kMarkClassCodeWord = 7;
 // IOErrorFlag values.
 constexpr std::int16_t kReadFailed = 1;
 constexpr std::int16_t kWriteFailed = 2;
@@ -243,6 +249,10 @@ struct TextIoState {
   // text, groups held back, line breaks): the loop looks ahead only through
   // it and never reads ahead there. Null: the loop reads ahead and puts back.
   PeekTextProc PeekText = nullptr;
+  // The reader has begun to give the text of an element that stands as one
+  // word (kMarkClassCodeWord): this many characters, from the one it gave
+  // last, are one token kept as typed. The loop takes the count (0 again).
+  std::uint16_t VerbatimAhead = 0;
 };
 
 extern TextIoState TextIo;

@@ -277,6 +277,19 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
       // A preposition the verb takes along stays outside the key's element.
       {"en-nl", "<p>You can press <span class=\"keycap\"><strong>q</strong></span> to quit.</p>",
        "op <span class=\"keycap\"><strong>q</strong></span> drukken"},
+      // An inline code element is a word of the sentence (a name kept as
+      // typed): it moves with its phrase and keeps its markup, and a verb
+      // moves past it as past any name.
+      {"en-nl", "<h2>Using <code>aptitude</code> with apt</h2>", "<h2><code>aptitude</code> met apt gebruiken</h2>"},
+      {"en-nl", "<p>You can run <code>aptitude</code> to install packages.</p>",
+       "kunt <code>aptitude</code> draaien om"},
+      {"nl-en", "<p>U kunt <code>aptitude</code> gebruiken om pakketten te installeren.</p>",
+       "use <code>aptitude</code> to install"},
+      // The blank typed after a key whose verb moved away comes after the
+      // full stop, not before it.
+      {"nl-en", "<p>U kunt de lijst bijwerken door op <kbd>u</kbd> te drukken.</p>", "pressing <kbd>u</kbd>.</p>"},
+      {"nl-en", "<p>U kunt de lijst bijwerken door op <span class=\"keycap\"><strong>u</strong></span> te drukken.</p>",
+       "</strong></span>. </p>"},
       {"nl-en", "<p>U moet naar de pagina <b>Hulp</b> gaan als u vragen hebt.</p>", "go <b>Help</b> if"},
       {"nl-en", "<p>De oplosser zal <span class=\"emphasis\"><em>alle</em></span> aanbevelingen negeren.</p>",
        "ignore <span class=\"emphasis\"><em>all</em></span>"},

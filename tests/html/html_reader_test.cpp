@@ -46,17 +46,28 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"Url", "see http://x.org/a?b=1&c=2 now", "see http://x.org/a?b=1&c=2 now"},
         TraceCase{"ColonWithoutSlashes", "Note:<b>x", "Note:{<b>}x"},
         // Text that is no prose: code elements, code classes, translate="no"
-        // and class notranslate come as one mark, through the closing tag of
-        // the same element (elements of its name inside it nest).
-        TraceCase{"CodeNests", "a <code>x<code>y</code>z</code> b", "a { }{<code>x<code>y</code>z</code> }~b"},
-        TraceCase{"TtAndVar", "<tt>ls</tt><var>n</var>", "{<tt>ls</tt>}{<var>n</var>}"},
+        // and class notranslate are read whole, through the closing tag of
+        // the same element (elements of its name inside it nest). An inline
+        // one stands in the sentence as one word: the loop reads its text
+        // (tags left out, blanks and marks the loop would split at as "_")
+        // and then its mark (class 7: the text's length, the text, the
+        // element), which the writer writes in the word's place.
+        TraceCase{"CodeNests", "a <code>x<code>y</code>z</code> b", "a xyz{\a\x3xyz<code>x<code>y</code>z</code>} b"},
+        TraceCase{"TtAndVar", "<tt>ls</tt><var>n</var>", "ls{\a\x2ls<tt>ls</tt>}n{\a\x1n<var>n</var>}"},
         TraceCase{"CommandClass", "run <span class=\"command\"><strong>aptitude</strong> <span>-v</span></span>.",
-                  "run { }{<span class=\"command\"><strong>aptitude</strong> <span>-v</span></span>}."},
+                  "run aptitude_-v{\a\vaptitude_-v<span class=\"command\"><strong>aptitude</strong> "
+                  "<span>-v</span></span>}."},
         TraceCase{"OneOfSeveralClasses", "<em class=\"x replaceable\">pkg</em>",
-                  "{<em class=\"x replaceable\">pkg</em>}"},
+                  "pkg{\a\x3pkg<em class=\"x replaceable\">pkg</em>}"},
+        // A key of no letters stays markup beside the sentence, and so does
+        // an element glued to a word's letters.
+        TraceCase{"KeyOfNoLetters", "press <kbd>.</kbd> now", "press { }{<kbd>.</kbd> }~now"},
+        TraceCase{"GluedToAWord", "re<code>x</code>s", "re{<code>x</code>}s"},
         TraceCase{"TranslateNo", "<p translate=\"no\">Keep <b>this</b></p>x",
                   "|{<p translate=\"no\">Keep <b>this</b></p>}x"},
-        TraceCase{"Notranslate", "<span class='notranslate'>a > b</span>", "{<span class='notranslate'>a > b</span>}"},
+        TraceCase{"Notranslate", "<span class='notranslate'>a > b</span>",
+                  "a_>_b{\a\x5"
+                  "a_>_b<span class='notranslate'>a > b</span>}"},
         TraceCase{"ProseClassIsTranslated", "<span class=\"quote\">x</span>", "{<span class=\"quote\">}x{</span>}"},
         TraceCase{"SelfClosedCodeHasNoContent", "<code class=\"literal\"/>x", "{<code class=\"literal\"/>}x"},
         TraceCase{"CommentInsideCode", "<code><!-- </code> --></code>x", "{<code><!-- </code> --></code>}x"},
