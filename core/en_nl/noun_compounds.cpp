@@ -451,6 +451,47 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   return true;
 }
 
+// The determiner before a joined compound takes the gender and number of
+// the compound's head, its last part: the selection chose it by the first
+// noun after it, the modifier ("dat bestand" of "that file list", "die
+// kleurenkaart" of "that colormap entry"), but Dutch agrees with the whole
+// compound ("die bestandslijst", "dat kleurenkaartitem", "elk
+// bestandssysteem"). Only a text the determiner rules write is changed:
+// "enige" of a doubt and "dat wil zeggen" stay.
+void AgreeDeterminerWithHead(std::int16_t head) {
+  if (!IsWordInSentence(head) || GC(head) != "n") return;
+  long s = head - 1;
+  while (s >= 1 && (IsOneOf(GC(s), {"d", "r"}) ||
+                    (GC(s) == "a" && !IsOneOf(Form(s), {"that", "this", "every", "each", "any", "some"}))))
+    --s;
+  // ("that" may stand as its pronoun reading "dat" before the group.)
+  if (s < 1 || !(GC(s) == "a" || (GC(s) == "n" && IsOneOf(Form(s), {"that", "this"})))) return;
+  const bool plural = Class(head) == "2";
+  const bool neuter = Class(head) == "4";
+  struct Choice {
+    std::string_view form, common, neuter, plural;
+  };
+  static constexpr Choice kChoices[] = {
+      {"that", "die", "dat", "die"},   {"this", "deze", "dit", "deze"}, {"every", "elke", "elk", "elke"},
+      {"each", "elke", "elk", "elke"}, {"any", "elke", "elk", "alle"},  {"some", "wat", "wat", "sommige"},
+  };
+  // The sentence's first word has its capital in its text already.
+  std::string text(Text(s).view());
+  const bool capital = !text.empty() && IsAsciiUpper(static_cast<Byte>(text[0]));
+  if (capital) text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  for (const Choice& c : kChoices) {
+    if (Form(s) != c.form) continue;
+    // The texts the determiner rules choose among; any other is left.
+    if (text != c.common && text != c.neuter && text != c.plural) return;
+    // "some" of a quantity stays "wat" before a mass noun.
+    if (c.form == "some" && !plural) return;
+    std::string chosen(plural ? c.plural : neuter ? c.neuter : c.common);
+    if (capital) chosen[0] = static_cast<char>(chosen[0] - 'a' + 'A');
+    SetText(s, chosen);
+    return;
+  }
+}
+
 }  // namespace
 
 std::string_view DutchMenuWord(std::string_view lower, bool dashes) {
@@ -544,6 +585,8 @@ void EnglishNounCompoundPass() {
     if (!JoinIntoHead(a, lastPart)) {
       ++a;
       lastPart.clear();
+    } else {
+      AgreeDeterminerWithHead(a);
     }
   }
 }

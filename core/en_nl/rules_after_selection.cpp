@@ -711,6 +711,13 @@ void TableOfDataRule(std::int16_t i) {
 // "could not determine key fingerprint", "the archive signing keys".
 void KeyOfEncryptionRule(std::int16_t i) {
   if (!(IsOneOf(Lemma(i), {"key"}) && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "sleutel"))) return;
+  // A key named by the thing it opens or unlocks is never a keyboard's: "a
+  // USB key" (een USB-sleutel), "the registry key", "a license key".
+  if (i > 1 &&
+      IsOneOf(Form(i - 1), {"usb", "USB", "registry", "license", "licence", "product", "api", "host", "session"})) {
+    KeepReadingsOfText(i, "sleutel");
+    return;
+  }
   if (SentenceHasWord({"signature", "fingerprint", "gpg", "pgp", "gnupg", "encryption", "encrypt", "decrypt",
                        "keyring", "sign", "signing", "certificate", "ssh", "secret", "private", "public", "trust",
                        "trusted", "untrusted"},

@@ -1588,6 +1588,30 @@ void NounGroupHeadRule(long i) {
     if (hasModifier && b == 0) Keep(i, 'n');
     return;
   }
+  // A base form right after a singular noun of its group cannot be that
+  // noun's verb ("the file lists"): in a group that an article, a bracket
+  // or the sentence opens and a stop or a preposition ("to" too) ends, it
+  // is the head: "(file list, configuration scripts)", "the file list to
+  // restore". ("let the file list ..." and "does the file list ..." keep
+  // the verb; a noun that may be a verb itself counts only where the
+  // group's opening makes it one; without an article the noun must follow
+  // the opening itself, so "dogs dog walk" keeps the verb.) After "a",
+  // "each" or "every" the group's nouns before it are singular whatever
+  // their ending: "mount a Windows share".
+  const long n = i - 1;
+  const bool singularNounBefore = hasModifier && Has(n, "n") && !Form(n).EndsWith("s") && !IsInflectedForm(n) &&
+                                  (!Has(n, "v") || IsInnerNounOfGroup(n) || (OpensPhraseHere(n - 1) && !determined));
+  // A singular article makes the whole group singular: "a Windows share".
+  const bool singularArticle = hasModifier && determined &&
+                               IsOneOf(Form(b + 1), {"a", "an", "each", "every", "another"}) &&
+                               (Has(n, "n") || Count(n) == 0) && !AnyReadingIs(n, 'r');
+  if ((singularNounBefore || singularArticle) && (determined || (OpensPhraseHere(b) && b + 1 == n)) &&
+      (ClosesNounPhrase(i + 1) || Form(i + 1) == "to") && !Form(i).EndsWith("s") && !HasVerbFormBesideBase(i) &&
+      !AfterDoAndSubject(i) && !IsOneOf(Lemma(i), {"be", "have", "do", "can", "will", "may", "must", "need"}) &&
+      !IsOneOf(Lemma(b), {"let", "make", "help", "see", "watch", "hear", "feel", "have", "bid"})) {
+    Keep(i, 'n');
+    return;
+  }
   if (!ClosesNounPhrase(i + 1)) return;
   // A determiner of a plural and an adjective or participle before an "-s"
   // word that closes the group make it the plural head: "(belong to) some

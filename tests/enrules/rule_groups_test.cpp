@@ -340,6 +340,16 @@ TEST(PreSelectionGroupC, NounOrVerbAfterItsNeighbour) {
            "de | hond | wandelingen ; wandelt | ."},
           {"the : de/t | dog : hond/n/1 | be lemma=be : wezen/n/4 ; ben/v/0 | . : ./!!", 3,
            "de | hond | wezen ; ben | ."},
+          // A base form after a singular noun that a bracket opens, or after
+          // an article's noun before "to": the group's head.
+          {"( : (/() | file : bestand/n/4 | list : lijst/n/1 ; vermeld/v/0 | , : ,/** | . : ./!!", 3,
+           "( | bestand | lijst | , | ."},
+          {"open : open/v/0 | the : de/t | file : bestand/n/4 ; archiveer/v/0 | list : lijst/n/1 ; vermeld/v/0 | "
+           "to : naar/p/4 | . : ./!!",
+           4, "open | de | bestand ; archiveer | lijst | naar | ."},
+          // After "a" a noun in "-s" is singular too: "a Windows share".
+          {"mount : koppel/v/0 | a : een/t | windows : vensters/n/2 | share : share/n/1 ; del/v/0 | . : ./!!", 4,
+           "koppel | een | vensters | share | ."},
       },
       PreSelectionGroupC);
 }
