@@ -25,6 +25,10 @@
 
 namespace zr {
 
+// (A word looked up at a flush knows the rest of its sentence part is all
+// among the tokens ahead.)
+std::uint8_t FlushChar = 0;
+
 namespace {
 
 constexpr std::size_t kReserveBlockSize = 939;
@@ -37,12 +41,6 @@ struct ReserveState {
 };
 
 ReserveState Reserve;
-
-// While the tokens that wait are looked up at a flush: the character that
-// caused it (kEndOfText when the input or paragraph ended), so that a word
-// knows the rest of its sentence part is all among the tokens ahead; 0
-// while tokens are looked up as more come in.
-std::uint8_t FlushChar = 0;
 
 std::unique_ptr<std::uint8_t[]> NewReserveBlock() {
   return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[kReserveBlockSize]);
@@ -312,8 +310,7 @@ bool FitsTitleCaseHeading(std::string_view form, int caseDecoration, bool lowere
 // Language", "Het Netwerk Configureren"): every word so far and every token
 // ahead fits such a heading (FitsTitleCaseHeading), the first word with a
 // capital, and the heading ends with its line or a question mark (the
-// tokens ahead are the rest of it), or eight title-case tokens ahead make
-// it one. Such a capital marks the heading, not a name: the word is read
+// tokens ahead are the rest of it). Such a capital marks the heading, not a name: the word is read
 // and written in lower case, and the translation gets the capitals of a
 // sentence. A line opened by a name no dictionary knows ("Debian Free
 // Software Guidelines") is a name itself and left alone; so are the words
@@ -324,7 +321,7 @@ bool IsTitleCaseHeadingWord(int decoration) {
   if (decoration != kDecorationCaseCapitalised || WordCount < 1 || Loop.ReadingsMade || !Found()) return false;
   const bool lineEnd = FlushChar == kEndOfText || FlushChar == '?' || FlushChar == 10 || FlushChar == 13;
   const bool labelEnd = FlushChar == ':' || FlushChar == ',';
-  if (!lineEnd && !labelEnd && !(FlushChar == 0 && Loop.TokenCount == kMaxTokens)) return false;
+  if (!lineEnd && !labelEnd) return false;
   const std::string_view typed = Loop.PendingTokens[1].view();
   if (typed.size() < 2 || IsProductNameWord(typed) || IsReferenceWord(typed) || IsCaptionWord(typed)) return false;
   if (IsInMenuPath()) return false;
@@ -366,9 +363,10 @@ bool IsTitleCaseHeadingWord(int decoration) {
     if (caseDecoration != 0) ++capitals;
   }
   // A colon or comma may end an instruction's first part ("Install Windows,
-  // then ..."): a label there shows title case in two more capitals, this
-  // word's own among them.
-  return lineEnd || capitals >= 1;
+  // then ...") or a sentence's opening phrase with a name in it ("Same as
+  // Build-Depends, but ..."): a label there shows title case in two more
+  // capitals.
+  return lineEnd || capitals >= 2;
 }
 
 // English documentation writes the names of a package's fields and of

@@ -18,6 +18,11 @@
 
 namespace zr {
 
+// While the tokens that wait are looked up at a flush: the character that
+// caused it (kEndOfText when the input or paragraph ended); 0 while tokens
+// are looked up as more come in.
+extern std::uint8_t FlushChar;
+
 // Part kinds of AnalyzeTokenGroup and StoreWord.
 constexpr int kFirstCompoundPiece = 0;  // more pieces of a split token follow
 constexpr int kWholeGroup = 1;          // a whole group or the last piece

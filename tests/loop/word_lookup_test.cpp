@@ -149,14 +149,16 @@ TEST(FoundReading, OneLetterQuotedAloneStaysAsTyped) {
 
 // ---- Headings in title case ------------------------------------------------
 
-// The first of eight pending tokens (each "word" or "Word", its capital its
+// The first of the pending tokens (each "word" or "Word", its capital its
 // decoration) looked up with the readings given, after the words of the
-// literal: whether it was stored as a word of a heading in title case, its
-// capital dropped.
+// literal, at the line's end (flush 10) or while the line goes on (0):
+// whether it was stored as a word of a heading in title case, its capital
+// dropped.
 bool LoweredInHeading(std::string_view previous, std::string_view readings, const std::vector<std::string>& tokens,
-                      std::uint8_t direction = 0) {
+                      std::uint8_t direction = 0, std::uint8_t flush = 10) {
   ScopedSentence sentence(previous, direction);
   ResetLoop();
+  FlushChar = flush;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const int k = static_cast<int>(i + 1);
     std::string lower = tokens[i];
@@ -167,20 +169,24 @@ bool LoweredInHeading(std::string_view previous, std::string_view readings, cons
   Loop.TokenCount = static_cast<std::int16_t>(tokens.size());
   CandidateReadings = BuildReadings(readings);
   AnalyzeTokenGroup(kWholeGroup);
+  FlushChar = 0;
   const bool lowered = Sentence[WordCount].TitleCaseLowered;
   EXPECT_EQ(DecorationAt(WordCount) % 3 == 0, lowered);
   ResetLoop();
   return lowered;
 }
 
-// Eight title-case tokens ahead make a heading: its capitalised dictionary
-// words are words, in lower case; a lower-case word that is no small word
-// ends that, and so does a name: one no dictionary knows opening the line,
-// a single capital before the word, a product named by a word.
+// A line in title case is a heading: its capitalised dictionary words are
+// words, in lower case; a lower-case word that is no small word ends that,
+// and so does a name: one no dictionary knows opening the line, a single
+// capital before the word, a product named by a word. Title-case words
+// while the line goes on may be a label inside a sentence ("The Aspect
+// Ratio Slider in the Tool Options Dialog must ...").
 TEST(TitleCaseHeading, CapitalisedWordsAreReadAsWords) {
   const std::vector<std::string> heading{"System", "for", "Another", "Language", "and", "the", "Local", "Keyboard"};
   const std::string opening = "dec=1 configuring : configureren/v | the : de/t";
   EXPECT_TRUE(LoweredInHeading(opening, "system : systeem/n", heading));
+  EXPECT_FALSE(LoweredInHeading(opening, "system : systeem/n", heading, 0, 0));
   std::vector<std::string> sentence = heading;
   sentence[4] = "works";
   EXPECT_FALSE(LoweredInHeading(opening, "system : systeem/n", sentence));
