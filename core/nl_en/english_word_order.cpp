@@ -1341,6 +1341,18 @@ void ExpletiveErInvertedPassive(long er) {
   }
 }
 
+// The participle p of a passive with "wordt" or "werd" at b written as the
+// active verb in the tense of b: "wordt uitgelegd" explains, "werd
+// gestopt" stopped.
+void WriteActiveVerb(long p, long b, TReading& verb, const std::string& base) {
+  SetPartText(static_cast<std::int16_t>(p), 1, verb, base);
+  TTranslationPart& part = verb.Parts[1];
+  part.GrammarCode = "v";
+  part.TensePairs[1].Set(FormAt(b) == "werd" ? '0' : '3', '1');
+  if (part.TensePairCount == 0) part.TensePairCount = 1;
+  InflectEnglishVerb(static_cast<std::int16_t>(p), 2, &verb, 1);
+}
+
 // A main clause of "er" and a passive without a subject: "Er wordt gestopt
 // als ...", "Er werd gekeken naar de datum". English has no passive of a
 // verb without an object ("There is stopped"): like a subjectless passive
@@ -1367,12 +1379,7 @@ void ImpersonalErPassive(long er) {
   const std::string base(Dictionary(p));
   there->Parts[1].Text = "*";
   SetPartText(static_cast<std::int16_t>(b), 1, *be, "it");
-  SetPartText(static_cast<std::int16_t>(p), 1, *verb, base);
-  TTranslationPart& part = verb->Parts[1];
-  part.GrammarCode = "v";
-  part.TensePairs[1].Set(FormAt(b) == "werd" ? '0' : '3', '1');
-  if (part.TensePairCount == 0) part.TensePairCount = 1;
-  InflectEnglishVerb(static_cast<std::int16_t>(p), 2, verb, 1);
+  WriteActiveVerb(p, b, *verb, base);
   // A verb whose English holds its preposition ("zoeken naar": look for)
   // writes the Dutch one no more.
   TReading* preposition = FirstReadingOf(p + 1);
@@ -1404,12 +1411,7 @@ void HereIsExplained(long h) {
   const std::string base(Dictionary(p));
   SetPartText(static_cast<std::int16_t>(h), 1, *here, "this");
   SetPartText(static_cast<std::int16_t>(b), 1, *be, "*");
-  SetPartText(static_cast<std::int16_t>(p), 1, *verb, base);
-  TTranslationPart& part = verb->Parts[1];
-  part.GrammarCode = "v";
-  part.TensePairs[1].Set(FormAt(b) == "werd" ? '0' : '3', '1');
-  if (part.TensePairCount == 0) part.TensePairCount = 1;
-  InflectEnglishVerb(static_cast<std::int16_t>(p), 2, verb, 1);
+  WriteActiveVerb(p, b, *verb, base);
 }
 
 // "er is", "er zijn", "er was" or "er waren" read as one word whose English

@@ -416,9 +416,9 @@ TMark* RawMarkOfText(std::string_view raw) {
   return NewRawMark(static_cast<std::uint8_t>(bytes[0]), std::string_view(bytes).substr(1));
 }
 
-// The layout blanks that follow go into the mark: the loop sees the one
-// stand-in blank, the output keeps them all.
-TMark* TakeBlanksAfter(TMark* mark) {
+// The layout blanks that come next in the input, read (the byte after
+// them held back for the next read).
+std::string ReadLayoutBlanks() {
   std::string blanks;
   for (;;) {
     const int b = ReadRawByte();
@@ -428,6 +428,13 @@ TMark* TakeBlanksAfter(TMark* mark) {
     }
     blanks += static_cast<char>(b);
   }
+  return blanks;
+}
+
+// The layout blanks that follow go into the mark: the loop sees the one
+// stand-in blank, the output keeps them all.
+TMark* TakeBlanksAfter(TMark* mark) {
+  const std::string blanks = ReadLayoutBlanks();
   return blanks.empty() ? mark : AppendToRawMark(mark, blanks);
 }
 
@@ -1450,15 +1457,7 @@ std::uint8_t CodeWordGetChar() {
   // break the line they stay in the output as typed (a mark, the loop seeing
   // a stand-in blank), as after any tag.
   QueueMark(NewRawMark(kMarkClassCodeWord, s.CodeWordPayload));
-  std::string blanks;
-  for (;;) {
-    const int b = ReadRawByte();
-    if (!IsLayoutBlank(b)) {
-      HoldByte(b);
-      break;
-    }
-    blanks += static_cast<char>(b);
-  }
+  const std::string blanks = ReadLayoutBlanks();
   if (blanks.find_first_of("\r\n") != std::string::npos) {
     QueueMark(NewRawMark(static_cast<std::uint8_t>(blanks[0]), std::string_view(blanks).substr(1)));
     Queue(THtmlCharQueue::kStandInBlank);
