@@ -3832,11 +3832,11 @@ bool SubjectBeforeFinite(std::int16_t f) {
 // The last word of the subject right after an inverted finite verb f: a
 // subject pronoun, or an article's or determiner's noun phrase; 0 when
 // neither stands there.
-std::int16_t InvertedSubjectEnd(std::int16_t f) {
-  std::int16_t k = W(f + 1);
-  if (k >= WordCount) return 0;
-  if (IsPronoun(k)) return k;
-  if (GC(k) != "t") return 0;
+// The last word of the noun phrase an article or determiner at k opens: its
+// adjectives, then its nouns (no pronoun or relative word); 0 when k opens
+// none.
+std::int16_t ArticlePhraseEnd(std::int16_t k) {
+  if (!(k < WordCount && GC(k) == "t")) return 0;
   ++k;
   while (k < WordCount && GC(k) == "a") ++k;
   const auto nounOfPhrase = [](std::int16_t n) {
@@ -3846,6 +3846,21 @@ std::int16_t InvertedSubjectEnd(std::int16_t f) {
   if (!(k < WordCount && nounOfPhrase(k))) return 0;
   while (k + 1 < WordCount && nounOfPhrase(W(k + 1))) ++k;
   return k;
+}
+
+std::int16_t InvertedSubjectEnd(std::int16_t f) {
+  const std::int16_t k = W(f + 1);
+  if (k >= WordCount) return 0;
+  return IsPronoun(k) ? k : ArticlePhraseEnd(k);
+}
+
+// The nearest finite verb before word x in x's clause (none past a comma,
+// a colon, an opening bracket or a conjunction); 0 when there is none.
+std::int16_t WrittenVerbBefore(std::int16_t x) {
+  for (std::int16_t c = W(x - 1); c >= 1 && !IsOneOf(Form(c), {",", ";", ":", "("}) && GC(c) != "c"; --c) {
+    if (fixup::IsWrittenVerb(c)) return c;
+  }
+  return 0;
 }
 
 // The reflexive pronoun of the subject that f's clause names: "mij" for
@@ -3890,20 +3905,12 @@ void FixupDefiniteObjectBeforeManner() {
     }
     // A finite verb before the adverb in its clause (after it, maybe, an
     // inverted subject), that leaves its group to the clause's end.
-    bool finite = false;
-    for (std::int16_t c = W(x - 1); !finite && c >= 1 && !IsOneOf(Form(c), {",", ";", ":", "("}) && GC(c) != "c"; --c) {
-      finite = fixup::IsWrittenVerb(c);
-    }
-    if (!finite) continue;
+    if (WrittenVerbBefore(x) == 0) continue;
     std::int16_t e = W(x + 1);
-    if (IsOneOf(Form(e), {"it", "them"})) {
-      // a pronoun object
-    } else {
-      if (!(GC(e) == "t" && IsOneOf(Text(e), {"de", "het", "dit", "deze", "die", "dat"}))) continue;
-      ++e;
-      while (e < WordCount && GC(e) == "a") ++e;
-      if (!(e < WordCount && GC(e) == "n")) continue;
-      while (e + 1 < WordCount && GC(W(e + 1)) == "n" && !IsPronoun(W(e + 1))) ++e;
+    if (!IsOneOf(Form(e), {"it", "them"})) {
+      if (!IsOneOf(Text(e), {"de", "het", "dit", "deze", "die", "dat"})) continue;
+      e = ArticlePhraseEnd(e);
+      if (e == 0) continue;
     }
     // Only the closing verbs after the object, then the clause's end.
     std::int16_t v = W(e + 1);
@@ -3934,10 +3941,8 @@ void FixupReflexivePlace() {
     const std::string_view t = Text(x).view();
     if (t.starts_with("zich ") && !t.starts_with("zich te ")) {
       // An infinitive: its finite verb before it in the same clause.
-      std::int16_t f = W(x - 1);
-      while (f >= 1 && !fixup::IsWrittenVerb(f) && !IsOneOf(Form(f), {",", ";", ":", "(", ")"}) && GC(f) != "c") --f;
-      if (f < 1 || f >= x - 1 || !fixup::IsWrittenVerb(f) || Text(f).view().find(' ') != std::string_view::npos)
-        continue;
+      const std::int16_t f = WrittenVerbBefore(x);
+      if (f == 0 || f >= x - 1 || Text(f).view().find(' ') != std::string_view::npos) continue;
       std::int16_t subject = 0;
       std::int16_t at = 0;
       if (SubjectBeforeFinite(f)) {

@@ -20,6 +20,12 @@ namespace zr {
 
 // ---- Verb classes --------------------------------------------------------
 
+// A form with the ending of a Dutch infinitive: "-en", or "-aan" of gaan,
+// staan, slaan and their compounds ("opslaan", "toestaan").
+inline bool HasInfinitiveEnding(std::string_view form) {
+  return form.size() > 3 && (form.ends_with("en") || form.ends_with("aan"));
+}
+
 // Verbs that take a bare infinitive: blijven, gaan, laten, leren, doen,
 // helpen, komen.
 bool IsBareInfinitiveVerb(std::int16_t a);

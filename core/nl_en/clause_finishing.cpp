@@ -453,8 +453,7 @@ bool SubjectlessModalMessage(const ClauseCells& c) {
     if (Form(w) == "niet" && niet == 0) niet = w;
   }
   if (niet == 0 || niet + 1 > WordCount) return false;
-  const std::string_view verb = Form(niet + 1);
-  return Code(niet + 1) == "v" && verb.size() > 3 && (verb.ends_with("en") || verb.ends_with("aan"));
+  return Code(niet + 1) == "v" && HasInfinitiveEnding(Form(niet + 1));
 }
 
 bool SubjectBeforeVerb(const ClauseCells& c) {

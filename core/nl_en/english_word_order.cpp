@@ -319,12 +319,8 @@ bool IsModalText(long w) {
                 "May", "Might", "Should", "Will", "Would", "Shall", "wants", "want"});
 }
 
-// (The infinitives of "gaan", "staan" and "slaan" and their compounds end
-// in "-aan": "Het bestand opslaan", "Het gebruik toestaan".)
 bool IsBareInfinitive(long w) {
-  if (Code(w) != "v") return false;
-  const std::string_view f = FormAt(w).view();
-  return f.size() > 3 && (f.ends_with("en") || f.ends_with("aan")) && Text(w) == Dictionary(w);
+  return Code(w) == "v" && HasInfinitiveEnding(FormAt(w).view()) && Text(w) == Dictionary(w);
 }
 
 void CoordinatedInfinitive(long en) {

@@ -17,6 +17,13 @@
 namespace zr::test {
 namespace {
 
+struct Case {
+  const char* before;  // the word before, none when null
+  std::uint8_t beforeDecoration;
+  std::vector<std::string> tokens;
+  std::uint8_t decoration;
+};
+
 class AnalysisMemoTest : public DutchAnalysisTest {
  protected:
   // The sentence so far: one word of this form and decoration, or none.
@@ -35,13 +42,22 @@ class AnalysisMemoTest : public DutchAnalysisTest {
     return Readings() + " / " + Sources() + " / " + SentenceTexts() + " / " +
            std::to_string(WordAnalysis.TokenDecoration[1]) + " / " + std::to_string(SourceNumber);
   }
-};
-
-struct Case {
-  const char* before;  // the word before, none when null
-  std::uint8_t beforeDecoration;
-  std::vector<std::string> tokens;
-  std::uint8_t decoration;
+  // The outcome of case c's tokens analysed after its word before.
+  std::string AnalysisOf(const Case& c) {
+    PutWordBefore(c.before, c.beforeDecoration);
+    Analyze(c.tokens, c.decoration);
+    return Outcome();
+  }
+  // Each case analysed with an empty memo.
+  template <std::size_t N>
+  std::vector<std::string> FreshAnalyses(const Case (&cases)[N]) {
+    std::vector<std::string> fresh;
+    for (const Case& c : cases) {
+      ClearDutchAnalysisMemo();
+      fresh.push_back(AnalysisOf(c));
+    }
+    return fresh;
+  }
 };
 
 TEST_F(AnalysisMemoTest, AKeptAnalysisReadsAsAFreshOneInTheSameSurroundings) {
@@ -57,22 +73,14 @@ TEST_F(AnalysisMemoTest, AKeptAnalysisReadsAsAFreshOneInTheSameSurroundings) {
       {nullptr, 0, {"huisdeur"}, 0},  {"de", 0, {"huisdeur"}, 1},     {nullptr, 0, {"ten", "minste"}, 0},
       {nullptr, 0, {"ten", "huis"}, 0}, {nullptr, 0, {"honden"}, 6},  {"een", 0, {"honden"}, 0},
   };
-  std::vector<std::string> fresh;
-  for (const Case& c : cases) {
-    ClearDutchAnalysisMemo();
-    PutWordBefore(c.before, c.beforeDecoration);
-    Analyze(c.tokens, c.decoration);
-    fresh.push_back(Outcome());
-  }
+  const std::vector<std::string> fresh = FreshAnalyses(cases);
   // Twice more with the memo kept: the second round replays what the first
   // one kept.
   for (int round = 1; round <= 2; ++round) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
       const Case& c = cases[i];
-      PutWordBefore(c.before, c.beforeDecoration);
-      Analyze(c.tokens, c.decoration);
-      EXPECT_EQ(Outcome(), fresh[i]) << "round " << round << ": " << (c.before ? c.before : "") << " "
-                                     << c.tokens[0] << " (" << int(c.decoration) << ")";
+      EXPECT_EQ(AnalysisOf(c), fresh[i]) << "round " << round << ": " << (c.before ? c.before : "") << " "
+                                         << c.tokens[0] << " (" << int(c.decoration) << ")";
     }
   }
   // The memo did keep words (a fixture served from views), not compounds.
@@ -104,23 +112,15 @@ TEST_F(AnalysisMemoTest, AWordThatBeginsExpressionsIsKeptWithTheTokensItsSearchR
       {nullptr, 0, {"les", "geven"}, 0},
       {nullptr, 0, {"les", "gaf", "hij"}, 0},
   };
-  std::vector<std::string> fresh;
-  for (const Case& c : cases) {
-    ClearDutchAnalysisMemo();
-    PutWordBefore(c.before, c.beforeDecoration);
-    Analyze(c.tokens, c.decoration);
-    fresh.push_back(Outcome());
-  }
+  const std::vector<std::string> fresh = FreshAnalyses(cases);
   ClearDutchAnalysisMemo();
   std::size_t kept = 0;
   for (int round = 1; round <= 2; ++round) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
       const Case& c = cases[i];
-      PutWordBefore(c.before, c.beforeDecoration);
-      Analyze(c.tokens, c.decoration);
       std::string group;
       for (const std::string& t : c.tokens) group += t + " ";
-      EXPECT_EQ(Outcome(), fresh[i]) << "round " << round << ": " << (c.before ? c.before : "") << " " << group;
+      EXPECT_EQ(AnalysisOf(c), fresh[i]) << "round " << round << ": " << (c.before ? c.before : "") << " " << group;
     }
     // The second round replays every group the first one kept.
     if (round == 1) kept = DutchAnalysisMemoSize();
