@@ -79,6 +79,13 @@ class DocBookBlocks(html.parser.HTMLParser):
     tags close an open element (closes)."""
 
     code_classes = CODE_CLASSES
+    # The elements whose structure is compared, elements that are never
+    # closed, and the classes and ids of navigation left out with all
+    # they hold.
+    blocks = set()
+    void = set()
+    navigation_classes = set()
+    navigation_ids = set()
 
     def __init__(self, markup):
         super().__init__(convert_charrefs=True)
@@ -106,6 +113,37 @@ class DocBookBlocks(html.parser.HTMLParser):
 
     def closes(self, _tag):
         return bool(self.stack)
+
+    def opens_paragraph(self, _tag, _classes):
+        """Whether a block element opens a paragraph of text."""
+        return False
+
+    def anchor_names(self, _tag, _attributes, _classes):
+        """The names by which an element's place is paired across the
+        languages."""
+        return []
+
+    def handle_starttag(self, tag, attrs):
+        attributes = dict(attrs)
+        classes = set((attributes.get("class") or "").split())
+        if tag == "body":
+            self.body = True
+            return
+        if not self.body or tag in self.void:
+            return
+        left_out = bool(self.stack and self.stack[-1][3])
+        if classes & self.navigation_classes or attributes.get("id") in self.navigation_ids:
+            left_out = True
+        paragraph = None
+        if tag in self.blocks and not left_out:
+            index = len(self.structure)
+            self.structure.append(f"{tag}.{' '.join(sorted(classes))}")
+            if self.opens_paragraph(tag, classes):
+                paragraph = [index, [], [], self.position() + len(self.get_starttag_text())]
+        if not left_out:
+            for name in self.anchor_names(tag, attributes, classes):
+                self.anchors.append((len(self.structure), name))
+        self.stack.append((tag, classes, paragraph, left_out))
 
     def handle_endtag(self, tag):
         if not self.closes(tag):
@@ -142,26 +180,15 @@ class HandbookBlocks(DocBookBlocks):
     """The handbook's pages, paired by their ids. The pages are XHTML, so
     every element is closed."""
 
-    def handle_starttag(self, tag, attrs):
-        attributes = dict(attrs)
-        classes = set((attributes.get("class") or "").split())
-        if tag == "body":
-            self.body = True
-            return
-        if not self.body:
-            return
-        left_out = bool(self.stack and self.stack[-1][3])
-        if classes & NAVIGATION_CLASSES or attributes.get("id") in NAVIGATION_IDS:
-            left_out = True
-        paragraph = None
-        if tag in BLOCKS and not left_out:
-            index = len(self.structure)
-            self.structure.append(f"{tag}.{' '.join(sorted(classes))}")
-            if tag == "div" and "para" in classes:
-                paragraph = [index, [], [], self.position() + len(self.get_starttag_text())]
-        if attributes.get("id") and not left_out and "indexterm" not in classes:
-            self.anchors.append((len(self.structure), attributes["id"]))
-        self.stack.append((tag, classes, paragraph, left_out))
+    blocks = BLOCKS
+    navigation_classes = NAVIGATION_CLASSES
+    navigation_ids = NAVIGATION_IDS
+
+    def opens_paragraph(self, tag, classes):
+        return tag == "div" and "para" in classes
+
+    def anchor_names(self, _tag, attributes, classes):
+        return [attributes["id"]] if attributes.get("id") and "indexterm" not in classes else []
 
 
 def blocks(path):

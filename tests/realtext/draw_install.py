@@ -74,29 +74,16 @@ class GuideBlocks(DocBookBlocks):
     ones is closed in the pages."""
 
     code_classes = CODE_CLASSES
+    blocks = BLOCKS
+    void = VOID
+    navigation_classes = NAVIGATION_CLASSES
 
-    def handle_starttag(self, tag, attrs):
-        attributes = dict(attrs)
-        classes = set((attributes.get("class") or "").split())
-        if tag == "body":
-            self.body = True
-            return
-        if not self.body or tag in VOID:
-            return
-        left_out = bool(self.stack and self.stack[-1][3])
-        if classes & NAVIGATION_CLASSES:
-            left_out = True
-        paragraph = None
-        if tag in BLOCKS and not left_out:
-            index = len(self.structure)
-            self.structure.append(f"{tag}.{' '.join(sorted(classes))}")
-            if tag == "p":
-                paragraph = [index, [], [], self.position() + len(self.get_starttag_text())]
-        if not left_out:
-            for name in (attributes.get("id"), attributes.get("name") if tag == "a" else None):
-                if name and not NUMBERED_NAME.match(name):
-                    self.anchors.append((len(self.structure), name))
-        self.stack.append((tag, classes, paragraph, left_out))
+    def opens_paragraph(self, tag, _classes):
+        return tag == "p"
+
+    def anchor_names(self, tag, attributes, _classes):
+        names = (attributes.get("id"), attributes.get("name") if tag == "a" else None)
+        return [name for name in names if name and not NUMBERED_NAME.match(name)]
 
     def closes(self, tag):
         return tag not in VOID and any(open_tag == tag for open_tag, *_ in self.stack)
