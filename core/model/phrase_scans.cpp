@@ -72,6 +72,18 @@ bool ScanNounPhrase(std::int16_t a, std::int16_t& w, std::int16_t& k) {
              p.Text.view().starts_with("-");
     };
     while (!notFound && k == 1 && w + 1 < WordCount && joinedPart(static_cast<std::int16_t>(w + 1))) ++w;
+    // A compound split without hyphens ("groepsnamen": group, names) comes
+    // as a word per element, all of one token: the modifiers' role is "d"
+    // and the head is the last element. A conjunct after "en" or "of"
+    // ("gebruikers en groepsnamen") ends at its head, or the verb of the
+    // clause comes to stand inside it; the first conjunct's callers step
+    // over the modifiers themselves.
+    auto samePiece = [](std::int16_t x) {
+      return RoleAt(x) == "d" && GrammarCodeAt(x + 1) == "n" && (RoleAt(x + 1) == "d" || RoleAt(x + 1) == "D") &&
+             FormAt(x + 1) == FormAt(x);
+    };
+    const bool conjunct = a > 0 && (FormAt(a) == "en" || FormAt(a) == "of");
+    while (conjunct && !notFound && k == 1 && w + 1 < WordCount && samePiece(w)) ++w;
     return notFound;
   };
 

@@ -1,6 +1,8 @@
 #include "core/nl_en/negation_pass.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "core/model/rule_trace.h"
@@ -561,6 +563,23 @@ void PlaceNegation(std::int16_t w) {
 
 // ---- Sweep 1, rule 3: adjective or adverb, article -------------------------------
 
+// Whether word w stands as the predicate right after a copula ("is
+// gelijk", "de versies zijn gelijk, dus"): at the clause's end or before a
+// conjunction it is the adjective, "equal", not an adverb. Before a
+// preposition it may be an adverb ("werd geleidelijk aan zijn coauteur").
+bool PredicateAfterCopula(std::int16_t w) {
+  static constexpr std::string_view kCopulas[] = {"is",    "ben",    "bent", "zijn",   "was",    "waren",
+                                                  "wordt", "worden", "werd", "werden", "blijft", "blijven"};
+  const std::string_view before = FormAt(w - 1).view();
+  if (std::find(std::begin(kCopulas), std::end(kCopulas), before) == std::end(kCopulas)) return false;
+  // An adverb the analysis moved after a "te" infinitive ("om precies te
+  // zijn": to be exact) keeps its reading.
+  if (w > 2 && FormAt(w - 2).view() == "te") return false;
+  if (w + 1 >= WordCount) return true;
+  const std::string_view g = GrammarCodeAt(w + 1).view();
+  return g.empty() || g == "c" || FormAt(w + 1).view() == "." || FormAt(w + 1).view() == ",";
+}
+
 void SettleAdjectiveAdverbOrArticle(std::int16_t w) {
   const bool severalReadings = ReadingCountAt(w) > 1;
   if (w < WordCount && severalReadings && ReadingsCoverCodes(2, w, 1, "a", "d")) {
@@ -575,6 +594,8 @@ void SettleAdjectiveAdverbOrArticle(std::int16_t w) {
       DropReadingsOfOriginalClass(w, 'a');
     } else if (CodeIs(next, 1, 'd') && FormAt(next).Empty() && ReadingCountAt(next) == 1) {
       DropReadingsOfOriginalClass(w, 'a');
+    } else if (w > 1 && PredicateAfterCopula(w)) {
+      PreferReadingOfClass(w, 'a');
     } else {
       PreferReadingOfClass(w, 'd');
     }
