@@ -607,7 +607,11 @@ long SubjectPhraseEnd(const ClauseCells& c) {
   bool found = true;
   // The pre-pass gives the "als" of "zowel ... als" the text "and": it joins
   // the subject's nouns as "en" does (as in the prepositional-phrase rows).
-  auto joins = [](long x) { return Form(x) == "en" || Form(x) == "," || PartOf(x, 1).Text.view() == "and"; };
+  // An "of" read as "or" joins them too ("het bestand of de map wordt").
+  auto joins = [](long x) {
+    return Form(x) == "en" || Form(x) == "," || PartOf(x, 1).Text.view() == "and" ||
+           (Form(x) == "of" && PartOf(x, 1).Text.view() == "or");
+  };
   for (int guard = 0; guard < kMaxWords && found && joins(e + 1); ++guard) {
     I16 np = 0;
     I16 npp = 0;
