@@ -10,6 +10,7 @@
 #include "core/model/dutch_words.h"
 #include "core/model/word_table.h"
 #include "core/nl_words/dutch_analysis_state.h"
+#include "core/nl_words/dutch_word_memo.h"
 
 namespace zr {
 
@@ -116,7 +117,10 @@ Str255 FormOfEntry(const Position& p, int k) { return FormOfEntry(p, k, p.Q); }
 Str255 WithoutLastTwo(const TokenText80& t) { return Str255(t.view().substr(0, t.Length() >= 2 ? t.Length() - 2 : 0)); }
 
 // The Form of the last word stored so far.
-std::string_view PreviousWord() { return FormAt(WordCount).view(); }
+std::string_view PreviousWord() {
+  NoteDutchAnalysisReadsWordsBefore();
+  return FormAt(WordCount).view();
+}
 
 // ---- 1. The ending ----------------------------------------------------------
 
@@ -214,6 +218,7 @@ Outcome VerbEnTest(const Position& p) {
   // 5, 6
   if (!pastPlural && !formFiveFound()) return Outcome::Next;
   // 7: a past plural or a participle does not follow "te"
+  NoteDutchAnalysisReadsWordsBefore();
   if (WordCount == 0 || PreviousWord() != "te") return Outcome::Pass;
   return Outcome::Next;
 }
@@ -276,6 +281,7 @@ Outcome VerbBareStemTest(const Position& p) {
   // 8
   if (step == Step8 && if1 == 5 && !p.ParticipleWithoutGe() && p.Gp == 0) return Outcome::Next;
   // 9: a bare verb stem does not follow an article
+  NoteDutchAnalysisReadsWordsBefore();
   if (WordCount == 0) return Outcome::Pass;
   const std::string_view previous = PreviousWord();
   // After "het" a bare stem is a verb only as a modal's singular ("maar het

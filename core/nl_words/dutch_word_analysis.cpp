@@ -295,7 +295,10 @@ bool IsCompoundCandidate(bool& particleNoun) {
   // 6.1: a word already found is no compound, nor is a capitalised word in
   // the middle of the sentence after a word in lower case (a name)
   if (HeadCandidate().Source != 0 && s.CompoundDepth <= 0) return false;
-  if (WordCount > 0 && DecorationAt(WordCount) == 0 && WordAnalysis.TokenDecoration[1] == 1) return false;
+  if (WordAnalysis.TokenDecoration[1] == 1) {
+    NoteDutchAnalysisReadsWordsBefore();
+    if (WordCount > 0 && DecorationAt(WordCount) == 0) return false;
+  }
   // 6.2
   bool particleFound = false;
   if (s.PrefixMode() == 0) {

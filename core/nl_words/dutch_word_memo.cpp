@@ -162,12 +162,38 @@ void PutAfter(Output& out, const void* data, RecordBefore<N>& before) {
   PutBytes(out, difference.data(), N);
 }
 
-// Fills the N bytes of data, which the caller has set to zeros.
+// Zeros: what the first record of a kind is written after.
+constexpr std::array<std::uint8_t, kLargestRecord> kNoRecordBefore{};
+
+// Fills all N bytes of data from the record read before it of its kind
+// (kNoRecordBefore.data() for the first), in one pass: a run of zero words
+// is that record's words, a word written out is exclusive-ored with its
+// word. The records read stay where they are while the rest is read, so
+// they are read where they lie rather than copied aside.
 template <std::size_t N>
-const std::uint8_t* GetAfter(const std::uint8_t* in, void* data, RecordBefore<N>& before) {
-  in = GetBytes(in, data, N);
-  XorBytes(data, before.data(), N);
-  std::memcpy(before.data(), data, N);
+const std::uint8_t* GetAfter(const std::uint8_t* in, void* data, const void* before) {
+  static_assert(N <= kLargestRecord);
+  auto* p = static_cast<std::uint8_t*>(data);
+  const auto* b = static_cast<const std::uint8_t*>(before);
+  constexpr std::size_t words = N / 8;
+  std::size_t i = 0;
+  while (i < words) {
+    const std::uint8_t c = *in++;
+    const std::size_t end = i + (c & 0x7Fu) + 1;
+    if ((c & 0x80u) != 0) {
+      for (; i < end; ++i) std::memcpy(p + 8 * i, b + 8 * i, 8);
+      continue;
+    }
+    for (; i < end; ++i, in += 8) {
+      std::uint64_t v;
+      std::uint64_t w;
+      std::memcpy(&v, b + 8 * i, 8);
+      std::memcpy(&w, in, 8);
+      v ^= w;
+      std::memcpy(p + 8 * i, &v, 8);
+    }
+  }
+  for (std::size_t k = 8 * words; k < N; ++k) p[k] = static_cast<std::uint8_t>(*in++ ^ b[k]);
   return in;
 }
 
@@ -218,10 +244,10 @@ const std::uint8_t* GetArticle(const std::uint8_t* in, TArticle& article) {
   in = Get(in, kept);
   article.HeaderCodes = kept.HeaderCodes;
   article.EntryCount = kept.EntryCount;
-  RecordBefore<sizeof(TArticleEntry)> before{};
+  const void* before = kNoRecordBefore.data();
   for (int i = 1; i <= kept.Stored; ++i) {
-    std::memset(static_cast<void*>(&article.Entries[i]), 0, sizeof(TArticleEntry));
-    in = GetAfter(in, &article.Entries[i], before);
+    in = GetAfter<sizeof(TArticleEntry)>(in, &article.Entries[i], before);
+    before = &article.Entries[i];
   }
   return in;
 }
@@ -233,23 +259,41 @@ const std::uint8_t* GetArticle(const std::uint8_t* in, TArticle& article) {
 // then the length and text of each further token read: keys are kept with
 // a length byte, so one of more than 255 bytes is not kept.
 constexpr std::size_t kKeyRoom = 255;
+constexpr std::size_t kKeyHeadBytes = 5;
+using KeyHeadBytes = std::array<char, kKeyHeadBytes>;
 
+constexpr std::uint32_t kHashBasis = 2166136261u;
+constexpr std::uint32_t HashByte(std::uint32_t hash, char c) {
+  return (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+}
+
+// The head (KeyHead) and the rest of a key are hashed apart: a lookup tries
+// the same rest after two heads, and hashes the rest once.
 struct Key {
-  std::array<char, kKeyRoom> Bytes{};
-  std::size_t Size = 0;
-  // FNV-1a of the bytes so far (keys are short).
-  std::uint32_t Hash = 2166136261u;
+  // Only the first Size bytes are ever read: the rest is left as it is.
+  std::array<char, kKeyRoom> Bytes;
+  std::size_t Size = kKeyHeadBytes;
+  // FNV-1a of the bytes after the head (keys are short).
+  std::uint32_t RestHash = kHashBasis;
   std::string_view view() const { return {Bytes.data(), Size}; }
-  void Start() {
-    Size = 0;
-    Hash = 2166136261u;
+  // The hash of the whole key: the head's bytes hashed on from the rest's.
+  std::uint32_t Hash() const {
+    std::uint32_t hash = RestHash;
+    for (std::size_t i = 0; i < kKeyHeadBytes; ++i) hash = HashByte(hash, Bytes[i]);
+    return hash;
   }
+  void Start(const KeyHeadBytes& head) {
+    Size = kKeyHeadBytes;
+    RestHash = kHashBasis;
+    SetHead(head);
+  }
+  void SetHead(const KeyHeadBytes& head) { std::memcpy(Bytes.data(), head.data(), kKeyHeadBytes); }
   // False, and nothing added, when the bytes do not fit.
   bool Append(std::string_view bytes) {
     if (bytes.size() > kKeyRoom - Size) return false;
     std::memcpy(Bytes.data() + Size, bytes.data(), bytes.size());
     Size += bytes.size();
-    for (char c : bytes) Hash = (Hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    for (char c : bytes) RestHash = HashByte(RestHash, c);
     return true;
   }
   bool AppendByte(std::uint8_t b) { return Append(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
@@ -303,11 +347,12 @@ struct Memo {
     UsedInBlock = 0;
   }
 
-  std::size_t SlotOf(const Key& key) const {
+  std::size_t SlotOf(const Key& key) const { return SlotOf(key, key.Hash()); }
+  std::size_t SlotOf(const Key& key, std::uint32_t hash) const {
     const std::size_t mask = Slots.size() - 1;
-    std::size_t i = key.Hash & mask;
+    std::size_t i = hash & mask;
     while (Slots[i] != nullptr) {
-      if (Hashes[i] == key.Hash && KeyAt(Slots[i]) == key.view()) break;
+      if (Hashes[i] == hash && KeyAt(Slots[i]) == key.view()) break;
       i = (i + 1) & mask;
     }
     return i;
@@ -348,36 +393,36 @@ char PreviousWordClass() {
 }
 
 // The first bytes of a key: the dictionary (with the high bit for a key
-// of tokens read), the decoration and the sentence so far.
-std::array<char, 5> KeyHead(bool groupKey) {
-  return {static_cast<char>(LookupDictionary | (groupKey ? 0x80 : 0)),
-          static_cast<char>(WordAnalysis.TokenDecoration[1]),
+// of tokens read), the decoration and the sentence so far, or 0x7F three
+// times for an analysis that did not read the sentence (no sentence gives
+// those bytes).
+KeyHeadBytes KeyHead(bool groupKey, bool wordsBefore) {
+  const auto dictionary = static_cast<char>(LookupDictionary | (groupKey ? 0x80 : 0));
+  const auto decoration = static_cast<char>(WordAnalysis.TokenDecoration[1]);
+  if (!wordsBefore) return {dictionary, decoration, 0x7F, 0x7F, 0x7F};
+  return {dictionary, decoration,
           static_cast<char>(WordCount == 0   ? 0
                             : WordCount == 1 ? 1
                                              : 2),
           static_cast<char>(WordCount > 0 && DecorationAt(WordCount) == 0 ? 1 : 0), PreviousWordClass()};
 }
 
-void MakeKey(std::string_view token, Key& key) {
-  const std::array<char, 5> head = KeyHead(false);
-  key.Start();
-  key.Append({head.data(), head.size()});
-  key.Append(token.substr(0, kKeyRoom - head.size()));
+void MakeKey(std::string_view token, bool wordsBefore, Key& key) {
+  key.Start(KeyHead(false, wordsBefore));
+  key.Append(token.substr(0, kKeyRoom - kKeyHeadBytes));
 }
 
 // The key of an analysis that read the group to depth `depth` (see
 // DutchAnalysisGroupReads) up to its number of tokens; false when it does
 // not fit. Depth 1 is the key after the first token, each further depth
 // adds a token: the keys of every depth are made one after another.
-bool StartGroupKey(std::int16_t count, const TokenGroup& tokens, Key& key) {
-  const std::array<char, 5> head = KeyHead(true);
-  key.Start();
-  return key.Append({head.data(), head.size()}) && key.AppendByte(static_cast<std::uint8_t>(count)) &&
-         key.AppendCounted(tokens[1].view());
+bool StartGroupKey(std::int16_t count, const TokenGroup& tokens, bool wordsBefore, Key& key) {
+  key.Start(KeyHead(true, wordsBefore));
+  return key.AppendByte(static_cast<std::uint8_t>(count)) && key.AppendCounted(tokens[1].view());
 }
 
-bool MakeGroupKey(std::int16_t count, const TokenGroup& tokens, int depth, Key& key) {
-  if (!StartGroupKey(count, tokens, key)) return false;
+bool MakeGroupKey(std::int16_t count, const TokenGroup& tokens, int depth, bool wordsBefore, Key& key) {
+  if (!StartGroupKey(count, tokens, wordsBefore, key)) return false;
   for (int p = 2; p <= depth; ++p) {
     if (!key.AppendCounted(tokens[p].view())) return false;
   }
@@ -392,15 +437,36 @@ namespace {
 
 // The kept analysis of this word in these surroundings: the one that read
 // nothing of the group, else one that read the group to some depth and
-// whose tokens up to it are these. Null when none is kept.
-const std::uint8_t* FindKept(Memo& m, std::int16_t count, const TokenGroup& tokens) {
-  const std::uint8_t* in = m.Slots[m.SlotOf(m.PendingKey)];
-  if (in != nullptr || count < 1) return in;
+// whose tokens up to it are these; at each depth first the one that did not
+// read the sentence, then the one kept after these words before it (an
+// analysis reads the sentence or not by the token and the group alone, so
+// at most one of the two is kept). Null when none is kept.
+inline const std::uint8_t* FindKept(Memo& m, std::int16_t count, const TokenGroup& tokens) {
   Key key;
-  if (!StartGroupKey(count, tokens, key)) return nullptr;
+  const KeyHeadBytes any = KeyHead(false, false);
+  const KeyHeadBytes here = KeyHead(false, true);
+  // The kept one of the key's rest after either head.
+  auto find = [&m, &key](const KeyHeadBytes& first, const KeyHeadBytes& second) {
+    key.SetHead(first);
+    const std::uint8_t* in = m.Slots[m.SlotOf(key)];
+    if (in != nullptr) return in;
+    key.SetHead(second);
+    return m.Slots[m.SlotOf(key)];
+  };
+  key.Start(any);
+  key.Append(tokens[1].view().substr(0, kKeyRoom - kKeyHeadBytes));
+  const std::uint8_t* in = find(any, here);
+  if (in != nullptr || count < 1) return in;
+  // The same heads with the dictionary's high bit.
+  KeyHeadBytes groupAny = any;
+  KeyHeadBytes groupHere = here;
+  groupAny[0] = static_cast<char>(groupAny[0] | 0x80);
+  groupHere[0] = static_cast<char>(groupHere[0] | 0x80);
+  key.Start(groupAny);
+  if (!key.AppendByte(static_cast<std::uint8_t>(count)) || !key.AppendCounted(tokens[1].view())) return nullptr;
   for (int depth = 1; depth <= count; ++depth) {
     if (depth >= 2 && !key.AppendCounted(tokens[depth].view())) return nullptr;
-    in = m.Slots[m.SlotOf(key)];
+    in = find(groupAny, groupHere);
     if (in != nullptr) return in;
   }
   return nullptr;
@@ -420,7 +486,6 @@ bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens) {
   }
   if (m.Slots.empty()) [[unlikely]]
     m.MakeIndex();
-  MakeKey(tokens[1].view(), m.PendingKey);
   const std::uint8_t* in = FindKept(m, tokenCount, tokens);
   if (in == nullptr) {
     m.Pending = true;
@@ -438,8 +503,8 @@ bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens) {
   // others follow it.
   TReading* previous = nullptr;
   TReading* current = nullptr;
-  RecordBefore<kReadingHeadBytes> headBefore{};
-  RecordBefore<sizeof(TTranslationPart)> partBefore{};
+  const void* headBefore = kNoRecordBefore.data();
+  const void* partBefore = kNoRecordBefore.data();
   for (std::uint32_t i = 0; i < header.Readings; ++i) {
     TReading* r = i == 0 ? CandidateReadings : MakeReading(previous);
     // The reading's parts, then its own fields over it (the number of parts
@@ -449,11 +514,11 @@ bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens) {
     // Every reading here comes straight from MakeReading (the head one too:
     // the analysis makes it just before the call), so its parts are cleared
     // already; the head bytes below set how many it has.
-    std::memset(static_cast<void*>(r), 0, kReadingHeadBytes);
-    in = GetAfter(in, r, headBefore);
+    in = GetAfter<kReadingHeadBytes>(in, r, headBefore);
+    headBefore = r;
     for (int p = 1; p <= parts; ++p) {
-      std::memset(static_cast<void*>(&r->Parts[p]), 0, sizeof(TTranslationPart));
-      in = GetAfter(in, &r->Parts[p], partBefore);
+      in = GetAfter<sizeof(TTranslationPart)>(in, &r->Parts[p], partBefore);
+      partBefore = &r->Parts[p];
     }
     r->Prev = previous;
     r->Next = nullptr;
@@ -477,10 +542,11 @@ void KeepDutchAnalysis() {
   const bool keep = !DutchGroupReads.Unkeyable && WordCount == m.WordsAtStart &&
                     WordAnalysis.TokenDecoration[1] == m.DecorationAtStart && CandidateReadings != nullptr;
   if (!keep) return;
-  // The key was made before the analysis from the same surroundings (the
-  // sentence and the decoration are as they were then).
-  if (DutchGroupReads.Depth != 0 &&
-      !MakeGroupKey(m.PendingCount, *m.PendingTokens, DutchGroupReads.Depth, m.PendingKey)) {
+  // The sentence and the decoration are as they were before the analysis.
+  const bool wordsBefore = DutchGroupReads.WordsBefore;
+  if (DutchGroupReads.Depth == 0) {
+    MakeKey((*m.PendingTokens)[1].view(), wordsBefore, m.PendingKey);
+  } else if (!MakeGroupKey(m.PendingCount, *m.PendingTokens, DutchGroupReads.Depth, wordsBefore, m.PendingKey)) {
     return;
   }
   Output& out = m.Scratch;
@@ -525,9 +591,10 @@ void KeepDutchAnalysis() {
   if (out.size() > kBlockBytes) return;
   std::uint8_t* at = m.Room(out.size());
   std::memcpy(at, out.data(), out.size());
-  const std::size_t slot = m.SlotOf(m.PendingKey);
+  const std::uint32_t hash = m.PendingKey.Hash();
+  const std::size_t slot = m.SlotOf(m.PendingKey, hash);
   m.Slots[slot] = at;
-  m.Hashes[slot] = m.PendingKey.Hash;
+  m.Hashes[slot] = hash;
   ++m.Words;
 }
 

@@ -10,6 +10,8 @@
 //  - of the sentence so far only whether there is a word before it (one or
 //    more), whether that word is in lower case, and whether it is "te",
 //    "het", "de", "een" or "geen" (the derivation and degree rules ask);
+//    most analyses never ask, and theirs is kept without the sentence, so
+//    that it serves the word after any word;
 //  - and, for a word whose expressions were searched, the number of tokens
 //    in its group and the further tokens up to the last one the search read
 //    (their text, or the forms and ending codes worked out from it).
@@ -40,12 +42,18 @@ struct DutchAnalysisGroupReads {
   std::int16_t Depth = 0;
   // The group's number of tokens.
   std::int16_t TokenCount = 0;
+  // The analysis looked at the words before the token (how many, the last
+  // one's form or decoration).
+  bool WordsBefore = false;
 };
 extern DutchAnalysisGroupReads DutchGroupReads;
 
 // Set while an analysis runs when it stores a word of the sentence: its
 // result is not kept.
 inline void NoteDutchAnalysisReadsGroup() { DutchGroupReads.Unkeyable = true; }
+// The analysis read the sentence so far: its result holds only after the
+// same words before it.
+inline void NoteDutchAnalysisReadsWordsBefore() { DutchGroupReads.WordsBefore = true; }
 // The analysis asked how many tokens the group has.
 inline void NoteDutchAnalysisReadsTokenCount() {
   DutchGroupReads.Depth = std::max<std::int16_t>(DutchGroupReads.Depth, 1);

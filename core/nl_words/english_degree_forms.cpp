@@ -373,8 +373,8 @@ void StoreCompoundElement() {
   DutchAnalysisState& s = DutchAnalysis;
   // A full sentence table takes no further word; the element's readings stay
   // with the word being analysed rather than being lost.
-  if (WordCount >= kMaxWords) return;
   NoteDutchAnalysisReadsGroup();
+  if (WordCount >= kMaxWords) return;
   // 5.1
   ++WordCount;
   TWordSlot& slot = Sentence[WordCount];
@@ -524,6 +524,7 @@ void MakeSuperlative(std::string_view adjective, Str255& result) {
   }
   // After "het" or "de" the article is there already: "het mooiste" gives
   // "the most beautiful", not "the the most".
+  NoteDutchAnalysisReadsWordsBefore();
   const std::string_view previous = FormAt(WordCount).view();
   if (WordCount > 0 && (previous == "het" || previous == "de")) {
     result = "most " + Str255(a);

@@ -88,6 +88,39 @@ TEST_F(AnalysisMemoTest, AKeptAnalysisReadsAsAFreshOneInTheSameSurroundings) {
   EXPECT_LT(DutchAnalysisMemoSize(), std::size(cases));
 }
 
+// Most analyses never ask about the words before the token: such a word is
+// kept once and replayed after any word, while one whose rules ask (a bare
+// verb stem after an article or "te") is kept for each surrounding that
+// can change it, and still reads as a fresh analysis there.
+TEST_F(AnalysisMemoTest, AWordWhoseAnalysisAsksNothingOfTheWordsBeforeIsKeptOnce) {
+  const Case unasked[] = {
+      {nullptr, 0, {"hond"}, 0}, {"de", 0, {"hond"}, 0},  {"te", 0, {"hond"}, 0},
+      {"een", 1, {"hond"}, 0},   {"het", 0, {"hond"}, 0},
+  };
+  const Case asked[] = {
+      {nullptr, 0, {"werk"}, 0},
+      {"de", 0, {"werk"}, 0},
+      {"te", 0, {"werk"}, 0},
+      {"het", 0, {"werk"}, 0},
+  };
+  const std::vector<std::string> freshUnasked = FreshAnalyses(unasked);
+  const std::vector<std::string> freshAsked = FreshAnalyses(asked);
+  ClearDutchAnalysisMemo();
+  for (std::size_t i = 0; i < std::size(unasked); ++i) {
+    EXPECT_EQ(AnalysisOf(unasked[i]), freshUnasked[i]) << (unasked[i].before ? unasked[i].before : "");
+  }
+  EXPECT_EQ(DutchAnalysisMemoSize(), 1u);
+  for (std::size_t i = 0; i < std::size(asked); ++i) {
+    EXPECT_EQ(AnalysisOf(asked[i]), freshAsked[i]) << (asked[i].before ? asked[i].before : "");
+  }
+  EXPECT_EQ(DutchAnalysisMemoSize(), 1u + std::size(asked));
+  // Replayed in the opposite order, each still reads as its fresh analysis.
+  for (std::size_t i = std::size(asked); i-- > 0;) {
+    EXPECT_EQ(AnalysisOf(asked[i]), freshAsked[i]) << (asked[i].before ? asked[i].before : "");
+  }
+  EXPECT_EQ(DutchAnalysisMemoSize(), 1u + std::size(asked));
+}
+
 // A word that begins expressions is kept with the further tokens its search
 // read: a replay must read as a fresh analysis of the same group, and a
 // group that differs in a token the search read must not take it.
