@@ -185,12 +185,70 @@ void PartRules(long s) {
 void SinceRule(long s) {
   std::int16_t w = 0;
   std::int16_t k = 0;
+  // A name no dictionary knows, of up to three words, is a subject too:
+  // "since dpkg has many options", "since Falcot Corp has few staff".
+  long x = s + 1;
+  while (x < WordCount && x <= s + 3 && First(W(x)).Source == 0) ++x;
+  if (x > s + 1 && x < WordCount && GC(W(x)) == "v") {
+    Keep(s, '2');
+    return;
+  }
   if (ScanNounPhrase(W(s), w, k)) return;  // no head noun
   Walk p(w, k);
   p.Forward();
   if (p.AtEdge()) return;
   p.ForwardPast({"d", kNul});
   if (p.status == kStepMoved && p.word < WordCount && p.CodeIs("v")) Keep(s, '2');
+}
+
+// ", which" after a whole clause stands for what the clause says: "berichten
+// worden uitgesteld, wat niet altijd aanvaardbaar is". The word before the
+// comma ends that clause as a verb, participle, adjective or adverb does (a
+// noun, name or bracket before it is the clause's antecedent instead), the
+// stretch before the comma holds a verb and no relative word, and the verb
+// after "which" is singular ("which are" describes a plural noun).
+void SententialWhichRule(long s) {
+  if (s < 4 || s + 2 > WordCount || Form(s - 1) != "," || Text(s) != "die") return;
+  const long last = s - 2;
+  if (First(W(last)).Source == 0 || !IsOneOf(GC(last), {"v", "r", "a", "d", "w"})) return;
+  if (IsOneOf(Form(last), {"this", "that", "it", "them", "one", "all", "both", "each", "others", "etc"})) return;
+  // A word of letters alone: a path or option ("/etc/profile", "-f") names
+  // the thing the clause describes.
+  const std::string_view word = Form(last).view();
+  for (char c : word) {
+    if (!((c >= 'a' && c <= 'z') || c == '\'')) return;
+  }
+  // A verb ends the clause as its finite form or participle ("stops",
+  // "failed"), not as a base form that may be a noun ("a modular design");
+  // an adjective as a predicate or after a degree word ("is transparent",
+  // "very useful"), not after an article ("the first") or a preposition.
+  if (GC(last) == "v" && !(word.ends_with("s") || word.ends_with("ed"))) return;
+  if (GC(last) == "a" && !(GC(last - 1) == "v" || IsOneOf(Form(last - 1), {"very", "quite", "rather", "too", "so",
+                                                                           "fairly", "really", "extremely", "not"}))) {
+    return;
+  }
+  // An adverb of manner or degree ("copied locally", "overlap somewhat").
+  if (GC(last) == "d" && !(word.ends_with("ly") || IsOneOf(Form(last), {"somewhat", "well", "again", "together", "too",
+                                                                        "also", "anymore", "later", "first"}))) {
+    return;
+  }
+  // A quoted word (a section's title) is a name the clause describes.
+  if (DecorationAt(last) % 100 / 3 >= 2) return;
+  bool verb = false;
+  for (long x = last; x >= 1 && !IsOneOf(Form(x), {",", ";", ":", "(", ")"}); --x) {
+    if (IsOneOf(Form(x), {"that", "which", "who", "whom", "whose", "where"})) return;
+    verb = verb || GC(x) == "v";
+  }
+  if (!verb) return;
+  long v = s + 1;
+  while (v < WordCount && GC(v) == "d") ++v;
+  const std::string_view f = Form(v).view();
+  const bool singular = IsOneOf(Form(v), {"is", "was", "has", "does", "can", "could", "will", "would", "may", "might",
+                                          "should", "must", "doesn't", "isn't", "wasn't", "can't", "won't"}) ||
+                        (GC(v) == "v" && f.size() > 2 && f.ends_with("s") && !f.ends_with("ss"));
+  if (!singular) return;
+  KeepFirst(s);
+  SetText(s, "wat");
 }
 
 // The noun a determiner at s stands before, past the adverbs and adjectives
@@ -316,6 +374,8 @@ void SinceThisRule() {
   for (long s = 1; s <= WordCount - 1; ++s) {
     if (Form(s) == "since") {
       SinceRule(s);
+    } else if (Form(s) == "which") {
+      SententialWhichRule(s);
     } else if (s <= WordCount - 2 && Form(s) == "this" && GC(s) == "a") {
       ThisRule(s);
     } else if (s <= WordCount - 2 && Form(s) == "any" && GC(s) == "a") {

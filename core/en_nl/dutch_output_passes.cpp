@@ -2811,6 +2811,9 @@ bool OnlyOwnGroupFollows(std::int16_t v, bool clauses = false) {
     if (clauses && (IsOneOf(GC(x), {"2", "6"}) || IsOneOf(Form(x), {"that", "which", "who", "whom", "whose"}))) {
       return true;
     }
+    // So is an infinitive clause of "om ... te": "In dit geval is het beter
+    // om het hulpmiddel te gebruiken".
+    if (clauses && Form(x) == "to" && Text(x) == "om") return true;
     // A question word's infinitive is a group of its own: "zult u leren
     // hoe pakketten te installeren".
     if (IsOneOf(Form(x), {"how", "where", "what", "when", "whether"}) && x + 1 < WordCount && Form(x + 1) == "to") {
@@ -2930,6 +2933,9 @@ void FixupClosingRule() {
   const bool degree = IsOneOf(Form(1), {"very", "quite", "rather", "too", "so", "extremely", "really", "fairly",
                                         "pretty", "most", "more", "less"});
   if ((degree && GC(2) == "a") || IsOneOf(Form(1), {"mr.", "mrs.", "dr.", "prof."})) return;
+  // "another" opens the subject as its determiner ("Nog een optie is ..."),
+  // though written as an adverb and an article.
+  if (Form(1) == "another") return;
   if (degree && GC(2) == "d" && WordCount > 4) opening = 2;
   // A question word opens a clause of its own ("hoe pakketten worden
   // weergegeven"), whose verb goes to its end, not second.
@@ -3709,18 +3715,41 @@ bool ClauseLacksObject(std::int16_t s) {
          IsOneOf(Form(x), {",", ";", ":", "(", ")", ".", "!", "?"});
 }
 
+// The relative clause opened at s has a plural verb in English ("which are
+// part of", "which contain"): its noun is not a singular one.
+bool PluralRelativeVerb(std::int16_t s) {
+  for (std::int16_t x = W(s + 1); x < WordCount && !IsOneOf(Form(x), {",", ";", ":", "(", ")"}); ++x) {
+    if (IsOneOf(Form(x), {"are", "were", "have", "do", "don't"})) return true;
+    if (fixup::IsWrittenVerb(x))
+      return Form(x) == Lemma(x) &&
+             !IsOneOf(Form(x), {"can", "could", "will", "would", "may", "might", "should", "must"});
+  }
+  return false;
+}
+
 }  // namespace
 
 void FixupRelativePronounAgreement() {
   for (std::int16_t s = 2; s < WordCount - 1; ++s) {
     if (!IsOneOf(Form(s), {"that", "which"}) || !IsOneOf(Text(s), {"die", "dat", "welke"})) continue;
     // "which" before a noun may ask which one ("welke vierkanten"): left
-    // as it is.
-    if (Form(s) == "which" && (LastGC(W(s + 1)) == "n" || GC(W(s + 1)) == "a") && !IsPronounForm(W(s + 1))) {
+    // as it is. Read as the relative pronoun after a comma, its clause's
+    // words may stand before its verb already ("dat nieuw is").
+    const bool afterComma = Form(s) == "which" && Form(W(s - 1)) == "," && s > 2;
+    if (Form(s) == "which" && (!afterComma || Text(s) == "welke") && (LastGC(W(s + 1)) == "n" || GC(W(s + 1)) == "a") &&
+        !IsPronounForm(W(s + 1))) {
       continue;
     }
     std::int16_t n = 0;
-    if (GC(s) == "r" || Text(s) != "dat" || Form(s) == "which") {
+    if (afterComma) {
+      // A clause set off by a comma describes the noun right before the
+      // comma: "het archief, dat niet ...", "de opdracht, die ...". A verb
+      // there (the comma ends a clause) leaves the pronoun as it is, and so
+      // does a plural verb after a singular neuter noun ("bestanden op het
+      // systeem, die deel van een pakket zijn").
+      n = AgreementNoun(W(s - 2));
+      if (n != 0 && LastClass(n) == "4" && PluralRelativeVerb(s)) n = 0;
+    } else if (GC(s) == "r" || Text(s) != "dat" || Form(s) == "which") {
       n = AgreementNoun(fixup::Antecedent(s));
     } else {
       // "that" read as the conjunction: only right after its noun. After
