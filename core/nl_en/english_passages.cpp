@@ -81,12 +81,29 @@ bool IsLoopWord(const TReading& r) {
 // The sentence before was plainly English: an English paragraph goes on.
 bool PreviousSentenceEnglish = false;
 
+// The Dutch analyser splits a word it takes for a compound into pieces, each
+// a word with the whole form ("filesystem": "file" + "system"): the pieces
+// after the first are written as nothing. Two words typed alike ("that
+// that") keep the same translation and stay.
+bool IsLaterCompoundPiece(std::int16_t a) {
+  const TReading& r = ReadingAt(a);
+  const TReading& before = ReadingAt(a - 1);
+  return a > 1 && r.Source != 0 && before.Source != 0 && r.Form.Length() >= 4 && r.Form == before.Form &&
+         !(r.Parts[1].Text == before.Parts[1].Text);
+}
+
 void WriteAsTyped(std::int16_t a) {
   TReading* r = FirstReadingOf(a);
   if (r == nullptr || r->Source == 0 || IsLoopWord(*r) || !IsPlainWordForm(r->Form.view())) return;
   KeepFirstReading(a);
   Str255 text(r->Form.view());
-  DecorateTextByDirection(true, DecorationAt(a), text);
+  // The pieces of a split word after it are written as nothing: a closing
+  // quotation mark typed after the word is written after this one.
+  std::int16_t last = a;
+  while (IsLaterCompoundPiece(static_cast<std::int16_t>(last + 1))) ++last;
+  int decoration = DecorationAt(a);
+  if (last > a && DecorationAt(last) / 3 % 4 >= 2 && decoration / 3 % 4 < 2) decoration += 6;
+  DecorateTextByDirection(true, decoration, text);
   // A piece after a hyphen or slash carries its joining character in front.
   const std::string_view written = r->Parts[1].Text.view();
   if (!written.empty() && (written[0] == '-' || written[0] == '/') && !(text.view().starts_with(written[0]))) {
@@ -102,17 +119,6 @@ void WriteAsTyped(std::int16_t a) {
   r->PartsFound = 1;
   r->PartsAllocated = 1;
   if (text.Length() > kPartTextCapacity) KeepWholeText(r, text.view());
-}
-
-// The Dutch analyser splits a word it takes for a compound into pieces, each
-// a word with the whole form ("filesystem": "file" + "system"): the pieces
-// after the first are written as nothing. Two words typed alike ("that
-// that") keep the same translation and stay.
-bool IsLaterCompoundPiece(std::int16_t a) {
-  const TReading& r = ReadingAt(a);
-  const TReading& before = ReadingAt(a - 1);
-  return a > 1 && r.Source != 0 && before.Source != 0 && r.Form.Length() >= 4 && r.Form == before.Form &&
-         !(r.Parts[1].Text == before.Parts[1].Text);
 }
 
 void WriteAsNothing(std::int16_t a) {
@@ -162,7 +168,10 @@ bool IsPlainlyEnglishSentence() {
           if (std::find(english.begin(), english.end(), word) == english.end()) english.push_back(word);
           // "the" is no Dutch word at all, in no sense: it counts twice
           // ("The setting is ignored.").
-          if (word == "the") english.push_back(word);
+          if (word == "the") {
+            english.push_back(word);
+            ++englishWords;
+          }
         }
       }
       start = end + 1;
