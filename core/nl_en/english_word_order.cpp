@@ -2791,6 +2791,29 @@ void InterfaceNameBeforeItsKind(long n) {
   MoveWordAfter(static_cast<std::int16_t>(n - 1), static_cast<std::int16_t>(name));
 }
 
+// "laat toe om ... te", "staat toe ... te" with nobody allowed: English
+// "allow" wants its object ("allows to copy" is no English). Without one
+// the verb says "makes it possible to copy".
+void AllowWithoutObject(long a) {
+  if (!In(Text(a), {"allows", "allow", "allowed", "Allows", "Allow"})) return;
+  // (The particle and "om" are written as nothing.)
+  long to = a + 1;
+  while (to < WordCount && In(Text(to), {"*", ""})) ++to;
+  long infinitive = to + 1;
+  while (infinitive < WordCount && In(Text(infinitive), {"*", ""})) ++infinitive;
+  if (!(Text(to) == "to" && In(Code(infinitive), {"v", "w"}))) return;
+  // A person the verb allows, put before it ("en laat u toe om": "you
+  // allow to"), is its object still.
+  if (In(Text(a - 1), {"you", "us", "them", "him", "her", "me"})) return;
+  TReading* verb = FirstReadingOf(a);
+  if (verb == nullptr || verb->PartsUsed != 1) return;
+  const std::string_view text = Text(a);
+  const char* written = text.ends_with("s")    ? "makes it possible"
+                        : text.ends_with("ed") ? "made it possible"
+                                               : "make it possible";
+  SetPartText(static_cast<std::int16_t>(a), 1, *verb, written);
+}
+
 void EnglishWordOrderPass() {
   // (Before a fronted object moves: the verb that may own "bij" still
   // stands before its object pronoun.)
@@ -2835,6 +2858,7 @@ void EnglishWordOrderPass() {
   for (long a = 1; a + 3 < WordCount; ++a) PlaceAdverbParticipleAfterNoun(a);
   DemonstrativeSubjectAfterOpening();
   for (long n = 2; n < WordCount; ++n) InterfaceNameBeforeItsKind(n);
+  for (long a = 1; a + 2 < WordCount; ++a) AllowWithoutObject(a);
   // Wherever the clause rules left the subject pronoun before its verb.
   for (long s = 1; s + 1 < WordCount; ++s) {
     if (Code(s) == "n" && In(Text(s), {"you", "You", "we", "We", "I"})) PersonOfVerbAfterPronoun(s);

@@ -16,6 +16,7 @@
 #include "core/nl_en/code_pair_pass.h"
 #include "core/nl_en/dutch_prepass.h"
 #include "core/nl_en/english_fixup_pass.h"
+#include "core/nl_en/english_passages.h"
 #include "core/nl_en/english_word_order.h"
 #include "core/nl_en/idiom_pass.h"
 #include "core/nl_en/negation_pass.h"
@@ -90,6 +91,15 @@ void RunStagesOnce() {
 }  // namespace
 
 void RunSentenceStages() {
+  // An English sentence quoted in a Dutch text is written as typed.
+  if (Direction == kDutchToEnglish && KeepEnglishSentenceAsTyped()) {
+    if (RuleTrace.On) {
+      std::fprintf(stderr, "%s", RuleTrace.Pending.c_str());
+      RuleTrace.Pending.clear();
+    }
+    PassCheckpoint("english-passages");
+    return;
+  }
   // A menu path is one name to the sentence's rules; its labels are
   // translated on their own.
   std::vector<MenuPathCut> cuts = CutMenuPaths();

@@ -14,6 +14,7 @@
 #include "core/run/word_lookup.h"
 #include "core/dictionary/analysis_buffers.h"
 #include "core/model/word_table.h"
+#include "core/nl_en/english_passages.h"
 
 namespace zr {
 
@@ -689,6 +690,7 @@ void RunSentenceLoop() {
   ReleaseLoop(false);
   SentenceWriter.PreviousSentenceEnd.Clear();
   ForgetWrittenSpacing();
+  ForgetEnglishPassage();
   AllocateReserveBlocks();
   bool stopped = false;
   try {
