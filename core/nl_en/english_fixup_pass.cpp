@@ -169,6 +169,7 @@ class FixupWalk {
   void DoubledComma();                 // 27
   void ProperNameWithNameParticles();  // 28
   void RelativeBetweenCommas();
+  void NameBeforeHyphenatedNoun();
 
   bool QualifiesForTo() const;
   static bool TakesToAfter(std::int16_t verb, std::int16_t infinitive);
@@ -234,6 +235,7 @@ void FixupWalk::Loop2() {
     if (All(FixupWord(",")) && Any(FixupWord("die") | FixupWord("dat"))) {
       ZR_RULE("english-fixup/relative-between-commas", RelativeBetweenCommas());
     }
+    ZR_RULE("english-fixup/name-before-hyphenated-noun", NameBeforeHyphenatedNoun());
   }
 }
 
@@ -850,6 +852,30 @@ void FixupWalk::RelativeBetweenCommas() {
   // (A pronoun before the comma is no noun this clause adds to.)
   if (IsOneOf(F(i - 2).view(), {"het", "dat", "dit", "die", "ik", "hij", "zij", "ze", "wij", "we", "u", "men"})) return;
   SetText(i, Mk(i - 2) == "o" ? "who" : "which");
+}
+
+// Dutch joins a name to the noun it modifies with a hyphen ("de
+// Debian-distributie", "een PDF-bestand", "de Shift-toets"); English writes
+// the two apart: "the Debian distribution", "a PDF file", "the Shift key".
+// Only a name written as typed (no translation) before a translated noun
+// that ends the compound: a hyphen before an adjective stays ("Unix-achtig":
+// Unix-like).
+void FixupWalk::NameBeforeHyphenatedNoun() {
+  if (!(Direction == kDutchToEnglish && i > 1 && ReadingCountAt(i) > 0 && C(i) == "n" && T(i).Length() > 1 &&
+        T(i).StartsWith("-"))) {
+    return;
+  }
+  if (i < W() && T(i + 1).StartsWith("-")) return;
+  const std::string_view name = T(i - 1).view();
+  const std::string_view form = F(i - 1).view();
+  if (name.empty() || name.size() != form.size() || name.front() == '-' ||
+      !IsAsciiUpper(static_cast<Byte>(name.front())))
+    return;
+  for (std::size_t k = 0; k < name.size(); ++k) {
+    if (LoCaseChar(static_cast<Byte>(name[k])) != LoCaseChar(static_cast<Byte>(form[k]))) return;
+  }
+  ShortString<29>& text = FirstReadingOf(i)->Parts[1].Text;
+  text = text.view().substr(1);
 }
 
 void FixupWalk::ProperNameWithNameParticles() {

@@ -214,7 +214,7 @@ void S6VerbFirst() {
   // dictionary knew) is the article of the imperative's object, no subject;
   // "het" that ends the sentence ("Lees het.") is the object itself.
   const bool articleOfObject =
-      F(2) == "het" && (W() == 3 || N3IsNounLike() || RC(3) == 0 || C(3) == "n" || C(3) == "a");
+      F(2) == "het" && (W() == 3 || N3IsNounLike() || RC(3) == 0 || C(3) == "n" || C(3) == "a" || IsNameOfAFile(3));
   if (W() > 2 && IsDutchSubjectPronoun(2) && !articleOfObject && F(W()) != "!" && F(W()) != "?") {
     MoveWordBefore(3, 1);
   }

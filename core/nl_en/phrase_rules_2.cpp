@@ -324,6 +324,43 @@ bool IsNeuterHead(std::int16_t h, std::int16_t k) {
   return ClassCodeAt(h, k) == "4";
 }
 
+// "het" before a word that modifies the neuter noun after it, written apart:
+// a name no dictionary knows ("het sources.list bestand", "het postinst
+// script", "het dpkg-source commando") or the first noun of a compound
+// Dutch writes in two words ("het bron pakket", "het installatie
+// programma"). The neuter noun gives "het" its gender: the pronoun does not
+// stand before a bare noun and a second one.
+bool ModifierBeforeNeuterNoun(std::int16_t i) {
+  const auto x = static_cast<std::int16_t>(i + 1);
+  const auto y = static_cast<std::int16_t>(i + 2);
+  if (!(y < W() && IsNeuterNoun(y) && !Has(y, "v") && !Has(y, "a") && !Has(y, "t") &&
+        !IsOneOf(F(y), {"het", "dat", "dit", "wat", "iets", "niets", "alles", "ander", "andere"}))) {
+    return false;
+  }
+  if (IsNameOfAFile(x)) return true;
+  if (RC(x) == 0) {
+    const std::string_view f = F(x).view();
+    return !f.empty() && (std::isalnum(static_cast<unsigned char>(f[0])) != 0 || f[0] == '.');
+  }
+  return C(x) == "n" && Sure(x) && K(x) != "2" && CaseOf(x) == 0;
+}
+
+// The name no dictionary knows in that place stands as a noun that modifies
+// the next one, as a capitalised name does ("het Debian project"), so that
+// the noun phrase ends at the noun after it.
+// The name modifies the noun as the first part of a compound does (Role "d"
+// before its head "D"), so that no verb comes to stand between the two.
+void NameBeforeNounIsNoun(std::int16_t x) {
+  TReading* r = RC(x) == 0 || IsNameOfAFile(x) ? FirstReadingOf(x) : nullptr;
+  if (r == nullptr) return;
+  r->Parts[1].GrammarCode = "n";
+  r->Parts[1].ClassCode = "1";
+  r->Mark = "o";
+  r->Role = "d";
+  if (R(x + 1) == "D" || R(x + 1) == "d") return;
+  for (TReading* q = FirstReadingOf(x + 1); q != nullptr; q = q->Next) q->Role = "D";
+}
+
 void Rule48HetBeforeNounGroup(std::int16_t i) {
   if (R(i + 1) == "d") {
     std::int16_t v = static_cast<std::int16_t>(i + 2);
@@ -423,12 +460,18 @@ void Rule48Het(std::int16_t i) {
     // procesgroep aan": it indicates a process group; "het een en ander"
     // is a phrase of its own).
     KeepOrMarked(i, 'n');
-  } else if (i == 1 && Has(static_cast<std::int16_t>(i + 1), "a") && F(i + 1).view().ends_with("e")) {
+  } else if (i == 1 && ((Has(static_cast<std::int16_t>(i + 1), "a") && F(i + 1).view().ends_with("e")) ||
+                        (C(i + 1) == "n" && Sure(i + 1) && K(i + 1) != "2" && CaseOf(i + 1) == 0 && R(i + 1) != "d" &&
+                         !IsOneOf(F(i + 1), {"het", "dat", "dit", "wat", "iets", "niets", "alles"})))) {
     // Opening the sentence before an inflected adjective: the subject
     // pronoun would have its verb right after it, so "het" is the article
     // whatever gender the dictionary gives the noun ("Het nieuwe frontend
-    // is ...", "Het belangrijkste frontend ...").
+    // is ...", "Het belangrijkste frontend ..."); so is "het" before a
+    // singular noun there ("Het koppelpunt is ...").
     KeepOrMarked(i, 't');
+  } else if (ModifierBeforeNeuterNoun(i)) {
+    KeepOrMarked(i, 't');
+    NameBeforeNounIsNoun(static_cast<std::int16_t>(i + 1));
   } else if ((C(i + 1) == "n" || C(i + 1) == "a") && Sure(i + 1)) {
     // d) Before a noun or an adjective.
     Rule48HetBeforeNounGroup(i);
@@ -659,6 +702,12 @@ void DutchPhraseRulesSecondGroup(std::int16_t i) {
   TSentenceWords words;
   words.Collect();
   DutchPhraseRulesSecondGroup(i, words);
+}
+
+bool IsNameOfAFile(std::int16_t x) {
+  const std::string_view f = F(x).view();
+  return RC(x) <= 1 && C(x) == "d" && f.size() > 1 && f.back() != '.' &&
+         (f.find('/') != std::string_view::npos || f.find('.') != std::string_view::npos);
 }
 
 }  // namespace zr

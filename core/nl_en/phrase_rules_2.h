@@ -19,4 +19,8 @@ void DutchPhraseRulesSecondGroup(std::int16_t i, const TSentenceWords& words);
 // runs the group alone).
 void DutchPhraseRulesSecondGroup(std::int16_t i);
 
+// Word x is a path or a file name the tokenizer keeps whole
+// ("/etc/apt/preferences", "sources.list"), read as an untranslated word.
+bool IsNameOfAFile(std::int16_t x);
+
 }  // namespace zr

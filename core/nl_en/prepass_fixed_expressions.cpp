@@ -167,12 +167,21 @@ void VeldenFields(std::int16_t i) {
 
 // The word each expression tests first: the expression is tried only in a
 // sentence that holds it.
-constexpr std::string_view kFixedExpressionWords[] = {"wees", "houd", "laten",  "er",    "zorg",
-                                                      "heet", "wist", "eerder", "velden"};
+constexpr std::string_view kFixedExpressionWords[] = {"wees", "houd", "laten",  "er",     "zorg",
+                                                      "heet", "wist", "eerder", "velden", "opmerking"};
 constexpr WordListIndex kFixedExpressionIndex(kFixedExpressionWords);
 
 consteval std::uint64_t FixedExpressionWord(std::string_view word) {
   return ListedWordBit(kFixedExpressionWords, word);
+}
+
+// "Opmerking:" opening a sentence labels what follows, as English "Note:"
+// does, and so does "Opmerking" standing alone as the title of a note;
+// elsewhere an "opmerking" is a comment or a remark.
+void OpeningNoteLabel(std::int16_t i) {
+  if (!(i == 1 && F(1) == "opmerking" && (WordCount == 1 || F(2) == ":" || F(2).view().empty()))) return;
+  OnlyOne(1);
+  SetText(1, "note");
 }
 
 }  // namespace
@@ -192,6 +201,7 @@ void PrePassFixedExpressions(std::int16_t i, std::uint64_t present) {
   if (has(FixedExpressionWord("wist"))) ZR_RULE("fixed-expressions/wist-erases", WistErases(i));
   if (has(FixedExpressionWord("eerder"))) ZR_RULE("fixed-expressions/rather-than", RatherThan(i));
   if (has(FixedExpressionWord("velden"))) ZR_RULE("fixed-expressions/velden-fields", VeldenFields(i));
+  if (has(FixedExpressionWord("opmerking"))) ZR_RULE("fixed-expressions/note-label", OpeningNoteLabel(i));
 }
 
 }  // namespace zr
