@@ -1608,7 +1608,10 @@ void NounGroupHeadRule(long i) {
   if ((singularNounBefore || singularArticle) && (determined || (OpensPhraseHere(b) && b + 1 == n)) &&
       (ClosesNounPhrase(i + 1) || Form(i + 1) == "to") && !Form(i).EndsWith("s") && !HasVerbFormBesideBase(i) &&
       !AfterDoAndSubject(i) && !IsOneOf(Lemma(i), {"be", "have", "do", "can", "will", "may", "must", "need"}) &&
-      !IsOneOf(Lemma(b), {"let", "make", "help", "see", "watch", "hear", "feel", "have", "bid"})) {
+      (!IsOneOf(Lemma(b), {"let", "make", "help", "see", "watch", "hear", "feel", "have", "bid"}) ||
+       (Lemma(b) == "have" && singularArticle && ClosesNounPhrase(i + 1)))) {
+    // ("has a security issue." owns the noun; "have the file list ..." may
+    // be causative.)
     Keep(i, 'n');
     return;
   }
@@ -1711,10 +1714,17 @@ bool IsPluralQuantifier(long x) {
 }
 
 void PluralHeadAfterNounRule(long i) {
-  if (!(i > 2 && i < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') &&
-        Form(i).EndsWith("s") && Form(i) != Lemma(i))) {
+  if (!(i > 1 && i < WC() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') && Form(i).EndsWith("s") &&
+        Form(i) != Lemma(i))) {
     return;
   }
+  // Right after a determiner of a plural the "-s" word is its noun: "solve
+  // these issues", "both lists"; a plural subject takes no verb in "-s".
+  if (IsPluralQuantifier(i - 1)) {
+    Keep(i, 'n');
+    return;
+  }
+  if (i == 2) return;
   const long m = i - 1;
   // The word before: a singular noun or an adjective of the group.
   if (!(Count(m) >= 1 && IsNounGroupModifier(m) && !Form(m).EndsWith("s") && !IsInflectedForm(m) &&
@@ -1738,7 +1748,9 @@ void PluralHeadAfterNounRule(long i) {
   // (A group with its singular determiner after a preposition may close a
   // subject's phrase before its verb: "The name of the file changes".)
   if (singularDeterminer) return;
-  if (IsPlainPreposition(p) || (Form(p) == "to" && !AnyReadingIs(b, 'v'))) {
+  // "such as" introduces examples, noun phrases: "such as security issues".
+  const bool suchAs = Form(p) == "such as" || (Form(p) == "as" && p > 1 && Form(p - 1) == "such");
+  if (IsPlainPreposition(p) || suchAs || (Form(p) == "to" && !AnyReadingIs(b, 'v'))) {
     Keep(i, 'n');
     return;
   }
@@ -1855,7 +1867,33 @@ void PluralNounOpeningClauseRule(long i) {
   const bool opening = i == 1 || (i == 3 && Form(2) == "," && Has(1, "d") && !Has(1, "n") && !Has(1, "v"));
   const long p = i + 1;
   const bool preposition = Form(p) != "to" && Has(p, "p") && !Has(p, "v") && !Has(p, "n") && !Has(p, "a");
-  if (opening && preposition && FiniteAuxiliaryFrom(i + 2)) Keep(i, 'n');
+  // Before "of" it is the noun as well, with no verb after it: a heading
+  // ("Tags of a package", "Lists of packages"); a verb in "-s" opening a
+  // description hardly takes "of" ("Consists of" has no noun to choose).
+  // So it is in a heading, a line without a stop and without a word that is
+  // only a verb after it ("Issues with the resolver").
+  bool heading = i == 1 && Form(WC()).Empty();
+  for (long x = p + 1; heading && x < WC(); ++x) heading = !(Has(x, "v") && !Has(x, "n"));
+  if (opening && preposition && (FiniteAuxiliaryFrom(i + 2) || Form(p) == "of" || heading)) Keep(i, 'n');
+}
+
+// A noun/verb word in "-s" right after a participle that opens the
+// sentence, up to the sentence's end or a preposition, is the plural noun
+// the participle describes: a heading "Known issues", "Tagged packages in
+// the list" ("Bekende problemen"), never the participle as a subject and
+// its verb.
+void PluralNounAfterOpeningParticipleRule(long i) {
+  if (!(i == 2 && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') && Form(i).EndsWith("s") &&
+        Form(i) != Lemma(i))) {
+    return;
+  }
+  const bool participle = (Form(1).EndsWith("ed") || Form(1).EndsWith("wn") || Form(1).EndsWith("en")) &&
+                          (Has(1, "r") || Has(1, "w") || Has(1, "v")) && !Has(1, "n") && !Has(1, "t") && !Has(1, "p") &&
+                          !Has(1, "2");
+  const long next = i + 1;
+  const bool closes = next > WC() || IsOneOf(GC(next), {"**", "!!", "()"}) ||
+                      (Has(next, "p") && !Has(next, "v") && !Has(next, "n") && Form(next) != "to");
+  if (participle && closes && !FiniteAuxiliaryFrom(next)) Keep(i, 'n');
 }
 
 // A noun/verb word in "-s" right after "it", "he" or "she" is the
@@ -2772,6 +2810,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/plural-noun-after-and", PluralNounAfterAndRule(i));
   ZR_RULE("pre-selection/verb-after-name-before-object", VerbAfterNameBeforeObjectRule(i));
   ZR_RULE("pre-selection/plural-noun-opening-clause", PluralNounOpeningClauseRule(i));
+  ZR_RULE("pre-selection/plural-noun-after-opening-participle", PluralNounAfterOpeningParticipleRule(i));
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/verb-after-instruction-and", VerbAfterInstructionAndRule(i));
@@ -3218,10 +3257,15 @@ void DemonstrativeRule(std::int16_t i) {
   }
   const TReading* noun = FirstReadingOf(i + 1);
   while (noun != nullptr && !IsCode(noun->Parts[1].GrammarCode, 'n')) noun = noun->Next;
-  if (noun != nullptr && IsCode(noun->Parts[1].ClassCode, '2')) {
+  // A plural noun after "this" or "that" is no noun of theirs ("this lists
+  // the files"); after "these" or "those" it is ("solve these issues"): a
+  // plural subject takes no verb in "-s".
+  const bool pluralNoun = noun != nullptr && IsCode(noun->Parts[1].ClassCode, '2');
+  const bool pluralDemonstrative = IsOneOf(Form(i), {"these", "those"});
+  if (pluralNoun && !pluralDemonstrative) {
     Drop(i, 'a');
     Drop(i + 1, 'n');
-  } else if (IsOneOf(Form(i), {"this", "that"})) {
+  } else if (IsOneOf(Form(i), {"this", "that"}) || (pluralNoun && Form(i + 1).EndsWith("s"))) {
     Drop(i, 'n');  // "this book"
     Drop(i + 1, 'v');
   } else if (IsOneOf(Form(i), {"these", "those"})) {

@@ -288,7 +288,17 @@ Outcome VerbBareStemTest(const Position& p) {
   // zal werken", "dat het kon") or the like singular of "weten" ("zonder dat
   // u het weet"): no neuter noun is written like those, so "het" is the
   // subject or the object there and not the article.
-  if (previous == "het" && WordCount > 1) {
+  // A stem in "-t" is its own third person singular ("laat", "zet",
+  // "bevat"): where "het" opens a clause after a comma or a conjunction
+  // ("..., het laat u toe", "en het bevat") it may be the subject as at the
+  // sentence's start, so the verb stays a reading beside any noun. Not a
+  // verb whose participle has no "ge-" ("bevat" is its participle too, which
+  // the clause rules would take for a passive's).
+  const std::string_view opener = WordCount > 1 ? FormAt(WordCount - 1).view() : std::string_view();
+  const bool clauseOpeningHet = p.T.view().ends_with('t') && !p.ParticipleWithoutGe() &&
+                                (opener == "," || opener == ";" || opener == "en" || opener == "maar" ||
+                                 opener == "of" || opener == "want" || opener == "dus");
+  if (previous == "het" && WordCount > 1 && !clauseOpeningHet) {
     static constexpr std::array<std::string_view, 8> kModalSingulars = {"zal", "zou", "kan", "kon",
                                                                         "wil", "mag", "moet", "weet"};
     bool modal = false;

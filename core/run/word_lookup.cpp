@@ -404,6 +404,20 @@ bool IsCapitalisedCommonWord(int decoration) {
     }
     return false;
   }
+  // A noun the dictionary holds, written with a capital after "the" and
+  // closing its phrase, is the one thing of its kind that English writes
+  // with a capital ("from the Internet if necessary", "on the Web."): Dutch
+  // writes it small ("van het internet"). A capitalised word before another
+  // noun is a label or a name ("the Package menu") and stays so, and so do
+  // the words of a heading in title case ("Configuring the Network").
+  if (before == "the" && WordCount >= 2 && DecorationAt(WordCount - 1) % 3 == 0 &&
+      oneOf(next, {"",    ".",    ",",    ";",  ":",  ")",  "!",  "?",   "if",      "and", "or", "to",
+                   "for", "from", "with", "in", "on", "at", "by", "via", "through", "as",  "is", "was"})) {
+    for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+      if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") return false;
+    }
+    return true;
+  }
   if (!oneOf(before, {"whose", "its", "their", "his", "our", "your", "my"})) return false;
   if (!oneOf(next, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "may", "must", "should",
                     "would", "could"})) {

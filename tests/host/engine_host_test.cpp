@@ -177,7 +177,9 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "We are reporting the problem to the authors.\n"
        "Only the programs that Provide it are shown.\n"
        "The non-malicious scripts and the fully-compatible drivers.\n"
-       "It is sent via a web server.\n"},
+       "It is sent via a web server.\n"
+       "The warning is issued when you issue the command, issuing it twice.\n"
+       "The lists are fetched from the Internet.\n"},
       {"nl-en",
        "Het programma kan grote bestanden opvangen.\n"
        "De wijziging zal extra werk met zich meebrengen.\n"
@@ -188,7 +190,8 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "De Europese en de Afrikaanse versie zijn min of meer gelijk.\n"
        "Hoe kleiner het bestand, des te sneller het laden.\n"
        "De instellingen zijn in de war geraakt.\n"
-       "Het venster laat u toe om een commentaar te geven.\n"},
+       "Het venster laat u toe om een commentaar te geven.\n"
+       "Het is klaar, het laat u toe om een oplossing te kiezen en het zet de waarde.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
