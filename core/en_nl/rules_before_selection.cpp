@@ -567,6 +567,35 @@ void ModalIdiomRule(long i) {
   KeepVerbAfterIdiom(i + 2);
 }
 
+// A program "calls" a function, a method, a script or a hook: "aanroepen"
+// ("Before calling this function, ..." is "Voor het aanroepen van deze
+// functie", not "het bellen van"). The object follows within a few
+// articles, adjectives and names; elsewhere the particle verb goes, so
+// that "call" keeps its other senses.
+void CallOfRoutineRule(long i) {
+  if (!(Lemma(i) == "call" && Has(i, "v") && Count(i) >= 2 && i < WC())) return;
+  bool routine = false;
+  for (long x = i + 1; x <= WC() && x <= i + 4 && !routine; ++x) {
+    if (IsOneOf(Lemma(x), {"function", "method", "script", "hook", "routine", "subroutine", "procedure", "callback",
+                           "handler", "api", "syscall", "constructor", "destructor", "program", "command"})) {
+      routine = true;
+      break;
+    }
+    if (!(IsOneOf(Form(x), {"the", "a", "an", "this", "that", "these", "those", "its", "their", "your", "each", "every",
+                            "any"}) ||
+          Has(x, "a") || ReadingAt(W(x)).Source == 0)) {
+      break;
+    }
+  }
+  DeleteReadingsWhere(i, [i, routine](const TReading& r) {
+    const bool aanroepen = r.PartsAllocated >= 1 && r.Parts[1].GrammarCode == "v" && r.Parts[1].ParticleNumber == 1 &&
+                           GetPartText(W(i), r.Parts[1]).view() == "roep";
+    // Before its object the -ing form is the verb, not "bellende".
+    const bool verbOrParticiple = r.PartsAllocated >= 1 && IsOneOf(r.Parts[1].GrammarCode, {"v", "r"});
+    return routine ? verbOrParticiple && !aanroepen : aanroepen;
+  });
+}
+
 void ToAfterQuestionWordRule(long i) {
   if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 2 && i < WC() - 1)) return;
   if (!IsOneOf(Form(i - 1), {"how", "where", "what", "when", "whether"})) return;
@@ -2844,6 +2873,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/allow-to", AllowToRule(i));
   ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
   ZR_RULE("pre-selection/modal-idiom", ModalIdiomRule(i));
+  ZR_RULE("pre-selection/call-of-routine", CallOfRoutineRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/check-box", CheckBoxRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
