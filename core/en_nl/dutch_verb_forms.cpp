@@ -1219,6 +1219,12 @@ void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part,
       if (stemChange) SetPartText(word, part, reading, StemChange(t.view(), p, past ? 3 : 1));
       if (past) {
         ending = PastSingularEnding(EndingField(p));
+      } else if ((reading.Form.EndsWith("s") || (code == 1 && VerbGroupState.PoliteSubject)) &&
+                 !PresentThirdEnding(EndingField(p)).empty()) {
+        // A verb read as a modal that is a full verb in Dutch keeps the
+        // "-t" of the third person ("keeps") and of "u": "Het programma
+        // blijft draaien", "U blijft typen".
+        ending = PresentThirdEnding(EndingField(p));
       } else {
         MakePolite(word, part, reading);
       }

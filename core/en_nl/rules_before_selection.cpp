@@ -65,6 +65,14 @@ void WriteNothing(long x) {
   }
 }
 
+// WriteNothing, and the word's form goes too, so that no rule reading the
+// English words takes it for what it was ("to" for an infinitive's "om").
+void WriteNothingAtAll(long x) {
+  WriteNothing(x);
+  First(x).Form = "";
+  First(x).Lemma = "";
+}
+
 // Forms of "be" and "have been" before a predicative word.
 bool IsBeOrHaveBeen(long x) { return IsOneOf(Form(x), {"be", "have been"}); }
 
@@ -490,6 +498,104 @@ bool HasBaseVerbReading(long x) {
   return false;
 }
 
+// Word x becomes a Dutch modal in the present tense: the English modal
+// form (its person comes from the subject), the Dutch stem, its verb class
+// (f4) and its inflection record, as the dictionary gives "can" and
+// "should".
+void WriteModal(long x, std::string_view form, std::string_view text, char verbClass, std::string_view record) {
+  KeepFirst(x);
+  TReading& r = First(x);
+  r.Form = form;
+  r.Lemma = form;
+  r.PartsUsed = 1;
+  SetText(x, text);
+  TTranslationPart& p = r.Parts[1];
+  p.GrammarCode = "v";
+  p.OriginalGrammarCode = "v";
+  p.ClassCode = "0";
+  p.OriginalClassCode = "0";
+  p.ParticleNumber = 0;
+  p.FeatureChars[1] = '\0';
+  p.FeatureChars[2] = 'm';
+  p.FeatureChars[3] = 'g';
+  p.FeatureChars[4] = verbClass;
+  p.EntryCode1 = "01";
+  p.EntryCode2 = record;
+}
+
+// The verb's base form after the idiom at v stands for the finite verb
+// (the modal's infinitive or the verb itself): it keeps only its verb
+// readings.
+void KeepVerbAfterIdiom(long v) {
+  if (Count(v) >= 2) Keep(v, 'v');
+}
+
+// Fixed phrases of English that act as a modal before a verb's base form:
+// - "had better" after a personal pronoun is advice, "kunnen ... beter":
+//   "You had better check the log" is "U kunt beter het logboek
+//   controleren", not "U had betere controle".
+// - "is"/"are supposed to" is what ought to happen, "moeten": "The server
+//   is supposed to restart" is "De server moet herstarten", not "wordt
+//   aangenomen om te herstarten".
+// A past "was supposed to" is left as it is. ("is said to" in a manual
+// mostly defines a term, "heten", which is no modal: left as it is.)
+void ModalIdiomRule(long i) {
+  if (i < 2 || i > WC() - 3) return;
+  if (Form(i) == "had" && Form(i + 1) == "better" && HasBaseVerbReading(i + 2) && !Form(i + 2).EndsWith("ing") &&
+      IsOneOf(Form(i - 1), {"you", "we", "they", "i", "he", "she", "it"})) {
+    // Stem "kunn", class 32, inflection record 93: "kan", "kunt", "kunnen".
+    WriteModal(i, "can", "kunn", '\x20', std::string_view("\x02\x5D", 2));
+    KeepFirst(i + 1);
+    First(i + 1).Form = "better";
+    SetText(i + 1, "beter");
+    SetGC(i + 1, "d");
+    KeepVerbAfterIdiom(i + 2);
+    return;
+  }
+  if (!(Form(i) == "supposed" && Form(i + 1) == "to" && HasBaseVerbReading(i + 2) && !Form(i + 2).EndsWith("ing"))) {
+    return;
+  }
+  const bool negated = Form(i - 1) == "not";
+  const long be = negated ? i - 2 : i - 1;
+  if (be < 2 || !IsOneOf(Form(be), {"is", "are"})) return;
+  // A subject right before the form of "be": not a question, not "there is".
+  if (IsOneOf(Form(be - 1), {"there", ",", "(", "and", "or", "but"}) || Has(be - 1, "2")) return;
+  // Stem "moet", class 72, inflection record 139: "moet", "moeten".
+  WriteModal(be, "should", "moet", '\x48', std::string_view("\x02\x8B", 2));
+  WriteNothingAtAll(i);
+  WriteNothingAtAll(i + 1);
+  KeepVerbAfterIdiom(i + 2);
+}
+
+// A program "calls" a function, a method, a script or a hook: "aanroepen"
+// ("Before calling this function, ..." is "Voor het aanroepen van deze
+// functie", not "het bellen van"). The object follows within a few
+// articles, adjectives and names; elsewhere the particle verb goes, so
+// that "call" keeps its other senses.
+void CallOfRoutineRule(long i) {
+  if (!(Lemma(i) == "call" && Has(i, "v") && Count(i) >= 2 && i < WC())) return;
+  bool routine = false;
+  for (long x = i + 1; x <= WC() && x <= i + 4 && !routine; ++x) {
+    if (IsOneOf(Lemma(x), {"function", "method", "script", "hook", "routine", "subroutine", "procedure", "callback",
+                           "handler", "api", "syscall", "constructor", "destructor", "program", "command"})) {
+      routine = true;
+      break;
+    }
+    if (!(IsOneOf(Form(x), {"the", "a", "an", "this", "that", "these", "those", "its", "their", "your", "each", "every",
+                            "any"}) ||
+          Has(x, "a") || ReadingAt(W(x)).Source == 0)) {
+      break;
+    }
+  }
+  DeleteReadingsWhere(i, [i, routine](const TReading& r) {
+    const bool aanroepen = r.PartsAllocated >= 1 && r.Parts[1].GrammarCode == "v" && r.Parts[1].ParticleNumber == 1 &&
+                           GetPartText(W(i), r.Parts[1]).view() == "roep";
+    // Before its object the -ing form is the verb, not "bellende".
+    const bool verbOrParticiple = r.PartsAllocated >= 1 && IsOneOf(r.Parts[1].GrammarCode, {"v", "r"});
+    return routine ? verbOrParticiple && !aanroepen : aanroepen;
+  });
+}
+
 void ToAfterQuestionWordRule(long i) {
   if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 2 && i < WC() - 1)) return;
   if (!IsOneOf(Form(i - 1), {"how", "where", "what", "when", "whether"})) return;
@@ -694,6 +800,43 @@ void WhenBeforeGerundRule(long i) {
   SetGC(i, "p");
 }
 
+// The -ing word at i after "keep" or "continue" becomes the infinitive of
+// "blijven", the verb's modal sense, which puts it at the end of the clause
+// without "te". An -ing word of a state before a bare noun is its adjective
+// ("keep existing files": "bestaande bestanden behouden"), and a verb with
+// no "blijven" reading is left as it is.
+void KeepGoingOnWithInfinitive(long i) {
+  const long v = i - 1;
+  if (!HasPartText(W(v), "blijv")) return;
+  // A finite "keep" only: after "to" or a modal the two infinitives and
+  // the modal's would need a cluster of three verbs ("zal blijven
+  // klagen"), which the verb groups do not build.
+  long b = v - 1;
+  while (b > 1 && (Form(b).EndsWith("ly") || IsOneOf(Form(b), {"not", "even", "also", "still", "just", "only"}))) --b;
+  if (b >= 1 && IsOneOf(Form(b), {"to", "will", "would", "can", "could", "may", "might", "must", "shall", "should",
+                                  "cannot", "will not", "can not", "do not", "does not"})) {
+    return;
+  }
+  if (i < WC() && IsOneOf(Form(i), {"existing", "missing", "remaining", "pending", "matching", "following", "running",
+                                    "working", "corresponding", "conflicting", "changing", "growing"})) {
+    const long n = i + 1;
+    if (Has(n, "n") && !Has(n, "v") && !IsEnglishSubjectPronoun(W(n)) &&
+        !IsOneOf(Form(n), {"it", "them", "this", "that", "the", "a", "an"})) {
+      return;
+    }
+    if (Has(n, "a") && !Has(n, "d")) return;
+  }
+  DeleteReadingsWhere(v, [v](const TReading& r) {
+    return r.PartsAllocated >= 1 && GetPartText(W(v), r.Parts[1]).view() != "blijv";
+  });
+  Keep(i, 'v');
+  for (TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 1 || r->Parts[1].GrammarCode != "v") continue;
+    r->Form = r->Lemma;
+    r->Parts[1].ClassCode = "0";
+  }
+}
+
 // An -ing word right after "try", "start", "begin" or "consider" is the
 // verb's object, which Dutch says as an infinitive with "te": "Try
 // restarting the server" is "Probeer de server te herstarten", "Start
@@ -702,7 +845,11 @@ void WhenBeforeGerundRule(long i) {
 // herstarten de server". A "to" goes before the -ing word, which takes its
 // verb's base form, so that the infinitive rules read "try to restart".
 // After "stop" the gerund is the object of "met": "Stop running the
-// program" is "Stop met het uitvoeren van het programma".
+// program" is "Stop met het uitvoeren van het programma". After "keep" and
+// "continue" it is what goes on, "blijven" with a bare infinitive at the
+// end of the clause: "Keep typing until ..." is "Blijf typen tot ...", "the
+// service continues running" "de dienst blijft draaien", not "Houd typend"
+// or "gaat draaiend door".
 void GerundAfterVerbRule(long i) {
   if (!(i > 1 && i < WC() && FirstWordEndsInIng(i) && Form(i).Pos(" ") == 0 && Has(i, "v") && Has(i - 1, "v") &&
         DecorationAt(i) % 3 == 0)) {
@@ -714,7 +861,8 @@ void GerundAfterVerbRule(long i) {
   const bool met = IsOneOf(verb, {"stop", "stops", "stopped"});
   const bool start = IsOneOf(verb, {"start", "starts", "started"});
   const bool consider = IsOneOf(verb, {"consider", "considers", "considered"});
-  if (!te && !met) return;
+  const bool goesOn = IsOneOf(verb, {"keep", "keeps", "kept", "continue", "continues", "continued"});
+  if (!te && !met && !goesOn) return;
   // A passive or a participle before a noun reads otherwise ("the process
   // started using the file" has its own subject): the verb opens the
   // sentence, follows a subject pronoun, a modal or "to", or a noun of its
@@ -725,7 +873,12 @@ void GerundAfterVerbRule(long i) {
   for (const TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
     if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Lemma != r->Form) verbReading = true;
   }
-  if (!verbReading || !InsertWord(W(i))) return;
+  if (!verbReading) return;
+  if (goesOn) {
+    KeepGoingOnWithInfinitive(i);
+    return;
+  }
+  if (!InsertWord(W(i))) return;
   TReading& marker = First(i);
   TTranslationPart& p = marker.Parts[1];
   if (te) {
@@ -2757,6 +2910,8 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));
   ZR_RULE("pre-selection/allow-to", AllowToRule(i));
   ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
+  ZR_RULE("pre-selection/modal-idiom", ModalIdiomRule(i));
+  ZR_RULE("pre-selection/call-of-routine", CallOfRoutineRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/check-box", CheckBoxRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));

@@ -302,7 +302,15 @@ void CoordinatedAfterDash() {
   const long a = Run.Word;
   const bool dash = GC(a - 1) == "**" || (a > 2 && GC(a - 2) == "**" && GC(a - 1) == "d");
   const bool verb = CurrentPart().GrammarCode == "v" && IsOnlyVerbal(W(a)) && Lemma(a) != "be";
-  if (!dash || !CopyDueFor(a, verb)) {
+  // After an opening subordinate clause the comma closes that clause: a
+  // bare verb after it is the main clause's instruction, which shares no
+  // auxiliary with it ("If the download keeps failing, try another
+  // mirror": "probeert u", not "blijft ... proberen"). A participle there
+  // may still share it ("Once it is initialized, selected and shown").
+  const bool afterOpeningClause = a > 2 && GC(a - 1) == "**" && Form(a - 1) == "," && Class(a) == "0" &&
+                                  IsOneOf(Form(1), {"if", "when", "unless", "while", "once", "because", "although",
+                                                    "as", "since", "before", "after", "until"});
+  if (!dash || afterOpeningClause || !CopyDueFor(a, verb)) {
     Run.GroupActive = false;
     return;
   }
