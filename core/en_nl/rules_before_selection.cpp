@@ -2119,6 +2119,14 @@ void NameSequenceEntryRule(long i) {
   if (Capitalised(i) && NounMark(i) == "n") NameSequenceRule(W(i));
 }
 
+// A word that alone makes a label before its colon ("Note:", "Result:",
+// "Report:") names what follows: the noun ("Opmerking:"), not an order with
+// nothing to act on ("Noteer:").
+void LabelBeforeColonRule(long i) {
+  if (!(i == 1 && WC() == 2 && Form(2) == ":" && Count(i) >= 2 && Has(i, "n") && Has(i, "v"))) return;
+  Keep(i, 'n');
+}
+
 // "such as" introduces examples: a noun/verb word after it is the noun.
 void SuchAsRule(long i) {
   if (Form(i) == "such as" && Count(i + 1) >= 2 && Splits(i + 1, "v", "n")) Keep(i + 1, 'n');
@@ -2783,6 +2791,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
   ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
   ZR_RULE("pre-selection/such-as", SuchAsRule(i));
+  ZR_RULE("pre-selection/label-before-colon", LabelBeforeColonRule(i));
 }
 
 bool PreSelectionGroupD(std::int16_t i) {
