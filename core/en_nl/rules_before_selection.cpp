@@ -1117,12 +1117,27 @@ void KeepAsAdverb(long i, const char* text);
 // -s"), not "naar"; a package moves "naar" a distribution. Only the
 // preposition's word changes; a verb after "equivalent to" ("to restart the
 // program", "to pressing q") is left to the infinitive rules.
+// Whether a form of "add" stands before word i, right before it ("added
+// to") or before its object, a short noun phrase ("adding a comma to").
+bool AddBefore(long i) {
+  for (long k = i - 1; k >= 1 && k >= i - 6; --k) {
+    if (IsOneOf(Form(k), {"add", "adds", "added", "adding"})) return true;
+    if (!(IsOneOf(GC(k), {"t", "a", "n", "01", "d"}) || Count(k) == 0)) return false;
+  }
+  return false;
+}
+
 void FixedPrepositionRule(long i) {
   if (!(i > 1 && i < WC() - 1 && Count(i) >= 1 && Has(i, "p"))) return;
   if (Form(i) == "for" && Lemma(i - 1) == "search") {
     Keep(i, 'p');
     SetText(i, "naar");
   } else if (Form(i) == "to" && IsOneOf(Form(i - 1), {"equivalent", "equivalents"}) && !Has(i + 1, "v")) {
+    Keep(i, 'p');
+    SetText(i, "aan");
+  } else if (Form(i) == "to" && !Has(i + 1, "v") && AddBefore(i)) {
+    // A thing is added "aan" another ("voeg een punt aan het getal toe",
+    // "wordt aan de groep toegevoegd"), not "naar".
     Keep(i, 'p');
     SetText(i, "aan");
   } else if (Form(i) == "into" && Count(i + 1) == 0 && IsOneOf(Form(i + 1), {"stable", "testing", "unstable"})) {
