@@ -7,6 +7,7 @@
 #include "core/en_nl/closing_rules.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/en_nl/rules_before_selection.h"
+#include "core/en_nl/verb_group_rules.h"
 #include "core/model/cursor.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
@@ -483,6 +484,9 @@ void ImperativeRule(std::int16_t& i) {
       // A reference to another text after a comma: "..., see the
       // documentation" reads "zie", whatever subject the clause before has.
       (i > 1 && Form(i - 1) == "," && Form(i) == "see" && IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'})) ||
+      // So does "see" opening a bracket ("(see Multiple staves)") and after
+      // a short opening "for" phrase ("For details see ...").
+      (SeeOpensReference(i) && IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'})) ||
       // A verb before a configuration option's name, opening a clause
       // after a comma: "..., set Aptitude::X to true".
       (i > 1 && IsOneOf(Form(i - 1), {",", ";", ":"}) && IsOptionName(Form(i + 1).view()) &&

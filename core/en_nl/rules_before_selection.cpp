@@ -1270,12 +1270,27 @@ void KeepAsAdverb(long i, const char* text);
 // -s"), not "naar"; a package moves "naar" a distribution. Only the
 // preposition's word changes; a verb after "equivalent to" ("to restart the
 // program", "to pressing q") is left to the infinitive rules.
+// Whether a form of "add" stands before word i, right before it ("added
+// to") or before its object, a short noun phrase ("adding a comma to").
+bool AddBefore(long i) {
+  for (long k = i - 1; k >= 1 && k >= i - 6; --k) {
+    if (IsOneOf(Form(k), {"add", "adds", "added", "adding"})) return true;
+    if (!(IsOneOf(GC(k), {"t", "a", "n", "01", "d"}) || Count(k) == 0)) return false;
+  }
+  return false;
+}
+
 void FixedPrepositionRule(long i) {
   if (!(i > 1 && i < WC() - 1 && Count(i) >= 1 && Has(i, "p"))) return;
   if (Form(i) == "for" && Lemma(i - 1) == "search") {
     Keep(i, 'p');
     SetText(i, "naar");
   } else if (Form(i) == "to" && IsOneOf(Form(i - 1), {"equivalent", "equivalents"}) && !Has(i + 1, "v")) {
+    Keep(i, 'p');
+    SetText(i, "aan");
+  } else if (Form(i) == "to" && !Has(i + 1, "v") && AddBefore(i)) {
+    // A thing is added "aan" another ("voeg een punt aan het getal toe",
+    // "wordt aan de groep toegevoegd"), not "naar".
     Keep(i, 'p');
     SetText(i, "aan");
   } else if (Form(i) == "into" && Count(i + 1) == 0 && IsOneOf(Form(i + 1), {"stable", "testing", "unstable"})) {
@@ -2310,6 +2325,14 @@ void NameSequenceEntryRule(long i) {
   if (Capitalised(i) && NounMark(i) == "n") NameSequenceRule(W(i));
 }
 
+// A word that alone makes a label before its colon ("Note:", "Result:",
+// "Report:") names what follows: the noun ("Opmerking:"), not an order with
+// nothing to act on ("Noteer:").
+void LabelBeforeColonRule(long i) {
+  if (!(i == 1 && WC() == 2 && Form(2) == ":" && Count(i) >= 2 && Has(i, "n") && Has(i, "v"))) return;
+  Keep(i, 'n');
+}
+
 // "such as" introduces examples: a noun/verb word after it is the noun.
 void SuchAsRule(long i) {
   if (Form(i) == "such as" && Count(i + 1) >= 2 && Splits(i + 1, "v", "n")) Keep(i + 1, 'n');
@@ -2977,6 +3000,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
   ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
   ZR_RULE("pre-selection/such-as", SuchAsRule(i));
+  ZR_RULE("pre-selection/label-before-colon", LabelBeforeColonRule(i));
 }
 
 bool PreSelectionGroupD(std::int16_t i) {

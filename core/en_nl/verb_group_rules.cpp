@@ -442,8 +442,8 @@ bool BeGoingToRule() {
   if (Run.VerbPart != 1 || ReadingAt(w).PartsUsed < 2) return false;
   // An instruction after an opening comma has the kind "i" too, but no
   // "be going to" before it.
-  const bool goingTo =
-      (KindAt(w) == 'i' && !FollowsOpeningComma(w)) || (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
+  const bool goingTo = (KindAt(w) == 'i' && !FollowsOpeningComma(w) && !SeeOpensReference(w)) ||
+                       (w > 2 && Form(w - 1).Empty() && Lemma(w - 2) == "be going to");
   if (!goingTo) return false;
   KeepFirst(w);
   TReading& r = First(w);
@@ -471,7 +471,8 @@ void ClassRules() {
 
   // An instruction after an opening clause's comma is no infinitive of a
   // "would" in that clause ("If you would like ..., set the option").
-  const bool instructionAfterComma = KindAt(w, k) == 'i' && w >= 4 && FollowsOpeningComma(w);
+  const bool instructionAfterComma =
+      KindAt(w, k) == 'i' && ((w >= 4 && FollowsOpeningComma(w)) || SeeOpensReference(w));
   if ((cls == '0' || cls == '3') && !instructionAfterComma) WouldRule(k);
   if (cls == ' ') {
     Run.SingularFlag = true;
@@ -491,7 +492,7 @@ void ClassRules() {
         w >= 2 && IsOneOf(Form(w - 1), {"do not", "don't"}) && (w == 2 || (w == 3 && Form(1) == "please"));
     // So does one after the comma of an opening phrase ("Om tijd te
     // sparen, gebruik de toets"), and after its "then".
-    const bool afterOpeningComma = w >= 4 && FollowsOpeningComma(w);
+    const bool afterOpeningComma = (w >= 4 && FollowsOpeningComma(w)) || SeeOpensReference(w);
     Run.FormCode = negatedOpening || afterOpeningComma ? 8 : 1;
     // Right after the comma it addresses the reader: "drukt u op Enter".
     if (!negatedOpening && PoliteInstructionAfterComma(w)) {
@@ -991,6 +992,16 @@ bool JoinedByAnd(std::int16_t s) {
 }  // namespace
 
 // ---- Public routines -------------------------------------------------------------------
+
+bool SeeOpensReference(std::int16_t w) {
+  if (!(w > 1 && w < WordCount && Form(w) == "see")) return false;
+  if (Form(w - 1) == "(") return true;
+  if (!(w >= 3 && w <= 5 && Form(1) == "for")) return false;
+  for (std::int16_t k = 2; k < w; ++k) {
+    if (!IsOneOf(GC(k), {"n", "a", "t"}) || IsEnglishSubjectPronoun(k)) return false;
+  }
+  return true;
+}
 
 bool PoliteInstructionAfterComma(std::int16_t w) {
   if (!(w >= 4 && w < WordCount && Form(w - 1) == "," && GC(w) == "v" && KindAt(w) == 'i' &&

@@ -119,6 +119,11 @@ bool OpensAfterAdverbs(std::int16_t w);
 // and "u" after it ("drukt u op Enter", "kiest u Save"). "be", "see",
 // "note" and "let" keep the imperative ("zie de handleiding").
 bool PoliteInstructionAfterComma(std::int16_t w);
+// Whether word w is "see" pointing to another text where no subject stands
+// before it: opening a bracket ("(see Multiple staves)") or after a short
+// opening "for" phrase with no verb ("For details see ..."). It is an
+// instruction ("zie"), as after a comma.
+bool SeeOpensReference(std::int16_t w);
 // Word w is a second instruction joined to such a one by "and" or "or"
 // (then "then"): it takes the same present, "u" not repeated ("typt u de
 // opdracht en drukt op Enter").

@@ -444,7 +444,13 @@ void Rule48HetOtherwise(std::int16_t i) {
 // Rule 48: "het" as the article "the" or the pronoun "it".
 void Rule48Het(std::int16_t i) {
   if (!(RC(i) > 1 && F(i) == "het")) return;
-  if (CaseOf(i) != 2 && (CaseOf(i + 1) == 1 || CaseOf(i + 1) == 2)) {
+  if (i < W() - 1 && F(i + 1).view().starts_with('\\') && F(i + 1).Length() >= 2 && C(i + 2) == "n" &&
+      Sure(static_cast<std::int16_t>(i + 2))) {
+    // Before a command word kept as typed and its noun ("het \header-blok",
+    // "met het \clef commando"): the article of that noun, which names the
+    // command's block or kind; no pronoun stands before a command's name.
+    KeepOrMarked(i, 't');
+  } else if (CaseOf(i) != 2 && (CaseOf(i + 1) == 1 || CaseOf(i + 1) == 2)) {
     // a) Before a capitalised word: the article of a name.
     KeepOrMarked(i, 't');
   } else if (AdjectivesNameAndNeuterNounFollow(i)) {

@@ -1115,7 +1115,8 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       // second piece, joined to the word before ("ls-l").
       // After a command word kept as typed the hyphen joins a word of prose
       // to it ("\header-blok", "\book-commando"): the word is translated and
-      // written with its hyphen, joined to the command.
+      // written with its hyphen, joined to the command. English writes the
+      // noun apart ("the \header block"), as its own word.
       if (split == 1 && dash == 1 && token.Length() >= 3 && WordCount >= 1 &&
           CommandWordLength(ReadingAt(WordCount).Form.view()) > 1 && !splitApplied) {
         const Str255 whole = Loop.WholeTokens[1];
@@ -1126,7 +1127,7 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
         WordAnalysis.FormsReady[1] = 0;
         FreeReadingChain(CandidateReadings);
         AnalyseTokens(1);
-        Frame.Prefix = '-';
+        Frame.Prefix = direction == kDutchToEnglish ? ' ' : '-';
         splitApplied = true;
         continue;
       }

@@ -49,11 +49,13 @@ const LoopCase kLoopCases[] = {
     {"PatternTermsAreWords", 0, "Use ?version(debian) or ?for here.", "Use ?version ( debian ) or ?for here ."},
     // A command word of an input language (a backslash and letters) is one
     // word kept as typed, apart from the braces, punctuation or prose right
-    // after it; a backslash before anything else stays punctuation.
+    // after it; a backslash before anything else stays punctuation. A Dutch
+    // noun joined to it by a hyphen is a word of its own, which English
+    // writes apart ("the \\header block").
     {"CommandWordsAreWords", 0, "Put a \\score{} block, \\new Staff and \\time 3/4 in \\relative.",
      "Put a \\score{} block , \\new Staff and \\time 3 / 4 in \\relative ."},
     {"CommandWordBeforeDutchNoun", 1, "Het \\header-blok en het \\book-commando.",
-     "Het \\header -blok en het \\book -commando ."},
+     "Het \\header blok en het \\book commando ."},
     // A setting whose value is a URL or a path is not cut at the value's
     // colon or slashes.
     {"SettingOfAddressIsOneWord", 1, "Geef proxy=http://10.0.2.2:3128/ op en root=/dev/sda1.",
