@@ -863,9 +863,13 @@ void ArticleTheRule(std::int16_t s) {
     return IsWordInSentence(x) && GC(x) == "n" && ReadingAt(x).PartsAllocated == 1 && DecorationAt(x) % 3 != 0;
   };
   while (k == 1 && h + 1 < WordCount && nameWord(h) && nameWord(h + 1)) ++h;
-  // A name that opens a list ("the Range and Copies section", "the
-  // Copyright, Changelog and Readme fields") is no head of its own.
-  const bool listed = k == 1 && nameWord(h) && h + 1 < WordCount && (GC(h + 1) == "c" || Form(h + 1) == ",");
+  // A name that opens a list of names ("the Range and Copies section", "the
+  // Copyright, Changelog and Readme fields"), or one the phrase goes on
+  // after in small letters ("the Use dynamic keyboard shortcuts option"),
+  // is no head of its own.
+  const bool listed = k == 1 && nameWord(h) && h + 2 < WordCount &&
+                      (((GC(h + 1) == "c" || Form(h + 1) == ",") && nameWord(h + 2)) ||
+                       (GC(h + 1) == "a" && DecorationAt(h + 1) % 3 == 0));
   // A possessor's article keeps the "van" of its possession ("Het is van
   // de man.").
   const bool possession = PartAt(s, 1).Text.StartsWith("van ");
