@@ -857,14 +857,28 @@ void ArticleTheRule(std::int16_t s) {
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k)) return;
+  // A name of several capitalised words takes the gender of its last, a
+  // common noun's: "het X Window System", "het Debian Project".
+  const auto nameWord = [](long x) {
+    return IsWordInSentence(x) && GC(x) == "n" && ReadingAt(x).PartsAllocated == 1 && DecorationAt(x) % 3 != 0;
+  };
+  while (k == 1 && h + 1 < WordCount && nameWord(h) && nameWord(h + 1)) ++h;
+  // A name that opens a list of names ("the Range and Copies section", "the
+  // Copyright, Changelog and Readme fields"), or one the phrase goes on
+  // after in small letters ("the Use dynamic keyboard shortcuts option"),
+  // is no head of its own.
+  const bool listed = k == 1 && nameWord(h) && h + 2 < WordCount &&
+                      (((GC(h + 1) == "c" || Form(h + 1) == ",") && nameWord(h + 2)) ||
+                       (GC(h + 1) == "a" && DecorationAt(h + 1) % 3 == 0));
   // A possessor's article keeps the "van" of its possession ("Het is van
   // de man.").
   const bool possession = PartAt(s, 1).Text.StartsWith("van ");
   KeepFirst(s);
+  const bool neuter = ClassAt(h, k) == "4" && !listed;
   if (possession) {
-    SetText(s, ClassAt(h, k) == "4" ? "van het" : "van de");
+    SetText(s, neuter ? "van het" : "van de");
   } else {
-    SetText(s, ClassAt(h, k) == "4" ? "het" : "de");
+    SetText(s, neuter ? "het" : "de");
   }
 }
 

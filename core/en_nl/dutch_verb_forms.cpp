@@ -11,6 +11,7 @@
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_tests.h"
+#include "core/model/sentence_passes.h"
 #include "core/model/word_edits.h"
 
 namespace zr {
@@ -565,6 +566,17 @@ bool IsGerundSubject(std::int16_t word) {
 
 namespace {
 
+// Every word of the sentence is capitalised but title case's small words
+// ("Printing Sheets in Landscape Format").
+bool IsTitleCaseHeading() {
+  for (std::int16_t x = 1; x < WordCount; ++x) {
+    if (DecorationAt(x) % 3 == kDecorationCaseCapitalised || Sentence[x].TitleCaseLowered) continue;
+    if (x > 1 && IsTitleCaseSmallWord(FormAt(x).view())) continue;
+    return false;
+  }
+  return true;
+}
+
 // The -ing word opens a heading: it has a verb reading, and what follows
 // is its object or phrase. An -ing word the dictionary also knows as an
 // adjective or a noun ("existing", "operating", "networking") is that word
@@ -587,6 +599,15 @@ bool OpensGerundHeading(std::int16_t word) {
                   "by",    "through",  "over",    "under", "about", "at",       "and",   "or"}) ||
       IsCode(GrammarCodeAt(next), 'p');
   if (opensPhrase) return true;
+  // In a heading typed in title case, the -ing words of an action done to
+  // a thing are gerunds before a bare noun too: "Editing Pivot Tables"
+  // ("Draaitabellen bewerken"), "Moving Grouped Layers", "Opening Files";
+  // "Existing Projects" and "Running Processes" stay modifiers.
+  if (IsOneOf(FormAt(word), {"changing", "moving", "rotating", "editing", "printing", "closing", "opening", "drawing",
+                             "painting", "recording", "building"}) &&
+      IsTitleCaseHeading()) {
+    return true;
+  }
   // Before a bare noun, the -ing words of a state or an ongoing event are
   // adjectives: "Existing projects", "Running processes", "Missing files".
   return !IsOneOf(FormAt(word),

@@ -693,20 +693,17 @@ void TakeTimeRule(std::int16_t i) {
   }
 }
 
-// A "table" is first the piece of furniture ("tafel", "on the table"); in a
-// sentence about rows, columns, cells, fields or a database it holds data
-// ("tabel": "the two related tables", "a table with three columns"), as
-// does the table a manual shows ("the table below lists the options") and
-// a numbered "Table 2".
+// A "table" in a manual holds data ("tabel": "the two related tables",
+// "the table below lists the options", "Table 2"); in a sentence about a
+// room, a meal, sitting down, a book or a person at it, it is the piece of
+// furniture ("tafel": "put the cup on the kitchen table", "the book is on
+// the table", "the table on which he works").
 void TableOfDataRule(std::int16_t i) {
-  if (!(Lemma(i) == "table" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "tabel"))) return;
-  const bool numbered = Capitalised(i) && i < WC() && IsOneOf(GC(i + 1), {"01", "u"});
-  if (numbered || SentenceHasWord({"row",       "column",      "cell",    "database", "data",      "field", "query",
-                                   "record",    "spreadsheet", "sheet",   "pivot",    "sql",       "value", "entry",
-                                   "widget",    "formula",     "chart",   "related",  "relation",  "index", "list",
-                                   "sort",      "filter",      "below",   "above",    "following", "show",  "summarize",
-                                   "summarise", "describe",    "contain", "option"})) {
-    KeepReadingsOfText(i, "tabel");
+  if (!(Lemma(i) == "table" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "tafel"))) return;
+  if (SentenceHasWord({"chair", "kitchen", "dinner", "dining", "lunch", "breakfast", "meal", "furniture", "wooden",
+                       "sit", "seat", "cup", "plate", "restaurant", "room", "book"},
+                      {"sat", "sitting", "seated", "he", "she"})) {
+    KeepReadingsOfText(i, "tafel");
   }
 }
 
@@ -877,6 +874,11 @@ bool ParticleVerbRule(std::int16_t i) {
     // A "that" clause is the verb's object as a noun phrase is: "geeft aan
     // dat", "merk op dat".
     if (Form(i + 1) == "that" && IsOneOf(GC(i + 1), {"2", "6"}) && !Form(i).EndsWith("ing")) np = true;
+    // So is a gerund right after the verb: "we recommend using the menu"
+    // ("bevelen het gebruiken van het menu aan").
+    if (i < WordCount - 1 && Form(i + 1).EndsWith("ing") && GC(i + 1) == "v" && !Form(i).EndsWith("ing")) {
+      np = true;
+    }
     // "all" before a determiner opens the object too ("to display all the
     // versions": "om alle versies weer te geven").
     if (i + 2 <= WordCount && Form(i + 1) == "all" &&

@@ -1267,6 +1267,7 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   if (partKind == kWholeGroup && d >= 9 && d <= 11 && Frame.Prefix == '-') d -= 3;
   std::int16_t readingCount = 1;
   bool keptAsName = false;
+  bool neuterName = false;
   bool titleCaseLowered = false;
   if (Found() && IsTitleCaseHeadingWord(d)) {
     d -= kDecorationCaseCapitalised;
@@ -1305,6 +1306,13 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
                          (keptAsName = IsQuotedLetter(d)))) {
     // A name stays a possessor ("James' car", "Mark's car").
     const bool possessive = CandidateReadings->Role == "s";
+    // A name ending in a common noun takes that noun's gender ("the X Window
+    // System", "het X Window System"): a neuter first noun reading.
+    for (const TReading* r = CandidateReadings; r != nullptr && Direction == kEnglishToDutch; r = r->Next) {
+      if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
+      neuterName = r->Parts[1].ClassCode == "4";
+      break;
+    }
     FreeReadingChain(CandidateReadings);
     CandidateReadings = MakeReading(nullptr);
     if (possessive) CandidateReadings->Role = "s";
@@ -1320,6 +1328,10 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
       part.GrammarCode = "n";
       part.OriginalClassCode = "1";
       part.ClassCode = "1";
+    }
+    if (neuterName && CandidateReadings->Parts[1].GrammarCode == "n") {
+      CandidateReadings->Parts[1].OriginalClassCode = "4";
+      CandidateReadings->Parts[1].ClassCode = "4";
     }
   } else {
     // 6
