@@ -1360,22 +1360,38 @@ void ImpersonalErPassive(long er) {
   if (!(FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}))) return;
   if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
   const long b = er + 1;
-  const long p = er + 2;
+  // "Er wordt niet gestopt": the negation stands between; English says it
+  // with "do" ("It does not stop").
+  const bool negated = er + 3 < WordCount && FormAt(er + 2) == "niet" && Text(er + 2) == "not";
+  const long p = negated ? er + 3 : er + 2;
   // ("becomes" still where no rule has read the passive yet.)
   if (!(p < WordCount && In(FormAt(b).view(), {"wordt", "werd"}) &&
         (IsFiniteBe(b) || In(Text(b), {"becomes", "became"})))) {
     return;
   }
   if (!(In(Code(p), {"v", "w"}) && !Dictionary(p).empty() && DecorationAt(p) == 0)) return;
-  if (!(p + 1 == WordCount || IsClauseEdge(p + 1) || Code(p + 1) == "p")) return;
+  // An adverb of time may follow the participle ("Er wordt nu gestopt": it
+  // stops now).
+  long after = p + 1;
+  while (after < WordCount && Code(after) == "d" &&
+         In(FormAt(after).view(), {"nu", "dan", "meteen", "direct", "altijd"})) {
+    ++after;
+  }
+  if (!(after == WordCount || IsClauseEdge(after) || Code(after) == "p")) return;
   TReading* there = FirstReadingOf(er);
   TReading* be = FirstReadingOf(b);
   TReading* verb = FirstReadingOf(p);
   if (there == nullptr || be == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
   const std::string base(Dictionary(p));
   there->Parts[1].Text = "*";
-  SetPartText(static_cast<std::int16_t>(b), 1, *be, "it");
-  WriteActiveVerb(p, b, *verb, base);
+  if (negated) {
+    SetPartText(static_cast<std::int16_t>(b), 1, *be, FormAt(b) == "werd" ? "it did" : "it does");
+    SetPartText(static_cast<std::int16_t>(p), 1, *verb, base);
+    verb->Parts[1].GrammarCode = "v";
+  } else {
+    SetPartText(static_cast<std::int16_t>(b), 1, *be, "it");
+    WriteActiveVerb(p, b, *verb, base);
+  }
   // A verb whose English holds its preposition ("zoeken naar": look for)
   // writes the Dutch one no more.
   TReading* preposition = FirstReadingOf(p + 1);
