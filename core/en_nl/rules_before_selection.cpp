@@ -4,6 +4,7 @@
 
 #include "core/en_nl/dutch_verb_forms.h"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -1605,6 +1606,13 @@ bool AfterDoAndSubject(long i) {
                     IsOneOf(Form(b), {"does", "did", "does not", "did not", "doesn't", "didn't"}));
 }
 
+// A name of one capital letter ("package A", "X"), as a text names the
+// things it compares.
+bool IsLetterName(long x) {
+  const std::string_view f = Form(x).view();
+  return f.size() == 1 && f[0] >= 'A' && f[0] <= 'Z';
+}
+
 void NounOrVerbAfterRule(long i) {
   if (!(i > 1 && Count(i) >= 2 && (Splits(i, "n", "v") || (Has(i, "v") && Has(i, "n"))) && Lemma(i) != "be")) return;
   if (Form(i - 1) == "his") {
@@ -1615,6 +1623,12 @@ void NounOrVerbAfterRule(long i) {
   } else if (Lemma(i - 1) == "need" && GC(i - 1) == "v") {
     // "need" takes a noun object, never a bare verb: "if you need help".
     Drop(i, 'v');
+  } else if (IsLetterName(i - 1) && Form(i).EndsWith("s") && i < WC() - 1 &&
+             (IsOneOf(Form(i + 1), {"the", "a", "an"}) || IsLetterName(i + 1) ||
+              (Form(i + 1).Length() > 0 && std::isupper(static_cast<unsigned char>(Form(i + 1).view()[0]))))) {
+    // A one-letter name ("Package A breaks Package B", "X precedes Y") is
+    // the subject of the "-s" verb after it, not the first part of a noun.
+    Drop(i, 'n');
   } else if (GC(i - 1) == "n" && IsOneOf(Class(i - 1), {"1", "3", "4"}) && MatchesFirst(i - 1) &&
              NoOtherPersonBefore(W(i - 1)) && !Form(i).EndsWith("s") && IsVerbOfClassZero(W(i)) &&
              !AfterDoAndSubject(i)) {
