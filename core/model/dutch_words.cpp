@@ -1,7 +1,10 @@
 #include "core/model/dutch_words.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
+#include <string_view>
 
 #include "core/dictionary/inflection_tables.h"
 #include "core/model/grammar_access.h"
@@ -236,6 +239,13 @@ void BuildDutchParticiple(std::int16_t k, const TReading& reading, std::string_v
     }
   }
   PrefixSeparableParticle(reading, k, result);
+}
+
+bool IsCopulaForm(std::string_view form) {
+  static constexpr std::string_view kCopulas[] = {"is",    "ben",    "bent",  "zijn",   "was",    "waren",
+                                                  "wordt", "worden", "werd",  "werden", "blijft", "blijven",
+                                                  "bleef", "bleven", "lijkt", "lijken"};
+  return std::find(std::begin(kCopulas), std::end(kCopulas), form) != std::end(kCopulas);
 }
 
 }  // namespace zr

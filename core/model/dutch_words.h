@@ -26,6 +26,11 @@ inline bool HasInfinitiveEnding(std::string_view form) {
   return form.size() > 3 && (form.ends_with("en") || form.ends_with("aan"));
 }
 
+// A finite form of a copula (zijn, worden, blijven, lijken), after which a
+// word that is an adjective or an adverb is the predicate's adjective
+// ("Dit is gelijk": this is equal).
+bool IsCopulaForm(std::string_view form);
+
 // Verbs that take a bare infinitive: blijven, gaan, laten, leren, doen,
 // helpen, komen.
 bool IsBareInfinitiveVerb(std::int16_t a);

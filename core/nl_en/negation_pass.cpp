@@ -1,8 +1,6 @@
 #include "core/nl_en/negation_pass.h"
 
-#include <algorithm>
 #include <initializer_list>
-#include <iterator>
 #include <string_view>
 
 #include "core/model/rule_trace.h"
@@ -568,10 +566,7 @@ void PlaceNegation(std::int16_t w) {
 // conjunction it is the adjective, "equal", not an adverb. Before a
 // preposition it may be an adverb ("werd geleidelijk aan zijn coauteur").
 bool PredicateAfterCopula(std::int16_t w) {
-  static constexpr std::string_view kCopulas[] = {"is",    "ben",    "bent", "zijn",   "was",    "waren",
-                                                  "wordt", "worden", "werd", "werden", "blijft", "blijven"};
-  const std::string_view before = FormAt(w - 1).view();
-  if (std::find(std::begin(kCopulas), std::end(kCopulas), before) == std::end(kCopulas)) return false;
+  if (!IsCopulaForm(FormAt(w - 1).view())) return false;
   // An adverb the analysis moved after a "te" infinitive ("om precies te
   // zijn": to be exact) keeps its reading.
   if (w > 2 && FormAt(w - 2).view() == "te") return false;

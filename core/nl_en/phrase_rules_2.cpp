@@ -82,9 +82,7 @@ void Rule35AdjectiveOrAdverb(std::int16_t i) {
         NextIsClauseBreak(i) || (F(i + 1) == "niet" && NextIsClauseBreak(static_cast<std::int16_t>(i + 1)));
     // After a copula the word is the predicate's adjective ("Dit is
     // gelijk": this is equal), not an adverb of manner.
-    const bool copula = afterVerb && s.k == 1 &&
-                        IsOneOf(F(s.w), {"is", "ben", "bent", "zijn", "was", "waren", "wordt", "worden", "werd",
-                                         "werden", "blijft", "blijven", "bleef", "bleven", "lijkt", "lijken"});
+    const bool copula = afterVerb && s.k == 1 && IsCopulaForm(F(s.w).view());
     if (afterVerb && clauseBreak && !copula) KeepOrMarked(i, 'd');
   }
 }
