@@ -1245,10 +1245,6 @@ bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
 
 bool OpensClauseAfterNoun(std::int16_t x);
 
-// A word in quotation marks of its own is named, not used: "edit" in
-// "whose name contains “edit”" is no verb of the clause.
-bool IsQuotedAlone(std::int16_t x) { return DecorationAt(x) < kDecorationUnchanged && DecorationAt(x) / 3 == 3; }
-
 std::int16_t RelativeClauseEnd(std::int16_t v) {
   for (std::int16_t x = W(v + 1); x < WordCount; ++x) {
     if (IsQuotedAlone(x)) continue;

@@ -521,10 +521,15 @@ void AnalyzeEnglishWord(std::int16_t tokenCount, const TokenGroup& tokens) {
   // 4
   WordAnalysisState& wa = WordAnalysis;
   const std::uint16_t hits = LookupStems(*Dictionaries, s.CurrentWord, dictionary, StemHitTable());
+  bool wholeKey = false;
+  for (int i = 1; i <= hits; ++i) wholeKey = wholeKey || (StemHits[i] >> 24) == s.CurrentWord.Length();
   for (int i = 1; i <= hits; ++i) {
     const std::uint32_t hit = StemHits[i];
-    LoadArticle(*Dictionaries, hit & 0xFFFFFFu, dictionary);
     const std::size_t length = hit >> 24;
+    // A three-letter word that is a key of its own is no plural of a
+    // two-letter one: "yes" is not "ye" + "s".
+    if (wholeKey && length <= 2 && s.CurrentWord.Length() == length + 1) continue;
+    LoadArticle(*Dictionaries, hit & 0xFFFFFFu, dictionary);
     s.Rest = s.CurrentWord.Copy(length + 1);
     if (!IsAcceptableEnding(s.Rest)) continue;
     if (s.Rest == "es" && !TakesEsEnding(s.CurrentWord.view().substr(0, length))) continue;

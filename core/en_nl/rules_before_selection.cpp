@@ -2480,14 +2480,28 @@ bool DemonstrativeEntry(long i) {
   return true;
 }
 
+// A number after word i, or after its abbreviation's full stop ("No. 5").
+static bool NumberFollows(long i) {
+  return (i < WC() && GC(i + 1) == "u") || (i + 1 < WC() && Form(i + 1) == "." && GC(i + 2) == "u");
+}
+
 // "no" is "geen" before a noun phrase, "niet" as an answer or elsewhere,
-// and the abbreviation "Nr" ("No. 5") when capitalised inside a sentence or
-// before a lone number.
+// the abbreviation "Nr" ("No. 5") when capitalised before a number, and the
+// answer "Nee" when capitalised alone.
 bool NoRule(long i) {
   if (Form(i) != "no") return false;
   if (Count(i) >= 2) KeepFirst(i);
   // After "have" a noun/verb word is the noun it owns: "have no handle".
   const bool ownedNoun = i > 1 && i < WC() && IsOneOf(Form(i - 1), {"have", "has", "had"}) && Has(i + 1, "n");
+  // Named, not used: the quoted answer ("the \"no\" button") and the pair
+  // "yes/no".
+  if (IsQuotedAlone(i) || (i > 2 && Form(i - 1) == "/" && Form(i - 2) == "yes")) {
+    SetText(i, "nee");
+    SetGC(i, "d");
+    SetClass(i, " ");
+    Part1(i).SemanticNumber = 0;
+    return true;
+  }
   if (IsOneOf(GC(i + 1), {"a", "r"}) || IsNounPhraseAfter(W(i)) || ownedNoun) {
     SetText(i, "geen");
     SetGC(i, "a");
@@ -2496,8 +2510,15 @@ bool NoRule(long i) {
     SetText(i, "niet");
     SetGC(i, "d");
     Part1(i).SemanticNumber = 0;
-  } else if ((i > 1 && Capitalised(i)) || (i == 1 && WC() == 3 && GC(i + 1) == "u")) {
+  } else if ((i > 1 && Capitalised(i) && NumberFollows(i)) || (i == 1 && WC() == 3 && GC(i + 1) == "u")) {
     WriteText(i, "Nr");
+    SetGC(i, "d");
+    SetClass(i, " ");
+    Part1(i).SemanticNumber = 0;
+  } else if ((i > 1 && Capitalised(i)) || (i == 1 && WC() == 2)) {
+    // A capitalised "No" standing alone is the answer or the button:
+    // choose "No", "No."
+    SetText(i, "nee");
     SetGC(i, "d");
     SetClass(i, " ");
     Part1(i).SemanticNumber = 0;

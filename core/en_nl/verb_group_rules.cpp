@@ -1230,7 +1230,8 @@ bool FollowsLeadingVerbAnd(std::int16_t w) {
   if (w <= 1 || !FormIsOneOf(W(w - 1), {"and", "or", "then", "and then"})) return false;
   Walk x(w - 1, 1);
   x.Back();
-  while (!x.AtEdge() && !x.CodeIs("v")) x.Back();
+  // A quoted label is named, not done: "Select "Cancel" and press Enter".
+  while (!x.AtEdge() && (!x.CodeIs("v") || IsQuotedAlone(x.word))) x.Back();
   return !x.AtEdge() && x.word == 1;
 }
 

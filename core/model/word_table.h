@@ -224,6 +224,10 @@ inline const ShortString<2>& RoleAt(long a) { return ReadingAt(a).Role; }
 inline const ShortString<2>& GrammarCodeAt(long a, long k = 1) { return PartAt(a, k).GrammarCode; }
 inline const ShortString<1>& ClassCodeAt(long a, long k = 1) { return PartAt(a, k).ClassCode; }
 inline std::uint8_t DecorationAt(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].Decoration : 0; }
+
+// A word in quotation marks of its own is named, not used: "edit" in
+// whose name contains "edit" is no verb of the clause.
+inline bool IsQuotedAlone(long x) { return DecorationAt(x) < kDecorationUnchanged && DecorationAt(x) / 3 == 3; }
 inline std::int16_t ReadingCountAt(long a) { return IsWordInSentence(a) ? SentenceModel.Sentence[a].ReadingCount : 0; }
 
 }  // namespace zr

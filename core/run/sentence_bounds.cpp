@@ -670,6 +670,13 @@ bool AbbreviationTest() {
     BreakBecomesBlank();
     return true;
   }
+  // "No. 5": the capitalised "No" before a number is the abbreviation of
+  // "number", and its full stop ends no sentence.
+  if (fullStop && !dutch && Loop.WholeTokens[k].view() == "No" && IsDigit(CharAfterBlanks())) {
+    SetOwnReading(MakeOwnReading(token + ".", "nr.", "d"));
+    BreakBecomesBlank();
+    return true;
+  }
   // 1: "e.g." - a token with a full stop in it takes the next one too.
   if (fullStop && token.Pos(".") != 0) {
     Loop.PendingTokens[k] = token + ".";

@@ -569,12 +569,15 @@ TEST(PreSelectionGroupD, No) {
            "Geen | nieuwe | idee\\xEBn | ."},
           // An answer: "niet".
           {"no : geen/a/\\x01 ; nee/d | , : ,/** | thanks : bedankt/d | . : ./!!", 1, "niet | , | bedankt | ."},
-          // Capitalised inside the sentence, or "No" + number as the whole
-          // sentence: "Nr", written without decoration.
+          // Capitalised before a number inside the sentence, or "No" +
+          // number as the whole sentence: "Nr", written without decoration.
           {"see : zie/v/0 | dec=1 no : Geen/a/\\x01 ; Nee/d | 5 : 5/u | . : ./!!", 2, "zie | Nr | 5 | ."},
           {"dec=2 no : GEEN/a/\\x01 ; NEE/d | 5 : 5/u | . : ./!!", 1, "Nr | 5 | ."},
+          // Capitalised alone, inside the sentence or as the whole sentence:
+          // the answer or the button "nee" ("choose No", "No.").
+          {"choose : kies/v/0 | dec=1 no : Geen/a/\\x01 ; Nee/d | . : ./!!", 2, "kies | Nee | ."},
+          {"dec=1 no : Geen/a/\\x01 ; Nee/d | . : ./!!", 1, "Nee | ."},
           // Anything else: "niet".
-          {"dec=1 no : Geen/a/\\x01 ; Nee/d | . : ./!!", 1, "Niet | ."},
           {"i : ik/n/5 | said : zei/v/4 | no : geen/a/\\x01 ; nee/d | . : ./!!", 3, "ik | zei | niet | ."},
       },
       GroupD);
