@@ -611,6 +611,8 @@ void RelativeClauseVerbsLast(long r) {
   bool either = false;  // an "ofwel" (either) whose "of" joins two parts of the clause
   bool determiner = false;  // an article or determiner opens that noun phrase, or it is a pronoun
   bool person = false;      // a noun of it names a person
+  bool indefinite = false;  // that noun phrase opens with "een" or a word of quantity
+  bool opened = false;      // a word of that noun phrase has been seen
   int nouns = 0;
   while (v < WordCount && Code(v) != "v" && Code(v) != "w") {
     // A bracketed gloss on the word before it ("die false (niet waar) is")
@@ -649,6 +651,10 @@ void RelativeClauseVerbsLast(long r) {
     // Before a lone closing "zijn" it is what the noun is ("de waarde die
     // false is": that is false), which reads the same either way.
     if (c.empty() && !inPrepPhrase && !ClosesWithLoneBe(v)) return;
+    if (In(c, {"n", "t", "a"}) && !inPrepPhrase && !opened) {
+      opened = true;
+      indefinite = In(FormAt(v).view(), {"een", "veel", "enkele", "meerdere", "verschillende", "sommige", "extra"});
+    }
     if (c == "p") {
       inPrepPhrase = true;
     } else if ((c == "n" || c == "t") && !inPrepPhrase) {
@@ -720,12 +726,17 @@ void RelativeClauseVerbsLast(long r) {
     // A passive has no object: the bare noun before it is the subject ("welke
     // actie er ondernomen moet worden"); "welke" before a noun may be its
     // determiner.
-    bool active = FormAt(r) != "welke";
+    bool active = FormAt(r) != "welke" || FormAt(r + 1) == "een";
     for (long k = v; k <= last && active; ++k) {
       active = Code(k) == "v" && !In(FormAt(k).view(), {"worden", "wordt", "werd", "werden"});
     }
     const bool bareObject = active && !determiner && !person && nouns == 1;
-    if (!(verbPlural == antecedentPlural && (plural != antecedentPlural || bareObject))) return;
+    // An indefinite noun phrase is the object too ("een programma dat een
+    // grafische interface heeft": that has a graphical interface): the
+    // subject of a clause on its object is mostly a pronoun or a definite
+    // phrase ("het bestand dat de gebruiker kiest").
+    const bool indefiniteObject = active && indefinite && !person;
+    if (!(verbPlural == antecedentPlural && (plural != antecedentPlural || bareObject || indefiniteObject))) return;
   }
   const char kind = In(Code(v), {"v", "w"}) ? PartAt(v, 1).ParticipleKind() : ' ';
   // A form that is both a participle and a present ("gebruikt") may carry
@@ -1363,7 +1374,18 @@ void ImpersonalErPassive(long er) {
   // "Er wordt niet gestopt": the negation stands between; English says it
   // with "do" ("It does not stop").
   const bool negated = er + 3 < WordCount && FormAt(er + 2) == "niet" && Text(er + 2) == "not";
-  const long p = negated ? er + 3 : er + 2;
+  // "Er wordt niet verder gezocht", "er wordt niet meer gewacht": an adverb
+  // of degree after the negation says how far it stops ("It does not search
+  // any further", "it does not wait any longer"); it goes after the verb.
+  // (The negation stage may have put the participle before the adverb.)
+  auto isDegree = [](long k) { return Code(k) == "d" && In(FormAt(k).view(), {"verder", "meer", "langer"}); };
+  long degree = 0;
+  if (negated && er + 4 < WordCount && isDegree(er + 3)) {
+    degree = er + 3;
+  } else if (negated && er + 4 < WordCount && isDegree(er + 4)) {
+    degree = er + 4;
+  }
+  const long p = degree == er + 3 ? er + 4 : (negated ? er + 3 : er + 2);
   // ("becomes" still where no rule has read the passive yet.)
   if (!(p < WordCount && In(FormAt(b).view(), {"wordt", "werd"}) &&
         (IsFiniteBe(b) || In(Text(b), {"becomes", "became"})))) {
@@ -1372,7 +1394,7 @@ void ImpersonalErPassive(long er) {
   if (!(In(Code(p), {"v", "w"}) && !Dictionary(p).empty() && DecorationAt(p) == 0)) return;
   // An adverb of time may follow the participle ("Er wordt nu gestopt": it
   // stops now).
-  long after = p + 1;
+  long after = degree == p + 1 ? p + 2 : p + 1;
   while (after < WordCount && Code(after) == "d" &&
          In(FormAt(after).view(), {"nu", "dan", "meteen", "direct", "altijd"})) {
     ++after;
@@ -1388,6 +1410,13 @@ void ImpersonalErPassive(long er) {
     SetPartText(static_cast<std::int16_t>(b), 1, *be, FormAt(b) == "werd" ? "it did" : "it does");
     SetPartText(static_cast<std::int16_t>(p), 1, *verb, base);
     verb->Parts[1].GrammarCode = "v";
+    TReading* adverb = degree != 0 && Code(after) != "p" ? FirstReadingOf(degree) : nullptr;
+    if (adverb != nullptr) {
+      SetPartText(static_cast<std::int16_t>(degree), 1, *adverb,
+                  FormAt(degree) == "verder" ? "any further" : "any longer");
+      if (degree < p) MoveWordAfter(static_cast<std::int16_t>(er + 2), static_cast<std::int16_t>(p));
+      return;
+    }
   } else {
     SetPartText(static_cast<std::int16_t>(b), 1, *be, "it");
     WriteActiveVerb(p, b, *verb, base);
@@ -2830,6 +2859,56 @@ void AllowWithoutObject(long a) {
   SetPartText(static_cast<std::int16_t>(a), 1, *verb, written);
 }
 
+// "Het programma is snel en laat u toe om ...", "Deze optie liet u toe om
+// ...": the separable "toelaten" (allow) with "u" as its object. After
+// "en" the verb shares the subject of the clause before; the "u" after it
+// is the object the verb allows, whose person the clause rules took for
+// the verb's ("and allow you to"). A Dutch form without "-en" is singular:
+// "and allows you to". A past "liet" or "lieten" that the rules for an
+// "om ... te" group wrote in the present ("allows you to") stays past.
+void AllowYouPersonAndTense(long a) {
+  if (!(Code(a) == "v" && Dictionary(a) == "allow" && Text(a + 1) == "you" && FormAt(a + 1) == "u")) return;
+  TReading* verb = FirstReadingOf(a);
+  if (verb == nullptr || verb->PartsUsed != 1) return;
+  const std::string_view form = FormAt(a).view();
+  if (In(form, {"liet", "lieten"})) {
+    if (Text(a) != "allowed") SetPartText(static_cast<std::int16_t>(a), 1, *verb, "allowed");
+    return;
+  }
+  if (a > 1 && Text(a - 1) == "and" && Text(a) == "allow" && In(form, {"laat", "staat"})) {
+    SetPartText(static_cast<std::int16_t>(a), 1, *verb, "allows");
+  }
+}
+
+// "Laat de rest zoals het is", "U kunt de instellingen laten zoals ze
+// zijn", "Hij liet het bestand ongewijzigd": "laten" with an object and no
+// infinitive of its own is "leave" ("Leave the rest as it is"); "let"
+// needs the verb its object is to do ("Laat het programma de lijst
+// bijwerken": let the program update the list). The clause after the verb,
+// up to its edge, holds no verb.
+void LeaveWithoutInfinitive(long k) {
+  if (!(Code(k) == "v" && Dictionary(k) == "let" &&
+        In(FormAt(k).view(), {"laat", "laten", "liet", "lieten", "gelaten"}))) {
+    return;
+  }
+  const std::string_view text = Text(k);
+  if (!In(text, {"let", "Let", "lets", "Lets", "letting"})) return;
+  // The object must follow: "laten" alone ("dat moet u laten") is "leave
+  // it" only with an object, and a pronoun after a finite "laat" may be its
+  // subject ("laat u" in a question).
+  if (!(IsNounPhraseWord(k + 1) || In(Code(k + 1), {"t", "a"}))) return;
+  long w = k + 1;
+  // ("zoals" opens a clause of its own: "zoals het is".)
+  for (; w < WordCount && !IsClauseEdge(w) && FormAt(w) != "zoals"; ++w) {
+    if (In(Code(w), {"v", "w", "s", "1"}) || In(Text(w), {"to", "be"})) return;
+  }
+  TReading* verb = FirstReadingOf(k);
+  if (verb == nullptr || verb->PartsUsed != 1) return;
+  const bool past = In(FormAt(k).view(), {"liet", "lieten", "gelaten"});
+  const char* written = past ? "left" : (text.ends_with("s") ? "leaves" : (text == "letting" ? "leaving" : "leave"));
+  SetPartText(static_cast<std::int16_t>(k), 1, *verb, written);
+}
+
 void EnglishWordOrderPass() {
   // (Before a fronted object moves: the verb that may own "bij" still
   // stands before its object pronoun.)
@@ -2875,6 +2954,8 @@ void EnglishWordOrderPass() {
   DemonstrativeSubjectAfterOpening();
   for (long n = 2; n < WordCount; ++n) InterfaceNameBeforeItsKind(n);
   for (long a = 1; a + 2 < WordCount; ++a) AllowWithoutObject(a);
+  for (long k = 1; k + 1 < WordCount; ++k) LeaveWithoutInfinitive(k);
+  for (long a = 1; a + 1 < WordCount; ++a) AllowYouPersonAndTense(a);
   // Wherever the clause rules left the subject pronoun before its verb.
   for (long s = 1; s + 1 < WordCount; ++s) {
     if (Code(s) == "n" && In(Text(s), {"you", "You", "we", "We", "I"})) PersonOfVerbAfterPronoun(s);

@@ -204,6 +204,25 @@ bool N3IsNounLike() {
   return false;
 }
 
+// "Kan het niet vinden.", "Kon het niet openen.": a message that opens
+// with "Kan" or "Kon" drops its subject "ik", and "het" is the object of
+// the infinitive that closes it after "niet" ("Cannot find it"), no
+// inverted subject. Only "het": "ze" or "hij" there is a subject.
+bool SubjectlessMessageWithHet() {
+  if (!((F(1) == "kan" || F(1) == "kon") && F(2) == "het" && DecorationAt(1) % 3 == kDecorationCaseCapitalised)) {
+    return false;
+  }
+  const std::int16_t n = W();
+  for (std::int16_t w = 3; w <= n; ++w) {
+    if (F(w) == "niet") {
+      const std::int16_t last = F(n) == "." ? static_cast<std::int16_t>(n - 1) : n;
+      return w + 1 == last && HasInfinitiveEnding(F(last));
+    }
+    if (!(C(w) == "d" || C(w) == "a")) return false;
+  }
+  return false;
+}
+
 void S6VerbFirst() {
   if (C(1) != "v") return;
   DeleteWalk(1, [](const TReading& r) {
@@ -215,7 +234,8 @@ void S6VerbFirst() {
   // "het" that ends the sentence ("Lees het.") is the object itself.
   const bool articleOfObject =
       F(2) == "het" && (W() == 3 || N3IsNounLike() || RC(3) == 0 || C(3) == "n" || C(3) == "a" || IsNameOfAFile(3));
-  if (W() > 2 && IsDutchSubjectPronoun(2) && !articleOfObject && F(W()) != "!" && F(W()) != "?") {
+  if (W() > 2 && IsDutchSubjectPronoun(2) && !articleOfObject && F(W()) != "!" && F(W()) != "?" &&
+      !SubjectlessMessageWithHet()) {
     MoveWordBefore(3, 1);
   }
 }
@@ -686,13 +706,17 @@ void Rule27BeforeJe(std::int16_t i) {
   if (verb != nullptr && verb->Parts[1].SemanticNumber == 0) KeepOrMarked(i, 'v');
 }
 
-// Rule 28: "laat"/"laten" before an infinitive is the verb "let".
+// Rule 28: "laat"/"laten" before an infinitive is the verb "let". So is
+// "laat" before the article or determiner of its object where it opens the
+// sentence or follows its subject's noun ("Laat dit veld leeg", "De
+// installatie laat de bestanden staan"): the adverb "late" comes after a
+// verb ("kwam laat de kamer binnen").
 void Rule28Laten(std::int16_t i) {
-  if (!(IsOneOf(F(i), {"laat", "laten"}) && C(i + 1) == "v" && Sure(i + 1) && IsInSemanticSet(S(i + 1)) &&
-        Has(i, "v"))) {
-    return;
-  }
-  KeepOrMarked(i, 'v');
+  if (!(IsOneOf(F(i), {"laat", "laten"}) && Has(i, "v"))) return;
+  const bool beforeInfinitive = C(i + 1) == "v" && Sure(i + 1) && IsInSemanticSet(S(i + 1));
+  const bool beforeObject = F(i) == "laat" && (i == 1 || (C(i - 1) == "n" && Sure(i - 1))) &&
+                            IsOneOf(F(i + 1), {"de", "het", "een", "dit", "deze", "uw", "alle", "zijn", "hun"});
+  if (beforeInfinitive || beforeObject) KeepOrMarked(i, 'v');
 }
 
 // Rule 29: "je" after "word", after a bare verb stem or before a preposition
