@@ -206,6 +206,38 @@ void Group1_13PerfectParticiple(std::int16_t i) {
   }
 }
 
+// 1.14: the first element of a compound whose head is a noun is a noun
+// where it can be one: "foutcode", "foutmeldingen" (error code, error
+// messages, not "wrong code"), "laagmasker" (layer mask, not "low mask").
+// Dutch writes an adjective before a noun apart ("een foute code"); a
+// compound's element is its head's modifier as a noun. A compound whose head
+// is an adjective ("laagfrequent") keeps its element's adjective, and so
+// does an element whose noun and adjective say the same in English ("grijs",
+// "dat").
+bool IsSingleWordOfCode(const TReading& r, std::string_view code) {
+  return r.PartsUsed == 1 && r.Parts[1].GrammarCode == code;
+}
+
+void Group1_14CompoundElementNoun(std::int16_t i) {
+  if (!(N(i) > 1 && i < WordCount && F(i + 1) == F(i))) return;
+  const TReading* noun = nullptr;
+  bool otherAdjective = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (noun == nullptr && IsSingleWordOfCode(*r, "n")) noun = r;
+  }
+  if (noun == nullptr) return;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (IsSingleWordOfCode(*r, "a") && r->Parts[1].DictionaryText != noun->Parts[1].DictionaryText) {
+      otherAdjective = true;
+    }
+  }
+  if (!otherAdjective) return;
+  std::int16_t head = static_cast<std::int16_t>(i + 1);
+  while (head < WordCount && F(head + 1) == F(i)) ++head;
+  if (!(G(head) == "n" && Sure(head))) return;
+  DeleteWalk(i, [](const TReading& r) { return !IsSingleWordOfCode(r, "n"); });
+}
+
 }  // namespace
 
 void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
@@ -223,6 +255,7 @@ void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
   Group1_11VerbBeforeArticle(i);
   if (has(PhraseRuleWord("en"))) Group1_12ParticipleAfterEn(i);
   Group1_13PerfectParticiple(i);
+  Group1_14CompoundElementNoun(i);
 }
 
 void DutchPrePass() {

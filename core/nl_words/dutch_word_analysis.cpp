@@ -260,9 +260,13 @@ bool AcceptedAsElement(const TArticleEntry& head, bool particleNoun) {
   const std::string_view text = head.Text.view();
   if (text == "af" || text == "ins") return false;
   switch (head.GrammarChar) {
+    // "her" is the key of "heren" (gentlemen), which a compound writes whole
+    // ("herenfiets"); a word that begins with "her" and a noun is that noun
+    // done again ("herindeling", "herdefinitie", "herstart"), which the word
+    // lookup reads as "re" + the noun.
     case 'n':
       return text != "er" && text != "en" && text != "ie" && s.Word().Copy(text.size() + 1) != "ie" && text != "Ei" &&
-             text != "u";
+             text != "u" && text != "her";
     case 'd': return text != "er" && text != "aub" && (particleNoun || text != "voort");
     case 'a': return text != "aan" && text != "defensief" && text != "ein";
     // A verb's stem begins a compound ("zoek" + "criteria", "sorteer" +

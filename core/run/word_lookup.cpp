@@ -744,7 +744,9 @@ void ConsumeTokens(int consumed) {
 }
 
 // Dutch verb prefixes of a word that is not in the dictionary as typed:
-// "uitlopen" is "lopen" + " out", "onaardig" is "non" + "aardig".
+// "uitlopen" is "lopen" + " out", "onaardig" is "non" + "aardig"; "her"
+// before a noun of action does it again ("herstart", "herdefinitie":
+// restart, redefinition).
 void TryDutchVerbPrefix() {
   const TokenText80 token = Loop.PendingTokens[1];
   const std::size_t n = token.Length();
@@ -762,7 +764,11 @@ void TryDutchVerbPrefix() {
   Loop.PendingTokens[1] = token.Copy(prefix.size() + 1);
   Loop.WholeTokens[1].Clear();
   FreeReadingChain(CandidateReadings);
+  const std::int16_t wordsBefore = WordCount;
   AnalyseTokens(1);
+  // A rest the analysis split into a compound ("her" + "stel" + "teken") is
+  // no one noun done again.
+  const bool oneWord = WordCount == wordsBefore;
   bool kept = false;
   if (Found()) {
     TReading* r = CandidateReadings;
@@ -784,6 +790,10 @@ void TryDutchVerbPrefix() {
         }
         kept = true;
         r = r->Next;
+      } else if (code == "n" && prefix == "her" && oneWord && r->PartsUsed == 1) {
+        text = "re" + text;
+        kept = true;
+        r = r->Next;
       } else if (code == "a" && prefix == "on") {
         text = "non" + text;
         kept = true;
@@ -796,6 +806,14 @@ void TryDutchVerbPrefix() {
     }
   }
   if (!kept) {
+    // The trial's compound elements go with it.
+    while (WordCount > wordsBefore) {
+      TWordSlot& slot = Sentence[WordCount];
+      FreeReadingChain(slot.FirstReading);
+      for (TMark*& list : slot.Marks) FreeMarkList(list);
+      slot = TWordSlot{};
+      --WordCount;
+    }
     Loop.PendingTokens[1] = token;
     Loop.WholeTokens[1] = savedWhole;
     FreeReadingChain(CandidateReadings);
