@@ -294,6 +294,10 @@ Outcome VerbBareStemTest(const Position& p) {
   // sentence's start, so the verb stays a reading beside any noun. Not a
   // verb whose participle has no "ge-" ("bevat" is its participle too, which
   // the clause rules would take for a passive's).
+  // The word before "het" is read too, which the memo's key does not hold.
+  if (previous == "het" && WordCount > 1 && WordCount - 1 <= DutchAnalysis.WordCountAtStart) {
+    NoteDutchAnalysisReadsGroup();
+  }
   const std::string_view opener = WordCount > 1 ? FormAt(WordCount - 1).view() : std::string_view();
   const bool clauseOpeningHet = p.T.view().ends_with('t') && !p.ParticipleWithoutGe() &&
                                 (opener == "," || opener == ";" || opener == "en" || opener == "maar" ||

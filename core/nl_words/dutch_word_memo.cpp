@@ -31,6 +31,20 @@ struct KeptHeader {
   // The place of CurrentReading in the chain; -1 when it was elsewhere.
   std::int32_t Current = -1;
   std::uint32_t Readings = 0;
+  // Compound elements the analysis stored as words of the sentence before
+  // the token's own readings.
+  std::uint32_t StoredWords = 0;
+  // The first element was compared with the word before (its form follows
+  // the header): 1, else 0.
+  std::uint32_t ElementCompared = 0;
+};
+
+// A stored element's slot; its readings follow.
+struct KeptWord {
+  std::uint32_t Readings = 0;
+  std::int16_t ReadingCount = 0;
+  std::uint8_t Decoration = 0;
+  std::uint8_t Unused = 0;  // no padding: every byte kept is set
 };
 
 // An article's header codes and entry count; its entries 1..Stored follow
@@ -380,9 +394,9 @@ Memo TheMemo;
 
 // What the analysis reads of the sentence so far: the decoration of the
 // word before and its form when it is one the rules ask about.
-char PreviousWordClass() {
-  if (WordCount == 0) return 0;
-  const std::string_view previous = FormAt(WordCount).view();
+char PreviousWordClass(std::int16_t words) {
+  if (words == 0) return 0;
+  const std::string_view previous = FormAt(words).view();
   static constexpr std::string_view kAsked[] = {"te", "het", "de", "een", "geen"};
   char kind = 1;
   for (std::string_view asked : kAsked) {
@@ -396,19 +410,19 @@ char PreviousWordClass() {
 // of tokens read), the decoration and the sentence so far, or 0x7F three
 // times for an analysis that did not read the sentence (no sentence gives
 // those bytes).
-KeyHeadBytes KeyHead(bool groupKey, bool wordsBefore) {
+KeyHeadBytes KeyHead(bool groupKey, bool wordsBefore, std::int16_t words) {
   const auto dictionary = static_cast<char>(LookupDictionary | (groupKey ? 0x80 : 0));
   const auto decoration = static_cast<char>(WordAnalysis.TokenDecoration[1]);
   if (!wordsBefore) return {dictionary, decoration, 0x7F, 0x7F, 0x7F};
   return {dictionary, decoration,
-          static_cast<char>(WordCount == 0   ? 0
-                            : WordCount == 1 ? 1
-                                             : 2),
-          static_cast<char>(WordCount > 0 && DecorationAt(WordCount) == 0 ? 1 : 0), PreviousWordClass()};
+          static_cast<char>(words == 0   ? 0
+                            : words == 1 ? 1
+                                         : 2),
+          static_cast<char>(words > 0 && DecorationAt(words) == 0 ? 1 : 0), PreviousWordClass(words)};
 }
 
-void MakeKey(std::string_view token, bool wordsBefore, Key& key) {
-  key.Start(KeyHead(false, wordsBefore));
+void MakeKey(std::string_view token, bool wordsBefore, std::int16_t words, Key& key) {
+  key.Start(KeyHead(false, wordsBefore, words));
   key.Append(token.substr(0, kKeyRoom - kKeyHeadBytes));
 }
 
@@ -416,13 +430,14 @@ void MakeKey(std::string_view token, bool wordsBefore, Key& key) {
 // DutchAnalysisGroupReads) up to its number of tokens; false when it does
 // not fit. Depth 1 is the key after the first token, each further depth
 // adds a token: the keys of every depth are made one after another.
-bool StartGroupKey(std::int16_t count, const TokenGroup& tokens, bool wordsBefore, Key& key) {
-  key.Start(KeyHead(true, wordsBefore));
+bool StartGroupKey(std::int16_t count, const TokenGroup& tokens, bool wordsBefore, std::int16_t words, Key& key) {
+  key.Start(KeyHead(true, wordsBefore, words));
   return key.AppendByte(static_cast<std::uint8_t>(count)) && key.AppendCounted(tokens[1].view());
 }
 
-bool MakeGroupKey(std::int16_t count, const TokenGroup& tokens, int depth, bool wordsBefore, Key& key) {
-  if (!StartGroupKey(count, tokens, wordsBefore, key)) return false;
+bool MakeGroupKey(std::int16_t count, const TokenGroup& tokens, int depth, bool wordsBefore, std::int16_t words,
+                  Key& key) {
+  if (!StartGroupKey(count, tokens, wordsBefore, words, key)) return false;
   for (int p = 2; p <= depth; ++p) {
     if (!key.AppendCounted(tokens[p].view())) return false;
   }
@@ -432,6 +447,19 @@ bool MakeGroupKey(std::int16_t count, const TokenGroup& tokens, int depth, bool 
 }  // namespace
 
 DutchAnalysisGroupReads DutchGroupReads;
+
+void NoteDutchElementAgainstWordBefore(std::string_view form, bool sameAsWordBefore) {
+  DutchAnalysisGroupReads& g = DutchGroupReads;
+  // The same form as the word before is rare and not kept, nor are two
+  // different elements compared in one analysis.
+  if (sameAsWordBefore || form.size() > g.ElementForm.kCapacity ||
+      (g.ElementCompared && g.ElementForm.view() != form)) {
+    g.Unkeyable = true;
+    return;
+  }
+  g.ElementCompared = true;
+  g.ElementForm.Assign(form);
+}
 
 namespace {
 
@@ -443,8 +471,8 @@ namespace {
 // at most one of the two is kept). Null when none is kept.
 inline const std::uint8_t* FindKept(Memo& m, std::int16_t count, const TokenGroup& tokens) {
   Key key;
-  const KeyHeadBytes any = KeyHead(false, false);
-  const KeyHeadBytes here = KeyHead(false, true);
+  const KeyHeadBytes any = KeyHead(false, false, WordCount);
+  const KeyHeadBytes here = KeyHead(false, true, WordCount);
   // The kept one of the key's rest after either head.
   auto find = [&m, &key](const KeyHeadBytes& first, const KeyHeadBytes& second) {
     key.SetHead(first);
@@ -474,6 +502,56 @@ inline const std::uint8_t* FindKept(Memo& m, std::int16_t count, const TokenGrou
 
 }  // namespace
 
+namespace {
+
+// The analysis about to run is kept after it (KeepDutchAnalysis).
+void SetPending(Memo& m, std::int16_t tokenCount, const TokenGroup& tokens) {
+  m.Pending = true;
+  m.PendingTokens = &tokens;
+  m.PendingCount = tokenCount;
+  m.WordsAtStart = WordCount;
+  m.DecorationAtStart = WordAnalysis.TokenDecoration[1];
+}
+
+// Reads kept chains of readings one after another, each record written over
+// the one read before it.
+struct ChainReader {
+  const void* HeadBefore = kNoRecordBefore.data();
+  const void* PartBefore = kNoRecordBefore.data();
+  TReading* Current = nullptr;
+
+  // The chain of `count` readings that starts at `first`, a reading straight
+  // from MakeReading; Current is its reading number `current` (from 0).
+  const std::uint8_t* Read(const std::uint8_t* in, TReading* first, std::uint32_t count, std::int32_t current) {
+    TReading* previous = nullptr;
+    Current = nullptr;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      TReading* r = i == 0 ? first : MakeReading(previous);
+      // The reading's parts, then its own fields over it (the number of
+      // parts among them).
+      const std::uint8_t flags = *in++;
+      const int parts = flags & 0x0F;
+      // Every reading here comes straight from MakeReading, so its parts
+      // are cleared already; the head bytes below set how many it has.
+      in = GetAfter<kReadingHeadBytes>(in, r, HeadBefore);
+      HeadBefore = r;
+      for (int p = 1; p <= parts; ++p) {
+        in = GetAfter<sizeof(TTranslationPart)>(in, &r->Parts[p], PartBefore);
+        PartBefore = &r->Parts[p];
+      }
+      r->Prev = previous;
+      r->Next = nullptr;
+      if (previous != nullptr) previous->Next = r;
+      previous = r;
+      if ((flags & 0x80) != 0) KeepWholeText(r, GetText(in));
+      if (static_cast<std::int32_t>(i) == current) Current = r;
+    }
+    return in;
+  }
+};
+
+}  // namespace
+
 bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens) {
   Memo& m = TheMemo;
   m.Pending = false;
@@ -488,45 +566,40 @@ bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens) {
     m.MakeIndex();
   const std::uint8_t* in = FindKept(m, tokenCount, tokens);
   if (in == nullptr) {
-    m.Pending = true;
-    m.PendingTokens = &tokens;
-    m.PendingCount = tokenCount;
-    m.WordsAtStart = WordCount;
-    m.DecorationAtStart = WordAnalysis.TokenDecoration[1];
+    SetPending(m, tokenCount, tokens);
     return false;
   }
-  in += 1 + *in;
   KeptHeader header;
-  in = Get(in, header);
+  in = Get(in + 1 + *in, header);
+  // The first element kept was another form than the word before it; one
+  // written as the word before here, or no room for the elements, and the
+  // analysis runs.
+  std::string_view element;
+  if (header.ElementCompared != 0) element = GetText(in);
+  const bool sameElement = header.ElementCompared != 0 && WordCount > 0 && FormAt(WordCount).view() == element;
+  if (sameElement || header.StoredWords > static_cast<std::uint32_t>(kMaxWords - WordCount)) {
+    SetPending(m, tokenCount, tokens);
+    return false;
+  }
   ExpressionText.Assign(GetText(in));
+  ChainReader chain;
+  for (std::uint32_t w = 0; w < header.StoredWords; ++w) {
+    KeptWord kept;
+    in = Get(in, kept);
+    // As StoreCompoundElement leaves it: the slot past the sentence's end
+    // is cleared.
+    ++WordCount;
+    TWordSlot& slot = Sentence[WordCount];
+    slot.FirstReading = MakeReading(nullptr);
+    in = chain.Read(in, slot.FirstReading, kept.Readings, -1);
+    slot.ReadingCount = kept.ReadingCount;
+    slot.Decoration = kept.Decoration;
+    ClearSlotMarks(slot);
+  }
   // The head reading the analysis made takes the first kept reading; the
   // others follow it.
-  TReading* previous = nullptr;
-  TReading* current = nullptr;
-  const void* headBefore = kNoRecordBefore.data();
-  const void* partBefore = kNoRecordBefore.data();
-  for (std::uint32_t i = 0; i < header.Readings; ++i) {
-    TReading* r = i == 0 ? CandidateReadings : MakeReading(previous);
-    // The reading's parts, then its own fields over it (the number of parts
-    // among them).
-    const std::uint8_t flags = *in++;
-    const int parts = flags & 0x0F;
-    // Every reading here comes straight from MakeReading (the head one too:
-    // the analysis makes it just before the call), so its parts are cleared
-    // already; the head bytes below set how many it has.
-    in = GetAfter<kReadingHeadBytes>(in, r, headBefore);
-    headBefore = r;
-    for (int p = 1; p <= parts; ++p) {
-      in = GetAfter<sizeof(TTranslationPart)>(in, &r->Parts[p], partBefore);
-      partBefore = &r->Parts[p];
-    }
-    r->Prev = previous;
-    r->Next = nullptr;
-    if (previous != nullptr) previous->Next = r;
-    previous = r;
-    if ((flags & 0x80) != 0) KeepWholeText(r, GetText(in));
-    if (static_cast<std::int32_t>(i) == header.Current) current = r;
-  }
+  in = chain.Read(in, CandidateReadings, header.Readings, header.Current);
+  TReading* current = chain.Current;
   SourceNumber = header.Source;
   ReadingsBuilt = header.Built;
   in = GetArticle(in, HeadArticle);
@@ -539,14 +612,17 @@ void KeepDutchAnalysis() {
   Memo& m = TheMemo;
   if (!m.Pending) return;
   m.Pending = false;
-  const bool keep = !DutchGroupReads.Unkeyable && WordCount == m.WordsAtStart &&
+  const bool keep = !DutchGroupReads.Unkeyable && WordCount >= m.WordsAtStart &&
                     WordAnalysis.TokenDecoration[1] == m.DecorationAtStart && CandidateReadings != nullptr;
   if (!keep) return;
-  // The sentence and the decoration are as they were before the analysis.
+  // The words before the token and the decoration are as they were before
+  // the analysis; the compound elements it stored come after those words, and
+  // the key reads the sentence as it was.
   const bool wordsBefore = DutchGroupReads.WordsBefore;
   if (DutchGroupReads.Depth == 0) {
-    MakeKey((*m.PendingTokens)[1].view(), wordsBefore, m.PendingKey);
-  } else if (!MakeGroupKey(m.PendingCount, *m.PendingTokens, DutchGroupReads.Depth, wordsBefore, m.PendingKey)) {
+    MakeKey((*m.PendingTokens)[1].view(), wordsBefore, m.WordsAtStart, m.PendingKey);
+  } else if (!MakeGroupKey(m.PendingCount, *m.PendingTokens, DutchGroupReads.Depth, wordsBefore, m.WordsAtStart,
+                           m.PendingKey)) {
     return;
   }
   Output& out = m.Scratch;
@@ -559,30 +635,45 @@ void KeepDutchAnalysis() {
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next, ++header.Readings) {
     if (r == CurrentReading) header.Current = static_cast<std::int32_t>(header.Readings);
   }
+  header.StoredWords = static_cast<std::uint32_t>(WordCount - m.WordsAtStart);
+  header.ElementCompared = DutchGroupReads.ElementCompared ? 1 : 0;
   Put(out, header);
+  if (DutchGroupReads.ElementCompared) PutText(out, DutchGroupReads.ElementForm.view());
   PutText(out, ExpressionText.view());
   RecordBefore<kReadingHeadBytes> headBefore{};
   RecordBefore<sizeof(TTranslationPart)> partBefore{};
-  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
-    const Str255* whole = WholeTextOf(*r);
-    const auto flags = static_cast<std::uint8_t>(r->PartsAllocated | (whole != nullptr ? 0x80 : 0));
-    out.Append(&flags, 1);
-    TReading& k = m.Head;
-    std::memset(static_cast<void*>(&k), 0, kReadingHeadBytes);
-    k.Source = r->Source;
-    k.PartsUsed = r->PartsUsed;
-    k.PartsFound = r->PartsFound;
-    k.Form = r->Form;
-    k.Lemma = r->Lemma;
-    k.Mark = r->Mark;
-    k.NounMark = r->NounMark;
-    k.Role = r->Role;
-    k.FormCodes = r->FormCodes;
-    k.PartsAllocated = r->PartsAllocated;
-    PutAfter(out, &k, headBefore);
-    for (int p = 1; p <= r->PartsAllocated; ++p) PutAfter(out, &r->Parts[p], partBefore);
-    if (whole != nullptr) PutText(out, whole->view());
+  auto putChain = [&](const TReading* first) {
+    for (const TReading* r = first; r != nullptr; r = r->Next) {
+      const Str255* whole = WholeTextOf(*r);
+      const auto flags = static_cast<std::uint8_t>(r->PartsAllocated | (whole != nullptr ? 0x80 : 0));
+      out.Append(&flags, 1);
+      TReading& k = m.Head;
+      std::memset(static_cast<void*>(&k), 0, kReadingHeadBytes);
+      k.Source = r->Source;
+      k.PartsUsed = r->PartsUsed;
+      k.PartsFound = r->PartsFound;
+      k.Form = r->Form;
+      k.Lemma = r->Lemma;
+      k.Mark = r->Mark;
+      k.NounMark = r->NounMark;
+      k.Role = r->Role;
+      k.FormCodes = r->FormCodes;
+      k.PartsAllocated = r->PartsAllocated;
+      PutAfter(out, &k, headBefore);
+      for (int p = 1; p <= r->PartsAllocated; ++p) PutAfter(out, &r->Parts[p], partBefore);
+      if (whole != nullptr) PutText(out, whole->view());
+    }
+  };
+  for (std::int16_t a = m.WordsAtStart + 1; a <= WordCount; ++a) {
+    const TWordSlot& slot = Sentence[a];
+    KeptWord kept;
+    kept.ReadingCount = slot.ReadingCount;
+    kept.Decoration = slot.Decoration;
+    for (const TReading* r = slot.FirstReading; r != nullptr; r = r->Next) ++kept.Readings;
+    Put(out, kept);
+    putChain(slot.FirstReading);
   }
+  putChain(CandidateReadings);
   PutArticle(out, HeadArticle);
   PutArticle(out, MemberArticle);
   // A full memo starts again: the words of the text still to come are

@@ -18,8 +18,11 @@
 // A word that begins expressions ("de", "van", "op") is thus kept once for
 // each run of following words its search looked at: the search of "van" that
 // stopped at the second token is met again wherever the same word follows.
-// An analysis that stored a compound element as a word of its own, or read
-// a position's forms beyond the group, is not kept. Everything else runs the
+// A compound's analysis stores its first elements as words of the sentence:
+// they are kept with it and stored again by a replay (where the sentence
+// has room for them; otherwise the analysis runs). An analysis that read a
+// position's forms beyond the group, compared an element with the word
+// before the token, or found the sentence full, is not kept. Everything else runs the
 // full analysis, as does every word after the dictionaries were opened or
 // closed again (the set's generation).
 #pragma once
@@ -45,15 +48,23 @@ struct DutchAnalysisGroupReads {
   // The analysis looked at the words before the token (how many, the last
   // one's form or decoration).
   bool WordsBefore = false;
+  // A compound's first element was compared with the word before the token
+  // (none, or one of another form): a replay holds only where the word
+  // before is not written as ElementForm.
+  bool ElementCompared = false;
+  ShortString<40> ElementForm;
 };
 extern DutchAnalysisGroupReads DutchGroupReads;
 
-// Set while an analysis runs when it stores a word of the sentence: its
+// Set while an analysis runs when it reads what the key cannot hold: its
 // result is not kept.
 inline void NoteDutchAnalysisReadsGroup() { DutchGroupReads.Unkeyable = true; }
 // The analysis read the sentence so far: its result holds only after the
 // same words before it.
 inline void NoteDutchAnalysisReadsWordsBefore() { DutchGroupReads.WordsBefore = true; }
+// The analysis compared a compound's first element, written `form`, with
+// the word before the token, and found it the same or not.
+void NoteDutchElementAgainstWordBefore(std::string_view form, bool sameAsWordBefore);
 // The analysis asked how many tokens the group has.
 inline void NoteDutchAnalysisReadsTokenCount() {
   DutchGroupReads.Depth = std::max<std::int16_t>(DutchGroupReads.Depth, 1);
@@ -77,8 +88,8 @@ inline void NoteDutchAnalysisReadsPosition(long p) {
 
 // Called by the analysis once the fresh head reading is made (straight from
 // MakeReading, no part written): true when a kept result was put in its place
-// (CandidateReadings, SourceNumber, ReadingsBuilt, ExpressionText, as the
-// analysis left them). Otherwise the analysis runs and calls
+// (CandidateReadings, SourceNumber, ReadingsBuilt, ExpressionText and the
+// compound elements stored as words, as the analysis left them). Otherwise the analysis runs and calls
 // KeepDutchAnalysis after it. The tokens stay as they are until then.
 bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens);
 void KeepDutchAnalysis();

@@ -372,15 +372,22 @@ void VerbStemAsModifier(TReading& r) {
 void StoreCompoundElement() {
   DutchAnalysisState& s = DutchAnalysis;
   // A full sentence table takes no further word; the element's readings stay
-  // with the word being analysed rather than being lost.
-  NoteDutchAnalysisReadsGroup();
-  if (WordCount >= kMaxWords) return;
+  // with the word being analysed rather than being lost (the outcome then
+  // depends on the sentence's length: it is not kept).
+  if (WordCount >= kMaxWords) {
+    NoteDutchAnalysisReadsGroup();
+    return;
+  }
   // 5.1
   ++WordCount;
   TWordSlot& slot = Sentence[WordCount];
   slot.FirstReading = CandidateReadings;
   int d = WordAnalysis.TokenDecoration[1];
   const bool newForm = WordCount == 1 || !(FormAt(WordCount) == FormAt(WordCount - 1));
+  // The first element is compared with the word before the token.
+  if (s.MatchTokenCount == 2 && WordCount - 1 <= s.WordCountAtStart) {
+    NoteDutchElementAgainstWordBefore(FormAt(WordCount).view(), !newForm);
+  }
   if (s.MatchTokenCount == 1 || (s.MatchTokenCount == 2 && newForm)) {
     d = WithoutTrailingQuote(d);
   } else {

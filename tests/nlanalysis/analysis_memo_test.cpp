@@ -83,7 +83,7 @@ TEST_F(AnalysisMemoTest, AKeptAnalysisReadsAsAFreshOneInTheSameSurroundings) {
                                          << c.tokens[0] << " (" << int(c.decoration) << ")";
     }
   }
-  // The memo did keep words (a fixture served from views), not compounds.
+  // The memo did keep words (a fixture served from views).
   EXPECT_GT(DutchAnalysisMemoSize(), 5u);
   EXPECT_LT(DutchAnalysisMemoSize(), std::size(cases));
 }
@@ -119,6 +119,56 @@ TEST_F(AnalysisMemoTest, AWordWhoseAnalysisAsksNothingOfTheWordsBeforeIsKeptOnce
     EXPECT_EQ(AnalysisOf(asked[i]), freshAsked[i]) << (asked[i].before ? asked[i].before : "");
   }
   EXPECT_EQ(DutchAnalysisMemoSize(), 1u + std::size(asked));
+}
+
+// A compound stores its first elements as words of the sentence before its
+// own readings: it is kept with them, and a replay stores them again as the
+// analysis did, after any word before it but one written as its first
+// element (which changes the element's decoration); where the sentence has
+// no room left for them the analysis runs instead.
+TEST_F(AnalysisMemoTest, ACompoundIsKeptWithTheElementsItStores) {
+  const Case cases[] = {
+      {nullptr, 0, {"huisdeur"}, 0}, {"de", 0, {"huisdeur"}, 0},       {"een", 1, {"huisdeur"}, 0},
+      {"de", 0, {"zoekmachine"}, 0}, {nullptr, 0, {"zoekmachine"}, 0}, {"het", 0, {"huisdeur"}, 1},
+      {"huis", 0, {"huisdeur"}, 0},  {"de", 0, {"huisdeur"}, 0},
+  };
+  const std::vector<std::string> fresh = FreshAnalyses(cases);
+  ClearDutchAnalysisMemo();
+  std::size_t kept = 0;
+  for (int round = 1; round <= 2; ++round) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      EXPECT_EQ(AnalysisOf(c), fresh[i]) << "round " << round << ": " << (c.before ? c.before : "") << " "
+                                         << c.tokens[0];
+    }
+    if (round == 1) kept = DutchAnalysisMemoSize();
+    EXPECT_EQ(DutchAnalysisMemoSize(), kept);
+  }
+  // Each compound was kept, and stored an element.
+  EXPECT_GE(kept, 2u);
+  EXPECT_NE(fresh[0].find("huis"), std::string::npos) << fresh[0];
+  // A full sentence: no element is stored.
+  auto full = [] {
+    ClearSentence();
+    for (int a = 1; a <= kMaxWords; ++a) {
+      TReading* r = MakeReading(nullptr);
+      r->Form = "x";
+      Sentence[a].FirstReading = r;
+      Sentence[a].ReadingCount = 1;
+    }
+    WordCount = kMaxWords;
+  };
+  ClearDutchAnalysisMemo();
+  full();
+  Analyze({"huisdeur"});
+  const std::string freshFull = Outcome();
+  ClearDutchAnalysisMemo();
+  AnalysisOf(cases[0]);
+  full();
+  Analyze({"huisdeur"});
+  EXPECT_EQ(Outcome(), freshFull);
+  EXPECT_EQ(WordCount, kMaxWords);
+  ClearSentence();
 }
 
 // A word that begins expressions is kept with the further tokens its search
