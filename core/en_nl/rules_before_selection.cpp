@@ -1283,9 +1283,20 @@ void AllBeforeDeterminerRule(long i) {
     KeepFirst(d);
     WriteText(d, "*");
   } else if (Form(d) == "the") {
+    // A participle or a word no dictionary knows may stand before the noun
+    // ("all the trusted servers", "all the unsolicited emails"), and the
+    // noun may be one no dictionary knows ("all the translators").
+    const auto unknown = [](long y) { return y < WC() && ReadingAt(y).Source == 0 && Form(y).Length() > 2; };
+    const auto modifier = [&unknown](long y) {
+      if ((IsOneOf(GC(y), {"a", "d"}) || Has(y, "r")) && !Has(y, "n")) return true;
+      return unknown(y) && y + 1 < WC() && (Has(y + 1, "n") || unknown(y + 1));
+    };
     long x = d + 1;
-    while (x < WC() && IsOneOf(GC(x), {"a", "d"}) && !Has(x, "n")) ++x;
-    if (!(x < WC() && Has(x, "n") && !IsOneOf(Form(x), {"time", "way", "same", "more", "while", "rest"}))) return;
+    while (x < WC() && modifier(x)) {
+      ++x;
+    }
+    const bool noun = Has(x, "n") || (unknown(x) && Form(x).EndsWith("s"));
+    if (!(x < WC() && noun && !IsOneOf(Form(x), {"time", "way", "same", "more", "while", "rest"}))) return;
     keepAll();
     SetText(i, "al");
   } else if (IsOneOf(Form(d), {"these", "those", "my", "your", "his", "her", "its", "our", "their"})) {
