@@ -197,12 +197,25 @@ void BuildAdjectiveForm(TReading& reading, std::int16_t word, std::int16_t part,
 
   // 1. Articles, possessives and numerals keep their form.
   if (t == "geen" || t == "een" || t == "\xE9\xE9n") return;
-  if (IsCode(p.ClassCode, '\x01') || IsCode(p.ClassCode, '\x02')) return;
+  if (IsCode(p.ClassCode, '\x01') || IsCode(p.ClassCode, '\x02')) {
+    // Two determiners inflect as adjectives do: bare before a neuter noun in
+    // the singular ("ons pakket", "zulk gedrag"), with "-e" before any other
+    // ("onze pakketten", "onze server", "zulke gevallen").
+    if (classChar != '4' && (t == "ons" || t == "zulk")) {
+      SetPartText(word, part, reading, t == "ons" ? Str255("onze") : Str255("zulke"));
+    }
+    return;
+  }
 
   // 2. Before a neuter noun in an indefinite noun phrase the adjective stays
   // bare ("een groot huis", "geen groot huis"), but after a possessive or
   // demonstrative it is inflected ("mijn grote huis").
-  if (classChar == '4' && InIndefiniteContext(word)) {
+  // A superlative takes the ending there too: "een laatste poging", "een
+  // laatste type" ("last", "latest", "best", "largest").
+  const std::string_view english = FormAt(word).view();
+  const bool superlative = t.EndsWith("st") && (english == "last" || english == "best" || english == "worst" ||
+                                                english == "least" || english.ends_with("est"));
+  if (classChar == '4' && InIndefiniteContext(word) && !superlative) {
     // An adverb may grade the adjective: "dit zeer grote huis".
     auto d = static_cast<std::int16_t>(word - 1);
     while (d > 1 && IsCode(PartAt(d, 1).GrammarCode, 'd')) --d;

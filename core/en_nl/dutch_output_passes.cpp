@@ -105,7 +105,12 @@ bool IsPlaceNameWord(long x) {
 // S7.4: "not" goes into the article or "anything" after it.
 void NegateInto(long x, std::int16_t s) {
   KeepFirst(x);
-  SetText(x, OrigGC(x) == "t" ? "geen" : "niets");
+  // "not such a" keeps its article after "niet": "drukt niet zo'n melding af".
+  if (Text(x) == "zo'n") {
+    SetText(x, "niet zo'n");
+  } else {
+    SetText(x, OrigGC(x) == "t" ? "geen" : "niets");
+  }
   KeepFirst(s);
   WriteText(s, "*");
 }

@@ -134,7 +134,10 @@ bool OpensMainClauseAfterComma(std::int16_t i) {
   // "then" may stand between the comma and the instruction: "If you want
   // a window, then select Workstation" ("selecteer dan Workstation").
   if (i > 4 && Form(i - 1) == "then" && Form(i - 2) == ",") --i;
-  if (i < 4 || Form(i - 1) != "," || !(IsOneOf(GC(1), {"p", "2", "1"}) || Form(1) == "to")) return false;
+  // An opening "in order to" is an opening "to": "In order to test it, run
+  // the script" ("Om het te testen, voert u het script uit").
+  const bool inOrderTo = Form(1) == "in" && Form(2) == "order" && Form(3) == "to";
+  if (i < 4 || Form(i - 1) != "," || !(IsOneOf(GC(1), {"p", "2", "1"}) || Form(1) == "to" || inOrderTo)) return false;
   for (std::int16_t x = 2; x < i - 1; ++x) {
     if (Form(x) == "," || IsOneOf(GC(x), {"c", "!!", "**"})) return false;
   }

@@ -1003,13 +1003,29 @@ void UsingAsMeansRule(long i) {
 
 // "in order to" before a verb is the purpose "to" alone: "om ... te", not
 // "in de volgorde om ... te". The two words are emptied.
+// Its "to" is the infinitive's and the word after it (past an adverb that
+// splits the infinitive: "in order to better recognize") the verb, also
+// where that word is a noun as well: "In order to use it" is "Om het te
+// gebruiken", not "naar het gebruik".
 void InOrderToRule(long i) {
-  if (!(Form(i) == "in" && i < WC() - 3 && Form(i + 1) == "order" && Form(i + 2) == "to" && Has(i + 3, "v"))) return;
+  if (!(Form(i) == "in" && i < WC() - 3 && Form(i + 1) == "order" && Form(i + 2) == "to")) return;
+  long v = i + 3;
+  while (v < WC() - 1 && Has(v, "d") &&
+         ((Form(v).EndsWith("ly") && Form(v).Length() > 3) ||
+          IsOneOf(Form(v), {"better", "still", "also", "always", "never", "just", "first", "even", "further"}))) {
+    ++v;
+  }
+  if (!Has(v, "v")) return;
   for (const long w : {i, i + 1}) {
     KeepFirst(w);
     SetText(w, "");
     SetGC(w, "d");
   }
+  if (Count(i + 2) >= 2 && Has(i + 2, "1")) Keep(i + 2, '1');
+  for (long x = i + 3; x < v; ++x) {
+    if (Count(x) >= 2) Keep(x, 'd');
+  }
+  if (Count(v) >= 2 && HasBaseVerbReading(v)) Keep(v, 'v');
 }
 
 // "called" right after a noun and before a name names the thing: "a program
@@ -1092,6 +1108,21 @@ void LeftBeforeNounRule(long i) {
   KeepOrMarked(i, 'a');
 }
 
+// "only" between a determiner and what follows it is the adjective: "the
+// only way" is "de enige manier", "its only purpose" "zijn enige doel", "the
+// only one" "de enige"; anywhere else it is the adverb "alleen" ("only root
+// can do it", "it reads only files").
+void OnlyAfterDeterminerRule(long i) {
+  if (!(Form(i) == "only" && Count(i) >= 2 && Has(i, "a"))) return;
+  const bool afterDeterminer =
+      i > 1 && (GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"its", "your", "their", "his", "her", "our", "my"}));
+  if (afterDeterminer && i < WC() && !IsOneOf(Form(i + 1), {".", ",", ";", ":", ")"})) {
+    Keep(i, 'a');
+  } else {
+    Drop(i, 'a');
+  }
+}
+
 // A language's word before a noun is its adjective: "Duitse gebruikers", "de
 // Chinese handleiding", also joined to a second one ("de Engelse en Duitse
 // handleidingen"); the language itself stays a noun before anything else
@@ -1100,7 +1131,10 @@ void LanguageAdjectiveBeforeNounRule(long i) {
   if (!(Count(i) >= 2 && i < WC() - 1 && Splits(i, "a", "n") && Mark(i) == "l")) return;
   const bool joined = i + 3 < WC() && IsOneOf(Form(i + 1), {"and", "or"}) && Mark(i + 2) == "l" &&
                       Has(i + 2, "a") && GC(i + 3) == "n";
-  if (GC(i + 1) == "n" || joined) Keep(i, 'a');
+  // After an article the next word is the noun also where it can be a verb
+  // too: "the French book" is "het Franse boek", not "het Frans boek".
+  const bool nounAfterArticle = i > 1 && GC(i - 1) == "t" && Has(i + 1, "n");
+  if (GC(i + 1) == "n" || joined || nounAfterArticle) Keep(i, 'a');
 }
 
 // An adjective/noun word at the start of a phrase before a capitalised name
@@ -1249,9 +1283,20 @@ void AllBeforeDeterminerRule(long i) {
     KeepFirst(d);
     WriteText(d, "*");
   } else if (Form(d) == "the") {
+    // A participle or a word no dictionary knows may stand before the noun
+    // ("all the trusted servers", "all the unsolicited emails"), and the
+    // noun may be one no dictionary knows ("all the translators").
+    const auto unknown = [](long y) { return y < WC() && ReadingAt(y).Source == 0 && Form(y).Length() > 2; };
+    const auto modifier = [&unknown](long y) {
+      if ((IsOneOf(GC(y), {"a", "d"}) || Has(y, "r")) && !Has(y, "n")) return true;
+      return unknown(y) && y + 1 < WC() && (Has(y + 1, "n") || unknown(y + 1));
+    };
     long x = d + 1;
-    while (x < WC() && IsOneOf(GC(x), {"a", "d"}) && !Has(x, "n")) ++x;
-    if (!(x < WC() && Has(x, "n") && !IsOneOf(Form(x), {"time", "way", "same", "more", "while", "rest"}))) return;
+    while (x < WC() && modifier(x)) {
+      ++x;
+    }
+    const bool noun = Has(x, "n") || (unknown(x) && Form(x).EndsWith("s"));
+    if (!(x < WC() && noun && !IsOneOf(Form(x), {"time", "way", "same", "more", "while", "rest"}))) return;
     keepAll();
     SetText(i, "al");
   } else if (IsOneOf(Form(d), {"these", "those", "my", "your", "his", "her", "its", "our", "their"})) {
@@ -2983,6 +3028,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/present-as-adjective", PresentAsAdjectiveRule(i));
   ZR_RULE("pre-selection/left-before-noun", LeftBeforeNounRule(i));
+  ZR_RULE("pre-selection/only-after-determiner", OnlyAfterDeterminerRule(i));
   ZR_RULE("pre-selection/language-adjective-before-noun", LanguageAdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
   ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));

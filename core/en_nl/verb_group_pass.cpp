@@ -584,7 +584,9 @@ void AdjectiveBeforeNoun(std::int16_t i, std::int16_t k, std::int16_t a, std::in
       }
       // A hyphenated adjective or a participle after this one takes the
       // ending for both.
-      const bool nextTakesEnding = (GC(a + 1) == "a" && Text(a + 1).StartsWith("-")) || GC(a + 1) == "r";
+      // "enig" grades nothing: "de enige vereiste wijziging".
+      const bool nextTakesEnding =
+          ((GC(a + 1) == "a" && Text(a + 1).StartsWith("-")) || GC(a + 1) == "r") && GetPartText(a, part) != "enig";
       if (!nextTakesEnding) {
         Build(*r, a, p, "22", G.NounClass, G.CaseNumber);
         if (G.PendingEnding.Empty() && part.ClassCode == kClassTwo && G.NounClass != '2') {
