@@ -742,6 +742,31 @@ void ReadElementAsTyped(std::string& tag, std::string_view upperName) {
   }
 }
 
+// A key combination typed as elements joined by "+"
+// ("<kbd>Ctrl</kbd>+<kbd>S</kbd>") is one element: the elements with the
+// same opening tag that follow a "+" are read into this one. Read apart,
+// each would be a word of its own that the loop joins with the "+" into one
+// token, and the writer would put the first element in the token's place
+// and write the later keys' text beside their own elements, twice. Only
+// what the input window holds is looked at.
+void ReadJoinedKeys(std::string& element, std::string_view upperName) {
+  const HtmlFormatState& s = HtmlFormat;
+  TextIoState& t = TextIo;
+  const std::size_t openEnd = element.find('>');
+  if (openEnd == std::string::npos || element.back() != '>') return;
+  const std::string opening = element.substr(0, openEnd + 1);
+  const auto need = static_cast<std::ptrdiff_t>(opening.size() + 1);
+  while (s.HeldByte < 0 && !s.InAttribute && !t.Ended && t.WindowCursor != nullptr) {
+    if (t.WindowEnd - t.WindowCursor < need) RefillInput();
+    if (t.WindowCursor == nullptr || t.WindowEnd - t.WindowCursor < need) return;
+    if (t.WindowCursor[0] != '+' || std::memcmp(t.WindowCursor + 1, opening.data(), opening.size()) != 0) return;
+    element.append(reinterpret_cast<const char*>(t.WindowCursor), static_cast<std::size_t>(need));
+    t.WindowCursor += need;
+    ReadElementAsTyped(element, upperName);
+    if (element.back() != '>') return;
+  }
+}
+
 // The rest of the document is not read: what is queued goes out, then the
 // input ends.
 void RefuseCharset() {
@@ -930,7 +955,10 @@ bool TouchesWord(int c) { return c == '_' || c == '-' || IsAsciiLetter(c) || IsD
 // word.
 bool StartCodeWord(int number, const std::string& element) {
   HtmlFormatState& s = HtmlFormat;
-  if (number <= 0 || !NumberIn(kCodeWordTags, number) || s.InAttribute || TouchesWord(s.LastDelivered)) {
+  // (Beside a "+" it is a key of a combination the input does not join
+  // whole: it stays markup.)
+  if (number <= 0 || !NumberIn(kCodeWordTags, number) || s.InAttribute || TouchesWord(s.LastDelivered) ||
+      s.LastDelivered == '+') {
     return false;
   }
   // (An element the input ends inside stays markup.)
@@ -940,7 +968,7 @@ bool StartCodeWord(int number, const std::string& element) {
   if (text.empty()) return false;
   const int after = ReadRawByte();
   HoldByte(after);
-  if (TouchesWord(after)) return false;
+  if (TouchesWord(after) || after == '+') return false;
   const std::string bytes = OutputBytes(element);
   // A line break typed before the element stays where it was, with the
   // word before it (the loop would fold it into the word separator).
@@ -1028,6 +1056,7 @@ void ReadTag() {
     std::string upper;
     for (char c : name) upper += static_cast<char>(UpperAscii(static_cast<std::uint8_t>(c)));
     ReadElementAsTyped(tag, upper);
+    ReadJoinedKeys(tag, upper);
     if (StartCodeWord(number, tag)) return;
   }
   if (number == kTagHead) {
@@ -1718,6 +1747,9 @@ std::string CodeWordElement(const TMark& mark) {
 // out or merged, and the element is written as a mark).
 TMark* TakeCodeWordMark(const Str255& text, TMark*& marks, std::size_t& joined) {
   std::string_view word = text.view();
+  // (The end of the text before a sentence's first word can come along
+  // with it, before the word's text.)
+  while (!word.empty() && word.front() == static_cast<char>(kEndOfText)) word.remove_prefix(1);
   while (!word.empty() && word.front() == '\'') word.remove_prefix(1);
   while (!word.empty() && word.back() == '\'') word.remove_suffix(1);
   joined = 0;

@@ -332,6 +332,35 @@ TEST_F(RealText, ATakenOutPrepositionLeavesTheKeyInItsElement) {
   EXPECT_FALSE(std::regex_search(out, std::regex("<(span|strong)[^>]*></\\1>"))) << out;
 }
 
+// The keys of a combination typed as code elements joined by "+" are one
+// word kept as typed: each key is written once, in its place, with the
+// full stop after the last one, and a sentence's first word that is one
+// loses nothing of its element.
+TEST_F(RealText, KeyCombinationsAreWrittenOnce) {
+  const std::string ctrl = "<kbd>Ctrl</kbd>";
+  const std::string shift = "<kbd>Shift</kbd>";
+  const std::string u = "<kbd>U</kbd>";
+  struct Case {
+    const char* direction;
+    std::string in;
+    std::string wanted;
+  };
+  const std::vector<Case> cases = {
+      {"en-nl", "<p>You can also use the shortcut " + ctrl + "+" + u + ".</p>", ctrl + "+" + u + " gebruiken.</p>"},
+      {"en-nl", "<p>Press " + shift + "+" + ctrl + " to move the layer.</p>", "op " + shift + "+" + ctrl + " om"},
+      {"en-nl", "<p>" + ctrl + "+" + u + " opens a search field.</p>", "<p>" + ctrl + "+" + u + " opent"},
+      {"nl-en", "<p>Typ " + ctrl + "+" + shift + "+" + u + " en de code.</p>", ctrl + "+" + shift + "+" + u + " and"},
+      {"nl-en", "<p>Met " + ctrl + "+" + u + " opent u een zoekveld.</p>", "With " + ctrl + "+" + u + " you open"},
+      {"nl-en", "<p>" + ctrl + "+" + u + " opent een zoekveld.</p>", "<p>" + ctrl + "+" + u + " "},
+  };
+  for (const Case& c : cases) {
+    const std::string out = Translated(c.in, c.direction, ".html");
+    EXPECT_NE(out.find(c.wanted), std::string::npos) << c.in << "\n" << out;
+    EXPECT_FALSE(std::regex_search(out, std::regex("[A-Za-z]<kbd>"))) << "a key written twice: " << out;
+    EXPECT_EQ(out.find('\x1A'), std::string::npos) << out;
+  }
+}
+
 // In RTF as in the other formats, paths, URLs, e-mail addresses, options
 // and file names come back as typed with the blanks around them: in a run of
 // plain text, with a formatting group around them, and after hidden text, a

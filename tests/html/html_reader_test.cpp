@@ -63,6 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         // an element glued to a word's letters.
         TraceCase{"KeyOfNoLetters", "press <kbd>.</kbd> now", "press { }{<kbd>.</kbd> }~now"},
         TraceCase{"GluedToAWord", "re<code>x</code>s", "re{<code>x</code>}s"},
+        // The keys of a combination joined by "+" are one word (read
+        // apart, each key's text would be written beside its element); a
+        // "+" the combination does not go on after leaves the key markup.
+        TraceCase{"KeyCombination", "<kbd>Ctrl</kbd>+<kbd>S</kbd>.",
+                  "Ctrl+S{\a\x6"
+                  "Ctrl+S<kbd>Ctrl</kbd>+<kbd>S</kbd>}."},
+        TraceCase{"KeyBeforeAPlusAndAWord", "<kbd>Ctrl</kbd>+click", "{<kbd>Ctrl</kbd>}+click"},
         TraceCase{"TranslateNo", "<p translate=\"no\">Keep <b>this</b></p>x",
                   "|{<p translate=\"no\">Keep <b>this</b></p>}x"},
         TraceCase{"Notranslate", "<span class='notranslate'>a > b</span>",
