@@ -3175,6 +3175,20 @@ bool FiniteVerbAt(std::int16_t x) {
 
 }  // namespace
 
+// An option's name kept as typed ("-a", "--all", "-C"): at a line's start
+// it labels the description after it, and is no adverb before its verb;
+// nor is a list of such names ("-C, --compare compare ...") or one before
+// the description's verb ("-s do short output, this is the default") an
+// opening phrase closed by a comma. (A name as a sentence's subject,
+// "--context (-Z) works only ..., then ...", is one.)
+static bool IsCommandOptionAt(std::int16_t x) {
+  const auto& f = Form(x);
+  const std::size_t n = f.Length();
+  if (n < 2 || f[1] != '-') return false;
+  const char next = f[2] == '-' && n >= 3 ? f[3] : f[2];
+  return std::isalnum(static_cast<unsigned char>(next)) != 0;
+}
+
 // The verb second after any opening closed by a comma that the rules above
 // left in English order: a phrase whose subject they could not scan ("In
 // general, a command-line invocation of aptitude will look"), or a
@@ -3191,6 +3205,7 @@ void FixupVerbSecondAfterOpeningClause() {
   // later besluit ..., blijven deze pakketten ...".
   const bool joinedOpening = IsOneOf(Form(1), {"and", "but"}) && GC(2) == "2";
   if (WordCount < 5 || OpensWithAnswer() ||
+      (IsCommandOptionAt(1) && (IsOneOf(Form(2), {",", "and", "or"}) || GC(2) == "v")) ||
       !(IsOneOf(GC(1), {"2", "p", "d", "a"}) || (Form(1) == "to" && Mark(1) == "m") || joinedOpening)) {
     return;
   }
@@ -3495,7 +3510,7 @@ void FixupPassiveInfinitiveAfterOm() {
 // "Always display a prompt" reads "Geef altijd een prompt weer".
 void FixupImperativeAfterAdverbs() {
   std::int16_t v = 1;
-  while (v < WordCount - 1 && GC(v) == "d" && Text(v) != "*" && !Text(v).Empty()) ++v;
+  while (v < WordCount - 1 && GC(v) == "d" && Text(v) != "*" && !Text(v).Empty() && !IsCommandOptionAt(v)) ++v;
   if (v == 1 || v >= WordCount - 1 || GC(v) != "v" || Role(v) == "+" || !OpensAfterAdverbs(v)) return;
   MoveWordAfter(0, v);
 }

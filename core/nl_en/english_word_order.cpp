@@ -2136,8 +2136,8 @@ void WantThatToInfinitive(long d) {
 bool OpensInstructionTail(long w) {
   const std::string_view f = FormAt(w).view();
   if (In(f, {"(", ";"}) || Code(w) == "2") return true;
-  if (In(f, {"die", "dat", "welke", "wat", "zonder", "om", "eerder", "ongeacht", "nadat", "voordat", "zodat",
-             "indien", "als", "wanneer", "tenzij", "zodra", "terwijl", "zelfs"}) ||
+  if (In(f, {"die",   "dat",    "welke", "wat",     "zonder", "om",    "eerder",  "ongeacht", "nadat",  "voordat",
+             "zodat", "indien", "als",   "wanneer", "tenzij", "zodra", "terwijl", "zelfs",    "zolang", "totdat"}) ||
       (f == "in" && FormAt(w + 1) == "plaats")) {
     return true;
   }
@@ -2309,7 +2309,34 @@ void InfinitiveTitle() {
     // "niet" before the last infinitive: a finite verb of a main clause
     // stands before its negation ("De pakketten niet installeren.").
     const bool negated = FormAt(infinitives.back() - 1) == "niet";
-    if (!firstSingular && !singularBefore && !negated) return;
+    // A plural with no article or demonstrative before it, before a verb
+    // that names a deed done to something, with nothing after that verb but
+    // the description's tail: a main clause's finite verb would have its
+    // object after it ("Bestanden verwijderen.": "Remove files", "Opdrachten
+    // uitvoeren zolang ...": "Execute commands as long as ..."). A verb that
+    // needs no object keeps the statement ("Alle tests slagen.").
+    bool barePlural = !firstSingular && noun < infinitives.front() && Code(noun) == "n" &&
+                      PartAt(noun, 1).ClassCode == "2" && !In(Code(1), {"t"}) && !IsSubjectPronoun(1);
+    // (A demonstrative or a possessive makes the noun phrase definite, as
+    // an article does: "Deze uitdrukkingen laten ..." is a statement. A
+    // "dat" clause right after the verb is its object: "Tegenstanders
+    // houden vol dat ...".)
+    for (long w = 1; barePlural && w < noun; ++w) {
+      barePlural = (In(Code(w), {"a", "n", ""}) || In(FormAt(w).view(), {"alle", "geen"})) &&
+                   !In(FormAt(w).view(), {"deze", "die", "dit", "dat", "zijn", "haar", "hun", "onze", "ons", "uw",
+                                          "mijn", "jouw", "je", "elke", "iedere", "beide", "zulke", "welke"});
+    }
+    barePlural = barePlural && !In(FormAt(infinitives.back() + 1).view(), {"dat", "of"});
+    for (const long v : infinitives) {
+      barePlural =
+          barePlural &&
+          !In(Dictionary(v),
+              {"play",     "differ", "succeed",   "fail",   "exist",  "work",  "come",   "go",     "stay",   "remain",
+               "run",      "stand",  "lie",       "sit",    "begin",  "start", "end",    "appear", "follow", "match",
+               "apply",    "occur",  "happen",    "arrive", "belong", "count", "matter", "depend", "vary",   "agree",
+               "continue", "wait",   "disappear", "change", "live",   "die",   "walk"});
+    }
+    if (!firstSingular && !singularBefore && !negated && !barePlural) return;
     // Nor after an option's name, a bracket or a lone unknown word (a
     // name cut from the text before it: "binary:Version gebruiken."); a
     // capitalised article after the first word opens a sentence after a

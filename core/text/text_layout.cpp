@@ -121,6 +121,7 @@ std::int16_t Saturated16(std::int32_t value) {
 
 bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetterChar(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiLetterOrDigitChar(int c) { return IsDigitChar(c) || IsAsciiLetterChar(c); }
 bool IsListCloser(int c) { return c == ')' || c == '.'; }
 
 // A list item at the line's first character: "a)", "1.", "12)" ... The
@@ -167,7 +168,12 @@ LineStart AnalyseLineStart(LineLayoutState& state, const LayoutReader& reader) {
 
   // The end (26) read here is the analysis's own result: it is never put
   // back, so that it is not delivered twice.
-  if (c != kEnd && reader.IsRuleChar(c)) {
+  // A hyphen or two right before a letter or digit open an option's name
+  // ("-a, --all  list all files"), which stays as typed: no rule line, but
+  // like a list item it starts a paragraph of its own.
+  const bool optionName = c == '-' && (IsAsciiLetterOrDigitChar(reader.Peek(0)) ||
+                                       (reader.Peek(0) == '-' && IsAsciiLetterOrDigitChar(reader.Peek(1))));
+  if (c != kEnd && !optionName && reader.IsRuleChar(c)) {
     // 3. A rule line: a run of one character that the writer reproduces.
     std::uint32_t run = 1;
     std::uint16_t next = reader.Read();
@@ -183,7 +189,7 @@ LineStart AnalyseLineStart(LineLayoutState& state, const LayoutReader& reader) {
     start.Result = kEndOfText;
   } else {
     if (c != kEnd) reader.PutBack(c);
-    if (c != kEnd && ListItemAhead(reader)) {
+    if (c != kEnd && (optionName || ListItemAhead(reader))) {
       start.Result = kEndOfText;  // 4. a list item
       start.ListItem = true;
     } else if (breaks > 0 || c == kEnd || (reader.EveryLineIsParagraph != nullptr && reader.EveryLineIsParagraph())) {

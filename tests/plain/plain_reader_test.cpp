@@ -32,6 +32,10 @@ TEST_F(Reader, DeliversWhatTheLoopNeeds) {
       {"continuation line is one blank", "a\r\nb", " a b#"},
       {"rule of box-drawing bytes", "T\r\n\xC4\xC4\xC4\r\nx", " T#{P b0 i0 r3 cC4} {P b0 i0 r0 c0}x#"},
       {"list item", "x\r\n12) two", " x#{P b0 i0 r0 c0}12) two#"},
+      // An option's name at a line start is kept whole and starts a
+      // paragraph; hyphens before a blank or alone are a rule.
+      {"option names open their own line", "x\r\n-a, --all  all\r\n--color  colour\r\n-- y\r\n---",
+       " x#{P b0 i0 r0 c0}-a, --all  all#{P b0 i0 r0 c0}--color  colour#{P b0 i0 r2 c2D} y#{P b0 i0 r3 c2D}#"},
       {"text ends at its first zero byte", std::string("ab\0cd", 5), " ab#"},
       {"a byte 26 ends it too",
        "ab\x1A"
