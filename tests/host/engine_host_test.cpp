@@ -194,7 +194,8 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "Het venster laat u toe om een commentaar te geven.\n"
        "Het is klaar, het laat u toe om een oplossing te kiezen en het zet de waarde.\n"
        "De bestanden die achtergebleven zijn, kunnen achterblijven op de achtergrond.\n"
-       "U kunt elke wijziging \xe2\x80\x9congedaan\xe2\x80\x9d maken in een van de twee modi.\n"},
+       "U kunt elke wijziging \xe2\x80\x9congedaan\xe2\x80\x9d maken in een van de twee modi.\n"
+       "U kunt het uzelf makkelijk maken.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
