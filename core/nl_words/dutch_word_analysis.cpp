@@ -314,6 +314,13 @@ bool IsCompoundCandidate(bool& particleNoun) {
     if (s.CompoundMode) s.CompoundHit = false;
     return false;
   }
+  // A stem that only begins the particle found at the word's front
+  // ("acht" of "achter" in "achterblijven", "achtergebleven") is no
+  // element: the word is the particle's verb or a compound on the particle.
+  if (particleFound && s.Stem.Length() < ParticleSlotText(s.PrefixParticle()).Length() &&
+      ParticleSlotText(s.PrefixParticle()).view().starts_with(s.Stem.view())) {
+    return false;
+  }
   if (particleFound && !s.CompoundMode) {
     // A short rest after a stem hardly longer than the particle is a particle
     // verb's form ("aanzet"); after a noun that merely begins with a particle

@@ -203,7 +203,9 @@ bool IsDutchMonthOrDay(std::string_view form) {
 // tokens looked ahead, the next capitalised word is a word of the label,
 // not a name. A label is the sentence so far or, inside a sentence, the
 // words after a bracket or a dash ("(Obsolete and Locally Created
-// Packages)"); ahead, a label inside a sentence ends at the next such
+// Packages)") or inside quotation marks (the section "Managing
+// Automatically Installed Packages": its words are looked up, so none is
+// an unknown name); ahead, a label inside a sentence ends at the next such
 // mark, and a sentence's label admits no word in lower case ("Install
 // Windows and Office" keeps its names). A sentence opened by an article
 // may be the name of an organisation ("The Free Software Foundation") and
@@ -216,11 +218,23 @@ bool IsTitleCaseLabel() {
   };
   long start = 1;
   bool insideSentence = false;
+  bool quoted = false;
   for (long w = WordCount; w >= 1; --w) {
     const std::string_view form = FormAt(w).view();
     const int decoration = DecorationAt(w) % 3;
-    if (decoration == kDecorationCaseCapitalised && ReadingAt(w).Source == 1) continue;
-    if (decoration == 0 && IsTitleCaseSmallWord(form)) continue;
+    if ((decoration == kDecorationCaseCapitalised && ReadingAt(w).Source == 1) ||
+        (decoration == 0 && IsTitleCaseSmallWord(form))) {
+      // A quoted label opens at its quotation mark (see the section
+      // "Managing Automatically Installed Packages") and ends at the
+      // closing one.
+      if (DecorationAt(w) / 3 == 1) {
+        start = w;
+        insideSentence = true;
+        quoted = true;
+        break;
+      }
+      continue;
+    }
     if (!form.empty() && !isLetter(form[0]) && w < WordCount) {
       start = w + 1;
       insideSentence = true;
@@ -240,6 +254,7 @@ bool IsTitleCaseLabel() {
         !(insideSentence && IsTitleCaseSmallWord(token))) {
       return false;
     }
+    if (quoted && TokenDecorationAt(k) / 3 >= 2) break;
   }
   return true;
 }

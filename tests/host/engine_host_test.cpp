@@ -179,7 +179,8 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "The non-malicious scripts and the fully-compatible drivers.\n"
        "It is sent via a web server.\n"
        "The warning is issued when you issue the command, issuing it twice.\n"
-       "The lists are fetched from the Internet.\n"},
+       "The lists are fetched from the Internet.\n"
+       "See the section \xe2\x80\x9cManaging Automatically Installed Packages\xe2\x80\x9d first.\n"},
       {"nl-en",
        "Het programma kan grote bestanden opvangen.\n"
        "De wijziging zal extra werk met zich meebrengen.\n"
@@ -191,7 +192,10 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "Hoe kleiner het bestand, des te sneller het laden.\n"
        "De instellingen zijn in de war geraakt.\n"
        "Het venster laat u toe om een commentaar te geven.\n"
-       "Het is klaar, het laat u toe om een oplossing te kiezen en het zet de waarde.\n"},
+       "Het is klaar, het laat u toe om een oplossing te kiezen en het zet de waarde.\n"
+       "De bestanden die achtergebleven zijn, kunnen achterblijven op de achtergrond.\n"
+       "U kunt elke wijziging \xe2\x80\x9congedaan\xe2\x80\x9d maken in een van de twee modi.\n"
+       "U kunt het uzelf makkelijk maken.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
