@@ -597,6 +597,145 @@ void CallOfRoutineRule(long i) {
   });
 }
 
+// A passive "called" before what the thing is named names it: "The tool is
+// called grep", "Such files are called templates", "This is often called
+// a wrapper" are "wordt ... genoemd" (noemen), not "gebeld". A routine that
+// is called keeps "aanroepen": a preposition, a clause or an adverb of how
+// and when after the participle ("is called by the hook", "is called when
+// ...", "is called once") leaves the word alone, and so does the object of
+// a routine found before the rule (call-of-routine).
+void PassiveCalledNamesRule(long i) {
+  if (!(Form(i) == "called" && Has(i, "v") && i > 2 && i < WC() && HasPartText(i, "bel"))) return;
+  long be = i - 1;
+  while (be > 1 &&
+         IsOneOf(Form(be), {"also",         "often",      "usually", "sometimes", "commonly", "simply", "generally",
+                            "typically",    "normally",   "just",    "still",     "now",      "then",   "traditionally",
+                            "collectively", "frequently", "thus",    "therefore", "rightly",  "not"})) {
+    --be;
+  }
+  if (!IsOneOf(Form(be), {"is", "are", "was", "were", "be", "been", "being"})) return;
+  const long n = i + 1;
+  if (IsOneOf(Form(n), {",",          ".",        ":",       ";",           "(",        ")",
+                        "by",         "with",     "without", "to",          "for",      "from",
+                        "in",         "into",     "on",      "at",          "after",    "before",
+                        "when",       "whenever", "while",   "if",          "once",     "twice",
+                        "again",      "first",    "last",    "only",        "directly", "automatically",
+                        "as",         "and",      "or",      "but",         "which",    "that",
+                        "during",     "until",    "via",     "through",     "upon",     "up",
+                        "out",        "off",      "back",    "here",        "there",    "every",
+                        "each",       "whether",  "so",      "because",     "since",    "instead",
+                        "internally", "later",    "right",   "immediately", "shortly",  "soon"}) ||
+      (Form(n).EndsWith("ly") && Has(n, "d") && !Has(n, "n") && !Has(n, "a"))) {
+    return;
+  }
+  DeleteReadingsWhere(i, [i](const TReading& r) { return GetPartText(i, r.Parts[1]).view() != "bel"; });
+  for (TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) SetPartText(W(i), 1, *r, "noem");
+  // The name is a noun phrase: its noun/verb words are nouns ("is usually
+  // called a child process", not "een kind verwerken").
+  for (long x = n; x <= WC() && x <= n + 4; ++x) {
+    const std::string_view f = Form(x).view();
+    const bool letter = !f.empty() && ((f[0] >= 'a' && f[0] <= 'z') || (f[0] >= 'A' && f[0] <= 'Z'));
+    if (!letter ||
+        IsOneOf(Form(x), {"and", "or", "because", "since", "when", "if", "will", "can", "may", "must", "should",
+                          "would", "could"}) ||
+        (Has(x, "p") && !Has(x, "n"))) {
+      break;
+    }
+    if (Count(x) >= 2 && Has(x, "n") && Has(x, "v")) Drop(x, 'v');
+  }
+}
+
+// A capital "A" opening the sentence before a verb in "-s" is a thing
+// named by its letter, not the article: "A precedes B", "A contains the
+// list" ("A gaat B vooraf", not "Een gaat ..."). The article cannot stand
+// before such a form: a word that is also a noun counts only when a letter
+// name or the end follows it ("A breaks B"), so that "A bus stops" and "A
+// series follows" keep their article.
+void OpeningLetterNameRule(long i) {
+  if (!(i == 1 && WC() >= 3 && Form(1) == "a" && Capitalised(1) && Count(2) >= 1)) return;
+  const auto& verb = Form(2);
+  const bool be = IsOneOf(verb, {"is", "has", "was", "does"});
+  if (!(be || Has(2, "v"))) return;
+  if (!(be || (verb.EndsWith("s") && verb.Length() > 2))) return;
+  if (!be && Has(2, "n") && Form(3).Length() != 1) return;
+  KeepFirst(1);
+  First(1).Form = "A";
+  First(1).Lemma = "A";
+  WriteText(1, "A");
+  SetGC(1, "n");
+  SetClass(1, "4");
+  if (!be && Count(2) >= 2) Keep(2, 'v');
+}
+
+// "each time" and "every time" before a clause's subject open that clause:
+// "Each time you save the file, ..." is "Telkens als u het bestand
+// opslaat, ...", a subordinate clause with its verb last, not "Elke keer u
+// slaat ... op". The subject is a personal pronoun or a noun phrase opened
+// by a determiner, and a verb follows it before the clause's comma; without
+// one the words stay the adverbial phrase ("It fails each time").
+void EachTimeClauseRule(long i) {
+  if (!(IsOneOf(Form(i), {"each time", "every time"}) && i < WC() - 2)) return;
+  if (IsOneOf(Form(i - 1), {"at", "for", "in", "by", "on", "from", "of", "with", "to", "the", "a"})) return;
+  // "Every time that a user logs in": the "that" goes, "telkens als" opens
+  // the clause.
+  const bool that = Form(i + 1) == "that";
+  const long s = that ? i + 2 : i + 1;
+  const bool pronoun = IsOneOf(Form(s), {"you", "we", "they", "he", "she", "it", "i", "someone", "somebody", "one"});
+  const bool determiner = IsOneOf(Form(s), {"the", "a", "an", "this", "that", "these", "those", "your", "its", "their",
+                                            "our", "my", "his", "her", "some", "any"});
+  if (!pronoun && !determiner) return;
+  bool verb = false;
+  for (long x = s + 1; x <= WC() && x <= s + 6 && !verb; ++x) {
+    if (IsOneOf(Form(x), {",", ".", ";", ":"})) break;
+    verb = Has(x, "v");
+    if (pronoun) break;
+  }
+  if (!verb) return;
+  // With "that" written, "that" takes the conjunction and the words before
+  // it are left empty.
+  const long c = that ? i + 1 : i;
+  if (that) WriteNothingAtAll(i);
+  KeepFirst(c);
+  TReading& r = First(c);
+  r.PartsUsed = 1;
+  r.PartsAllocated = 1;
+  SetText(c, "telkens als");
+  SetGC(c, "2");
+  r.Parts[1].OriginalGrammarCode = "2";
+  SetClass(c, "");
+}
+
+// "make sure" takes a clause whose "that" English may leave out: "Make sure
+// the disk is mounted" is "Zorg dat de schijf is aangekoppeld", a
+// subordinate clause with its verb last, not "Zorg de schijf wordt ...".
+// The "that" goes in where a subject follows (a personal pronoun, or a
+// determiner opening a noun phrase with a verb after it), so that the
+// clause reads as the one with "that" written.
+void ThatAfterMakeSureRule(long i) {
+  if (!(Lemma(i) == "make sure" && i < WC() - 2)) return;
+  const long s = i + 1;
+  const bool pronoun = IsOneOf(Form(s), {"you", "we", "they", "he", "she", "it", "i", "there"});
+  const bool determiner = IsOneOf(Form(s), {"the", "a", "an", "this", "these", "those", "your", "its", "their", "our",
+                                            "my", "his", "all", "each", "every", "no", "any", "both"});
+  if (!pronoun && !determiner) return;
+  bool verb = false;
+  for (long x = s + 1; x <= WC() && x <= s + 6 && !verb; ++x) {
+    if (IsOneOf(Form(x), {",", ".", ";", ":", "(", "to"})) break;
+    verb = Has(x, "v") && (pronoun || x > s + 1);
+    if (pronoun) break;
+  }
+  if (!verb || !InsertWord(W(s))) return;
+  // After a pronoun the word is its verb ("Make sure it works").
+  if (pronoun && Count(s + 2) >= 2) Keep(s + 2, 'v');
+  TReading& that = First(s);
+  that.Form = "that";
+  that.Lemma = "that";
+  TTranslationPart& p = that.Parts[1];
+  p.GrammarCode = "2";
+  p.OriginalGrammarCode = "2";
+  SetPartText(W(s), 1, that, "dat");
+}
+
 void ToAfterQuestionWordRule(long i) {
   if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 2 && i < WC() - 1)) return;
   if (!IsOneOf(Form(i - 1), {"how", "where", "what", "when", "whether"})) return;
@@ -1668,6 +1807,12 @@ void NounOrVerbAfterRule(long i) {
   } else if (Lemma(i - 1) == "need" && GC(i - 1) == "v") {
     // "need" takes a noun object, never a bare verb: "if you need help".
     Drop(i, 'v');
+  } else if (Form(i - 1) == "it" && Form(i).EndsWith("s") && i > 2 &&
+             IsOneOf(Form(i - 2), {"that", "if", "when", "whether", "because", "once", "since", "until", "unless",
+                                   "while", "although", "so"})) {
+    // "it" after a subordinator is the clause's subject, the "-s" word its
+    // verb: "Make sure that it works" ("dat het werkt", not "het oeuvre").
+    Drop(i, 'n');
   } else if (IsLetterName(i - 1) && Form(i).EndsWith("s") && i < WC() - 1 &&
              (IsOneOf(Form(i + 1), {"the", "a", "an"}) || IsLetterName(i + 1) ||
               (Form(i + 1).Length() > 0 && std::isupper(static_cast<unsigned char>(Form(i + 1).view()[0]))))) {
@@ -3001,7 +3146,10 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/gerund-after-verb", GerundAfterVerbRule(i));
   ZR_RULE("pre-selection/opening-participle-clause", OpeningParticipleClauseRule(i));
   ZR_RULE("pre-selection/using-as-means", UsingAsMeansRule(i));
+  ZR_RULE("pre-selection/opening-letter-name", OpeningLetterNameRule(i));
   ZR_RULE("pre-selection/called-before-name", CalledBeforeNameRule(i));
+  ZR_RULE("pre-selection/that-after-make-sure", ThatAfterMakeSureRule(i));
+  ZR_RULE("pre-selection/each-time-clause", EachTimeClauseRule(i));
   ZR_RULE("pre-selection/in-order-to", InOrderToRule(i));
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
   ZR_RULE("pre-selection/gerund-subject", GerundSubjectRule(i));
@@ -3015,6 +3163,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
   ZR_RULE("pre-selection/modal-idiom", ModalIdiomRule(i));
   ZR_RULE("pre-selection/call-of-routine", CallOfRoutineRule(i));
+  ZR_RULE("pre-selection/passive-called-names", PassiveCalledNamesRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/check-box", CheckBoxRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));

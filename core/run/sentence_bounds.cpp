@@ -704,7 +704,10 @@ bool AbbreviationTest() {
       BreakBecomesBlank();
       return true;
     }
-    if (fullStop && WordAnalysis.TokenDecoration[k] % 3 == kDecorationCaseCapitalised) {
+    // A letter at the very end of the text closes the sentence: "A precedes
+    // B." names a thing, and no name follows the stop.
+    if (fullStop && WordAnalysis.TokenDecoration[k] % 3 == kDecorationCaseCapitalised &&
+        CharAfterBlanks() != kEndOfText) {
       const Str255 text = token + ".";
       SetOwnReading(MakeOwnReading(text, text, "d"));
       BreakBecomesBlank();
