@@ -756,9 +756,72 @@ bool ContractedDIsHad() {
   return had;
 }
 
+bool IsPastParticipleWord(std::string_view word) {
+  const bool pastEd = word.size() > 3 && word.ends_with("ed") && !word.ends_with("eed");
+  return pastEd || InList(word, {"done",  "seen",   "made",  "said",  "taken",  "given", "written", "known", "shown",
+                                 "drawn", "chosen", "found", "lost",  "left",   "built", "sent",    "kept",  "bought",
+                                 "told",  "sold",   "heard", "paid",  "spent",  "set",   "put",     "read",  "run",
+                                 "cut",   "shut",   "split", "begun", "broken", "held",  "brought", "thrown"});
+}
+
+// "has not been set": the adverbs between "has" and "been" are read after
+// "been", so that "has been" is the one perfect auxiliary of the passive
+// it is ("is niet ingesteld"), as when nothing stands between. Only single
+// blanks and letters are looked at; the words read are put back, in the
+// new order when they match.
+void MoveAdverbsAfterBeen() {
+  if (Loop.CurrentChar != ' ') return;
+  std::string read;
+  std::vector<std::string> words;
+  std::uint8_t c = ' ';
+  for (int n = 0; n < 5 && c == ' '; ++n) {
+    std::string word;
+    c = NextChar();
+    read += static_cast<char>(c);
+    while ((IsLowerLetter(c) || IsUpperLetter(c)) && word.size() < 20) {
+      word += static_cast<char>(c);
+      c = NextChar();
+      read += static_cast<char>(c);
+    }
+    if (word.empty()) break;
+    words.push_back(word);
+  }
+  std::size_t been = 0;
+  const auto lower = [](std::string w) {
+    for (char& ch : w) ch = static_cast<char>(LowerForToken(static_cast<std::uint8_t>(ch)));
+    return w;
+  };
+  while (been < words.size() &&
+         InList(lower(words[been]), {"not", "never", "already", "also", "always", "just", "recently", "previously",
+                                     "successfully", "correctly", "properly", "automatically", "yet", "ever"})) {
+    ++been;
+  }
+  if (been == 0 || been + 1 >= words.size() || lower(words[been]) != "been" ||
+      !IsPastParticipleWord(lower(words[been + 1])) || read.size() != [&] {
+        std::size_t n = words.size();
+        for (const std::string& w : words) n += w.size();
+        return n;
+      }()) {
+    PushBackFront(read);
+    return;
+  }
+  std::string reordered = words[been];
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i == been) continue;
+    reordered += ' ';
+    reordered += words[i];
+  }
+  reordered += static_cast<char>(c);
+  PushBackFront(reordered);
+}
+
 }  // namespace
 
 bool ApplyContraction(Str255& token) {
+  if (token == "has" || token == "have" || token == "had") {
+    MoveAdverbsAfterBeen();
+    return false;
+  }
   const std::size_t apostrophe = token.Pos("'");
   Str255 word;
   std::string_view followUp;
