@@ -1216,7 +1216,9 @@ void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part,
     }
     if (code >= 1 && code <= 8) return;
   }
-  const bool past = IsCode(p.ClassCode, '2');
+  // "would" is the past of "zullen" whatever reading reached it: "Het zou
+  // verwijderd zijn", not "zal".
+  const bool past = IsCode(p.ClassCode, '2') || (reading.Form == "would" && t == "zull");
   const bool stemChange = !p.EntryCode2.Empty();
   switch (code) {
     case 2:
