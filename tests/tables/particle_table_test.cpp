@@ -31,12 +31,13 @@ TEST_F(ParticleTableTest, SlotsAsNumberedByTheDictionaries) {
   EXPECT_EQ(ParticleSlotText(216), "ongedaan");
   EXPECT_EQ(ParticleSlotText(217), "nodig ");  // written apart from its verb
   EXPECT_EQ(ParticleSlotText(218), "in staat ");
+  EXPECT_EQ(ParticleSlotText(219), "ingedrukt ");
   int filled = 0;
   for (long slot = 1; slot <= kParticleSlotCount; ++slot) {
     if (!ParticleTable->IsEmptySlot(slot)) ++filled;
   }
-  EXPECT_EQ(filled, 210);
-  for (long slot : {9L, 10L, 13L, 26L, 32L, 35L, 39L, 59L, 219L, 254L}) {
+  EXPECT_EQ(filled, 211);
+  for (long slot : {9L, 10L, 13L, 26L, 32L, 35L, 39L, 59L, 220L, 254L}) {
     EXPECT_TRUE(ParticleTable->IsEmptySlot(slot)) << slot;
     EXPECT_EQ(ParticleSlotText(slot), "") << slot;
   }
@@ -52,7 +53,7 @@ TEST_F(ParticleTableTest, SortIndexOrdersTheTextsWithEmptySlotsLast) {
     ASSERT_GE(slot, 1);
     EXPECT_FALSE(seen[slot]) << "slot " << slot << " listed twice";
     seen[slot] = true;
-    if (position <= 210) {
+    if (position <= 211) {
       const std::string text(ParticleTable->SlotText(slot));
       EXPECT_LT(previous, text) << "position " << position;
       previous = text;
@@ -62,7 +63,7 @@ TEST_F(ParticleTableTest, SortIndexOrdersTheTextsWithEmptySlotsLast) {
   }
   // "her", "buiten", "plaats", "ongedaan" and "nodig" stand after "zweef" in slot order only.
   EXPECT_EQ(ParticleTable->SlotAtPosition(1), 1);
-  EXPECT_EQ(ParticleTable->SlotText(ParticleTable->SlotAtPosition(210)), "zweef");
+  EXPECT_EQ(ParticleTable->SlotText(ParticleTable->SlotAtPosition(211)), "zweef");
 }
 
 TEST_F(ParticleTableTest, FindParticlePrefix) {
