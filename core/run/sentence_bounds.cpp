@@ -719,6 +719,31 @@ bool AbbreviationTest() {
 
 namespace {
 
+// The next word of the text, read ahead: its letters (at most 20) in lower
+// case into word, every character taken into read (so that the caller can
+// put them back); returns the character after the word.
+std::uint8_t ReadWordAhead(std::string& read, std::string& word) {
+  word.clear();
+  std::uint8_t c = NextChar();
+  read += static_cast<char>(c);
+  while ((IsLowerLetter(c) || IsUpperLetter(c)) && word.size() < 20) {
+    word += static_cast<char>(LowerForToken(c));
+    c = NextChar();
+    read += static_cast<char>(c);
+  }
+  return c;
+}
+
+// A past participle the look-aheads after "'d" and "has" know: a form in
+// -ed, or one of the frequent irregular ones.
+bool IsPastParticipleWord(std::string_view word) {
+  const bool pastEd = word.size() > 3 && word.ends_with("ed") && !word.ends_with("eed");
+  return pastEd ||
+         InList(word, {"done",   "seen",    "made",   "said",  "taken", "given", "written", "known", "shown", "thrown",
+                       "drawn",  "chosen",  "broken", "begun", "found", "lost",  "left",    "built", "sent",  "kept",
+                       "bought", "brought", "held",   "told",  "sold",  "heard", "paid",    "spent"});
+}
+
 // Whether a "'d" is "had": only before a past participle ("we'd seen it",
 // "you'd better"), looked at past one adverb ("I'd already done"); before a
 // plain verb it is "would" ("you'd like", "it'd be"), as in most text. The
@@ -729,87 +754,60 @@ bool ContractedDIsHad() {
   std::string word;
   bool had = false;
   for (int words = 0; words < 2; ++words) {
-    word.clear();
-    std::uint8_t c = NextChar();
-    read += static_cast<char>(c);
-    while ((IsLowerLetter(c) || IsUpperLetter(c)) && word.size() < 20) {
-      word += static_cast<char>(LowerForToken(c));
-      c = NextChar();
-      read += static_cast<char>(c);
-    }
+    const std::uint8_t c = ReadWordAhead(read, word);
     if (word.empty()) break;
     if (InList(word, {"already", "just", "never", "ever", "not", "also", "always", "only", "really", "probably"}) &&
         c == ' ') {
       continue;
     }
-    const bool pastEd = word.size() > 3 && word.ends_with("ed") && !word.ends_with("eed");
-    had = pastEd ||
-          InList(word, {"been",   "done",   "seen",   "gone",    "got",       "gotten",  "made",    "had",
-                        "said",   "taken",  "given",  "written", "known",     "shown",   "thrown",  "grown",
-                        "drawn",  "chosen", "broken", "spoken",  "forgotten", "begun",   "found",   "lost",
-                        "left",   "built",  "sent",   "kept",    "bought",    "brought", "thought", "taught",
-                        "caught", "meant",  "felt",   "held",    "told",      "sold",    "heard",   "understood",
-                        "stood",  "paid",   "won",    "spent",   "forgot",    "better"});
+    had = IsPastParticipleWord(word) ||
+          InList(word, {"been", "gone", "got", "gotten", "had", "grown", "spoken", "forgotten", "thought", "taught",
+                        "caught", "meant", "felt", "understood", "stood", "won", "forgot", "better"});
     break;
   }
   PushBackFront(read);
   return had;
 }
 
-bool IsPastParticipleWord(std::string_view word) {
-  const bool pastEd = word.size() > 3 && word.ends_with("ed") && !word.ends_with("eed");
-  return pastEd || InList(word, {"done",  "seen",   "made",  "said",  "taken",  "given", "written", "known", "shown",
-                                 "drawn", "chosen", "found", "lost",  "left",   "built", "sent",    "kept",  "bought",
-                                 "told",  "sold",   "heard", "paid",  "spent",  "set",   "put",     "read",  "run",
-                                 "cut",   "shut",   "split", "begun", "broken", "held",  "brought", "thrown"});
-}
-
 // "has not been set": the adverbs between "has" and "been" are read after
 // "been", so that "has been" is the one perfect auxiliary of the passive
-// it is ("is niet ingesteld"), as when nothing stands between. Only single
-// blanks and letters are looked at; the words read are put back, in the
-// new order when they match.
+// it is ("is niet ingesteld"), as when nothing stands between. Only words
+// parted by single blanks are looked at; the characters read are put back,
+// with the words in the new order when they match.
 void MoveAdverbsAfterBeen() {
   if (Loop.CurrentChar != ' ') return;
   std::string read;
+  std::string word;
   std::vector<std::string> words;
+  std::vector<std::size_t> starts;  // where each word begins in read
   std::uint8_t c = ' ';
-  for (int n = 0; n < 5 && c == ' '; ++n) {
-    std::string word;
-    c = NextChar();
-    read += static_cast<char>(c);
-    while ((IsLowerLetter(c) || IsUpperLetter(c)) && word.size() < 20) {
-      word += static_cast<char>(c);
-      c = NextChar();
-      read += static_cast<char>(c);
-    }
-    if (word.empty()) break;
+  while (words.size() < 5 && c == ' ') {
+    const std::size_t start = read.size();
+    c = ReadWordAhead(read, word);
+    if (word.empty() || word.size() >= 20) break;
     words.push_back(word);
+    starts.push_back(start);
   }
   std::size_t been = 0;
-  const auto lower = [](std::string w) {
-    for (char& ch : w) ch = static_cast<char>(LowerForToken(static_cast<std::uint8_t>(ch)));
-    return w;
-  };
   while (been < words.size() &&
-         InList(lower(words[been]), {"not", "never", "already", "also", "always", "just", "recently", "previously",
-                                     "successfully", "correctly", "properly", "automatically", "yet", "ever"})) {
+         InList(words[been], {"not", "never", "already", "also", "always", "just", "recently", "previously",
+                              "successfully", "correctly", "properly", "automatically", "yet", "ever"})) {
     ++been;
   }
-  if (been == 0 || been + 1 >= words.size() || lower(words[been]) != "been" ||
-      !IsPastParticipleWord(lower(words[been + 1])) || read.size() != [&] {
-        std::size_t n = words.size();
-        for (const std::string& w : words) n += w.size();
-        return n;
-      }()) {
+  const bool wordsOnly = !words.empty() && read.size() == starts.back() + words.back().size() + 1;
+  if (!wordsOnly || been == 0 || been + 1 >= words.size() || words[been] != "been" ||
+      !(IsPastParticipleWord(words[been + 1]) ||
+        InList(words[been + 1], {"set", "put", "read", "run", "cut", "shut", "split"}))) {
     PushBackFront(read);
     return;
   }
-  std::string reordered = words[been];
+  // The words as typed, "been" first.
+  const auto typed = [&](std::size_t i) { return read.substr(starts[i], words[i].size()); };
+  std::string reordered = typed(been);
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (i == been) continue;
     reordered += ' ';
-    reordered += words[i];
+    reordered += typed(i);
   }
   reordered += static_cast<char>(c);
   PushBackFront(reordered);
