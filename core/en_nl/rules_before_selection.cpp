@@ -2684,29 +2684,23 @@ bool NoRule(long i) {
   // After "have" a noun/verb word is the noun it owns: "have no handle".
   const bool ownedNoun = i > 1 && i < WC() && IsOneOf(Form(i - 1), {"have", "has", "had"}) && Has(i + 1, "n");
   // Named, not used: the quoted answer ("the \"no\" button") and the pair
-  // "yes/no".
-  if (IsQuotedAlone(i) || (i > 2 && Form(i - 1) == "/" && Form(i - 2) == "yes")) {
-    SetText(i, "nee");
-    SetGC(i, "d");
-    SetClass(i, " ");
-    Part1(i).SemanticNumber = 0;
-    return true;
-  }
-  if (IsOneOf(GC(i + 1), {"a", "r"}) || IsNounPhraseAfter(W(i)) || ownedNoun) {
+  // "yes/no" are the answer "nee", whatever follows.
+  const bool named = IsQuotedAlone(i) || (i > 2 && Form(i - 1) == "/" && Form(i - 2) == "yes");
+  if (!named && (IsOneOf(GC(i + 1), {"a", "r"}) || IsNounPhraseAfter(W(i)) || ownedNoun)) {
     SetText(i, "geen");
     SetGC(i, "a");
     Part1(i).SemanticNumber = 0;
-  } else if (i == 1 && Form(i + 1) == ",") {
+  } else if (!named && i == 1 && Form(i + 1) == ",") {
     SetText(i, "niet");
     SetGC(i, "d");
     Part1(i).SemanticNumber = 0;
-  } else if ((i > 1 && Capitalised(i) && NumberFollows(i)) || (i == 1 && WC() == 3 && GC(i + 1) == "u")) {
+  } else if (!named && ((i > 1 && Capitalised(i) && NumberFollows(i)) || (i == 1 && WC() == 3 && GC(i + 1) == "u"))) {
     WriteText(i, "Nr");
     SetGC(i, "d");
     SetClass(i, " ");
     Part1(i).SemanticNumber = 0;
-  } else if ((i > 1 && Capitalised(i)) || (i == 1 && WC() == 2)) {
-    // A capitalised "No" standing alone is the answer or the button:
+  } else if (named || (i > 1 && Capitalised(i)) || (i == 1 && WC() == 2)) {
+    // A capitalised "No" standing alone is the answer or the button too:
     // choose "No", "No."
     SetText(i, "nee");
     SetGC(i, "d");
