@@ -219,10 +219,15 @@ void BuildInfinitive(TReading& reading, std::int16_t word, std::int16_t part, Pe
 }
 
 // Step 2: a stem in "-uer" is spelt "-ueer" outside the plural, where its
-// long vowel stands in a closed syllable.
+// long vowel stands in a closed syllable. An entry with a stem change of its
+// own ("evaluer" with the change e > ee) gets its long vowel from there:
+// doubling it here too wrote "evalueeer".
 void SpellLongUe(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code) {
   Str255 t = GetPartText(word, reading.Parts[part]);
   if (!t.EndsWith("uer") || code == 2 || code == 9 || code == 10 || code == 11) return;
+  unsigned position = 0;
+  unsigned record = 0;
+  if (DecodeEntryCode2(reading.Parts[part].EntryCode2, position, record) && position >= 1) return;
   t.SetLength(t.Length() - 3);
   t += "ueer";
   SetPartText(word, part, reading, t);
