@@ -193,8 +193,9 @@ void SentenceFinalDoRule(std::int16_t s) {
   if (!applies) return;
   // A "do" that the verb order put last keeps the object or phrase it had
   // after it: "U kunt dit met behulp van de opdracht doen" takes no "dit".
+  // Nor does a clause whose object opens it ("wat het programma doet").
   for (std::int16_t x = W(s - 1); x >= 1 && !IsOneOf(GC(x), {"v", "w", "c", "2", "6"}) && Form(x) != ","; --x) {
-    if (GC(x) == "p" || IsOneOf(Form(x), {"this", "that", "it"})) return;
+    if (GC(x) == "p" || IsOneOf(Form(x), {"this", "that", "it", "what", "which", "whatever"})) return;
   }
   std::string_view prefix = "dit ";
   std::int16_t t = s;
@@ -2823,7 +2824,10 @@ namespace {
 bool OnlyOwnGroupFollows(std::int16_t v, bool clauses = false) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     if (Form(x) == ",") return true;
-    if (clauses && (IsOneOf(GC(x), {"2", "6"}) || IsOneOf(Form(x), {"that", "which", "who", "whom", "whose"}))) {
+    // A question word opens an object clause of its own: "Nu zien wij hoe
+    // het werkt".
+    if (clauses && (IsOneOf(GC(x), {"2", "6"}) ||
+                    IsOneOf(Form(x), {"that", "which", "who", "whom", "whose", "how", "whether", "why", "what"}))) {
       return true;
     }
     // So is an infinitive clause of "om ... te": "In dit geval is het beter
@@ -3021,6 +3025,13 @@ void FixupClosingRule() {
       if ((GC(x) == "t" && !joined) || IsOneOf(GC(x), {"2", "6", "r"}) || Form(x) == ",") return;
     }
     if (HoweverAfterVerb(W(opening + 1), v)) return;
+    // "Laten wij": the exhortation is the clause's finite verb, and the verb
+    // after its subject an infinitive at the clause's end ("Laten wij met
+    // het volume beginnen").
+    if (opening == 1 && Form(1) == "let") {
+      fixup::MoveRelativeVerbToEnd(v);
+      return;
+    }
     fixup::KeepPrepositionBeforeObject(v);
     MoveWordAfter(opening, v);
   } else if (GC(1) == "2") {
