@@ -80,16 +80,25 @@ bool IsLoopWord(const TReading& r) {
 
 // The sentence before was plainly English: an English paragraph goes on.
 bool PreviousSentenceEnglish = false;
+// The sentence before ended in a colon or semicolon: its sentence goes on.
+bool PreviousSentenceGoesOn = false;
 
 // The Dutch analyser splits a word it takes for a compound into pieces, each
 // a word with the whole form ("filesystem": "file" + "system"): the pieces
 // after the first are written as nothing. Two words typed alike ("that
 // that") keep the same translation and stay.
+// A word typed twice and split both times ("daniel daniel": "dan" + "iel"
+// twice) starts again where a piece reads as the run's first piece.
 bool IsLaterCompoundPiece(std::int16_t a) {
   const TReading& r = ReadingAt(a);
   const TReading& before = ReadingAt(a - 1);
-  return a > 1 && r.Source != 0 && before.Source != 0 && r.Form.Length() >= 4 && r.Form == before.Form &&
-         !(r.Parts[1].Text == before.Parts[1].Text);
+  if (!(a > 1 && r.Source != 0 && before.Source != 0 && r.Form.Length() >= 4 && r.Form == before.Form &&
+        !(r.Parts[1].Text == before.Parts[1].Text))) {
+    return false;
+  }
+  std::int16_t first = static_cast<std::int16_t>(a - 1);
+  while (first > 1 && ReadingAt(first - 1).Source != 0 && ReadingAt(first - 1).Form == r.Form) --first;
+  return !(ReadingAt(first).Parts[1].Text == r.Parts[1].Text);
 }
 
 void WriteAsTyped(std::int16_t a) {
@@ -143,6 +152,9 @@ bool IsDutchOnlyFunctionWord(std::string_view form) { return InSortedList(form, 
 bool IsPlainlyEnglishSentence() {
   int words = 0;
   int englishWords = 0;
+  // Words of the table, and those of them no Dutch dictionary knows.
+  int tableWords = 0;
+  int unknownWords = 0;
   // Distinct English words: a sentence of prose uses several; a list of
   // option names ("why | why-not") repeats one.
   std::vector<std::string> english;
@@ -152,6 +164,15 @@ bool IsPlainlyEnglishSentence() {
     // A piece after a hyphen or slash belongs to a name ("why-not").
     const std::string_view written = r.Parts[1].Text.view();
     const bool piece = !written.empty() && (written[0] == '-' || written[0] == '/');
+    // Words of letters only: names of packages and versions, the pieces of
+    // hyphenated names, single letters and quoted names say nothing of the
+    // language.
+    const int decoration = DecorationAt(a);
+    const bool quoted = decoration <= 11 && decoration / 3 % 4 != 0;
+    if (!piece && !quoted && !IsLaterCompoundPiece(a) && r.Form.Length() >= 2 && IsPlainWordForm(r.Form.view())) {
+      ++tableWords;
+      if (r.Source == 0) ++unknownWords;
+    }
     // A multi-word entry counts its words.
     const std::string_view form = r.Form.view();
     std::size_t start = 0;
@@ -177,6 +198,13 @@ bool IsPlainlyEnglishSentence() {
       start = end + 1;
     }
   }
+  // An English sentence that goes on after its colon or semicolon needs no
+  // such word ("...; we will study mass-deployment systems;").
+  if (PreviousSentenceEnglish && PreviousSentenceGoesOn) return true;
+  // Nor does a sentence of four words or more of which at most one in four
+  // is a Dutch word ("RAID means Redundant Array of Independent Disks."):
+  // what the Dutch dictionary knows of it is English read as Dutch ("of").
+  if (tableWords >= 4 && unknownWords * 4 >= tableWords * 3) return true;
   // Inside an English paragraph one such word will do, and fewer of them.
   const std::size_t needed = PreviousSentenceEnglish ? 1 : 2;
   const int share = PreviousSentenceEnglish ? 8 : 5;
@@ -186,6 +214,7 @@ bool IsPlainlyEnglishSentence() {
 bool KeepEnglishSentenceAsTyped() {
   const bool english = IsPlainlyEnglishSentence();
   PreviousSentenceEnglish = english;
+  PreviousSentenceGoesOn = WordCount >= 1 && (FormAt(WordCount) == ":" || FormAt(WordCount) == ";");
   if (!english) return false;
   ZR_RULE("english-passages/sentence-kept-as-typed", [] {
     // From the last word back, so that each piece still sees the piece
@@ -201,6 +230,9 @@ bool KeepEnglishSentenceAsTyped() {
   return true;
 }
 
-void ForgetEnglishPassage() { PreviousSentenceEnglish = false; }
+void ForgetEnglishPassage() {
+  PreviousSentenceEnglish = false;
+  PreviousSentenceGoesOn = false;
+}
 
 }  // namespace zr

@@ -56,6 +56,17 @@ TEST(EnglishPassages, PlainlyEnglishSentencesAreWrittenAsTyped) {
       {"one English word repeated in a list of names is no prose",
        R"(why : waarom/d | why : waarom/d | patronen : patterns/n | pakket : package/n)", false,
        "waarom | waarom | patterns | package"},
+      {"a word typed twice and split twice keeps both copies",
+       R"(the : de/t | daniel : dan/d | daniel : iel/n | daniel : dan/d | daniel : iel/n | or : handvat/n)", true,
+       "the | daniel | * | daniel | * | or"},
+      {"words the Dutch dictionary does not know, with no function word of either language",
+       R"(raid src=0 : raid | means src=0 : means | redundant src=0 : redundant | array src=0 : array | of : of/c |
+          independent src=0 : independent | disks src=0 : disks | . : ./!!)",
+       true, "raid | means | redundant | array | of | independent | disks | ."},
+      {"names and quoted words say nothing of the language",
+       R"(pakket : package/n | exim4-daemon src=0 : exim4-daemon | dec=9 depends src=0 : depends |
+          dec=9 breaks src=0 : breaks | of : of/c | dec=9 conflicts src=0 : conflicts | . : ./!!)",
+       false, "package | exim4-daemon | depends | breaks | of | conflicts | ."},
       {"the Dutch label of an English caption is translated",
        R"(dec=1 voorbeeld : example/n | 3.2 : 3.2/01 | dec=1 the : de/t | configuration : configuratie/n | file : lijn/n)",
        true, "example | 3.2 | The | configuration | file"},
@@ -87,6 +98,31 @@ TEST(EnglishPassages, AnEnglishParagraphGoesOnWithFewerEnglishWords) {
     ScopedSentence s(next, 1);
     EXPECT_TRUE(KeepEnglishSentenceAsTyped());
     EXPECT_EQ(SentenceTexts(), "Its | value | is | kept | .");
+  }
+  ForgetEnglishPassage();
+}
+
+TEST(EnglishPassages, AnEnglishSentenceGoesOnAfterItsSemicolon) {
+  const char* next =
+      R"(we : we/n | study src=0 : study | deployment src=0 : deployment | systems : systemen/n | . : ./!!)";
+  ForgetEnglishPassage();
+  {
+    ScopedSentence s(R"(dec=1 the : de/t | setting : instelling/n | is : is/v | ignored : genegeerd/v | ";" : ";"/!!)",
+                     1);
+    EXPECT_TRUE(KeepEnglishSentenceAsTyped());
+  }
+  {
+    ScopedSentence s(next, 1);
+    EXPECT_TRUE(IsPlainlyEnglishSentence());
+  }
+  // After a full stop the same words start a sentence of their own.
+  {
+    ScopedSentence s(R"(dec=1 the : de/t | setting : instelling/n | is : is/v | ignored : genegeerd/v | . : ./!!)", 1);
+    EXPECT_TRUE(KeepEnglishSentenceAsTyped());
+  }
+  {
+    ScopedSentence s(next, 1);
+    EXPECT_FALSE(IsPlainlyEnglishSentence());
   }
   ForgetEnglishPassage();
 }
