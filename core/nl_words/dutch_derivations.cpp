@@ -366,9 +366,10 @@ Outcome VerbTests(const Position& p) {
   }
   // 9
   if (const Outcome en = VerbEnTest(p); en != Outcome::Next) return en;
-  // 10, 11: "gaan", "staan"; the "n" of "doen", "zien"
+  // 10, 11: "gaan", "staan"; the "n" of "doen", "zien", "staan", never
+  // after a bare "i": "zin" (sentence) is no form of "zien".
   if (p.C == 44 && p.Ec1 == "02") return Outcome::Pass;
-  if (p.C == 45) return Outcome::Pass;
+  if (p.C == 45 && !DutchAnalysis.Stem.EndsWith("i")) return Outcome::Pass;
   // 12: a participle in "d"
   if (p.C == 61 && geOrNoGe && (f4 / 32 == 1 || f4 / 32 == 5)) return Outcome::Pass;
   // 13: "-baar", "-end", "-ende"
