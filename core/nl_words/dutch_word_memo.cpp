@@ -481,7 +481,7 @@ namespace {
 inline const std::uint8_t* FindKept(Memo& m, std::int16_t count, const TokenGroup& tokens) {
   // A head with its hash, made once for every rest tried after it.
   struct Head {
-    KeyHeadBytes Bytes;
+    KeyHeadBytes Bytes{};
     std::uint32_t Hash = 0;
     void Set(const KeyHeadBytes& bytes) {
       Bytes = bytes;
