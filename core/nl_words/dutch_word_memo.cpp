@@ -281,8 +281,18 @@ constexpr std::uint32_t HashByte(std::uint32_t hash, char c) {
   return (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
 }
 
-// The head (KeyHead) and the rest of a key are hashed apart: a lookup tries
-// the same rest after two heads, and hashes the rest once.
+// The hash of a key's head alone (FNV-1a of its bytes).
+std::uint32_t HeadHash(const KeyHeadBytes& head) {
+  std::uint32_t hash = kHashBasis;
+  for (char c : head) hash = HashByte(hash, c);
+  return hash;
+}
+
+// The head (KeyHead) and the rest of a key are hashed apart and the two
+// hashes joined: a lookup tries the same rest after up to four heads, and
+// hashes the rest once and each head once.
+constexpr std::uint32_t JoinHashes(std::uint32_t rest, std::uint32_t head) { return rest ^ (head * 0x9E3779B1u); }
+
 struct Key {
   // Only the first Size bytes are ever read: the rest is left as it is.
   std::array<char, kKeyRoom> Bytes;
@@ -290,11 +300,11 @@ struct Key {
   // FNV-1a of the bytes after the head (keys are short).
   std::uint32_t RestHash = kHashBasis;
   std::string_view view() const { return {Bytes.data(), Size}; }
-  // The hash of the whole key: the head's bytes hashed on from the rest's.
+  // The hash of the whole key.
   std::uint32_t Hash() const {
-    std::uint32_t hash = RestHash;
-    for (std::size_t i = 0; i < kKeyHeadBytes; ++i) hash = HashByte(hash, Bytes[i]);
-    return hash;
+    KeyHeadBytes head;
+    std::memcpy(head.data(), Bytes.data(), kKeyHeadBytes);
+    return JoinHashes(RestHash, HeadHash(head));
   }
   void Start(const KeyHeadBytes& head) {
     Size = kKeyHeadBytes;
@@ -361,7 +371,6 @@ struct Memo {
     UsedInBlock = 0;
   }
 
-  std::size_t SlotOf(const Key& key) const { return SlotOf(key, key.Hash()); }
   std::size_t SlotOf(const Key& key, std::uint32_t hash) const {
     const std::size_t mask = Slots.size() - 1;
     std::size_t i = hash & mask;
@@ -470,31 +479,56 @@ namespace {
 // analysis reads the sentence or not by the token and the group alone, so
 // at most one of the two is kept). Null when none is kept.
 inline const std::uint8_t* FindKept(Memo& m, std::int16_t count, const TokenGroup& tokens) {
-  Key key;
-  const KeyHeadBytes any = KeyHead(false, false, WordCount);
-  const KeyHeadBytes here = KeyHead(false, true, WordCount);
-  // The kept one of the key's rest after either head.
-  auto find = [&m, &key](const KeyHeadBytes& first, const KeyHeadBytes& second) {
-    key.SetHead(first);
-    const std::uint8_t* in = m.Slots[m.SlotOf(key)];
-    if (in != nullptr) return in;
-    key.SetHead(second);
-    return m.Slots[m.SlotOf(key)];
+  // A head with its hash, made once for every rest tried after it.
+  struct Head {
+    KeyHeadBytes Bytes{};
+    std::uint32_t Hash = 0;
+    void Set(const KeyHeadBytes& bytes) {
+      Bytes = bytes;
+      Hash = HeadHash(bytes);
+    }
+    // The same head with the dictionary's high bit (a key of tokens read).
+    Head OfGroup() const {
+      Head group;
+      KeyHeadBytes bytes = Bytes;
+      bytes[0] = static_cast<char>(bytes[0] | 0x80);
+      group.Set(bytes);
+      return group;
+    }
   };
-  key.Start(any);
+  Key key;
+  Head any;
+  any.Set(KeyHead(false, false, WordCount));
+  // The heads after these words before, made when a lookup first needs
+  // them (most words are found after the first head).
+  Head here;
+  Head groupHere;
+  bool hereMade = false;
+  auto probe = [&m, &key](const Head& head) {
+    key.SetHead(head.Bytes);
+    return m.Slots[m.SlotOf(key, JoinHashes(key.RestHash, head.Hash))];
+  };
+  // The kept one of the key's rest after either head.
+  auto find = [&](const Head& first, bool group) {
+    const std::uint8_t* in = probe(first);
+    if (in != nullptr) return in;
+    if (!hereMade) {
+      here.Set(KeyHead(false, true, WordCount));
+      groupHere = here.OfGroup();
+      hereMade = true;
+    }
+    return probe(group ? groupHere : here);
+  };
+  key.Start(any.Bytes);
   key.Append(tokens[1].view().substr(0, kKeyRoom - kKeyHeadBytes));
-  const std::uint8_t* in = find(any, here);
+  const std::uint8_t* in = find(any, false);
   if (in != nullptr || count < 1) return in;
-  // The same heads with the dictionary's high bit.
-  KeyHeadBytes groupAny = any;
-  KeyHeadBytes groupHere = here;
-  groupAny[0] = static_cast<char>(groupAny[0] | 0x80);
-  groupHere[0] = static_cast<char>(groupHere[0] | 0x80);
-  key.Start(groupAny);
+  const Head groupAny = any.OfGroup();
+  key.Start(groupAny.Bytes);
   if (!key.AppendByte(static_cast<std::uint8_t>(count)) || !key.AppendCounted(tokens[1].view())) return nullptr;
   for (int depth = 1; depth <= count; ++depth) {
     if (depth >= 2 && !key.AppendCounted(tokens[depth].view())) return nullptr;
-    in = find(groupAny, groupHere);
+    in = find(groupAny, true);
     if (in != nullptr) return in;
   }
   return nullptr;
