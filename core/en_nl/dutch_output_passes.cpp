@@ -3826,11 +3826,25 @@ void FixupRelativePronounAgreement() {
 // te vinden". The "om" goes, "kan" opens the message and the "te" of the
 // infinitive becomes its "niet" (a separable particle joins its verb again:
 // "niet ophalen"). A verb written as the finite one of the clause keeps the
-// form the rules gave it.
+// form the rules gave it. A message opening with "Failed to" reports the
+// same in the past: "Kon de backend niet laden", not "Mislukte om de backend
+// te laden".
 void FixupUnableOpening() {
-  if (WordCount < 5 || Form(1) != "unable" || Form(2) != "to" || Text(2) != "om") return;
+  // The message may follow the name of the program or the function that
+  // reports it ("%s: failed to close").
+  std::int16_t m = 1;
+  for (std::int16_t c = 2; c <= 3 && c + 4 < WordCount; ++c) {
+    if (Form(c) != ":") continue;
+    bool label = true;
+    for (std::int16_t x = 1; x < c; ++x) label = label && !IsOneOf(GC(x), {"v", "2", "c", "!!"});
+    if (label) m = static_cast<std::int16_t>(c + 1);
+    break;
+  }
+  const auto to = static_cast<std::int16_t>(m + 1);
+  if (WordCount < m + 4 || !IsOneOf(Form(m), {"unable", "failed"}) || Form(to) != "to" || Text(to) != "om") return;
+  const bool failed = Form(m) == "failed";
   std::int16_t v = 0;
-  for (std::int16_t x = 3; x < WordCount && v == 0; ++x) {
+  for (std::int16_t x = static_cast<std::int16_t>(m + 2); x < WordCount && v == 0; ++x) {
     if (Form(x) == "," || IsOneOf(GC(x), {"2", "c", "!!"})) return;
     const std::string_view t = Text(x).view();
     if (GC(x) == "v" && (t.starts_with("te ") || t.find(" te ") != std::string_view::npos)) v = x;
@@ -3841,13 +3855,13 @@ void FixupUnableOpening() {
   // "aan te dragen": the particle before "te" joins the verb after it.
   verb = "niet " + verb.substr(0, te == 0 ? 0 : te - 1) + verb.substr(te + 3);
   WriteText(v, verb);
-  KeepFirst(1);
-  TReading& unable = First(1);
+  KeepFirst(m);
+  TReading& unable = First(m);
   for (int k = 2; k <= unable.PartsAllocated; ++k) unable.Parts[k].Text = "*";
-  SetText(1, "kan");
-  SetGC(1, "v");
-  KeepFirst(2);
-  WriteText(2, "*");
+  SetText(m, failed ? "kon" : "kan");
+  SetGC(m, "v");
+  KeepFirst(to);
+  WriteText(to, "*");
 }
 
 // A Dutch title capitalises its first word alone: a label in English title

@@ -2211,11 +2211,19 @@ long InstructionBeforeTail(long end) {
 // option's description may go on after its instruction (above).
 void InfinitiveTitle() {
   long end = WordCount;
-  if (FormAt(end).view().empty() && Code(end) == "!!") --end;  // a line without a closing mark
+  const bool unmarked = FormAt(end).view().empty() && Code(end) == "!!";
+  if (unmarked) --end;  // a line without a closing mark
   const std::string_view last = FormAt(end).view();
   // A semicolon closes an item of a list of instructions as a full stop
   // does.
   const bool stop = last == "." || last == ";";
+  // A line in small letters with no closing mark is a program's
+  // description of an option or a command, as English writes it with the
+  // imperative ("deze hulptekst tonen en stoppen": "show this help text and
+  // stop", "symbolische koppelingen niet volgen": "do not follow symbolic
+  // links"); a title opens with a capital.
+  bool optionText = unmarked && DecorationAt(1) % 3 == 0 && Code(1) != "" &&
+                    std::islower(static_cast<unsigned char>(FormAt(1).view().empty() ? 'A' : FormAt(1).view()[0]));
   if (last == ":" || stop) --end;
   if (stop) {
     if (const long head = InstructionBeforeTail(end); head != 0) end = head;
@@ -2230,6 +2238,10 @@ void InfinitiveTitle() {
     phraseAfter = true;
   }
   if (!IsBareInfinitive(end) || end > 14) return;
+  // An infinitive with a "van" phrase after it names the deed as a noun
+  // does ("aanmaken van takenpijp", "negeren van dubbel item"): a status
+  // line, "creating ...", not an instruction.
+  if (FormAt(end + 1) == "van") optionText = false;
   std::vector<long> infinitives;
   long partStart = 1;
   std::vector<long> starts;
@@ -2276,8 +2288,10 @@ void InfinitiveTitle() {
   // sleutels op de standaarduitvoer tonen."); "eraan beantwoorden." may close a sentence cut at an
   // abbreviation. A line closed by a colon with a phrase after its verb may
   // be a sentence too ("Variabelen beginnen met een prefix:").
-  const bool instruction = stop;
-  if (instruction || (phraseAfter && last == ":")) {
+  bool instruction = stop || optionText;
+  // Whether the line's first part cannot be the subject of a finite verb
+  // that closes it (then the line is a statement).
+  const auto noStatement = [&]() -> bool {
     // The first noun phrase's head: the last of its run of nouns and words
     // no dictionary knows ("een export commando", "een hoop kinderen"); an
     // unknown one not ending as Dutch plurals do is taken as singular.
@@ -2336,21 +2350,31 @@ void InfinitiveTitle() {
                "apply",    "occur",  "happen",    "arrive", "belong", "count", "matter", "depend", "vary",   "agree",
                "continue", "wait",   "disappear", "change", "live",   "die",   "walk"});
     }
-    if (!firstSingular && !singularBefore && !negated && !barePlural) return;
+    // (A prepositional phrase opening a description is no subject: "in
+    // binaire modus lezen".)
+    const bool phraseFirst = optionText && Code(1) == "p";
+    if (!firstSingular && !singularBefore && !negated && !barePlural && !phraseFirst) return false;
     // Nor after an option's name, a bracket or a lone unknown word (a
     // name cut from the text before it: "binary:Version gebruiken."); a
     // capitalised article after the first word opens a sentence after a
     // tag ("any De pakketten ...").
-    if (infinitives.front() == 2 && Dictionary(1).empty()) return;
+    if (infinitives.front() == 2 && Dictionary(1).empty()) return false;
     // A name no dictionary knows before a prepositional phrase heads the
     // line as a menu's or a program's name, not as the object.
-    if (Code(1) == "n" && Dictionary(1).empty() && Code(2) == "p") return;
+    if (Code(1) == "n" && Dictionary(1).empty() && Code(2) == "p") return false;
     for (long w = 1; w < infinitives.front(); ++w) {
       const std::string_view f = FormAt(w).view();
       const auto lead = static_cast<unsigned char>(f.empty() || IsJoinedPart(w) ? 'x' : f[0]);
-      if (!(std::isalnum(lead) || lead >= 0x80)) return;
-      if (w > 1 && Code(w) == "t" && DecorationAt(w) % 3 == kDecorationCaseCapitalised) return;
+      if (!(std::isalnum(lead) || lead >= 0x80)) return false;
+      if (w > 1 && Code(w) == "t" && DecorationAt(w) % 3 == kDecorationCaseCapitalised) return false;
     }
+    return true;
+  };
+  if ((instruction || (phraseAfter && last == ":")) && !noStatement()) {
+    // A description in small letters that may be a statement stays a
+    // title of gerunds.
+    if (!optionText || stop) return;
+    instruction = false;
   }
   // An infinitive that is the object of a preposition ("HowTo's over leren
   // en onderrichten", "in verband met leren") is a gerund where it stands:
@@ -2466,14 +2490,25 @@ void NeedObjectAfterInfinitive(long w) {
 // the directory". Dutch drops the subject "ik" of such messages; the words
 // before the closing infinitive are its object. A question ("Kan ik ...?")
 // or a conditional clause ("Kan het niet geopend worden, dan ...") keeps
-// its order.
+// its order. Error messages write the modal in lower case and often after
+// the name of the program or the function that reports them ("kan map %s
+// niet aanmaken", "%s: kan %s niet verwijderen", "make_builtin: kan ...").
 void SubjectlessCannot() {
-  const std::string_view modal = FormAt(1).view();
-  if (!(In(modal, {"kan", "kon"}) && Code(1) == "v" && In(Text(1), {"Can", "Could"}))) return;
-  if (DecorationAt(1) % 3 != kDecorationCaseCapitalised) return;
+  // The modal opens the line or follows a short label closed by a colon
+  // (a name, a placeholder: words no verb is among).
+  long k = 1;
+  for (long c = 2; c <= 4 && c < WordCount; ++c) {
+    if (FormAt(c) != ":") continue;
+    bool label = true;
+    for (long w = 1; w < c; ++w) label = label && !In(Code(w), {"v", "w", "s"}) && FormAt(w) != ",";
+    if (label) k = c + 1;
+    break;
+  }
+  const std::string_view modal = FormAt(k).view();
+  if (!(In(modal, {"kan", "kon"}) && Code(k) == "v" && In(Text(k), {"Can", "Could", "can", "could"}))) return;
   long niet = 0;
   long verb = 0;
-  for (long w = 2; w < WordCount; ++w) {
+  for (long w = k + 1; w < WordCount; ++w) {
     const std::string_view f = FormAt(w).view();
     if (In(f, {"?", "dan"})) return;
     if (verb != 0) continue;
@@ -2497,21 +2532,21 @@ void SubjectlessCannot() {
   for (long w = verb + 1; w < WordCount && !IsClauseEdge(w); ++w) {
     if (In(Code(w), {"v", "w", "s"})) return;
   }
-  TReading* can = FirstReadingOf(1);
+  TReading* can = FirstReadingOf(k);
   TReading* negation = FirstReadingOf(niet);
   if (can == nullptr || negation == nullptr) return;
-  if (Text(1) == "Can") {
-    SetPartText(1, 1, *can, "Cannot");
+  if (In(Text(k), {"Can", "can"})) {
+    SetPartText(static_cast<std::int16_t>(k), 1, *can, Text(k) == "Can" ? "Cannot" : "cannot");
     SetPartText(static_cast<std::int16_t>(niet), 1, *negation, "*");
   } else {
     SetPartText(static_cast<std::int16_t>(niet), 1, *negation, "not");
   }
   // "niet" after the modal, then the infinitive, then its object.
-  if (niet != 2) {
-    MoveWordAfter(1, static_cast<std::int16_t>(niet));
+  if (niet != k + 1) {
+    MoveWordAfter(static_cast<std::int16_t>(k), static_cast<std::int16_t>(niet));
     if (niet > verb) ++verb;
   }
-  MoveWordAfter(2, static_cast<std::int16_t>(verb));
+  MoveWordAfter(static_cast<std::int16_t>(k + 1), static_cast<std::int16_t>(verb));
 }
 
 // An option's instruction that opens with its infinitive and names the

@@ -320,6 +320,98 @@ void PeekAtRun() {
   TakeRunIfVerbatim(run);
 }
 
+// A plural ending written in brackets right after a word ("package(s)",
+// "DIRECTORY(ies)", "BESTAND(en)", "MAP(pen)", "pakket(ten)") names one or
+// more of a thing: the word is read as its plural ("packages", "BESTANDEN"),
+// which the dictionary knows, not as the word, a bracket and a word "s" or
+// "en" ("FILE (and)"). The ending: "s", "es", "ies" after a "y", "en", "n",
+// or a doubled consonant and "en"; an all-capital Dutch word takes it in
+// capitals.
+// What the word becomes, or empty when the ending is none of those.
+std::string PluralInBrackets(std::string_view word, std::string_view ending) {
+  if (word.size() < 2 || ending.empty() || ending.size() > 3) return {};
+  bool capitals = true;
+  for (char c : word) {
+    const auto b = static_cast<std::uint8_t>(c);
+    if (!IsAsciiUpper(b) && !IsAsciiLower(b)) return {};
+    capitals = capitals && IsAsciiUpper(b);
+  }
+  for (char c : ending) {
+    if (!IsAsciiLower(static_cast<std::uint8_t>(c))) return {};
+  }
+  // An English name in capitals stays as typed, and so does its ending
+  // ("move SOURCE(s) to DIRECTORY"); a Dutch one is translated.
+  if (capitals && Direction != kDutchToEnglish) return {};
+  // A determiner of one thing right before keeps the word singular, as it
+  // agrees with it ("het bestand(en)", "each file(s)").
+  if (Loop.TokenCount > 0) {
+    std::string before(Loop.WholeTokens[Loop.TokenCount].view());
+    for (char& c : before) c = static_cast<char>(LowerForToken(static_cast<std::uint8_t>(c)));
+    for (const char* one : {"het", "dit", "dat", "een", "elk", "elke", "ieder", "iedere", "a", "an", "each", "every",
+                            "this", "that", "one"}) {
+      if (before == one) return {};
+    }
+  }
+  std::string lower(word);
+  for (char& c : lower) c = static_cast<char>(LowerForToken(static_cast<std::uint8_t>(c)));
+  // (A URL's scheme: "http(s)://"; a Dutch verb's plural in brackets,
+  // "opgegeven werd(en)", follows its subject, which may stay singular.)
+  if (lower == "http" || lower == "ftp" ||
+      (ending == "en" && (lower == "werd" || lower == "word" || lower == "had" || lower == "kon" || lower == "zou" ||
+                          lower == "wilde" || lower == "moest" || lower == "mocht" || lower == "bestond"))) {
+    return {};
+  }
+  std::string stem(word);
+  const char last = lower.back();
+  const bool doubled = ending.size() == 3 && ending.substr(1) == "en" && ending[0] == last &&
+                       std::string_view("aeiou").find(last) == std::string_view::npos;
+  if (ending == "ies") {
+    if (last != 'y') return {};
+    stem.pop_back();
+  } else if (!(ending == "s" || ending == "es" || ending == "en" || ending == "n" || doubled)) {
+    return {};
+  }
+  std::string plural = stem;
+  for (char c : ending) plural += capitals ? static_cast<char>(c - 'a' + 'A') : c;
+  return plural;
+}
+
+// The run looked at ended at an opening bracket (put back first in
+// PushBack): a plural ending in brackets after it is taken in, and the
+// word with its plural ending put back in place of the run ("package(s)"
+// is read as "packages"). Without word positions only (they note each
+// character read); formatting inside ends the look.
+std::string_view RunWithPluralEnding(std::string_view run, std::string& joined) {
+  if (Loop.PushBack.empty() || Loop.PushBack.Byte(1) != '(') return run;
+  if (Loop.PushBack.Length() + run.size() + 12 > Str255::Capacity()) return run;
+  std::string ahead;
+  const auto ends = [&ahead] {
+    if (ahead.empty()) return false;
+    const auto c = static_cast<std::uint8_t>(ahead.back());
+    return ahead.size() == 5 || c == kEndOfText || EndsRun(c);
+  };
+  for (std::size_t i = 2; i <= Loop.PushBack.Length() && !ends(); ++i) ahead += static_cast<char>(Loop.PushBack.Byte(i));
+  // Characters not yet read come after those put back.
+  while (!ends()) {
+    const std::uint8_t c = TextIo.GetChar();
+    if (c == kMarkSignal) {
+      TextIo.GetChar = DeliverPendingMarks;
+      return run;
+    }
+    if (c == kEndOfText) Loop.EndReadByLook = true;
+    const char back = static_cast<char>(c);
+    Loop.PushBack += std::string_view(&back, 1);
+    ahead += back;
+  }
+  if (ahead.size() < 2 || ahead.back() != ')') return run;
+  joined = PluralInBrackets(run, std::string_view(ahead.data(), ahead.size() - 1));
+  if (joined.empty()) return run;
+  // The brackets and the ending give way: the word with its ending is put
+  // back in place of the run.
+  Loop.PushBack.Delete(1, ahead.size() + 1);
+  return joined;
+}
+
 // At the start of a token: the characters up to the next blank are looked
 // at, and when they are a path, a URL, an e-mail address, an option or a
 // file name (IsVerbatimRun, punctuation after it left out) they become one
@@ -371,7 +463,9 @@ void LookAtRun() {
     }
     runChars[runLength++] = static_cast<char>(c);
   }
-  const std::string_view run(runChars, runLength);
+  std::string_view run(runChars, runLength);
+  std::string joined;
+  if (!positions && !full) run = RunWithPluralEnding(run, joined);
   PushBackFront(run.substr(1));
   if (positions && noted > 0) {
     // What the reader noted after the last character read (the marks that
