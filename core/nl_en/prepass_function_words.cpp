@@ -828,6 +828,47 @@ void AndersOtherwise(long i) {
   SetText(i, "otherwise");
 }
 
+// "enige" before its noun: after an article or a possessive it is the
+// only one ("de enige manier": the only way); after "zonder", "geen" or
+// "niet" in its clause any at all ("zonder enige specifieke privileges");
+// elsewhere an amount, "some" ("na enige tijd", "enige pakketten"). The
+// lists' first sense, "one", fits none of them.
+void EnigeSense(long i) {
+  if (!(In(F(i).view(), {"enige", "enig"}) && Has(i, "a") && (Has(i + 1, "n") || Has(i + 1, "a")))) return;
+  const std::string_view before = i > 1 ? F(i - 1).view() : std::string_view();
+  std::string_view english = "some";
+  if (In(before,
+         {"de", "het", "mijn", "uw", "zijn", "haar", "hun", "onze", "ons", "jouw", "je", "wiens", "wier", "diens"})) {
+    english = "only";
+  } else {
+    // A negation earlier in its clause ("geen geld uitgeeft aan enige
+    // vorm van reclame"): any.
+    for (long k = i - 1; k >= 1 && !IsBreak(k) && G(k) != "2"; --k) {
+      if (In(F(k).view(), {"zonder", "geen", "niet", "nooit", "nauwelijks"})) {
+        english = "any";
+        break;
+      }
+    }
+  }
+  Keep(i, 'a');
+  OnlyOne(i);
+  SetText(i, english);
+}
+
+// "vrij" before an adjective or adverb is the degree word: "vrij groot",
+// "vrij gemakkelijk" are fairly big, fairly easily (not "free"). What can
+// be done "vrij" ("vrij beschikbaar", "vrij te gebruiken", "vrij
+// gegeven") stays free.
+void DegreeWordBeforeAdjective(long i) {
+  const long n = i + 1;
+  if (!(F(i) == "vrij" && n < WordCount && (Has(n, "a") || Has(n, "d")) && !Has(n, "n") && !IsBreak(n))) return;
+  // (A participle, "vrij gegeven", has a verb reading.)
+  if (F(n).view().ends_with("baar") || Has(n, "v") || Has(n, "r") || In(F(n).view(), {"te", "veel", "weinig"})) return;
+  OnlyOne(i);
+  SetG(i, "d");
+  SetText(i, "fairly");
+}
+
 // "indien u later beslist dat ...", "als hij beslist om ...": a word that
 // is a finite verb as well as an adverb ("beslist": decides, absolutely),
 // after a subject pronoun with only adverbs between and before a
@@ -1823,6 +1864,8 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("anders"))) AndersOtherwise(i);
   VerbAfterSubjectPronoun(i);
   if (has(PhraseRuleWord("regel") | PhraseRuleWord("regels"))) RegelRule(i);
+  EnigeSense(i);
+  DegreeWordBeforeAdjective(i);
   if (has(PhraseRuleWord("om"))) OmTe(i);
   // Each of its rules moves words before a "te" it finds.
   if (has(PhraseRuleWord("te"))) TeInfinitiveAfterVerb(i);
