@@ -891,7 +891,7 @@ void VerbAfterSubjectPronoun(long i) {
 // "regel" names a rule as often as a line: in a grouping policy, a rule
 // set, or plain Dutch ("de regels van het spel") it is a rule. A line of
 // text it is where the sentence speaks of text laid out on a screen, in a
-// file or in output, or where a numeral or an ordinal counts it ("op één
+// file, in output or in source code with its comments, or where a numeral or an ordinal counts it ("op één
 // regel", "de eerste regel"); that reading stays the dictionary's first.
 bool SpeaksOfLaidOutText() {
   for (long k = 1; k < WordCount; ++k) {
@@ -900,7 +900,8 @@ bool SpeaksOfLaidOutText() {
          {"scherm",      "tekst",      "bestand", "uitvoer", "invoer",   "cursor",           "weergeg",  "weergeef",
           "weergeve",    "getoond",    "toon",    "breedte", "aparte",   "bovenaan",         "onderaan", "bovenste",
           "onderste",    "begin",      "einde",   "kolom",   "menubalk", "informatiegebied", "scrol",    "terminal",
-          "letterteken", "tekenreeks", "pagina",  "toets",   "intyp",    "getypt",           "typen",    "afdruk"}) {
+          "letterteken", "tekenreeks", "pagina",  "toets",   "intyp",    "getypt",           "typen",    "afdruk",
+          "commentaar",  "broncode",   "invoegen"}) {
       if (f.find(cue) != std::string_view::npos) return true;
     }
     if (f.starts_with("teken")) return true;  // "het eerste teken op iedere regel"
