@@ -869,6 +869,26 @@ void DegreeWordBeforeAdjective(long i) {
   SetText(i, "fairly");
 }
 
+// "kort" right before a verb says how the doing goes: briefly ("de
+// distributies kort omschrijven", "wordt kort beschreven"), not the verb
+// "korten" nor the adjective "short". What is made or kept short ("kort
+// houden") and "kort geleden" (recently) are left to the dictionary.
+void KortBriefly(long i) {
+  const long n = i + 1;
+  // (An infinitive that ends its clause may read as a noun as well.)
+  if (!(F(i) == "kort" && n < WordCount && !IsBreak(n) && Has(n, "v") &&
+        (!Has(n, "n") || n + 1 >= WordCount || IsBreak(n + 1)))) {
+    return;
+  }
+  if (F(n) == "geleden" || F(n).view().starts_with("houd") || F(n).view().starts_with("maak") ||
+      In(F(n).view(), {"is", "zijn", "was", "blijft", "gehouden", "gemaakt"})) {
+    return;
+  }
+  OnlyOne(i);
+  SetG(i, "d");
+  SetText(i, "briefly");
+}
+
 // "indien u later beslist dat ...", "als hij beslist om ...": a word that
 // is a finite verb as well as an adverb ("beslist": decides, absolutely),
 // after a subject pronoun with only adverbs between and before a
@@ -1867,6 +1887,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("regel") | PhraseRuleWord("regels"))) RegelRule(i);
   EnigeSense(i);
   DegreeWordBeforeAdjective(i);
+  KortBriefly(i);
   if (has(PhraseRuleWord("om"))) OmTe(i);
   // Each of its rules moves words before a "te" it finds.
   if (has(PhraseRuleWord("te"))) TeInfinitiveAfterVerb(i);
