@@ -828,6 +828,67 @@ void AndersOtherwise(long i) {
   SetText(i, "otherwise");
 }
 
+// "enige" before its noun: after an article or a possessive it is the
+// only one ("de enige manier": the only way); after "zonder", "geen" or
+// "niet" in its clause any at all ("zonder enige specifieke privileges");
+// elsewhere an amount, "some" ("na enige tijd", "enige pakketten"). The
+// lists' first sense, "one", fits none of them.
+void EnigeSense(long i) {
+  if (!(In(F(i).view(), {"enige", "enig"}) && Has(i, "a") && (Has(i + 1, "n") || Has(i + 1, "a")))) return;
+  const std::string_view before = i > 1 ? F(i - 1).view() : std::string_view();
+  std::string_view english = "some";
+  if (In(before,
+         {"de", "het", "mijn", "uw", "zijn", "haar", "hun", "onze", "ons", "jouw", "je", "wiens", "wier", "diens"})) {
+    english = "only";
+  } else {
+    // A negation earlier in its clause ("geen geld uitgeeft aan enige
+    // vorm van reclame"): any.
+    for (long k = i - 1; k >= 1 && !IsBreak(k) && G(k) != "2"; --k) {
+      if (In(F(k).view(), {"zonder", "geen", "niet", "nooit", "nauwelijks"})) {
+        english = "any";
+        break;
+      }
+    }
+  }
+  Keep(i, 'a');
+  OnlyOne(i);
+  SetText(i, english);
+}
+
+// "vrij" before an adjective or adverb is the degree word: "vrij groot",
+// "vrij gemakkelijk" are fairly big, fairly easily (not "free"). What can
+// be done "vrij" ("vrij beschikbaar", "vrij te gebruiken", "vrij
+// gegeven") stays free.
+void DegreeWordBeforeAdjective(long i) {
+  const long n = i + 1;
+  if (!(F(i) == "vrij" && n < WordCount && (Has(n, "a") || Has(n, "d")) && !Has(n, "n") && !IsBreak(n))) return;
+  // (A participle, "vrij gegeven", has a verb reading.)
+  if (F(n).view().ends_with("baar") || Has(n, "v") || Has(n, "r") || In(F(n).view(), {"te", "veel", "weinig"})) return;
+  OnlyOne(i);
+  SetG(i, "d");
+  SetText(i, "fairly");
+}
+
+// "kort" right before a verb says how the doing goes: briefly ("de
+// distributies kort omschrijven", "wordt kort beschreven"), not the verb
+// "korten" nor the adjective "short". What is made or kept short ("kort
+// houden") and "kort geleden" (recently) are left to the dictionary.
+void KortBriefly(long i) {
+  const long n = i + 1;
+  // (An infinitive that ends its clause may read as a noun as well.)
+  if (!(F(i) == "kort" && n < WordCount && !IsBreak(n) && Has(n, "v") &&
+        (!Has(n, "n") || n + 1 >= WordCount || IsBreak(n + 1)))) {
+    return;
+  }
+  if (F(n) == "geleden" || F(n).view().starts_with("houd") || F(n).view().starts_with("maak") ||
+      In(F(n).view(), {"is", "zijn", "was", "blijft", "gehouden", "gemaakt"})) {
+    return;
+  }
+  OnlyOne(i);
+  SetG(i, "d");
+  SetText(i, "briefly");
+}
+
 // "indien u later beslist dat ...", "als hij beslist om ...": a word that
 // is a finite verb as well as an adverb ("beslist": decides, absolutely),
 // after a subject pronoun with only adverbs between and before a
@@ -850,7 +911,7 @@ void VerbAfterSubjectPronoun(long i) {
 // "regel" names a rule as often as a line: in a grouping policy, a rule
 // set, or plain Dutch ("de regels van het spel") it is a rule. A line of
 // text it is where the sentence speaks of text laid out on a screen, in a
-// file or in output, or where a numeral or an ordinal counts it ("op één
+// file, in output or in source code with its comments, or where a numeral or an ordinal counts it ("op één
 // regel", "de eerste regel"); that reading stays the dictionary's first.
 bool SpeaksOfLaidOutText() {
   for (long k = 1; k < WordCount; ++k) {
@@ -859,7 +920,8 @@ bool SpeaksOfLaidOutText() {
          {"scherm",      "tekst",      "bestand", "uitvoer", "invoer",   "cursor",           "weergeg",  "weergeef",
           "weergeve",    "getoond",    "toon",    "breedte", "aparte",   "bovenaan",         "onderaan", "bovenste",
           "onderste",    "begin",      "einde",   "kolom",   "menubalk", "informatiegebied", "scrol",    "terminal",
-          "letterteken", "tekenreeks", "pagina",  "toets",   "intyp",    "getypt",           "typen",    "afdruk"}) {
+          "letterteken", "tekenreeks", "pagina",  "toets",   "intyp",    "getypt",           "typen",    "afdruk",
+          "commentaar",  "broncode",   "invoegen"}) {
       if (f.find(cue) != std::string_view::npos) return true;
     }
     if (f.starts_with("teken")) return true;  // "het eerste teken op iedere regel"
@@ -1823,6 +1885,9 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (has(PhraseRuleWord("anders"))) AndersOtherwise(i);
   VerbAfterSubjectPronoun(i);
   if (has(PhraseRuleWord("regel") | PhraseRuleWord("regels"))) RegelRule(i);
+  EnigeSense(i);
+  DegreeWordBeforeAdjective(i);
+  KortBriefly(i);
   if (has(PhraseRuleWord("om"))) OmTe(i);
   // Each of its rules moves words before a "te" it finds.
   if (has(PhraseRuleWord("te"))) TeInfinitiveAfterVerb(i);

@@ -215,6 +215,15 @@ void Group3_21zAdjectiveOrNoun(std::int16_t i) {
     KeepOrMarked(i, 'n');
     return;
   }
+  // An article, this word, then a number that names it: the number is the
+  // noun's value or name, not a noun the word describes ("de waarde nul",
+  // "de waarde 0": the value zero, not "the worth zero").
+  if (i > 1 && G(i - 1) == "t" && Sure(i - 1) &&
+      (G(i + 1) == "01" || grammar::IsOneOf(F(i + 1), {"nul", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht",
+                                                       "negen", "tien", "honderd", "duizend"}))) {
+    KeepOrMarked(i, 'n');
+    return;
+  }
   Position p(i + 1, 1);
   while (!p.AtEdge() && (p.Code() == "a" || p.Code() == "r") && Sure(p.w)) p.Forward();
   if (!p.AtEdge() && p.Code() == "n" && Sure(p.w)) {

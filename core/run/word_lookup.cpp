@@ -615,6 +615,43 @@ bool KeepKeyNameReadings() {
   return true;
 }
 
+// Dutch names a dialog, a dock or a panel by the plural of what it shows,
+// with a capital ("het dialoogvenster Lagen", "het Lagen dialoogscherm",
+// "in het menu Lagen"). Where that plural is also a verb form the
+// dictionary reads first ("lagen", the past of "liggen"), the word would
+// stay as typed or turn into the verb: right after the noun of its kind or
+// an article it is the noun, and only the noun's readings are kept, so the
+// word is translated with its capital ("the Layers dialog").
+bool KeepCapitalisedPluralNoun(int decoration) {
+  if (Direction != kDutchToEnglish || decoration != kDecorationCaseCapitalised || WordCount < 1 ||
+      Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1 ||
+      CandidateReadings->Parts[1].GrammarCode != "v") {
+    return false;
+  }
+  const std::string_view before = ReadingAt(WordCount).Form.view();
+  if (!(before == "dialoogvenster" || before == "dialoog" || before == "venster" || before == "dok" ||
+        before == "paneel" || before == "tabblad" || before == "menu" || before == "het" || before == "de")) {
+    return false;
+  }
+  auto isPluralNoun = [](const TReading& r) {
+    const std::string_view text = r.PartsUsed == 1 ? r.Parts[1].Text.view() : std::string_view();
+    return r.Parts[1].GrammarCode == "n" && r.Parts[1].ClassCode == "2" && !text.empty() &&
+           IsAsciiLower(static_cast<Byte>(text[0]));
+  };
+  bool any = false;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) any = any || isPluralNoun(*r);
+  if (!any) return false;
+  TReading* r = CandidateReadings;
+  while (r != nullptr) {
+    if (isPluralNoun(*r)) {
+      r = r->Next;
+    } else {
+      DeleteReadingFromList(CandidateReadings, r);
+    }
+  }
+  return true;
+}
+
 // A noun of one of the four noun classes (singular or plural, either
 // gender), not a pronoun.
 bool IsClassedNoun(const TTranslationPart& part) {
@@ -1333,6 +1370,8 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   } else if (Found() && IsCapitalisedCommonWord(d)) {
     d = 0;
     WordAnalysis.TokenDecoration[1] = 0;
+  } else if (Found() && KeepCapitalisedPluralNoun(d)) {
+    // The plural noun a dialog is named by, translated with its capital.
   } else if (Found() && IsUnlistedName(d) && KeepKeyNameReadings()) {
     // The word is the name the dictionary gives it ("Spatie"), written as listed.
   } else if (Found() && (IsUnlistedName(d) || IsAllCapitalsName(d) || (keptAsName = IsDistributionName(d)) ||
