@@ -390,6 +390,17 @@ void MustNotRule(std::int16_t i) {
   WriteText(i, "mog");
 }
 
+// "certain" before its noun picks out some of a kind: "bepaalde" ("certain
+// limitations", "bepaalde beperkingen"; "in certain cases", "in bepaalde
+// gevallen"); "zeker" is sure ("I am certain").
+void CertainBeforeNounRule(std::int16_t i) {
+  if (!(Form(i) == "certain" && GC(i) == "a" && i < WC() - 1 && (Text(i) == "zeker" || Text(i) == "Zeker"))) return;
+  Walk w(i + 1, 1);
+  while (!w.AtEdge() && w.CodeIs("a")) w.Forward();
+  if (w.AtEdge() || !w.CodeIs("n")) return;
+  WriteText(i, Text(i) == "Zeker" ? "Bepaald" : "bepaald");
+}
+
 }  // namespace
 
 // ---- P1 to P9 ---------------------------------------------------------------------------
@@ -1097,6 +1108,7 @@ void EnglishPostSelectionRules() {
     TwoWordSentenceRule(i);
     WillBeRule(i);
     MustNotRule(i);
+    CertainBeforeNounRule(i);
     SoBeforeParticipleRule(i);
     ParticipleOrAdjectiveRule(i);
     IngAfterCommaRule(i);

@@ -1365,7 +1365,14 @@ void ThatAfterVerbOfSayingRule(long i) {
   // will ..." reads "Het is mogelijk dat het ... zal".
   const bool predicate =
       i > 2 && Has(i - 1, "a") && IsOneOf(Form(i - 2), {"is", "are", "was", "were", "be", "been"});
-  if (!predicate && !(Has(i - 1, "v") && TakesThatClause(Lemma(i - 1).view()))) return;
+  // And "that" right after "is" or "was" whose subject is a noun: the
+  // clause is the predicate ("The advantage is that there is no need to
+  // ...", "Het voordeel is dat het niet nodig is om ..."; "The problem is
+  // that the file is missing"), not a demonstrative or relative pronoun.
+  const bool copula = i > 2 && IsOneOf(Form(i - 1), {"is", "was"}) && Has(i - 2, "n") &&
+                      !IsOneOf(Form(i - 2), {"this", "that", "it", "these", "those", "which", "what", "who", "one"}) &&
+                      i < WC() - 1 && Form(i + 1) != "one";
+  if (!predicate && !copula && !(Has(i - 1, "v") && TakesThatClause(Lemma(i - 1).view()))) return;
   if (IsOneOf(Form(i - 2), {"the", "a", "an", "this", "these", "that", "those", "its", "your", "their", "his", "her",
                             "our", "my", "each", "every", "any", "no"})) {
     return;
