@@ -3667,6 +3667,33 @@ void FixupAsPossible() {
   }
 }
 
+// A superlative standing as the predicate, with no noun after it, is the
+// adverb's degree: "is the most common" "is het meest gangbaar", "is the
+// least restrictive" "is het minst restrictief" (not "de meeste gangbaar",
+// which reads as "most people"). Before a noun the article stays with the
+// noun ("the most common problem", "het meest gangbare probleem").
+void FixupPredicateSuperlative() {
+  for (std::int16_t x = 2; x + 2 < WordCount; ++x) {
+    if (Form(x) != "the" || !IsOneOf(Form(W(x + 1)), {"most", "least"})) continue;
+    if (!IsOneOf(Form(W(x - 1)), {"is", "are", "was", "were", "be", "been", "become", "becomes", "remain", "remains",
+                                  "seem", "seems"})) {
+      continue;
+    }
+    const std::int16_t graded = W(x + 2);
+    if (GC(graded) != "a" || Text(graded).Empty() || Text(graded) == "*") continue;
+    const std::int16_t after = W(x + 3);
+    if (after <= W(WordCount - 1) &&
+        (IsOneOf(LastGC(after), {"n", "a"}) || (ReadingAt(after).Source == 0 && GC(after).Empty()))) {
+      continue;
+    }
+    KeepFirst(x);
+    KeepFirst(x + 1);
+    WriteText(x, "het");
+    WriteText(x + 1, Form(W(x + 1)) == "most" ? "meest" : "minst");
+    SetGC(x + 1, "d");
+  }
+}
+
 // "too" and "so" before the adjective or adverb they grade are "te" and
 // "zo" ("too small": "te klein", "so often": "zo vaak"); elsewhere they keep
 // their first translations ("me too": "ook", "so the file ...": "dus"). A
@@ -4098,6 +4125,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/polite-instruction", FixupPoliteInstruction());
   ZR_RULE("dutch-fixup/speech-verb-after-quote", FixupSpeechVerbAfterQuote());
   ZR_RULE("dutch-fixup/as-possible", FixupAsPossible());
+  ZR_RULE("dutch-fixup/predicate-superlative", FixupPredicateSuperlative());
   ZR_RULE("dutch-fixup/degree-too-so", FixupDegreeTooSo());
   ZR_RULE("dutch-fixup/title-case-capitals", FixupTitleCaseCapitals());
   ZR_RULE("dutch-fixup/definite-object-before-manner", FixupDefiniteObjectBeforeManner());

@@ -1221,6 +1221,18 @@ void BuildModalVerbForm(TReading& reading, std::int16_t word, std::int16_t part,
     }
     if (code >= 1 && code <= 8) return;
   }
+  // A forbidding "must" ("must not", "must never") was given the stem of
+  // "mogen" by the rules after selection; the entry's stem change is that of
+  // "moet", so the forms are written here: "U mag ... niet", "Gebruikers
+  // mogen ... niet".
+  if (reading.Form == "must" && t == "mog") {
+    if (code == 2 || (code >= 6 && code <= 8)) {
+      SetPartText(word, part, reading, "mogen");
+    } else if (code >= 1 && code <= 5) {
+      SetPartText(word, part, reading, "mag");
+    }
+    if (code >= 1 && code <= 8) return;
+  }
   // "would" is the past of "zullen" whatever reading reached it: "Het zou
   // verwijderd zijn", not "zal".
   const bool past = IsCode(p.ClassCode, '2') || (reading.Form == "would" && t == "zull");

@@ -343,10 +343,26 @@ void SomeRule(long i) {
   WriteText(i, "ongeveer");
 }
 
+// A number written in figures alone ("4", "300", "1.5"): a size or a count.
+// "64-bit" or "2.6.32" names a thing, and "about 64-bit systems" is a
+// subject.
+bool IsPlainFigure(std::string_view t) {
+  if (t.empty() || t.size() > 12) return false;
+  int points = 0;
+  for (char c : t) {
+    if (c == '.' || c == ',') {
+      ++points;
+    } else if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  return points <= 1 && t.back() >= '0' && t.back() <= '9';
+}
+
 // "about": the adverb "ongeveer" before a number or a quantity, else the
 // preposition "over". The walk passes articles, adverbs and adjectives but
-// stops at a numeral adjective ("about three people"), which must be seen
-// to decide.
+// stops at a numeral adjective ("about three people") or a figure ("about 4
+// GB"), which must be seen to decide.
 void AboutRule(long i) {
   Walk w(i + 1, 1);
   while (!w.AtEdge() && (w.CodeIsOneOf({"t", "d"}) || (w.CodeIs("a") && w.Part().ClassCode != kClassTwo))) {
@@ -355,11 +371,34 @@ void AboutRule(long i) {
   if (w.AtEdge()) return;
   if (w.CodeIs("n")) {
     Drop(i, Mark(w.word) == "d" ? 'p' : 'd');
-  } else if (w.CodeIs("u") || (w.CodeIs("a") && w.Part().ClassCode == kClassTwo)) {
+  } else if (w.CodeIs("u") || (w.CodeIs("a") && w.Part().ClassCode == kClassTwo) ||
+             (w.CodeIs("01") && IsPlainFigure(Form(w.word).view()))) {
     Drop(i, 'p');
   } else {
     Drop(i, 'd');
   }
+}
+
+// "must not" forbids: Dutch "mag niet" ("You must not edit this file", "U
+// mag dit bestand niet bewerken"); "moet niet" would say it is not needed.
+// "must never" forbids the same way. "must not only ... but also" and "must
+// not necessarily" keep "moet". The verb builder writes the forms of the
+// stem "mog".
+void MustNotRule(std::int16_t i) {
+  if (!(Form(i) == "must" && GC(i) == "v" && i < WC() - 1 && IsOneOf(Form(i + 1), {"not", "never", "n't"}))) return;
+  if (i < WC() - 2 && IsOneOf(Form(i + 2), {"only", "just", "merely", "necessarily"})) return;
+  WriteText(i, "mog");
+}
+
+// "certain" before its noun picks out some of a kind: "bepaalde" ("certain
+// limitations", "bepaalde beperkingen"; "in certain cases", "in bepaalde
+// gevallen"); "zeker" is sure ("I am certain").
+void CertainBeforeNounRule(std::int16_t i) {
+  if (!(Form(i) == "certain" && GC(i) == "a" && i < WC() - 1 && (Text(i) == "zeker" || Text(i) == "Zeker"))) return;
+  Walk w(i + 1, 1);
+  while (!w.AtEdge() && w.CodeIs("a")) w.Forward();
+  if (w.AtEdge() || !w.CodeIs("n")) return;
+  WriteText(i, Text(i) == "Zeker" ? "Bepaald" : "bepaald");
 }
 
 }  // namespace
@@ -1068,6 +1107,8 @@ void EnglishPostSelectionRules() {
     IngNounRule(i);
     TwoWordSentenceRule(i);
     WillBeRule(i);
+    MustNotRule(i);
+    CertainBeforeNounRule(i);
     SoBeforeParticipleRule(i);
     ParticipleOrAdjectiveRule(i);
     IngAfterCommaRule(i);

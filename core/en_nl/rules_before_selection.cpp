@@ -1175,8 +1175,14 @@ void InOrderToRule(long i) {
 void CalledBeforeNameRule(long i) {
   // Also set off by commas after its noun: "pieces of data, called
   // "parasites", to an image".
-  const bool commas = i > 2 && Form(i - 1) == "," && Has(i - 2, "n");
-  if (!(Form(i) == "called" && i > 1 && i < WC() - 1 && Has(i, "v") && (Has(i - 1, "n") || commas))) return;
+  // Or in brackets after it: "the author of the work (called "upstream")".
+  const bool commas = i > 2 && IsOneOf(Form(i - 1), {",", "("}) && Has(i - 2, "n");
+  // A noun the dictionaries do not know, typed in capitals, is a noun too:
+  // "another VG called vg_bulk".
+  const bool acronym = i > 1 && AllCapitals(i - 1) && Form(i - 1).Length() >= 2 && ReadingAt(i - 1).Source == 0;
+  if (!(Form(i) == "called" && i > 1 && i < WC() - 1 && Has(i, "v") && (Has(i - 1, "n") || commas || acronym))) {
+    return;
+  }
   const std::int16_t b = W(commas ? i - 2 : i - 1);
   if (IsEnglishSubjectPronoun(b) ||
       IsOneOf(Form(b), {"it", "them", "him", "her", "us", "me", "this", "that", "who", "which", "one", "what"})) {
@@ -1359,7 +1365,14 @@ void ThatAfterVerbOfSayingRule(long i) {
   // will ..." reads "Het is mogelijk dat het ... zal".
   const bool predicate =
       i > 2 && Has(i - 1, "a") && IsOneOf(Form(i - 2), {"is", "are", "was", "were", "be", "been"});
-  if (!predicate && !(Has(i - 1, "v") && TakesThatClause(Lemma(i - 1).view()))) return;
+  // And "that" right after "is" or "was" whose subject is a noun: the
+  // clause is the predicate ("The advantage is that there is no need to
+  // ...", "Het voordeel is dat het niet nodig is om ..."; "The problem is
+  // that the file is missing"), not a demonstrative or relative pronoun.
+  const bool copula = i > 2 && IsOneOf(Form(i - 1), {"is", "was"}) && Has(i - 2, "n") &&
+                      !IsOneOf(Form(i - 2), {"this", "that", "it", "these", "those", "which", "what", "who", "one"}) &&
+                      i < WC() - 1 && Form(i + 1) != "one";
+  if (!predicate && !copula && !(Has(i - 1, "v") && TakesThatClause(Lemma(i - 1).view()))) return;
   if (IsOneOf(Form(i - 2), {"the", "a", "an", "this", "these", "that", "those", "its", "your", "their", "his", "her",
                             "our", "my", "each", "every", "any", "no"})) {
     return;
@@ -2633,9 +2646,19 @@ bool TheMostRule(long i) {
 // "most" before an adjective is the adverb of the superlative; after "the",
 // before a word that can be an adjective and a noun after it, that word is
 // the adjective ("the most common actions": "de meest gangbare acties").
+// So is a word with an adjective reading that closes the phrase: "it is the
+// most common." ("het meest gangbaar").
+// "least" grades the same way ("the least secure": "het minst veilig").
 bool MostRule(long i) {
-  if (!(Form(i) == "most" && i < WC() - 1)) return false;
-  const bool superlative = i > 1 && Form(i - 1) == "the" && i < WC() - 2 && Has(i + 1, "a") && Has(i + 2, "n");
+  if (!(IsOneOf(Form(i), {"most", "least"}) && i < WC() - 1)) return false;
+  const bool closing = i + 2 > WC() || IsOneOf(Form(i + 2), {".", ",", ";", ":", ")", "for", "in", "of", "and", "or",
+                                                             "when", "if", "because"});
+  const bool superlative =
+      i > 1 && Form(i - 1) == "the" && Has(i + 1, "a") && ((i < WC() - 2 && Has(i + 2, "n")) || closing);
+  if (Form(i) == "least") {
+    if (superlative && Count(i + 1) >= 2) Keep(i + 1, 'a');
+    return superlative;
+  }
   if (!(GC(i + 1) == "a" && MatchesFirst(i + 1)) && !superlative) return false;
   Keep(i, 'd');
   if (superlative) Keep(i + 1, 'a');

@@ -151,7 +151,7 @@ TEST_F(TranslateSentences, MeasuresClockTimesAndVerbSecondAfterAnAdverb) {
       // The copula after a modal closes the clause like any infinitive.
       {"She will be happy.", "Zij zal gelukkig zijn."},
       {"She can be at home.", "Zij kan thuis zijn."},
-      {"He must not be late.", "Hij moet niet laat zijn."},
+      {"He must not be late.", "Hij mag niet laat zijn."},
       {"I have to be in Amsterdam.", "Ik moet in Amsterdam zijn."},
       {"The house will be built.", "Het huis zal gebouwd worden."},
       // "not" before the adverb that closes a fixed translation.
