@@ -902,7 +902,7 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   if (Form(s + 1) == "one" && s + 2 < WordCount && Form(s + 2) == "of") return;
   // A word no dictionary knows is a name: "van Peter", "door safe-upgrade";
   // so is the noun a capitalised one names: "met pakket B".
-  if (ReadingAt(s + 1).Source == 0) return;
+  if (ReadingAt(s + 1).Source == 0 || ReadingAt(s + 1).Role == kRoleKeyName) return;
   if (s + 2 < WordCount && ReadingAt(s + 2).Source == 0 && DecorationAt(s + 2) % 3 != 0) return;
   // A noun joined to the name before it is that name's kind, bare like the
   // name: "op Windows-machines", "in Java-modus", "door Debian-ontwikkelaars".

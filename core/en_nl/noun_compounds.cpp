@@ -353,6 +353,9 @@ bool PlaceKnownLabel(std::int16_t a) {
 // ("groep" of "gebruikersgroep"), else empty; afterwards the compound's.
 bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   const auto b = static_cast<std::int16_t>(a + 1);
+  // A word kept as typed (a key's name, "the Ctrl key") is written by its
+  // element and joins no compound: "de Ctrl toets", not the text twice.
+  if (ReadingAt(a).Role == kRoleKeyName || ReadingAt(b).Role == kRoleKeyName) return false;
   if (PlaceKnownLabel(a)) {
     lastPart.clear();
     return true;

@@ -105,6 +105,11 @@ struct TReading {
   TReading* Next = nullptr;
 };
 
+// The Role of a key's name kept as typed (the text of a keycap or kbd
+// element): a noun whose element writes it, which joins no compound and
+// takes no article.
+inline constexpr std::string_view kRoleKeyName = "K";
+
 struct TWordSlot {
   // Readings in the chain; a word no dictionary knew is stored with 0
   // although its chain holds its one reading.

@@ -147,6 +147,7 @@ void AppendTokenChar(std::uint8_t c) {
     Loop.EscapeDigitsLeft = 0;
     Loop.TypedText.Clear();
     Loop.TokenVerbatim[NextTokenPosition()] = false;
+    Loop.TokenKey[NextTokenPosition()] = false;
     Loop.SpacingInProgress = NumberSourceItem();
     if (Loop.NextTokenRewritten) Loop.SpacingInProgress = SourceSpacing{};
     Loop.NextTokenRewritten = false;

@@ -89,6 +89,9 @@ struct LoopState {
   // Each pending token is a run kept as typed (a path, a URL, an e-mail
   // address, an option, a file name): it is not translated.
   CheckedArray<bool, 1, kMaxTokens> TokenVerbatim;
+  // ... and the run is the name of a key the document marked as one.
+  CheckedArray<bool, 1, kMaxTokens> TokenKey;
+  bool VerbatimKey = false;
   // Characters of the token in progress still to come as one run kept as
   // typed (break characters included).
   std::uint16_t VerbatimLeft = 0;

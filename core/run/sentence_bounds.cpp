@@ -602,7 +602,16 @@ bool MakeVerbatimReading() {
   if (!Loop.TokenVerbatim[k]) return false;
   const Str255& whole = Loop.WholeTokens[k];
   const Str255 typed = whole.empty() ? Str255(Loop.PendingTokens[k].view()) : whole;
-  TReading* reading = MakeOwnReading(Loop.PendingTokens[k].view(), typed.view().substr(0, kPartTextCapacity), "d");
+  // A key's name is a noun, the object of "press" or "druk op" and a
+  // subject like any name; other code stands where an adverb may.
+  const bool key = Loop.TokenKey[k];
+  TReading* reading =
+      MakeOwnReading(Loop.PendingTokens[k].view(), typed.view().substr(0, kPartTextCapacity), key ? "n" : "d");
+  if (key) {
+    reading->Role = kRoleKeyName;
+    reading->Parts[1].ClassCode = "1";
+    reading->Parts[1].OriginalClassCode = "1";
+  }
   KeepSourceSpacing(reading, Loop.TokenSpacing[k]);
   KeepWholeText(reading, typed.view());
   KeepVerbatim(reading);

@@ -506,7 +506,9 @@ bool ProcessNextCharacter() {
     } else {
       Loop.VerbatimLeft = TextIo.VerbatimAhead;
       Loop.VerbatimCut = false;
+      Loop.VerbatimKey = TextIo.VerbatimIsKey;
       TextIo.VerbatimAhead = 0;
+      TextIo.VerbatimIsKey = false;
     }
   }
   if (Loop.VerbatimLeft == 0 && !EndsRun(Loop.CurrentChar) && !endsTokenBeforeRun) {
@@ -563,6 +565,7 @@ bool ProcessNextCharacter() {
     AppendTokenChar(Loop.CurrentChar);
     Loop.VerbatimEnd = TextIo.Tracker.Last + 1;
     Loop.TokenVerbatim[NextTokenPosition()] = true;
+    Loop.TokenKey[NextTokenPosition()] = Loop.VerbatimKey;
     return false;
   }
   // 2

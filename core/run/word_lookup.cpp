@@ -771,6 +771,7 @@ void ConsumeTokens(int consumed) {
       Loop.WholeTokens[i].Assign(Loop.WholeTokens[j].view());
       Loop.TokenSpacing[i] = Loop.TokenSpacing[j];
       Loop.TokenVerbatim[i] = Loop.TokenVerbatim[j];
+      Loop.TokenKey[i] = Loop.TokenKey[j];
       const int forms = std::min<int>(WordAnalysis.WordFormCount[j], kMaxWordForms);
       for (int f = 1; f <= forms; ++f) WordAnalysis.WordForms[i][f].Assign(WordAnalysis.WordForms[j][f].view());
       WordAnalysis.WordFormCount[i] = WordAnalysis.WordFormCount[j];
@@ -785,6 +786,7 @@ void ConsumeTokens(int consumed) {
       Loop.WholeTokens[i].Clear();
       Loop.TokenSpacing[i] = SourceSpacing{};
       Loop.TokenVerbatim[i] = false;
+      Loop.TokenKey[i] = false;
       WordAnalysis.WordFormCount[i] = 0;
       WordAnalysis.ChosenForm[i] = 0;
       WordAnalysis.TypedForm[i] = 0;

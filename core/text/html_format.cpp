@@ -660,6 +660,64 @@ constexpr std::array<std::string_view, 9> kCodeClasses = {"command",     "comput
                                                           "literal",     "notranslate",    "option",
                                                           "replaceable", "systemitem",     "userinput"};
 
+// The names keyboards print on their keys, which documentation in either
+// language writes as printed. Space and the arrows are left out: Dutch
+// names them ("Spatie", "Pijl omhoog").
+constexpr std::array<std::string_view, 36> kKeyNames = {
+    "alt",  "altgr",        "backspace", "break",    "capslock",    "caps lock", "cmd",     "command", "control",
+    "ctrl", "del",          "delete",    "end",      "enter",       "esc",       "escape",  "fn",      "home",
+    "ins",  "insert",       "meta",      "num lock", "option",      "page down", "page up", "pause",   "pgdn",
+    "pgup", "print screen", "prtsc",     "return",   "scroll lock", "shift",     "super",   "sysrq",   "tab"};
+
+// Whether the text of a key element is a key's name as printed: one letter
+// or digit, a function key ("F5"), or a name of kKeyNames. (A key of
+// punctuation, "?" or "+", is read as the sentence's own token.) A key element
+// that holds a phrase or a word of the language ("Shift-toets",
+// "Volgnummer") is prose and is translated.
+bool IsPrintedKeyName(std::string_view text) {
+  if (text.size() == 1) return IsAsciiLetter(static_cast<std::uint8_t>(text[0])) || IsDecimal(text[0]);
+  if ((text[0] == 'F' || text[0] == 'f') && text.size() <= 3 &&
+      std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return true;
+  }
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return std::find(kKeyNames.begin(), kKeyNames.end(), lower) != kKeyNames.end();
+}
+
+// The element just opened is a key (class "keycap") whose text, as far as
+// the input window shows it, is a key's name as printed: read ahead to its
+// closing "</span>" without consuming anything, the tags inside it
+// ("<strong>") left out.
+bool KeyNameAhead() {
+  const HtmlFormatState& s = HtmlFormat;
+  TextIoState& t = TextIo;
+  if (s.HeldByte >= 0 || s.InAttribute || t.Ended || t.WindowCursor == nullptr) return false;
+  constexpr std::ptrdiff_t kLongestKeyElement = 120;
+  if (t.WindowEnd - t.WindowCursor < kLongestKeyElement) RefillInput();
+  if (t.WindowCursor == nullptr) return false;
+  const std::string_view ahead(reinterpret_cast<const char*>(t.WindowCursor),
+                               static_cast<std::size_t>(std::min(t.WindowEnd - t.WindowCursor, kLongestKeyElement)));
+  const std::size_t close = FindIgnoringCase(ahead, "</span");
+  if (close == std::string_view::npos) return false;
+  std::string text;
+  bool inTag = false;
+  for (char c : ahead.substr(0, close)) {
+    if (c == '<') {
+      inTag = true;
+    } else if (c == '>') {
+      inTag = false;
+    } else if (!inTag) {
+      text += c;
+    }
+  }
+  while (!text.empty() && IsTagSpace(static_cast<std::uint8_t>(text.back()))) text.pop_back();
+  std::size_t first = 0;
+  while (first < text.size() && IsTagSpace(static_cast<std::uint8_t>(text[first]))) ++first;
+  return first < text.size() && text.find('&') == std::string::npos &&
+         IsPrintedKeyName(std::string_view(text).substr(first));
+}
+
 // Elements whose text is code or kept as typed whatever their attributes.
 constexpr std::array<std::string_view, 6> kCodeTags = {"CODE", "KBD", "SAMP", "TT", "VAR", "XMP"};
 
@@ -683,6 +741,7 @@ bool KeepsContentAsTyped(int number, const std::string& tag, std::size_t attribu
     for (std::string_view code : kCodeClasses) {
       if (EqualsIgnoringCase(one, code)) return true;
     }
+    if (EqualsIgnoringCase(one, "keycap") && KeyNameAhead()) return true;
     i = end;
   }
   return false;
@@ -947,6 +1006,15 @@ std::string CodeWordTextOf(std::string_view element) {
 // stays markup.
 bool TouchesWord(int c) { return c == '_' || c == '-' || IsAsciiLetter(c) || IsDecimal(c) || c >= 0xC0; }
 
+// Whether an element kept as typed names a key of the keyboard: a kbd
+// element or one of class "keycap" ("<span class="keycap">Shift</span>").
+bool IsKeyElement(int number, std::string_view element) {
+  if (number == TagNumberOf("KBD")) return true;
+  const std::string_view opening = element.substr(0, element.find('>'));
+  const std::size_t cls = FindIgnoringCase(opening, "class");
+  return cls != std::string_view::npos && FindIgnoringCase(opening.substr(cls), "keycap") != std::string_view::npos;
+}
+
 // An inline element kept as typed, read whole (element), between separators:
 // the loop reads its text (CodeWordTextOf) as one word kept as typed, and the
 // mark that follows the word holds the element, which the writer writes in
@@ -981,6 +1049,7 @@ bool StartCodeWord(int number, const std::string& element) {
   s.CodeWordPayload.assign(1, static_cast<char>(text.size()));
   s.CodeWordPayload += text;
   s.CodeWordPayload += bytes;
+  s.CodeWordIsKey = IsKeyElement(number, element);
   TextIo.GetChar = CodeWordGetChar;
   TextIo.FormatGetChar = CodeWordGetChar;
   return true;
@@ -1478,7 +1547,10 @@ std::uint8_t CodeWordGetChar() {
   HtmlFormatState& s = HtmlFormat;
   if (!s.CharQueue.Empty()) return Deliver(s.CharQueue.Take());
   if (s.CodeWordPos < s.CodeWordText.size()) {
-    if (s.CodeWordPos == 0) TextIo.VerbatimAhead = static_cast<std::uint16_t>(s.CodeWordText.size());
+    if (s.CodeWordPos == 0) {
+      TextIo.VerbatimAhead = static_cast<std::uint16_t>(s.CodeWordText.size());
+      TextIo.VerbatimIsKey = s.CodeWordIsKey;
+    }
     return Deliver(static_cast<std::uint8_t>(s.CodeWordText[s.CodeWordPos++]));
   }
   // The word is read: the element follows as its mark, and the document
@@ -1584,6 +1656,7 @@ std::uint8_t SetupHtml(TStream* input, TStream* output, std::uint8_t direction, 
   t.TokenFilter = AcceptAllTokens;
   t.PeekText = nullptr;
   t.VerbatimAhead = 0;
+  t.VerbatimIsKey = false;
   t.InputSize = t.InputStream != nullptr ? InputSizeOf(*t.InputStream) : 1;
   EmptySpanTable(t.SourceSpans);
   EmptySpanTable(t.TargetSpans);

@@ -131,6 +131,8 @@ struct HtmlFormatState {
   std::string CodeWordText;
   std::size_t CodeWordPos = 0;
   std::string CodeWordPayload;
+  // That element names a key (kbd, class "keycap").
+  bool CodeWordIsKey = false;
 };
 
 extern HtmlFormatState HtmlFormat;

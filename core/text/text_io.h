@@ -253,6 +253,9 @@ struct TextIoState {
   // word (kMarkClassCodeWord): this many characters, from the one it gave
   // last, are one token kept as typed. The loop takes the count (0 again).
   std::uint16_t VerbatimAhead = 0;
+  // The element of that word is a key (a keycap or kbd element): the word
+  // is the key's name, a noun ("press <kbd>Enter</kbd>").
+  bool VerbatimIsKey = false;
 };
 
 extern TextIoState TextIo;

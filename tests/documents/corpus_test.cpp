@@ -285,11 +285,11 @@ TEST_F(RealText, ElementsStayAroundMergedAndMovedWords) {
        "kunt <code>aptitude</code> draaien om"},
       {"nl-en", "<p>U kunt <code>aptitude</code> gebruiken om pakketten te installeren.</p>",
        "use <code>aptitude</code> to install"},
-      // The blank typed after a key whose verb moved away comes after the
-      // full stop, not before it.
+      // The blank typed after a key whose verb moved away goes: the full
+      // stop follows the key.
       {"nl-en", "<p>U kunt de lijst bijwerken door op <kbd>u</kbd> te drukken.</p>", "pressing <kbd>u</kbd>.</p>"},
       {"nl-en", "<p>U kunt de lijst bijwerken door op <span class=\"keycap\"><strong>u</strong></span> te drukken.</p>",
-       "</strong></span>. </p>"},
+       "</strong></span>.</p>"},
       {"nl-en", "<p>U moet naar de pagina <b>Hulp</b> gaan als u vragen hebt.</p>", "go <b>Help</b> if"},
       {"nl-en", "<p>De oplosser zal <span class=\"emphasis\"><em>alle</em></span> aanbevelingen negeren.</p>",
        "ignore <span class=\"emphasis\"><em>all</em></span>"},
@@ -358,6 +358,42 @@ TEST_F(RealText, KeyCombinationsAreWrittenOnce) {
     EXPECT_NE(out.find(c.wanted), std::string::npos) << c.in << "\n" << out;
     EXPECT_FALSE(std::regex_search(out, std::regex("[A-Za-z]<kbd>"))) << "a key written twice: " << out;
     EXPECT_EQ(out.find('\x1A'), std::string::npos) << out;
+  }
+}
+
+// A key named in a keycap element is written as the keyboard prints it in
+// both directions, and read as a noun: the object of "press"/"druk op"
+// ("Press [Enter]", not "Busy on [Enter]"), a subject, a name that takes
+// no article and joins no compound (no key written twice). A keycap
+// element that holds prose ("Shift-toets", a placeholder word) is
+// translated as before.
+TEST_F(RealText, KeyNamesInKeycapsStayAsPrinted) {
+  auto key = [](const char* name) {
+    return std::string("<span class=\"keycap\"><strong>") + name + "</strong></span>";
+  };
+  struct Case {
+    const char* direction;
+    std::string in;
+    std::string wanted;
+  };
+  const std::vector<Case> cases = {
+      {"en-nl", "<p>" + key("Shift") + " toggles the mode.</p>", "<p>" + key("Shift") + " schakelt"},
+      {"en-nl", "<p>You must push " + key("Alt") + " before " + key("Shift") + ".</p>", "voor " + key("Shift")},
+      {"en-nl", "<p>or by using the keyboard shortcut " + key("Ctrl") + "+" + key("M") + ".</p>",
+       "toetsenbordsneltoets " + key("Ctrl") + "+" + key("M")},
+      {"nl-en", "<p>Druk op " + key("Enter") + " om te bevestigen.</p>", "Press " + key("Enter") + " to"},
+      {"nl-en", "<p>" + key("Shift") + " schakelt de modus om.</p>", key("Shift") + " toggles the mode"},
+      {"nl-en", "<p>Door op " + key("Tab") + " te drukken verbergt u de vensters.</p>", "By pressing " + key("Tab")},
+      {"nl-en", "<p>Gebruik " + key("Ctrl") + "+" + key("Z") + " om ongedaan te maken.</p>",
+       "Use " + key("Ctrl") + "+" + key("Z") + " to"},
+      {"nl-en", "<p>Druk op de " + key("Shift-toets") + ".</p>", "Shift key"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = Translated(c.in, c.direction, ".html");
+    EXPECT_NE(out.find(c.wanted), std::string::npos) << c.in << "\n" << out;
+    EXPECT_EQ(out.find("Verschuiving"), std::string::npos) << out;
+    EXPECT_FALSE(std::regex_search(out, std::regex("[A-Za-z]<span class=\"keycap\">")))
+        << "a key written twice: " << out;
   }
 }
 
