@@ -935,7 +935,8 @@ void DropPastReadings() {
 //     Dutch ("commonly-used": algemeen gebruikt, "well-tested": goed getest).
 // An -ed form is a piece ending in "ed" whose readings are verb forms
 // (past, participle, participle as adjective) and adjectives only.
-char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
+char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounHead) {
+  nounHead = false;
   const std::size_t n = token.Length();
   if (dash < 3 || dash + 3 > n || token.Copy(dash + 1).Pos("-") != 0) return 0;
   for (std::size_t i = 1; i <= n; ++i) {
@@ -994,6 +995,15 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
       // Two nouns are two words whose Dutch the compound rule joins as it
       // joins nouns written apart ("problem-resolver": probleemoplosser).
       split = ' ';
+    } else if (noun && rest.Length() >= 3 && !rest.EndsWith("ed") && !rest.EndsWith("ing") &&
+               !EveryReadingOfToken([](const TTranslationPart& part) { return !IsClassedNoun(part); }) &&
+               EveryReadingOfToken([](const TTranslationPart& part) {
+                 return IsClassedNoun(part) || grammar::IsCode(part.GrammarCode, 'v');
+               })) {
+      // After a noun and its hyphen a noun that is also a verb is the head
+      // noun ("user-tag": gebruikerslabel), never the verb of the clause.
+      split = ' ';
+      nounHead = true;
     }
   }
   if (split == 0 && !noun) {
@@ -1025,6 +1035,23 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash) {
   WordAnalysis.FormsReady[1] = 0;
   AnalyseTokens(Loop.TokenCount);
   return split;
+}
+
+// Drops the verb readings of token 1 when a noun reading of it is left.
+void DropVerbReadings() {
+  bool noun = false;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (IsClassedNoun(r->Parts[1])) noun = true;
+  }
+  if (!noun) return;
+  TReading* r = CandidateReadings;
+  while (r != nullptr) {
+    if (!IsClassedNoun(r->Parts[1])) {
+      DeleteReadingFromList(CandidateReadings, r);
+    } else {
+      r = r->Next;
+    }
+  }
 }
 
 // Whether the Dutch dictionaries know a piece of a hyphenated token as a
@@ -1218,8 +1245,9 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       // pieces make a Dutch compound or phrase (HyphenatedWordSplit).
       char joint = token[split];
       const bool lowerCaseSplit = direction == kEnglishToDutch && slash == 0 && decoration % 3 == 0 && !splitApplied;
+      bool nounHead = false;
       if (lowerCaseSplit) {
-        joint = HyphenatedWordSplit(token, dash);
+        joint = HyphenatedWordSplit(token, dash, nounHead);
         if (joint == 0) break;
       }
       splitApplied = true;
@@ -1242,6 +1270,7 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       // The -ed form after a hyphen is a participle ("terminal-based":
       // terminal-gebaseerd), never a past tense.
       if (lowerCaseSplit) DropPastReadings();
+      if (nounHead) DropVerbReadings();
       Frame.Prefix = splitChar;
     }
     // 6: "Peter's" is looked up as "peter". Only a word that ends there:

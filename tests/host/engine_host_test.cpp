@@ -180,7 +180,10 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "It is sent via a web server.\n"
        "The warning is issued when you issue the command, issuing it twice.\n"
        "The lists are fetched from the Internet.\n"
-       "See the section \xe2\x80\x9cManaging Automatically Installed Packages\xe2\x80\x9d first.\n"},
+       "See the section \xe2\x80\x9cManaging Automatically Installed Packages\xe2\x80\x9d first.\n"
+       "Tag the packages; the tagged packages and a user-tag; tagging them cancels the pending actions.\n"
+       "The numbered lines are bundled; the old version is superseded and the window reappears.\n"
+       "The screen redraws, the programs interact, the report is emailed and he stepped on it.\n"},
       {"nl-en",
        "Het programma kan grote bestanden opvangen.\n"
        "De wijziging zal extra werk met zich meebrengen.\n"
@@ -195,7 +198,10 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "Het is klaar, het laat u toe om een oplossing te kiezen en het zet de waarde.\n"
        "De bestanden die achtergebleven zijn, kunnen achterblijven op de achtergrond.\n"
        "U kunt elke wijziging \xe2\x80\x9congedaan\xe2\x80\x9d maken in een van de twee modi.\n"
-       "U kunt het uzelf makkelijk maken.\n"},
+       "U kunt het uzelf makkelijk maken.\n"
+       "De bestanden worden achtergelaten en de controle wordt omzeild.\n"
+       "Hij zet de achterpoort open; de configuratie is elders ondergebracht.\n"
+       "Het programma bootst een terminal na; de vertalers maken correcties.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
