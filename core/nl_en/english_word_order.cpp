@@ -2980,7 +2980,12 @@ void LetObjectInfinitive(long k) {
   } else {
     if (Code(e) == "t" || (Code(e) == "a" && PartAt(e, 1).ClassCode == "1")) ++e;
     while (e < WordCount && Code(e) == "a") ++e;
-    if (!(e < WordCount && Code(e) == "n" && !IsSubjectPronoun(e))) return;
+    // (An infinitive used as a noun, "het opwaarderen", is no one who acts:
+    // "om het opwaarderen vlot te laten verlopen".)
+    if (!(e < WordCount && Code(e) == "n" && !IsSubjectPronoun(e) &&
+          !(Text(e).ends_with("ing") && FormAt(e).view().ends_with("en")))) {
+      return;
+    }
     // A "van" phrase is the noun's own ("de lijst van clients laten
     // genereren": let the list of clients generate).
     if (FormAt(e + 1) == "van") {
