@@ -397,7 +397,11 @@ bool ImperativeAfterOpeningPhrase(const ClauseCells& c) {
 bool PhrasesAfterSubjectAreVerbs(const ClauseCells& c, long e, long limit) {
   const long v = c.VerbWord;
   if (!(c.FinalVerbWord == 0 || c.FinalVerbWord == v) || v <= 1 || e >= WordCount || Code(e + 1) != "p") return false;
-  if (Code(v - 1).empty() || IsOneOf(Form(v - 1), {"”", "\"", "'", ","})) return false;
+  // (The comma that closes a subordinate clause before the inverted main
+  // clause is no such mark: "Als het pakket ontbreekt, stopt de installatie
+  // met een fout".)
+  const bool afterSubordinate = Form(v - 1) == "," && c.PreviousCode == kSubordinateClause;
+  if (Code(v - 1).empty() || (IsOneOf(Form(v - 1), {"”", "\"", "'", ","}) && !afterSubordinate)) return false;
   if (Code(e) != "n") return false;
   const bool pluralVerb = Form(v).ends_with("en");
   const bool pluralSubject = ClassCodeAt(e, 1).view() == "2";

@@ -63,6 +63,11 @@ void PrePassMultiWordReadings(std::int16_t i);
 // is the form of word i's first reading as copied before group 3.1.
 void PrePassThirdPassGroups(std::int16_t i, const ShortString<80>& f0, const TSentenceWords& words);
 void PrePassThirdPassGroupsLater(std::int16_t i, const TSentenceWords& words);
+// "het" at h is the subject or object of the infinitive after it, not the
+// article of a gerund: it follows a finite modal, or the modal's inverted
+// subject (a pronoun, or a noun with its article before a closing
+// infinitive).
+bool HetIsObjectAfterModal(std::int16_t h);
 
 // A verb found through a key of a changed stem that begins with the
 // dictionary stem ("gaa" for "gaat") takes the stem as its lemma; run on

@@ -1638,9 +1638,12 @@ bool ObjectDemonstrativeBeforeVerb(long k) {
 }
 
 // An object pronoun right after the subject's noun, before the verbs:
-// "als geen ander pakket ze vereist" (if no other package requires them).
+// "als geen ander pakket ze vereist" (if no other package requires them),
+// "zodat de beheerder het later kan installeren" (so that the administrator
+// can install it later): "het" with only adverbs between it and the verbs
+// has no noun to be the article of.
 bool ObjectPronounBeforeVerb(long k) {
-  return In(FormAt(k).view(), {"ze", "hem", "haar", "hen", "mij", "me", "dit", "dat", "deze", "die"}) &&
+  return In(FormAt(k).view(), {"ze", "hem", "haar", "hen", "mij", "me", "dit", "dat", "deze", "die", "het"}) &&
          ObjectDemonstrativeBeforeVerb(k);
 }
 
@@ -1720,9 +1723,12 @@ void SubordinateVerbsLast(long c) {
   // "Wacht tot het proces klaar is": "tot" after a verb, an adverb or a
   // clause edge, before a subject, is the subordinator "until" (the checks
   // on the subject and the verbs below hold for it as for "totdat").
-  const bool totClause = FormAt(c) == "tot" && In(Code(c), {"p", "2"}) && c > 1 &&
-                         (In(Code(c - 1), {"v", "d"}) || IsClauseEdge(c - 1)) &&
-                         (Code(c + 1) == "t" || IsSubjectPronoun(c + 1));
+  // (So after a predicate adjective: "De map blijft leeg tot de gebruiker
+  // het aanmaakt".)
+  const bool totClause =
+      FormAt(c) == "tot" && In(Code(c), {"p", "2"}) && c > 1 &&
+      (In(Code(c - 1), {"v", "d"}) || IsClauseEdge(c - 1) || (c > 2 && Code(c - 1) == "a" && Code(c - 2) == "v")) &&
+      (Code(c + 1) == "t" || IsSubjectPronoun(c + 1));
   // "het" read as the pronoun ("behalve dat het de kleur niet instelt") is
   // the subject as "hij" is, unless a noun follows it (then it is the
   // article: "wanneer het penseel een lijn trekt"). After a relative "dat"
@@ -1755,7 +1761,7 @@ void SubordinateVerbsLast(long c) {
     return;
   }
   if (!waarRelative && !relativeObject &&
-      In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke", "zoals"})) {
+      In(FormAt(c).view(), {"die", "waarvan", "waarin", "waarbij", "wier", "welke"})) {
     return;
   }
   long s = c + 1;
@@ -1948,8 +1954,25 @@ void SubordinateVerbsLast(long c) {
   const bool beBeforeAdjective =
       er != 0 && v == last && Code(v) == "v" && IsDutchFormOfBe(v) && Code(last + 1) == "a" &&
       (last + 2 >= WordCount || IsClauseEdge(last + 2) || PrepPhrasesToClauseEdge(last + 2));
-  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter ||
-        erBeBeforePhrase || beBeforeAdjective)) {
+  // The clause finishing may have set an adverb of the clause after its
+  // verbs already ("als de beheerder het bijwerkt regelmatig"): it stays
+  // there, after the object ("if the administrator updates it regularly").
+  // (Only plain adverbs of one word: a silent preposition or a gerund
+  // phrase read as an adverb is not one. A relative pronoun after the
+  // subject shows the verbs to be its own clause's, placed already.)
+  auto plainAdverb = [](long k) {
+    const std::string_view t = Text(k);
+    return Code(k) == "d" && !IsClauseEdge(k) && !t.empty() && t != "*" && t.find(' ') == std::string_view::npos &&
+           !t.ends_with("ing") && !In(Dictionary(k), {"not", "never"});
+  };
+  long afterAdverbs = last + 1;
+  while (er == 0 && afterAdverbs < WordCount && plainAdverb(afterAdverbs)) ++afterAdverbs;
+  bool adverbsAfter = afterAdverbs > last + 1 && (afterAdverbs >= WordCount || IsClauseEdge(afterAdverbs));
+  for (long k = s + 1; k < v && adverbsAfter; ++k) {
+    adverbsAfter = !In(FormAt(k).view(), {"dat", "die", "welke", "wat", "wie"});
+  }
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter || erBeBeforePhrase ||
+        beBeforeAdjective || adverbsAfter)) {
     return;
   }
   if (er != 0) {
@@ -2971,6 +2994,58 @@ void LeaveWithoutInfinitive(long k) {
   SetPartText(static_cast<std::int16_t>(k), 1, *verb, written);
 }
 
+// "Laat het programma de lijst bijwerken", "U kunt aptitude de pakketten
+// laten installeren", "Laat de computer opnieuw opstarten": "laten" with
+// the one who is to act, then the infinitive's own object or adverbs, and
+// the infinitive last. English puts the infinitive right after the one who
+// acts: "Let the program update the list", "You can let aptitude install
+// the packages", "Let the computer start up again". The one who acts is a
+// noun phrase (article, adjectives, a noun), a name no dictionary knows or
+// an object pronoun; the clause must close right after the infinitive.
+void LetObjectInfinitive(long k) {
+  if (!(Code(k) == "v" && Dictionary(k) == "let" && In(FormAt(k).view(), {"laat", "laten", "liet", "lieten"}))) {
+    return;
+  }
+  if (FormAt(WordCount) == "?") return;
+  long e = k + 1;
+  if (In(FormAt(e).view(), {"hem", "haar", "ze", "hen", "het", "mij", "me", "ons"}) && Code(e) == "n") {
+    // an object pronoun
+  } else if (Code(e).empty() && IsWordInSentence(e) && !FormAt(e).Empty() && !IsClauseEdge(e)) {
+    // a name: "Laat aptitude de pakketten installeren"
+  } else {
+    if (Code(e) == "t" || (Code(e) == "a" && PartAt(e, 1).ClassCode == "1")) ++e;
+    while (e < WordCount && Code(e) == "a") ++e;
+    // (An infinitive used as a noun, "het opwaarderen", is no one who acts:
+    // "om het opwaarderen vlot te laten verlopen".)
+    if (!(e < WordCount && Code(e) == "n" && !IsSubjectPronoun(e) &&
+          !(Text(e).ends_with("ing") && FormAt(e).view().ends_with("en")))) {
+      return;
+    }
+    // A "van" phrase is the noun's own ("de lijst van clients laten
+    // genereren": let the list of clients generate).
+    if (FormAt(e + 1) == "van") {
+      long o = e + 2;
+      if (Code(o) == "t" || (Code(o) == "a" && PartAt(o, 1).ClassCode == "1")) ++o;
+      while (o < WordCount && Code(o) == "a") ++o;
+      if (o < WordCount && Code(o) == "n" && !IsSubjectPronoun(o)) e = o;
+    }
+  }
+  // The words between the one who acts and the infinitive: a noun phrase,
+  // adverbs, prepositional phrases; no verb, no clause edge.
+  long i = e + 1;
+  while (i < WordCount && !IsClauseEdge(i) && !In(Code(i), {"v", "w", "s", "1"})) ++i;
+  if (!(i > e + 1 && i < WordCount && Code(i) == "v")) return;
+  long j = i;
+  while (j + 1 < WordCount && Code(j + 1) == "v") ++j;
+  if (!(j + 1 >= WordCount || IsClauseEdge(j + 1))) return;
+  // Bare infinitives only ("-en", "gaan", "staan"), their English the
+  // dictionary form.
+  for (long x = i; x <= j; ++x) {
+    if (!FormAt(x).view().ends_with("n") || Text(x) != Dictionary(x)) return;
+  }
+  for (long x = i; x <= j; ++x) MoveWordAfter(static_cast<std::int16_t>(e + (x - i)), static_cast<std::int16_t>(x));
+}
+
 void EnglishWordOrderPass() {
   // (Before a fronted object moves: the verb that may own "bij" still
   // stands before its object pronoun.)
@@ -3008,6 +3083,7 @@ void EnglishWordOrderPass() {
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
   for (long b = 2; b + 1 < WordCount; ++b) BecomeBeforeAdjectiveParticiple(b);
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
+  for (long k = 1; k + 3 < WordCount; ++k) LetObjectInfinitive(k);
   for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
   for (long s = 1; s + 2 < WordCount; ++s) ObjectPronounAfterVerb(s);
   for (long v = 1; v + 1 < WordCount; ++v) ThenBeforeOpeningVerb(v);

@@ -19,6 +19,7 @@
 #include "core/model/subject_tests.h"
 #include "core/model/te_groups.h"
 #include "core/model/word_edits.h"
+#include "core/nl_en/dutch_prepass.h"
 #include "core/nl_en/english_verb_inflection.h"
 #include "core/nl_en/phrase_rules_2.h"
 #include "core/nl_en/sentence_words.h"
@@ -414,9 +415,7 @@ void Rule7HetGerund(std::int16_t i) {
   // After a finite modal, or after the subject pronoun that follows an
   // inverted one, "het" is the subject or the object of the infinitive
   // ("dan zal het werken", "ik zal het lezen", "nu kunt u het wijzigen").
-  const auto finiteModal = [](long k) { return k >= 1 && C(k) == "v" && Sure(k) && A(k) == 'm'; };
-  const bool afterModal =
-      finiteModal(i - 1) || (i > 2 && IsDutchSubjectPronoun(static_cast<std::int16_t>(i - 1)) && finiteModal(i - 2));
+  const bool afterModal = HetIsObjectAfterModal(i);
   if (!IsInSemanticSet(S(i + 1)) || (A(i + 1) == 'm' && C(i + 2) == "v") || afterModal) {
     Drop(i, 't');
     return;
@@ -714,8 +713,11 @@ void Rule27BeforeJe(std::int16_t i) {
 void Rule28Laten(std::int16_t i) {
   if (!(IsOneOf(F(i), {"laat", "laten"}) && Has(i, "v"))) return;
   const bool beforeInfinitive = C(i + 1) == "v" && Sure(i + 1) && IsInSemanticSet(S(i + 1));
+  // (A name no dictionary knows may stand before that object: "Laat
+  // aptitude de pakketten installeren".)
+  const long object = RC(i + 1) == 0 && i + 2 < W() ? i + 2 : i + 1;
   const bool beforeObject = F(i) == "laat" && (i == 1 || (C(i - 1) == "n" && Sure(i - 1))) &&
-                            IsOneOf(F(i + 1), {"de", "het", "een", "dit", "deze", "uw", "alle", "zijn", "hun"});
+                            IsOneOf(F(object), {"de", "het", "een", "dit", "deze", "uw", "alle", "zijn", "hun"});
   if (beforeInfinitive || beforeObject) KeepOrMarked(i, 'v');
 }
 

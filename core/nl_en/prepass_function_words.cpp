@@ -1742,8 +1742,50 @@ void EventueleAny(long i) {
 // examples, "such as". Before a clause ("zoals u weet", "zoals deze genoemd
 // wordt", "zoals de gebruiker wil"), a participle ("zoals beschreven") or a
 // preposition ("zoals in ...") it stays "as".
+// Before a subject and the verbs that close its stretch of words ("zoals u
+// weet", "laat de instellingen zoals ze zijn", "zoals de gebruiker het
+// wil") "zoals" is the subordinator "as": the clause rules then place the
+// clause before it on its own ("You can leave the settings as they are").
+// The clause before it must have its own verb, or "zoals" opens the
+// sentence: in "tekens zoals de komma worden genegeerd" the verbs are the
+// main clause's. A noun as the subject agrees with the verb in number ("U
+// kunt tekens zoals de komma gebruiken" names an example).
+bool ZoalsOpensClause(long i) {
+  if (i > 1) {
+    long b = i - 1;
+    while (b > 1 && !IsBreak(b) && !HasVerbFirst(b)) --b;
+    if (!HasVerbFirst(b)) return false;
+  }
+  long k = i + 1;
+  long noun = 0;
+  if (IsSubjectPronounForm(k) || (F(k) == "het" && !Has(k + 1, "n") && !Has(k + 1, "a"))) {
+    ++k;
+  } else {
+    if (!(G(k) == "t" || In(F(k).view(), {"deze", "dit", "die", "elke", "iedere", "alle", "uw", "de", "het", "een"}))) {
+      return false;
+    }
+    ++k;
+    while (k < WordCount && G(k) == "a") ++k;
+    if (!(k < WordCount && G(k) == "n" && !IsSubjectPronounForm(k))) return false;
+    noun = k++;
+  }
+  while (k < WordCount && !IsBreak(k) && !OpensClause(k) && !HasVerbFirst(k)) ++k;
+  if (!(k < WordCount && HasVerbFirst(k))) return false;
+  if (noun != 0 && (C(noun) == "2") != F(k).view().ends_with("en")) return false;
+  while (k + 1 < WordCount && HasVerbFirst(k + 1)) ++k;
+  return k + 1 >= WordCount || IsBreak(k + 1) || OpensClause(k + 1);
+}
+
 void ZoalsSuchAs(long i) {
-  if (!(F(i) == "zoals" && i > 1 && NounPhraseFollows(i))) return;
+  if (F(i) != "zoals") return;
+  if (Has(i, "2")) {
+    if (ZoalsOpensClause(i)) {
+      Settle(i, '2', "as");
+      return;
+    }
+    Keep(i, 'd');
+  }
+  if (!(i > 1 && NounPhraseFollows(i))) return;
   // "net zoals het commando 'local'", "precies zoals": a likeness, "as".
   if (In(F(i - 1).view(), {"net", "precies", "juist", "ook"})) return;
   if (In(F(i + 1).view(), {"hem", "haar", "mij", "me", "ons", "hen", "hun", "jou", "u", "ze", "het", "dit", "deze",

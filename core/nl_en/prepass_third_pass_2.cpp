@@ -31,14 +31,35 @@ bool ModalBeforeInfinitive(long k) { return PartAt(k, 1).AuxiliaryKind() == 'm' 
 
 bool IsFiniteModal(long k) { return k >= 1 && G(k) == "v" && Sure(k) && AuxKind(PartAt(k, 1)) == 'm'; }
 
+}  // namespace
+
 // "het" right after a finite modal, or after the subject pronoun that
 // follows an inverted one, is the subject or the object of the infinitive
 // after it ("dan zal het werken", "ik zal het lezen", "nu kunt u het
-// wijzigen"), never the article of a gerund.
-bool HetAfterFiniteModal(std::int16_t h) {
-  return (h > 1 && IsFiniteModal(h - 1)) ||
-         (h > 2 && IsDutchSubjectPronoun(static_cast<std::int16_t>(h - 1)) && IsFiniteModal(h - 2));
+// wijzigen"), never the article of a gerund. So is "het" after an inverted
+// modal's subject noun with its article when the infinitive closes the
+// clause ("daarna moet de beheerder het wijzigen": after that the
+// administrator must change it); with a phrase after it the infinitive may
+// still be a gerund ("moet de beheerder het wijzigen van bestanden
+// toestaan").
+bool HetIsObjectAfterModal(std::int16_t h) {
+  if ((h > 1 && IsFiniteModal(h - 1)) ||
+      (h > 2 && IsDutchSubjectPronoun(static_cast<std::int16_t>(h - 1)) && IsFiniteModal(h - 2))) {
+    return true;
+  }
+  const long after = h + 2;
+  const bool infinitiveCloses = after >= WordCount || grammar::IsOneOf(F(after), {".", ",", ";", ":", "!", "?", ")"});
+  if (!(infinitiveCloses && h > 3 && G(h - 1) == "n" && Sure(h - 1) &&
+        !IsDutchSubjectPronoun(static_cast<std::int16_t>(h - 1)))) {
+    return false;
+  }
+  long k = h - 2;
+  while (k > 1 && G(k) == "a") --k;
+  return k > 1 && G(k) == "t" && grammar::IsOneOf(F(k), {"de", "het", "een", "dit", "deze", "die", "dat"}) &&
+         IsFiniteModal(k - 1);
 }
+
+namespace {
 
 // Walk back to a verb: from (i, 1) back until the edge or a part of code
 // "2" (a subordinator) or "v".
@@ -149,7 +170,7 @@ void Group3_21WordBefore(std::int16_t i) {
     return;
   }
   // 6e: "(aan) het lopen" is "running"
-  if (PartsOf(i - 1) == 1 && F(i - 1) == "het" && !HetAfterFiniteModal(static_cast<std::int16_t>(i - 1))) {
+  if (PartsOf(i - 1) == 1 && F(i - 1) == "het" && !HetIsObjectAfterModal(static_cast<std::int16_t>(i - 1))) {
     OnlyOne(i - 1);
     SetG(i - 1, "t");
     SetStoredText(i - 1, "*");
@@ -362,7 +383,7 @@ void Group3_28HetInfinitive(std::int16_t i) {
     return;
   }
   const long k = G(i + 1) == "v" ? i + 1 : i + 2;
-  if (!IsInSemanticSet(SN(k)) || ModalBeforeInfinitive(k) || (k == i + 1 && HetAfterFiniteModal(i))) {
+  if (!IsInSemanticSet(SN(k)) || ModalBeforeInfinitive(k) || (k == i + 1 && HetIsObjectAfterModal(i))) {
     Drop(i, 't');
     return;
   }
