@@ -664,6 +664,35 @@ void ReleaseOfButtonRule(std::int16_t i) {
   }
 }
 
+// A verb whose Dutch takes its object after a fixed preposition ("press":
+// "drukken op", "click": "klikken op") has no object to take it before an
+// adverb of place or of how often, nor as a passive participle: "Click
+// here" is "Klik hier", "Press twice" "Druk tweemaal", "The button is
+// clicked" "De knop wordt geklikt"; the preposition is then not written.
+// An English preposition of its own in the word's form ("waited for")
+// keeps it.
+void FixedPrepositionWithoutObjectRule(std::int16_t i) {
+  if (!(IsOneOf(GC(i), {"v", "w", "a", "r"}) && i < WC() && Form(i).view().find(' ') == std::string_view::npos)) return;
+  // Before the English preposition ("clicking on the image") that one is
+  // written, and a participle before its noun ("the clicked pixel") takes
+  // none.
+  const bool ownPreposition = IsOneOf(Form(i + 1), {"on", "at", "onto", "upon"});
+  const bool adverbAfter = IsOneOf(Form(i + 1), {"here", "there", "twice", "once", "again", "thrice", "somewhere",
+                                                 "anywhere", "elsewhere", "repeatedly", "briefly"});
+  const bool passive =
+      GC(i) == "w" && i > 1 && IsOneOf(Form(i - 1), {"is", "are", "was", "were", "be", "been", "being"});
+  const bool attributive = IsOneOf(GC(i), {"a", "r"}) && Form(i).EndsWith("ed");
+  if (!adverbAfter && !passive && !ownPreposition && !attributive) return;
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 2 || !IsOneOf(r->Parts[1].GrammarCode, {"v", "w", "a", "r"}) ||
+        r->Parts[1].ParticleNumber != 0) {
+      continue;
+    }
+    TTranslationPart& p = r->Parts[r->PartsAllocated];
+    if (p.GrammarCode == "p" && !p.Text.Empty() && p.Text != "*") p.Text = "*";
+  }
+}
+
 // "take" with a span of time as its object says how long something lasts,
 // "duren": "It takes a few minutes to download" is "Het duurt een paar
 // minuten om te downloaden", "Booting takes longer" "duurt langer", not
@@ -1104,6 +1133,7 @@ void EnglishPostSelectionRules() {
     TableOfDataRule(i);
     ReleaseOfButtonRule(i);
     TakeTimeRule(i);
+    FixedPrepositionWithoutObjectRule(i);
     MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);
