@@ -3569,7 +3569,7 @@ bool WrittenAsPolitePresent(std::int16_t s) {
 // without a verb of its own loses its comma, as it does before any verb
 // second ("In het dialoogvenster kiest u Opslaan").
 void FixupPoliteInstruction() {
-  for (std::int16_t s = 4; s < WordCount; ++s) {
+  for (std::int16_t s = 3; s < WordCount; ++s) {
     if (!PoliteInstructionAfterComma(s)) continue;
     if (!WrittenAsPolitePresent(s)) return;
     PoliteSubjectAfter(s);
@@ -3577,7 +3577,7 @@ void FixupPoliteInstruction() {
     for (std::int16_t x = 1; x < s - 1; ++x) {
       if (IsOneOf(GC(x), {"v", "w", "2", "6"}) && Text(x) != "*" && !Text(x).Empty()) verbBefore = true;
     }
-    if (!verbBefore && GC(1) == "p") {
+    if (!verbBefore && (GC(1) == "p" || (s == 3 && GC(1) == "d"))) {
       KeepFirst(s - 1);
       WriteText(s - 1, "*");
     }

@@ -137,6 +137,19 @@ bool OpensMainClauseAfterComma(std::int16_t i) {
   // An opening "in order to" is an opening "to": "In order to test it, run
   // the script" ("Om het te testen, voert u het script uit").
   const bool inOrderTo = Form(1) == "in" && Form(2) == "order" && Form(3) == "to";
+  // A lone adverb of time or sequence before the comma opens the steps of
+  // a procedure: "Now, hold the key" is "Houd nu de toets ...", "Then,
+  // click OK" an instruction, never a clause without a subject.
+  // A quoted word there is a name ("Actually, "Multiply" is ..."), and
+  // "thank you" thanks the reader.
+  if (i == 3 && Form(2) == "," && DecorationAt(3) < 3 && !Form(3).EndsWith(" you") &&
+      ((GC(1) == "d" && Form(1).EndsWith("ly")) ||
+       IsOneOf(Form(1), {"for example",  "for instance", "in fact",    "now",    "then",          "next",
+                         "finally",      "first",        "firstly",    "second", "secondly",      "third",
+                         "thirdly",      "lastly",       "afterwards", "again",  "alternatively", "optionally",
+                         "additionally", "otherwise",    "instead",    "here"}))) {
+    return true;
+  }
   if (i < 4 || Form(i - 1) != "," || !(IsOneOf(GC(1), {"p", "2", "1"}) || Form(1) == "to" || inOrderTo)) return false;
   for (std::int16_t x = 2; x < i - 1; ++x) {
     if (Form(x) == "," || IsOneOf(GC(x), {"c", "!!", "**"})) return false;
@@ -534,6 +547,9 @@ void ImperativeRule(std::int16_t& i) {
       (i > 1 && IsOneOf(Form(i - 1), {",", ";", ":"}) && IsOptionName(Form(i + 1).view()) &&
        IsVerbOfKind(i, {kNoKind, 'f', 'H', 'S', '&'}));
   if (!(Form(i) == "please" || opening)) return;
+  // The opening word of a step is its adverb: "First, open the file" is
+  // "Eerst opent u het bestand", not the ordinal.
+  if (i == 3 && Form(2) == "," && Count(1) >= 2 && Has(1, "d")) Keep(1, 'd');
   // "Please, ..." and "Do not ..." lead the imperative in.
   const bool pleaseFirst = i == 1 && Form(i) == "please" && Form(i + 1) != ",";
   if (Form(i) == "please") {
@@ -684,6 +700,35 @@ void ReleaseOfButtonRule(std::int16_t i) {
       KeepReadingsOfText(i, "lat");
       return;
     }
+  }
+}
+
+// A verb whose Dutch takes its object after a fixed preposition ("press":
+// "drukken op", "click": "klikken op") has no object to take it before an
+// adverb of place or of how often, nor as a passive participle: "Click
+// here" is "Klik hier", "Press twice" "Druk tweemaal", "The button is
+// clicked" "De knop wordt geklikt"; the preposition is then not written.
+// An English preposition of its own in the word's form ("waited for")
+// keeps it.
+void FixedPrepositionWithoutObjectRule(std::int16_t i) {
+  if (!(IsOneOf(GC(i), {"v", "w", "a", "r"}) && i < WC() && Form(i).view().find(' ') == std::string_view::npos)) return;
+  // Before the English preposition ("clicking on the image") that one is
+  // written, and a participle before its noun ("the clicked pixel") takes
+  // none.
+  const bool ownPreposition = IsOneOf(Form(i + 1), {"on", "at", "onto", "upon"});
+  const bool adverbAfter = IsOneOf(Form(i + 1), {"here", "there", "twice", "once", "again", "thrice", "somewhere",
+                                                 "anywhere", "elsewhere", "repeatedly", "briefly"});
+  const bool passive =
+      GC(i) == "w" && i > 1 && IsOneOf(Form(i - 1), {"is", "are", "was", "were", "be", "been", "being"});
+  const bool attributive = IsOneOf(GC(i), {"a", "r"}) && Form(i).EndsWith("ed");
+  if (!adverbAfter && !passive && !ownPreposition && !attributive) return;
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 2 || !IsOneOf(r->Parts[1].GrammarCode, {"v", "w", "a", "r"}) ||
+        r->Parts[1].ParticleNumber != 0) {
+      continue;
+    }
+    TTranslationPart& p = r->Parts[r->PartsAllocated];
+    if (p.GrammarCode == "p" && !p.Text.Empty() && p.Text != "*") p.Text = "*";
   }
 }
 
@@ -1129,6 +1174,7 @@ void EnglishPostSelectionRules() {
     TableOfDataRule(i);
     ReleaseOfButtonRule(i);
     TakeTimeRule(i);
+    FixedPrepositionWithoutObjectRule(i);
     MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);

@@ -588,9 +588,38 @@ void CallOfRoutineRule(long i) {
       break;
     }
   }
-  DeleteReadingsWhere(i, [i, routine](const TReading& r) {
-    const bool aanroepen = r.PartsAllocated >= 1 && r.Parts[1].GrammarCode == "v" && r.Parts[1].ParticleNumber == 1 &&
-                           GetPartText(W(i), r.Parts[1]).view() == "roep";
+  // A routine called by something or at some moment is called passively:
+  // "called by the main loop", "is called from the hook", "is called when
+  // the window closes" are "aangeroepen"; a person being phoned is rare in
+  // a manual, and a thing named ("is called grep") takes none of these
+  // words after it.
+  bool passiveRoutine = false;
+  if (!routine && Form(i) == "called") {
+    long be = i - 1;
+    while (be > 1 && Has(be, "d") && Form(be).EndsWith("ly")) --be;
+    if (be > 1 && IsOneOf(Form(be), {"not", "also", "only", "then", "still", "first", "never", "always"})) --be;
+    const bool passive = be >= 1 && IsOneOf(Form(be), {"is", "are", "was", "were", "be", "been", "being"});
+    passiveRoutine = IsOneOf(Form(i + 1), {"by", "from"}) ||
+                     (passive && IsOneOf(Form(i + 1), {"with", "when", "whenever", "once", "twice", "before", "after",
+                                                       "during", "at", "via", "automatically", "directly", "again",
+                                                       "internally", "repeatedly", "if", "for", "until"}));
+  }
+  const auto aanroepenAs = [i](const TReading& r, std::string_view code) {
+    return r.PartsAllocated >= 1 && r.Parts[1].GrammarCode == code && r.Parts[1].ParticleNumber == 1 &&
+           GetPartText(W(i), r.Parts[1]).view() == "roep";
+  };
+  if (passiveRoutine) {
+    // The participle alone: "scripts, called by dpkg" is "aangeroepen door
+    // dpkg", no past tense of the verb.
+    bool participle = false;
+    for (const TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) participle |= aanroepenAs(*r, "w");
+    if (participle) {
+      DeleteReadingsWhere(i, [&aanroepenAs](const TReading& r) { return !aanroepenAs(r, "w"); });
+      return;
+    }
+  }
+  DeleteReadingsWhere(i, [&aanroepenAs, routine](const TReading& r) {
+    const bool aanroepen = aanroepenAs(r, "v");
     // Before its object the -ing form is the verb, not "bellende".
     const bool verbOrParticiple = r.PartsAllocated >= 1 && IsOneOf(r.Parts[1].GrammarCode, {"v", "r"});
     return routine ? verbOrParticiple && !aanroepen : aanroepen;

@@ -1004,9 +1004,11 @@ bool SeeOpensReference(std::int16_t w) {
 }
 
 bool PoliteInstructionAfterComma(std::int16_t w) {
-  if (!(w >= 4 && w < WordCount && Form(w - 1) == "," && GC(w) == "v" && KindAt(w) == 'i' &&
-        !IsOneOf(Lemma(w), {"be", "see", "note", "let", "do", "please"}) &&
-        !IsEnglishSubjectPronoun(w + 1))) {
+  // A lone opening adverb counts as an opening phrase: "Now, hold the key"
+  // is "Nu houdt u de toets ...".
+  const bool afterAdverb = w == 3 && GC(1) == "d" && Form(1) != "please" && KindAt(w) == 'i';
+  if (!((w >= 4 || afterAdverb) && w < WordCount && Form(w - 1) == "," && GC(w) == "v" && KindAt(w) == 'i' &&
+        !IsOneOf(Lemma(w), {"be", "see", "note", "let", "do", "please"}) && !IsEnglishSubjectPronoun(w + 1))) {
     return false;
   }
   // A comma inside brackets parts the items of a list ("(manage users,
@@ -1021,14 +1023,14 @@ bool PoliteInstructionAfterComma(std::int16_t w) {
 
 bool JoinedToPoliteInstruction(std::int16_t w) {
   const char kind = KindAt(w);
-  if (w < 6 || w >= WordCount || GC(w) != "v" || !IsOneOf(PartAt(w, 1).ClassCode, {"0", "3"}) ||
+  if (w < 5 || w >= WordCount || GC(w) != "v" || !IsOneOf(PartAt(w, 1).ClassCode, {"0", "3"}) ||
       IsThirdPersonSForm(Form(w)) || kind == 'm' || kind == 's' || kind == 'w' || kind == 'h' || kind == 'd') {
     return false;
   }
   std::int16_t x = W(w - 1);
   if (Form(x) == "then") --x;
   if (!IsOneOf(Form(x), {"and", "or"})) return false;
-  for (--x; x >= 4 && !IsOneOf(Form(x), {",", ";", ":", "(", ")"}); --x) {
+  for (--x; x >= 3 && !IsOneOf(Form(x), {",", ";", ":", "(", ")"}); --x) {
     if (PoliteInstructionAfterComma(x)) return true;
   }
   return false;

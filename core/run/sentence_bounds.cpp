@@ -804,9 +804,17 @@ void MoveAdverbsAfterBeen() {
     ++been;
   }
   const bool wordsOnly = !words.empty() && read.size() == starts.back() + words.back().size() + 1;
-  if (!wordsOnly || been == 0 || been + 1 >= words.size() || words[been] != "been" ||
-      !(IsPastParticipleWord(words[been + 1]) ||
-        InList(words[been + 1], {"set", "put", "read", "run", "cut", "shut", "split"}))) {
+  // Before a predicate the perfect of "be" is the same "zijn" ("I have not
+  // been there", "it has never been available": "niet beschikbaar
+  // geweest"); only a progressive's -ing form is left as it stands.
+  // Adverbs in -ly after "been" stand before a participle ("has not been
+  // cryptographically verified"): the passive's, or nothing is moved.
+  std::size_t p = been + 1;
+  while (p + 1 < words.size() && words[p].size() > 3 && words[p].ends_with("ly")) ++p;
+  const bool progressive = p < words.size() && words[p].ends_with("ing") && !IsPastParticipleWord(words[p]);
+  const bool adverbsBeforePredicate = p > been + 1 && p < words.size() && !IsPastParticipleWord(words[p]);
+  if (!wordsOnly || been == 0 || been + 1 >= words.size() || words[been] != "been" || progressive ||
+      adverbsBeforePredicate) {
     PushBackFront(read);
     return;
   }
@@ -822,7 +830,37 @@ void MoveAdverbsAfterBeen() {
   PushBackFront(reordered);
 }
 
+// "make sure to save it" asks the reader to see to it himself: Dutch
+// writes the clause "Zorg dat u het opslaat", not "Zorg om het op te
+// slaan". The "to" after an instruction's "make sure" is read as "that
+// you", so that the clause reads as one with its subject written. Only
+// the base form "make" opens such an instruction ("The script makes sure
+// to ..." has a subject of its own); the word before it, when there is
+// one, is an adverb, a modal of advice or "you", as in "You should make
+// sure to ...". The word read is put back as it came when it is no "to".
+void MakeSureToClause(std::string_view before) {
+  if (Loop.CurrentChar != ' ') return;
+  if (!before.empty() && !InList(before, {"please", "should", "must", "always", "also", "first", "then", "now", "so",
+                                          "and", "you", "just", "to", ",", ":", "("})) {
+    return;
+  }
+  std::string read;
+  std::string word;
+  const std::uint8_t c = ReadWordAhead(read, word);
+  if (word != "to" || c != ' ') {
+    PushBackFront(read);
+    return;
+  }
+  PushBackFront("that you ");
+}
+
 }  // namespace
+
+bool ApplyMakeSureTo(const Str255& token, std::string_view make, std::string_view before) {
+  if (token != "sure" || make != "make") return false;
+  MakeSureToClause(before);
+  return false;
+}
 
 bool ApplyContraction(Str255& token) {
   if (token == "has" || token == "have" || token == "had") {

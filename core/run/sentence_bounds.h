@@ -88,6 +88,10 @@ bool AbbreviationTest();
 // English contractions ("won't" -> "will" + "not ") on the finished token
 // text; the follow-up text goes into PushBack. True when the text changed.
 bool ApplyContraction(Str255& token);
+// "make sure to" + verb: the "to" ahead is read as "that you" (the token
+// "sure" after "make", the word before "make" in before, empty at the
+// sentence's start). Always false: "sure" itself stays.
+bool ApplyMakeSureTo(const Str255& token, std::string_view make, std::string_view before);
 // Dutch clitics ("'t" -> "het", "'s" kept whole, "zegde" -> "zei"); decoration is the
 // token's, updated when a leading quote is taken off. True when changed.
 bool ApplyDutchClitic(Str255& token, std::uint8_t& decoration);

@@ -744,6 +744,17 @@ void FinishToken() {
     // A token longer than a word's text is no contraction ("...x'd"): split,
     // it would be written from its first 80 characters only.
     if (text.Length() <= kTokenCapacity && ApplyContraction(text)) typedValid = false;
+    if (k > 1 && text == "sure") {
+      // The word before "make": a token of this group or the sentence's
+      // last word (a break character, or the end of the group before).
+      std::string before;
+      if (k > 2) {
+        before = std::string(Loop.PendingTokens[k - 2].view());
+      } else if (WordCount >= 1 && Sentence[WordCount].FirstReading != nullptr) {
+        before = std::string(Sentence[WordCount].FirstReading->Form.view());
+      }
+      ApplyMakeSureTo(text, Loop.PendingTokens[k - 1].view(), before);
+    }
   } else {
     if (ApplyDutchClitic(text, decoration)) typedValid = false;
   }
