@@ -590,6 +590,24 @@ bool IsDistributionName(int decoration) {
                       "migrates", "if", "because", "as", "then", "at", "on", "by", "(", "first", "yet"});
 }
 
+// Where some candidate readings pass the test, the others are dropped;
+// false (and nothing dropped) where none passes.
+template <typename Test>
+bool KeepOnlyCandidateReadings(Test passes) {
+  bool any = false;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) any = any || passes(*r);
+  if (!any) return false;
+  TReading* r = CandidateReadings;
+  while (r != nullptr) {
+    if (passes(*r)) {
+      r = r->Next;
+    } else {
+      DeleteReadingFromList(CandidateReadings, r);
+    }
+  }
+  return true;
+}
+
 // A capitalised English word the dictionary also holds as a one-word noun
 // written with a capital in Dutch names that thing: the key on a keyboard
 // ("press Space": "druk op Spatie"). Only those readings are kept; a word
@@ -601,18 +619,7 @@ bool KeepKeyNameReadings() {
     return r.Parts[1].GrammarCode == "n" && !text.empty() && IsAsciiUpper(static_cast<Byte>(text[0])) &&
            r.Form.Pos(" ") == 0;
   };
-  bool any = false;
-  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) any = any || isKeyName(*r);
-  if (!any) return false;
-  TReading* r = CandidateReadings;
-  while (r != nullptr) {
-    if (isKeyName(*r)) {
-      r = r->Next;
-    } else {
-      DeleteReadingFromList(CandidateReadings, r);
-    }
-  }
-  return true;
+  return KeepOnlyCandidateReadings(isKeyName);
 }
 
 // Dutch names a dialog, a dock or a panel by the plural of what it shows,
@@ -638,18 +645,7 @@ bool KeepCapitalisedPluralNoun(int decoration) {
     return r.Parts[1].GrammarCode == "n" && r.Parts[1].ClassCode == "2" && !text.empty() &&
            IsAsciiLower(static_cast<Byte>(text[0]));
   };
-  bool any = false;
-  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) any = any || isPluralNoun(*r);
-  if (!any) return false;
-  TReading* r = CandidateReadings;
-  while (r != nullptr) {
-    if (isPluralNoun(*r)) {
-      r = r->Next;
-    } else {
-      DeleteReadingFromList(CandidateReadings, r);
-    }
-  }
-  return true;
+  return KeepOnlyCandidateReadings(isPluralNoun);
 }
 
 // A noun of one of the four noun classes (singular or plural, either
