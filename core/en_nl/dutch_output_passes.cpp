@@ -3523,6 +3523,26 @@ void FixupImperativeAfterAdverbs() {
   std::int16_t v = 1;
   while (v < WordCount - 1 && GC(v) == "d" && Text(v) != "*" && !Text(v).Empty() && !IsCommandOptionAt(v)) ++v;
   if (v == 1 || v >= WordCount - 1 || GC(v) != "v" || Role(v) == "+" || !OpensAfterAdverbs(v)) return;
+  // A verb written with its fixed preposition takes the adverbs between
+  // them: "Klik dan op de knop", not "Klik op dan de knop".
+  TReading& r = First(v);
+  if (r.PartsAllocated >= 2 && r.Parts[2].GrammarCode == "p" && !r.Parts[2].Text.Empty() && r.Parts[2].Text != "*") {
+    Str255 verb(r.Parts[1].Text.view());
+    for (std::int16_t x = 1; x < v; ++x) {
+      // The sentence's capital moves to the verb.
+      std::string adverb(Text(x).view());
+      if (x == 1 && !adverb.empty()) adverb[0] = static_cast<char>(LoCaseAscii(static_cast<std::uint8_t>(adverb[0])));
+      verb += " ";
+      verb += adverb;
+    }
+    if (verb.Length() <= kPartTextCapacity) {
+      r.Parts[1].Text = verb.view();
+      for (std::int16_t x = 1; x < v; ++x) {
+        KeepFirst(x);
+        WriteText(x, "*");
+      }
+    }
+  }
   MoveWordAfter(0, v);
 }
 
