@@ -1686,6 +1686,17 @@ bool LetRule(long i) {
   return true;
 }
 
+// "Finally," opening a sentence with its comma closes a list of steps or
+// points: "Ten slotte" ("Finally, click Apply"); "eindelijk" (at last) is
+// the sense inside a clause ("It finally works").
+bool FinallyOpeningRule(long i) {
+  if (!(i == 1 && Form(i) == "finally" && WC() > 3 && Form(2) == ",")) return false;
+  KeepFirst(i);
+  SetGC(i, "d");
+  SetText(i, "ten slotte");
+  return true;
+}
+
 // "about $50": before a sum of money "about" is the adverb "ongeveer".
 bool AboutAmountRule(long i) {
   if (!(Count(i) >= 2 && Form(i) == "about" && Splits(i, "p", "d") && Form(i + 1).StartsWith("$") &&
@@ -3242,7 +3253,8 @@ bool PreSelectionGroupB(std::int16_t i) {
   return ZR_RULE("pre-selection/you-as-plural", YouRule(i)) || ZR_RULE("pre-selection/laughs", LaughsRule(i)) ||
          ZR_RULE("pre-selection/its", ItsRule(i)) ||
          ZR_RULE("pre-selection/adjective-after-the", AdjectiveAfterTheRule(i)) ||
-         ZR_RULE("pre-selection/let", LetRule(i)) || ZR_RULE("pre-selection/about-amount", AboutAmountRule(i));
+         ZR_RULE("pre-selection/let", LetRule(i)) || ZR_RULE("pre-selection/about-amount", AboutAmountRule(i)) ||
+         ZR_RULE("pre-selection/finally-opening", FinallyOpeningRule(i));
 }
 
 void PreSelectionGroupC(std::int16_t i) {
