@@ -3517,6 +3517,12 @@ void FixupPassiveInfinitiveAfterOm() {
   }
 }
 
+// A verb reading whose second part is its fixed preposition, written
+// ("klik" + "op"): words put between them join the verb's own text.
+static bool WrittenWithFixedPreposition(const TReading& r) {
+  return r.PartsAllocated >= 2 && r.Parts[2].GrammarCode == "p" && !r.Parts[2].Text.Empty() && r.Parts[2].Text != "*";
+}
+
 // An instruction after opening adverbs comes first, the adverbs after it:
 // "Always display a prompt" reads "Geef altijd een prompt weer".
 void FixupImperativeAfterAdverbs() {
@@ -3526,7 +3532,7 @@ void FixupImperativeAfterAdverbs() {
   // A verb written with its fixed preposition takes the adverbs between
   // them: "Klik dan op de knop", not "Klik op dan de knop".
   TReading& r = First(v);
-  if (r.PartsAllocated >= 2 && r.Parts[2].GrammarCode == "p" && !r.Parts[2].Text.Empty() && r.Parts[2].Text != "*") {
+  if (WrittenWithFixedPreposition(r)) {
     Str255 verb(r.Parts[1].Text.view());
     for (std::int16_t x = 1; x < v; ++x) {
       // The sentence's capital moves to the verb.
@@ -3555,8 +3561,7 @@ static void FixupInstructionAfterThen() {
     // A verb written with its fixed preposition takes "dan" between them:
     // "druk dan op q", not "druk op dan q".
     TReading& r = First(s);
-    if (r.PartsAllocated >= 2 && r.Parts[2].GrammarCode == "p" && !r.Parts[2].Text.Empty() &&
-        r.Parts[2].Text != "*" && Text(s - 1) == "dan") {
+    if (WrittenWithFixedPreposition(r) && Text(s - 1) == "dan") {
       r.Parts[1].Text += " dan";
       WriteText(s - 1, "*");
     }

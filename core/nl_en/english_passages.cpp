@@ -168,7 +168,7 @@ bool IsPlainlyEnglishSentence() {
     // hyphenated names, single letters and quoted names say nothing of the
     // language.
     const int decoration = DecorationAt(a);
-    const bool quoted = decoration <= 11 && decoration / 3 % 4 != 0;
+    const bool quoted = decoration < kDecorationUnchanged && decoration / 3 != 0;
     if (!piece && !quoted && !IsLaterCompoundPiece(a) && r.Form.Length() >= 2 && IsPlainWordForm(r.Form.view())) {
       ++tableWords;
       if (r.Source == 0) ++unknownWords;

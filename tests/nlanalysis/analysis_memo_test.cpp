@@ -58,6 +58,25 @@ class AnalysisMemoTest : public DutchAnalysisTest {
     }
     return fresh;
   }
+  // Two rounds over the cases with the memo kept: each reads as its fresh
+  // analysis, and the second round replays what the first one kept (the
+  // memo does not grow). The memo's size after the first round.
+  template <std::size_t N>
+  std::size_t ExpectKeptAnalysesReadAsFresh(const Case (&cases)[N], const std::vector<std::string>& fresh) {
+    std::size_t kept = 0;
+    for (int round = 1; round <= 2; ++round) {
+      for (std::size_t i = 0; i < N; ++i) {
+        const Case& c = cases[i];
+        std::string group;
+        for (const std::string& t : c.tokens) group += t + " ";
+        EXPECT_EQ(AnalysisOf(c), fresh[i]) << "round " << round << ": " << (c.before ? c.before : "") << " " << group
+                                           << "(" << int(c.decoration) << ")";
+      }
+      if (round == 1) kept = DutchAnalysisMemoSize();
+      EXPECT_EQ(DutchAnalysisMemoSize(), kept);
+    }
+    return kept;
+  }
 };
 
 TEST_F(AnalysisMemoTest, AKeptAnalysisReadsAsAFreshOneInTheSameSurroundings) {
@@ -76,13 +95,7 @@ TEST_F(AnalysisMemoTest, AKeptAnalysisReadsAsAFreshOneInTheSameSurroundings) {
   const std::vector<std::string> fresh = FreshAnalyses(cases);
   // Twice more with the memo kept: the second round replays what the first
   // one kept.
-  for (int round = 1; round <= 2; ++round) {
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-      const Case& c = cases[i];
-      EXPECT_EQ(AnalysisOf(c), fresh[i]) << "round " << round << ": " << (c.before ? c.before : "") << " "
-                                         << c.tokens[0] << " (" << int(c.decoration) << ")";
-    }
-  }
+  ExpectKeptAnalysesReadAsFresh(cases, fresh);
   // The memo did keep words (a fixture served from views).
   EXPECT_GT(DutchAnalysisMemoSize(), 5u);
   EXPECT_LT(DutchAnalysisMemoSize(), std::size(cases));
@@ -134,16 +147,7 @@ TEST_F(AnalysisMemoTest, ACompoundIsKeptWithTheElementsItStores) {
   };
   const std::vector<std::string> fresh = FreshAnalyses(cases);
   ClearDutchAnalysisMemo();
-  std::size_t kept = 0;
-  for (int round = 1; round <= 2; ++round) {
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-      const Case& c = cases[i];
-      EXPECT_EQ(AnalysisOf(c), fresh[i]) << "round " << round << ": " << (c.before ? c.before : "") << " "
-                                         << c.tokens[0];
-    }
-    if (round == 1) kept = DutchAnalysisMemoSize();
-    EXPECT_EQ(DutchAnalysisMemoSize(), kept);
-  }
+  const std::size_t kept = ExpectKeptAnalysesReadAsFresh(cases, fresh);
   // Each compound was kept, and stored an element.
   EXPECT_GE(kept, 2u);
   EXPECT_NE(fresh[0].find("huis"), std::string::npos) << fresh[0];
@@ -197,18 +201,8 @@ TEST_F(AnalysisMemoTest, AWordThatBeginsExpressionsIsKeptWithTheTokensItsSearchR
   };
   const std::vector<std::string> fresh = FreshAnalyses(cases);
   ClearDutchAnalysisMemo();
-  std::size_t kept = 0;
-  for (int round = 1; round <= 2; ++round) {
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-      const Case& c = cases[i];
-      std::string group;
-      for (const std::string& t : c.tokens) group += t + " ";
-      EXPECT_EQ(AnalysisOf(c), fresh[i]) << "round " << round << ": " << (c.before ? c.before : "") << " " << group;
-    }
-    // The second round replays every group the first one kept.
-    if (round == 1) kept = DutchAnalysisMemoSize();
-    EXPECT_EQ(DutchAnalysisMemoSize(), kept);
-  }
+  // The second round replays every group the first one kept.
+  const std::size_t kept = ExpectKeptAnalysesReadAsFresh(cases, fresh);
   // Groups were kept, and groups that share the tokens read share a result.
   EXPECT_GT(kept, 5u);
   EXPECT_LT(kept, std::size(cases));
