@@ -1018,6 +1018,15 @@ int NoNeedRule(std::int16_t& s) {
   return 2;
 }
 
+// The object after the verb at w, with its head at h, opens with a noun or
+// an adjective, no article and no pronoun, and names no person, place or name:
+// a negation goes into it as "geen" ("eet geen brood").
+static bool IsBareObjectAfter(std::int16_t w, std::int16_t h) {
+  return IsOneOf(OrigGC(w + 1), {"n", "a"}) && !IsPronoun(W(w + 1)) && Mark(h) != "o" &&
+         !IsOneOf(Mark(h), {kPlaceMark, "n"}) && Mark(w + 1) != "o" && PartAt(w + 1, 1).ClassCode != "\x01" &&
+         DecorationAt(h) % 3 == 0;
+}
+
 void NegationRule(std::int16_t s) {
   // A negation an earlier rule placed after the modal still changes it.
   const bool placed = Role(s) == "+";
@@ -1086,6 +1095,14 @@ void NegationRule(std::int16_t s) {
         }
       } else if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") {
         NegateInto(w + 1, s);
+      } else if (Lemma(s) == "do not" && W(s + 1) == w && GCAt(h, k) == "n" && IsBareObjectAfter(w, h) &&
+                 First(w).Parts[p].ParticleNumber != 0 && First(w).Parts[p].ParticleNumber != 255 &&
+                 !HasFixedPrepositionAfterSeparableVerb(First(w))) {
+        // "U hebt geen netwerkondersteuning nodig"; a fixed preposition
+        // keeps "niet" ("gelden niet voor afzonderlijke opdrachten"), and
+        // so does "not only" before the verb.
+        WriteText(s, "geen");
+        MoveWordBefore(W(w + 1), s);
       }
     } else if (Lemma(s) == "do not") {
       MoveWordBefore(W(w + 1), s);
@@ -1142,8 +1159,7 @@ void NegationRule(std::int16_t s) {
       MoveWordBefore(W(w + 2), s);
       return;
     }
-    const bool bare = IsOneOf(OrigGC(w + 1), {"n", "a"}) && Mark(h) != "o" && !IsOneOf(Mark(h), {kPlaceMark, "n"}) &&
-                      Mark(w + 1) != "o" && PartAt(w + 1, 1).ClassCode != "\x01" && DecorationAt(h) % 3 == 0;
+    const bool bare = IsBareObjectAfter(w, h);
     // "not ... anything" is "niets" ("verliest niets", was "geen iets").
     if (indefiniteArticle || (Form(w + 1) == "anything" && h == w + 1)) {
       NegateInto(W(w + 1), s);
@@ -2168,7 +2184,7 @@ void PlaceClauseOpenedBy(std::int16_t s) {
   // The auxiliary of a passive or a future, after adverbs, is the clause's
   // finite verb: "zodra aptitude succesvol wordt geïnstalleerd".
   std::int16_t a = W(h + 1);
-  while (a < WordCount - 1 && GC(a) == "d" && !IsWrittenPassiveAuxiliary(a)) ++a;
+  while (a < WordCount - 1 && GC(a) == "d" && !IsWrittenPassiveAuxiliary(a) && !IsWrittenFutureAuxiliary(a)) ++a;
   if (IsWrittenPassiveAuxiliary(a) || IsWrittenFutureAuxiliary(a)) {
     v = a;
     q = 1;
@@ -4131,6 +4147,23 @@ void FixupReflexivePlace() {
   }
 }
 
+// "will" of a future passive right before its participle, as a subordinate
+// clause leaves them: "dat het bestand zal worden verwijderd", not the
+// southern "zal verwijderd worden" (in a main clause either order reads).
+void FixupFuturePassiveOrder() {
+  for (std::int16_t x = 1; x < WordCount - 1; ++x) {
+    if (!fixup::IsWrittenFutureAuxiliary(x)) continue;
+    const std::int16_t y = W(x + 1);
+    if (y >= WordCount || GC(y) != "w") continue;
+    const std::string_view text = Text(y).view();
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || text.substr(blank) != " worden") continue;
+    std::string reordered = "worden ";
+    reordered += text.substr(0, blank);
+    WriteText(y, reordered);
+  }
+}
+
 void DutchFixupPass() {
   ZR_RULE("dutch-fixup/unable-opening", FixupUnableOpening());
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
@@ -4155,6 +4188,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/title-case-capitals", FixupTitleCaseCapitals());
   ZR_RULE("dutch-fixup/definite-object-before-manner", FixupDefiniteObjectBeforeManner());
   ZR_RULE("dutch-fixup/reflexive-place", FixupReflexivePlace());
+  ZR_RULE("dutch-fixup/future-passive-order", FixupFuturePassiveOrder());
 }
 
 }  // namespace zr

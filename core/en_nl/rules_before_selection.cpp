@@ -765,6 +765,42 @@ void ThatAfterMakeSureRule(long i) {
   SetPartText(W(s), 1, that, "dat");
 }
 
+// A verb of thinking or saying takes its clause without "that" as well:
+// "I think you are right" is "Ik denk dat u gelijk hebt", "This means you
+// must reboot" "Dit betekent dat u moet herstarten", a subordinate clause
+// with its verb last. Only a subject pronoun with a verb right after it
+// opens such a clause; a noun after the verb may be its object ("Check the
+// log files"), and a verb of seeing takes a pronoun object before an
+// infinitive ("see it run"), so those are left alone.
+void ThatLeftOutAfterVerbOfThinkingRule(long i) {
+  if (!(i < WC() - 2 && Has(i, "v") && Has(i + 2, "v"))) return;
+  const long s = i + 1;
+  if (!IsOneOf(Form(s), {"you", "we", "they", "he", "she", "it", "i", "there"})) return;
+  bool thinking = false;
+  for (const TReading* r = FirstReadingOf(W(i)); r != nullptr && !thinking; r = r->Next) {
+    thinking =
+        r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" &&
+        IsOneOf(r->Lemma, {"think",   "believe",   "assume",    "suppose", "hope",    "mean",     "know",     "say",
+                           "ensure",  "expect",    "guess",     "find",    "realize", "realise",  "remember", "note",
+                           "suggest", "recommend", "guarantee", "claim",   "imply",   "indicate", "feel",     "agree"});
+  }
+  // The verb itself is finite or follows a modal or "to"; an -ing form may
+  // be a noun ("the meaning").
+  if (!thinking || Form(i).EndsWith("ing")) return;
+  // "it" after "find" or "feel" is their object before a predicate ("find
+  // it useful"); only a verb after it opens a clause, checked above.
+  if (!InsertWord(W(s))) return;
+  if (Count(i) >= 2) Keep(i, 'v');
+  if (Count(s + 2) >= 2 && !IsOneOf(Form(s + 1), {"there"})) Keep(s + 2, 'v');
+  TReading& that = First(s);
+  that.Form = "that";
+  that.Lemma = "that";
+  TTranslationPart& p = that.Parts[1];
+  p.GrammarCode = "2";
+  p.OriginalGrammarCode = "2";
+  SetPartText(W(s), 1, that, "dat");
+}
+
 void ToAfterQuestionWordRule(long i) {
   if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 2 && i < WC() - 1)) return;
   if (!IsOneOf(Form(i - 1), {"how", "where", "what", "when", "whether"})) return;
@@ -1385,7 +1421,31 @@ bool OpensSubjectAfter(long i) {
                                                  "your", "their", "his", "her", "our", "my", "each", "every", "any",
                                                  "all", "some", "no", "only", "none", "nothing", "one"});
   const bool nounBeforeVerb = (Has(i + 1, "n") || Count(i + 1) == 0) && Has(i + 2, "v") && !Has(i + 1, "v");
-  return opensPhrase || nounBeforeVerb;
+  // A compound of two nouns before the verb: "that client authentication
+  // is not required".
+  const bool compoundBeforeVerb =
+      i + 3 <= WC() && Has(i + 1, "n") && !Has(i + 1, "v") && Has(i + 2, "n") && !Has(i + 2, "v") && Has(i + 3, "v");
+  return opensPhrase || nounBeforeVerb || compoundBeforeVerb;
+}
+
+// Some verb reading of word x is an "-s" form, not the lemma ("means" of
+// "mean").
+bool HasThirdPersonVerbReading(long x) {
+  for (const TReading* r = FirstReadingOf(W(x)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Form != r->Lemma && r->Form.EndsWith("s")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Some verb reading of word i is a verb of saying, showing or knowing,
+// whichever reading comes first ("means" is a noun as well).
+bool HasVerbReadingTakingThatClause(long i) {
+  for (const TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && TakesThatClause(r->Lemma.view())) return true;
+  }
+  return false;
 }
 
 void ThatAfterVerbOfSayingRule(long i) {
@@ -1401,9 +1461,12 @@ void ThatAfterVerbOfSayingRule(long i) {
   const bool copula = i > 2 && IsOneOf(Form(i - 1), {"is", "was"}) && Has(i - 2, "n") &&
                       !IsOneOf(Form(i - 2), {"this", "that", "it", "these", "those", "which", "what", "who", "one"}) &&
                       i < WC() - 1 && Form(i + 1) != "one";
-  if (!predicate && !copula && !(Has(i - 1, "v") && TakesThatClause(Lemma(i - 1).view()))) return;
-  if (IsOneOf(Form(i - 2), {"the", "a", "an", "this", "these", "that", "those", "its", "your", "their", "his", "her",
-                            "our", "my", "each", "every", "any", "no"})) {
+  if (!predicate && !copula && !HasVerbReadingTakingThatClause(i - 1)) return;
+  // "this" or "that" before a verb's "-s" form is its subject: "This means
+  // that ...".
+  const bool thirdPerson = i > 2 && IsOneOf(Form(i - 2), {"this", "that"}) && HasThirdPersonVerbReading(i - 1);
+  if (!thirdPerson && IsOneOf(Form(i - 2), {"the", "a", "an", "this", "these", "that", "those", "its", "your", "their",
+                                            "his", "her", "our", "my", "each", "every", "any", "no"})) {
     return;
   }
   if (!OpensSubjectAfter(i)) return;
@@ -2037,6 +2100,20 @@ void NounGroupHeadRule(long i) {
        (Lemma(b) == "have" && singularArticle && ClosesNounPhrase(i + 1)))) {
     // ("has a security issue." owns the noun; "have the file list ..." may
     // be causative.)
+    Keep(i, 'n');
+    return;
+  }
+  // A group with no article as the object of a verb: "You do not need
+  // PCMCIA support" is "PCMCIA-ondersteuning", not a second verb after the
+  // noun (only a causative verb takes one there: "let the user choose").
+  const bool objectOfVerb =
+      !determined && b >= 1 && b + 1 == n && AnyReadingIs(b, 'v') &&
+      (b == 1 ||
+       IsOneOf(Form(b - 1), {"not", "do not", "does not", "did not", "to", "i", "you", "we", "they", "also"}) ||
+       IsModalForm(b - 1)) &&
+      !IsOneOf(Lemma(b), {"let", "make", "help", "see", "watch", "hear", "feel", "have", "bid", "be", "do"});
+  if (objectOfVerb && (Has(n, "n") || Count(n) == 0) && !Form(n).EndsWith("s") && !Form(i).EndsWith("s") &&
+      !HasVerbFormBesideBase(i) && (ClosesNounPhrase(i + 1) || Form(i + 1) == "for")) {
     Keep(i, 'n');
     return;
   }
@@ -3206,6 +3283,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/opening-letter-name", OpeningLetterNameRule(i));
   ZR_RULE("pre-selection/called-before-name", CalledBeforeNameRule(i));
   ZR_RULE("pre-selection/that-after-make-sure", ThatAfterMakeSureRule(i));
+  ZR_RULE("pre-selection/that-left-out-after-verb-of-thinking", ThatLeftOutAfterVerbOfThinkingRule(i));
   ZR_RULE("pre-selection/each-time-clause", EachTimeClauseRule(i));
   ZR_RULE("pre-selection/in-order-to", InOrderToRule(i));
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
@@ -3729,7 +3807,16 @@ void DemonstrativeRule(std::int16_t i) {
   // plural subject takes no verb in "-s".
   const bool pluralNoun = noun != nullptr && IsCode(noun->Parts[1].ClassCode, '2');
   const bool pluralDemonstrative = IsOneOf(Form(i), {"these", "those"});
-  if (pluralNoun && !pluralDemonstrative) {
+  // A singular noun in "-s" that is also a verb's "-s" form ("means") is
+  // the verb where a clause or an object follows: "This means that ..." is
+  // "Dit betekent dat ...", not "Dit middel dat".
+  const bool sVerb = !pluralNoun && !pluralDemonstrative && Form(i + 1).EndsWith("s") && !Form(i + 1).EndsWith("ss") &&
+                     i + 2 <= WC() &&
+                     IsOneOf(Form(i + 2), {"that", "you", "we", "they", "he", "she", "it", "i", "the", "a", "an"});
+  if (sVerb && HasThirdPersonVerbReading(i + 1)) {
+    Drop(i, 'a');
+    Drop(i + 1, 'n');
+  } else if (pluralNoun && !pluralDemonstrative) {
     Drop(i, 'a');
     Drop(i + 1, 'n');
   } else if (IsOneOf(Form(i), {"this", "that"}) || (pluralNoun && Form(i + 1).EndsWith("s"))) {

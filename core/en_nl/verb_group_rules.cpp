@@ -1220,8 +1220,11 @@ bool NotAfterI(std::int16_t x) {
 
 bool OpensAfterAdverbs(std::int16_t w) {
   if (w <= 1 || SentenceEndsInQuestionMark() || Form(w) != Lemma(w)) return false;
+  // A modal is no instruction ("There will be a moment ..."), and "there"
+  // before a verb is its subject, not an adverb of place.
+  if (IsOneOf(Form(w), {"will", "can", "may", "must", "shall", "should", "would", "could", "might"})) return false;
   for (std::int16_t x = 1; x < w; ++x) {
-    if (GC(x) != "d" || Text(x) == "*" || Text(x).Empty()) return false;
+    if (GC(x) != "d" || Text(x) == "*" || Text(x).Empty() || Form(x) == "there") return false;
   }
   return true;
 }
