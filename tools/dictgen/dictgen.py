@@ -1821,7 +1821,7 @@ def main(argv=None) -> int:
     if args.dictbuild:
         lines.extend(dictbuild_report(args.dictbuild, args.out_eh, args.out_he))
     for k, v in sorted(morph_stats.items()):
-        lines.append(f"  morphology: {k}" + ("" if k.startswith(("gender suffix", "gender rule", "plural rule", "verb rule", "adjective rule")) else f": {v}"))
+        lines.append(f"  morphology: {k}" + ("" if k.startswith(("gender suffix", "gender prefix", "gender rule", "plural rule", "verb rule", "adjective rule")) else f": {v}"))
     for k, v in sorted(counts.repaired.items()):
         lines.append(f"  repaired: {k}: {v}")
     for k, v in sorted(counts.left_out.items()):

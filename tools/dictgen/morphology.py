@@ -515,6 +515,19 @@ def gender_suffix_rules():
             ("eur", "m"), ("aar", "m"), ("er", "m"), ("ie", "f"), ("theek", "f"), ("tuur", "f")]
 
 
+PERSON_SUFFIXES = ("er", "aar", "ier", "or", "ist")
+# Nouns in "-e" after such a prefix mostly take "de" ("gedachte",
+# "gewoonte", "verdienste"): the prefix rule leaves them.
+NOT_BY_PREFIX = PERSON_SUFFIXES + ("e",)
+
+
+def gender_prefix_rules():
+    """Gender of a noun by an unstressed prefix of the verb it is made from:
+    used only where it errs less than the other article on the analyser's
+    nouns."""
+    return [("ge", "nt"), ("be", "nt"), ("ver", "nt"), ("ont", "nt"), ("her", "nt")]
+
+
 MAX_SUFFIX_ERROR = 0.10
 # The spelling rules give an adjective's inflected form when they err this
 # rarely on the analyser's adjectives.
@@ -773,6 +786,35 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
     stats[f"adjective rule uninflected -en: {en_checks} known adjectives, error rate {en_rate:.1%}"
           f" ({'used' if en_used else 'not used'})"] = 1
 
+    # Unstressed prefixes that make neuter nouns of verbs ("geheugen",
+    # "bestand", "verschil", "ontwerp"), measured on the analyser's nouns no
+    # suffix or last part reaches; a prefix rule is kept when it errs less
+    # than the most likely gender would on the same nouns.
+    prefix_rules = []
+    for prefix, gender in gender_prefix_rules():
+        known = [g for lemma, g in noun_gender.items()
+                 if g in GENDER_CLASSES and lemma.startswith(prefix) and len(lemma) >= len(prefix) + 3
+                 and not lemma.endswith(NOT_BY_PREFIX) and suffix_gender(lemma) is None and head_of(lemma) is None]
+        if len(known) < 10:
+            continue
+        wrong = sum(1 for g in known if neuter(g) != neuter(gender))
+        rate = wrong / len(known)
+        # On these nouns the other article errs 1 - rate: the prefix's
+        # article is used where it errs less than the other would.
+        used = rate < 0.5
+        stats[f"gender prefix {prefix}-: {len(known)} known nouns, de/het error rate {rate:.1%}, the other article"
+              f" {1 - rate:.1%} ({'used' if used else 'not used'} where no suffix or last part gives the gender)"] = 1
+        if used:
+            prefix_rules.append((prefix, gender))
+
+    def prefix_gender(word: str) -> str | None:
+        # A person in "-er", "-aar", "-ier", "-or" or "-ist" takes "de"
+        # whatever its prefix ("beheerder", "verkoper"), and so do most
+        # nouns in "-e".
+        if word.endswith(NOT_BY_PREFIX):
+            return None
+        return next((g for p, g in prefix_rules if word.startswith(p) and len(word) >= len(p) + 3), None)
+
     # The most likely gender of a noun with no other source for it.
     classes = collections.Counter(GENDER_CLASSES.get(g) for lemma, g in noun_gender.items()
                                   if g in GENDER_CLASSES and suffix_gender(lemma) is None and head_of(lemma) is None)
@@ -957,6 +999,9 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
             if gender is None and head is not None and compound_gender_used:
                 gender = noun_gender[head]
                 gender_source = "gender of the last part"
+            if gender is None and prefix_gender(word) is not None:
+                gender = prefix_gender(word)
+                gender_source = "gender by prefix"
             if gender is None:
                 gender = likely_gender
                 gender_source = "most likely gender"
