@@ -35,6 +35,11 @@ constexpr std::array<std::string_view, 72> kDutchOnly{
     "op",      "selecteer", "te",   "tot",    "typ",    "u",     "uit",    "uw",   "van",   "voer",   "voor",  "waar",
     "wanneer", "wat",       "wel",  "welke",  "worden", "wordt", "zal",    "ze",   "zie",   "zij",    "zijn",  "zou"};
 
+// The small words an English title writes in lower case between its
+// capitalised words ("Inner Workings of a Computer"). Sorted.
+constexpr std::array<std::string_view, 17> kTitleMinorWords{"a",    "an", "and", "as", "at",  "by", "for", "from", "in",
+                                                            "into", "of", "on",  "or", "the", "to", "via", "with"};
+
 bool InSortedList(std::string_view form, const auto& list) {
   return std::binary_search(list.begin(), list.end(), form);
 }
@@ -158,6 +163,13 @@ bool IsPlainlyEnglishSentence() {
   // Distinct English words: a sentence of prose uses several; a list of
   // option names ("why | why-not") repeats one.
   std::vector<std::string> english;
+  // A heading in English title case: capitalised words (and how many of
+  // them the Dutch dictionary lacks) with only a title's small words in
+  // lower case between them.
+  int capitalised = 0;
+  int capitalisedUnknown = 0;
+  int minorWords = 0;
+  bool titleCase = true;
   for (std::int16_t a = 1; a <= WordCount; ++a) {
     const TReading& r = ReadingAt(a);
     if (IsLoopWord(r) || !HasLetter(r.Form.view())) continue;
@@ -172,6 +184,16 @@ bool IsPlainlyEnglishSentence() {
     if (!piece && !quoted && !IsLaterCompoundPiece(a) && r.Form.Length() >= 2 && IsPlainWordForm(r.Form.view())) {
       ++tableWords;
       if (r.Source == 0) ++unknownWords;
+    }
+    if (!piece && !IsLaterCompoundPiece(a) && IsPlainWordForm(r.Form.view())) {
+      if (decoration < kDecorationUnchanged && decoration % 3 == kDecorationCaseCapitalised) {
+        ++capitalised;
+        if (r.Source == 0) ++capitalisedUnknown;
+      } else if (decoration % 3 == 0 && InSortedList(r.Form.view(), kTitleMinorWords)) {
+        ++minorWords;
+      } else {
+        titleCase = false;
+      }
     }
     // A multi-word entry counts its words.
     const std::string_view form = r.Form.view();
@@ -205,6 +227,13 @@ bool IsPlainlyEnglishSentence() {
   // is a Dutch word ("RAID means Redundant Array of Independent Disks."):
   // what the Dutch dictionary knows of it is English read as Dutch ("of").
   if (tableWords >= 4 && unknownWords * 4 >= tableWords * 3) return true;
+  // Nor does a heading in title case whose capitalised words are mostly
+  // unknown to the Dutch dictionary, with a title's small words in lower
+  // case between them ("Inner Workings of a Computer"): Dutch headings
+  // capitalise their first word only, and its small words ("of", "in")
+  // are English read as Dutch.
+  // Three capitalised words at least: "Debian of Ubuntu" is Dutch.
+  if (titleCase && minorWords >= 1 && capitalised >= 3 && capitalisedUnknown * 2 > capitalised) return true;
   // Inside an English paragraph one such word will do, and fewer of them.
   const std::size_t needed = PreviousSentenceEnglish ? 1 : 2;
   const int share = PreviousSentenceEnglish ? 8 : 5;

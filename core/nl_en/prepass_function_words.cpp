@@ -857,13 +857,21 @@ void EnigeSense(long i) {
 
 // "vrij" before an adjective or adverb is the degree word: "vrij groot",
 // "vrij gemakkelijk" are fairly big, fairly easily (not "free"). What can
-// be done "vrij" ("vrij beschikbaar", "vrij te gebruiken", "vrij
-// gegeven") stays free.
+// be done "vrij" ("vrij te gebruiken", "vrij gegeven") stays free. An
+// adjective of what can be done ("beschikbaar", "verkrijgbaar",
+// "toegankelijk") is no degree: what is there for anyone to get or use is
+// freely available, freely accessible.
 void DegreeWordBeforeAdjective(long i) {
   const long n = i + 1;
   if (!(F(i) == "vrij" && n < WordCount && (Has(n, "a") || Has(n, "d")) && !Has(n, "n") && !IsBreak(n))) return;
+  if (F(n).view().ends_with("baar") || In(F(n).view(), {"toegankelijk", "toegankelijke"})) {
+    OnlyOne(i);
+    SetG(i, "d");
+    SetText(i, "freely");
+    return;
+  }
   // (A participle, "vrij gegeven", has a verb reading.)
-  if (F(n).view().ends_with("baar") || Has(n, "v") || Has(n, "r") || In(F(n).view(), {"te", "veel", "weinig"})) return;
+  if (Has(n, "v") || Has(n, "r") || In(F(n).view(), {"te", "veel", "weinig"})) return;
   OnlyOne(i);
   SetG(i, "d");
   SetText(i, "fairly");

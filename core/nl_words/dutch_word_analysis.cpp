@@ -78,6 +78,8 @@ struct AttemptState {
   int StemCount = 0;
   // A stem covered the whole lookup word.
   bool WholeWordStem = false;
+  // Head entries accepted before the attempt's stems were read.
+  int AcceptedAtStart = 0;
   // Step 7.7 analyses the word again from its start: the next attempt is a
   // first attempt again.
   bool FirstAttemptAgain = false;
@@ -201,9 +203,29 @@ void StemLookup(AttemptState& attempt) {
 
 // ---- 5. Inflected form ------------------------------------------------------------
 
+// Words of grammar are no elements of a compound: a word the dictionary
+// lacks that splits into one ("daniel": "dan" + "iel", "dankzij": "dank" +
+// "zij") is a name or a word of its own, not "then fine" or "thanks she".
+// Adverbs of grammar begin no compound (a noun of the same spelling, "pas"
+// of "paswoord", still does; two of them typed as one, "minderdan", are
+// still read apart), and a personal pronoun is no element at all.
+constexpr std::array<std::string_view, 15> kGrammarAdverbs = {"al", "dan", "dus", "eens", "er",  "maar", "niet", "nog",
+                                                              "nu", "ook", "pas", "toch", "wel", "zo",   "zelfs"};
+constexpr std::array<std::string_view, 12> kPersonalPronouns = {"hen", "hij", "ik",  "je", "jij",  "jullie",
+                                                                "me",  "we",  "wij", "ze", "zich", "zij"};
+
+bool IsPersonalPronounElement(const TArticleEntry& head) {
+  return head.GrammarChar == 'n' && IsOneOf(head.Text.view(), kPersonalPronouns);
+}
+
+bool IsGrammarElement(const TArticleEntry& head) {
+  return (head.GrammarChar == 'd' && IsOneOf(head.Text.view(), kGrammarAdverbs)) || IsPersonalPronounElement(head);
+}
+
 // In a compound only nouns (other than "er"), adverbs and adjectives are
 // elements.
 bool IsCompoundElementEntry(const TArticleEntry& head) {
+  if (IsPersonalPronounElement(head)) return false;
   return (head.GrammarChar == 'n' && !(head.Text == "er")) || head.GrammarChar == 'd' || head.GrammarChar == 'a';
 }
 
@@ -258,7 +280,7 @@ bool VerbStemBeginsCompound(std::string_view text) {
 bool AcceptedAsElement(const TArticleEntry& head, bool particleNoun) {
   const DutchAnalysisState& s = DutchAnalysis;
   const std::string_view text = head.Text.view();
-  if (text == "af" || text == "ins") return false;
+  if (text == "af" || text == "ins" || IsGrammarElement(head)) return false;
   switch (head.GrammarChar) {
     // "her" is the key of "heren" (gentlemen), which a compound writes whole
     // ("herenfiets"); a word that begins with "her" and a noun is that noun
@@ -450,7 +472,10 @@ bool ReadStem(int i, AttemptState& attempt) {
     s.NounEndingFlag = 1;
     ending = true;
   }
-  if (!ending) {
+  // A word the dictionary holds whole (and accepted as it stands) is not
+  // derived again from a shorter stem ("gewoonlijk" is usually, not
+  // "gewoon" + "-lijk", ordinarylike).
+  if (!ending && !(attempt.WholeWordStem && s.HeadEntriesAccepted != attempt.AcceptedAtStart)) {
     s.SuffixClass = DerivationSuffixClass(s.Ending.view());
     ending = s.SuffixClass != 0;
     // "-loos"/"-loze" has an ending code of its own, which only a noun stem
@@ -621,6 +646,7 @@ bool Attempt() {
   // 4: per stem, in the order the dictionary gave them (longest first)
   const int stems = attempt.StemCount;
   const int acceptedBefore = s.HeadEntriesAccepted;
+  attempt.AcceptedAtStart = acceptedBefore;
   const DutchWord wordBefore = s.LookupWord();
   const std::int16_t depthBefore = s.CompoundDepth;
   const std::int16_t wordsBefore = WordCount;

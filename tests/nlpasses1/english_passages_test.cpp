@@ -67,6 +67,13 @@ TEST(EnglishPassages, PlainlyEnglishSentencesAreWrittenAsTyped) {
        R"(pakket : package/n | exim4-daemon src=0 : exim4-daemon | dec=9 depends src=0 : depends |
           dec=9 breaks src=0 : breaks | of : of/c | dec=9 conflicts src=0 : conflicts | . : ./!!)",
        false, "package | exim4-daemon | depends | breaks | of | conflicts | ."},
+      {"an English heading in title case whose capitalised words Dutch mostly lacks",
+       R"(dec=1 inner src=0 : inner | dec=1 workings src=0 : workings | of : of/c | a : a/d |
+          dec=1 computer : computer/n)",
+       true, "inner | workings | of | a | Computer"},
+      {"a Dutch heading in title case with one name",
+       R"(dec=1 netwerk : network/n | dec=1 configuratie : configuration/n | in : in/p | dec=1 debian src=0 : debian)",
+       false, "network | configuration | in | debian"},
       {"the Dutch label of an English caption is translated",
        R"(dec=1 voorbeeld : example/n | 3.2 : 3.2/01 | dec=1 the : de/t | configuration : configuratie/n | file : lijn/n)",
        true, "example | 3.2 | The | configuration | file"},
