@@ -195,6 +195,32 @@ bool IsDutchMonthOrDay(std::string_view form) {
   return std::find(kNames.begin(), kNames.end(), form) != kNames.end();
 }
 
+// An instruction opened by a verb that names a label as its object
+// ("Click Save.", "Press Enter.", "Choose Open Image."): its capitals are
+// the label's, not a heading's, however short the sentence, so the label
+// keeps them as it does before more words ("Click Save to store it"). A
+// button's or a key's verb needs no more; "select" and "choose" also head
+// labels of their own ("Select All"), so a full stop must end the
+// sentence.
+bool OpensLabelInstruction() {
+  if (Direction != kEnglishToDutch || WordCount < 1) return false;
+  const std::string_view verb = FormAt(1).view();
+  const bool button = verb == "click" || verb == "press" || verb == "tap" || verb == "double-click" ||
+                      verb == "right-click" || verb == "hit";
+  if (!button && verb != "select" && verb != "choose") return false;
+  // A menu path ("Choose Page - New Page") is read by the menu paths' rules.
+  bool stop = FlushChar == '.';
+  for (long w = 2; w <= WordCount; ++w) {
+    if (FormAt(w) == "-" || IsMenuArrow(FormAt(w).view()) || MenuArrowBefore(w, 1)) return false;
+  }
+  for (int k = 1; k <= Loop.TokenCount; ++k) {
+    const std::string_view token = Loop.PendingTokens[k].view();
+    if (token == "-" || IsMenuArrow(token)) return false;
+    stop = stop || token == ".";
+  }
+  return button || stop;
+}
+
 // English headings and menu labels write every word with a capital
 // ("Resolving Dependencies Interactively", "Toggle Rejected") but the small
 // function words ("Obsolete and Locally Created Packages"): while every
@@ -212,7 +238,7 @@ bool IsDutchMonthOrDay(std::string_view form) {
 // is left alone, and so is one whose first word is a name no dictionary
 // knows ("Debian Free Software Guidelines").
 bool IsTitleCaseLabel() {
-  if (WordCount < 1) return false;
+  if (WordCount < 1 || OpensLabelInstruction()) return false;
   auto isLetter = [](char c) {
     return IsAsciiLower(static_cast<std::uint8_t>(c)) || IsAsciiUpper(static_cast<std::uint8_t>(c));
   };
@@ -334,6 +360,7 @@ bool FitsTitleCaseHeading(std::string_view form, int caseDecoration, bool lowere
 // dictionary writes with a capital (names, days, languages).
 bool IsTitleCaseHeadingWord(int decoration) {
   if (decoration != kDecorationCaseCapitalised || WordCount < 1 || Loop.ReadingsMade || !Found()) return false;
+  if (OpensLabelInstruction()) return false;
   const bool lineEnd = FlushChar == kEndOfText || FlushChar == '?' || FlushChar == 10 || FlushChar == 13;
   const bool labelEnd = FlushChar == ':' || FlushChar == ',';
   if (!lineEnd && !labelEnd) return false;
