@@ -4144,7 +4144,8 @@ void FixupNegationAfterPlaceAdverb() {
     const std::int16_t place = W(x + 1);
     if (!IsOneOf(Form(place), {"there", "here"}) || !IsOneOf(Text(place), {"er", "hier", "daar"})) continue;
     const std::int16_t after = W(x + 2);
-    if (!(Text(place) == "er" || after == WordCount || fixup::IsWrittenVerb(after) || IsOneOf(Form(after), {".", "?", "!", ";", ":", "and", "or"}) ||
+    if (!(Text(place) == "er" || after == WordCount || fixup::IsWrittenVerb(after) ||
+          IsOneOf(Form(after), {".", "?", "!", ";", ":", "and", "or"}) ||
           (Form(after).Empty() && !Text(after).Empty()))) {
       continue;
     }
@@ -4178,7 +4179,7 @@ void FixupPerfectQuestionOfBe() {
   } else if (subject == "you") {
     finite = past ? "was" : "bent";
   } else if (Form(1) == "have" || (past && (subject == "we" || subject == "they" || Text(copy - 1).EndsWith("en") ||
-                                             Text(copy - 1).EndsWith("s")))) {
+                                            Text(copy - 1).EndsWith("s")))) {
     finite = past ? "waren" : "zijn";
   }
   SetText(1, finite);
@@ -4204,10 +4205,23 @@ void FixupPerfectQuestionOfBe() {
 // op").
 std::string_view PronominalPreposition(std::string_view p) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kJoined{{
-      {"op", "erop"},         {"aan", "eraan"},     {"van", "ervan"},       {"naar", "ernaar"},   {"met", "ermee"},
-      {"in", "erin"},         {"uit", "eruit"},     {"over", "erover"},     {"voor", "ervoor"},   {"bij", "erbij"},
-      {"door", "erdoor"},     {"onder", "eronder"}, {"achter", "erachter"}, {"tegen", "ertegen"}, {"om", "erom"},
-      {"boven", "erboven"},   {"naast", "ernaast"},
+      {"op", "erop"},
+      {"aan", "eraan"},
+      {"van", "ervan"},
+      {"naar", "ernaar"},
+      {"met", "ermee"},
+      {"in", "erin"},
+      {"uit", "eruit"},
+      {"over", "erover"},
+      {"voor", "ervoor"},
+      {"bij", "erbij"},
+      {"door", "erdoor"},
+      {"onder", "eronder"},
+      {"achter", "erachter"},
+      {"tegen", "ertegen"},
+      {"om", "erom"},
+      {"boven", "erboven"},
+      {"naast", "ernaast"},
   }};
   for (const auto& [bare, joined] : kJoined) {
     if (p == bare) return joined;
