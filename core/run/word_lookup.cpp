@@ -195,30 +195,32 @@ bool IsDutchMonthOrDay(std::string_view form) {
   return std::find(kNames.begin(), kNames.end(), form) != kNames.end();
 }
 
-// An instruction opened by a verb that names a label as its object
-// ("Click Save.", "Press Enter.", "Choose Open Image."): its capitals are
-// the label's, not a heading's, however short the sentence, so the label
-// keeps them as it does before more words ("Click Save to store it"). A
-// button's or a key's verb needs no more; "select" and "choose" also head
-// labels of their own ("Select All"), so a full stop must end the
-// sentence.
+// An instruction opened by a verb of a button or a key that names a label
+// as its object ("Click Save.", "Click Add Commands."): a label whose
+// first word is a verb would be read as a second verb of the clause
+// ("Klik Sparen", "Klik Voegen Opdrachten toe"), so its capitals are the
+// label's, not a heading's, and it keeps them all, as it does before more
+// words ("Click Save to store it": "Klik op Save om ..."). A label of
+// nouns is translated as a heading's words are ("Click Attributes.":
+// "Klik op Kenmerken"). A menu path ("Click File - Open") is read by the
+// menu paths' rules.
 bool OpensLabelInstruction() {
   if (Direction != kEnglishToDutch || WordCount < 1) return false;
   const std::string_view verb = FormAt(1).view();
-  const bool button = verb == "click" || verb == "press" || verb == "tap" || verb == "double-click" ||
-                      verb == "right-click" || verb == "hit";
-  if (!button && verb != "select" && verb != "choose") return false;
-  // A menu path ("Choose Page - New Page") is read by the menu paths' rules.
-  bool stop = FlushChar == '.';
+  if (!(verb == "click" || verb == "press" || verb == "tap" || verb == "double-click" || verb == "hit")) return false;
   for (long w = 2; w <= WordCount; ++w) {
     if (FormAt(w) == "-" || IsMenuArrow(FormAt(w).view()) || MenuArrowBefore(w, 1)) return false;
   }
   for (int k = 1; k <= Loop.TokenCount; ++k) {
     const std::string_view token = Loop.PendingTokens[k].view();
     if (token == "-" || IsMenuArrow(token)) return false;
-    stop = stop || token == ".";
   }
-  return button || stop;
+  // The label's first word decides: its own readings, or how it was read.
+  if (WordCount >= 2) return ReadingAt(2).Source != 1;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode == "v") return true;
+  }
+  return false;
 }
 
 // English headings and menu labels write every word with a capital
