@@ -1,6 +1,7 @@
 #include "core/en_nl/dutch_output_passes.h"
 #include "core/model/english_morphology.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -4164,8 +4165,149 @@ void FixupFuturePassiveOrder() {
   }
 }
 
+// Dutch puts the negation after the weak adverbs of place "er", "hier"
+// and "daar", which stand at the head of the middle field: "Ik ben er
+// niet geweest", "Het is hier nooit getest" (the English order gives "niet
+// er"). "er" never begins a phrase of its own after "niet"; "hier" and
+// "daar" only where the clause's closing verbs or its end follow them:
+// "niet hier, maar daar" contrasts and keeps its order.
+void FixupNegationAfterPlaceAdverb() {
+  for (std::int16_t x = 1; x + 1 < WordCount; ++x) {
+    if (!IsOneOf(Text(x), {"niet", "nooit"}) || GC(x) != "d") continue;
+    const std::int16_t place = W(x + 1);
+    if (!IsOneOf(Form(place), {"there", "here"}) || !IsOneOf(Text(place), {"er", "hier", "daar"})) continue;
+    const std::int16_t after = W(x + 2);
+    if (!(Text(place) == "er" || after == WordCount || fixup::IsWrittenVerb(after) ||
+          IsOneOf(Form(after), {".", "?", "!", ";", ":", "and", "or"}) ||
+          (Form(after).Empty() && !Text(after).Empty()))) {
+      continue;
+    }
+    MoveWordBefore(after, x);
+    ++x;
+  }
+}
+
+// A question in the perfect of "be" ("Has the package been installed?",
+// "Has he been there?") opens with "have", whose copy before "been" forms
+// no verb group of its own: Dutch takes "zijn" for both the perfect of
+// "be" and its passive, which goes first ("Is het pakket geïnstalleerd?",
+// "Is hij er geweest?"). The copy is not written; "been" is nothing before
+// the passive's participle, else "geweest" at the clause's end. The
+// person comes from the English form and its subject.
+void FixupPerfectQuestionOfBe() {
+  if (WordCount < 4 || Form(WordCount) != "?" || !IsOneOf(Form(1), {"has", "have", "had"})) return;
+  const auto stem = [](std::int16_t x) { return IsOneOf(Text(x), {"hebb", "Hebb"}); };
+  if (!stem(1)) return;
+  std::int16_t copy = 0;
+  for (std::int16_t x = 2; x + 1 < WordCount && copy == 0; ++x) {
+    if (Form(x) == Form(1) && stem(x) && Form(x + 1) == "been") copy = x;
+  }
+  if (copy == 0 || copy == 2) return;
+  const std::int16_t been = W(copy + 1);
+  const std::string_view subject = Form(2).view();
+  const bool past = Form(1) == "had";
+  std::string_view finite = past ? "was" : "is";
+  if (subject == "i") {
+    finite = past ? "was" : "ben";
+  } else if (subject == "you") {
+    finite = past ? "was" : "bent";
+  } else if (Form(1) == "have" || (past && (subject == "we" || subject == "they" || Text(copy - 1).EndsWith("en") ||
+                                            Text(copy - 1).EndsWith("s")))) {
+    finite = past ? "waren" : "zijn";
+  }
+  SetText(1, finite);
+  WriteText(copy, "*");
+  bool participle = false;
+  for (std::int16_t x = W(been + 1); x < WordCount && !participle; ++x) participle = GC(x) == "w";
+  if (participle) {
+    WriteText(been, "*");
+    return;
+  }
+  WriteText(been, "geweest");
+  if (been + 1 < WordCount) MoveWordBefore(WordCount, been);
+}
+
+// A pronoun for a thing after a preposition is the pronominal adverb:
+// "er" joined to the preposition, which Dutch writes in place of "op het"
+// ("Klik erop", "U kunt erop klikken", "Het hangt ervan af", "Kijk
+// ernaar"; "met" and "tot" take their forms "mee" and "toe"). "it" names a
+// thing; "them" may name people ("send it to them": "naar hen"), so it is
+// joined only after a preposition of place or the fixed preposition of a
+// verb whose object is a thing. The
+// preposition is a word of its own or the last part of its verb ("klik
+// op").
+std::string_view PronominalPreposition(std::string_view p) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kJoined{{
+      {"op", "erop"},
+      {"aan", "eraan"},
+      {"van", "ervan"},
+      {"naar", "ernaar"},
+      {"met", "ermee"},
+      {"in", "erin"},
+      {"uit", "eruit"},
+      {"over", "erover"},
+      {"voor", "ervoor"},
+      {"bij", "erbij"},
+      {"door", "erdoor"},
+      {"onder", "eronder"},
+      {"achter", "erachter"},
+      {"tegen", "ertegen"},
+      {"om", "erom"},
+      {"boven", "erboven"},
+      {"naast", "ernaast"},
+  }};
+  for (const auto& [bare, joined] : kJoined) {
+    if (p == bare) return joined;
+  }
+  return {};
+}
+
+void FixupPronounAfterPreposition() {
+  for (std::int16_t x = 2; x <= WordCount; ++x) {
+    if (!(IsOneOf(Form(x), {"it", "them"}) && IsOneOf(Text(x), {"het", "hen", "ze"}))) continue;
+    const std::int16_t p = W(x - 1);
+    TReading& r = First(p);
+    // The preposition: the word before, or its verb's last part.
+    ShortString<29>* text = nullptr;
+    bool fixed = false;
+    // (The "om" of a purpose's "to" opens the infinitive the pronoun is
+    // the object of: "om het te openen".)
+    if (r.PartsUsed <= 1 && !PronominalPreposition(Text(p).view()).empty() && Form(p) != "to") {
+      text = &r.Parts[1].Text;
+      fixed = Form(p).Empty();
+    } else if (r.PartsUsed >= 2 && IsOneOf(r.Parts[1].GrammarCode, {"v", "w"}) &&
+               r.Parts[r.PartsUsed].GrammarCode == "p" &&
+               !PronominalPreposition(r.Parts[r.PartsUsed].Text.view()).empty()) {
+      text = &r.Parts[r.PartsUsed].Text;
+      fixed = true;
+    }
+    if (text == nullptr) continue;
+    // A gerund's object stands between the preposition and the gerund's
+    // infinitive moved to the end ("by selecting it": "door het te
+    // selecteren"): the preposition governs the gerund, not the pronoun.
+    bool gerund = false;
+    for (std::int16_t y = W(x + 1); y <= WordCount && !gerund; ++y) {
+      if (IsOneOf(Form(y), {",", ";", ":", ".", "(", ")", "?", "!"})) break;
+      gerund = IsOneOf(GC(y), {"v", "w"}) && Form(y).EndsWith("ing");
+    }
+    if (gerund) continue;
+    // "them" is joined after a preposition of place, or after the fixed
+    // preposition of a verb whose object is a thing ("click them", "depend
+    // on them"; "we love them" is "van hen").
+    const bool place = IsOneOf(Form(p), {"on", "onto", "in", "into", "from", "under", "behind", "above"});
+    const std::int16_t verb = p > 1 && Form(p).Empty() ? W(p - 1) : p;
+    const bool thingVerb = fixed && IsOneOf(Lemma(verb), {"click", "double-click", "right-click", "press", "tap",
+                                                          "depend", "depend on", "point", "drag", "drop"});
+    if (Form(x) == "them" && !thingVerb && !place) continue;
+    const std::string joined(PronominalPreposition(text->view()));
+    *text = joined;
+    WriteText(x, "*");
+  }
+}
+
 void DutchFixupPass() {
   ZR_RULE("dutch-fixup/unable-opening", FixupUnableOpening());
+  ZR_RULE("dutch-fixup/perfect-question-of-be", FixupPerfectQuestionOfBe());
   ZR_RULE("dutch-fixup/state-passive", FixupStatePassive());
   ZR_RULE("dutch-fixup/passive-infinitive-after-om", FixupPassiveInfinitiveAfterOm());
   ZR_RULE("dutch-fixup/comma-after-opening-clause", FixupCommaAfterOpeningClause());
@@ -4189,6 +4331,8 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/definite-object-before-manner", FixupDefiniteObjectBeforeManner());
   ZR_RULE("dutch-fixup/reflexive-place", FixupReflexivePlace());
   ZR_RULE("dutch-fixup/future-passive-order", FixupFuturePassiveOrder());
+  ZR_RULE("dutch-fixup/pronoun-after-preposition", FixupPronounAfterPreposition());
+  ZR_RULE("dutch-fixup/negation-after-place-adverb", FixupNegationAfterPlaceAdverb());
 }
 
 }  // namespace zr

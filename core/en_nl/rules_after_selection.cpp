@@ -722,6 +722,14 @@ void FixedPrepositionWithoutObjectRule(std::int16_t i) {
       GC(i) == "w" && i > 1 && IsOneOf(Form(i - 1), {"is", "are", "was", "were", "be", "been", "being"});
   const bool attributive = IsOneOf(GC(i), {"a", "r"}) && Form(i).EndsWith("ed");
   if (!adverbAfter && !passive && !ownPreposition && !attributive) return;
+  // Before its noun the participle of such a verb is the one of its
+  // separable compound, which takes the object directly: "the clicked
+  // pixel" is "de aangeklikte pixel" (aanklikken), "the pressed key" "de
+  // ingedrukte toets" (indrukken). The emptied preposition no longer
+  // parts the participle from its noun, which gives it its ending.
+  std::uint8_t particle = 0;
+  if (attributive && IsOneOf(Lemma(i), {"click", "double-click"})) particle = 1;  // aan
+  if (attributive && Lemma(i) == "press") particle = 80;                          // in
   for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
     if (r->PartsAllocated < 2 || !IsOneOf(r->Parts[1].GrammarCode, {"v", "w", "a", "r"}) ||
         r->Parts[1].ParticleNumber != 0) {
@@ -729,6 +737,10 @@ void FixedPrepositionWithoutObjectRule(std::int16_t i) {
     }
     TTranslationPart& p = r->Parts[r->PartsAllocated];
     if (p.GrammarCode == "p" && !p.Text.Empty() && p.Text != "*") p.Text = "*";
+    if (attributive && p.GrammarCode == "p" && p.Text == "*") {
+      p.GrammarCode = kNul;
+      r->Parts[1].ParticleNumber = particle;
+    }
   }
 }
 

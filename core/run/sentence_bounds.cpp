@@ -830,6 +830,85 @@ void MoveAdverbsAfterBeen() {
   PushBackFront(reordered);
 }
 
+// A phrasal verb with its particle after a short object ("Hold the key
+// down", "Turn it off"): the particle is read right after the verb, so
+// that the dictionary finds the phrasal verb's entry ("hold down":
+// "ingedrukt houden", "turn off": "uitzetten") before the object does; the Dutch particle goes to its own place again.
+// The object is a pronoun or a determiner with at most three words, and the particle ends the clause (a mark, or a
+// conjunction or a preposition that opens what follows). Only words parted by single blanks are looked at; the
+// characters read are put back, reordered when they match.
+void MoveParticleBeforeObject(std::string_view verb) {
+  if (Loop.CurrentChar != ' ') return;
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kParticles{{
+      {"hold", "down"},  {"holds", "down"}, {"held", "down"}, {"turn", "on"},    {"turns", "on"},
+      {"turned", "on"},  {"turn", "off"},   {"turns", "off"}, {"turned", "off"}, {"switch", "on"},
+      {"switch", "off"}, {"fill", "in"},    {"fills", "in"},  {"filled", "in"},  {"fill", "out"},
+      {"pick", "up"},    {"picks", "up"},   {"bring", "up"},  {"brings", "up"},  {"lay", "out"},
+  }};
+  const auto particleOf = [&](std::string_view word) {
+    for (const auto& [v, particle] : kParticles) {
+      if (v == verb && particle == word) return true;
+    }
+    return false;
+  };
+  bool known = false;
+  for (const auto& [v, particle] : kParticles) known = known || v == verb;
+  if (!known) return;
+  std::string read;
+  std::string word;
+  std::vector<std::string> words;
+  std::vector<std::size_t> starts;
+  std::uint8_t c = ' ';
+  while (words.size() < 6 && c == ' ') {
+    const std::size_t start = read.size();
+    c = ReadWordAhead(read, word);
+    if (word.empty() || read.size() != start + word.size() + 1) break;
+    words.push_back(word);
+    starts.push_back(start);
+    if (particleOf(word)) break;
+  }
+  const bool pronoun = !words.empty() && InList(words[0], {"it", "them"});
+  const bool determiner =
+      !words.empty() && InList(words[0], {"the", "a", "an", "this", "that", "these", "those", "your", "its", "his",
+                                          "her", "their", "our", "my", "all", "each", "every", "any", "some"});
+  const std::size_t n = words.size();
+  bool match = n >= 2 && particleOf(words[n - 1]) && (pronoun ? n == 2 : determiner && n >= 3 && n <= 5);
+  // No word of the object may be a word of the clause's structure.
+  for (std::size_t i = 1; match && i + 1 < n; ++i) {
+    match = !InList(words[i], {"and",  "or",  "to",   "of",    "in", "on",   "with",  "for", "from",  "is",      "are",
+                               "be",   "not", "that", "which", "up", "down", "off",   "out", "since", "because", "as",
+                               "than", "if",  "when", "while", "so", "but",  "where", "by",  "at"});
+  }
+  // After the particle: a mark that ends the clause, or one more word that
+  // opens what follows.
+  std::string next;
+  if (match && c == ' ') {
+    std::string after;
+    const std::uint8_t d = ReadWordAhead(after, next);
+    read += after;
+    // ("up to two drives": the particle is a preposition's first word.)
+    match = after.size() == next.size() + 1 && !(words[n - 1] == "up" && next == "to") &&
+            InList(next, {"and", "or", "while", "when", "before", "after", "to", "until", "if", "so", "with", "again",
+                          "then", "first", "for", "at", "in", "on", "during"});
+    (void)d;
+  } else if (match) {
+    match = c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?' || c == ')';
+  }
+  if (!match) {
+    PushBackFront(read);
+    return;
+  }
+  // The particle first, then the object, then the rest as read.
+  const auto typed = [&](std::size_t i) { return read.substr(starts[i], words[i].size()); };
+  std::string reordered = typed(n - 1);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    reordered += ' ';
+    reordered += typed(i);
+  }
+  reordered += read.substr(starts[n - 1] + words[n - 1].size());
+  PushBackFront(reordered);
+}
+
 // "make sure to save it" asks the reader to see to it himself: Dutch
 // writes the clause "Zorg dat u het opslaat", not "Zorg om het op te
 // slaan". The "to" after an instruction's "make sure" is read as "that
@@ -863,6 +942,7 @@ bool ApplyMakeSureTo(const Str255& token, std::string_view make, std::string_vie
 }
 
 bool ApplyContraction(Str255& token) {
+  MoveParticleBeforeObject(token.view());
   if (token == "has" || token == "have" || token == "had") {
     MoveAdverbsAfterBeen();
     return false;

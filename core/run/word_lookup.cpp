@@ -195,6 +195,34 @@ bool IsDutchMonthOrDay(std::string_view form) {
   return std::find(kNames.begin(), kNames.end(), form) != kNames.end();
 }
 
+// An instruction opened by a verb of a button or a key that names a label
+// as its object ("Click Save.", "Click Add Commands."): a label whose
+// first word is a verb would be read as a second verb of the clause
+// ("Klik Sparen", "Klik Voegen Opdrachten toe"), so its capitals are the
+// label's, not a heading's, and it keeps them all, as it does before more
+// words ("Click Save to store it": "Klik op Save om ..."). A label of
+// nouns is translated as a heading's words are ("Click Attributes.":
+// "Klik op Kenmerken"). A menu path ("Click File - Open") is read by the
+// menu paths' rules.
+bool OpensLabelInstruction() {
+  if (Direction != kEnglishToDutch || WordCount < 1) return false;
+  const std::string_view verb = FormAt(1).view();
+  if (!(verb == "click" || verb == "press" || verb == "tap" || verb == "double-click" || verb == "hit")) return false;
+  for (long w = 2; w <= WordCount; ++w) {
+    if (FormAt(w) == "-" || IsMenuArrow(FormAt(w).view()) || MenuArrowBefore(w, 1)) return false;
+  }
+  for (int k = 1; k <= Loop.TokenCount; ++k) {
+    const std::string_view token = Loop.PendingTokens[k].view();
+    if (token == "-" || IsMenuArrow(token)) return false;
+  }
+  // The label's first word decides: its own readings, or how it was read.
+  if (WordCount >= 2) return ReadingAt(2).Source != 1;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode == "v") return true;
+  }
+  return false;
+}
+
 // English headings and menu labels write every word with a capital
 // ("Resolving Dependencies Interactively", "Toggle Rejected") but the small
 // function words ("Obsolete and Locally Created Packages"): while every
@@ -212,7 +240,7 @@ bool IsDutchMonthOrDay(std::string_view form) {
 // is left alone, and so is one whose first word is a name no dictionary
 // knows ("Debian Free Software Guidelines").
 bool IsTitleCaseLabel() {
-  if (WordCount < 1) return false;
+  if (WordCount < 1 || OpensLabelInstruction()) return false;
   auto isLetter = [](char c) {
     return IsAsciiLower(static_cast<std::uint8_t>(c)) || IsAsciiUpper(static_cast<std::uint8_t>(c));
   };
@@ -334,6 +362,7 @@ bool FitsTitleCaseHeading(std::string_view form, int caseDecoration, bool lowere
 // dictionary writes with a capital (names, days, languages).
 bool IsTitleCaseHeadingWord(int decoration) {
   if (decoration != kDecorationCaseCapitalised || WordCount < 1 || Loop.ReadingsMade || !Found()) return false;
+  if (OpensLabelInstruction()) return false;
   const bool lineEnd = FlushChar == kEndOfText || FlushChar == '?' || FlushChar == 10 || FlushChar == 13;
   const bool labelEnd = FlushChar == ':' || FlushChar == ',';
   if (!lineEnd && !labelEnd) return false;
