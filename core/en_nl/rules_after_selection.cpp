@@ -972,6 +972,10 @@ bool ParticleVerbRule(std::int16_t i) {
         IsOneOf(Form(i + 2), {"the", "these", "those", "its", "their", "your", "his", "her", "our", "my"})) {
       np = true;
     }
+    // So is the thing a verb gives or applies its object to, when the verb
+    // itself is left without one ("the name that the kernel assigns to the
+    // device": "die de kernel aan het apparaat toewijst").
+    if (Form(i + 1) == "to" && GC(i + 1) == "p" && IsOneOf(Text(i + 1), {"aan", "op", "tot"})) np = true;
     // With an object the particle readings stay ("turn off the light"),
     // without one the plain readings.
     TReading* r = Sentence[i].FirstReading;
