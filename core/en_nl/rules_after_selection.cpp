@@ -895,7 +895,9 @@ void InWayRule(std::int16_t i) {
 // balk, a "tie" a das. In a sentence about music they are the music's
 // words: one word that only music uses ("pitch", "octave", "clef", "chord",
 // "melody", ...), or two of these nouns together ("the notes on the staff",
-// "a score of three staves"), which a manual's note rarely shows.
+// "a score of three staves"), which a manual's note rarely shows. So is a
+// sentence that names the notation program or one of its music commands
+// ("the first note in a \relative block", "each \score block").
 void MusicWordRule(std::int16_t i) {
   static constexpr std::pair<std::string_view, std::string_view> kMusicWords[] = {
       {"note", "noot"}, {"staff", "notenbalk"}, {"score", "partituur"}, {"beam", "waardestreep"},
@@ -911,13 +913,18 @@ void MusicWordRule(std::int16_t i) {
     if (x == i || Lemma(x) == Lemma(i)) continue;
     for (const auto& pair : kMusicWords) other = other || Lemma(x) == pair.first;
   }
-  if (other || SentenceHasWord({"music", "musical", "musician", "melody", "pitch", "octave", "clef", "chord",
-                                "rhythm", "rhythmic", "tempo", "slur", "piano", "instrument", "lyric", "lyrics",
-                                "notation", "composer", "song", "singer", "vocal", "soprano", "alto", "tenor",
-                                "treble", "violin", "cello", "guitar", "percussion", "harmony", "polyphonic",
-                                "polyphony", "triplet", "tuplet", "accidental", "semitone", "quaver", "crotchet",
-                                "staves", "orchestra", "choir"},
-                               {"octave", "octaves", "staves", "clefs", "semitones", "quavers", "crotchets"})) {
+  if (other ||
+      SentenceHasWord({"music",      "musical", "musician",   "melody",    "pitch",     "octave",    "clef",
+                       "chord",      "rhythm",  "rhythmic",   "tempo",     "slur",      "piano",     "instrument",
+                       "lyric",      "lyrics",  "notation",   "composer",  "song",      "singer",    "vocal",
+                       "soprano",    "alto",    "tenor",      "treble",    "violin",    "cello",     "guitar",
+                       "percussion", "harmony", "polyphonic", "polyphony", "triplet",   "tuplet",    "accidental",
+                       "semitone",   "quaver",  "crotchet",   "staves",    "orchestra", "choir",     "lilypond",
+                       "duration",   "dotted",  "interval",   "voice",     "beat",      "transpose", "transposing"},
+                      {"octave",      "octaves",     "staves",      "clefs",      "semitones",  "quavers",
+                       "crotchets",   "\\relative",  "\\fixed",     "\\clef",     "\\key",      "\\time",
+                       "\\tempo",     "\\score",     "\\partial",   "\\tuplet",   "\\grace",    "\\transpose",
+                       "\\chordmode", "\\lyricmode", "\\addlyrics", "\\voiceone", "\\voicetwo", "\\book"})) {
     KeepReadingsOfText(i, music);
   }
 }
