@@ -907,7 +907,9 @@ void InWayRule(std::int16_t i) {
 // balk, a "tie" a das. In a sentence about music they are the music's
 // words: one word that only music uses ("pitch", "octave", "clef", "chord",
 // "melody", ...), or two of these nouns together ("the notes on the staff",
-// "a score of three staves"), which a manual's note rarely shows.
+// "a score of three staves"), which a manual's note rarely shows. So is a
+// sentence that names the notation program or one of its music commands
+// ("the first note in a \relative block", "each \score block").
 void MusicWordRule(std::int16_t i) {
   static constexpr std::pair<std::string_view, std::string_view> kMusicWords[] = {
       {"note", "noot"}, {"staff", "notenbalk"}, {"score", "partituur"}, {"beam", "waardestreep"},
@@ -923,13 +925,18 @@ void MusicWordRule(std::int16_t i) {
     if (x == i || Lemma(x) == Lemma(i)) continue;
     for (const auto& pair : kMusicWords) other = other || Lemma(x) == pair.first;
   }
-  if (other || SentenceHasWord({"music", "musical", "musician", "melody", "pitch", "octave", "clef", "chord",
-                                "rhythm", "rhythmic", "tempo", "slur", "piano", "instrument", "lyric", "lyrics",
-                                "notation", "composer", "song", "singer", "vocal", "soprano", "alto", "tenor",
-                                "treble", "violin", "cello", "guitar", "percussion", "harmony", "polyphonic",
-                                "polyphony", "triplet", "tuplet", "accidental", "semitone", "quaver", "crotchet",
-                                "staves", "orchestra", "choir"},
-                               {"octave", "octaves", "staves", "clefs", "semitones", "quavers", "crotchets"})) {
+  if (other ||
+      SentenceHasWord({"music",      "musical", "musician",   "melody",    "pitch",     "octave",    "clef",
+                       "chord",      "rhythm",  "rhythmic",   "tempo",     "slur",      "piano",     "instrument",
+                       "lyric",      "lyrics",  "notation",   "composer",  "song",      "singer",    "vocal",
+                       "soprano",    "alto",    "tenor",      "treble",    "violin",    "cello",     "guitar",
+                       "percussion", "harmony", "polyphonic", "polyphony", "triplet",   "tuplet",    "accidental",
+                       "semitone",   "quaver",  "crotchet",   "staves",    "orchestra", "choir",     "lilypond",
+                       "duration",   "dotted",  "interval",   "voice",     "beat",      "transpose", "transposing"},
+                      {"octave",      "octaves",     "staves",      "clefs",      "semitones",  "quavers",
+                       "crotchets",   "\\relative",  "\\fixed",     "\\clef",     "\\key",      "\\time",
+                       "\\tempo",     "\\score",     "\\partial",   "\\tuplet",   "\\grace",    "\\transpose",
+                       "\\chordmode", "\\lyricmode", "\\addlyrics", "\\voiceone", "\\voicetwo", "\\book"})) {
     KeepReadingsOfText(i, music);
   }
 }
@@ -984,6 +991,10 @@ bool ParticleVerbRule(std::int16_t i) {
         IsOneOf(Form(i + 2), {"the", "these", "those", "its", "their", "your", "his", "her", "our", "my"})) {
       np = true;
     }
+    // So is the thing a verb gives or applies its object to, when the verb
+    // itself is left without one ("the name that the kernel assigns to the
+    // device": "die de kernel aan het apparaat toewijst").
+    if (Form(i + 1) == "to" && GC(i + 1) == "p" && IsOneOf(Text(i + 1), {"aan", "op", "tot"})) np = true;
     // With an object the particle readings stay ("turn off the light"),
     // without one the plain readings.
     TReading* r = Sentence[i].FirstReading;

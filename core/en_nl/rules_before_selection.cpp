@@ -1560,14 +1560,53 @@ void KeepAsAdverb(long i, const char* text);
 // -s"), not "naar"; a package moves "naar" a distribution. Only the
 // preposition's word changes; a verb after "equivalent to" ("to restart the
 // program", "to pressing q") is left to the infinitive rules.
-// Whether a form of "add" stands before word i, right before it ("added
-// to") or before its object, a short noun phrase ("adding a comma to").
-bool AddBefore(long i) {
+// The Dutch preposition of the thing a verb gives, joins or applies its object
+// to, when the verb stands before word i "to": right before it ("added to",
+// "is applied to") or before its object, a short noun phrase ("adding a
+// comma to", "assign a shortcut to"). A thing is added, attached, assigned,
+// linked, passed or given "aan" another ("voeg een punt aan het getal toe"),
+// a filter or a style is applied "op" a layer, a result is compared "met"
+// another, a size is reduced or a search limited "tot" a value or a place.
+// nullptr when no such verb stands there: "naar" stays for the verbs of
+// sending and moving ("copy the file to the folder"), and for "up to".
+const char* VerbsPrepositionOfTo(long i) {
+  // "apply" and "link" without an object are other verbs: what "applies to"
+  // a thing "geldt voor" it, a page "links to" another (verwijst naar).
+  struct Verb {
+    std::string_view lemma;
+    const char* dutch;
+    bool needsObject;
+  };
+  static constexpr Verb kVerbs[] = {{"add", "aan", false},     {"append", "aan", false},   {"attach", "aan", false},
+                                    {"assign", "aan", false},  {"link", "aan", true},      {"pass", "aan", false},
+                                    {"give", "aan", false},    {"grant", "aan", false},    {"bind", "aan", false},
+                                    {"adapt", "aan", false},   {"allocate", "aan", false}, {"apply", "op", true},
+                                    {"compare", "met", false}, {"reduce", "tot", false},   {"limit", "tot", false},
+                                    {"restrict", "tot", false}};
+  if (Form(i - 1) == "up") return nullptr;
+  bool object = false;
   for (long k = i - 1; k >= 1 && k >= i - 6; --k) {
-    if (IsOneOf(Form(k), {"add", "adds", "added", "adding"})) return true;
-    if (!(IsOneOf(GC(k), {"t", "a", "n", "01", "d"}) || Count(k) == 0)) return false;
+    // A word that is also a noun ("link", "pass", "limit") is the verb as a
+    // participle, a gerund, an instruction's first word or after a modal, a
+    // pronoun or "to": "a link to the page", "Links to files are ..." keep
+    // "naar". A participle after an article describes its noun ("the given
+    // package to the directory").
+    const bool noun = Has(k, "n");
+    const bool prenominal = k > 1 && k < i - 1 && GC(k - 1) == "t";
+    const bool verb =
+        Has(k, "v") && !prenominal &&
+        (!noun || Form(k).EndsWith("ed") || Form(k).EndsWith("ing") || (k == 1 && (Form(k) == Lemma(k) || object)) ||
+         IsOneOf(Form(k - 1),
+                 {"can", "may", "must", "should", "will", "would", "to", "you", "we", "they", "it", "then"}));
+    if (verb) {
+      for (const Verb& v : kVerbs) {
+        if (Lemma(k) == v.lemma) return object || !v.needsObject || Form(k).EndsWith("ed") ? v.dutch : nullptr;
+      }
+    }
+    if (!(IsOneOf(GC(k), {"t", "a", "n", "01", "d"}) || noun || prenominal || Count(k) == 0)) return nullptr;
+    object = object || GC(k) != "d";
   }
-  return false;
+  return nullptr;
 }
 
 void FixedPrepositionRule(long i) {
@@ -1578,11 +1617,11 @@ void FixedPrepositionRule(long i) {
   } else if (Form(i) == "to" && IsOneOf(Form(i - 1), {"equivalent", "equivalents"}) && !Has(i + 1, "v")) {
     Keep(i, 'p');
     SetText(i, "aan");
-  } else if (Form(i) == "to" && !Has(i + 1, "v") && AddBefore(i)) {
-    // A thing is added "aan" another ("voeg een punt aan het getal toe",
-    // "wordt aan de groep toegevoegd"), not "naar".
+  } else if (const char* dutch = Form(i) == "to" && !Has(i + 1, "v") ? VerbsPrepositionOfTo(i) : nullptr) {
+    // "voeg een punt aan het getal toe", "wordt op de laag toegepast", not
+    // "naar".
     Keep(i, 'p');
-    SetText(i, "aan");
+    SetText(i, dutch);
   } else if (Form(i) == "into" && Count(i + 1) == 0 && IsOneOf(Form(i + 1), {"stable", "testing", "unstable"})) {
     // A package goes or migrates "naar" a distribution kept by name ("gaat
     // naar testing"), not "in" it.
