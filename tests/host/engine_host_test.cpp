@@ -207,7 +207,8 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "Het venster wordt aan de kant geschoven; hij schuift de laag en de balk verschuift.\n"
        "De versie werd vrijgegeven en de dienst draait.\n"
        "De bestanden, alsmede de mappen, worden erdoor vervangen; de knop staat erbij.\n"
-       "U kunt dat achteraf doen, middels een script, of andersom.\n"},
+       "U kunt dat achteraf doen, middels een script, of andersom.\n"
+       "Gaandeweg verdwijnt het venster plots.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
