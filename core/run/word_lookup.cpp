@@ -915,6 +915,14 @@ bool EveryReadingOfToken(Keep keep) {
   return true;
 }
 
+// Whether no dictionary knows token 1 as it stands now.
+bool TokenIsUnknown() {
+  FreeReadingChain(CandidateReadings);
+  WordAnalysis.FormsReady[1] = 0;
+  AnalyseTokens(1);
+  return !Found();
+}
+
 // Drops the past-tense readings of token 1 when a participle or adjective
 // reading of it is left.
 void DropPastReadings() {
@@ -951,6 +959,10 @@ void DropPastReadings() {
 //     piece that is also a noun or verb ("open-source") or an ordinal
 //     ("third-party") makes a term, kept as typed unless a dictionary holds
 //     it.
+//   - a name or a prefix no dictionary knows, then an -ed form, where no
+//     noun follows ("the file is fcntl-locked": fcntl-vergrendeld,
+//     "co-installed": co-geïnstalleerd), as a noun before one
+//     ("terminal-based");
 //   - an adverb in -ly or a word of degree or negation (half, non, semi,
 //     well) that is nothing but an adjective or adverb, then an -ed form
 //     ("half-configured": half-geconfigureerd, "non-approved":
@@ -991,8 +1003,24 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounH
       !noun && !modifier && !ordinal && EveryReadingOfToken([](const TTranslationPart& part) {
         return part.GrammarCode == "a" && !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
       });
+  auto verbal = [](const TTranslationPart& part) {
+    const auto& g = part.GrammarCode;
+    return grammar::IsCode(g, 'v') || grammar::IsCode(g, 'w') || grammar::IsCode(g, 'r') || grammar::IsCode(g, 'a');
+  };
+  const bool unknownName = !noun && first.Length() >= 2 && TokenIsUnknown();
   char split = 0;
-  if (noun || modifier) {
+  if (unknownName) {
+    // Only where no noun follows: before one the participle would have to
+    // take the inflection of an attributive adjective, which the name
+    // before it hides ("the shim-signed package" stays as typed).
+    const TokenText80 next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2] : TokenText80();
+    Loop.PendingTokens[1] = next;
+    const bool nounAfter = next.Length() >= 2 && IsAsciiLower(next.Byte(1)) &&
+                           !EveryReadingOfToken([](const TTranslationPart& part) { return part.GrammarCode != "n"; }) &&
+                           !TokenIsUnknown();
+    Loop.PendingTokens[1] = rest;
+    if (!nounAfter && rest.Length() >= 4 && rest.EndsWith("ed") && EveryReadingOfToken(verbal)) split = '-';
+  } else if (noun || modifier) {
     Loop.PendingTokens[1] = rest;
     const bool edForm = rest.Copy(rest.Length() - 1) == "ed" && EveryReadingOfToken([](const TTranslationPart& part) {
                           const auto& g = part.GrammarCode;
@@ -1031,11 +1059,7 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounH
       nounHead = true;
     }
   }
-  if (split == 0 && !noun) {
-    auto verbal = [](const TTranslationPart& part) {
-      const auto& g = part.GrammarCode;
-      return grammar::IsCode(g, 'v') || grammar::IsCode(g, 'w') || grammar::IsCode(g, 'r') || grammar::IsCode(g, 'a');
-    };
+  if (split == 0 && !noun && !unknownName) {
     auto countNoun = [](const TTranslationPart& part) {
       const auto& c = part.ClassCode;
       return part.GrammarCode == "n" && (c == "1" || c == "3" || c == "4");

@@ -183,7 +183,8 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "See the section \xe2\x80\x9cManaging Automatically Installed Packages\xe2\x80\x9d first.\n"
        "Tag the packages; the tagged packages and a user-tag; tagging them cancels the pending actions.\n"
        "The numbered lines are bundled; the old version is superseded and the window reappears.\n"
-       "The screen redraws, the programs interact, the report is emailed and he stepped on it.\n"},
+       "The screen redraws, the programs interact, the report is emailed and he stepped on it.\n"
+       "The version targeted for installation is shown; this command accepts names.\n"},
       {"nl-en",
        "Het programma kan grote bestanden opvangen.\n"
        "De wijziging zal extra werk met zich meebrengen.\n"
@@ -201,7 +202,13 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "U kunt het uzelf makkelijk maken.\n"
        "De bestanden worden achtergelaten en de controle wordt omzeild.\n"
        "Hij zet de achterpoort open; de configuratie is elders ondergebracht.\n"
-       "Het programma bootst een terminal na; de vertalers maken correcties.\n"},
+       "Het programma bootst een terminal na; de vertalers maken correcties.\n"
+       "Dit commando aanvaardt pakketnamen; het werd aanvaard.\n"
+       "Het venster wordt aan de kant geschoven; hij schuift de laag en de balk verschuift.\n"
+       "De versie werd vrijgegeven en de dienst draait.\n"
+       "De bestanden, alsmede de mappen, worden erdoor vervangen; de knop staat erbij.\n"
+       "U kunt dat achteraf doen, middels een script, of andersom.\n"
+       "Gaandeweg verdwijnt het venster plots.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);

@@ -58,6 +58,7 @@ TEST_F(InflectionTableTest, RecordsAtTheirFixedNumbers) {
       {98, 2, {"i", "i", "a", "a", "e"}},
       {103, 3, {"ijf", "ijf", "eef", "ev", "ev"}},
       {110, 3, {"erf", "erf", "ierf", "ierv", "orv"}},
+      {160, 3, {"uif", "uif", "oof", "ov", "ov"}},
       {165, 4, {"ben", "ben", "was", "war", "wees"}},
       {168, 3, {"al", "ul", "ou", "oud", ""}},
       {225, 1, {"", "", "", "", ""}},
@@ -76,7 +77,7 @@ TEST_F(InflectionTableTest, RecordsAtTheirFixedNumbers) {
       EXPECT_EQ(InflectionReplacedCount(r), 0) << "record " << r;
     }
   }
-  EXPECT_EQ(used, 148);
+  EXPECT_EQ(used, 149);
   // Form 1 only: nouns and adjectives.
   for (long r : {33L, 40L, 51L, 199L, 200L, 211L}) {
     EXPECT_NE(InflectionEndingNumber(r, 1), 0) << r;
@@ -92,6 +93,7 @@ TEST_F(InflectionTableTest, StemChangesOfTheFiveForms) {
   };
   const std::vector<Case> cases = {
       {"blijv", 3, 103, {"blijf", "blijf", "bleef", "blev", "blev"}},
+      {"verschuiv", 7, 160, {"verschuif", "verschuif", "verschoof", "verschov", "verschov"}},
       {"zijn", 1, 165, {"ben", "ben", "was", "war", "wees"}},   // all four characters replaced
       {"zull", 2, 168, {"zal", "zul", "zou", "zoud", "zull"}},  // form 5 keeps the stem
       {"do niet", 2, 111, {"doe niet", "doe niet", "deed niet", "ded niet", "daan niet"}},
