@@ -564,8 +564,16 @@ void WriteSentenceParts() {
       movedOpening = r.Form == SentenceWriter.OpeningForm && r.Parts[1].Text == r.Form;
     }
   }
+  // From English too, a sentence typed with a capital after a paragraph
+  // without a full stop (a heading, an option's names) keeps one when the
+  // rules moved its first word on ("Actually move ...": "Verplaats
+  // eigenlijk ...").
+  // (Only where the first word writes the first text: a silent word before
+  // it may still carry a part that is written first.)
+  const bool movedCapital = Direction == kEnglishToDutch && f == 1 && opening.Form != SentenceWriter.OpeningForm &&
+                            SentenceWriter.OpeningCase == kDecorationCaseCapitalised;
   const bool raise = sentenceBegins ? before.empty() || openingCase != 0 || movedOpening
-                                    : openingCase == kDecorationCaseCapitalised;
+                                    : openingCase == kDecorationCaseCapitalised || movedCapital;
   if (raise && !unknownTypedSmall && !IsVerbatim(FirstReadingOf(f))) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };

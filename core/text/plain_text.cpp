@@ -276,6 +276,7 @@ std::uint8_t NextChar() {
       RaiseMark(kMarkClassNoBreak);
       return static_cast<std::uint8_t>(kBlank);
     }
+    if ((c == kBlank || c == kTab) && EndsOptionNames(p, kPlainReader, c)) return kEndOfText;
     return static_cast<std::uint8_t>(c);
   }
 }

@@ -160,6 +160,10 @@ LineStart AnalyseLineStart(LineLayoutState& state, const LayoutReader& reader) {
 
   // 2.
   FreeMarks(TextIo.PendingMarks);
+  // The line before ended among an option's names.
+  const bool namesGoOn = state.InOptionNames;
+  state.InOptionNames = false;
+  state.OptionWords = 0;
 
   ParagraphLayout layout;
   layout.BreakCount = static_cast<std::uint16_t>(breaks);
@@ -173,6 +177,10 @@ LineStart AnalyseLineStart(LineLayoutState& state, const LayoutReader& reader) {
   // like a list item it starts a paragraph of its own.
   const bool optionName = c == '-' && (IsAsciiLetterOrDigitChar(reader.Peek(0)) ||
                                        (reader.Peek(0) == '-' && IsAsciiLetterOrDigitChar(reader.Peek(1))));
+  if (optionName) {
+    state.InOptionNames = true;
+    state.OptionIndent = indent;
+  }
   if (c != kEnd && !optionName && reader.IsRuleChar(c)) {
     // 3. A rule line: a run of one character that the writer reproduces.
     std::uint32_t run = 1;
@@ -192,6 +200,9 @@ LineStart AnalyseLineStart(LineLayoutState& state, const LayoutReader& reader) {
     if (c != kEnd && (optionName || ListItemAhead(reader))) {
       start.Result = kEndOfText;  // 4. a list item
       start.ListItem = true;
+    } else if (namesGoOn && c != kEnd && indent > state.OptionIndent) {
+      // The description under its option's names starts a paragraph.
+      start.Result = kEndOfText;
     } else if (breaks > 0 || c == kEnd || (reader.EveryLineIsParagraph != nullptr && reader.EveryLineIsParagraph())) {
       // 5. A blank line before, or a format that makes every line a
       // paragraph; or the input ends after a line break, which the writer
@@ -227,6 +238,62 @@ LineStart AnalyseLineStart(LineLayoutState& state, const LayoutReader& reader) {
   if (layout.RunLength <= 1) state.LineCount = 0;
   state.LastParagraphMark = mark;
   return start;
+}
+
+namespace {
+
+bool IsWordEnd(int c) { return c < 0 || c == kBlank || c == kTab || c == kCR || c == kLF || c == kEnd; }
+
+// Whether the word after a single blank among option names is one of them:
+// another name ("--all", "-SIGNAL"), an argument in brackets ("<arch>",
+// "[=WHEN]", "{a,b}") or in capitals ("FILE", "KEY SEQUENCE"); after the
+// first name (firstWord) also one argument in small letters that a run of
+// blanks or a tab ends ("-d delim  Use DELIM ..."). Looked at, not read.
+bool OptionWordAhead(const LayoutReader& reader, bool firstWord) {
+  constexpr int kLongestWord = 40;
+  const int first = reader.Peek(0);
+  if (first == '-' || first == '<' || first == '[' || first == '{') return true;
+  bool small = false;
+  int at = 0;
+  for (; at < kLongestWord && !IsWordEnd(reader.Peek(at)); ++at)
+    small = small || (reader.Peek(at) >= 'a' && reader.Peek(at) <= 'z');
+  if (!small) return true;
+  if (!firstWord || at == kLongestWord) return false;
+  const int after = reader.Peek(at);
+  return after == kTab || (after == kBlank && (reader.Peek(at + 1) == kBlank || reader.Peek(at + 1) == kTab));
+}
+
+}  // namespace
+
+bool EndsOptionNames(LineLayoutState& state, const LayoutReader& reader, std::uint16_t c) {
+  // An option line's names hold a few words: "-s, --signal=SIGNAL, -SIGNAL",
+  // "-d delim", "--by-package=<package>". More show a line of prose that
+  // opened with an option.
+  constexpr std::uint8_t kMaxOptionWords = 5;
+  if (!state.InOptionNames || (c != kBlank && c != kTab)) return false;
+  const int next = reader.Peek(0);
+  if (c == kBlank && next != kBlank && next != kTab) {
+    if (++state.OptionWords > kMaxOptionWords || !OptionWordAhead(reader, state.OptionWords == 1)) {
+      state.InOptionNames = false;
+    }
+    return false;
+  }
+  std::uint16_t blanks = c == kBlank ? 1 : 0;
+  std::uint16_t tabs = c == kTab ? 1 : 0;
+  for (int after = reader.Peek(0); after == kBlank || after == kTab; after = reader.Peek(0)) {
+    reader.Read();
+    if (after == kBlank) {
+      blanks = static_cast<std::uint16_t>(std::min<std::uint32_t>(blanks + 1u, 255u));
+    } else {
+      tabs = static_cast<std::uint16_t>(std::min<std::uint32_t>(tabs + 1u, 255u));
+    }
+  }
+  const int after = reader.Peek(0);
+  // Blanks at the line's end: the names go on to the next line.
+  if (after == kCR || after == kLF || after < 0 || after == kEnd) return false;
+  state.InOptionNames = false;
+  SetMarkWord(*RaiseMark(kMarkClassColumnGap), static_cast<std::uint16_t>(blanks | (tabs << 8)));
+  return true;
 }
 
 int JoinHyphen(const LayoutReader& reader, bool afterBlank) {
@@ -498,6 +565,13 @@ void TLayoutWriter::WriteMarks(TMark* marks) {
           ForgetParagraphIndent(*Layout);
         }
       }
+    } else if (m->Class() == kMarkClassColumnGap) {
+      // The names' column gap as typed; the description's first word
+      // adds no blank of its own.
+      const std::uint16_t gap = MarkWord(*m);
+      WriteChars(kBlank, gap & 0xFFu);
+      WriteChars(kTab, gap >> 8);
+      NoBlankAfter = 1;
     } else if (m->Class() == kMarkClassLineIndent) {
       LineIndent = std::min(MarkWord(*m), kMaxIndentWidth);
     } else if (m->Class() == kMarkClassNoBreak) {

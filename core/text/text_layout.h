@@ -35,6 +35,10 @@ constexpr std::uint8_t kMarkClassParagraph = 1;
 constexpr std::uint8_t kMarkClassLineIndent = 3;
 // A no-break space stood after the word: the blank written after it is one.
 constexpr std::uint8_t kMarkClassNoBreak = 6;
+// The run of blanks between an option's names and its description
+// ("-a, --all      list all files"): payload the number of blanks (low
+// byte) and of tabs (high byte), written back as the source had them.
+constexpr std::uint8_t kMarkClassColumnGap = 8;
 // The no-break space of the code page (and U+00A0).
 constexpr std::uint8_t kNoBreakSpace = 0xA0;
 constexpr std::uint16_t kFigureSpace = 0x2007;
@@ -104,6 +108,13 @@ struct LineLayoutState {
   // only compared).
   TMark* ParagraphIndentMark = nullptr;
   TMark* ParagraphIndentOwner = nullptr;
+  // The line opened with an option's name ("-a, --all  list all files",
+  // "-c FILE   FILE exists"): the reader is among its names until a run of
+  // blanks ends them, or too many words show a line of prose.
+  bool InOptionNames = false;
+  std::uint8_t OptionWords = 0;
+  // The indentation of the line the option names opened.
+  std::int32_t OptionIndent = 0;
 };
 
 // Frees the held indentation mark and forgets its owner.
@@ -142,6 +153,17 @@ struct LineStart {
 // paragraph mark (class 1) or, on a paragraph's second line, the
 // indentation mark (class 3).
 LineStart AnalyseLineStart(LineLayoutState& state, const LayoutReader& reader);
+
+// A reader's blank or tab c, read among an option line's names: a run of two
+// or more blanks, or a tab, ends the names. The names then form a sentence of
+// their own, kept as typed, and the description after the run one of its
+// own (an instruction or a statement, translated as such): the run is read,
+// a column-gap mark keeps it for the writer, and the reader returns 26 for
+// the sentence end. False (c is an ordinary blank) otherwise, and at a run
+// that ends the line: the names then go on to the next line, where a deeper
+// indentation starts the description (the layout of a manual page,
+// "-a, --all" over an indented "List all files.").
+bool EndsOptionNames(LineLayoutState& state, const LayoutReader& reader, std::uint16_t c);
 
 // What follows a hyphen: the blanks and tabs after it are skipped; at a line
 // end inside a paragraph the hyphen and the line break are dropped

@@ -165,6 +165,7 @@ std::uint8_t NextChar() {
       return digit;
     }
     const std::uint16_t unit = ReadUnit();
+    if ((unit == ' ' || unit == '\t') && EndsOptionNames(u, kUnicodeReader, unit)) return kEndOfText;
     // Letters, digits and blanks, most of a text, stand for themselves: none
     // of the tests below applies to them.
     if (IsPlainAsciiUnit(unit)) return static_cast<std::uint8_t>(unit);

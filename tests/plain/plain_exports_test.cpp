@@ -98,6 +98,9 @@ TEST_F(PlainExports, MemoryTranslationKeepsLayoutQuotesAndUntranslatedStretches)
       {"The dog. {TROFF}The dog stays.{TRON} The dog.", "De hond. The dog stays. De hond."},
       {"Dog.\r\n-----\r\n{troff}raw\r\n{tron}\r\nThe dog.", "Hond.\r\n-----\r\nraw\r\nDe hond."},
       {std::string("The dog.\0garbage", 16), "De hond."},
+      // An option's names stay as typed with their column gap; the
+      // description after it is a sentence of its own.
+      {"  -w, --walk=DOG   The dog walked.\r\n  -q\tThe dog.", "  -w, --walk=DOG   De hond liep.\r\n  -q\tDe hond."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.input));

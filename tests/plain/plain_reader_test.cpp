@@ -34,8 +34,22 @@ TEST_F(Reader, DeliversWhatTheLoopNeeds) {
       {"list item", "x\r\n12) two", " x#{P b0 i0 r0 c0}12) two#"},
       // An option's name at a line start is kept whole and starts a
       // paragraph; hyphens before a blank or alone are a rule.
+      // A run of blanks (or a tab) after the names ends them: the
+      // description is a sentence of its own, the run a column-gap mark.
       {"option names open their own line", "x\r\n-a, --all  all\r\n--color  colour\r\n-- y\r\n---",
-       " x#{P b0 i0 r0 c0}-a, --all  all#{P b0 i0 r0 c0}--color  colour#{P b0 i0 r2 c2D} y#{P b0 i0 r3 c2D}#"},
+       " x#{P b0 i0 r0 c0}-a, --all#{8}all#{P b0 i0 r0 c0}--color#{8}colour#{P b0 i0 r2 c2D} y#{P b0 i0 r3 c2D}#"},
+      {"a tab ends the names, so do blanks after an argument", "-l\tlist\r\n-c FILE   FILE is",
+       "#{P b0 i0 r0 c0}-l#{8}list#{P b0 i0 r0 c0}-c FILE#{8}FILE is#"},
+      // Under names alone on their line, a deeper indentation starts the
+      // description (a manual page); its own next line goes on with it.
+      {"the description under the names", "  -a, --all  \r\n      List all\r\n      files.\r\n  -b\r\n      Be.",
+       "#{P b0 i2 r0 c0}-a, --all #{P b0 i6 r0 c0}List all {I6}files.#{P b0 i2 r0 c0}-b#{P b0 i6 r0 c0}Be.#"},
+      {"an argument in small letters after the first name", "-d delim\tUse DELIM.",
+       "#{P b0 i0 r0 c0}-d delim#{8}Use DELIM.#"},
+      // A line of prose that opens with an option is no option line: too
+      // many words come before its run of blanks, or there is none.
+      {"prose after an option", "-v makes it print more  words\r\n-v shows\r\n  more",
+       "#{P b0 i0 r0 c0}-v makes it print more  words#{P b0 i0 r0 c0}-v shows {I2}more#"},
       {"text ends at its first zero byte", std::string("ab\0cd", 5), " ab#"},
       {"a byte 26 ends it too",
        "ab\x1A"
