@@ -583,7 +583,8 @@ void NominalGerundRule(std::int16_t s) {
                              Form(s) != Lemma(s) && IsOneOf(GC(s + 1), {"t", "a"});
   const bool afterPreposition =
       s >= 2 && (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
-      (EndsInNominalGerundPreposition(Form(s - 1).view()) || gerundAfterTo);
+      (EndsInNominalGerundPreposition(Form(s - 1).view()) || gerundAfterTo) &&
+      !(IsOneOf(Form(s - 1), {"when", "while", "once"}) && OpensClauseAfterConjunction(s));
   // So is the gerund a verb takes for its object: "raden het gebruiken
   // van het menu aan", and the one after a noun of failure, with "bij":
   // "Fout bij het lezen van de server".
@@ -2929,11 +2930,14 @@ void FixupClosingRule() {
           break;
         }
         if (x < 3) continue;
-        // "it" right before a verb is a subject too: "In dit geval werkt het".
-        if ((IsEnglishSubjectPronoun(x) ||
+        // "it" right before a verb is a subject too: "In dit geval werkt het",
+        // and so is the generic "one" ("men"). The phrase may end in a name
+        // no dictionary knows: "Met dpkg kunt u ...".
+        const bool nounBefore = LastGC(x - 1) == "n" || (ReadingAt(x - 1).Source == 0 && GC(x - 1).Empty());
+        if ((IsEnglishSubjectPronoun(x) || (Form(x) == "one" && Text(x) == "men") ||
              (Form(x) == "it" && x + 1 < WordCount &&
               (IsOneOf(GC(x + 1), {"v", "w"}) || Form(x + 1).StartsWith("does ") || Form(x + 1).StartsWith("did ")))) &&
-            LastGC(x - 1) == "n") {
+            nounBefore) {
           opening = W(x - 1);
           break;
         }
