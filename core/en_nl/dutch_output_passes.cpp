@@ -574,6 +574,8 @@ void DayBeforeMonthRule(std::int16_t s) {
 // downloaden, installeren en verwijderen van pakketten".
 void NominalGerundRule(std::int16_t s) {
   if (s < 1 || !Form(s).EndsWith("ing") || GC(s) != "v" || Role(s) == "+") return;
+  // "due to being unmaintained": "being" with its predicate makes no noun.
+  if (Form(s) == "being" && s >= 2 && Form(s - 1).EndsWith(" to")) return;
   const std::string_view text = Text(s).view();
   if (text.empty() || text == "*" || text.starts_with("te ") || text.find(" te ") != std::string_view::npos) return;
   // "to" as a preposition before a gerund and its object too: "equivalent

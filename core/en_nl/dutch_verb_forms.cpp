@@ -461,6 +461,13 @@ bool EndsInNominalGerundPreposition(std::string_view form) {
                              "while"}) {
     if (last == p) return true;
   }
+  // A preposition of several words ending in "to" takes a gerund as its
+  // noun too: "prior to starting the installation" ("voorafgaand aan het
+  // starten van de installatie"), unlike the infinitive's "to".
+  for (std::string_view p :
+       {"prior to", "in addition to", "as opposed to", "with regard to", "in regards to", "with respect to"}) {
+    if (form == p) return true;
+  }
   return false;
 }
 

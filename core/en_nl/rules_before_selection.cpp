@@ -1186,9 +1186,10 @@ void UsingAsMeansRule(long i) {
 void InOrderToRule(long i) {
   if (!(Form(i) == "in" && i < WC() - 3 && Form(i + 1) == "order" && Form(i + 2) == "to")) return;
   long v = i + 3;
-  while (v < WC() - 1 && Has(v, "d") &&
-         ((Form(v).EndsWith("ly") && Form(v).Length() > 3) ||
-          IsOneOf(Form(v), {"better", "still", "also", "always", "never", "just", "first", "even", "further"}))) {
+  // "not" splits it too: "in order to not give root access".
+  while (v < WC() - 1 && ((Has(v, "d") && Form(v).EndsWith("ly") && Form(v).Length() > 3) ||
+                          IsOneOf(Form(v), {"better", "still", "also", "always", "never", "just", "first", "even",
+                                            "further", "not"}))) {
     ++v;
   }
   if (!Has(v, "v")) return;
@@ -1199,7 +1200,14 @@ void InOrderToRule(long i) {
   }
   if (Count(i + 2) >= 2 && Has(i + 2, "1")) Keep(i + 2, '1');
   for (long x = i + 3; x < v; ++x) {
-    if (Count(x) >= 2) Keep(x, 'd');
+    if (Count(x) >= 2 && Has(x, "d")) {
+      Keep(x, 'd');
+    } else if (Form(x) == "better" && !Has(x, "d")) {
+      // The adverb of how, not the adjective "betere".
+      KeepFirst(x);
+      SetText(x, "beter");
+      SetGC(x, "d");
+    }
   }
   if (Count(v) >= 2 && HasBaseVerbReading(v)) Keep(v, 'v');
 }
