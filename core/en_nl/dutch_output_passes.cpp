@@ -575,6 +575,8 @@ void DayBeforeMonthRule(std::int16_t s) {
 // downloaden, installeren en verwijderen van pakketten".
 void NominalGerundRule(std::int16_t s) {
   if (s < 1 || !Form(s).EndsWith("ing") || GC(s) != "v" || Role(s) == "+") return;
+  // "due to being unmaintained": "being" with its predicate makes no noun.
+  if (Form(s) == "being" && s >= 2 && Form(s - 1).EndsWith(" to")) return;
   const std::string_view text = Text(s).view();
   if (text.empty() || text == "*" || text.starts_with("te ") || text.find(" te ") != std::string_view::npos) return;
   // "to" as a preposition before a gerund and its object too: "equivalent
@@ -584,7 +586,8 @@ void NominalGerundRule(std::int16_t s) {
                              Form(s) != Lemma(s) && IsOneOf(GC(s + 1), {"t", "a"});
   const bool afterPreposition =
       s >= 2 && (LastGC(s - 1) == "p" || (Form(s - 1).Pos(" ") == 0 && Text(s - 1) != "*" && !Text(s - 1).Empty())) &&
-      (EndsInNominalGerundPreposition(Form(s - 1).view()) || gerundAfterTo);
+      (EndsInNominalGerundPreposition(Form(s - 1).view()) || gerundAfterTo) &&
+      !(IsOneOf(Form(s - 1), {"when", "while", "once"}) && OpensClauseAfterConjunction(s));
   // So is the gerund a verb takes for its object: "raden het gebruiken
   // van het menu aan", and the one after a noun of failure, with "bij":
   // "Fout bij het lezen van de server".
@@ -2946,11 +2949,14 @@ void FixupClosingRule() {
           break;
         }
         if (x < 3) continue;
-        // "it" right before a verb is a subject too: "In dit geval werkt het".
-        if ((IsEnglishSubjectPronoun(x) ||
+        // "it" right before a verb is a subject too: "In dit geval werkt het",
+        // and so is the generic "one" ("men"). The phrase may end in a name
+        // no dictionary knows: "Met dpkg kunt u ...".
+        const bool nounBefore = LastGC(x - 1) == "n" || (ReadingAt(x - 1).Source == 0 && GC(x - 1).Empty());
+        if ((IsEnglishSubjectPronoun(x) || (Form(x) == "one" && Text(x) == "men") ||
              (Form(x) == "it" && x + 1 < WordCount &&
               (IsOneOf(GC(x + 1), {"v", "w"}) || Form(x + 1).StartsWith("does ") || Form(x + 1).StartsWith("did ")))) &&
-            LastGC(x - 1) == "n") {
+            nounBefore) {
           opening = W(x - 1);
           break;
         }

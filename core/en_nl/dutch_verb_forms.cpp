@@ -461,6 +461,13 @@ bool EndsInNominalGerundPreposition(std::string_view form) {
                              "while"}) {
     if (last == p) return true;
   }
+  // A preposition of several words ending in "to" takes a gerund as its
+  // noun too: "prior to starting the installation" ("voorafgaand aan het
+  // starten van de installatie"), unlike the infinitive's "to".
+  for (std::string_view p :
+       {"prior to", "in addition to", "as opposed to", "with regard to", "in regards to", "with respect to"}) {
+    if (form == p) return true;
+  }
   return false;
 }
 
@@ -529,10 +536,20 @@ bool FollowsOpeningAdverb(std::int16_t word) {
 }
 
 // Whether word opens a subordinate clause right after its conjunction:
-// "if upgrading would need an extra package".
+// "if upgrading would need an extra package". After "when", "while" and
+// "once" an -ing word is the clause's subject only with its finite verb
+// right after it ("when logging is enabled"); otherwise "when" is the
+// preposition of a gerund ("when invoking the program").
 bool OpensClauseAfterConjunction(std::int16_t word) {
-  return word >= 2 && IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)),
-                             {"if", "because", "although", "though", "unless", "whether", "since"});
+  if (word < 2) return false;
+  const auto before = FormAt(static_cast<std::int16_t>(word - 1));
+  if (IsOneOf(before, {"when", "while", "once"})) {
+    return word < WordCount && IsOneOf(FormAt(static_cast<std::int16_t>(word + 1)),
+                                       {"is",      "was",      "has",    "will",    "would",    "can",    "could",
+                                        "may",     "might",    "must",   "should",  "does",     "did",    "is not",
+                                        "was not", "will not", "cannot", "can not", "does not", "has not"});
+  }
+  return IsOneOf(before, {"if", "because", "although", "though", "unless", "whether", "since"});
 }
 
 bool IsGerundSubject(std::int16_t word) {

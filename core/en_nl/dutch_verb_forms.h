@@ -112,6 +112,9 @@ bool IsNominalGerund(std::int16_t word);
 // after its own words, with no comma or clause between: a gerund ("Pressing
 // q will open the menu", "Reading books is fun").
 bool IsGerundSubject(std::int16_t word);
+// Whether word opens a subordinate clause right after its conjunction
+// ("if upgrading would ...", "when logging is enabled").
+bool OpensClauseAfterConjunction(std::int16_t word);
 // The -ing word opens a heading or list item that has no verb of its own and
 // no mark ending a sentence ("Installing the package", "Migrating to UTF-8"),
 // or opens a second such phrase after "and"/"or": Dutch writes its

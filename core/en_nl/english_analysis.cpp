@@ -28,6 +28,23 @@ constexpr std::array<std::string_view, 7> kAcceptableEndings = {"ed", "s", "es",
 
 bool IsPlainVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
+// A stem of one syllable that ends in one vowel and one consonant doubles
+// that consonant before "-ed", "-ing", "-er" and "-est" (hop: hopped,
+// hopping; big: bigger), so that "hoped", "hating" and "rated" are forms of
+// "hope", "hate" and "rate", never of "hop", "hat" and "rat". A final w, x
+// or y never doubles (showed, fixed, played).
+bool IsUndoubledShortStem(std::string_view stem, std::string_view rest) {
+  if (!(rest == "ed" || rest == "ing" || rest == "er" || rest == "est")) return false;
+  const std::size_t n = stem.size();
+  if (n < 3) return false;
+  const char last = stem[n - 1];
+  if (IsPlainVowel(last) || last == 'w' || last == 'x' || last == 'y' || !IsPlainVowel(stem[n - 2])) return false;
+  for (std::size_t i = 0; i + 2 < n; ++i) {
+    if (IsPlainVowel(stem[i]) || stem[i] == 'y') return false;
+  }
+  return true;
+}
+
 std::span<std::uint32_t> StemHitTable() { return std::span<std::uint32_t>(StemHits.begin(), StemHits.size()); }
 
 bool IsOpenDictionaryNumber(int number) { return number >= 1 && number <= kMaxDictionaries; }
@@ -313,7 +330,7 @@ void GenerateWordForms(int p) {
         add(s2, "e");
         addTyped();
       } else {
-        add(s2);
+        if (!IsUndoubledShortStem(s2, t.substr(s2.size()))) add(s2);
         add(s2, "e");
         addTyped();
       }
@@ -330,7 +347,7 @@ void GenerateWordForms(int p) {
         add(s3, "e");
         addTyped();
       } else {
-        add(s3);
+        if (!IsUndoubledShortStem(s3, "ing")) add(s3);
         add(s3, "e");
         addTyped();
       }
@@ -533,6 +550,7 @@ void AnalyzeEnglishWord(std::int16_t tokenCount, const TokenGroup& tokens) {
     s.Rest = s.CurrentWord.Copy(length + 1);
     if (!IsAcceptableEnding(s.Rest)) continue;
     if (s.Rest == "es" && !TakesEsEnding(s.CurrentWord.view().substr(0, length))) continue;
+    if (IsUndoubledShortStem(s.CurrentWord.view().substr(0, length), s.Rest.view())) continue;
     s.Stem = s.CurrentWord.Copy(1, length);
     wa.FormsDerived[1] = 0;
     wa.ChosenForm[1] = 1;

@@ -998,9 +998,17 @@ void ParticipleClauseAfterNounRule(long i) {
 // "when" or "while" right before an -ing word with a verb reading opens no
 // clause of its own: it is the preposition of a gerund ("bij het aanroepen
 // van het programma"), and an instruction after its comma stays one ("Bij
-// het bekijken van een oplossing, druk op q").
+// het bekijken van een oplossing, druk op q"). An -ing word with a finite
+// verb right after it is the subject of the clause "when" opens: "When
+// logging is enabled, ..." ("Als het loggen is ingeschakeld").
 void WhenBeforeGerundRule(long i) {
   if (!(IsOneOf(Form(i), {"when", "while"}) && i < WC() - 1 && Form(i + 1).EndsWith("ing") && Has(i + 1, "v"))) return;
+  if (i + 2 <= WC() &&
+      IsOneOf(Form(i + 2), {"is",    "are",    "was",     "were",     "has",    "have",    "had",      "will",
+                            "would", "can",    "could",   "may",      "might",  "must",    "should",   "does",
+                            "did",   "is not", "was not", "will not", "cannot", "can not", "does not", "has not"})) {
+    return;
+  }
   KeepFirst(i);
   SetGC(i, "p");
 }
@@ -1214,9 +1222,10 @@ void UsingAsMeansRule(long i) {
 void InOrderToRule(long i) {
   if (!(Form(i) == "in" && i < WC() - 3 && Form(i + 1) == "order" && Form(i + 2) == "to")) return;
   long v = i + 3;
-  while (v < WC() - 1 && Has(v, "d") &&
-         ((Form(v).EndsWith("ly") && Form(v).Length() > 3) ||
-          IsOneOf(Form(v), {"better", "still", "also", "always", "never", "just", "first", "even", "further"}))) {
+  // "not" splits it too: "in order to not give root access".
+  while (v < WC() - 1 && ((Has(v, "d") && Form(v).EndsWith("ly") && Form(v).Length() > 3) ||
+                          IsOneOf(Form(v), {"better", "still", "also", "always", "never", "just", "first", "even",
+                                            "further", "not"}))) {
     ++v;
   }
   if (!Has(v, "v")) return;
@@ -1227,7 +1236,14 @@ void InOrderToRule(long i) {
   }
   if (Count(i + 2) >= 2 && Has(i + 2, "1")) Keep(i + 2, '1');
   for (long x = i + 3; x < v; ++x) {
-    if (Count(x) >= 2) Keep(x, 'd');
+    if (Count(x) >= 2 && Has(x, "d")) {
+      Keep(x, 'd');
+    } else if (Form(x) == "better" && !Has(x, "d")) {
+      // The adverb of how, not the adjective "betere".
+      KeepFirst(x);
+      SetText(x, "beter");
+      SetGC(x, "d");
+    }
   }
   if (Count(v) >= 2 && HasBaseVerbReading(v)) Keep(v, 'v');
 }
@@ -1851,19 +1867,24 @@ bool IsModalForm(long x) {
 // will fail", "you can always press". After an article or a possessive the
 // word stays a noun ("the will to live", "a can of beer"), and so does one
 // that no verb follows. With "not" after it the word is the modal even
-// after "that" ("a problem that cannot be solved", read "can not").
+// after "that" ("a problem that cannot be solved", read "can not"), and so
+// it is after the pronouns "one", "that" and "which", whose readings as a
+// numeral or a determiner are no article ("One can then tell", "a disk that
+// can be reformatted"). Commas around an adverb stand between the modal and
+// its verb too ("The administrator can, however, authorize").
 void ModalBeforeVerbRule(long i) {
   if (!(IsModalForm(i) && Count(i) >= 2 && Has(i, "n") && Has(i, "v"))) {
     return;
   }
   const bool negated = i < WC() - 1 && Form(i + 1) == "not";
-  if (i > 1 && !negated &&
+  const bool pronoun = i > 1 && IsOneOf(Form(i - 1), {"one", "that", "which", "who"});
+  if (i > 1 && !negated && !pronoun &&
       (GC(i - 1) == "t" || IsOneOf(Form(i - 1), {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their",
                                                  "this", "every", "free", "own", "good"}))) {
     return;
   }
   long j = i + 1;
-  while (j < WC() && IsWordBetweenModalAndVerb(j)) ++j;
+  while (j < WC() && (IsWordBetweenModalAndVerb(j) || Form(j) == ",")) ++j;
   if (j < WC() && Has(j, "v")) Drop(i, 'n');
 }
 
@@ -3759,8 +3780,20 @@ void OneRule(std::int16_t i) {
   }
   if (i >= WC()) return;
   TTranslationPart& p = r.Parts[1];
+  // "one" as the subject of its own: not after an article, a numeral or an
+  // adjective ("the larger one will", "a single one should").
+  const bool ownSubject = i == 1 || !IsOneOf(LastGC(i - 1), {"t", "a"});
   if (Count(i + 1) >= 2 && Splits(i + 1, "n", "v")) {
-    if (Form(i + 1).EndsWith("s")) {
+    if (ownSubject && IsModalForm(i + 1)) {
+      // "One can then tell the system": the generic "men" before a modal,
+      // never the noun "can" (blik).
+      KeepVerbReadingsOfKind(W(i + 1), 'm');
+      p.Text = "men";
+      p.GrammarCode = "n";
+      p.ClassCode = "1";
+      p.SemanticNumber = 0;
+      r.Mark = "o";
+    } else if (Form(i + 1).EndsWith("s")) {
       Keep(i + 1, 'v');  // "one says": "ieder"
       p.Text = "ieder";
       p.GrammarCode = "n";
@@ -3783,7 +3816,9 @@ void OneRule(std::int16_t i) {
     p.GrammarCode = "n";
     p.ClassCode = "1";
     if (w.status == kStepMoved && w.CodeIs("v")) {
-      p.Text = "iemand";  // "one never knows"
+      // "one never knows"; the generic "men" before a modal ("One should
+      // never run it": "Men moet het nooit uitvoeren").
+      p.Text = ownSubject && IsModalForm(i + 1) ? "men" : "iemand";
       r.Mark = "o";
     } else if (Form(i + 1) == "of" && (i == 1 || !IsOneOf(Form(i - 1), {"any", "each", "every", "either"}))) {
       // "one of the packages": "een van de pakketten"; "any one of" keeps

@@ -282,6 +282,18 @@ bool HasNoVowelBefore(std::string_view s, std::uint8_t n) {
 bool IsEnglishSubjectPronoun(std::int16_t a) {
   static constexpr std::array<std::string_view, 6> kPronouns = {"i", "you", "he", "she", "we", "they"};
   const std::string_view form = FormAt(a);
+  if (form == "one" && a < WordCount) {
+    // The generic "one" before a modal ("one can", "one should"), unless an
+    // article or an adjective makes it the noun's stand-in ("the larger one
+    // will").
+    static constexpr std::array<std::string_view, 9> kModals = {"can",    "could", "may",  "might", "must",
+                                                                "should", "would", "will", "shall"};
+    const std::string_view next = FormAt(static_cast<std::int16_t>(a + 1));
+    if (std::find(kModals.begin(), kModals.end(), next) == kModals.end()) return false;
+    if (a == 1) return true;
+    const auto& before = GrammarCodeAt(a - 1);
+    return !(before == "t" || before == "a");
+  }
   return std::find(kPronouns.begin(), kPronouns.end(), form) != kPronouns.end();
 }
 

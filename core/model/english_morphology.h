@@ -55,7 +55,8 @@ bool IsEnglishVowel(char c);
 bool HasNoVowelBefore(std::string_view s, std::uint8_t n);
 
 // The form of word a's first reading is "i", "you", "he", "she", "we" or
-// "they". A word outside the sentence is none of them.
+// "they", or the generic "one" before a modal (not after an article or an
+// adjective). A word outside the sentence is none of them.
 bool IsEnglishSubjectPronoun(std::int16_t a);
 // A verb of saying, showing or knowing, by its lemma: "that" after it opens
 // the clause told ("note that ...", "indicates that ..."), never a relative

@@ -546,6 +546,58 @@ bool IsAmount(std::string_view token, int k) {
   return !(IsLayoutBlank(Loop.CurrentChar) && IsUpperLetter(CharAfterBlanks()));
 }
 
+// Whether the word after a full stop is a capitalised word that opens
+// sentences (a pronoun, an article, a conjunction, a preposition, a frequent
+// adverb or an instruction's verb) and so no name: a single capital before
+// the stop then names a thing and is no initial ("Version A precedes version
+// B. It will ...", against "J. Smith", "Dr. R. Stallman"). Everything read is
+// put back.
+bool SentenceOpenerFollowsStop() {
+  if (!IsUpperLetter(CharAfterBlanks())) return false;
+  std::string read;
+  std::uint8_t c = NextChar();
+  read += static_cast<char>(c);
+  while (IsLayoutBlank(c) && read.size() < 200) {
+    c = NextChar();
+    read += static_cast<char>(c);
+  }
+  std::string word;
+  while ((IsLowerLetter(c) || IsUpperLetter(c)) && word.size() < 20) {
+    word += static_cast<char>(IsAsciiUpper(c) ? c - 'A' + 'a' : c);
+    c = NextChar();
+    read += static_cast<char>(c);
+  }
+  PushBackFront(read);
+  if (word.empty()) return false;
+  if (Direction == kDutchToEnglish) {
+    return InList(word, {"de",   "het",    "een",        "dit",     "dat",     "deze",   "die",    "er",     "hier",
+                         "daar", "u",      "je",         "jij",     "wij",     "we",     "zij",    "ze",     "hij",
+                         "ik",   "in",     "op",         "aan",     "voor",    "naar",   "van",    "met",    "door",
+                         "bij",  "als",    "wanneer",    "terwijl", "maar",    "en",     "of",     "dus",    "dan",
+                         "ook",  "elk",    "elke",       "alle",    "sommige", "geen",   "niet",   "omdat",  "hoewel",
+                         "na",   "nadat",  "voordat",    "wat",     "welke",   "wie",    "hoe",    "waarom", "waar",
+                         "veel", "meeste", "beide",      "zo",      "zulke",   "andere", "alleen", "nu",     "daarom",
+                         "ten",  "eerst",  "vervolgens", "zie",     "let",     "klik",   "kies",   "druk",   "gebruik",
+                         "om",   "zodra",  "indien",     "tenzij",  "uw",      "ons",    "onze",   "hun",    "zijn",
+                         "haar", "is",     "kan",        "moet",    "wordt",   "worden"});
+  }
+  return InList(word,
+                {"the",       "a",       "an",    "this",   "that",    "these",   "those",   "it",        "its",
+                 "there",     "here",    "they",  "we",     "you",     "he",      "she",     "i",         "my",
+                 "our",       "your",    "their", "his",    "her",     "in",      "on",      "at",        "for",
+                 "to",        "from",    "with",  "by",     "of",      "if",      "when",    "while",     "as",
+                 "but",       "and",     "or",    "so",     "then",    "however", "also",    "each",      "every",
+                 "all",       "some",    "no",    "not",    "once",    "since",   "because", "although",  "though",
+                 "after",     "before",  "what",  "which",  "who",     "how",     "why",     "where",     "one",
+                 "many",      "most",    "both",  "such",   "other",   "another", "only",    "now",       "thus",
+                 "therefore", "finally", "first", "next",   "note",    "see",     "any",     "otherwise", "instead",
+                 "unlike",    "like",    "even",  "yet",    "just",    "please",  "do",      "don",       "is",
+                 "are",       "was",     "can",   "will",   "should",  "must",    "may",     "click",     "select",
+                 "press",     "type",    "use",   "run",    "make",    "choose",  "enter",   "open",      "install",
+                 "add",       "remove",  "set",   "check",  "go",      "read",    "start",   "edit",      "create",
+                 "copy",      "unless",  "until", "during", "without", "more",    "again"});
+}
+
 }  // namespace
 
 bool IsReferenceWord(std::string_view word) {
@@ -713,10 +765,11 @@ bool AbbreviationTest() {
       BreakBecomesBlank();
       return true;
     }
-    // A letter at the very end of the text closes the sentence: "A precedes
-    // B." names a thing, and no name follows the stop.
+    // A letter is an initial only before a name ("J. Smith"); at the end of
+    // the text or before a word that opens a sentence ("A precedes B. It
+    // ...") it names a thing and the stop ends the sentence.
     if (fullStop && WordAnalysis.TokenDecoration[k] % 3 == kDecorationCaseCapitalised &&
-        CharAfterBlanks() != kEndOfText) {
+        CharAfterBlanks() != kEndOfText && !SentenceOpenerFollowsStop()) {
       const Str255 text = token + ".";
       SetOwnReading(MakeOwnReading(text, text, "d"));
       BreakBecomesBlank();

@@ -84,6 +84,13 @@ const LoopCase kLoopCases[] = {
     {"AbbreviationInCapitalsIsAName", 1, "Het zit in NL. Dan meer.", "Het zit in NL . / Dan meer ."},
     {"CapitalsJoinedByStops", 0, "The U.S.A. is big.", "The U.S.A. is big ."},
     {"InitialDoesNotEndSentence", 0, "J. Smith came.", "J. Smith came ."},
+    // A single capital before a word that opens sentences names a thing, and
+    // its stop ends the sentence; before a name it is an initial.
+    {"CapitalBeforeOpenerEndsSentence", 0, "A precedes B. It works. See C. The end. Use D. Then go.",
+     "A precedes B . / It works . / See C . / The end . / Use D . / Then go ."},
+    {"InitialsBeforeName", 0, "Ask R. M. Stallman. It helps.", "Ask R. M. Stallman . / It helps ."},
+    {"DutchCapitalBeforeOpenerEndsSentence", 1, "Kies optie B. Het werkt. Zie J. Smit.",
+     "Kies optie B . / Het werkt . / Zie J. Smit ."},
     {"StopBeforeCapitalEndsWord", 0, "It ended.Then more.", "It ended . / Then more ."},
     {"ListLetterKeepsBracket", 0, "a) first item", "A) first item"},
     // A question mark with a letter right after it opens a search term and
