@@ -1307,6 +1307,9 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"belong", "", "tot", "", "to"},
     {"rely", "", "op", "", "on"},
     {"belong", "", "bij", "", "to"},
+    // "horen bij": belong to ("de regel waar hij bij hoort").
+    {"", "hoor", "bij", "belong", "to"},
+    {"", "horen", "bij", "belong", "to"},
     {"differ", "", "van", "", "from"},
     {"suffer", "", "aan", "", "from"},
     {"test", "", "aan", "check", "against"},
