@@ -86,6 +86,10 @@ void Group1_5Codes(std::int16_t i) {
 
 // 1.6: "zijn" after a preposition is the possessive ("met zijn vriend").
 void Group1_6Zijn(std::int16_t i) {
+  // A "zijn" that closes its clause is the verb after a stranded preposition
+  // ("er zeker van zijn dat"): the possessive has its noun after it.
+  const std::string_view next = F(i + 1).view();
+  if (next == "." || next == "," || next == ";" || next == ":" || next == "dat" || next == "om") return;
   if (F(i) == "zijn" && N(i) > 1 && i > 1 && G(i - 1) == "p" && (Sure(i - 1) || F(i - 1) == "in")) {
     DeleteWalk(i, [](const TReading& r) { return r.Parts[1].GrammarCode != "a"; });
   }
@@ -269,6 +273,9 @@ void DutchPrePass() {
   for (std::int16_t i = 1; i <= WordCount - 1; ++i) {
     ZR_RULE("dutch-prepass/first-pass", PrePassFirstPassGroups(i, words));
   }
+  // Before the multi-word pass, whose entries ("zorgen ervoor") find the
+  // joined adverb.
+  ZR_RULE("dutch-prepass/split-pronominal-adverbs", PrePassSplitPronominalAdverbs());
   // The multi-word pass writes forms: the words are read again after it.
   for (std::int16_t i = static_cast<std::int16_t>(WordCount - 1); i >= 1; --i) {
     ZR_RULE("dutch-prepass/multi-word-readings", PrePassMultiWordReadings(i));

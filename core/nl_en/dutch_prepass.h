@@ -74,6 +74,11 @@ bool HetIsObjectAfterModal(std::int16_t h);
 // every word before the first pass.
 void PrePassStemKeys(std::int16_t i);
 
+// Joins a pronominal adverb split over its clause ("er ... van", "waar ...
+// in") into the one word the dictionary gives whole ("ervan": of it), after
+// the first pass and before the multi-word pass.
+void PrePassSplitPronominalAdverbs();
+
 // The function words that only their neighbours settle ("voor", "of",
 // "als", "dan", "door", "ze", "zijn", "waar", "volgende", measure nouns
 // before "of"), for word i, after the third pass. A rule whose first test

@@ -1196,11 +1196,16 @@ void BecomeBeforeAdjectiveParticiple(long b) {
     if (y > x + 1 && In(Code(y), {"a", "n", ""}) && (y + 1 >= WordCount || IsClauseEdge(y + 1))) closing = y;
   }
   if (closing != 0) std::swap(x, closing);
-  if (!(x < WordCount && In(Code(x), {"a", "n", ""}) && LooksLikeDutchParticiple(x))) return;
+  // The clause rules may have left the participle a verb of its own, after
+  // a relative clause on the subject ("De modules die ervan afhangen worden
+  // ook verwijderd": become also removed).
+  const char kind = PartAt(x, 1).ParticipleKind();
+  const bool participle = Code(x) == "v" && (kind == 'g' || kind == 'G') && Text(x).ends_with("ed");
+  if (!(x < WordCount && ((In(Code(x), {"a", "n", ""}) && LooksLikeDutchParticiple(x)) || participle))) return;
   // A word no dictionary knows stands as its Dutch form.
   const std::string_view text = Text(x);
   const bool unknown = Dictionary(x).empty() && text == FormAt(x).view();
-  if (!((Code(x) == "a" && text.ends_with("ed")) || unknown)) return;
+  if (!((Code(x) == "a" && text.ends_with("ed")) || unknown || participle)) return;
   if (!(x + 1 >= WordCount || IsClauseEdge(x + 1) || Code(x + 1) == "p")) return;
   TReading* be = FirstReadingOf(b);
   if (be == nullptr) return;

@@ -1303,7 +1303,10 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"wait", "", "op", "", "for"},
     {"hope", "", "op", "", "for"},
     {"search", "", "naar", "", "for"},
-    {"look", "", "naar", "", "at"},
+    // "look" is "kijken" (at) and "zoeken", whose entry gives "look for".
+    {"", "kijk", "naar", "", "at"},
+    {"", "keek", "naar", "", "at"},
+    {"", "gekeken", "naar", "", "at"},
     {"listen", "", "naar", "", "to"},
     {"think", "", "aan", "", "of"},
     {"react", "", "op", "", "to"},
@@ -1312,6 +1315,9 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"belong", "", "tot", "", "to"},
     {"rely", "", "op", "", "on"},
     {"belong", "", "bij", "", "to"},
+    // "horen bij": belong to ("de regel waar hij bij hoort").
+    {"", "hoor", "bij", "belong", "to"},
+    {"", "horen", "bij", "belong", "to"},
     {"differ", "", "van", "", "from"},
     {"suffer", "", "aan", "", "from"},
     {"test", "", "aan", "check", "against"},
@@ -1326,6 +1332,7 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"ask", "", "om", "", "for"},
     {"coming", "", "van", "", "from", true},
     {"dependent", "", "van", "", "on", true},
+    {"sure", "", "van", "", "of", true},
 };
 
 // The table's rows by the first letter of the word each one asks for (its
@@ -1509,15 +1516,20 @@ void SetVerbWord(long v, std::string_view from, std::string_view to) {
 // "waarvan" (before a noun phrase it is "whose"), and only for the clause's
 // word itself: another verb before it stops the search.
 bool WaarvanTakesPreposition(long v, const VerbPreposition& e) {
-  if (!(e.preposition == "van" && e.object != "*")) return false;
+  if (e.object == "*") return false;
+  // So every "waar" + the verb's preposition ("waarnaar u zoekt": for which
+  // you look).
+  const std::string waarForm = "waar" + std::string(e.preposition == "met"   ? "mee"
+                                                    : e.preposition == "tot" ? "toe"
+                                                                             : e.preposition);
   long o = v - 1;
-  while (o >= 1 && !IsBreak(o) && !OpensClauseHere(o)) {
+  while (o >= 1 && !IsBreak(o) && !OpensClauseHere(o) && F(o) != waarForm) {
     if (G(o) == "v" && Sure(o)) return false;
     --o;
   }
   // "het" right after "waarvan" and before no noun is the pronoun too.
   const bool het = o + 1 < v && F(o + 1) == "het" && G(o + 2) != "n";
-  if (!(o >= 1 && F(o) == "waarvan" && o + 1 < v && (IsSubjectPronounForm(o + 1) || het))) return false;
+  if (!(o >= 1 && F(o) == waarForm && o + 1 < v && (IsSubjectPronounForm(o + 1) || het))) return false;
   OnlyOne(o);
   SetStoredText(o, std::string(e.object) + " which");
   SetG(o, "2");
@@ -1527,6 +1539,59 @@ bool WaarvanTakesPreposition(long v, const VerbPreposition& e) {
       r->Parts[j].Text = "*";
       r->Parts[j].GrammarCode = "";
     }
+  }
+  return true;
+}
+
+bool OpensOmTeClause(long k);
+
+// After word w, past the verbs and the comma that close its clause, a
+// clause with "dat" or "om ... te" opens.
+bool AnticipatedClauseFollows(long w) {
+  long k = w + 1;
+  while (k < WordCount && (G(k) == "v" || F(k) == "te")) ++k;
+  if (F(k) == ",") ++k;
+  return F(k) == "dat" || OpensOmTeClause(k);
+}
+
+// "die ervan afhangen", "hangt er niet van af", "drukt erop": a pronominal
+// adverb of the verb's clause whose preposition is the verb's fixed one
+// ("er" + "van") takes the verb's English preposition: "depend on it", "does
+// not depend on it", "presses it". Only the adverbs of "er", "daar" and
+// "hier"; "waar" has rules of its own.
+bool PronominalAdverbTakesPreposition(long v, const VerbPreposition& e) {
+  const std::string_view p = e.preposition == "met" ? "mee" : e.preposition == "tot" ? "toe" : e.preposition;
+  const auto matches = [p](long k) {
+    const std::string_view f = F(k).view();
+    if (!(G(k) == "d" && f.ends_with(p))) return false;
+    const std::string_view head = f.substr(0, f.size() - p.size());
+    return head == "er" || head == "daar" || head == "hier";
+  };
+  long found = 0;
+  for (long k = v + 1; k < WordCount && !IsBreak(k) && !OpensClauseHere(k) && found == 0; ++k) {
+    if (matches(k)) found = k;
+    if (G(k) == "v" && Sure(k)) break;
+  }
+  for (long k = v - 1; k >= 1 && !IsBreak(k) && !OpensClauseHere(k) && found == 0; --k) {
+    if (matches(k)) found = k;
+    if (G(k) == "v" && Sure(k)) break;
+  }
+  if (found == 0) return false;
+  TReading* r = FirstReadingOf(found);
+  if (r == nullptr || r->PartsAllocated < 2) return false;
+  OnlyOne(found);
+  // "ervoor kiezen om ... te", "er zeker van zijn dat": "er" points ahead
+  // to the clause after the verb's, which English joins to the verb
+  // directly: "choose to", "be sure that".
+  if (F(found).view().starts_with("er") && AnticipatedClauseFollows(std::max(v, found))) {
+    r->Parts[1].Text = "*";
+    r->Parts[2].Text = "*";
+    return true;
+  }
+  if (e.object == "*") {
+    r->Parts[1].Text = "*";
+  } else {
+    SetPartText(static_cast<std::int16_t>(found), 1, *r, e.object);
   }
   return true;
 }
@@ -1564,6 +1629,10 @@ void VerbOwnPreposition(long v) {
     long k = FixedPrepositionOf(v, e.preposition, e.object == "*", e.adjective, silent);
     if (k != 0 && OpensOmTeClause(k)) k = 0;
     if (k == 0) {
+      if (PronominalAdverbTakesPreposition(v, e)) {
+        if (!e.verb.empty()) SetVerbWord(v, english, e.verb);
+        return;
+      }
       if (WaarvanTakesPreposition(v, e)) {
         if (!e.verb.empty()) SetVerbWord(v, english, e.verb);
         return;
