@@ -335,13 +335,14 @@ constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
 // An analysis replayed again and again (the articles and prepositions, the
 // frequent verbs) is kept a second time, unpacked: the replay then copies
 // its readings, parts and article entries whole instead of unpacking them
-// word by word. A kept analysis is unpacked into its slot at its second
-// replay, so that one replayed only once costs nothing more; only analyses
-// that stored no compound elements and compared none with the word before
-// are unpacked (the rest always unpack from their bytes). Each slot keeps
-// the room of the largest analysis it held: at most kUnpackedSlots slots
-// of at most kUnpackedReadings readings and kUnpackedParts parts (about
-// 1 MB in all for the aptitude manual).
+// word by word. The first replay of a kept analysis unpacks it into the
+// slot its address picks (an analysis of another address there gives way);
+// only analyses that stored no compound elements and compared none with the
+// word before are unpacked (the rest always unpack from their bytes). Each
+// slot keeps the room of the largest analysis it held: kUnpackedSlots slots
+// of at most kUnpackedReadings readings, kUnpackedParts parts and two
+// articles' entries, about 6 MB at the very most (about 1.4 MB after the
+// Debian Administrator's Handbook).
 constexpr std::size_t kUnpackedSlots = 1024;
 constexpr std::size_t kUnpackedReadings = 8;
 constexpr std::size_t kUnpackedParts = 16;
@@ -365,7 +366,7 @@ struct Unpacked {
   // The kept analysis it holds (its first byte), in the memo's Epoch.
   const std::uint8_t* Kept = nullptr;
   std::uint32_t Epoch = 0;
-  // False until the second replay of the same kept analysis fills it.
+  // False until a replay of that kept analysis has unpacked it.
   bool Filled = false;
   std::int16_t Source = 0;
   std::uint16_t Built = 0;
@@ -747,8 +748,8 @@ bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens) {
   }
   ExpressionText.Assign(GetText(in));
   ChainReader chain;
-  // The second replay of an analysis that stored and compared no element,
-  // not too large, unpacks it into its slot.
+  // An analysis that stored and compared no element, not too large, is
+  // unpacked into its slot as it is read.
   const bool fill = header.StoredWords == 0 && header.ElementCompared == 0 && header.Readings <= kUnpackedReadings;
   if (fill) {
     unpacked.Readings.clear();
