@@ -101,9 +101,11 @@ void FreeReading(TReading* reading) {
 }
 
 TReading* MakeReading(TReading* prev) {
+  // A node from the pool is a fresh TReading: of what InitReading sets only
+  // the mark differs from it.
   TReading* r = NewReading();
   r->Prev = prev;
-  InitReading(*r);
+  r->Mark = " ";
   return r;
 }
 

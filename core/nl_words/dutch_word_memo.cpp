@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -331,6 +332,54 @@ struct Key {
 // again in the blocks it already has.
 constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
 
+// An analysis replayed again and again (the articles and prepositions, the
+// frequent verbs) is kept a second time, unpacked: the replay then copies
+// its readings, parts and article entries whole instead of unpacking them
+// word by word. The first replay of a kept analysis unpacks it into the
+// slot its address picks (an analysis of another address there gives way);
+// only analyses that stored no compound elements and compared none with the
+// word before are unpacked (the rest always unpack from their bytes). Each
+// slot keeps the room of the largest analysis it held: kUnpackedSlots slots
+// of at most kUnpackedReadings readings, kUnpackedParts parts and two
+// articles' entries, about 6 MB at the very most (about 1.4 MB after the
+// Debian Administrator's Handbook).
+constexpr std::size_t kUnpackedSlots = 1024;
+constexpr std::size_t kUnpackedReadings = 8;
+constexpr std::size_t kUnpackedParts = 16;
+
+struct UnpackedReading {
+  std::array<std::uint8_t, kReadingHeadBytes> Head;
+  std::uint8_t Parts = 0;
+  // Index into Unpacked::WholeTexts, or -1.
+  std::int16_t WholeText = -1;
+};
+
+// An article's header codes and entry count; its stored entries are in
+// Unpacked::Entries.
+struct UnpackedArticle {
+  CheckedArray<std::uint8_t, 1, 3> HeaderCodes;
+  std::uint8_t EntryCount = 0;
+  std::uint8_t Stored = 0;
+};
+
+struct Unpacked {
+  // The kept analysis it holds (its first byte), in the memo's Epoch.
+  const std::uint8_t* Kept = nullptr;
+  std::uint32_t Epoch = 0;
+  // False until a replay of that kept analysis has unpacked it.
+  bool Filled = false;
+  std::int16_t Source = 0;
+  std::uint16_t Built = 0;
+  std::int32_t Current = -1;
+  std::string Expression;
+  std::vector<UnpackedReading> Readings;
+  std::vector<TTranslationPart> Parts;
+  std::vector<std::string> WholeTexts;
+  // The head article's entries, then the member article's.
+  std::array<UnpackedArticle, 2> Articles;
+  std::vector<TArticleEntry> Entries;
+};
+
 struct Memo {
   std::vector<std::unique_ptr<std::uint8_t[]>> Blocks;
   std::size_t BlockInUse = 0;  // index into Blocks
@@ -357,18 +406,30 @@ struct Memo {
   // reading whose unused string room is all zeros.
   Output Scratch;
   TReading Head;
+  // The unpacked analyses (made at the first lookup, as the index) and the
+  // count of times the memo started again, which tells a slot of an earlier
+  // start (its bytes since overwritten) from one of this.
+  std::vector<Unpacked> UnpackedSlots;
+  std::uint32_t Epoch = 1;
 
   [[gnu::noinline, gnu::cold]] void MakeIndex() {
     Slots.assign(2 * kDutchAnalysisMemoWords, nullptr);
     Hashes.assign(2 * kDutchAnalysisMemoWords, 0);
+    UnpackedSlots.resize(kUnpackedSlots);
   }
 
   void Clear() {
+    ++Epoch;
     std::fill(Slots.begin(), Slots.end(), nullptr);
     Words = 0;
     Bytes = 0;
     BlockInUse = 0;
     UsedInBlock = 0;
+  }
+
+  Unpacked& UnpackedOf(const std::uint8_t* kept) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(kept);
+    return UnpackedSlots[((bits >> 3) * 0x9E3779B1u >> 7) & (kUnpackedSlots - 1)];
   }
 
   std::size_t SlotOf(const Key& key, std::uint32_t hash) const {
@@ -553,6 +614,8 @@ struct ChainReader {
   const void* HeadBefore = kNoRecordBefore.data();
   const void* PartBefore = kNoRecordBefore.data();
   TReading* Current = nullptr;
+  // Where the readings read are unpacked as well, or null.
+  Unpacked* Fill = nullptr;
 
   // The chain of `count` readings that starts at `first`, a reading straight
   // from MakeReading; Current is its reading number `current` (from 0).
@@ -577,12 +640,69 @@ struct ChainReader {
       r->Next = nullptr;
       if (previous != nullptr) previous->Next = r;
       previous = r;
-      if ((flags & 0x80) != 0) KeepWholeText(r, GetText(in));
+      std::string_view whole;
+      if ((flags & 0x80) != 0) {
+        whole = GetText(in);
+        KeepWholeText(r, whole);
+      }
       if (static_cast<std::int32_t>(i) == current) Current = r;
+      // An analysis of more parts than a slot holds is not unpacked.
+      if (Fill != nullptr && Fill->Parts.size() + static_cast<std::size_t>(parts) > kUnpackedParts) Fill = nullptr;
+      if (Fill != nullptr) {
+        UnpackedReading& u = Fill->Readings.emplace_back();
+        std::memcpy(u.Head.data(), static_cast<const void*>(r), kReadingHeadBytes);
+        u.Parts = static_cast<std::uint8_t>(parts);
+        for (int p = 1; p <= parts; ++p) Fill->Parts.push_back(r->Parts[p]);
+        if ((flags & 0x80) != 0) {
+          u.WholeText = static_cast<std::int16_t>(Fill->WholeTexts.size());
+          Fill->WholeTexts.emplace_back(whole);
+        }
+      }
     }
     return in;
   }
 };
+
+void UnpackArticle(const TArticle& article, UnpackedArticle& unpacked, std::vector<TArticleEntry>& entries) {
+  unpacked.HeaderCodes = article.HeaderCodes;
+  unpacked.EntryCount = article.EntryCount;
+  unpacked.Stored = static_cast<std::uint8_t>(StoredEntries(article));
+  for (int i = 1; i <= unpacked.Stored; ++i) entries.push_back(article.Entries[i]);
+}
+
+// As GetArticle: the entries past the stored ones keep what they held.
+// Returns the next article's first entry.
+const TArticleEntry* CopyArticle(const UnpackedArticle& unpacked, const TArticleEntry* entry, TArticle& article) {
+  article.HeaderCodes = unpacked.HeaderCodes;
+  article.EntryCount = unpacked.EntryCount;
+  for (int i = 1; i <= unpacked.Stored; ++i) article.Entries[i] = *entry++;
+  return entry;
+}
+
+// What the replay from the kept bytes leaves, copied from the analysis as
+// unpacked there.
+void ReplayUnpacked(const Unpacked& u) {
+  ExpressionText.Assign(u.Expression);
+  TReading* previous = nullptr;
+  TReading* current = nullptr;
+  std::size_t part = 0;
+  for (std::size_t i = 0; i < u.Readings.size(); ++i) {
+    const UnpackedReading& kept = u.Readings[i];
+    TReading* r = i == 0 ? CandidateReadings : MakeReading(previous);
+    std::memcpy(static_cast<void*>(r), kept.Head.data(), kReadingHeadBytes);
+    for (int p = 1; p <= kept.Parts; ++p) r->Parts[p] = u.Parts[part++];
+    r->Prev = previous;
+    r->Next = nullptr;
+    if (previous != nullptr) previous->Next = r;
+    previous = r;
+    if (kept.WholeText >= 0) KeepWholeText(r, u.WholeTexts[static_cast<std::size_t>(kept.WholeText)]);
+    if (static_cast<std::int32_t>(i) == u.Current) current = r;
+  }
+  SourceNumber = u.Source;
+  ReadingsBuilt = u.Built;
+  CopyArticle(u.Articles[1], CopyArticle(u.Articles[0], u.Entries.data(), HeadArticle), MemberArticle);
+  CurrentReading = current != nullptr ? current : CandidateReadings;
+}
 
 }  // namespace
 
@@ -603,6 +723,17 @@ bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens) {
     SetPending(m, tokenCount, tokens);
     return false;
   }
+  Unpacked& unpacked = m.UnpackedOf(in);
+  const bool same = unpacked.Kept == in && unpacked.Epoch == m.Epoch;
+  if (same && unpacked.Filled) {
+    ReplayUnpacked(unpacked);
+    return true;
+  }
+  if (!same) {
+    unpacked.Kept = in;
+    unpacked.Epoch = m.Epoch;
+    unpacked.Filled = false;
+  }
   KeptHeader header;
   in = Get(in + 1 + *in, header);
   // The first element kept was another form than the word before it; one
@@ -617,6 +748,15 @@ bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens) {
   }
   ExpressionText.Assign(GetText(in));
   ChainReader chain;
+  // An analysis that stored and compared no element, not too large, is
+  // unpacked into its slot as it is read.
+  const bool fill = header.StoredWords == 0 && header.ElementCompared == 0 && header.Readings <= kUnpackedReadings;
+  if (fill) {
+    unpacked.Readings.clear();
+    unpacked.Parts.clear();
+    unpacked.WholeTexts.clear();
+    chain.Fill = &unpacked;
+  }
   for (std::uint32_t w = 0; w < header.StoredWords; ++w) {
     KeptWord kept;
     in = Get(in, kept);
@@ -639,6 +779,16 @@ bool ReplayDutchAnalysis(std::int16_t tokenCount, const TokenGroup& tokens) {
   in = GetArticle(in, HeadArticle);
   GetArticle(in, MemberArticle);
   CurrentReading = current != nullptr ? current : CandidateReadings;
+  if (fill && chain.Fill != nullptr) {
+    unpacked.Source = header.Source;
+    unpacked.Built = header.Built;
+    unpacked.Current = header.Current;
+    unpacked.Expression = ExpressionText.view();
+    unpacked.Entries.clear();
+    UnpackArticle(HeadArticle, unpacked.Articles[0], unpacked.Entries);
+    UnpackArticle(MemberArticle, unpacked.Articles[1], unpacked.Entries);
+    unpacked.Filled = true;
+  }
   return true;
 }
 

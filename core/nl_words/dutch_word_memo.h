@@ -103,7 +103,8 @@ void ClearDutchAnalysisMemo();
 // block of 256 KB the memo holds at most about 8.7 MB (a word takes some
 // 300 bytes on average; a word kept with the tokens its search read, one
 // for each run of them, holds its expressions' readings too, and the
-// aptitude manual keeps about 15,000 results).
+// aptitude manual keeps about 15,000 results). The analyses replayed are
+// unpacked besides, in at most about 6 MB more (1,024 of them at a time).
 std::size_t DutchAnalysisMemoSize();
 std::size_t DutchAnalysisMemoBytes();
 inline constexpr std::size_t kDutchAnalysisMemoWords = 16384;

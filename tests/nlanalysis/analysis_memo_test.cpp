@@ -58,13 +58,14 @@ class AnalysisMemoTest : public DutchAnalysisTest {
     }
     return fresh;
   }
-  // Two rounds over the cases with the memo kept: each reads as its fresh
-  // analysis, and the second round replays what the first one kept (the
-  // memo does not grow). The memo's size after the first round.
+  // Three rounds over the cases with the memo kept: each reads as its fresh
+  // analysis; the second round replays what the first one kept from its
+  // packed bytes, the third from the copy the second unpacked (the memo
+  // does not grow). The memo's size after the first round.
   template <std::size_t N>
   std::size_t ExpectKeptAnalysesReadAsFresh(const Case (&cases)[N], const std::vector<std::string>& fresh) {
     std::size_t kept = 0;
-    for (int round = 1; round <= 2; ++round) {
+    for (int round = 1; round <= 3; ++round) {
       for (std::size_t i = 0; i < N; ++i) {
         const Case& c = cases[i];
         std::string group;
@@ -209,9 +210,10 @@ TEST_F(AnalysisMemoTest, AWordThatBeginsExpressionsIsKeptWithTheTokensItsSearchR
 }
 
 // The memo packs each reading, part and article entry against the one
-// before it: a replay must give back every byte of them, not only what the
-// readings' notation shows, for words of several readings, of readings with
-// several parts and of articles with several entries.
+// before it, and unpacks an analysis it replays for the replays after: a
+// replay of either kind must give back every byte of them, not only what
+// the readings' notation shows, for words of several readings, of readings
+// with several parts and of articles with several entries.
 TEST_F(AnalysisMemoTest, AReplayGivesBackEveryByteOfTheReadingsAndArticles) {
   auto bytesOf = [](const void* data, std::size_t size) {
     return std::string(static_cast<const char*>(data), size);
@@ -256,9 +258,12 @@ TEST_F(AnalysisMemoTest, AReplayGivesBackEveryByteOfTheReadingsAndArticles) {
     Analyze(c.tokens, c.decoration);
     const std::string fresh = raw();
     ASSERT_EQ(DutchAnalysisMemoSize(), 1u);
-    PutWordBefore(c.before, c.beforeDecoration);
-    Analyze(c.tokens, c.decoration);
-    EXPECT_TRUE(raw() == fresh);
+    // From the packed bytes, then from the unpacked copy.
+    for (int replay = 1; replay <= 2; ++replay) {
+      PutWordBefore(c.before, c.beforeDecoration);
+      Analyze(c.tokens, c.decoration);
+      EXPECT_TRUE(raw() == fresh) << "replay " << replay;
+    }
   }
   // The fixture's words do have more than one of each.
   EXPECT_GE(most.readings, 2);
