@@ -790,11 +790,16 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
     # "bestand", "verschil", "ontwerp"), measured on the analyser's nouns no
     # suffix or last part reaches; a prefix rule is kept when it errs less
     # than the most likely gender would on the same nouns.
+    def split_after_prefix(word: str) -> bool:
+        """A compound whose first part only begins like a prefix: "verf" +
+        "spuit", "bes" + "tand"; its gender is its last part's."""
+        return any(is_word(word[:i]) and is_word(word[i:]) for i in range(4, len(word) - 2))
+
     prefix_rules = []
     for prefix, gender in gender_prefix_rules():
         known = [g for lemma, g in noun_gender.items()
                  if g in GENDER_CLASSES and lemma.startswith(prefix) and len(lemma) >= len(prefix) + 3
-                 and not lemma.endswith(NOT_BY_PREFIX) and suffix_gender(lemma) is None and head_of(lemma) is None]
+                 and not lemma.endswith(NOT_BY_PREFIX) and not split_after_prefix(lemma) and suffix_gender(lemma) is None and head_of(lemma) is None]
         if len(known) < 10:
             continue
         wrong = sum(1 for g in known if neuter(g) != neuter(gender))
@@ -811,7 +816,7 @@ def build_dutch_lexicon(analyses: dict, hunspell: dict, records, particles: dict
         # A person in "-er", "-aar", "-ier", "-or" or "-ist" takes "de"
         # whatever its prefix ("beheerder", "verkoper"), and so do most
         # nouns in "-e".
-        if word.endswith(NOT_BY_PREFIX):
+        if word.endswith(NOT_BY_PREFIX) or split_after_prefix(word):
             return None
         return next((g for p, g in prefix_rules if word.startswith(p) and len(word) >= len(p) + 3), None)
 
