@@ -734,6 +734,17 @@ void EachTimeClauseRule(long i) {
   SetClass(c, "");
 }
 
+// The word just inserted at s is the conjunction "that", written "dat".
+void WriteInsertedThat(long s) {
+  TReading& that = First(s);
+  that.Form = "that";
+  that.Lemma = "that";
+  TTranslationPart& p = that.Parts[1];
+  p.GrammarCode = "2";
+  p.OriginalGrammarCode = "2";
+  SetPartText(W(s), 1, that, "dat");
+}
+
 // "make sure" takes a clause whose "that" English may leave out: "Make sure
 // the disk is mounted" is "Zorg dat de schijf is aangekoppeld", a
 // subordinate clause with its verb last, not "Zorg de schijf wordt ...".
@@ -756,13 +767,7 @@ void ThatAfterMakeSureRule(long i) {
   if (!verb || !InsertWord(W(s))) return;
   // After a pronoun the word is its verb ("Make sure it works").
   if (pronoun && Count(s + 2) >= 2) Keep(s + 2, 'v');
-  TReading& that = First(s);
-  that.Form = "that";
-  that.Lemma = "that";
-  TTranslationPart& p = that.Parts[1];
-  p.GrammarCode = "2";
-  p.OriginalGrammarCode = "2";
-  SetPartText(W(s), 1, that, "dat");
+  WriteInsertedThat(s);
 }
 
 // A verb of thinking or saying takes its clause without "that" as well:
@@ -786,19 +791,13 @@ void ThatLeftOutAfterVerbOfThinkingRule(long i) {
   }
   // The verb itself is finite or follows a modal or "to"; an -ing form may
   // be a noun ("the meaning").
+  // ("it" after "find" or "feel" before a predicate is their object, "find
+  // it useful": the verb required after the pronoun rules it out.)
   if (!thinking || Form(i).EndsWith("ing")) return;
-  // "it" after "find" or "feel" is their object before a predicate ("find
-  // it useful"); only a verb after it opens a clause, checked above.
   if (!InsertWord(W(s))) return;
   if (Count(i) >= 2) Keep(i, 'v');
-  if (Count(s + 2) >= 2 && !IsOneOf(Form(s + 1), {"there"})) Keep(s + 2, 'v');
-  TReading& that = First(s);
-  that.Form = "that";
-  that.Lemma = "that";
-  TTranslationPart& p = that.Parts[1];
-  p.GrammarCode = "2";
-  p.OriginalGrammarCode = "2";
-  SetPartText(W(s), 1, that, "dat");
+  if (Count(s + 2) >= 2) Keep(s + 2, 'v');
+  WriteInsertedThat(s);
 }
 
 void ToAfterQuestionWordRule(long i) {

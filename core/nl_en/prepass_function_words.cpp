@@ -59,13 +59,6 @@ using namespace prepass;
 
 namespace {
 
-bool In(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
-}
-
 // Punctuation that closes a clause or sets off an inserted phrase.
 bool IsBreak(long k) { return In(F(k).view(), {",", ";", ":", "(", ")", ".", "!", "?", "-", "--"}); }
 

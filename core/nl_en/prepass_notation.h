@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/base/short_string.h"
@@ -22,6 +23,14 @@
 #include "core/nl_en/sentence_words.h"
 
 namespace zr::prepass {
+
+// s is one of words.
+inline bool In(std::string_view s, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words) {
+    if (s == w) return true;
+  }
+  return false;
+}
 
 // (In line: the rules read them millions of times.)
 inline const ShortString<40>& F(long k) { return FormAt(k); }

@@ -35,13 +35,6 @@ using namespace prepass;
 
 namespace {
 
-bool In(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
-}
-
 struct StrandedPreposition {
   std::string_view dutch;    // as it stands stranded
   std::string_view joined;   // as it is written after "er"
