@@ -2474,7 +2474,9 @@ void VerbAfterSingularPronounRule(long i) {
 }
 
 void PluralNounInObjectRule(long i) {
-  if (!(i >= 4 && Count(i) >= 2 && Has(i, "v") && Has(i, "n"))) return;
+  // The noun reading is the word's own, not the noun inside a verb phrase
+  // of several words ("is" with "be thirsty": "dorst hebben").
+  if (!(i >= 4 && Count(i) >= 2 && Has(i, "v") && AnyReadingIs(i, 'n'))) return;
   // (A word that may be an adjective before it leaves the phrase unclear:
   // "in the main list".)
   if (!Has(i - 1, "n") || (!Form(i).EndsWith("s") && Has(i - 1, "a"))) return;
