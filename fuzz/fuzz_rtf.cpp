@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/api/zeroruv.h"
 #include "fuzz/survival.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The text without the fallback of each \uN (or of a \u without a number):
-// as many tokens as the last \ucN says (1 by default, at most 255; a byte, a
+// as many tokens as the last \ucN of its group or an outer one says (1 by default, at most 255; a byte, a
 // \'hh escape, a control symbol or a control word each) are skipped on
 // purpose up to the next brace, as the reader skips them, and with them the
 // rest of a word they cut.
@@ -38,7 +39,22 @@ std::string WithoutFallbacks(const std::string& rtf) {
     }
     return rtf[j + 1] == '\'' ? j + 4 : j + 2;
   };
+  // \ucN holds for the rest of its group, as any character property: a
+  // group's end gives back the count the group began with.
+  std::vector<std::size_t> outer;
   for (std::size_t i = 0; i < rtf.size();) {
+    // An escaped brace or backslash is text, no group.
+    if (rtf[i] == '\\' && i + 1 < rtf.size() && (rtf[i + 1] == '{' || rtf[i + 1] == '}' || rtf[i + 1] == '\\')) {
+      text += rtf.substr(i, 2);
+      i += 2;
+      continue;
+    }
+    if (rtf[i] == '{') {
+      outer.push_back(fallback);
+    } else if (rtf[i] == '}' && !outer.empty()) {
+      fallback = outer.back();
+      outer.pop_back();
+    }
     // \binN: N bytes of binary data, no text.
     if (rtf.compare(i, 4, "\\bin") == 0 && i + 4 < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[i + 4]))) {
       std::size_t j = digitsFrom(i + 4);
