@@ -2208,17 +2208,46 @@ void PlaceClauseOpenedBy(std::int16_t s) {
   if (negation != 0) NegationBeforeMovedVerb(negation, verb);
 }
 
+// A preposition joined to "waar" and to "er" ("met" and "tot" in their
+// forms "mee" and "toe"); empty where the rules do not join it so ("waarom"
+// says why, not "around which").
+struct JoinedPreposition {
+  std::string_view bare;
+  std::string_view waar;
+  std::string_view er;
+};
+
+constexpr JoinedPreposition kJoinedPrepositions[] = {{"voor", "waarvoor", "ervoor"},
+                                                     {"met", "waarmee", "ermee"},
+                                                     {"in", "waarin", "erin"},
+                                                     {"op", "waarop", "erop"},
+                                                     {"van", "waarvan", "ervan"},
+                                                     {"naar", "waarnaar", "ernaar"},
+                                                     {"tot", "waartoe", ""},
+                                                     {"uit", "waaruit", "eruit"},
+                                                     {"door", "waardoor", "erdoor"},
+                                                     {"aan", "waaraan", "eraan"},
+                                                     {"over", "waarover", "erover"},
+                                                     {"bij", "waarbij", "erbij"},
+                                                     {"onder", "waaronder", "eronder"},
+                                                     {"tegen", "waartegen", "ertegen"},
+                                                     {"achter", "", "erachter"},
+                                                     {"om", "", "erom"},
+                                                     {"boven", "", "erboven"},
+                                                     {"naast", "", "ernaast"}};
+
+const JoinedPreposition* JoinedFormsOf(std::string_view p) {
+  for (const JoinedPreposition& j : kJoinedPrepositions) {
+    if (p == j.bare) return &j;
+  }
+  return nullptr;
+}
+
 // Dutch joins "waar" and a preposition into one word: "voor welke" ->
 // "waarvoor", "met welke" -> "waarmee".
 std::string_view WaarWithPreposition(std::string_view p) {
-  static constexpr std::pair<std::string_view, std::string_view> kJoined[] = {
-      {"voor", "waarvoor"}, {"met", "waarmee"}, {"in", "waarin"},       {"op", "waarop"},      {"van", "waarvan"},
-      {"naar", "waarnaar"}, {"tot", "waartoe"}, {"uit", "waaruit"},     {"door", "waardoor"},  {"aan", "waaraan"},
-      {"over", "waarover"}, {"bij", "waarbij"}, {"onder", "waaronder"}, {"tegen", "waartegen"}};
-  for (const auto& [prep, joined] : kJoined) {
-    if (p == prep) return joined;
-  }
-  return {};
+  const JoinedPreposition* j = JoinedFormsOf(p);
+  return j != nullptr ? j->waar : std::string_view{};
 }
 
 }  // namespace
@@ -4243,29 +4272,8 @@ void FixupPerfectQuestionOfBe() {
 // preposition is a word of its own or the last part of its verb ("klik
 // op").
 std::string_view PronominalPreposition(std::string_view p) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kJoined{{
-      {"op", "erop"},
-      {"aan", "eraan"},
-      {"van", "ervan"},
-      {"naar", "ernaar"},
-      {"met", "ermee"},
-      {"in", "erin"},
-      {"uit", "eruit"},
-      {"over", "erover"},
-      {"voor", "ervoor"},
-      {"bij", "erbij"},
-      {"door", "erdoor"},
-      {"onder", "eronder"},
-      {"achter", "erachter"},
-      {"tegen", "ertegen"},
-      {"om", "erom"},
-      {"boven", "erboven"},
-      {"naast", "ernaast"},
-  }};
-  for (const auto& [bare, joined] : kJoined) {
-    if (p == bare) return joined;
-  }
-  return {};
+  const fixup::JoinedPreposition* j = fixup::JoinedFormsOf(p);
+  return j != nullptr ? j->er : std::string_view{};
 }
 
 void FixupPronounAfterPreposition() {

@@ -2015,6 +2015,12 @@ bool IsDeterminerWord(long x) {
 }
 
 // Some reading of word x has the grammar code c at its first part.
+// A verb that takes an object and a bare infinitive after it ("let the
+// user choose", "see it run"): a base form after its object may be a verb.
+bool TakesBareInfinitive(long x) {
+  return IsOneOf(Lemma(x), {"let", "make", "help", "have", "see", "watch", "hear", "feel", "bid"});
+}
+
 bool AnyReadingIs(long x, char c) {
   if (!IsWordInSentence(x)) return false;
   for (const TReading* r = Sentence[x].FirstReading; r != nullptr; r = r->Next) {
@@ -2155,8 +2161,7 @@ void NounGroupHeadRule(long i) {
   if ((singularNounBefore || singularArticle) && (determined || (OpensPhraseHere(b) && b + 1 == n)) &&
       (ClosesNounPhrase(i + 1) || Form(i + 1) == "to") && !Form(i).EndsWith("s") && !HasVerbFormBesideBase(i) &&
       !AfterDoAndSubject(i) && !IsOneOf(Lemma(i), {"be", "have", "do", "can", "will", "may", "must", "need"}) &&
-      (!IsOneOf(Lemma(b), {"let", "make", "help", "see", "watch", "hear", "feel", "have", "bid"}) ||
-       (Lemma(b) == "have" && singularArticle && ClosesNounPhrase(i + 1)))) {
+      (!TakesBareInfinitive(b) || (Lemma(b) == "have" && singularArticle && ClosesNounPhrase(i + 1)))) {
     // ("has a security issue." owns the noun; "have the file list ..." may
     // be causative.)
     Keep(i, 'n');
@@ -2170,7 +2175,7 @@ void NounGroupHeadRule(long i) {
       (b == 1 ||
        IsOneOf(Form(b - 1), {"not", "do not", "does not", "did not", "to", "i", "you", "we", "they", "also"}) ||
        IsModalForm(b - 1)) &&
-      !IsOneOf(Lemma(b), {"let", "make", "help", "see", "watch", "hear", "feel", "have", "bid", "be", "do"});
+      !TakesBareInfinitive(b) && !IsOneOf(Lemma(b), {"be", "do"});
   if (objectOfVerb && (Has(n, "n") || Count(n) == 0) && !Form(n).EndsWith("s") && !Form(i).EndsWith("s") &&
       !HasVerbFormBesideBase(i) && (ClosesNounPhrase(i + 1) || Form(i + 1) == "for")) {
     Keep(i, 'n');
@@ -2218,10 +2223,9 @@ void NounGroupHeadRule(long i) {
   // An instruction's opening verb may keep its past beside the base ("Set
   // the host GNU system type"): every reading a verb is enough there.
   const bool openingVerb = b == 1 && !AnyReadingIs(b, 'n') && !AnyReadingIs(b, 'a') && AnyReadingIs(b, 'v');
-  const bool verbBefore = b >= 1 && Count(b) >= 1 &&
-                          ((MatchesFirst(b) && GC(b) == "v") || verbAfterPronoun || openingVerb) &&
-                          !IsOneOf(Lemma(b), {"let", "make", "help", "have", "see", "watch", "hear", "feel", "bid",
-                                              "be", "do", "think", "know", "say", "hope", "believe", "ensure"});
+  const bool verbBefore =
+      b >= 1 && Count(b) >= 1 && ((MatchesFirst(b) && GC(b) == "v") || verbAfterPronoun || openingVerb) &&
+      !TakesBareInfinitive(b) && !IsOneOf(Lemma(b), {"be", "do", "think", "know", "say", "hope", "believe", "ensure"});
   if (verbBefore && hasModifier && !subjectLike && !AfterDoAndSubject(i) && !Form(i).EndsWith("s")) Keep(i, 'n');
 }
 
@@ -2489,8 +2493,7 @@ void PluralNounInObjectRule(long i) {
   const bool plural = Form(i).EndsWith("s");
   const bool instruction =
       Has(v, "v") && (v == 1 || Form(v - 1) == "to" || IsOneOf(Form(v - 1), {"please", "and", "or", "then"})) &&
-      (plural || (Form(WC()) != "?" && !IsOneOf(Form(v), {"do", "does", "did"}) &&
-                  !IsOneOf(Lemma(v), {"let", "make", "help", "have", "see", "watch", "hear", "feel", "bid"})));
+      (plural || (Form(WC()) != "?" && !IsOneOf(Form(v), {"do", "does", "did"}) && !TakesBareInfinitive(v)));
   const bool preposition = Form(v) != "to" && Has(v, "p") && !Has(v, "v") && !Has(v, "n") && !Has(v, "2") &&
                            !Has(v, "c") && !Has(v, "6");
   if (!instruction && !preposition) return;
