@@ -1063,6 +1063,14 @@ void NegationRule(std::int16_t s) {
       // "geen" stands only for "not a"; a definite object is followed by
       // "niet" ("zal de auto niet kopen").
       if (Form(t + 1) == "the") {
+        // Objects joined by "and"/"or" before the verb are one object: "niet"
+        // follows the last ("zullen het archief en het bestand niet openen").
+        std::int16_t h2 = 0;
+        std::int16_t k2 = 0;
+        while (h + 2 < WordCount && IsOneOf(Form(h + 1), {"and", "or"}) && Form(h + 2) == "the" &&
+               HeadAfter(h + 1, h2, k2) && h2 + 1 == w) {
+          h = h2;
+        }
         MoveWordBefore(W(h + 1), s);
       } else {
         const bool yet = Text(s) == "nog niet";
@@ -2843,7 +2851,11 @@ void FixupSecondLoop() {
     ArticleAfterPrepositionRule(s);
     NotBeforeAdjectiveRule(s);
     WouldBeAdjectiveRule(s);
+    // A negation moved past the object leaves that object's article at s,
+    // which this walk has already passed ("zal het bestand niet wijzigen").
+    const ShortString<40> negated = Form(s);
     NegationRule(s);
+    if (Form(s) != negated) ArticleTheRule(s);
     ParticleVerbRule(s);
     RelativePronounRule(s);
     WhoseRule(s);
