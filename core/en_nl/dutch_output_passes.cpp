@@ -1159,6 +1159,12 @@ void NegationRule(std::int16_t s) {
     MoveWordBefore(W(w + 2), s);
     return;
   }
+  // An indirect question as the object keeps "niet" before it: "Het toont
+  // niet welke versie u gebruikt".
+  if (w < WordCount - 1 && IsOneOf(Form(w + 1), {"which", "what", "whether", "how", "where", "who", "why"})) {
+    MoveWordBefore(W(w + 1), s);
+    return;
+  }
   // An object noun phrase right after the verb decides the Dutch negation:
   // an indefinite one takes "geen" ("eet geen brood", "koopt geen auto"), a
   // definite one is followed by "niet" ("ken de leraar niet").
@@ -1591,7 +1597,14 @@ bool ContactRelativeRule(std::int16_t s) {
   // for its noun and the verb before it, which walks back over the
   // sentence (the rule runs at every word).
   if (!IsEnglishSubjectPronoun(s)) return false;
-  return PlaceObjectRelativeClause(Antecedent(s), s, false);
+  const std::int16_t n = Antecedent(s);
+  // A noun asked after by "which"/"what" opens an indirect question, not a
+  // noun with a clause: "welke versie u gebruikt".
+  for (std::int16_t y = n - 1; y >= 1 && y >= n - 3; --y) {
+    if (IsOneOf(Form(y), {"which", "what", "whichever", "whatever"})) return false;
+    if (!IsOneOf(GC(y), {"a", "n"})) break;
+  }
+  return PlaceObjectRelativeClause(n, s, false);
 }
 
 // A participle clause after a noun ("the row containing this element",
