@@ -1492,7 +1492,8 @@ bool ContactClauseIsRelative(std::int16_t n, std::int16_t end, bool inSubject = 
 // word s + (pronoun ? 1 : 0): its verb goes to the clause's end; false
 // (nothing changed) when the words do not make one. inSubject: the noun is
 // the subject of a subordinate clause, whose own verb follows the clause.
-bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, bool inSubject = false) {
+bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, bool inSubject = false,
+                               bool writePronoun = true) {
   // The subject and its verb follow the pronoun, or the noun when there is none.
   if (s > WordCount - (pronoun ? 3 : 2) || LastGC(n) != "n") return false;
   // A lone singular word opening the sentence before "that" is an
@@ -1570,6 +1571,7 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, boo
     return false;
   }
   if (!pronoun) {
+    if (!writePronoun) return true;
     // Dutch writes the pronoun English leaves out.
     if (!InsertWord(s)) return true;
     Sentence[s].FirstReading->Form = "that";
@@ -1598,13 +1600,15 @@ bool ContactRelativeRule(std::int16_t s) {
   // sentence (the rule runs at every word).
   if (!IsEnglishSubjectPronoun(s)) return false;
   const std::int16_t n = Antecedent(s);
-  // A noun asked after by "which"/"what" opens an indirect question, not a
-  // noun with a clause: "welke versie u gebruikt".
-  for (std::int16_t y = n - 1; y >= 1 && y >= n - 3; --y) {
-    if (IsOneOf(Form(y), {"which", "what", "whichever", "whatever"})) return false;
+  // "what" and a noun asked after by "which"/"what" open a clause of their
+  // own, which closes with its verb as a relative clause does but takes no
+  // pronoun: "wat u nodig hebt", "welke versie u gebruikt".
+  bool asked = IsOneOf(Form(n), {"what", "whatever", "which", "whichever"});
+  for (std::int16_t y = n - 1; !asked && y >= 1 && y >= n - 3; --y) {
+    if (IsOneOf(Form(y), {"which", "what", "whichever", "whatever"})) asked = true;
     if (!IsOneOf(GC(y), {"a", "n"})) break;
   }
-  return PlaceObjectRelativeClause(n, s, false);
+  return PlaceObjectRelativeClause(n, s, false, false, !asked);
 }
 
 // A participle clause after a noun ("the row containing this element",
