@@ -1661,6 +1661,20 @@ void PlaceDutchVerb(std::int16_t w) {
                           (IsEnglishSubjectPronoun(x) && after == v);
     if (relative && x > w + 1 && LastGC(x - 1) == "n") relativeStart = x;
   }
+  // A clause after "what", or after a noun asked after by "which"/"what",
+  // opens at that word: "moet weten wat u wilt", "kunt kiezen welke versie u
+  // gebruikt".
+  if (relativeStart != 0 && IsEnglishSubjectPronoun(relativeStart)) {
+    for (std::int16_t y = W(relativeStart - 1); y > w && y >= relativeStart - 4; --y) {
+      if (IsOneOf(Form(y), {"what", "whatever", "which", "whichever"})) {
+        // With the preposition it hangs on: "wordt bepaald door welk
+        // bureaublad u hebt gekozen".
+        relativeStart = y > w + 1 && LastGC(W(y - 1)) == "p" && ReadingAt(W(y - 1)).PartsAllocated == 1 ? W(y - 1) : y;
+        break;
+      }
+      if (!IsOneOf(GC(y), {"a", "n"})) break;
+    }
+  }
   if (relativeStart != 0) v = 0;
   std::int16_t j = 0;
   for (std::int16_t x = W(w - 1); x >= 1; --x) {
