@@ -279,6 +279,28 @@ void ThatBeforeNeuterRule(long s) {
   SetText(s, "dat");
 }
 
+// "which" asking after a neuter noun in the singular: "welk bestand"
+// ("welke bestanden" in the plural, whose English form ends in -s).
+void WhichBeforeNeuterRule(long s) {
+  const bool capital = Text(s) == "Welke";
+  if (Text(s) != "welke" && !capital) return;
+  Walk p(s + 1, 1);
+  p.ForwardPast({"d", kNul});
+  p.ForwardPast({"a", "r"});
+  if (p.AtEdge() || !p.CodeIs("n") || !IsCode(p.Part().ClassCode, '4')) return;
+  if (p.word >= WordCount || Form(p.word).EndsWith("s")) return;
+  // After a comma "which" is the relative pronoun, whatever word a rule
+  // read as a noun after it (", which itself is", ", which can"); so it is
+  // before a pronoun.
+  if (s > 1 && Form(s - 1) == ",") return;
+  if (IsOneOf(Form(p.word), {"it", "itself", "all", "them", "they", "he", "she", "we", "you", "i", "this", "that",
+                             "one", "everything", "something", "anything", "nothing"})) {
+    return;
+  }
+  KeepFirst(s);
+  SetText(s, capital ? "Welk" : "welk");
+}
+
 // "every" and "each" before a neuter noun: "elk pakket", "elk ander patroon";
 // and before "of": "in elk van de archieven".
 void EveryRule(long s) {
@@ -376,6 +398,7 @@ void SinceThisRule() {
       SinceRule(s);
     } else if (Form(s) == "which") {
       SententialWhichRule(s);
+      if (s <= WordCount - 2 && GC(s) == "a") WhichBeforeNeuterRule(s);
     } else if (s <= WordCount - 2 && Form(s) == "this" && GC(s) == "a") {
       ThisRule(s);
     } else if (s <= WordCount - 2 && Form(s) == "any" && GC(s) == "a") {

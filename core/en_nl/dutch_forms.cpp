@@ -220,11 +220,13 @@ void BuildAdjectiveForm(TReading& reading, std::int16_t word, std::int16_t part,
     auto d = static_cast<std::int16_t>(word - 1);
     while (d > 1 && IsCode(PartAt(d, 1).GrammarCode, 'd')) --d;
     const TTranslationPart& before = PartAt(d, 1);
-    // "geen", "elk" and "ieder" leave it bare, as "een" does: "elk groot huis".
+    // "geen", "elk", "ieder" and "welk" leave it bare, as "een" does: "elk
+    // groot huis", "welk groot archief".
     const Str255 determiner = GetPartText(d, before);
-    const bool determinerBefore =
-        d >= 1 && d < word && IsCode(before.GrammarCode, 'a') && IsCode(before.ClassCode, '\x01') &&
-        !(determiner == "geen" || determiner == "elk" || determiner == "ieder" || determiner == "enig");
+    const bool determinerBefore = d >= 1 && d < word && IsCode(before.GrammarCode, 'a') &&
+                                  IsCode(before.ClassCode, '\x01') &&
+                                  !(determiner == "geen" || determiner == "elk" || determiner == "ieder" ||
+                                    determiner == "enig" || determiner == "welk" || determiner == "Welk");
     if (!determinerBefore) return;
   }
 
