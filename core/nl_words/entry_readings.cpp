@@ -358,19 +358,39 @@ bool PhraseSearchSkipsSettledPrefixes = true;
 
 namespace {
 
-// The search has settled past every phrase that begins with `prefix`: the
-// current group is neither marked nor walks key variants, the text it
-// compares is its first key variant, and that text sorts after the prefix
-// within the prefix's length. Then every combination that extends the
-// prefix leaves the dictionary walk where it is: comparing it builds no
-// reading and moves to no further group.
+// The search compares the current group's key variants one after another.
+bool WalksKeyVariants() {
+  const DutchPhraseState& ph = DutchPhrase;
+  return ph.VariantEntries && ph.KeyVariantCount >= 1;
+}
+
+// The search has settled past every phrase that begins with `prefix`, so
+// that every combination that extends the prefix leaves the dictionary walk
+// where it is: comparing it builds no reading and moves to no further
+// group. The current group is not marked, and either
+//  - it walks no key variants, the text it compares is its first key
+//    variant, and that text sorts after the prefix within the prefix's
+//    length; or
+//  - it walks its key variants (sorted, the smallest first): none of them
+//    begins with the prefix and the last sorts after it. Each combination
+//    then passes every variant unmatched and stops at the last one, which
+//    sorts after it ("te weten komen" and its past forms, after "te geven
+//    tekst"; "er ben" .. "er zijn", around "er gebeurt").
 bool SettledPastPrefix(const Str255& prefix) {
   const DutchPhraseState& ph = DutchPhrase;
   if (ph.PhraseStop) return false;
+  const std::size_t length = prefix.Length();
+  if (WalksKeyVariants()) {
+    const int count = std::min<int>(ph.KeyVariantCount, kMaxKeyVariants);
+    for (int v = 1; v <= count; ++v) {
+      if (CompareViews(ph.KeyVariants[v].view().substr(0, length), prefix.view()) == 0) return false;
+    }
+    if (CompareViews(ph.KeyVariants[count].view().substr(0, length), prefix.view()) <= 0) return false;
+    return !CurrentGroupMarked();
+  }
   const std::string_view text = ph.KeyVariants[1].view();
-  if (CompareViews(text.substr(0, prefix.Length()), prefix.view()) <= 0) return false;
+  if (CompareViews(text.substr(0, length), prefix.view()) <= 0) return false;
   if (!(ExpressionText == ph.KeyVariants[1])) return false;
-  if (ph.VariantEntries && ph.KeyVariantCount >= 1) return false;
   return !CurrentGroupMarked();
 }
 
@@ -402,10 +422,18 @@ int SkippedFormCount(int p) {
 }
 
 // What comparing a combination of tokens 1..n that builds nothing leaves
-// behind: the variant counter at 1 and the derivation flag of token n.
+// behind: the derivation flag of token n, and the variant counter at 1 (the
+// text compared is the first key variant), or, for a group whose key
+// variants are walked, past the last variant, whose text is compared.
 void LeaveUnmatchedCombination(int n) {
   const WordAnalysisState& wa = WordAnalysis;
-  DutchPhrase.VariantCounter = 1;
+  if (WalksKeyVariants()) {
+    const int count = std::min<int>(DutchPhrase.KeyVariantCount, kMaxKeyVariants);
+    DutchPhrase.VariantCounter = static_cast<std::uint8_t>(count + 1);
+    ExpressionText = DutchPhrase.KeyVariants[count];
+  } else {
+    DutchPhrase.VariantCounter = 1;
+  }
   DutchPhrase.DerivationCheck =
       n >= 2 && n <= DutchAnalysis.TokenCount && wa.FormsDerived[n] != 0 && wa.ChosenForm[n] != wa.TypedForm[n];
 }

@@ -9,6 +9,7 @@
 #include "core/dictionary/analysis_buffers.h"
 #include "core/model/word_table.h"
 #include "core/nl_words/dutch_analysis_state.h"
+#include "core/nl_words/dutch_word_memo.h"
 #include "core/nl_words/entry_readings.h"
 #include "core/run/word_lookup.h"
 #include "nlanalysis/analysis_harness.h"
@@ -140,17 +141,38 @@ TEST_F(EntryReadingsTest, PassingOverSettledPrefixesLeavesWhatTryingEveryFormLea
   // ("in dat" before "in de gat houd"), whose later forms still match, or
   // whose last combination ends the search.
   const std::vector<std::vector<std::string>> groups = {
-      {"in", "dat", "gat", "houdt"}, {"in", "de", "gaa", "houd"},   {"in", "de", "gaten", "hield"},
-      {"in", "de", "gaten", "en"},   {"in", "de", "gat", "houdt"},  {"in", "het", "gat", "houdt"},
-      {"rekening", "a", "houdt"},    {"rekening", "houden", "er"},  {"er", "al", "is"},
-      {"ten", "al", "minste"},       {"kijk", "maar", "naar", "de"}, {"les", "gaf", "ik", "er"},
+      {"in", "dat", "gat", "houdt"},
+      {"in", "de", "gaa", "houd"},
+      {"in", "de", "gaten", "hield"},
+      {"in", "de", "gaten", "en"},
+      {"in", "de", "gat", "houdt"},
+      {"in", "het", "gat", "houdt"},
+      {"rekening", "a", "houdt"},
+      {"rekening", "houden", "er"},
+      {"er", "al", "is"},
+      {"ten", "al", "minste"},
+      {"kijk", "maar", "naar", "de"},
+      {"les", "gaf", "ik", "er"},
+      // A group whose key variants are walked ("rekening hield", "rekening
+      // houd"; "er ben" .. "er zijn"): forms that sort before all of them,
+      // between them, after them, or begin one.
+      {"rekening", "a", "al", "houdt"},
+      {"rekening", "hoog", "al", "houdt"},
+      {"rekening", "zo", "al", "houdt"},
+      {"rekening", "hield", "al", "er"},
+      {"rekening", "ho", "houdt", "er"},
+      {"er", "gebeurt", "als", "men"},
+      {"er", "al", "waren", "veel"},
   };
   for (const std::vector<std::string>& group : groups) {
     SCOPED_TRACE(group[0] + " " + group[1] + " " + group[2]);
+    // Each search runs: neither replays what the memo of analyses kept.
     PhraseSearchSkipsSettledPrefixes = false;
+    ClearDutchAnalysisMemo();
     Analyze(group);
     const std::string everyForm = PhraseSearchOutcome();
     PhraseSearchSkipsSettledPrefixes = true;
+    ClearDutchAnalysisMemo();
     Analyze(group);
     EXPECT_EQ(PhraseSearchOutcome(), everyForm);
   }
