@@ -2303,7 +2303,9 @@ void InfinitiveTitle() {
       unmarked && DecorationAt(lead) % 3 == 0 && Code(lead) != "" &&
       std::islower(static_cast<unsigned char>(FormAt(lead).view().empty() ? 'A' : FormAt(lead).view()[0]));
   if (last == ":" || stop) --end;
-  if (stop) {
+  // (An option's description may go on after its instruction too: "alle
+  // regels tonen die meerdere keren voorkomen".)
+  if (stop || optionText) {
     if (const long head = InstructionBeforeTail(end); head != 0) end = head;
   }
   if (end < 2 || end > 20) return;
