@@ -2372,6 +2372,36 @@ void TypeBeforeWhatIsTypedRule(long i) {
   }
 }
 
+// A word in quotes after a verb of typing or running is what the user
+// types, kept as typed: "Type 'exit' when you are done", "Enter \"quit\" to
+// leave", "Run 'update' first" ("Typ 'exit'", not "'afsluiting'"). Only a
+// lone word in small letters, with no noun or adjective after it (there
+// the quotes mark a kind: "use 'fast' mode").
+void QuotedWordTypedRule(long i) {
+  if (!(i > 1 && i <= WC() && IsQuotedAlone(i) && Count(i) >= 1)) return;
+  const std::string_view f = Form(i).view();
+  if (f.empty()) return;
+  for (const char c : f) {
+    if (!((c >= 'a' && c <= 'z') || c == '-' || c == '_')) return;
+  }
+  // (An answer to a question is the program's own word, translated with
+  // it: "entered \"yes\"".)
+  if (IsOneOf(Form(i), {"yes", "no"})) return;
+  if (!IsOneOf(Lemma(i - 1), {"type", "enter", "run", "execute", "invoke", "issue"})) return;
+  // (The verb itself outside the quotes: "scheduled to \"run
+  // immediately\"" quotes a phrase; an adverb in quotes says how, not
+  // what: run "immediately".)
+  if (DecorationAt(i - 1) / 3 != 0) return;
+  if (Has(i, "d") && !Has(i, "n") && !Has(i, "v")) return;
+  if (!AnyReadingIs(i - 1, 'v')) return;
+  if (i < WC() && (Has(i + 1, "n") || Has(i + 1, "a")) && !Has(i + 1, "d")) return;
+  KeepFirst(i);
+  First(i).Lemma = Form(i);
+  SetText(i, f);
+  SetGC(i, "n");
+  SetClass(i, "4");
+}
+
 // A noun/verb word in "-s" joined by "and"/"or" to a plural noun of a
 // noun phrase, before the phrase's end, is a plural noun too: "about the
 // above states and flags." is "toestanden en vlaggen", not "markeert". A
@@ -3410,6 +3440,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/noun-or-verb-after", NounOrVerbAfterRule(i));
   ZR_RULE("pre-selection/plural-noun-in-object", PluralNounInObjectRule(i));
   ZR_RULE("pre-selection/type-before-what-is-typed", TypeBeforeWhatIsTypedRule(i));
+  ZR_RULE("pre-selection/quoted-word-typed", QuotedWordTypedRule(i));
   ZR_RULE("pre-selection/if-after-verb-of-checking", IfAfterVerbOfCheckingRule(i));
   ZR_RULE("pre-selection/verb-after-and-before-object", VerbAfterAndBeforeObjectRule(i));
   ZR_RULE("pre-selection/verb-after-to-before-name", VerbAfterToBeforeNameRule(i));

@@ -2222,6 +2222,48 @@ long InstructionBeforeTail(long end) {
   return 0;
 }
 
+// Whether the word after w, before the line's last word, goes on a noun
+// phrase: an adjective, a noun or a name ("elke opgegeven MAP"), not a
+// pronoun that opens a clause.
+bool BeforeNounPhraseWord(long w, long end) {
+  const long n = w + 1;
+  if (n >= end || !IsWordInSentence(n) || IsClauseEdge(n)) return false;
+  if (In(FormAt(n).view(), {"die", "dat", "wat", "welke", "deze", "dit"})) return false;
+  const std::string_view f = FormAt(n).view();
+  return In(Code(n), {"a", "n", "r"}) ||
+         (Code(n).empty() && !f.empty() && std::isalnum(static_cast<unsigned char>(f[0])));
+}
+
+// An instruction's part that opens with a prepositional phrase and has
+// its object after it, before the verb: "voor elk gegeven argument alleen
+// een totaal tonen", "van elk bestand een reservekopie maken", "bij mappen
+// de grootte van submappen niet meetellen". The phrase is the preposition,
+// an article, adjectives or participles and its nouns, with a "van" phrase
+// of its own; the object opens with an article or a determiner ("alleen"
+// or "ook" may come first). Returns the phrase's last word, or 0.
+long OpeningPhraseBeforeObject(long from, long verb) {
+  if (Code(from) != "p" || FormAt(from) == "als") return 0;
+  long k = from + 1;
+  for (int round = 0; round < 2; ++round) {
+    if (Code(k) == "t") ++k;
+    while (k < verb && (Code(k) == "a" || IsParticipleOnEveryVerbReading(k))) ++k;
+    if (!(k < verb && In(Code(k), {"n", ""}) && IsWordInSentence(k) && !IsSubjectPronoun(k) && !IsClauseEdge(k))) {
+      return 0;
+    }
+    while (k + 1 < verb && In(Code(k + 1), {"n", ""}) && IsWordInSentence(k + 1) && !IsClauseEdge(k + 1)) ++k;
+    if (round == 1 || FormAt(k + 1) != "van") break;
+    k += 2;
+  }
+  long object = k + 1;
+  if (Code(object) == "d" && In(FormAt(object).view(), {"alleen", "ook", "enkel"})) ++object;
+  if (object >= verb || Code(object) != "t") return 0;
+  // One verb's object only: no "en", "of" or comma before the verb.
+  for (long w = object; w < verb; ++w) {
+    if (In(FormAt(w).view(), {"en", "of", ","}) || IsClauseEdge(w)) return 0;
+  }
+  return k;
+}
+
 // A title or a list's lead-in made of infinitives. "De pakketlijst
 // bijwerken en pakketten installeren", "Twee of meer basale kosten
 // optellen:": Dutch names a task with its object, then its infinitive;
@@ -2250,17 +2292,29 @@ void InfinitiveTitle() {
   // imperative ("deze hulptekst tonen en stoppen": "show this help text and
   // stop", "symbolische koppelingen niet volgen": "do not follow symbolic
   // links"); a title opens with a capital.
-  bool optionText = unmarked && DecorationAt(1) % 3 == 0 && Code(1) != "" &&
-                    std::islower(static_cast<unsigned char>(FormAt(1).view().empty() ? 'A' : FormAt(1).view()[0]));
+  // An option's name may head the line ("--inet4-only alleen met
+  // IPv4-adressen verbinden"): the description starts after it, and the
+  // name keeps its place.
+  const std::string_view name = FormAt(1).view();
+  const long lead =
+      name.size() > 1 && name[0] == '-' && (name[1] == '-' || std::isalpha(static_cast<unsigned char>(name[1]))) ? 2
+                                                                                                                 : 1;
+  bool optionText =
+      unmarked && DecorationAt(lead) % 3 == 0 && Code(lead) != "" &&
+      std::islower(static_cast<unsigned char>(FormAt(lead).view().empty() ? 'A' : FormAt(lead).view()[0]));
   if (last == ":" || stop) --end;
-  if (stop) {
+  // (An option's description may go on after its instruction too: "alle
+  // regels tonen die meerdere keren voorkomen".)
+  if (stop || optionText) {
     if (const long head = InstructionBeforeTail(end); head != 0) end = head;
   }
   if (end < 2 || end > 20) return;
+  // (A title or a statement after an option's name is left as it is.)
+  if (lead == 2 && !optionText) return;
   // A prepositional phrase after the last infinitive: a preposition, then
   // only noun phrase words.
   bool phraseAfter = false;
-  for (long w = end; w > 2 && !IsBareInfinitive(end); --w) {
+  for (long w = end; w > lead + 1 && !IsBareInfinitive(end); --w) {
     if (!In(Code(w), {"t", "a", "n", "d", "p", "r", ""}) || In(FormAt(w).view(), {"en", "of", ","})) return;
     if (Code(w) == "p" && IsBareInfinitive(w - 1)) end = w - 1;
     phraseAfter = true;
@@ -2271,9 +2325,9 @@ void InfinitiveTitle() {
   // line, "creating ...", not an instruction.
   if (FormAt(end + 1) == "van") optionText = false;
   std::vector<long> infinitives;
-  long partStart = 1;
+  long partStart = lead;
   std::vector<long> starts;
-  for (long w = 1; w <= end; ++w) {
+  for (long w = lead; w <= end; ++w) {
     const std::string_view f = FormAt(w).view();
     const std::string_view c = Code(w);
     if (In(f, {"en", "of", ","})) {
@@ -2286,10 +2340,26 @@ void InfinitiveTitle() {
       continue;
     }
     if (In(c, {"v", "w", "s"})) {
+      // A participle before a noun or an adjective is the noun phrase's
+      // own ("voor elk gegeven argument", "alleen direct gegeven
+      // koppelingen volgen").
+      // (Not after a relative word: "de bestanden waarop gegeven
+      // bestanden staan" has a clause of its own.)
+      bool clauseBefore = false;
+      for (long k = lead; k < w; ++k) {
+        clauseBefore = clauseBefore || FormAt(k).view().starts_with("waar") ||
+                       In(FormAt(k).view(), {"die", "dat", "wat", "welke"});
+      }
+      if (!IsBareInfinitive(w) && IsParticipleOnEveryVerbReading(w) && !clauseBefore && BeforeNounPhraseWord(w, end)) {
+        continue;
+      }
       if (!IsBareInfinitive(w)) return;
       infinitives.push_back(w);
       continue;
     }
+    // (An inflected participle before its noun reads as one: "de
+    // geselecteerde pakketten verwijderen".)
+    if (c == "r" && BeforeNounPhraseWord(w, end)) continue;
     if (IsSubjectPronoun(w) || DecorationAt(w) / 3 == 3 || !(In(c, {"t", "a", "n", "d", "p", ""}))) return;
     // "er" with its verb ("er is") opens a statement; a colon or a bracket
     // inside makes the line a label and its text.
@@ -2302,8 +2372,12 @@ void InfinitiveTitle() {
   // right before an infinitive inside the line makes it part of a name
   // ("het menu Ongedaan maken": the Undo menu).
   if (infinitives.front() == starts.front()) return;
+  // (A word in capitals before it is a program's placeholder, the
+  // object: "de inhoud van BESTAND tonen", unless the verb is in capitals
+  // too.)
   for (const long v : infinitives) {
-    if (v > 2 && DecorationAt(v - 1) % 3 != 0) return;
+    const int before = DecorationAt(v - 1) % 3;
+    if (v > lead + 1 && before != 0 && !(before == kDecorationCaseAllCapitals && DecorationAt(v) % 3 == 0)) return;
   }
   // Before a full stop, only where a singular noun shows that the -en form
   // is no finite verb: the line's first noun, with no "en" or "of" joining
@@ -2323,7 +2397,7 @@ void InfinitiveTitle() {
     // The first noun phrase's head: the last of its run of nouns and words
     // no dictionary knows ("een export commando", "een hoop kinderen"); an
     // unknown one not ending as Dutch plurals do is taken as singular.
-    long noun = 1;
+    long noun = lead;
     while (noun < infinitives.front() && In(Code(noun), {"t", "a", "d"})) ++noun;
     while (noun + 1 < infinitives.front() && In(Code(noun), {"n", ""}) && In(Code(noun + 1), {"n", ""})) ++noun;
     const std::string_view headForm = FormAt(noun).view();
@@ -2335,7 +2409,7 @@ void InfinitiveTitle() {
     }
     const long before = infinitives.back() - 1;
     bool phraseBefore = false;
-    for (long w = 2; w < before; ++w) phraseBefore = phraseBefore || Code(w) == "p";
+    for (long w = lead + 1; w < before; ++w) phraseBefore = phraseBefore || Code(w) == "p";
     // (A compound the dictionary splits into its parts stands as two nouns
     // of one form: "de pakketonderhouder".)
     const long compoundStart = Code(before - 1) == "n" && FormAt(before - 1) == FormAt(before) ? before - 1 : before;
@@ -2343,14 +2417,15 @@ void InfinitiveTitle() {
     // verb, are a plural subject: "De indeling en de inhoud van dit bestand
     // vallen buiten ...".)
     bool joinedBefore = false;
-    for (long w = 2; phraseAfter && w < infinitives.front(); ++w) {
+    for (long w = lead + 1; phraseAfter && w < infinitives.front(); ++w) {
       joinedBefore = joinedBefore || In(FormAt(w).view(), {"en", "of"});
     }
     const bool singularBefore = phraseBefore && !joinedBefore && Code(before) == "n" &&
                                 PartAt(before, 1).ClassCode != "2" && In(Code(compoundStart - 1), {"t", "a"});
     // "niet" before the last infinitive: a finite verb of a main clause
     // stands before its negation ("De pakketten niet installeren.").
-    const bool negated = FormAt(infinitives.back() - 1) == "niet";
+    const bool negated = FormAt(infinitives.back() - 1) == "niet" ||
+                         (optionText && FormAt(lead) == "niet" && In(Code(lead + 1), {"p", "d"}));
     // A plural with no article or demonstrative before it, before a verb
     // that names a deed done to something, with nothing after that verb but
     // the description's tail: a main clause's finite verb would have its
@@ -2358,12 +2433,12 @@ void InfinitiveTitle() {
     // uitvoeren zolang ...": "Execute commands as long as ..."). A verb that
     // needs no object keeps the statement ("Alle tests slagen.").
     bool barePlural = !firstSingular && noun < infinitives.front() && Code(noun) == "n" &&
-                      PartAt(noun, 1).ClassCode == "2" && !In(Code(1), {"t"}) && !IsSubjectPronoun(1);
+                      PartAt(noun, 1).ClassCode == "2" && !In(Code(lead), {"t"}) && !IsSubjectPronoun(lead);
     // (A demonstrative or a possessive makes the noun phrase definite, as
     // an article does: "Deze uitdrukkingen laten ..." is a statement. A
     // "dat" clause right after the verb is its object: "Tegenstanders
     // houden vol dat ...".)
-    for (long w = 1; barePlural && w < noun; ++w) {
+    for (long w = lead; barePlural && w < noun; ++w) {
       barePlural = (In(Code(w), {"a", "n", ""}) || In(FormAt(w).view(), {"alle", "geen"})) &&
                    !In(FormAt(w).view(), {"deze", "die", "dit", "dat", "zijn", "haar", "hun", "onze", "ons", "uw",
                                           "mijn", "jouw", "je", "elke", "iedere", "beide", "zulke", "welke"});
@@ -2380,21 +2455,37 @@ void InfinitiveTitle() {
     }
     // (A prepositional phrase opening a description is no subject: "in
     // binaire modus lezen".)
-    const bool phraseFirst = optionText && Code(1) == "p";
-    if (!firstSingular && !singularBefore && !negated && !barePlural && !phraseFirst) return false;
+    const bool phraseFirst = optionText && Code(lead) == "p";
+    // A program's description of an option names what the option does,
+    // whatever the noun phrase before its verb: "de ingelogde gebruikers
+    // tonen", "het aantal bytes tonen", "symbolische koppelingen volgen"
+    // ("show the logged-in users", "show the number of bytes", "follow
+    // symbolic links"). Only a verb that takes no object, or "zijn",
+    // "worden", "hebben" and the modals, leave a statement ("de bestanden
+    // bestaan", "de pakketten zijn").
+    bool optionDeed = optionText;
+    for (const long v : infinitives) {
+      optionDeed = optionDeed && !IsModalText(v) &&
+                   !In(Dictionary(v),
+                       {"be",        "become", "have",    "exist", "occur",  "happen", "arrive", "belong", "appear",
+                        "disappear", "differ", "succeed", "fail",  "depend", "vary",   "agree",  "matter", "live",
+                        "die",       "come",   "go",      "stay",  "remain", "lie",    "sit",    "stand",  "walk",
+                        "play",      "may",    "can",     "must",  "want",   "need"});
+    }
+    if (!firstSingular && !singularBefore && !negated && !barePlural && !phraseFirst && !optionDeed) return false;
     // Nor after an option's name, a bracket or a lone unknown word (a
     // name cut from the text before it: "binary:Version gebruiken."); a
     // capitalised article after the first word opens a sentence after a
     // tag ("any De pakketten ...").
-    if (infinitives.front() == 2 && Dictionary(1).empty()) return false;
+    if (infinitives.front() == lead + 1 && Dictionary(lead).empty()) return false;
     // A name no dictionary knows before a prepositional phrase heads the
     // line as a menu's or a program's name, not as the object.
-    if (Code(1) == "n" && Dictionary(1).empty() && Code(2) == "p") return false;
-    for (long w = 1; w < infinitives.front(); ++w) {
+    if (Code(lead) == "n" && Dictionary(lead).empty() && Code(lead + 1) == "p") return false;
+    for (long w = lead; w < infinitives.front(); ++w) {
       const std::string_view f = FormAt(w).view();
       const auto lead = static_cast<unsigned char>(f.empty() || IsJoinedPart(w) ? 'x' : f[0]);
       if (!(std::isalnum(lead) || lead >= 0x80)) return false;
-      if (w > 1 && Code(w) == "t" && DecorationAt(w) % 3 == kDecorationCaseCapitalised) return false;
+      if (w > lead && Code(w) == "t" && DecorationAt(w) % 3 == kDecorationCaseCapitalised) return false;
     }
     return true;
   };
@@ -2433,10 +2524,10 @@ void InfinitiveTitle() {
   };
   // The first word gives its capital up to the gerund (a name keeps its
   // own).
-  const long firstWord = 1;
+  const long firstWord = lead;
   const std::string_view firstBase = Dictionary(firstWord);
   const bool capital =
-      DecorationAt(firstWord) % 3 == kDecorationCaseCapitalised && leadingAdverbs(1, infinitives.front()) == 1;
+      DecorationAt(firstWord) % 3 == kDecorationCaseCapitalised && leadingAdverbs(lead, infinitives.front()) == lead;
   if (capital && !firstBase.empty() && std::islower(static_cast<unsigned char>(firstBase[0]))) {
     SentenceModel.Sentence[firstWord].Decoration = 0;
     if (TReading* r = FirstReadingOf(firstWord)) {
@@ -2453,7 +2544,18 @@ void InfinitiveTitle() {
     TReading* r = FirstReadingOf(v);
     if (r == nullptr) return;
     // "niet" right before an instruction's infinitive: "do not" before it.
-    const long negation = instruction && v - 1 >= starts[i] && FormAt(v - 1) == "niet" ? v - 1 : 0;
+    long negation = instruction && v - 1 >= starts[i] && FormAt(v - 1) == "niet" ? v - 1 : 0;
+    // "niet" opening the part, with a phrase or an adverb before the verb:
+    // "niet op slechte namen controleren" is "do not check on bad names";
+    // the verb comes right after it.
+    if (instruction && negation == 0 && FormAt(starts[i]) == "niet" && v - 1 > starts[i] &&
+        In(Code(starts[i] + 1), {"p", "d"})) {
+      if (TReading* n = FirstReadingOf(starts[i])) {
+        SetPartText(static_cast<std::int16_t>(starts[i]), 1, *n, "do not");
+        MoveWordAfter(static_cast<std::int16_t>(starts[i]), static_cast<std::int16_t>(v));
+      }
+      continue;
+    }
     const long first = negation != 0 ? negation : v;
     if (i == 0 && capital) SentenceModel.Sentence[first].Decoration = kDecorationCaseCapitalised;
     if (!instruction) SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
@@ -2461,10 +2563,20 @@ void InfinitiveTitle() {
       if (TReading* n = FirstReadingOf(negation)) SetPartText(static_cast<std::int16_t>(negation), 1, *n, "do not");
     }
     const long from = leadingAdverbs(starts[i], first);
+    const long phraseEnd = instruction ? OpeningPhraseBeforeObject(from, first) : 0;
     if (from < first) {
       MoveWordAfter(static_cast<std::int16_t>(from - 1), static_cast<std::int16_t>(v));
       if (negation != 0) {
         MoveWordAfter(static_cast<std::int16_t>(from - 1), static_cast<std::int16_t>(negation + 1));
+      }
+    }
+    // The phrase of place or purpose that opened the part follows the
+    // object: "voor elk argument een totaal tonen" is "show a total for
+    // each argument". The verb now stands where the phrase began.
+    if (phraseEnd != 0) {
+      const long shift = negation != 0 ? 2 : 1;
+      for (long k = from; k <= phraseEnd; ++k) {
+        MoveWordBefore(static_cast<std::int16_t>(v + 1), static_cast<std::int16_t>(from + shift));
       }
     }
   }
@@ -2473,7 +2585,7 @@ void InfinitiveTitle() {
   // "Fetching, installing and removing packages", with the list of gerunds
   // before the object. (An instruction's last verb may have no object:
   // "Een hulptekst tonen en stoppen.": "Show a help text and stop".)
-  if (instruction || negatedLine || infinitives.size() < 2) return;
+  if (instruction || negatedLine || infinitives.size() < 2 || lead != 1) return;
   for (size_t i = 1; i < infinitives.size(); ++i) {
     if (starts[i] != infinitives[i]) return;
   }
