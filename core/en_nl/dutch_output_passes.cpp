@@ -526,7 +526,7 @@ void ObjectThemRule(std::int16_t s) {
       gerundObject = GC(x) == "v" && Form(x).EndsWith("ing") &&
                      (text.starts_with("te ") || text.find(" te ") != std::string_view::npos);
     }
-    if (!gerundObject || !IsOneOf(Form(before), {"by", "without", "instead of"})) return;
+    if (!gerundObject || !IsOneOf(Form(before), {"by", "without", "instead of", "rather than", "rather than"})) return;
   }
   KeepFirst(s);
   SetText(s, "ze");
