@@ -193,6 +193,21 @@ void SinceRule(long s) {
     Keep(s, '2');
     return;
   }
+  // After a comma, a bracket or an adverb of focus ("especially since")
+  // "since" gives a reason when a verb follows before the next stop:
+  // "(since only half of the space is useful)", ", since the latter is
+  // just an older release". A time has no verb of its own there: ", since
+  // version 2.0, the ..." keeps the preposition.
+  if (s > 1 && (IsOneOf(Form(s - 1), {",", "(", "especially", "particularly", "mainly", "mostly", "only", "simply",
+                                      "precisely", "partly"}))) {
+    for (long y = s + 1; y < WordCount; ++y) {
+      if (IsOneOf(Form(y), {",", ";", ":", ")", ".", "(", "!", "?"})) break;
+      if (GC(W(y)) == "v" && First(W(y)).Source != 0) {
+        Keep(s, '2');
+        return;
+      }
+    }
+  }
   if (ScanNounPhrase(W(s), w, k)) return;  // no head noun
   Walk p(w, k);
   p.Forward();

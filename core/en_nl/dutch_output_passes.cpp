@@ -526,7 +526,7 @@ void ObjectThemRule(std::int16_t s) {
       gerundObject = GC(x) == "v" && Form(x).EndsWith("ing") &&
                      (text.starts_with("te ") || text.find(" te ") != std::string_view::npos);
     }
-    if (!gerundObject || !IsOneOf(Form(before), {"by", "without", "instead of"})) return;
+    if (!gerundObject || !IsOneOf(Form(before), {"by", "without", "instead of", "rather than", "rather than"})) return;
   }
   KeepFirst(s);
   SetText(s, "ze");
@@ -2023,6 +2023,10 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     // The clause ends before a relative clause after its object: "dat hij
     // het huis verkoopt dat oud is".
     if (Form(x) == "," || (x > v + 1 && OpensClauseAfterNoun(x))) return x;
+    // A clause that opens inside brackets ends at the closing one (brackets
+    // opened inside the clause are passed over below): "(omdat de kernel
+    // het stuurprogramma levert)".
+    if (Form(x) == ")") return x;
     // It ends before a second clause joined to it: "als u geen root bent en
     // u ...".
     std::int16_t other = 0;

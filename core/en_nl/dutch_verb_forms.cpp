@@ -816,13 +816,14 @@ bool FollowsCoordinatedGerundClause(std::int16_t word) {
 bool FollowsGerundPreposition(std::int16_t word) {
   if (word <= 1 || word >= WordCount) return false;
   const auto& before = FormAt(static_cast<std::int16_t>(word - 1));
-  if (IsOneOf(before, {"by", "without", "instead of"})) return true;
+  if (IsOneOf(before, {"by", "without", "instead of", "rather than", "rather than"})) return true;
   // A second gerund clause joined to one: "door de actie te selecteren en
   // op r te drukken".
   if (FollowsCoordinatedGerundClause(word)) return true;
   return word > 2 && before.EndsWith("ly") && before.Length() > 3 &&
          IsCode(GrammarCodeAt(static_cast<std::int16_t>(word - 1), 1), 'd') &&
-         IsOneOf(FormAt(static_cast<std::int16_t>(word - 2)), {"by", "without", "instead of"});
+         IsOneOf(FormAt(static_cast<std::int16_t>(word - 2)),
+                 {"by", "without", "instead of", "rather than", "rather than"});
 }
 
 bool IsGerundClauseVerb(std::int16_t word) {
@@ -1160,7 +1161,7 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
   if (FormAt(v).EndsWith("ing") && !SubordinatorBeforeNounSubject(word, part) &&
       !IsOneOf(FormAt(static_cast<std::int16_t>(word - 2)), {"which", "that", "who", "whom"})) {
     for (std::int16_t x = static_cast<std::int16_t>(word + 1); x < v && gerund == 0; ++x) {
-      if (IsOneOf(FormAt(x), {"by", "without", "instead of"})) gerund = x;
+      if (IsOneOf(FormAt(x), {"by", "without", "instead of", "rather than", "rather than"})) gerund = x;
     }
   }
   // A verb whose object is a clause opened by "that" or "whether" keeps its

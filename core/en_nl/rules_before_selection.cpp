@@ -90,10 +90,12 @@ bool FirstWordEndsInIng(long i) {
 
 bool IsGerundAfterPreposition(long i) {
   if (!(i > 1 && FirstWordEndsInIng(i) && Has(i, "v"))) return false;
-  if (IsOneOf(Form(i - 1), {"by", "without", "instead of"}) || FollowsCoordinatedGerundClause(W(i))) return true;
+  if (IsOneOf(Form(i - 1), {"by", "without", "instead of", "rather than", "rather than"}) ||
+      FollowsCoordinatedGerundClause(W(i)))
+    return true;
   // One adverb in "-ly" may stand between: "without completely emptying it".
   return i > 2 && Form(i - 1).EndsWith("ly") && Form(i - 1).Length() > 3 && Has(i - 1, "d") &&
-         IsOneOf(Form(i - 2), {"by", "without", "instead of"});
+         IsOneOf(Form(i - 2), {"by", "without", "instead of", "rather than", "rather than"});
 }
 
 // "as" before a clause of seeing or saying, or before such a participle,
@@ -1192,11 +1194,13 @@ void UsingAsMeansRule(long i) {
     --b;
   }
   if (IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "being", "am", "'re", "'s", "'m"}) ||
-      IsOneOf(Form(b), {"when", "while", "before", "after", "by", "without", "instead of", "of", "for", "from", "on",
-                        "in", "about", "to", "with", "like", "than", "start", "started", "starting", "starts", "stop",
-                        "stopped", "recommend", "recommends", "recommended", "avoid", "avoids", "consider", "considers",
-                        "try", "tries", "keep", "keeps", "continue", "continues", "begin", "began", "suggest",
-                        "suggests", "prefer", "finish", "mind", "enjoy", "and", "or"}) ||
+      IsOneOf(Form(b), {"when",        "while",     "before",    "after",     "by",         "without",     "instead of",
+                        "rather than", "of",        "for",       "from",      "on",         "in",          "about",
+                        "to",          "with",      "like",      "than",      "start",      "started",     "starting",
+                        "starts",      "stop",      "stopped",   "recommend", "recommends", "recommended", "avoid",
+                        "avoids",      "consider",  "considers", "try",       "tries",      "keep",        "keeps",
+                        "continue",    "continues", "begin",     "began",     "suggest",    "suggests",    "prefer",
+                        "finish",      "mind",      "enjoy",     "and",       "or"}) ||
       (Count(b) == 1 && LastGC(b) == "p") || IsGerundSubject(W(i))) {
     return;
   }
@@ -1632,6 +1636,13 @@ void FixedPrepositionRule(long i) {
   } else if (Form(i) == "to" && IsOneOf(Form(i - 1), {"equivalent", "equivalents"}) && !Has(i + 1, "v")) {
     Keep(i, 'p');
     SetText(i, "aan");
+  } else if (Form(i) == "to" && Form(i - 1) == "access" && !Has(i + 1, "v") &&
+             !IsOneOf(Form(i - 2), {"to", "can", "could", "may", "might", "must", "should", "will", "would", "not", "i",
+                                    "you", "we", "they"})) {
+    // Access to a thing is "toegang tot" it ("roottoegang tot de server");
+    // after a modal, a pronoun or "to" the verb "access" is left alone.
+    Keep(i, 'p');
+    SetText(i, "tot");
   } else if (const char* dutch = Form(i) == "to" && !Has(i + 1, "v") ? VerbsPrepositionOfTo(i) : nullptr) {
     // "voeg een punt aan het getal toe", "wordt op de laag toegepast", not
     // "naar".
@@ -2116,11 +2127,16 @@ bool IsInflectedForm(long x) {
 // "the package reference count". A base form cannot agree there with the
 // singular before it, so it is no verb; after a plural it may be one ("the
 // users name files").
+// A word ending in a single "s", which may be a plural or a verb's third
+// person; "-ss" ends a base form ("access", "process", "address"), which
+// stays open to both readings: "requires root access".
+bool EndsInS(long x) { return Form(x).EndsWith("s") && !Form(x).EndsWith("ss"); }
+
 bool IsInnerNounOfGroup(long x) {
   if (!(x > 1 && Count(x) >= 2 && AnyReadingIs(x, 'n') && AnyReadingIs(x, 'v'))) return false;
-  if (Form(x).EndsWith("s") || HasVerbFormBesideBase(x)) return false;
+  if (EndsInS(x) || HasVerbFormBesideBase(x)) return false;
   if (IsDeterminerWord(x - 1)) return !IsOneOf(Form(x - 1), {"that", "all", "no"});
-  return IsNounGroupModifier(x - 1) && Has(x - 1, "n") && !Form(x - 1).EndsWith("s") && !IsInflectedForm(x - 1) &&
+  return IsNounGroupModifier(x - 1) && Has(x - 1, "n") && !EndsInS(x - 1) && !IsInflectedForm(x - 1) &&
          !Has(x - 1, "v");
 }
 
@@ -2152,14 +2168,14 @@ void NounGroupHeadRule(long i) {
   // "each" or "every" the group's nouns before it are singular whatever
   // their ending: "mount a Windows share".
   const long n = i - 1;
-  const bool singularNounBefore = hasModifier && Has(n, "n") && !Form(n).EndsWith("s") && !IsInflectedForm(n) &&
+  const bool singularNounBefore = hasModifier && Has(n, "n") && !EndsInS(n) && !IsInflectedForm(n) &&
                                   (!Has(n, "v") || IsInnerNounOfGroup(n) || (OpensPhraseHere(n - 1) && !determined));
   // A singular article makes the whole group singular: "a Windows share".
   const bool singularArticle = hasModifier && determined &&
                                IsOneOf(Form(b + 1), {"a", "an", "each", "every", "another"}) &&
                                (Has(n, "n") || Count(n) == 0) && !AnyReadingIs(n, 'r');
   if ((singularNounBefore || singularArticle) && (determined || (OpensPhraseHere(b) && b + 1 == n)) &&
-      (ClosesNounPhrase(i + 1) || Form(i + 1) == "to") && !Form(i).EndsWith("s") && !HasVerbFormBesideBase(i) &&
+      (ClosesNounPhrase(i + 1) || Form(i + 1) == "to") && !EndsInS(i) && !HasVerbFormBesideBase(i) &&
       !AfterDoAndSubject(i) && !IsOneOf(Lemma(i), {"be", "have", "do", "can", "will", "may", "must", "need"}) &&
       (!TakesBareInfinitive(b) || (Lemma(b) == "have" && singularArticle && ClosesNounPhrase(i + 1)))) {
     // ("has a security issue." owns the noun; "have the file list ..." may
@@ -2174,10 +2190,12 @@ void NounGroupHeadRule(long i) {
       !determined && b >= 1 && b + 1 == n && AnyReadingIs(b, 'v') &&
       (b == 1 ||
        IsOneOf(Form(b - 1), {"not", "do not", "does not", "did not", "to", "i", "you", "we", "they", "also"}) ||
-       IsModalForm(b - 1)) &&
+       IsModalForm(b - 1) || (EndsInS(b) && !AnyReadingIs(b, 'n') && !AnyReadingIs(b, 'a'))) &&
       !TakesBareInfinitive(b) && !IsOneOf(Lemma(b), {"be", "do"});
-  if (objectOfVerb && (Has(n, "n") || Count(n) == 0) && !Form(n).EndsWith("s") && !Form(i).EndsWith("s") &&
-      !HasVerbFormBesideBase(i) && (ClosesNounPhrase(i + 1) || Form(i + 1) == "for")) {
+  // ("requires root access to the machine": "to" before a determiner is
+  // the preposition.)
+  if (objectOfVerb && (Has(n, "n") || Count(n) == 0) && !EndsInS(n) && !EndsInS(i) && !HasVerbFormBesideBase(i) &&
+      (ClosesNounPhrase(i + 1) || Form(i + 1) == "for" || (Form(i + 1) == "to" && IsDeterminerWord(i + 2)))) {
     Keep(i, 'n');
     return;
   }
@@ -2192,15 +2210,15 @@ void NounGroupHeadRule(long i) {
     Keep(i, 'n');
     return;
   }
-  const bool subjectLike = (Form(i - 1).EndsWith("s") || IsInflectedForm(i - 1)) && Has(i - 1, "n");
+  const bool subjectLike = (EndsInS(i - 1) || IsInflectedForm(i - 1)) && Has(i - 1, "n");
   // A group that opens the sentence, a bracket or a list's item with its
   // determiner and ends at a stop or a preposition is a name of a thing:
   // "The package name.", "The Debian CPU name of the target machine". A
   // base form there would need a plural subject before it ("The users
   // work."), and an "-s" form may be the verb of a singular one ("The
   // program works with ..."): both are left.
-  if (determined && hasModifier && OpensPhraseHere(b) && !subjectLike && !Form(i).EndsWith("s") &&
-      !HasVerbFormBesideBase(i) && !IsOneOf(Lemma(i), {"be", "have", "do", "can", "will", "may", "must", "need"})) {
+  if (determined && hasModifier && OpensPhraseHere(b) && !subjectLike && !EndsInS(i) && !HasVerbFormBesideBase(i) &&
+      !IsOneOf(Lemma(i), {"be", "have", "do", "can", "will", "may", "must", "need"})) {
     Keep(i, 'n');
     return;
   }
@@ -2226,7 +2244,7 @@ void NounGroupHeadRule(long i) {
   const bool verbBefore =
       b >= 1 && Count(b) >= 1 && ((MatchesFirst(b) && GC(b) == "v") || verbAfterPronoun || openingVerb) &&
       !TakesBareInfinitive(b) && !IsOneOf(Lemma(b), {"be", "do", "think", "know", "say", "hope", "believe", "ensure"});
-  if (verbBefore && hasModifier && !subjectLike && !AfterDoAndSubject(i) && !Form(i).EndsWith("s")) Keep(i, 'n');
+  if (verbBefore && hasModifier && !subjectLike && !AfterDoAndSubject(i) && !EndsInS(i)) Keep(i, 'n');
 }
 
 // A noun/verb word in "-s" after "and"/"or" that joins it to a noun, right

@@ -1626,7 +1626,7 @@ void PlaceDutchVerb(std::int16_t w) {
     // An adverb before the -ing word goes with it, after its object
     // ("zonder het volledig te verwijderen"), but stays before a phrase
     // that opens with a preposition ("zonder snel op de toets te drukken").
-    if (w > 2 && e > w && !IsOneOf(Form(w - 1), {"by", "without", "instead of", "and", "or"}) &&
+    if (w > 2 && e > w && !IsOneOf(Form(w - 1), {"by", "without", "instead of", "rather than", "and", "or"}) &&
         (IsCode(GC(w), 't') || IsCode(GC(w), 'n') || IsCode(GC(w), 'a'))) {
       MoveWordTo(W(w - 1), W(e - 1));
     }
@@ -1640,7 +1640,7 @@ void PlaceDutchVerb(std::int16_t w) {
   std::int16_t gerundStart = 0;
   if (v != 0 && Role(v) == "+" && GC(v) == "v") {
     for (std::int16_t x = W(v - 1); x > w && gerundStart == 0; --x) {
-      if (IsOneOf(Form(x), {"by", "without", "instead of"})) gerundStart = x;
+      if (IsOneOf(Form(x), {"by", "without", "instead of", "rather than", "rather than"})) gerundStart = x;
     }
     if (gerundStart != 0) v = 0;
   }
