@@ -1616,8 +1616,18 @@ const char* VerbsPrepositionOfTo(long i) {
          IsOneOf(Form(k - 1),
                  {"can", "may", "must", "should", "will", "would", "to", "you", "we", "they", "it", "then"}));
     if (verb) {
+      // The verb reading's lemma: a participle that is also an adjective of
+      // its own ("connected") lists the adjective first.
+      const auto verbLemmaIs = [k](std::string_view lemma) {
+        for (const TReading* r = FirstReadingOf(k); r != nullptr; r = r->Next) {
+          if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Lemma == lemma) return true;
+        }
+        return false;
+      };
       for (const Verb& v : kVerbs) {
-        if (Lemma(k) == v.lemma) return object || !v.needsObject || Form(k).EndsWith("ed") ? v.dutch : nullptr;
+        if (Lemma(k) == v.lemma || verbLemmaIs(v.lemma)) {
+          return object || !v.needsObject || Form(k).EndsWith("ed") ? v.dutch : nullptr;
+        }
       }
     }
     if (!(IsOneOf(GC(k), {"t", "a", "n", "01", "d"}) || noun || prenominal || Count(k) == 0)) return nullptr;
