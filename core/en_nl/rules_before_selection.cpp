@@ -1585,7 +1585,9 @@ void KeepAsAdverb(long i, const char* text);
 // comma to", "assign a shortcut to"). A thing is added, attached, assigned,
 // linked, passed or given "aan" another ("voeg een punt aan het getal toe"),
 // a filter or a style is applied "op" a layer, a result is compared "met"
-// another, a size is reduced or a search limited "tot" a value or a place.
+// another, a size is reduced or a search limited "tot" a value or a place,
+// a cable or a device is connected "op" another ("sluit de kabel op de
+// computer aan").
 // nullptr when no such verb stands there: "naar" stays for the verbs of
 // sending and moving ("copy the file to the folder"), and for "up to".
 const char* VerbsPrepositionOfTo(long i) {
@@ -1596,12 +1598,12 @@ const char* VerbsPrepositionOfTo(long i) {
     const char* dutch;
     bool needsObject;
   };
-  static constexpr Verb kVerbs[] = {{"add", "aan", false},     {"append", "aan", false},   {"attach", "aan", false},
-                                    {"assign", "aan", false},  {"link", "aan", true},      {"pass", "aan", false},
-                                    {"give", "aan", false},    {"grant", "aan", false},    {"bind", "aan", false},
-                                    {"adapt", "aan", false},   {"allocate", "aan", false}, {"apply", "op", true},
-                                    {"compare", "met", false}, {"reduce", "tot", false},   {"limit", "tot", false},
-                                    {"restrict", "tot", false}};
+  static constexpr Verb kVerbs[] = {{"add", "aan", false},      {"append", "aan", false},   {"attach", "aan", false},
+                                    {"assign", "aan", false},   {"link", "aan", true},      {"pass", "aan", false},
+                                    {"give", "aan", false},     {"grant", "aan", false},    {"bind", "aan", false},
+                                    {"adapt", "aan", false},    {"allocate", "aan", false}, {"apply", "op", true},
+                                    {"compare", "met", false},  {"reduce", "tot", false},   {"limit", "tot", false},
+                                    {"restrict", "tot", false}, {"connect", "op", false}};
   if (Form(i - 1) == "up") return nullptr;
   bool object = false;
   for (long k = i - 1; k >= 1 && k >= i - 6; --k) {
@@ -1618,8 +1620,18 @@ const char* VerbsPrepositionOfTo(long i) {
          IsOneOf(Form(k - 1),
                  {"can", "may", "must", "should", "will", "would", "to", "you", "we", "they", "it", "then"}));
     if (verb) {
+      // The verb reading's lemma: a participle that is also an adjective of
+      // its own ("connected") lists the adjective first.
+      const auto verbLemmaIs = [k](std::string_view lemma) {
+        for (const TReading* r = FirstReadingOf(k); r != nullptr; r = r->Next) {
+          if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" && r->Lemma == lemma) return true;
+        }
+        return false;
+      };
       for (const Verb& v : kVerbs) {
-        if (Lemma(k) == v.lemma) return object || !v.needsObject || Form(k).EndsWith("ed") ? v.dutch : nullptr;
+        if (Lemma(k) == v.lemma || verbLemmaIs(v.lemma)) {
+          return object || !v.needsObject || Form(k).EndsWith("ed") ? v.dutch : nullptr;
+        }
       }
     }
     if (!(IsOneOf(GC(k), {"t", "a", "n", "01", "d"}) || noun || prenominal || Count(k) == 0)) return nullptr;
@@ -1648,6 +1660,14 @@ void FixedPrepositionRule(long i) {
     // "naar".
     Keep(i, 'p');
     SetText(i, dutch);
+  } else if (Form(i) == "to" && Lemma(i - 1) == "pay attention" && !Has(i + 1, "v")) {
+    // "pay attention" is "opletten", but with its object "letten op": the
+    // particle becomes the preposition, "Let op de waarschuwingen".
+    Keep(i, 'p');
+    SetText(i, "op");
+    for (TReading* r = FirstReadingOf(i - 1); r != nullptr; r = r->Next) {
+      if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") r->Parts[1].ParticleNumber = 0;
+    }
   } else if (Form(i) == "into" && Count(i + 1) == 0 && IsOneOf(Form(i + 1), {"stable", "testing", "unstable"})) {
     // A package goes or migrates "naar" a distribution kept by name ("gaat
     // naar testing"), not "in" it.
@@ -2644,14 +2664,19 @@ void OpeningInstructionRule(long i) {
     Keep(1, 'v');
   } else if (PluralObjectOfInstruction()) {
     Keep(1, 'v');
+  } else if (IsOneOf(Form(1), {"click", "double-click", "right-click", "tap", "press"}) &&
+             (Capitalised(2) || AllCapitals(2))) {
+    // A button's or a key's label after a verb of pressing is its object,
+    // in any word class: "Click OK" is "Klik op OK", not a noun "klik".
+    Keep(1, 'v');
   } else if (Count(2) == 0 && Form(2).Length() > 1 && !Capitalised(2) && !AllCapitals(2) &&
              IsOneOf(Form(3), {"as", "to", "in", "into", "for", "from"}) && !FiniteAuxiliaryFrom(4)) {
     // A lower-case word no dictionary knows is a value or a name typed in
     // a manual's option ("Set glob-pattern as a path filter"): the thing
     // the instruction's verb acts on, as a number is below.
     Keep(1, 'v');
-  } else if ((GC(2) == "01" || (!Form(2).view().empty() && Form(2).view().front() >= '0' &&
-                                Form(2).view().front() <= '9')) &&
+  } else if ((GC(2) == "01" ||
+              (!Form(2).view().empty() && Form(2).view().front() >= '0' && Form(2).view().front() <= '9')) &&
              !IsOneOf(Form(1), {"section", "table", "figure", "step", "part", "page", "line"}) &&
              IsOneOf(Form(3), {"as", "in", "into", "for", "to"}) && !FiniteAuxiliaryFrom(4)) {
     // "Enter 10.0.0.1 as gateway address", "Type 5 in the field": a value

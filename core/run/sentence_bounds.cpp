@@ -886,17 +886,17 @@ void MoveAdverbsAfterBeen() {
 // A phrasal verb with its particle after a short object ("Hold the key
 // down", "Turn it off"): the particle is read right after the verb, so
 // that the dictionary finds the phrasal verb's entry ("hold down":
-// "ingedrukt houden", "turn off": "uitzetten") before the object does; the Dutch particle goes to its own place again.
-// The object is a pronoun or a determiner with at most three words, and the particle ends the clause (a mark, or a
-// conjunction or a preposition that opens what follows). Only words parted by single blanks are looked at; the
-// characters read are put back, reordered when they match.
+// "ingedrukt houden", "turn off": "uitzetten", "set up": "opzetten") before the object does; the Dutch particle goes to
+// its own place again. The object is a pronoun or a determiner with at most three words, and the particle ends the
+// clause (a mark, or a conjunction or a preposition that opens what follows). Only words parted by single blanks are
+// looked at; the characters read are put back, reordered when they match.
 void MoveParticleBeforeObject(std::string_view verb) {
   if (Loop.CurrentChar != ' ') return;
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kParticles{{
-      {"hold", "down"},  {"holds", "down"}, {"held", "down"}, {"turn", "on"},    {"turns", "on"},
-      {"turned", "on"},  {"turn", "off"},   {"turns", "off"}, {"turned", "off"}, {"switch", "on"},
-      {"switch", "off"}, {"fill", "in"},    {"fills", "in"},  {"filled", "in"},  {"fill", "out"},
-      {"pick", "up"},    {"picks", "up"},   {"bring", "up"},  {"brings", "up"},  {"lay", "out"},
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kParticles{{
+      {"hold", "down"}, {"holds", "down"}, {"held", "down"},  {"turn", "on"},   {"turns", "on"},   {"turned", "on"},
+      {"turn", "off"},  {"turns", "off"},  {"turned", "off"}, {"switch", "on"}, {"switch", "off"}, {"fill", "in"},
+      {"fills", "in"},  {"filled", "in"},  {"fill", "out"},   {"pick", "up"},   {"picks", "up"},   {"bring", "up"},
+      {"brings", "up"}, {"lay", "out"},    {"set", "up"},     {"sets", "up"},
   }};
   const auto particleOf = [&](std::string_view word) {
     for (const auto& [v, particle] : kParticles) {
@@ -986,7 +986,83 @@ void MakeSureToClause(std::string_view before) {
   PushBackFront("that you ");
 }
 
+// "set up" in the passive, the perfect or as a gerund ("The network is set
+// up", "Once you have set up the printer", "Setting up RAID requires mdadm")
+// is read as "set" alone, "instellen": the participle of "set" is spelt as
+// its base, so the phrasal verb read as one word has no participle or
+// gerund reading of its own ("wordt ingesteld", "hebt ingesteld", "Het
+// instellen van RAID"). "up to" before a number is left
+// as it stands ("set up to 5 disks"). The words read are put back as they
+// came when they are no "up".
+void DropUpAfterSet(std::string_view set, std::string_view before, std::string_view beforeThat) {
+  if (Loop.CurrentChar != ' ') return;
+  const bool gerund = set == "setting" || set == "Setting";
+  // An adverb may stand between "be" and the participle: "is currently set
+  // up", "are automatically set up".
+  if ((before.ends_with("ly") || InList(before, {"already", "also", "still", "now", "then", "always", "never", "often",
+                                                 "usually", "only", "just", "correctly"})) &&
+      InList(beforeThat, {"is", "are", "was", "were", "be", "been", "being"})) {
+    before = beforeThat;
+  }
+  const bool passive =
+      set == "set" && InList(before, {"is", "are", "was", "were", "be", "been", "being", "not", "isn't", "aren't",
+                                      "wasn't", "weren't", "has", "have", "had", "'ve"});
+  std::string read;
+  std::string word;
+  const std::uint8_t c = ReadWordAhead(read, word);
+  if (word != "up" || read.size() != word.size() + 1) {
+    PushBackFront(read);
+    return;
+  }
+  // A participle after its noun with the agent after it: "an archive set up
+  // by a third party" ("ingesteld door").
+  bool agent = false;
+  if (!gerund && !passive && c == ' ') {
+    std::string after;
+    std::string next;
+    ReadWordAhead(after, next);
+    agent = next == "by";
+    read += after;
+    if (!agent) {
+      PushBackFront(read);
+      return;
+    }
+    PushBackFront(after);
+    return;
+  }
+  if (!gerund && !passive) {
+    PushBackFront(read);
+    return;
+  }
+  if (c == ' ') {
+    std::string after;
+    std::string next;
+    const std::uint8_t d = ReadWordAhead(after, next);
+    if (next == "to" && d == ' ') {
+      // "up to" before a number is the preposition of an amount; before a
+      // verb "to" opens the purpose ("is set up to be a PV").
+      std::string amount;
+      std::string third;
+      ReadWordAhead(amount, third);
+      after += amount;
+      if (!third.empty() && third.front() >= '0' && third.front() <= '9') {
+        PushBackFront(read + after);
+        return;
+      }
+    }
+    PushBackFront(after);
+    return;
+  }
+  // "up" closed the clause: its mark stays.
+  PushBackFront(read.substr(word.size()));
+}
+
 }  // namespace
+
+bool ApplySetUp(const Str255& token, std::string_view before, std::string_view beforeThat) {
+  DropUpAfterSet(token.view(), before, beforeThat);
+  return false;
+}
 
 bool ApplyMakeSureTo(const Str255& token, std::string_view make, std::string_view before) {
   if (token != "sure" || make != "make") return false;

@@ -88,6 +88,11 @@ bool AbbreviationTest();
 // English contractions ("won't" -> "will" + "not ") on the finished token
 // text; the follow-up text goes into PushBack. True when the text changed.
 bool ApplyContraction(Str255& token);
+// "set up" in the passive or as a gerund ("is set up", "setting up") is
+// read as "set" alone; see DropUpAfterSet.
+// before and beforeThat are the two words before it (empty at the
+// sentence's start).
+bool ApplySetUp(const Str255& token, std::string_view before, std::string_view beforeThat);
 // "make sure to" + verb: the "to" ahead is read as "that you" (the token
 // "sure" after "make", the word before "make" in before, empty at the
 // sentence's start). Always false: "sure" itself stays.

@@ -755,6 +755,19 @@ void FinishToken() {
       }
       ApplyMakeSureTo(text, Loop.PendingTokens[k - 1].view(), before);
     }
+    if (text == "set" || text == "setting" || text == "Setting") {
+      // The word before "set": a token of this group or the sentence's last
+      // word.
+      std::string before;
+      std::string beforeThat;
+      if (k > 1) {
+        before = std::string(Loop.PendingTokens[k - 1].view());
+        if (k > 2) beforeThat = std::string(Loop.PendingTokens[k - 2].view());
+      } else if (WordCount >= 1 && Sentence[WordCount].FirstReading != nullptr) {
+        before = std::string(Sentence[WordCount].FirstReading->Form.view());
+      }
+      ApplySetUp(text, before, beforeThat);
+    }
   } else {
     if (ApplyDutchClitic(text, decoration)) typedValid = false;
   }
