@@ -229,7 +229,7 @@ bool SubjectlessMessageWithHet() {
 // verb agrees with these pronouns in a form of its own ("Werkt het",
 // "Zenden ze"); only the stems that are also the third person singular
 // (the modals, "laat", "heb") or the second person before "je" read as an
-// inverted clause.
+// inverted clause, and so does a condition answered by "dan".
 bool ImperativeStemBeforeObjectPronoun() {
   if (!(F(2) == "het" || F(2) == "ze") || C(1) != "v" || S(1) != 0) return false;
   const char kind = A(1);
@@ -239,6 +239,11 @@ bool ImperativeStemBeforeObjectPronoun() {
   }
   const std::uint8_t stem = First(1).FormCodes[1];
   if (!(stem == 0 || stem == 1)) return false;
+  // "Zit het niet goed, dan ...": a verb-first clause answered by "dan"
+  // states a condition, and its "het" is the subject.
+  for (std::int16_t w = 3; w < W(); ++w) {
+    if (F(w) == "," && F(w + 1) == "dan") return false;
+  }
   const std::string_view verb = F(1).view();
   return !verb.ends_with("en") && !verb.ends_with("te") && !verb.ends_with("de");
 }
