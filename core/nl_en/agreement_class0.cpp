@@ -383,7 +383,14 @@ bool SecondImperativeAfterEn(const AgreementContext& c, std::int16_t subject) {
                    {"u", "jij", "je", "hij", "zij", "ze", "wij", "we", "ik", "het", "men", "jullie"}) &&
            !(FormAt(w) == "het" && IsWordInSentence(w + 1) && IsCode(GrammarCodeAt(w + 1, 1), 'n'));
   };
-  return !pronoun(2) && !pronoun(subject);
+  // "... en sluit het daarna": "het" or "ze" right after the bare stem is
+  // its object (an inverted "het" takes "sluit" too, but not after an
+  // imperative).
+  const ShortString<40>& verb = FormAt(a);
+  const bool objectOfStem = subject == a + 1 && (FormAt(subject) == "het" || FormAt(subject) == "ze") &&
+                            (c.VerbFormCodes[1] == 0 || c.VerbFormCodes[1] == 1) && !IsModalVerb(c) &&
+                            !verb.EndsWith("en") && !verb.EndsWith("te") && !verb.EndsWith("de");
+  return !pronoun(2) && (objectOfStem || !pronoun(subject));
 }
 
 // The plural "zijn" after a modal or "zullen" with only its complement

@@ -460,6 +460,18 @@ bool SubjectlessModalMessage(const ClauseCells& c) {
   return Code(niet + 1) == "v" && HasInfinitiveEnding(Form(niet + 1));
 }
 
+// "... en sluit het daarna", "... en kopieer ze": the bare stem before "het"
+// or "ze" takes the pronoun as its object; as the subject of an inverted
+// clause these pronouns take the verb's own forms ("sluit" is the stem and
+// the third person alike, but after an imperative it is the stem).
+bool ObjectPronounOfStem(const ClauseCells& c) {
+  if (!(c.SubjectStart == c.VerbWord + 1 && IsOneOf(Form(c.SubjectStart), {"het", "ze"}))) return false;
+  if (SemanticNumber(c.VerbWord, c.VerbPart) != 0 || HasModalKind(c.VerbWord, c.VerbPart)) return false;
+  const std::uint8_t variant = FirstStemVariant(c.VerbWord);
+  const std::string_view verb = Form(c.VerbWord);
+  return (variant == 0 || variant == 1) && !verb.ends_with("en") && !verb.ends_with("te") && !verb.ends_with("de");
+}
+
 bool SubjectBeforeVerb(const ClauseCells& c) {
   const bool verbAfterEn = c.ClauseStart > 1 && Form(c.ClauseStart - 1) == "en" && c.ClauseStart == c.VerbWord;
   // After a sentence that opens with an imperative the verb after "en" is
@@ -467,11 +479,12 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   // het menu een pakket en sluit het bestand" (and close the file, not "and
   // the file closes"). A pronoun after either verb is a subject ("Opent u
   // het menu en kiest u").
-  const bool afterImperative = verbAfterEn && c.PreviousCode == kInvertedClause && Code(1) == "v" && !IsQuestion(c) &&
-                               !IsOneOf(Form(1), {"is", "zijn", "was", "waren", "heeft", "hebben", "wordt", "worden",
-                                                  "kan", "moet", "zal", "mag", "wil"}) &&
-                               !IsDutchSubjectPronoun(2) &&
-                               !(c.SubjectStart > 0 && IsDutchSubjectPronoun(c.SubjectStart));
+  const bool afterImperative =
+      verbAfterEn && c.PreviousCode == kInvertedClause && Code(1) == "v" && !IsQuestion(c) &&
+      !IsOneOf(Form(1), {"is", "zijn", "was", "waren", "heeft", "hebben", "wordt", "worden", "kan", "moet", "zal",
+                         "mag", "wil"}) &&
+      !IsDutchSubjectPronoun(2) &&
+      !(c.SubjectStart > 0 && IsDutchSubjectPronoun(c.SubjectStart) && !ObjectPronounOfStem(c));
   const bool afterEn = (c.PreviousCode == kMainClause && verbAfterEn) || afterImperative;
   const bool entry = (c.Code == kInvertedClause && !IsQuestion(c) && !afterEn) ||
                      (c.Code == kMainClause && c.PreviousCode == kSubordinateClause) || c.Code == kSubordinateClause;

@@ -224,6 +224,30 @@ bool SubjectlessMessageWithHet() {
   return false;
 }
 
+// "Tik het tweemaal in", "Zend ze naar de beheerder": the bare stem before
+// "het" or "ze" is the imperative and the pronoun its object. An inverted
+// verb agrees with these pronouns in a form of its own ("Werkt het",
+// "Zenden ze"); only the stems that are also the third person singular
+// (the modals, "laat", "heb") or the second person before "je" read as an
+// inverted clause, and so does a condition answered by "dan".
+bool ImperativeStemBeforeObjectPronoun() {
+  if (!(F(2) == "het" || F(2) == "ze") || C(1) != "v" || S(1) != 0) return false;
+  const char kind = A(1);
+  if (kind == 'm' || kind == 's' || kind == 'h' || kind == 'w') return false;
+  if (IsOneOf(F(1), {"zal", "kan", "kun", "moet", "mag", "wil", "heb", "ben", "word", "laat", "is", "was", "zou"})) {
+    return false;
+  }
+  const std::uint8_t stem = First(1).FormCodes[1];
+  if (!(stem == 0 || stem == 1)) return false;
+  // "Zit het niet goed, dan ...": a verb-first clause answered by "dan"
+  // states a condition, and its "het" is the subject.
+  for (std::int16_t w = 3; w < W(); ++w) {
+    if (F(w) == "," && F(w + 1) == "dan") return false;
+  }
+  const std::string_view verb = F(1).view();
+  return !verb.ends_with("en") && !verb.ends_with("te") && !verb.ends_with("de");
+}
+
 void S6VerbFirst() {
   if (C(1) != "v") return;
   DeleteWalk(1, [](const TReading& r) {
@@ -236,7 +260,7 @@ void S6VerbFirst() {
   const bool articleOfObject =
       F(2) == "het" && (W() == 3 || N3IsNounLike() || RC(3) == 0 || C(3) == "n" || C(3) == "a" || IsNameOfAFile(3));
   if (W() > 2 && IsDutchSubjectPronoun(2) && !articleOfObject && F(W()) != "!" && F(W()) != "?" &&
-      !SubjectlessMessageWithHet()) {
+      !SubjectlessMessageWithHet() && !ImperativeStemBeforeObjectPronoun()) {
     MoveWordBefore(3, 1);
   }
 }

@@ -88,12 +88,29 @@ void LetUs(std::int16_t i) {
   BlankWord(2);
   // "eens" softens the exhortation and has no English word.
   if (F(3) == "eens") BlankWord(3);
-  // The clause's infinitive, last before its end, comes after "let's".
+  // The clause's infinitive, last before its end, comes after "let's". An
+  // "en" or "of" before any infinitive joins words of the object ("de
+  // nieuwe en oude versies vergelijken"), not two clauses.
   std::int16_t infinitive = 0;
-  for (std::int16_t k = 3; k < WordCount && !IsClauseEnd(k); ++k) {
+  for (std::int16_t k = 3; k < WordCount; ++k) {
+    if (IsClauseEnd(k) && (infinitive != 0 || G(k) != "c")) break;
     if (Has(k, "v") && EndsWith(F(k).view(), "en")) infinitive = k;
   }
-  if (infinitive > 3) MoveWordAfter(2, infinitive);
+  // "kort" or "kortstondig" that says how the doing goes, before the
+  // infinitive or an object, is "briefly" ("Laten we nu kort de opties
+  // bekijken", "... de opties kort bekijken"), not the adjective "short".
+  for (std::int16_t k = 3; k < infinitive; ++k) {
+    if (!In(F(k).view(), {"kort", "kortstondig"})) continue;
+    if (!(k + 1 == infinitive || G(k + 1) == "t" || G(k + 1) == "d")) continue;
+    OnlyOne(k);
+    SetG(k, "d");
+    SetText(k, "briefly");
+  }
+  // Adverbs right after "we" stay before it ("Laten we nu kort de opties
+  // bekijken": let's now briefly look at the options).
+  std::int16_t anchor = 2;
+  while (anchor + 1 < infinitive && G(anchor + 1) == "d" && Sure(anchor + 1) && F(anchor + 1) != "eens") ++anchor;
+  if (infinitive > anchor + 1) MoveWordAfter(anchor, infinitive);
 }
 
 // "om er voor te zorgen dat" is "om ervoor te zorgen dat" (to make sure

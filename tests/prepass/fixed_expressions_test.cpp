@@ -64,6 +64,11 @@ TEST_F(FixedExpressionsTest, OpeningInstructionsKeepTheirImperative) {
        "dec=1 laten : lates/n ; let/v ; leave/v | we : we/n | eens : once/d | een : a/t | beeld : image/n"
        " | maken : make/v | . : ./!!",
        "laten=Let's | we=* | maken=make | eens=* | een=a | beeld=image | .=."},
+      {"Laten we: an en before any infinitive joins the object's adjectives, and the adverbs after we stay"
+       " before the infinitive; kort there is briefly",
+       "dec=1 laten : let/v | we : we/n | nu : now/d | kort : short/a | de : the/t | nieuwe : new/a | en : and/c"
+       " | oude : old/a | bekijken : view/v | . : ./!!",
+       "laten=Let's | we=* | nu=now | kort=briefly | bekijken=view | de=the | nieuwe=new | en=and | oude=old | .=."},
       {"Laten we: the infinitive before an indirect question",
        "dec=1 laten : let/v | we : we/n | kijken : look/v | hoe : how/d | het : it/n | werkt : work/v | . : ./!!",
        "laten=Let's | we=* | kijken=look | hoe=how | het=it | werkt=work | .=."},
