@@ -1166,12 +1166,13 @@ void BlijvenWithParticiple(long b) {
 bool LooksLikeDutchParticiple(long x) {
   std::string_view f = FormAt(x).view();
   for (std::string_view particle : {"aan", "af", "in", "op", "uit", "samen", "toe", "vast", "weg", "terug", "mee"}) {
-    if (f.size() > particle.size() + 6 && f.starts_with(particle) && f.substr(particle.size()).starts_with("ge")) {
+    if (f.size() > particle.size() + 5 && f.starts_with(particle) && f.substr(particle.size()).starts_with("ge")) {
       f.remove_prefix(particle.size());
       break;
     }
   }
-  return f.size() > 6 && f.starts_with("ge") && (f.ends_with("d") || f.ends_with("t") || f.ends_with("en"));
+  // (Six letters are enough: "aangepast", "gedaan", "gepast".)
+  return f.size() >= 6 && f.starts_with("ge") && (f.ends_with("d") || f.ends_with("t") || f.ends_with("en"));
 }
 
 // "Daarna worden de kleuren gekozen", "Een pixel wordt gecodeerd door 0":
@@ -1602,6 +1603,45 @@ void ParticipleAfterModalBe(long x) {
   const std::string base(Dictionary(x));
   SetPartText(static_cast<std::int16_t>(x), 1, *r, base);
   InflectEnglishVerb(static_cast<std::int16_t>(x), 3, r, 1);
+}
+
+// "Dit kan heel eenvoudig gedaan worden": with more than one adverb before
+// a modal passive's participle the clause transfer may leave the passive's
+// "be" last and the participle among the adverbs ("can very done simply
+// be"). English says the adverbs after the modal, then "be" and the
+// participle: "can very simply be done". Only adverbs and the one verb
+// between the modal and a closing "be" of a Dutch "worden" or "zijn".
+void ModalAdverbsParticipleBe(long m) {
+  if (!(Code(m) == "v" && In(Text(m), {"must", "can", "could", "may", "might", "should", "will", "would", "shall"}))) {
+    return;
+  }
+  long b = m + 1;
+  long participle = 0;
+  for (; b < WordCount && !(Text(b) == "be" && In(FormAt(b).view(), {"worden", "zijn"})); ++b) {
+    if (In(Code(b), {"v", "w"}) && participle == 0 &&
+        (Code(b) == "w" || Text(b).ends_with("ed") || PartAt(b, 1).ParticipleKind() == 'g' ||
+         PartAt(b, 1).ParticipleKind() == 'G')) {
+      participle = b;
+    } else if (!(Code(b) == "d" && !IsClauseEdge(b) && !Text(b).empty() && Text(b) != "*")) {
+      return;
+    }
+  }
+  // Only with an adverb after the participle: one before it alone reads
+  // right where it stands ("can simply be done" comes from elsewhere).
+  if (!(participle != 0 && b < WordCount && participle + 1 < b && IsClauseEdge(b + 1))) return;
+  // A pronominal adverb after the participle ("daarin": in it) is a phrase
+  // of place, which English sets after the participle: "will be noted in
+  // it"; "be" then moves to the participle.
+  bool phrases = true;
+  for (long k = participle + 1; k < b; ++k) {
+    const std::string_view f = FormAt(k).view();
+    phrases = phrases && f.size() > 4 && (f.starts_with("daar") || f.starts_with("hier") || f.starts_with("er"));
+  }
+  if (phrases) {
+    MoveWordAfter(static_cast<std::int16_t>(participle - 1), static_cast<std::int16_t>(b));
+  } else {
+    MoveWordBefore(static_cast<std::int16_t>(b + 1), static_cast<std::int16_t>(participle));
+  }
 }
 
 // A modal's "zijn" after its predicate adjective ("zullen groot zijn", "moet
@@ -3070,6 +3110,7 @@ void EnglishWordOrderPass() {
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
   for (long r = 2; r + 2 < WordCount; ++r) RelativePassiveWithWorden(r);
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
+  for (long m = 2; m + 3 < WordCount; ++m) ModalAdverbsParticipleBe(m);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long z = 1; z + 3 < WordCount; ++z) AsParticipleByAgent(z);
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
