@@ -2071,6 +2071,55 @@ void SubordinateVerbsLast(long c) {
   PersonOfVerbAfterPronoun(s);
 }
 
+// "Het programma controleert welke modules er in de map aanwezig zijn", "De
+// lijst toont welke pakketten beschikbaar zijn": "welke" and its noun after
+// a verb of a statement open an indirect question whose noun is the
+// subject; Dutch sets its verbs last ("which packages available are").
+// English puts them right after the noun, and the predicate adjective before
+// the phrase of place: "which modules are present in the directory". An
+// "er" after the noun has no English word. A participle after the moved
+// "be" that came out as the bare verb ("which users are log in") takes its
+// participle form.
+void WhichNounIndirectQuestion(long c) {
+  if (!(c > 1 && FormAt(c) == "welke" && Text(c) == "which" && Code(c - 1) == "v" && FormAt(WordCount) != "?")) return;
+  long n = c + 1;
+  while (n < WordCount && Code(n) == "a") ++n;
+  if (!(n < WordCount && Code(n) == "n" && !IsSubjectPronoun(n) && PartAt(n, 1).ClassCode == "2")) return;
+  long s = n;
+  if (FormAt(s + 1) == "er" && Code(s + 2) != "v") ++s;
+  // Between the noun and the verbs only prepositional phrases, adjectives
+  // and adverbs: a noun phrase of its own there is the subject ("welke
+  // bestanden het pakket bevat": which files the package contains).
+  long v = s + 1;
+  bool preposition = false;
+  for (; v < WordCount && !In(Code(v), {"v", "w", "s"}); ++v) {
+    if (IsClauseEdge(v) || !In(Code(v), {"p", "t", "a", "n", "d", ""}) || IsSubjectPronoun(v)) return;
+    preposition = preposition || Code(v) == "p";
+    if (In(Code(v), {"t", "n"}) && !preposition) return;
+    if (In(Dictionary(v), {"not", "never"}) || In(FormAt(v).view(), {"dat", "die", "welke", "wat", "wie"})) return;
+  }
+  if (!(v < WordCount && In(Code(v), {"v", "w", "s"}))) return;
+  long last = v;
+  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1)) || !IsPluralDutchVerb(v)) return;
+  if (s != n) {
+    if (TReading* r = FirstReadingOf(s)) r->Parts[1].Text = "*";
+  }
+  if (v > s + 1) {
+    for (long k = v; k <= last; ++k)
+      MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
+    if (v == last) PredicateAdjectiveBeforePhrase(s + 1, last);
+  }
+  const long be = s + 1;
+  const long p = be + 1;
+  if (IsFiniteBe(be) && In(Code(p), {"v", "w", "s"}) && Text(p) == Dictionary(p) && LooksLikeDutchParticiple(p)) {
+    if (TReading* r = FirstReadingOf(p); r != nullptr && r->PartsAllocated >= 1) {
+      SetPartText(static_cast<std::int16_t>(p), 1, *r, std::string(Dictionary(p)));
+      InflectEnglishVerb(static_cast<std::int16_t>(p), 3, r, 1);
+    }
+  }
+}
+
 // A modal's infinitive left at the end of its clause. "Als u een boek
 // leest, zal hij de pakketten lezen": the clause transfer may leave the
 // main clause after a subordinate one with its object before the
@@ -3116,6 +3165,7 @@ void EnglishWordOrderPass() {
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  for (long c = 2; c + 2 < WordCount; ++c) WhichNounIndirectQuestion(c);
   for (long h = 1; h + 3 < WordCount; ++h) HowManySubjectFirst(h);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
   for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
