@@ -310,8 +310,11 @@ void Rule4AdverbAfterModal(std::int16_t m) {
   const bool modal = A(m) == 'm' || IsOneOf(F(m), {"kunnen", "moeten", "mogen", "zullen"});
   if (!(m < W() - 2 && C(m) == "v" && modal)) return;
   std::int16_t i = m;
-  while (i < m + 2 && i + 3 < W() && C(i + 1) == "d" && !Has(i + 1, "v")) ++i;
+  // ("er" is no such adverb, and a word of quantity is the verb's object:
+  // "kunt er meer maken", make more.)
+  while (i < m + 2 && i + 3 < W() && C(i + 1) == "d" && !Has(i + 1, "v") && F(i + 1) != "er") ++i;
   if (!(C(i + 1) == "a" || Covers(i + 1, "a", "r"))) return;
+  if (IsOneOf(F(i + 1), {"meer", "minder", "veel", "weinig", "genoeg", "meest", "minst"})) return;
   const bool verbFollows =
       (C(i + 2) == "v" && Sure(i + 2)) || (IsNul(C(i + 2)) && i + 3 < W() && C(i + 3) == "v" && Sure(i + 3));
   if (!verbFollows) return;
