@@ -1166,12 +1166,13 @@ void BlijvenWithParticiple(long b) {
 bool LooksLikeDutchParticiple(long x) {
   std::string_view f = FormAt(x).view();
   for (std::string_view particle : {"aan", "af", "in", "op", "uit", "samen", "toe", "vast", "weg", "terug", "mee"}) {
-    if (f.size() > particle.size() + 6 && f.starts_with(particle) && f.substr(particle.size()).starts_with("ge")) {
+    if (f.size() > particle.size() + 5 && f.starts_with(particle) && f.substr(particle.size()).starts_with("ge")) {
       f.remove_prefix(particle.size());
       break;
     }
   }
-  return f.size() > 6 && f.starts_with("ge") && (f.ends_with("d") || f.ends_with("t") || f.ends_with("en"));
+  // (Six letters are enough: "aangepast", "gedaan", "gepast".)
+  return f.size() >= 6 && f.starts_with("ge") && (f.ends_with("d") || f.ends_with("t") || f.ends_with("en"));
 }
 
 // "Daarna worden de kleuren gekozen", "Een pixel wordt gecodeerd door 0":
@@ -1604,6 +1605,45 @@ void ParticipleAfterModalBe(long x) {
   InflectEnglishVerb(static_cast<std::int16_t>(x), 3, r, 1);
 }
 
+// "Dit kan heel eenvoudig gedaan worden": with more than one adverb before
+// a modal passive's participle the clause transfer may leave the passive's
+// "be" last and the participle among the adverbs ("can very done simply
+// be"). English says the adverbs after the modal, then "be" and the
+// participle: "can very simply be done". Only adverbs and the one verb
+// between the modal and a closing "be" of a Dutch "worden" or "zijn".
+void ModalAdverbsParticipleBe(long m) {
+  if (!(Code(m) == "v" && In(Text(m), {"must", "can", "could", "may", "might", "should", "will", "would", "shall"}))) {
+    return;
+  }
+  long b = m + 1;
+  long participle = 0;
+  for (; b < WordCount && !(Text(b) == "be" && In(FormAt(b).view(), {"worden", "zijn"})); ++b) {
+    if (In(Code(b), {"v", "w"}) && participle == 0 &&
+        (Code(b) == "w" || Text(b).ends_with("ed") || PartAt(b, 1).ParticipleKind() == 'g' ||
+         PartAt(b, 1).ParticipleKind() == 'G')) {
+      participle = b;
+    } else if (!(Code(b) == "d" && !IsClauseEdge(b) && !Text(b).empty() && Text(b) != "*")) {
+      return;
+    }
+  }
+  // Only with an adverb after the participle: one before it alone reads
+  // right where it stands ("can simply be done" comes from elsewhere).
+  if (!(participle != 0 && b < WordCount && participle + 1 < b && IsClauseEdge(b + 1))) return;
+  // A pronominal adverb after the participle ("daarin": in it) is a phrase
+  // of place, which English sets after the participle: "will be noted in
+  // it"; "be" then moves to the participle.
+  bool phrases = true;
+  for (long k = participle + 1; k < b; ++k) {
+    const std::string_view f = FormAt(k).view();
+    phrases = phrases && f.size() > 4 && (f.starts_with("daar") || f.starts_with("hier") || f.starts_with("er"));
+  }
+  if (phrases) {
+    MoveWordAfter(static_cast<std::int16_t>(participle - 1), static_cast<std::int16_t>(b));
+  } else {
+    MoveWordBefore(static_cast<std::int16_t>(b + 1), static_cast<std::int16_t>(participle));
+  }
+}
+
 // A modal's "zijn" after its predicate adjective ("zullen groot zijn", "moet
 // negatief zijn", "mag leeg zijn"): where the clause transfer leaves the
 // adjective between the modal and "be", English puts "be" first: "will be
@@ -2029,6 +2069,55 @@ void SubordinateVerbsLast(long c) {
     }
   }
   PersonOfVerbAfterPronoun(s);
+}
+
+// "Het programma controleert welke modules er in de map aanwezig zijn", "De
+// lijst toont welke pakketten beschikbaar zijn": "welke" and its noun after
+// a verb of a statement open an indirect question whose noun is the
+// subject; Dutch sets its verbs last ("which packages available are").
+// English puts them right after the noun, and the predicate adjective before
+// the phrase of place: "which modules are present in the directory". An
+// "er" after the noun has no English word. A participle after the moved
+// "be" that came out as the bare verb ("which users are log in") takes its
+// participle form.
+void WhichNounIndirectQuestion(long c) {
+  if (!(c > 1 && FormAt(c) == "welke" && Text(c) == "which" && Code(c - 1) == "v" && FormAt(WordCount) != "?")) return;
+  long n = c + 1;
+  while (n < WordCount && Code(n) == "a") ++n;
+  if (!(n < WordCount && Code(n) == "n" && !IsSubjectPronoun(n) && PartAt(n, 1).ClassCode == "2")) return;
+  long s = n;
+  if (FormAt(s + 1) == "er" && Code(s + 2) != "v") ++s;
+  // Between the noun and the verbs only prepositional phrases, adjectives
+  // and adverbs: a noun phrase of its own there is the subject ("welke
+  // bestanden het pakket bevat": which files the package contains).
+  long v = s + 1;
+  bool preposition = false;
+  for (; v < WordCount && !In(Code(v), {"v", "w", "s"}); ++v) {
+    if (IsClauseEdge(v) || !In(Code(v), {"p", "t", "a", "n", "d", ""}) || IsSubjectPronoun(v)) return;
+    preposition = preposition || Code(v) == "p";
+    if (In(Code(v), {"t", "n"}) && !preposition) return;
+    if (In(Dictionary(v), {"not", "never"}) || In(FormAt(v).view(), {"dat", "die", "welke", "wat", "wie"})) return;
+  }
+  if (!(v < WordCount && In(Code(v), {"v", "w", "s"}))) return;
+  long last = v;
+  while (last + 1 < WordCount && In(Code(last + 1), {"v", "w", "s"})) ++last;
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1)) || !IsPluralDutchVerb(v)) return;
+  if (s != n) {
+    if (TReading* r = FirstReadingOf(s)) r->Parts[1].Text = "*";
+  }
+  if (v > s + 1) {
+    for (long k = v; k <= last; ++k)
+      MoveWordAfter(static_cast<std::int16_t>(s + (k - v)), static_cast<std::int16_t>(k));
+    if (v == last) PredicateAdjectiveBeforePhrase(s + 1, last);
+  }
+  const long be = s + 1;
+  const long p = be + 1;
+  if (IsFiniteBe(be) && In(Code(p), {"v", "w", "s"}) && Text(p) == Dictionary(p) && LooksLikeDutchParticiple(p)) {
+    if (TReading* r = FirstReadingOf(p); r != nullptr && r->PartsAllocated >= 1) {
+      SetPartText(static_cast<std::int16_t>(p), 1, *r, std::string(Dictionary(p)));
+      InflectEnglishVerb(static_cast<std::int16_t>(p), 3, r, 1);
+    }
+  }
 }
 
 // A modal's infinitive left at the end of its clause. "Als u een boek
@@ -3182,11 +3271,13 @@ void EnglishWordOrderPass() {
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
   for (long r = 2; r + 2 < WordCount; ++r) RelativePassiveWithWorden(r);
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
+  for (long m = 2; m + 3 < WordCount; ++m) ModalAdverbsParticipleBe(m);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long z = 1; z + 3 < WordCount; ++z) AsParticipleByAgent(z);
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  for (long c = 2; c + 2 < WordCount; ++c) WhichNounIndirectQuestion(c);
   for (long h = 1; h + 3 < WordCount; ++h) HowManySubjectFirst(h);
   for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
   for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);

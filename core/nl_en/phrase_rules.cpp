@@ -327,8 +327,18 @@ std::string AdverbInLy(std::string_view adjective) {
 
 // Rule 4: an adjective between a modal and a verb is an adverb in "-ly"
 // ("moet snel komen": "must come quickly").
-void Rule4AdverbAfterModal(std::int16_t i) {
-  if (!(i < W() - 2 && C(i) == "v" && A(i) == 'm' && (C(i + 1) == "a" || Covers(i + 1, "a", "r")))) return;
+// Adverbs of degree or of the clause may stand before the adjective ("kan
+// heel eenvoudig gedaan worden", "kan ook automatisch aangemaakt worden").
+void Rule4AdverbAfterModal(std::int16_t m) {
+  // (A plural modal may carry its infinitive's reading first: "kunnen".)
+  const bool modal = A(m) == 'm' || IsOneOf(F(m), {"kunnen", "moeten", "mogen", "zullen"});
+  if (!(m < W() - 2 && C(m) == "v" && modal)) return;
+  std::int16_t i = m;
+  // ("er" is no such adverb, and a word of quantity is the verb's object:
+  // "kunt er meer maken", make more.)
+  while (i < m + 2 && i + 3 < W() && C(i + 1) == "d" && !Has(i + 1, "v") && F(i + 1) != "er") ++i;
+  if (!(C(i + 1) == "a" || Covers(i + 1, "a", "r"))) return;
+  if (IsOneOf(F(i + 1), {"meer", "minder", "veel", "weinig", "genoeg", "meest", "minst"})) return;
   const bool verbFollows =
       (C(i + 2) == "v" && Sure(i + 2)) || (IsNul(C(i + 2)) && i + 3 < W() && C(i + 3) == "v" && Sure(i + 3));
   if (!verbFollows) return;
