@@ -970,10 +970,25 @@ void DropPastReadings() {
 //     after "non" also a noun that is no verb ("non-default":
 //     niet-standaard); the adverb and "well" are words of their own in
 //     Dutch ("commonly-used": algemeen gebruikt, "well-tested": goed getest).
+//   - "re" or "pre" before an -ed form ("re-installed", "pre-installed"):
+//     the prefix is an adverb of its own in Dutch (opnieuw geïnstalleerd,
+//     vooraf geïnstalleerd), read as the English adverb it stands for
+//     (prefixWord). A base form may name a thing ("the pre-release
+//     version", "the re-run command") and stays as typed;
+//   - an adjective, then an adjective that is nothing else, before a noun
+//     ("dark-red colour": donker-rode kleur), joined as Dutch joins two
+//     adjectives; after a participle that reads as an adjective ("known-bad
+//     versions": gekende slechte versies), two words;
+//   - a singular noun that is nothing else, then an -ing form, before a
+//     noun: an -ing form that is also a noun is the head noun, two words
+//     the compound rule joins; one that is nothing but a verb form is
+//     joined as the -ed form after a noun ("line-editing widgets":
+//     regel-bewerkende widgets).
 // An -ed form is a piece ending in "ed" whose readings are verb forms
 // (past, participle, participle as adjective) and adjectives only.
-char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounHead) {
+char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounHead, TokenText80& prefixWord) {
   nounHead = false;
+  prefixWord.Clear();
   const std::size_t n = token.Length();
   if (dash < 3 || dash + 3 > n || token.Copy(dash + 1).Pos("-") != 0) return 0;
   for (std::size_t i = 1; i <= n; ++i) {
@@ -1008,8 +1023,24 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounH
     return grammar::IsCode(g, 'v') || grammar::IsCode(g, 'w') || grammar::IsCode(g, 'r') || grammar::IsCode(g, 'a');
   };
   const bool unknownName = !noun && first.Length() >= 2 && TokenIsUnknown();
+  auto plainAdjective = [](const TTranslationPart& part) {
+    return part.GrammarCode == "a" && !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
+  };
+  // Whether the token after this one is a word in lower case that may be a noun.
+  auto nounFollows = [] {
+    const TokenText80 next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2] : TokenText80();
+    if (next.Length() < 2 || !IsAsciiLower(next.Byte(1))) return false;
+    Loop.PendingTokens[1] = next;
+    return !EveryReadingOfToken([](const TTranslationPart& part) { return part.GrammarCode != "n"; });
+  };
   char split = 0;
-  if (unknownName) {
+  if (first == "re" || first == "pre") {
+    Loop.PendingTokens[1] = rest;
+    if (rest.Length() >= 4 && rest.EndsWith("ed") && EveryReadingOfToken(verbal)) {
+      prefixWord = TokenText80(first == "re" ? "again" : "beforehand");
+      split = ' ';
+    }
+  } else if (unknownName) {
     // Only where no noun follows: before one the participle would have to
     // take the inflection of an attributive adjective, which the name
     // before it hides ("the shim-signed package" stays as typed).
@@ -1057,6 +1088,38 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounH
       // noun ("user-tag": gebruikerslabel), never the verb of the clause.
       split = ' ';
       nounHead = true;
+    } else if (noun && rest.Length() >= 6 && rest.EndsWith("ing") && first != "self" && first != "auto" &&
+               !TokenIsUnknown()) {
+      // "self" and "auto" are prefixes here, not the nouns the dictionary
+      // holds ("self-promoting", "auto-mounting").
+      const bool alsoNoun = !EveryReadingOfToken([](const TTranslationPart& part) { return !IsClassedNoun(part); });
+      const bool verbForm = !alsoNoun && EveryReadingOfToken([](const TTranslationPart& part) {
+        return grammar::IsCode(part.GrammarCode, 'y') || grammar::IsCode(part.GrammarCode, 'v') ||
+               grammar::IsCode(part.GrammarCode, 'r') || grammar::IsCode(part.GrammarCode, 'w');
+      });
+      // Before a noun that is nothing else: the -ing form would leave a
+      // noun that is also a verb to be read as the verb ("a disk-consuming
+      // process").
+      const TokenText80 next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2] : TokenText80();
+      Loop.PendingTokens[1] = next;
+      const bool onlyNounFollows =
+          next.Length() >= 2 && IsAsciiLower(next.Byte(1)) && (TokenIsUnknown() || EveryReadingOfToken(IsClassedNoun));
+      if ((alsoNoun || verbForm) && onlyNounFollows) {
+        split = alsoNoun ? ' ' : '-';
+        nounHead = alsoNoun;
+      }
+    }
+  }
+  if (split == 0 && !noun && !unknownName && !modifier && !ordinal && first != "re" && first != "pre") {
+    Loop.PendingTokens[1] = first;
+    const bool firstVerbal = first.Length() >= 3 && EveryReadingOfToken(verbal);
+    const bool firstAdjective =
+        firstVerbal && !EveryReadingOfToken([&](const TTranslationPart& part) { return !plainAdjective(part); });
+    const bool firstParticiple = firstVerbal && !firstAdjective && (first.EndsWith("ed") || first.EndsWith("wn"));
+    Loop.PendingTokens[1] = rest;
+    if ((firstAdjective || firstParticiple) && rest.Length() >= 3 && EveryReadingOfToken(plainAdjective) &&
+        nounFollows()) {
+      split = firstAdjective ? '-' : ' ';
     }
   }
   if (split == 0 && !noun && !unknownName) {
@@ -1295,16 +1358,17 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       char joint = token[split];
       const bool lowerCaseSplit = direction == kEnglishToDutch && slash == 0 && decoration % 3 == 0 && !splitApplied;
       bool nounHead = false;
+      TokenText80 prefixWord;
       if (lowerCaseSplit) {
-        joint = HyphenatedWordSplit(token, dash, nounHead);
+        joint = HyphenatedWordSplit(token, dash, nounHead, prefixWord);
         if (joint == 0) break;
       }
       splitApplied = true;
       const char splitChar = joint;
       const Str255 whole = Loop.WholeTokens[1];
       // The piece before the split point is a word of its own.
-      Loop.PendingTokens[1] = token.Copy(1, split - 1);
-      Loop.WholeTokens[1] = whole.empty() ? Str255() : whole.Copy(1, split - 1);
+      Loop.PendingTokens[1] = prefixWord.Length() > 0 ? prefixWord : token.Copy(1, split - 1);
+      Loop.WholeTokens[1] = whole.empty() || prefixWord.Length() > 0 ? Str255() : whole.Copy(1, split - 1);
       FreeReadingChain(CandidateReadings);
       if (direction == kEnglishToDutch) WordAnalysis.FormsReady[1] = 0;
       AnalyseTokens(1);

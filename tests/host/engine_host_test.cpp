@@ -184,7 +184,8 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "Tag the packages; the tagged packages and a user-tag; tagging them cancels the pending actions.\n"
        "The numbered lines are bundled; the old version is superseded and the window reappears.\n"
        "The screen redraws, the programs interact, the report is emailed and he stepped on it.\n"
-       "The version targeted for installation is shown; this command accepts names.\n"},
+       "The version targeted for installation is shown; this command accepts names.\n"
+       "The references are rewritten, the rules are obeyed and the cached packages are removed beforehand.\n"},
       {"nl-en",
        "Het programma kan grote bestanden opvangen.\n"
        "De wijziging zal extra werk met zich meebrengen.\n"
@@ -208,7 +209,9 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
        "De versie werd vrijgegeven en de dienst draait.\n"
        "De bestanden, alsmede de mappen, worden erdoor vervangen; de knop staat erbij.\n"
        "U kunt dat achteraf doen, middels een script, of andersom.\n"
-       "Gaandeweg verdwijnt het venster plots.\n"},
+       "Gaandeweg verdwijnt het venster plots.\n"
+       "Het inleidende deel noemt het eigenlijke gebruik van het pakket en diens vereisten.\n"
+       "De tekst wordt herschreven; hij gehoorzaamt de regels.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
