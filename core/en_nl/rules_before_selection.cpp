@@ -2640,6 +2640,19 @@ void OpeningInstructionRule(long i) {
   }
 }
 
+// "ones" after an adjective stands for the noun said before ("larger
+// ones", "the old ones"): Dutch lets the adjective stand alone ("grotere",
+// "de oude"), not "iemand". The word keeps its plural noun's reading, so
+// the adjective is inflected and the verb agrees as before a plural, and
+// writes nothing.
+void OnesAfterAdjectiveRule(long i) {
+  if (!(Form(i) == "ones" && i > 1 && Has(i, "n") && Has(i - 1, "a") && !Has(i - 1, "v"))) return;
+  if (IsDeterminerWord(i - 1) || IsOneOf(Form(i - 1), {"the", "these", "those", "which", "no", "some", "any"})) return;
+  Keep(i, 'n');
+  KeepFirst(i);
+  WriteText(i, "*");
+}
+
 // "Be" opening a sentence (or after "please") before an adjective is an
 // instruction: "Be careful when ..." is "Wees voorzichtig als ...", not the
 // infinitive "Zijn". The imperative has one form and no subject: it is
@@ -3462,6 +3475,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/be-imperative", BeImperativeRule(i));
+  ZR_RULE("pre-selection/ones-after-adjective", OnesAfterAdjectiveRule(i));
   ZR_RULE("pre-selection/verb-after-instruction-and", VerbAfterInstructionAndRule(i));
   ZR_RULE("pre-selection/verb-before-option-name", VerbBeforeOptionNameRule(i));
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));
