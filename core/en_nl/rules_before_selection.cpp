@@ -2640,6 +2640,15 @@ void OpeningInstructionRule(long i) {
   }
 }
 
+// "like" opening an aside after a bracket or a comma gives examples:
+// "(like + and -)", ", like the brush," is "(zoals + en -)", ", zoals het
+// penseel," (not "als", which reads as "if" there).
+void LikeOpeningExamplesRule(long i) {
+  if (!(Form(i) == "like" && i > 1 && i < WC() - 1 && Has(i, "p") && IsOneOf(Form(i - 1), {"(", ","}))) return;
+  Keep(i, 'p');
+  SetText(i, "zoals");
+}
+
 // "ones" after an adjective stands for the noun said before ("larger
 // ones", "the old ones"): Dutch lets the adjective stand alone ("grotere",
 // "de oude"), not "iemand". The word keeps its plural noun's reading, so
@@ -3476,6 +3485,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/be-imperative", BeImperativeRule(i));
   ZR_RULE("pre-selection/ones-after-adjective", OnesAfterAdjectiveRule(i));
+  ZR_RULE("pre-selection/like-opening-examples", LikeOpeningExamplesRule(i));
   ZR_RULE("pre-selection/verb-after-instruction-and", VerbAfterInstructionAndRule(i));
   ZR_RULE("pre-selection/verb-before-option-name", VerbBeforeOptionNameRule(i));
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));
