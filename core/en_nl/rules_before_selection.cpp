@@ -1606,7 +1606,18 @@ const char* VerbsPrepositionOfTo(long i) {
                                     {"restrict", "tot", false}, {"connect", "op", false}};
   if (Form(i - 1) == "up") return nullptr;
   bool object = false;
-  for (long k = i - 1; k >= 1 && k >= i - 6; --k) {
+  long reach = i - 6;
+  for (long k = i - 1; k >= 1 && k >= reach; --k) {
+    // An aside in brackets between the object and "to" is passed over
+    // ("add a dot ('.') to the number", "add a name (any name) to the list").
+    if (Form(k) == ")") {
+      long open = k - 1;
+      while (open > 1 && open >= k - 6 && Form(open) != "(" && Form(open) != ")") --open;
+      if (Form(open) != "(" || open < 2) return nullptr;
+      reach -= k - open + 1;
+      k = open;
+      continue;
+    }
     // A word that is also a noun ("link", "pass", "limit") is the verb as a
     // participle, a gerund, an instruction's first word or after a modal, a
     // pronoun or "to": "a link to the page", "Links to files are ..." keep
@@ -2702,6 +2713,57 @@ void OpeningInstructionRule(long i) {
   }
 }
 
+// "like" opening an aside after a bracket or a comma gives examples:
+// "(like + and -)", ", like the brush," is "(zoals + en -)", ", zoals het
+// penseel," (not "als", which reads as "if" there).
+void LikeOpeningExamplesRule(long i) {
+  if (!(Form(i) == "like" && i > 1 && i < WC() - 1 && Has(i, "p") && IsOneOf(Form(i - 1), {"(", ","}))) return;
+  Keep(i, 'p');
+  SetText(i, "zoals");
+}
+
+// "ones" after an adjective stands for the noun said before ("larger
+// ones", "the old ones"): Dutch lets the adjective stand alone ("grotere",
+// "de oude"), not "iemand". The word keeps its plural noun's reading, so
+// the adjective is inflected and the verb agrees as before a plural, and
+// writes nothing.
+void OnesAfterAdjectiveRule(long i) {
+  if (!(Form(i) == "ones" && i > 1 && Has(i, "n") && Has(i - 1, "a") && !Has(i - 1, "v"))) return;
+  if (IsDeterminerWord(i - 1) || IsOneOf(Form(i - 1), {"the", "these", "those", "which", "no", "some", "any"})) return;
+  Keep(i, 'n');
+  KeepFirst(i);
+  WriteText(i, "*");
+}
+
+// "Be" opening a sentence (or after "please") before an adjective is an
+// instruction: "Be careful when ..." is "Wees voorzichtig als ...", not the
+// infinitive "Zijn". The imperative has one form and no subject: it is
+// written as a fixed word that no verb stage inflects or moves.
+void BeImperativeRule(long i) {
+  if (!(Form(i) == "be" && i < WC() - 1 && (i == 1 || (i == 2 && Form(1) == "please")))) return;
+  const long n = i + 1;
+  if (!(Has(n, "a") && !Has(n, "v") && !Has(n, "t") && !IsDeterminerWord(n))) return;
+  // A manual's fixed instructions: "Be sure to save" is "Vergeet niet om
+  // ... op te slaan", "Be sure that ..." "Zorg ervoor dat ...", "Be aware
+  // that ..." "Houd er rekening mee dat ..." (not "zeker", "bewust").
+  // (Before "that" the adjective keeps its class, which makes "that" the
+  // conjunction of its clause.)
+  const bool that = Form(n + 1) == "that";
+  if (Form(n) == "sure" && Form(n + 1) == "to") {
+    KeepAsAdverb(i, "vergeet");
+    KeepAsAdverb(n, "niet");
+    return;
+  }
+  if ((Form(n) == "sure" || Form(n) == "aware") && that) {
+    KeepAsAdverb(i, Form(n) == "sure" ? "zorg" : "houd");
+    Keep(n, 'a');
+    SetText(n, Form(n) == "sure" ? "ervoor" : "er rekening mee");
+    return;
+  }
+  KeepAsAdverb(i, "wees");
+  Keep(n, 'a');
+}
+
 // A noun/verb word opening a clause right before a configuration option's
 // name ("set Aptitude::UI::Menubar to ...", "..., set Apt::Get::Purge")
 // is an instruction's verb: a name typed with "::" is the thing acted on,
@@ -3495,6 +3557,9 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/plural-noun-after-opening-participle", PluralNounAfterOpeningParticipleRule(i));
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
+  ZR_RULE("pre-selection/be-imperative", BeImperativeRule(i));
+  ZR_RULE("pre-selection/ones-after-adjective", OnesAfterAdjectiveRule(i));
+  ZR_RULE("pre-selection/like-opening-examples", LikeOpeningExamplesRule(i));
   ZR_RULE("pre-selection/verb-after-instruction-and", VerbAfterInstructionAndRule(i));
   ZR_RULE("pre-selection/verb-before-option-name", VerbBeforeOptionNameRule(i));
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));

@@ -263,9 +263,34 @@ bool EndsRun(std::uint8_t c) {
 // The longest run looked at for a token kept as typed.
 constexpr std::size_t kLongestRun = 200;
 
+// A sign quoted on its own ("add a dot ('.')", "use '*' as a wildcard",
+// "a comma ','"): the quote, one to three characters that are neither
+// letters, digits, blanks nor quotes, and the same quote closing them. The
+// sign is the text's own: a full stop there ends no sentence, a comma
+// splits no clause, and a sign the word rules do not know is not lost.
+bool IsQuotedSign(std::string_view run, char after) {
+  if (run.size() < 2 || run.size() > 4 || !IsQuoteChar(run[0]) || after != run[0]) return false;
+  return std::all_of(run.begin() + 1, run.end(), [](char c) {
+    const auto b = static_cast<std::uint8_t>(c);
+    return b > ' ' && b < 128 && !IsQuoteChar(c) && !IsAsciiUpper(b) && !IsAsciiLower(b) && !(c >= '0' && c <= '9');
+  });
+}
+
 // A run looked at (punctuation after it left out) that is a path, a URL, an
-// e-mail address, an option or a file name becomes one token kept as typed.
-void TakeRunIfVerbatim(std::string_view run) {
+// e-mail address, an option or a file name becomes one token kept as typed;
+// so does a sign quoted on its own, with its quotes (after: the character
+// that ended the run). A run that opens with a quote is looked at for the
+// sign alone (signOnly): a quoted word keeps its quotes as marks.
+void TakeRunIfVerbatim(std::string_view run, char after, bool signOnly) {
+  // (The sign is read as a key's name is, a noun: "het teken '-' is".
+  // Dutch to English the clause rules hand a quote at a word's end on as a
+  // quotation's closing mark: there the sign stays a token of its own.)
+  Loop.VerbatimKey = Direction == kEnglishToDutch && IsQuotedSign(run, after);
+  if (Loop.VerbatimKey) {
+    Loop.VerbatimLeft = static_cast<std::uint16_t>(run.size() + 1);
+    return;
+  }
+  if (signOnly) return;
   // A command word is kept alone: what the run holds after its letters is
   // prose again ("\header-blok", "\book-commando") or punctuation.
   if (const std::size_t command = CommandWordLength(run); command > 0) {
@@ -296,12 +321,14 @@ bool RunGoesOnPastFormatting(std::string_view run) {
 // then ends the token at the formatting and goes on with the rest of the
 // run in a token of its own, joined to it, so each piece keeps its
 // formatting.
-void PeekAtRun() {
+void PeekAtRun(bool signOnly) {
   std::string run(1, static_cast<char>(Loop.CurrentChar));
   bool ended = false;
+  char after = 0;  // the character that ended the run
   for (char c : Loop.PushBack.view()) {
     if (EndsRun(static_cast<std::uint8_t>(c)) || run.size() > kLongestRun) {
       ended = true;
+      after = c;
       break;
     }
     run += c;
@@ -312,12 +339,15 @@ void PeekAtRun() {
         if (!RunGoesOnPastFormatting(run)) break;
         continue;
       }
-      if (EndsRun(static_cast<std::uint8_t>(c))) break;
+      if (EndsRun(static_cast<std::uint8_t>(c))) {
+        after = c;
+        break;
+      }
       run += c;
     }
   }
   if (run.size() > kLongestRun) return;
-  TakeRunIfVerbatim(run);
+  TakeRunIfVerbatim(run, after, signOnly);
 }
 
 // A plural ending written in brackets right after a word ("package(s)",
@@ -420,9 +450,9 @@ std::string_view RunWithPluralEnding(std::string_view run, std::string& joined) 
 // characters put back are taken. While word positions are recorded, the
 // reader's notes of the characters read are undone and made again as the
 // loop takes them (Loop.ReplayNotes).
-void LookAtRun() {
+void LookAtRun(bool signOnly = false) {
   if (TextIo.PeekText != nullptr) {
-    PeekAtRun();
+    PeekAtRun(signOnly);
     return;
   }
   const bool positions = TextIo.OpenVariant == OpenVariantSpan;
@@ -440,6 +470,7 @@ void LookAtRun() {
   std::size_t runLength = 0;
   runChars[runLength++] = static_cast<char>(Loop.CurrentChar);
   bool full = false;
+  char after = 0;  // the character that ended the run
   for (;;) {
     std::uint8_t c;
     if (!Loop.PushBack.empty()) {
@@ -458,6 +489,7 @@ void LookAtRun() {
     if (EndsRun(c) || runLength == limit) {
       full = !EndsRun(c);
       const char back = static_cast<char>(c);
+      after = back;
       PushBackFront(std::string_view(&back, 1));
       break;
     }
@@ -482,7 +514,7 @@ void LookAtRun() {
     Loop.ReplayCount = static_cast<std::uint16_t>(std::min<std::size_t>(noted, Loop.PushBack.Length()));
   }
   if (full) return;
-  TakeRunIfVerbatim(run);
+  TakeRunIfVerbatim(run, after, signOnly);
 }
 
 // One character of the main loop; true when the loop must stop (the
@@ -526,6 +558,11 @@ bool ProcessNextCharacter() {
         endTokenBeforeThisChar();
       }
     }
+  }
+  // A quote that opens a token may open a sign quoted on its own.
+  if (Loop.VerbatimLeft == 0 && !endsTokenBeforeRun && !Loop.TokenInProgress && !Loop.VerbatimCut &&
+      IsQuoteChar(static_cast<char>(Loop.CurrentChar))) {
+    LookAtRun(true);
   }
   // A key combination marked up key by key ("<b>Control</b>+<b>t</b>", as
   // DocBook writes them) is a word a key: each keeps its element, and the
@@ -707,8 +744,10 @@ void FinishToken() {
   Str255 typed = Loop.TypedText;
   Str255 text = LowerToken(typed);
   bool typedValid = true;
-  // 3: quote marks around the token are recorded in the decoration
-  if (text.Length() >= 2) {
+  // 3: quote marks around the token are recorded in the decoration (a sign
+  // quoted on its own, the one token kept as typed that opens with a quote,
+  // keeps them: its bare sign would read as the sentence's punctuation)
+  if (text.Length() >= 2 && !(Loop.TokenVerbatim[k] && IsQuoteChar(text.First()))) {
     const bool leadingQuote = IsQuoteChar(text.First());
     if (leadingQuote) {
       text.Delete(1, 1);
