@@ -344,8 +344,12 @@ void BuildPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::
     }
   } else if (form == "has" || form == "has been") {
     // "has" names the third person singular itself, whatever code the
-    // agreement found.
-    auxiliary = withZijn ? "is" : "heeft";
+    // agreement found, but for a noun that is a plural in Dutch.
+    if (DutchPluralNounBefore(a)) {
+      auxiliary = withZijn ? "zijn" : "hebben";
+    } else {
+      auxiliary = withZijn ? "is" : "heeft";
+    }
   } else if (form == "had" || form == "had been") {
     // "u" takes the singular past as it takes "hebt": "als u het had gegeven".
     if (singular || VerbGroupState.PoliteSubject || IsPoliteYouBeside(a)) {
@@ -1301,6 +1305,14 @@ void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std:
     BuildInfinitive(reading, word, part, ending);
     return;
   }
+  // A subject singular in English and plural in Dutch takes the plural:
+  // "De gegevens bevatten fouten", "De gegevens waren verloren".
+  if ((code == 3 || code == 4) && reading.Parts[part].AuxiliaryKind() != 'i' && DutchPluralNounBefore(word)) {
+    code = code == 3 ? 2 : 5;
+    // The plural present is built on the base form's class, not the third
+    // person's.
+    if (IsCode(reading.Parts[part].ClassCode, ' ')) reading.Parts[part].ClassCode = "0";
+  }
   SpellLongUe(reading, word, part, code);
   const TTranslationPart& p = reading.Parts[part];
   // An instruction after an opening clause keeps the class of its "i"
@@ -1313,6 +1325,20 @@ void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std:
   bool reflexiveFollows = true;
   if (code >= 4 && code <= 7) reflexiveFollows = BuildPastOrPerfect(reading, word, part, code, ending);
   if (reflexiveFollows && p.ReflexiveMark() == 's') AppendReflexivePronoun(word, ending);
+}
+
+bool DutchPluralNounBefore(std::int16_t w) {
+  auto b = static_cast<std::int16_t>(w - 1);
+  while (b > 1 && IsCode(GrammarCodeAt(b, 1), 'd')) --b;
+  if (!(b >= 1 && IsCode(GrammarCodeAt(b, 1), 'n') && ReadingAt(b).PartsAllocated == 1 &&
+        PartAt(b, 1).ClassCode == "2" && !FormAt(b).EndsWith("s"))) {
+    return false;
+  }
+  // Inside a phrase of a preposition it is not the subject: "the
+  // availability of all the data is".
+  auto x = static_cast<std::int16_t>(b - 1);
+  while (x >= 1 && b - x <= 4 && (IsCode(GrammarCodeAt(x, 1), 't') || IsCode(GrammarCodeAt(x, 1), 'a'))) --x;
+  return x < 1 || !IsCode(GrammarCodeAt(x, 1), 'p');
 }
 
 void BuildPassiveForm(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code) {
@@ -1343,9 +1369,9 @@ void BuildPassiveForm(TReading& reading, std::int16_t word, std::int16_t part, s
   } else if (form == "am") {
     auxiliary = "word";
   } else if (form == "is") {
-    auxiliary = "wordt";
+    auxiliary = DutchPluralNounBefore(a) ? "worden" : "wordt";
   } else if (form == "has been") {
-    auxiliary = PoliteForm("is");
+    auxiliary = DutchPluralNounBefore(a) ? "zijn" : PoliteForm("is");
   } else if (form == "are") {
     auxiliary = IsPoliteYouBeside(a) ? "wordt" : "worden";
   } else if (form == "have been") {
@@ -1362,7 +1388,7 @@ void BuildPassiveForm(TReading& reading, std::int16_t word, std::int16_t part, s
       auxiliary = "zijn";
     }
   } else if (form == "was") {
-    auxiliary = "werd";
+    auxiliary = DutchPluralNounBefore(a) ? "werden" : "werd";
   } else if (form == "were") {
     auxiliary = IsPoliteYouBeside(a) ? "werd" : "werden";
   } else if (form == "had been") {

@@ -165,4 +165,9 @@ bool IsGerundClauseVerb(std::int16_t word);
 // adverb in "-ly" ("without completely emptying it").
 bool FollowsGerundPreposition(std::int16_t word);
 
+// The noun right before word w (adverbs between) is singular in English
+// and a plural in Dutch ("data": gegevens, "metadata": metagegevens): its
+// verb takes the plural.
+bool DutchPluralNounBefore(std::int16_t w);
+
 }  // namespace zr

@@ -227,9 +227,9 @@ void AuxiliaryKindFilters(std::int16_t w, std::int16_t k) {
   if (Lemma(w) == "be" && (KindAt(w) == 's' || KindsSplit(w, k, 's', 'w')) && Text(w) != "*") {
     // A finite "be" that stays a verb of its own: its Dutch form is fixed.
     if (Form(w) == "is") {
-      SetText(w, "is");
+      SetText(w, DutchPluralNounBefore(w) ? "zijn" : "is");
     } else if (Form(w) == "was") {
-      SetText(w, "was");
+      SetText(w, DutchPluralNounBefore(w) ? "waren" : "was");
     } else if (Form(w) == "were") {
       SetText(w, IsPoliteYouBeside(w) ? "was" : "waren");
     } else if (Form(w) == "are" && IsPoliteYouBeside(w)) {
@@ -419,9 +419,9 @@ bool BeFormsRule() {
   } else if (english == "are" || english == "be") {
     SetPartText(w, 1, r, "zijn");
   } else if (english == "is") {
-    SetPartText(w, 1, r, "is");
+    SetPartText(w, 1, r, DutchPluralNounBefore(w) ? "zijn" : "is");
   } else if (english == "was") {
-    SetPartText(w, 1, r, "was");
+    SetPartText(w, 1, r, DutchPluralNounBefore(w) ? "waren" : "was");
   } else if (english == "were") {
     SetPartText(w, 1, r, IsPoliteYouBeside(w) ? "was" : "waren");
   }

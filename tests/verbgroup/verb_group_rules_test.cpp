@@ -183,8 +183,12 @@ TEST_F(VerbGroupRules, AuxiliaryKindFilters) {
       {"x : x/n/2 | does lemma=x : doe/v/5 f2=d ; doe/v/5 f2=& | . : ./!!", 1, '&', "doe"},
       {"x : x/n/2 | does lemma=x : doe/v/5 f2=d ; doe/v/5 f2=H ; doe/v/5 f2=& | . : ./!!", 2, 'H', "doe"},
       // A finite "be" of its own gets its Dutch form ...
-      {"x : x/n/2 | is lemma=be : zijn/v/5 f2=s | . : ./!!", 1, 's', "is"},
-      {"x : x/n/2 | was lemma=be : zijn/v/5 f2=s | . : ./!!", 1, 's', "was"},
+      {"x : x/n/1 | is lemma=be : zijn/v/5 f2=s | . : ./!!", 1, 's', "is"},
+      {"x : x/n/1 | was lemma=be : zijn/v/5 f2=s | . : ./!!", 1, 's', "was"},
+      // ... in the plural after a noun singular in English and plural in
+      // Dutch ("data": gegevens).
+      {"x : x/n/2 | is lemma=be : zijn/v/5 f2=s | . : ./!!", 1, 's', "zijn"},
+      {"x : x/n/2 | was lemma=be : zijn/v/5 f2=s | . : ./!!", 1, 's', "waren"},
       {"x : x/n/2 | were lemma=be : zijn/v/5 f2=s | . : ./!!", 1, 's', "waren"},
       // ... unless it is written as nothing.
       {"x : x/n/2 | were lemma=be : */v/5 f2=s | . : ./!!", 1, 's', "*"},
