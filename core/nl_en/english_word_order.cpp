@@ -284,7 +284,34 @@ void DemonstrativeSubjectAfterOpening() {
   if (!(Code(1) == "d" || Code(1) == "p") || FormAt(WordCount) == "?") return;
   long v = 2;
   while (v < WordCount && !IsVerbWord(v) && !IsClauseEdge(v) && !IsSubjectPronoun(v) && v < 8) ++v;
-  if (!(v < WordCount - 1 && Code(v) == "v" && TakesAdverbAfter(v))) return;
+  const bool doNot = v < WordCount - 1 && FormAt(v) == "niet" && Text(v).starts_with("do");
+  if (!(v < WordCount - 1 && (Code(v) == "v" || doNot))) return;
+  if (doNot || !TakesAdverbAfter(v)) {
+    // A full verb of one word ("Daarom werkt dit niet": therefore this does
+    // not work), with the "does not" the negation put before it: the
+    // pronoun goes before both, and only where the clause ends after it or
+    // an adverb follows.
+    const bool negated = FormAt(v) == "niet" && Text(v).starts_with("do");
+    const long verb = negated ? v + 1 : v;
+    const long s = verb + 1;
+    if (!(s < WordCount && In(FormAt(s).view(), {"dit", "dat"}) && In(Code(s), {"n", "a"}) &&
+          In(Text(s), {"this", "that"}))) {
+      return;
+    }
+    // A singular finite form: "-en" is an infinitive ("Om dat te bereiken")
+    // or a plural, whose subject "dit" is not.
+    if (Code(verb) != "v" || Text(verb).find(' ') != std::string_view::npos || FormAt(verb).view().ends_with("en")) {
+      return;
+    }
+    if (!(s + 1 >= WordCount || IsClauseEdge(s + 1) || Code(s + 1) == "d" ||
+          (Code(s + 1) == "a" && (s + 2 >= WordCount || IsClauseEdge(s + 2))))) {
+      return;
+    }
+    const long before = v - 1;
+    if (before < 1) return;
+    MoveWordAfter(static_cast<std::int16_t>(before), static_cast<std::int16_t>(s));
+    return;
+  }
   const long s = Text(v + 1) == "not" ? v + 2 : v + 1;  // "is niet": not the subject's word
   if (!(In(FormAt(s).view(), {"dit", "dat"}) && In(Code(s), {"n", "a"}) && In(Text(s), {"this", "that"}))) return;
   // "dit" before a noun, an unknown word or an adjective and its noun is
