@@ -268,11 +268,13 @@ void SententialWhichRule(long s) {
 
 // The noun a determiner at s stands before, past the adverbs and adjectives
 // between them ("this very old house"); null when no noun follows.
-const TTranslationPart* NounAfterDeterminer(long s) {
+// The noun's word goes to *word when asked for.
+const TTranslationPart* NounAfterDeterminer(long s, long* word = nullptr) {
   Walk p(s + 1, 1);
   p.ForwardPast({"d", kNul});
   p.ForwardPast({"a", "r"});
   if (p.AtEdge() || !p.CodeIs("n")) return nullptr;
+  if (word != nullptr) *word = p.word;
   return &p.Part();
 }
 
@@ -299,17 +301,16 @@ void ThatBeforeNeuterRule(long s) {
 void WhichBeforeNeuterRule(long s) {
   const bool capital = Text(s) == "Welke";
   if (Text(s) != "welke" && !capital) return;
-  Walk p(s + 1, 1);
-  p.ForwardPast({"d", kNul});
-  p.ForwardPast({"a", "r"});
-  if (p.AtEdge() || !p.CodeIs("n") || !IsCode(p.Part().ClassCode, '4')) return;
-  if (p.word >= WordCount || Form(p.word).EndsWith("s")) return;
+  long n = 0;
+  const TTranslationPart* noun = NounAfterDeterminer(s, &n);
+  if (noun == nullptr || !IsCode(noun->ClassCode, '4')) return;
+  if (n >= WordCount || Form(n).EndsWith("s")) return;
   // After a comma "which" is the relative pronoun, whatever word a rule
   // read as a noun after it (", which itself is", ", which can"); so it is
   // before a pronoun.
   if (s > 1 && Form(s - 1) == ",") return;
-  if (IsOneOf(Form(p.word), {"it", "itself", "all", "them", "they", "he", "she", "we", "you", "i", "this", "that",
-                             "one", "everything", "something", "anything", "nothing"})) {
+  if (IsOneOf(Form(n), {"it", "itself", "all", "them", "they", "he", "she", "we", "you", "i", "this", "that", "one",
+                        "everything", "something", "anything", "nothing"})) {
     return;
   }
   KeepFirst(s);

@@ -1603,9 +1603,10 @@ bool ContactRelativeRule(std::int16_t s) {
   // "what" and a noun asked after by "which"/"what" open a clause of their
   // own, which closes with its verb as a relative clause does but takes no
   // pronoun: "wat u nodig hebt", "welke versie u gebruikt".
-  bool asked = IsOneOf(Form(n), {"what", "whatever", "which", "whichever"});
+  const auto asking = [](std::int16_t x) { return IsOneOf(Form(x), {"what", "whatever", "which", "whichever"}); };
+  bool asked = asking(n);
   for (std::int16_t y = n - 1; !asked && y >= 1 && y >= n - 3; --y) {
-    if (IsOneOf(Form(y), {"which", "what", "whichever", "whatever"})) asked = true;
+    if (asking(y)) asked = true;
     if (!IsOneOf(GC(y), {"a", "n"})) break;
   }
   return PlaceObjectRelativeClause(n, s, false, false, !asked);

@@ -282,6 +282,10 @@ bool PlaceAdverb(long a) {
 // and the modals, whose English form stays where it is.
 void DemonstrativeSubjectAfterOpening() {
   if (!(Code(1) == "d" || Code(1) == "p") || FormAt(WordCount) == "?") return;
+  const auto demonstrative = [](long s) {
+    return s < WordCount && In(FormAt(s).view(), {"dit", "dat"}) && In(Code(s), {"n", "a"}) &&
+           In(Text(s), {"this", "that"});
+  };
   long v = 2;
   while (v < WordCount && !IsVerbWord(v) && !IsClauseEdge(v) && !IsSubjectPronoun(v) && v < 8) ++v;
   const bool doNot = v < WordCount - 1 && FormAt(v) == "niet" && Text(v).starts_with("do");
@@ -294,10 +298,7 @@ void DemonstrativeSubjectAfterOpening() {
     const bool negated = FormAt(v) == "niet" && Text(v).starts_with("do");
     const long verb = negated ? v + 1 : v;
     const long s = verb + 1;
-    if (!(s < WordCount && In(FormAt(s).view(), {"dit", "dat"}) && In(Code(s), {"n", "a"}) &&
-          In(Text(s), {"this", "that"}))) {
-      return;
-    }
+    if (!demonstrative(s)) return;
     // A singular finite form: "-en" is an infinitive ("Om dat te bereiken")
     // or a plural, whose subject "dit" is not.
     if (Code(verb) != "v" || Text(verb).find(' ') != std::string_view::npos || FormAt(verb).view().ends_with("en")) {
@@ -313,7 +314,7 @@ void DemonstrativeSubjectAfterOpening() {
     return;
   }
   const long s = Text(v + 1) == "not" ? v + 2 : v + 1;  // "is niet": not the subject's word
-  if (!(In(FormAt(s).view(), {"dit", "dat"}) && In(Code(s), {"n", "a"}) && In(Text(s), {"this", "that"}))) return;
+  if (!demonstrative(s)) return;
   // "dit" before a noun, an unknown word or an adjective and its noun is
   // the determiner of a subject the clause transfer already placed.
   const std::string_view next = Code(s + 1);

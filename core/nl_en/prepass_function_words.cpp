@@ -1508,13 +1508,17 @@ void SetVerbWord(long v, std::string_view from, std::string_view to) {
 // "on which it is dependent". Only with a subject pronoun right after
 // "waarvan" (before a noun phrase it is "whose"), and only for the clause's
 // word itself: another verb before it stops the search.
+// A preposition as it is written after "waar", "er", "daar" or "hier":
+// "met" as "mee", "tot" as "toe" ("waarmee", "ertoe").
+std::string_view AfterPronominalHead(std::string_view preposition) {
+  return preposition == "met" ? "mee" : preposition == "tot" ? "toe" : preposition;
+}
+
 bool WaarvanTakesPreposition(long v, const VerbPreposition& e) {
   if (e.object == "*") return false;
   // So every "waar" + the verb's preposition ("waarnaar u zoekt": for which
   // you look).
-  const std::string waarForm = "waar" + std::string(e.preposition == "met"   ? "mee"
-                                                    : e.preposition == "tot" ? "toe"
-                                                                             : e.preposition);
+  const std::string waarForm = "waar" + std::string(AfterPronominalHead(e.preposition));
   long o = v - 1;
   while (o >= 1 && !IsBreak(o) && !OpensClauseHere(o) && F(o) != waarForm) {
     if (G(o) == "v" && Sure(o)) return false;
@@ -1553,7 +1557,7 @@ bool AnticipatedClauseFollows(long w) {
 // not depend on it", "presses it". Only the adverbs of "er", "daar" and
 // "hier"; "waar" has rules of its own.
 bool PronominalAdverbTakesPreposition(long v, const VerbPreposition& e) {
-  const std::string_view p = e.preposition == "met" ? "mee" : e.preposition == "tot" ? "toe" : e.preposition;
+  const std::string_view p = AfterPronominalHead(e.preposition);
   const auto matches = [p](long k) {
     const std::string_view f = F(k).view();
     if (!(G(k) == "d" && f.ends_with(p))) return false;

@@ -35,31 +35,17 @@ using namespace prepass;
 
 namespace {
 
+// Stranded, a preposition has the form it takes after "er" ("mee", "toe").
 struct StrandedPreposition {
-  std::string_view dutch;    // as it stands stranded
-  std::string_view joined;   // as it is written after "er"
+  std::string_view dutch;    // as it stands stranded and after "er"
   std::string_view english;  // the English preposition
 };
 
 constexpr StrandedPreposition kStranded[] = {
-    {"van", "van", "of"},
-    {"mee", "mee", "with"},
-    {"op", "op", "on"},
-    {"over", "over", "about"},
-    {"in", "in", "in"},
-    {"voor", "voor", "for"},
-    {"aan", "aan", "to"},
-    {"bij", "bij", "with"},
-    {"door", "door", "by"},
-    {"uit", "uit", "from"},
-    {"naar", "naar", "to"},
-    {"onder", "onder", "under"},
-    {"tegen", "tegen", "against"},
-    {"achter", "achter", "behind"},
-    {"toe", "toe", "to"},
-    {"tussen", "tussen", "between"},
-    {"boven", "boven", "above"},
-    {"naast", "naast", "next to"},
+    {"van", "of"},         {"mee", "with"},    {"op", "on"},         {"over", "about"},    {"in", "in"},
+    {"voor", "for"},       {"aan", "to"},      {"bij", "with"},      {"door", "by"},       {"uit", "from"},
+    {"naar", "to"},        {"onder", "under"}, {"tegen", "against"}, {"achter", "behind"}, {"toe", "to"},
+    {"tussen", "between"}, {"boven", "above"}, {"naast", "next to"},
 };
 
 const StrandedPreposition* StrandedAt(long k) {
@@ -176,7 +162,7 @@ void JoinAt(long k) {
   // which the joined "for which" does not give.
   if (head == "waar" && OpensItsClause(e) && F(WordCount) == "?") return;
   if (In(F(k + 1).view(), {"zijn", "worden", "hebben"}) && Has(k + 1, "v")) Keep(k + 1, 'v');
-  const std::string form = std::string(head) + std::string(p->joined);
+  const std::string form = std::string(head) + std::string(p->dutch);
   const std::string_view pronoun = head == "er" ? "it" : head == "daar" ? "that" : head == "hier" ? "this" : "which";
   const bool atHead = head == "waar" || (head != "er" && OpensItsClause(e));
   if (atHead) {

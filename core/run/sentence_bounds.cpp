@@ -1016,18 +1016,11 @@ void DropUpAfterSet(std::string_view set, std::string_view before, std::string_v
   }
   // A participle after its noun with the agent after it: "an archive set up
   // by a third party" ("ingesteld door").
-  bool agent = false;
   if (!gerund && !passive && c == ' ') {
     std::string after;
     std::string next;
     ReadWordAhead(after, next);
-    agent = next == "by";
-    read += after;
-    if (!agent) {
-      PushBackFront(read);
-      return;
-    }
-    PushBackFront(after);
+    PushBackFront(next == "by" ? after : read + after);
     return;
   }
   if (!gerund && !passive) {
@@ -1059,9 +1052,8 @@ void DropUpAfterSet(std::string_view set, std::string_view before, std::string_v
 
 }  // namespace
 
-bool ApplySetUp(const Str255& token, std::string_view before, std::string_view beforeThat) {
+void ApplySetUp(const Str255& token, std::string_view before, std::string_view beforeThat) {
   DropUpAfterSet(token.view(), before, beforeThat);
-  return false;
 }
 
 bool ApplyMakeSureTo(const Str255& token, std::string_view make, std::string_view before) {

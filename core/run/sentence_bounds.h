@@ -92,7 +92,7 @@ bool ApplyContraction(Str255& token);
 // read as "set" alone; see DropUpAfterSet.
 // before and beforeThat are the two words before it (empty at the
 // sentence's start).
-bool ApplySetUp(const Str255& token, std::string_view before, std::string_view beforeThat);
+void ApplySetUp(const Str255& token, std::string_view before, std::string_view beforeThat);
 // "make sure to" + verb: the "to" ahead is read as "that you" (the token
 // "sure" after "make", the word before "make" in before, empty at the
 // sentence's start). Always false: "sure" itself stays.

@@ -724,6 +724,16 @@ bool IsPossessiveApostrophe(const Str255& text, bool leadingQuote, int k) {
          IsAsciiLower(static_cast<std::uint8_t>(text[n - 2])) && !QuotationOpenBefore(k);
 }
 
+// The group's token at j, or for j = 0 the sentence's last word (the end
+// of the group before, a break character); empty before that.
+std::string GroupWordAt(int j) {
+  if (j >= 1) return std::string(Loop.PendingTokens[j].view());
+  if (j == 0 && WordCount >= 1 && Sentence[WordCount].FirstReading != nullptr) {
+    return std::string(Sentence[WordCount].FirstReading->Form.view());
+  }
+  return {};
+}
+
 }  // namespace
 
 void FinishToken() {
@@ -783,29 +793,10 @@ void FinishToken() {
     // A token longer than a word's text is no contraction ("...x'd"): split,
     // it would be written from its first 80 characters only.
     if (text.Length() <= kTokenCapacity && ApplyContraction(text)) typedValid = false;
-    if (k > 1 && text == "sure") {
-      // The word before "make": a token of this group or the sentence's
-      // last word (a break character, or the end of the group before).
-      std::string before;
-      if (k > 2) {
-        before = std::string(Loop.PendingTokens[k - 2].view());
-      } else if (WordCount >= 1 && Sentence[WordCount].FirstReading != nullptr) {
-        before = std::string(Sentence[WordCount].FirstReading->Form.view());
-      }
-      ApplyMakeSureTo(text, Loop.PendingTokens[k - 1].view(), before);
-    }
+    // The word before "make", and the two words before "set".
+    if (k > 1 && text == "sure") ApplyMakeSureTo(text, Loop.PendingTokens[k - 1].view(), GroupWordAt(k - 2));
     if (text == "set" || text == "setting" || text == "Setting") {
-      // The word before "set": a token of this group or the sentence's last
-      // word.
-      std::string before;
-      std::string beforeThat;
-      if (k > 1) {
-        before = std::string(Loop.PendingTokens[k - 1].view());
-        if (k > 2) beforeThat = std::string(Loop.PendingTokens[k - 2].view());
-      } else if (WordCount >= 1 && Sentence[WordCount].FirstReading != nullptr) {
-        before = std::string(Sentence[WordCount].FirstReading->Form.view());
-      }
-      ApplySetUp(text, before, beforeThat);
+      ApplySetUp(text, GroupWordAt(k - 1), k > 2 ? GroupWordAt(k - 2) : std::string());
     }
   } else {
     if (ApplyDutchClitic(text, decoration)) typedValid = false;

@@ -1026,12 +1026,18 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounH
   auto plainAdjective = [](const TTranslationPart& part) {
     return part.GrammarCode == "a" && !(part.ClassCode == "\x01") && !(part.ClassCode == "\x02");
   };
-  // Whether the token after this one is a word in lower case that may be a noun.
-  auto nounFollows = [] {
+  // The token after this one, when it is a word in lower case, is loaded
+  // for the reading tests.
+  auto nextWordLoaded = [] {
     const TokenText80 next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2] : TokenText80();
     if (next.Length() < 2 || !IsAsciiLower(next.Byte(1))) return false;
     Loop.PendingTokens[1] = next;
-    return !EveryReadingOfToken([](const TTranslationPart& part) { return part.GrammarCode != "n"; });
+    return true;
+  };
+  // Whether the token after this one is a word in lower case that may be a noun.
+  auto nounFollows = [&nextWordLoaded] {
+    return nextWordLoaded() &&
+           !EveryReadingOfToken([](const TTranslationPart& part) { return part.GrammarCode != "n"; });
   };
   char split = 0;
   if (first == "re" || first == "pre") {
@@ -1100,10 +1106,7 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounH
       // Before a noun that is nothing else: the -ing form would leave a
       // noun that is also a verb to be read as the verb ("a disk-consuming
       // process").
-      const TokenText80 next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2] : TokenText80();
-      Loop.PendingTokens[1] = next;
-      const bool onlyNounFollows =
-          next.Length() >= 2 && IsAsciiLower(next.Byte(1)) && (TokenIsUnknown() || EveryReadingOfToken(IsClassedNoun));
+      const bool onlyNounFollows = nextWordLoaded() && (TokenIsUnknown() || EveryReadingOfToken(IsClassedNoun));
       if ((alsoNoun || verbForm) && onlyNounFollows) {
         split = alsoNoun ? ' ' : '-';
         nounHead = alsoNoun;
@@ -1135,11 +1138,7 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounH
     // Only before a noun, and only a second piece that is no verb: alone,
     // or with a verb after the hyphen, such a word names a command or a
     // setting ("safe-upgrade", "the full-upgrade command") and stays as typed.
-    const TokenText80 next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2] : TokenText80();
-    if (modifierOfNoun && next.Length() >= 2 && IsAsciiLower(next.Byte(1))) {
-      Loop.PendingTokens[1] = next;
-      if (!EveryReadingOfToken([](const TTranslationPart& part) { return part.GrammarCode != "n"; })) split = ' ';
-    }
+    if (modifierOfNoun && nounFollows()) split = ' ';
   }
   Loop.PendingTokens[1] = token;
   Loop.WholeTokens[1] = savedWhole;
