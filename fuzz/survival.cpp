@@ -86,6 +86,16 @@ bool AfterBrokenLine(std::string_view text, std::size_t i) {
   return c == '-' || c == 0x96 || c == 0xAD;
 }
 
+// A plural ending in brackets right after a word ("package(s)", "file(en)"):
+// the reader joins it to the word ("packages"), which then comes out
+// written with its ending.
+bool PluralEndingInBrackets(std::string_view text, std::size_t end) {
+  if (end >= text.size() || text[end] != '(') return false;
+  std::size_t close = end + 1;
+  while (close < text.size() && close - end <= 4 && text[close] >= 'a' && text[close] <= 'z') ++close;
+  return close > end + 1 && close - end <= 4 && close < text.size() && text[close] == ')';
+}
+
 }  // namespace
 
 void OpenContext() {
@@ -111,7 +121,8 @@ std::vector<std::string> SurvivingWords(std::string_view text) {
     std::size_t end = i;
     while (end < text.size() && IsLetter(text[end])) ++end;
     const bool before = (i == 0 || IsBoundary(text[i - 1])) && !AfterBrokenLine(text, i);
-    const bool after = end == text.size() || IsBoundary(text[end]) || text[end] == '.';
+    const bool after =
+        (end == text.size() || IsBoundary(text[end]) || text[end] == '.') && !PluralEndingInBrackets(text, end);
     const std::size_t length = end - i;
     if (before && after && length >= 2 && length <= 200) {
       std::string word(text.substr(i, length));
