@@ -96,6 +96,15 @@ bool PluralEndingInBrackets(std::string_view text, std::size_t end) {
   return close > end + 1 && close - end <= 4 && close < text.size() && text[close] == ')';
 }
 
+// Letters right after such an ending ("os(s)ig") join the word and its
+// ending as well.
+bool AfterPluralEnding(std::string_view text, std::size_t i) {
+  if (i < 4 || text[i - 1] != ')') return false;
+  std::size_t open = i - 2;
+  while (open > 0 && i - 1 - open <= 4 && text[open] >= 'a' && text[open] <= 'z') --open;
+  return text[open] == '(' && open > 0 && IsLetter(text[open - 1]) && PluralEndingInBrackets(text, open);
+}
+
 }  // namespace
 
 void OpenContext() {
@@ -120,7 +129,7 @@ std::vector<std::string> SurvivingWords(std::string_view text) {
     }
     std::size_t end = i;
     while (end < text.size() && IsLetter(text[end])) ++end;
-    const bool before = (i == 0 || IsBoundary(text[i - 1])) && !AfterBrokenLine(text, i);
+    const bool before = (i == 0 || IsBoundary(text[i - 1])) && !AfterBrokenLine(text, i) && !AfterPluralEnding(text, i);
     const bool after =
         (end == text.size() || IsBoundary(text[end]) || text[end] == '.') && !PluralEndingInBrackets(text, end);
     const std::size_t length = end - i;
