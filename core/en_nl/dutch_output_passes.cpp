@@ -4149,6 +4149,40 @@ void FixupDefiniteObjectBeforeManner() {
   }
 }
 
+// An object pronoun goes to the head of the middle field, before the
+// adverbs English puts before its verb: "You can also run it" is "U kunt het
+// ook uitvoeren", "I have already installed it" "Ik heb het al
+// geïnstalleerd", "Then you can just run it" "Dan kunt u het gewoon
+// uitvoeren", not "ook het", "al het".
+void FixupPronounObjectBeforeAdverbs() {
+  const auto adverb = [](std::int16_t k) {
+    // (A word the fixups inserted, such as the polite "u", has no English form.)
+    return GC(k) == "d" && !Form(k).Empty() && Text(k) != "*" && !Text(k).Empty() &&
+           !IsOneOf(Text(k), {"er", "niet"}) &&
+           // A question word opens a clause of its own ("waarom het gebeurde").
+           !IsOneOf(Form(k), {"why", "how", "when", "where", "whenever", "wherever"});
+  };
+  for (std::int16_t x = 2; x + 1 < WordCount; ++x) {
+    if (!adverb(x)) continue;
+    // Right after the finite verb, or after its inverted pronoun subject.
+    const std::int16_t f = WrittenVerbBefore(x);
+    if (f == 0 ||
+        !(f == x - 1 || (f == x - 2 && IsOneOf(Form(x - 1), {"you", "i", "he", "she", "it", "we", "they"})))) {
+      continue;
+    }
+    std::int16_t e = x;
+    while (e + 1 < WordCount && adverb(e + 1)) ++e;
+    const std::int16_t o = W(e + 1);
+    if (!(o < WordCount && GC(o) == "n" && IsOneOf(Form(o), {"it", "them", "him"}) &&
+          IsOneOf(Text(o), {"het", "ze", "hem"}))) {
+      continue;
+    }
+    // The adverbs, one by one, to after the pronoun.
+    for (std::int16_t k = x; k <= e; ++k) MoveWordBefore(W(o + 1), x);
+    x = o;
+  }
+}
+
 // The reflexive pronoun of a reflexive verb goes right after the finite
 // verb, or after the subject that follows it in an inverted clause, at the
 // head of the middle field. The verb forms write it with the verb: "zich"
@@ -4376,6 +4410,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/predicate-superlative", FixupPredicateSuperlative());
   ZR_RULE("dutch-fixup/degree-too-so", FixupDegreeTooSo());
   ZR_RULE("dutch-fixup/title-case-capitals", FixupTitleCaseCapitals());
+  ZR_RULE("dutch-fixup/pronoun-object-before-adverbs", FixupPronounObjectBeforeAdverbs());
   ZR_RULE("dutch-fixup/definite-object-before-manner", FixupDefiniteObjectBeforeManner());
   ZR_RULE("dutch-fixup/reflexive-place", FixupReflexivePlace());
   ZR_RULE("dutch-fixup/future-passive-order", FixupFuturePassiveOrder());

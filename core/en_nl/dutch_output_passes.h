@@ -91,6 +91,7 @@ void FixupAsPossible();
 // "too small": "te klein"; "so often": "zo vaak".
 void FixupDegreeTooSo();
 void FixupReflexivePlace();
+void FixupPronounObjectBeforeAdverbs();
 void FixupDefiniteObjectBeforeManner();
 
 // The rules of the loops, at word s; named in a namespace of their own, as

@@ -1695,10 +1695,17 @@ void FixedPrepositionRule(long i) {
 // phrase either stays the preposition; in a subject before its verb it is
 // left alone, where an adverb would be moved past the verb.
 // So do they after a participle of the text's own showing ("as described
-// below", "are listed above") and after "see" ("see below for details").
+// below", "are listed above") and after "see" ("see below for details"),
+// and opening a sentence before "be" ("Below are the answers": "Hieronder
+// zijn de antwoorden").
 void AboveAfterNounRule(long i) {
   // A word no dictionary knows is written as typed.
-  if (!(IsOneOf(Form(i), {"above", "below"}) && i > 1 && i < WC() && Count(i) >= 1)) return;
+  if (!(IsOneOf(Form(i), {"above", "below"}) && i < WC() && Count(i) >= 1)) return;
+  if (i == 1) {
+    if (IsOneOf(Form(i + 1), {"is", "are", "was", "were"}))
+      KeepAsAdverb(i, Form(i) == "above" ? "hierboven" : "hieronder");
+    return;
+  }
   const bool see = Form(i - 1) == "see";
   const bool shown = IsOneOf(Form(i - 1), {"described", "listed", "shown", "given", "explained", "mentioned",
                                            "outlined", "detailed", "discussed", "illustrated", "noted"});
@@ -1707,6 +1714,20 @@ void AboveAfterNounRule(long i) {
   if (IsOneOf(GC(n), {"**", "!!", "()"}) || IsOneOf(Form(n), {"and", "or"}) || (see && Form(n) == "for")) {
     KeepAsAdverb(i, Form(i) == "above" ? "hierboven" : "hieronder");
   }
+}
+
+// "just" before a verb's base form that opens an instruction or follows a
+// modal or "to" is "gewoon" ("Just type the name": "Typ gewoon de naam",
+// "you can just run it"); before a participle, a past or a number it stays
+// "net" ("just installed": net geïnstalleerd).
+void JustBeforeVerbRule(long i) {
+  if (!(Form(i) == "just" && i < WC() && Count(i) >= 1)) return;
+  const long n = i + 1;
+  if (!HasBaseVerbReading(n) || IsOneOf(Form(n), {"like", "as", "about", "because", "enough", "in", "once"})) return;
+  if (!(i == 1 || IsOneOf(Form(i - 1), {"can", "could", "may", "might", "will", "would", "should", "must", "to"}))) {
+    return;
+  }
+  KeepAsAdverb(i, "gewoon");
 }
 
 // "itself"/"themselves" right after a noun or name, before the clause's
@@ -3522,6 +3543,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/fixed-preposition", FixedPrepositionRule(i));
   ZR_RULE("pre-selection/purpose-after-effort", PurposeAfterEffortRule(i));
   ZR_RULE("pre-selection/above-after-noun", AboveAfterNounRule(i));
+  ZR_RULE("pre-selection/just-before-verb", JustBeforeVerbRule(i));
   ZR_RULE("pre-selection/emphatic-self", EmphaticSelfRule(i));
   ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
 }

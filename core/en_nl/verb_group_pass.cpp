@@ -92,6 +92,9 @@ void MakeMust(TReading& to) {
 void ThatAtSentenceStart(std::int16_t w) {
   Drop(w, '6');
   Drop(w, 'r');
+  // Without a noun to point at it is the subject ("That also works": "Dat
+  // werkt ook", not the determiner "Die").
+  if (HasSeveralReadings(w) && !IsSingularNounPhraseAfter(w)) Drop(w, 'a');
 }
 
 // No bare singular noun phrase follows: "that" is no determiner. After
