@@ -4164,14 +4164,18 @@ void FixupPronounObjectBeforeAdverbs() {
   };
   for (std::int16_t x = 2; x + 1 < WordCount; ++x) {
     if (!adverb(x)) continue;
-    // Right after the finite verb, or after its inverted pronoun subject.
+    // Right after the finite verb, or after its inverted pronoun subject, or
+    // after a subordinating conjunction and its pronoun subject.
     const std::int16_t f = WrittenVerbBefore(x);
-    if (f == 0 ||
-        !(f == x - 1 || (f == x - 2 && IsOneOf(Form(x - 1), {"you", "i", "he", "she", "it", "we", "they"})))) {
+    const bool subject = IsOneOf(Form(x - 1), {"you", "i", "he", "she", "it", "we", "they"});
+    if (!(f != 0 && (f == x - 1 || (f == x - 2 && subject))) &&
+        !(subject && x >= 3 && IsOneOf(GC(x - 2), {"2", "6"}))) {
       continue;
     }
+    // Over the adverbs and the words emptied among them (a question's
+    // auxiliary whose verb took its place).
     std::int16_t e = x;
-    while (e + 1 < WordCount && adverb(e + 1)) ++e;
+    while (e + 1 < WordCount && (adverb(e + 1) || Text(e + 1) == "*")) ++e;
     const std::int16_t o = W(e + 1);
     if (!(o < WordCount && GC(o) == "n" && IsOneOf(Form(o), {"it", "them", "him"}) &&
           IsOneOf(Text(o), {"het", "ze", "hem"}))) {

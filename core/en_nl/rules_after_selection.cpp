@@ -504,6 +504,22 @@ void ParticipleOrVerbRule(std::int16_t i) {
     Drop(i, 'r');
     return;
   }
+  // A subject pronoun before it, past adverbs only, makes it the finite verb
+  // ("because you already installed it": "omdat u het al installeerde",
+  // "when you just run it"), unless an inverted auxiliary stands before that
+  // pronoun ("Are you already logged in?").
+  {
+    long s = i - 1;
+    while (s > 1 && GC(s) == "d" && Form(s) != "not") --s;
+    if (s < i - 1 && IsOneOf(Form(s), {"you", "i", "he", "she", "we", "they"}) &&
+        !(s > 1 && IsOneOf(Form(s - 1), {"are",   "were", "is",    "was",    "am",   "have", "has",  "had",
+                                         "be",    "been", "get",   "got",    "do",   "does", "did",  "will",
+                                         "would", "can",  "could", "should", "must", "may",  "might"}))) {
+      Drop(i, 'a');
+      Drop(i, 'r');
+      return;
+    }
+  }
   if (AnotherVerbInClause(i)) {
     ParticipleOrVerbWithOtherVerb(i);
   } else {
