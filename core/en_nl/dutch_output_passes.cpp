@@ -897,6 +897,9 @@ void ArticleTheRule(std::int16_t s) {
 void ArticleAfterPrepositionRule(std::int16_t s) {
   if (!(s < WordCount - 1 && ReadingAt(s).PartsAllocated == 1 && GC(s) == "p" && GC(s + 1) == "n")) return;
   if (IsOneOf(Mark(s + 1), {kPlaceMark, "t", "o"})) return;
+  // A bare plural is a kind, bare in Dutch too: "een lijst van pakketten",
+  // "nuttig voor beginners", not "van de pakketten".
+  if (Form(s + 1).EndsWith("s") && Form(s + 1) != Lemma(s + 1)) return;
   // Nor does the means "using" stands for: "met behulp van reguliere
   // uitdrukkingen".
   if (Form(s) == "using") return;
