@@ -282,12 +282,24 @@ bool PlaceAdverb(long a) {
 // and the modals, whose English form stays where it is.
 void DemonstrativeSubjectAfterOpening() {
   if (!(Code(1) == "d" || Code(1) == "p") || FormAt(WordCount) == "?") return;
+  // ("dat" before an adjective that closes the clause is the pronoun too,
+  // though read as the conjunction: "Daarom is dat belangrijk".)
   const auto demonstrative = [](long s) {
-    return s < WordCount && In(FormAt(s).view(), {"dit", "dat"}) && In(Code(s), {"n", "a"}) &&
+    const bool conjunctionRead =
+        FormAt(s) == "dat" && Code(s) == "2" && Code(s + 1) == "a" && (s + 2 >= WordCount || IsClauseEdge(s + 2));
+    return s < WordCount && In(FormAt(s).view(), {"dit", "dat"}) && (In(Code(s), {"n", "a"}) || conjunctionRead) &&
            In(Text(s), {"this", "that"});
   };
   long v = 2;
-  while (v < WordCount && !IsVerbWord(v) && !IsClauseEdge(v) && !IsSubjectPronoun(v) && v < 8) ++v;
+  // ("dat" between a preposition and its noun is the determiner, whatever
+  // code it kept: "In dat geval is dit nuttig".)
+  const auto determinerInPhrase = [](long w) {
+    return In(FormAt(w).view(), {"dat", "die"}) && Code(w - 1) == "p" && Code(w + 1) == "n";
+  };
+  while (v < WordCount && !IsVerbWord(v) && (!IsClauseEdge(v) || determinerInPhrase(v)) && !IsSubjectPronoun(v) &&
+         v < 8) {
+    ++v;
+  }
   const bool doNot = v < WordCount - 1 && FormAt(v) == "niet" && Text(v).starts_with("do");
   if (!(v < WordCount - 1 && (Code(v) == "v" || doNot))) return;
   if (doNot || !TakesAdverbAfter(v)) {
@@ -2947,6 +2959,47 @@ void ObjectPronounAfterVerb(long s) {
   MoveWordAfter(static_cast<std::int16_t>(s), static_cast<std::int16_t>(v));
 }
 
+// A separable verb whose English is a phrasal verb ("doorgeven": pass on,
+// "aanzetten": turn on) puts its particle after a pronoun object, as
+// English must: "Geef het daarna door" is "Pass it on afterwards", not
+// "Pass on it". Only the adverbial particles of phrasal verbs, and only for
+// the Dutch separable verb, whose particle is no preposition of its own.
+void ParticleAfterObjectPronoun(long v) {
+  if (!(Code(v) == "v" && v + 1 < WordCount)) return;
+  if (PartAt(v, 1).ParticleNumber == 0 || PartAt(v, 1).ParticleNumber == 255) return;
+  const long p = v + 1;
+  if (!(Code(p) == "n" && In(FormAt(p).view(), {"ze", "hem", "haar", "het", "hen", "mij", "me", "ons"}) &&
+        In(Text(p), {"them", "him", "her", "it", "me", "us"}))) {
+    return;
+  }
+  // (A noun after it makes "het" the article the clause rules misread.)
+  if (In(Code(p + 1), {"n", "a", "t"})) return;
+  TReading* verb = FirstReadingOf(static_cast<std::int16_t>(v));
+  TReading* pronoun = FirstReadingOf(static_cast<std::int16_t>(p));
+  if (verb == nullptr || pronoun == nullptr) return;
+  const auto isParticle = [](std::string_view word) {
+    return In(word, {"on", "off", "in", "out", "up", "down", "back", "away", "over"});
+  };
+  std::string particle;
+  // The particle as a part of its own after the verb's ("Pass" + "on"), or
+  // the last word of the verb's text ("pass on").
+  const std::string_view second = verb->Parts[2].GrammarCode.view();
+  const bool nul = second.empty() || second == std::string_view("\0", 1);
+  if (verb->PartsAllocated == 2 && nul && isParticle(verb->Parts[2].Text.view())) {
+    particle = std::string(verb->Parts[2].Text.view());
+    verb->Parts[2].Text = "*";
+  } else if (verb->PartsAllocated == 1) {
+    const std::string text(verb->Parts[1].Text.view());
+    const auto blank = text.rfind(' ');
+    if (blank == std::string::npos || !isParticle(std::string_view(text).substr(blank + 1))) return;
+    particle = text.substr(blank + 1);
+    verb->Parts[1].Text = text.substr(0, blank);
+  } else {
+    return;
+  }
+  pronoun->Parts[1].Text = std::string(pronoun->Parts[1].Text.view()) + " " + particle;
+}
+
 // A Dutch attribute that carries its own phrase: "de op de server
 // geinstalleerde programma's", "de ermee verbonden clients". Dutch puts the
 // participle or adjective with its prepositional phrase between the article
@@ -3335,12 +3388,25 @@ void EnglishWordOrderPass() {
     if (Code(s) == "n" && In(Text(s), {"you", "You", "we", "We", "I"})) PersonOfVerbAfterPronoun(s);
   }
   for (long a = 2; a < WordCount; ++a) {
-    if (IsMovableAdverb(a) && PlaceAdverb(a)) {
+    // An adverb of manner in "-ly" that the Dutch put between the verb and
+    // its object goes before the verb: "steunt actief de samenwerking":
+    // actively supports the cooperation. Not an adverb of focus or of
+    // order, which says something of the object ("selecteert alleen de
+    // partities": selects only the partitions).
+    const bool mannerBeforeObject =
+        Code(a) == "d" && Text(a).ends_with("ly") && IsVerbWord(a - 1) && Code(a + 1) == "t" &&
+        !In(Text(a), {"only",       "merely",  "solely",    "mainly",     "mostly",       "chiefly",  "particularly",
+                      "especially", "exactly", "precisely", "namely",     "respectively", "likely",   "early",
+                      "daily",      "weekly",  "monthly",   "yearly",     "hourly",       "nightly",  "simply",
+                      "partly",     "largely", "fully",     "completely", "entirely",     "directly", "finally",
+                      "initially",  "firstly", "secondly",  "lastly",     "currently"});
+    if ((IsMovableAdverb(a) || mannerBeforeObject) && PlaceAdverb(a)) {
       // The word now at a is the one that stood before the adverb; go on
       // from there.
       continue;
     }
   }
+  for (long v = 1; v + 1 < WordCount; ++v) ParticleAfterObjectPronoun(v);
 }
 
 }  // namespace zr

@@ -385,6 +385,77 @@ void AdverbBeforeParticle(std::int16_t i) {
   }
 }
 
+// An uninflected adjective right after a finite full verb says how the
+// verb's action goes, an adverb in "-ly" ("Dit werkt goed": This works well;
+// "steunt actief de samenwerking", "is puur toevallig" is no such verb),
+// where the clause, a coordination or the verb's object follows it. Verbs
+// that take the adjective as what their subject or object is or becomes
+// keep it (be, become, stay, seem, make, find, keep, leave, stand ...), and
+// so do adjectives whose "-ly" form says something else ("ready",
+// "empty", "open") or reads badly.
+void AdverbAfterFullVerb(std::int16_t i) {
+  // (The adjective reading first: "correct" is a noun as well, "right";
+  // one word: "vergelijkbaar met" carries its preposition.)
+  if (!(i > 2 && C(i) == "a" && n(i) == 1 && !F(i).view().ends_with("e") && K(i) != "1" && K(i) != "2" &&
+        !Has(i, "v") && !Has(i, "d"))) {
+    return;
+  }
+  if (IsOneOf(F(i), {"meer", "minder", "veel", "weinig", "genoeg", "meest", "minst", "zelf", "alleen", "samen"}))
+    return;
+  // (Adverbs of degree or negation may stand between: "werkt niet goed",
+  // "integreert zeer goed".)
+  long v = i - 1;
+  while (v > i - 3 && v > 1 && C(v) == "d" && Sure(v) &&
+         IsOneOf(F(v), {"niet", "zeer", "heel", "erg",  "echt",   "nog",     "ook",  "wel",  "best", "bijzonder",
+                        "vrij", "te",   "zo",   "even", "altijd", "meestal", "vaak", "snel", "nu",   "dan"})) {
+    --v;
+  }
+  if (!(C(v) == "v" && Sure(v) && G(v) != 'g' && G(v) != 'G' && A(v) != 'm' && A(v) != 'a')) return;
+  // A finite verb: its form is no infinitive ending its clause.
+  if (F(v).view().ends_with("en") && (v == W() - 1 || C(v - 1) != "n")) return;
+  // (The copulas by their Dutch forms too: the English text may already
+  // be the finite form, "is".)
+  if (IsOneOf(F(v), {"is",   "ben",    "bent",   "zijn",    "was",     "waren",  "wordt",  "word",  "worden",
+                     "werd", "werden", "blijft", "blijf",   "blijven", "bleef",  "bleven", "lijkt", "lijken",
+                     "leek", "leken",  "blijkt", "blijken", "bleek",   "bleken", "heet",   "heten", "wees"})) {
+    return;
+  }
+  const std::string verb(P(v).view());
+  for (std::string_view predicative :
+       {"be",   "is",   "are",     "was",      "were",   "am",    "become", "remain", "stay",
+        "keep", "seem", "appear",  "look",     "sound",  "feel",  "taste",  "smell",  "get",
+        "turn", "make", "find",    "consider", "call",   "name",  "leave",  "let",    "hold",
+        "set",  "put",  "stand",   "lie",      "sit",    "prove", "come",   "have",   "go",
+        "grow", "say",  "declare", "paint",    "colour", "color", "think",  "deem",   "rate"}) {
+    if (verb == predicative ||
+        (verb.starts_with(predicative) && verb.size() > predicative.size() && verb[predicative.size()] == ' ')) {
+      return;
+    }
+  }
+  // What follows: the clause's end, a coordination, "samen", or the verb's
+  // object opened by an article or determiner.
+  const auto next = F(i + 1);
+  const bool closes = i + 1 >= W() || IsOneOf(next, {".", ",", ";", ":", ")", "!", "?", "en", "of", "maar", "samen"});
+  const bool object =
+      IsOneOf(next, {"de", "het", "een", "alle", "deze", "dit", "die", "zijn", "hun", "uw", "je", "jouw"});
+  if (!(closes || object)) return;
+  const std::string adjective(GetPartText(i, FirstReadingOf(i)->Parts[1]).view());
+  if (adjective.ends_with("ed") || adjective.ends_with("en") || adjective.find(' ') != std::string::npos) return;
+  for (std::string_view state :
+       {"ready", "empty", "open",  "closed",     "alone",   "available", "necessary", "possible", "same",
+        "equal", "sure",  "aware", "unknown",    "free",    "present",   "absent",    "valid",    "true",
+        "false", "right", "wrong", "up-to-date", "visible", "busy",      "clear",     "done"}) {
+    if (adjective == state) return;
+  }
+  const auto x = static_cast<std::int16_t>(i);
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode != "a") continue;
+    const std::string text = AdverbInLy(GetPartText(x, r->Parts[1]).view());
+    r->Parts[1].GrammarCode = "d";
+    SetPartText(x, 1, *r, text);
+  }
+}
+
 // An uninflected adjective right before a past participle modifies the
 // participle, as an adverb in "-ly": "eventueel gevolgd door argumenten"
 // (possibly followed by arguments), "wordt automatisch gegenereerd" (is
@@ -892,6 +963,7 @@ void DutchPhraseRules() {
     Rule4AdverbAfterModal(i);
     AdverbBeforeParticiple(i);
     AdverbBeforeParticle(i);
+    AdverbAfterFullVerb(i);
     if (has(PhraseRuleWord("de"))) Rule5ParticipleAfterDe(i);
     Rule6NounFromAdjective(i);
     if (has(PhraseRuleWord("het"))) Rule7HetGerund(i);

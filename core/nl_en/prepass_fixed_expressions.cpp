@@ -182,10 +182,27 @@ void VeldenFields(std::int16_t i) {
   if (F(i) == "velden" && Has(i, "n")) Keep(i, 'n');
 }
 
+// "Laat (het) ons weten" / "Laat het me weten" opening an instruction or
+// following its comma asks the reader to tell: "Let us know", "Let me
+// know" (the "het" has no English word).
+void LetUsKnow(std::int16_t i) {
+  if (!(F(i) == "laat" && (i == 1 || F(i - 1) == "," || F(i - 1) == ";" || F(i - 1) == ":"))) return;
+  long k = i + 1;
+  if (F(k) == "het") ++k;
+  const bool us = F(k) == "ons";
+  if (!((us || F(k) == "me" || F(k) == "mij") && F(k + 1) == "weten")) return;
+  KeepSense(i, "let");
+  if (F(i + 1) == "het") BlankWord(i + 1);
+  OnlyOne(k);
+  SetStoredText(k, us ? "us know" : "me know");
+  SetG(k, "d");
+  BlankWord(k + 1);
+}
+
 // The word each expression tests first: the expression is tried only in a
 // sentence that holds it.
-constexpr std::string_view kFixedExpressionWords[] = {"wees", "houd", "laten",  "er",     "zorg",
-                                                      "heet", "wist", "eerder", "velden", "opmerking"};
+constexpr std::string_view kFixedExpressionWords[] = {"wees", "houd",   "laten",  "er",        "zorg", "heet",
+                                                      "wist", "eerder", "velden", "opmerking", "laat"};
 constexpr WordListIndex kFixedExpressionIndex(kFixedExpressionWords);
 
 consteval std::uint64_t FixedExpressionWord(std::string_view word) {
@@ -219,6 +236,7 @@ void PrePassFixedExpressions(std::int16_t i, std::uint64_t present) {
   if (has(FixedExpressionWord("eerder"))) ZR_RULE("fixed-expressions/rather-than", RatherThan(i));
   if (has(FixedExpressionWord("velden"))) ZR_RULE("fixed-expressions/velden-fields", VeldenFields(i));
   if (has(FixedExpressionWord("opmerking"))) ZR_RULE("fixed-expressions/note-label", OpeningNoteLabel(i));
+  if (has(FixedExpressionWord("laat"))) ZR_RULE("fixed-expressions/let-us-know", LetUsKnow(i));
 }
 
 }  // namespace zr
