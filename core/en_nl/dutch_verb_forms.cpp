@@ -652,14 +652,31 @@ bool OpensGerundHeading(std::int16_t word) {
 
 }  // namespace
 
+// A word typed as an ellipsis ("...", "…").
+bool IsEllipsisForm(std::string_view f) {
+  return f == ".." || f == "..." || f == "\x85" ||
+         f == "\x7f"
+              "2026";
+}
+
 bool HasGerundHeadingShape(std::int16_t word) {
-  if (WordCount < 3 || word < 1 || word >= WordCount || !FormAt(WordCount).Empty()) return false;
+  // A program's status line is a heading too, closed by its ellipsis
+  // ("Unpacking %s ...", "Reading package lists...": "%s uitpakken ...").
+  const bool status = IsEllipsisForm(FormAt(WordCount).view());
+  if (WordCount < 3 || word < 1 || word >= WordCount || !(FormAt(WordCount).Empty() || status)) return false;
   if (!OpensGerundHeading(1)) return false;
   if (word != 1 &&
       !(word > 2 && IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"}) && OpensGerundHeading(word))) {
     return false;
   }
   for (std::int16_t x = 2; x < WordCount; ++x) {
+    // (A status line's version in brackets after its placeholder: "Setting
+    // up %s (%s) ...".)
+    if (status && FormAt(x) == "(" && x + 2 < WordCount && FormAt(static_cast<std::int16_t>(x + 1)).StartsWith("%") &&
+        FormAt(static_cast<std::int16_t>(x + 2)) == ")") {
+      x = static_cast<std::int16_t>(x + 2);
+      continue;
+    }
     if (IsOneOf(FormAt(x), {",", ";", ":", "(", "that", "which", "who", "if", "when", "because", "while", "where",
                             "how", "?", "!", "."})) {
       return false;

@@ -137,6 +137,11 @@ const TReading* CompoundSense(const TReading& r) {
   return nullptr;
 }
 
+// A word typed as dashes alone ("-", "--").
+bool IsDashesOnly(std::string_view form) {
+  return !form.empty() && form.find_first_not_of('-') == std::string_view::npos;
+}
+
 bool IsPlainWordText(const ShortString<29>& t) {
   return !t.Empty() && !(t == "*") && t.Pos(" ") == 0 && t.Pos("'") == 0 && t.Pos("\"") == 0;
 }
@@ -151,6 +156,9 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
   const int decoration = DecorationAt(a);
   if (decoration >= 3 || !IsWordInSentence(a) || r.PartsAllocated != 1) return false;
   if (!IsPlainWordText(r.Parts[1].Text) || r.Role == "s") return false;
+  // A word of signs alone is none: "--" ending a command's options ("the --
+  // separator") or standing as a dash between two clauses.
+  if (IsDashesOnly(Form(a).view())) return false;
   // A command of an input language ("\score", "\header") names the kind of
   // its noun as a name does: "het \score-blok".
   if (const std::string_view f = Form(a).view();

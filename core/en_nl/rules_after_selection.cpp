@@ -808,6 +808,34 @@ void TakeTimeRule(std::int16_t i) {
   }
 }
 
+// A program "prints" what it writes out, to the screen or into its output:
+// "tonen" ("print the version and exit": "toon de versie en sluit af",
+// "prints the number of lines": "toont het aantal regels"), as the
+// translated manuals and messages of command-line tools write it. On paper
+// it is "afdrukken", the first sense: in a sentence about a printer, paper,
+// pages, photos, images, documents or a score's staves ("print the image",
+// "print your photos", "prints the note on the staff"), and where "print" has no object (a dialog's "Print", "to print,
+// choose ...", a print dialog's "Print to File").
+void PrintToOutputRule(std::int16_t i) {
+  // (A gerund names the deed, "het printen": "printing can start".)
+  if (!(Lemma(i) == "print" && GC(i) == "v" && Count(i) >= 2 && HasPartText(W(i), "ton") && i < WC()) ||
+      Form(i).EndsWith("ing")) {
+    return;
+  }
+  if (IsOneOf(Form(i + 1), {".", ",", ":", ";", "!", "?", ")", "and", "or", "out", "it", "them", "this", "to"})) return;
+  for (std::int16_t x = 1; x <= WC(); ++x) {
+    if (x != i &&
+        (IsOneOf(Lemma(x), {"printer",  "paper",   "page",        "photo", "photograph",   "picture",  "image",
+                            "document", "sheet",   "copy",        "ink",   "poster",       "envelope", "card",
+                            "brochure", "booklet", "spreadsheet", "slide", "presentation", "drawing",  "letter",
+                            "preview",  "dpi",     "cartridge",   "toner", "staff",        "stave",    "score"}) ||
+         IsOneOf(Form(x), {"printers", "printed", "printing", "Print", "PDF", "PostScript"}))) {
+      return;
+    }
+  }
+  KeepReadingsOfText(i, "ton");
+}
+
 // A "table" in a manual holds data ("tabel": "the two related tables",
 // "the table below lists the options", "Table 2"); in a sentence about a
 // room, a meal, sitting down, a book or a person at it, it is the piece of
@@ -1213,6 +1241,7 @@ void EnglishPostSelectionRules() {
     TableOfDataRule(i);
     ReleaseOfButtonRule(i);
     TakeTimeRule(i);
+    PrintToOutputRule(i);
     FixedPrepositionWithoutObjectRule(i);
     MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);

@@ -268,6 +268,29 @@ int ReadItem(std::int16_t first, std::int16_t last, bool menuName, bool dashes) 
   } else if (alone && OnlyVerbReadings(first)) {
     verbWord = first;
   }
+  // A Dutch item that closes with its infinitive names the command after
+  // its object ("Afbeelding schalen", "Bestand openen"); English names it
+  // verb first ("Scale image", "Open file"): the verb takes the item's
+  // capital and its first place.
+  // (An adverb before it stays there: "Gaussiaans vervagen" is
+  // "Gaussian blur".)
+  const bool verbLast = Direction == kDutchToEnglish && !menuName && verbWord == last && last > first &&
+                        IsFoundWord(static_cast<std::int16_t>(last - 1)) &&
+                        ReadingAt(static_cast<std::int16_t>(last - 1)).Parts[1].GrammarCode == "n";
+  if (verbLast) {
+    const int capital = DecorationAt(first) % 3;
+    Sentence[last].Decoration = static_cast<std::uint8_t>(DecorationAt(last) - DecorationAt(last) % 3 + capital);
+    // (A name keeps its own capital.)
+    if (capital == kDecorationCaseCapitalised && FirstReadingOf(first) != nullptr && ReadingAt(first).Mark != "n" &&
+        ReadingAt(first).NounMark != "n") {
+      Sentence[first].Decoration = static_cast<std::uint8_t>(DecorationAt(first) - capital);
+      // (Its texts were stored under the capital.)
+      for (TReading* r = FirstReadingOf(first); r != nullptr; r = r->Next) {
+        const Str255 plain = GetPartText(first, r->Parts[1]);
+        SetPartText(first, 1, *r, plain.view());
+      }
+    }
+  }
   for (std::int16_t w = first; w <= last; ++w) {
     // (A capitalised word the rules would keep as a name is the menus' word
     // too: "Toolbars".)
@@ -281,6 +304,12 @@ int ReadItem(std::int16_t first, std::int16_t last, bool menuName, bool dashes) 
       }
     }
     if (!IsFoundWord(w) || IsPunctuationWord(w)) continue;
+    // "als" right after an item's opening verb says how the command does
+    // it ("Opslaan als", "Exporteren als"): "as", not "if".
+    if (Direction == kDutchToEnglish && verbWord == first && w == first + 1 && FormAt(w) == "als") {
+      FixLabel(w, FirstReadingOf(w), "as");
+      continue;
+    }
     if (w == verbWord && w == first && !alone && FixSeparableVerb(first, last)) {
       continue;
     }
@@ -294,6 +323,7 @@ int ReadItem(std::int16_t first, std::int16_t last, bool menuName, bool dashes) 
       KeepNonVerbReadings(w);
     }
   }
+  if (verbLast) MoveWordAfter(static_cast<std::int16_t>(first - 1), last);
   return added;
 }
 
@@ -469,6 +499,44 @@ void FixKindNameInfinitive(std::int16_t m) {
   part.OriginalClassCode = "1";
 }
 
+namespace {
+
+bool IsEllipsisWord(std::int16_t w) {
+  const std::string_view f = FormAt(w).view();
+  return f == ".." || f == "..." || f == "\x85" ||
+         f == "\x7f"
+              "2026";
+}
+
+// The line is a Dutch command's label closed by an ellipsis: a capitalised
+// first word, at most an item's words, the last an infinitive, the others
+// its object's.
+void ReadEllipsisLabel() {
+  if (Direction != kDutchToEnglish) return;
+  std::int16_t end = WordCount;
+  while (end > 1 && FormAt(end).view().empty()) --end;
+  if (end < 3 || !IsEllipsisWord(end)) return;
+  std::int16_t dots = end;
+  while (dots > 1 && IsEllipsisWord(static_cast<std::int16_t>(dots - 1))) --dots;
+  const auto last = static_cast<std::int16_t>(dots - 1);
+  if (last < 2 || last > kLongestItem || DecorationAt(1) % 3 != kDecorationCaseCapitalised ||
+      !IsDutchInfinitive(last)) {
+    return;
+  }
+  // (Only the object's words: "Bezig met uitpakken..." is a status, the
+  // gerund's.)
+  for (std::int16_t w = 1; w < last; ++w) {
+    const std::string_view code = ReadingAt(w).Parts[1].GrammarCode.view();
+    if (IsPunctuationWord(w) || (HasVerbReading(w) && IsVerbReading(ReadingAt(w))) ||
+        !(code == "n" || code == "a" || code == "t")) {
+      return;
+    }
+  }
+  ReadItem(1, last, false, false);
+}
+
+}  // namespace
+
 std::vector<MenuPathSpan> MenuPathPass() {
   MarkDashMenuPaths();
   std::vector<MenuPathSpan> spans;
@@ -508,6 +576,10 @@ std::vector<MenuPathSpan> MenuPathPass() {
     done = ReadKey(static_cast<std::int16_t>(last + 1));
     span.Last = done;
   }
+  // A Dutch line that names a command closed by an ellipsis ("Afbeelding
+  // schalen...", "Laag dupliceren…": a menu item that opens a dialog) is a
+  // label as a path's item is: "Scale image...".
+  if (spans.empty()) ReadEllipsisLabel();
   // A menu named after "menu" by a particle verb ("het menu Ongedaan
   // maken") is a label of its own as well.
   for (std::int16_t m = 1; m + 2 < WordCount; ++m) {

@@ -403,6 +403,14 @@ bool IsOption(std::string_view run) {
   std::string_view name = run.starts_with("--")  ? run.substr(2)
                           : run.starts_with("-") ? run.substr(1)
                                                  : std::string_view();
+  // A message's option named by a format directive ("deprecated --%s
+  // option", "-%c") is one as well.
+  if (name.size() >= 2 && name.size() <= 6 && name[0] == '%' &&
+      std::all_of(name.begin() + 1, name.end(),
+                  [](char c) { return IsAsciiLetterOrDigit(c) || c == '.' || c == '*'; }) &&
+      IsAsciiLower(static_cast<std::uint8_t>(name.back()))) {
+    return true;
+  }
   if (name.empty() ||
       !(IsAsciiUpper(static_cast<std::uint8_t>(name[0])) || IsAsciiLower(static_cast<std::uint8_t>(name[0])))) {
     return false;

@@ -46,11 +46,20 @@ bool BlankAfterLastWritten = false;
 // A sign the writers join to its neighbours ("Shift+Ctrl", "a=b") but which,
 // typed as a word of its own between blanks, stands as one ("removals +
 // canceled-actions", "begins with + or").
-bool IsJoiningSign(std::string_view text) { return text == "+" || text == "="; }
+// So is a word of dashes alone typed between blanks: "--" ending a
+// command's options ("invalid option -- 'x'", "the -- separator") or a dash
+// between two clauses ("wrong -- really"), which the writers would join to
+// the word before it as the hyphen of a word's ending.
+bool IsJoiningSign(std::string_view text) {
+  return text == "+" || text == "=" || (text.size() >= 2 && text.find_first_not_of('-') == std::string_view::npos);
+}
 
 // The last word written opened a placeholder in angle brackets: the word
 // after it is joined to it.
 bool JoinAfterLastWritten = false;
+
+// The last word written was a dash typed as a word of its own.
+bool LastWrittenDash = false;
 
 // The source positions of the angle brackets of a placeholder typed
 // "<name>" or "<file name>" that word w opens or closes, the first and the
@@ -440,6 +449,10 @@ void WriteWord(std::int16_t w) {
             flags |= kWriteSourceBlank;
           } else if (r == 1 && placeholderBracket && first->Form == ">") {
             flags |= kWriteJoined;
+          } else if (r == 1 && first->Form == ">" && spacing.Sequence != 0 && !spacing.BlankBefore && LastWrittenDash) {
+            // An arrow typed with a dash ("%s -> %s", "File -> Save") keeps
+            // its ">" joined to the dash.
+            flags |= kWriteJoined;
           }
           if (r == 2) {
             flags |= kWriteOpensGroup;
@@ -485,6 +498,7 @@ void WriteWord(std::int16_t w) {
                               IsJoiningSign(first->Parts[1].Text.view()) &&
                               BlankBeforeSequence(spacing.Sequence + 1) == 1;
       JoinAfterLastWritten = placeholderBracket && first->Form == "<";
+      LastWrittenDash = first->Form == "-";
     } else if (first != LengthCutEnd) {
       // (A word that writes nothing leaves the blank after a sign for the
       // next word that does.)
@@ -494,6 +508,7 @@ void WriteWord(std::int16_t w) {
     LastWrittenSequence = 0;
     BlankAfterLastWritten = false;
     JoinAfterLastWritten = false;
+    LastWrittenDash = false;
   }
   // 6: marks after the word's last written part, and any list no part took
   WriteOutMarks(aside);
@@ -728,6 +743,7 @@ void ForgetWrittenSpacing() {
   LastWrittenSequence = 0;
   BlankAfterLastWritten = false;
   JoinAfterLastWritten = false;
+  LastWrittenDash = false;
 }
 
 }  // namespace zr
