@@ -2561,6 +2561,14 @@ void InfinitiveTitle() {
                                           "mijn", "jouw", "je", "elke", "iedere", "beide", "zulke", "welke"});
     }
     barePlural = barePlural && !In(FormAt(infinitives.back() + 1).view(), {"dat", "of"});
+    // A noun phrase after the verb, past its adverbs and fixed adverbial
+    // phrases ("over het algemeen", one word of the table), is the object
+    // of a finite verb in second place ("Pakketten bevatten over het
+    // algemeen alle bestanden": Packages in general contain all files); an
+    // instruction names its object before its infinitive.
+    long tail = infinitives.back() + 1;
+    while (tail < WordCount && (Code(tail) == "d" || FormAt(tail).view().find(' ') != std::string_view::npos)) ++tail;
+    barePlural = barePlural && !(tail > infinitives.back() + 1 && tail < WordCount && In(Code(tail), {"t", "a", "n"}));
     for (const long v : infinitives) {
       barePlural =
           barePlural &&
