@@ -682,6 +682,15 @@ void VerbAfterSubject(const ClauseCells& c) {
     }
   }
   long e = SubjectPhraseEnd(c);
+  // "Het pakket dat u probeert te installeren, is groot": where the scan
+  // did not part the relative clause from the subject it stands on, the
+  // subject phrase ends at its "dat" or "die", and a subject pronoun after
+  // it is the relative clause's own subject, whose verb follows it (that
+  // you try to install), never the pronoun an object of the verb.
+  if (e > c.SubjectWord && e + 1 < v && IsOneOf(Form(e), {"dat", "die"}) &&
+      IsOneOf(Form(e + 1), {"u", "ik", "jij", "je", "hij", "zij", "we", "wij", "men"})) {
+    ++e;
+  }
   // "Het pakket debian-edu-config bevat ...": in a main clause that opens
   // with its subject, the finite verb comes second, so words no dictionary
   // knows between the subject's noun and that verb name the noun; the verb
@@ -936,6 +945,22 @@ void WhenForTimeClause(const ClauseCells& c) {
 void ClauseFinishingRules(std::uint8_t code, std::uint8_t previousCode, std::uint8_t clauseStart,
                           std::uint8_t subjectWord, std::uint8_t subjectStart, std::int16_t verbWord,
                           std::int16_t verbPart, std::int16_t finalVerbWord, std::uint8_t& nextStart) {
+  // "omdat u het bestand gewijzigd hebt": the clause transfer puts the
+  // singular auxiliary before its participle but hands on the participle as
+  // the clause's verb, and the rules below would move it alone ("because
+  // you changed the file have"). The finite auxiliary before it is the verb,
+  // the participle the group's end, as with a plural auxiliary.
+  if (code == kSubordinateClause && verbPart == 1 && verbWord > clauseStart && verbWord == finalVerbWord &&
+      (PartOf(verbWord, 1).ParticipleKind() == 'g' || PartOf(verbWord, 1).ParticipleKind() == 'G') &&
+      Code(verbWord - 1) == "v" &&
+      IsOneOf(Form(verbWord - 1), {"heeft", "hebt", "heb", "had", "is", "ben", "bent", "was", "wordt", "werd"}) &&
+      verbWord - 1 > subjectWord) {
+    // ("indien er geen waarde opgegeven werd": the negation stage makes a
+    // clause with "er geen" a passive of its own.)
+    bool geen = false;
+    for (long i = clauseStart; i < verbWord; ++i) geen = geen || Form(i) == "geen";
+    if (!geen) --verbWord;
+  }
   const ClauseCells c{code,     previousCode, clauseStart,   subjectWord, subjectStart,
                       verbWord, verbPart,     finalVerbWord, nextStart};
   FutureInThatClause(c);

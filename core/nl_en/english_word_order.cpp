@@ -2573,6 +2573,14 @@ void InfinitiveTitle() {
                                           "mijn", "jouw", "je", "elke", "iedere", "beide", "zulke", "welke"});
     }
     barePlural = barePlural && !In(FormAt(infinitives.back() + 1).view(), {"dat", "of"});
+    // A noun phrase after the verb, past its adverbs and fixed adverbial
+    // phrases ("over het algemeen", one word of the table), is the object
+    // of a finite verb in second place ("Pakketten bevatten over het
+    // algemeen alle bestanden": Packages in general contain all files); an
+    // instruction names its object before its infinitive.
+    long tail = infinitives.back() + 1;
+    while (tail < WordCount && (Code(tail) == "d" || FormAt(tail).view().find(' ') != std::string_view::npos)) ++tail;
+    barePlural = barePlural && !(tail > infinitives.back() + 1 && tail < WordCount && In(Code(tail), {"t", "a", "n"}));
     for (const long v : infinitives) {
       barePlural =
           barePlural &&
@@ -3333,6 +3341,34 @@ void LetObjectInfinitive(long k) {
   for (long x = i; x <= j; ++x) MoveWordAfter(static_cast<std::int16_t>(e + (x - i)), static_cast<std::int16_t>(x));
 }
 
+// "dat u in staat zou moeten zijn om ...", "dat u op de hoogte moet zijn":
+// a fixed prepositional phrase the dictionary gives as one adjective
+// ("able", "informed") stays before the verbs that close the clause, where
+// the clause rules, which read a preposition there, leave it ("that you
+// able should be"). English puts it after "be": "that you should be able".
+void FixedPredicateAfterBe(long w) {
+  const std::string_view f = FormAt(w).view();
+  const std::string_view t = Text(w);
+  if (!(f.find(' ') != std::string_view::npos && (f.starts_with("in ") || f.starts_with("op ")))) return;
+  if (t.empty() || t.find(' ') != std::string_view::npos || In(Code(w), {"v", "w"})) return;
+  // One English word for the whole phrase ("in het bijzonder" is "in
+  // particular", a phrase of its own).
+  const TReading* r = FirstReadingOf(w);
+  if (r == nullptr) return;
+  for (int k = 2; k <= r->PartsAllocated && k <= kMaxParts; ++k) {
+    const std::string_view other = r->Parts[k].Text.view();
+    if (!(other.empty() || other == "*")) return;
+  }
+  long last = w;
+  // (A modal's word the clause rules folded into the one before it, "zou
+  // moeten": should, is written as nothing.)
+  for (long k = w + 1; k < WordCount && (In(Code(k), {"v", "w"}) || (Text(k) == "*" && Code(k) != "p")); ++k) {
+    if (In(Code(k), {"v", "w"})) last = k;
+  }
+  if (last == w || !In(Text(last), {"be", "is", "are", "was", "were"})) return;
+  MoveWordBefore(static_cast<std::int16_t>(last + 1), static_cast<std::int16_t>(w));
+}
+
 void EnglishWordOrderPass() {
   // (Before a fronted object moves: the verb that may own "bij" still
   // stands before its object pronoun.)
@@ -3383,6 +3419,7 @@ void EnglishWordOrderPass() {
   for (long a = 1; a + 2 < WordCount; ++a) AllowWithoutObject(a);
   for (long k = 1; k + 1 < WordCount; ++k) LeaveWithoutInfinitive(k);
   for (long a = 1; a + 1 < WordCount; ++a) AllowYouPersonAndTense(a);
+  for (long w = 2; w + 1 < WordCount; ++w) FixedPredicateAfterBe(w);
   // Wherever the clause rules left the subject pronoun before its verb.
   for (long s = 1; s + 1 < WordCount; ++s) {
     if (Code(s) == "n" && In(Text(s), {"you", "You", "we", "We", "I"})) PersonOfVerbAfterPronoun(s);

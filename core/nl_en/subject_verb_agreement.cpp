@@ -171,6 +171,35 @@ bool HasSeveralReadings(std::int16_t a) {
   return r != nullptr && r->Next != nullptr;
 }
 
+namespace {
+
+// A weak verb whose stem ends in a "t" after one short vowel doubles it
+// before the plural's "en" ("bevat", "zet": bevatten, zetten), and its past
+// plural adds "ten" to the stem: the same word. The rule set of the past
+// plural reads it as the past ("dat ze bugs bevatten": that they contained
+// bugs), but a text on software mostly states what holds now: the present
+// ("that they contain bugs"). A stem ending in a long vowel or a consonant
+// before its "t" ("praat", "wacht") writes the two apart: "praatten",
+// "wachtten" stay past.
+bool IsDoubledTPlural(std::string_view form) {
+  if (!form.ends_with("tten") || form.size() < 6) return false;
+  const std::string_view stem = form.substr(0, form.size() - 3);  // "bevat"
+  auto vowel = [](char ch) { return std::string_view("aeiouy").find(ch) != std::string_view::npos; };
+  return vowel(stem[stem.size() - 2]) && !vowel(stem[stem.size() - 3]);
+}
+
+void PresentOfDoubledT(AgreementContext& c) {
+  if (!IsDoubledTPlural(c.DutchForm.view())) return;
+  TTranslationPart* part = VerbPartOf(c);
+  if (part == nullptr) return;
+  const int used = part->TensePairCount < kMaxTensePairs ? part->TensePairCount : kMaxTensePairs;
+  for (int i = 1; i <= used; ++i) {
+    if (part->TensePairs[i].Tense == '0') part->TensePairs[i].Tense = '3';
+  }
+}
+
+}  // namespace
+
 // ---- The frame --------------------------------------------------------------
 
 ShortString<29> DutchFormOf(const TReading& r, std::int16_t k) {
@@ -263,7 +292,9 @@ void AgreeVerbWithSubject(std::uint8_t /*code*/, std::int16_t verbWord, std::int
 
   // 6 - 8.
   c.PairIndex = 1;
-  RunAgreementRuleSet(c, AgreementClassNumber(c, n));
+  const std::int16_t ruleSet = AgreementClassNumber(c, n);
+  RunAgreementRuleSet(c, ruleSet);
+  if (ruleSet == 42) PresentOfDoubledT(c);
 
   // 9. With a retry coming in mode "l" the second call inflects.
   if (!c.Retry || c.SearchMode == 'r') InflectAgreedReadings(c);
