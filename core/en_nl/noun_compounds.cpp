@@ -151,6 +151,9 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
   const int decoration = DecorationAt(a);
   if (decoration >= 3 || !IsWordInSentence(a) || r.PartsAllocated != 1) return false;
   if (!IsPlainWordText(r.Parts[1].Text) || r.Role == "s") return false;
+  // A section's number ("C.5.1. Installation") stands before its title, no
+  // name of its kind ("C.5.1.-installatie").
+  if (Form(a).Length() >= 2 && Form(a).EndsWith(".")) return false;
   // A command of an input language ("\score", "\header") names the kind of
   // its noun as a name does: "het \score-blok".
   if (const std::string_view f = Form(a).view();
