@@ -159,6 +159,9 @@ bool IsModifierNoun(std::int16_t a, bool& name) {
   // A word of signs alone is none: "--" ending a command's options ("the --
   // separator") or standing as a dash between two clauses.
   if (IsDashesOnly(Form(a).view())) return false;
+  // A section's number ("C.5.1. Installation") stands before its title, no
+  // name of its kind ("C.5.1.-installatie").
+  if (Form(a).Length() >= 2 && Form(a).EndsWith(".")) return false;
   // A command of an input language ("\score", "\header") names the kind of
   // its noun as a name does: "het \score-blok".
   if (const std::string_view f = Form(a).view();

@@ -64,6 +64,11 @@ struct LoopState {
   int EscapeDigitsLeft = 0;
   // The token in progress as typed, whole.
   Str255 TypedText;
+  // The last word read with its plural ending in brackets, as joined
+  // ("oss") and as typed ("os(s)"): a joined word no dictionary knows is
+  // written as typed.
+  Str255 PluralJoined;
+  Str255 PluralTyped;
 
   TokenGroup PendingTokens;
   std::int16_t TokenCount = 0;

@@ -438,6 +438,8 @@ std::string_view RunWithPluralEnding(std::string_view run, std::string& joined) 
   if (joined.empty()) return run;
   // The brackets and the ending give way: the word with its ending is put
   // back in place of the run.
+  Loop.PluralJoined = Str255(joined);
+  Loop.PluralTyped = Str255(std::string(run) + "(" + ahead);
   Loop.PushBack.Delete(1, ahead.size() + 1);
   return joined;
 }

@@ -1166,8 +1166,9 @@ void DropVerbReadings() {
 }
 
 // Whether the Dutch dictionaries know a piece of a hyphenated token as a
-// word; the token's readings are made again afterwards.
-bool KnownDutchPiece(const TokenText80& piece) {
+// word, and (onlyVerb) whether as nothing but a verb; the token's readings
+// are made again afterwards.
+bool KnownDutchPiece(const TokenText80& piece, bool* onlyVerb = nullptr) {
   const TokenText80 token = Loop.PendingTokens[1];
   const Str255 savedWhole = Loop.WholeTokens[1];
   const std::uint8_t savedDecoration = WordAnalysis.TokenDecoration[1];
@@ -1177,6 +1178,12 @@ bool KnownDutchPiece(const TokenText80& piece) {
   FreeReadingChain(CandidateReadings);
   AnalyseTokens(1);
   const bool known = Found();
+  if (onlyVerb != nullptr) {
+    *onlyVerb = known;
+    for (const TReading* r = CandidateReadings; known && r != nullptr; r = r->Next) {
+      if (r->Source != 1 || !grammar::IsCode(r->Parts[1].GrammarCode, 'v')) *onlyVerb = false;
+    }
+  }
   // The analysis stores a compound's first elements as words of their own
   // ("opmaak" of "opmaakprofiel"): they go with the trial.
   while (WordCount > savedWords) {
@@ -1236,6 +1243,41 @@ bool DutchHyphenatedName(const TokenText80& token) {
   }
   if (first.Length() < 2 || last.Length() < 3 || hasDigit(first)) return false;
   return !KnownDutchPiece(last) && !KnownDutchPiece(first);
+}
+
+// A Dutch word in lower case joined by one hyphen whose first piece is
+// nothing but a verb (a verb stem, "zoek") or no word at all ("sub",
+// "schijfindelings") and whose two pieces written together make a word the
+// dictionaries know ("zoek-functie": zoekfunctie, "sub-menu": submenu) is
+// read as that word: token 1 becomes it, typed as one word. Any other first
+// piece is translated as it stands ("shell-functie", "niet-standaard...":
+// the joined word could be read as other pieces, "nietstandaard"). Both
+// pieces must be words of letters (a piece with digits names a version or a
+// file, "mp3-bestanden").
+bool JoinDutchHyphenatedCompound(const TokenText80& token, std::size_t dash) {
+  const std::size_t n = token.Length();
+  if (dash < 3 || dash + 3 > n || token.Copy(dash + 1).Pos("-") != 0) return false;
+  for (std::size_t i = 1; i <= n; ++i) {
+    const std::uint8_t c = token.Byte(i);
+    if (i != dash && !IsLowerLetter(c) && !IsUpperLetter(c)) return false;
+  }
+  bool onlyVerb = false;
+  if (KnownDutchPiece(token.Copy(1, dash - 1), &onlyVerb) && !onlyVerb) return false;
+  TokenText80 joined = token.Copy(1, dash - 1);
+  joined += token.Copy(dash + 1);
+  if (!KnownDutchPiece(joined)) return false;
+  const Str255 whole = Loop.WholeTokens[1];
+  Loop.PendingTokens[1] = joined;
+  if (!whole.empty()) {
+    Str255 typed = whole;
+    const std::size_t at = typed.Pos("-");
+    if (at != 0) typed.Delete(at, 1);
+    Loop.WholeTokens[1] = typed;
+  }
+  WordAnalysis.FormsReady[1] = 0;
+  FreeReadingChain(CandidateReadings);
+  AnalyseTokens(1);
+  return true;
 }
 
 // The decoration of the rest of a split token, from its first two
@@ -1349,6 +1391,15 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
           DutchHyphenatedName(token)) {
         break;
       }
+      // Dutch writes a compound with a hyphen where it wants its parts
+      // seen ("zoek-functie", "commando-regel"); the dictionary holds it
+      // written whole ("zoekfunctie"). Piece by piece a verb stem or a
+      // first element loses its only reading ("zoek" stays unknown).
+      if (direction == kDutchToEnglish && slash == 0 && decoration % 3 == 0 && !splitApplied &&
+          JoinDutchHyphenatedCompound(token, dash)) {
+        splitApplied = true;
+        continue;
+      }
       // An English word in lower case joined by hyphens that no dictionary
       // knows whole is a name: a command ("safe-upgrade"), a package
       // ("mail-transport-agent"), a setting. Translated piece by piece it
@@ -1409,6 +1460,12 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
         for (TReading* r = CandidateReadings; r != nullptr; r = r->Next) r->Role = "s";
       }
     }
+  }
+  // A word read with its plural ending in brackets that no dictionary knows
+  // is written as typed ("os(s)", not "oss").
+  if (!Found() && !Loop.PluralJoined.empty() && Loop.WholeTokens[1] == Loop.PluralJoined) {
+    Loop.WholeTokens[1] = Loop.PluralTyped;
+    Loop.PluralJoined.Clear();
   }
   // 7
   const Str255 typedWhole = Loop.WholeTokens[1];
