@@ -1272,10 +1272,11 @@ bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
     if (!IsWrittenGroupVerb(y)) continue;
     const std::int16_t link = PartAt(y, 1).LinkedWord;
     // A participle right after the group's "be" or "have" is that
-    // auxiliary's ("moet ... worden gebonden"), whatever position its link
-    // names after words were inserted before it.
-    const bool afterAuxiliary =
-        last != v && W(y - 1) == last && GC(y) == "w" && IsOneOf(Lemma(last), {"be", "have"});
+    // auxiliary's ("moet ... worden gebonden", "u hebt geselecteerd"),
+    // whatever position its link names after words were inserted before it.
+    const bool afterAuxiliary = W(y - 1) == last &&
+                                (GC(y) == "w" || (GC(y) == "v" && Lemma(last) == "have" && last == v)) &&
+                                IsOneOf(Lemma(last), {"be", "have"}) && (last != v || Lemma(v) == "have");
     const bool tied = (link != 0 && link >= v && link <= last && link != y) || afterAuxiliary;
     if (!tied && !(modal && last == v)) return false;
     last = y;
@@ -1550,6 +1551,9 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, boo
     // "plus"/"minus" join two amounts as "and" does: "het aantal pakketten
     // dat zij verwijderen plus tweemaal ...".
     if (IsOneOf(Form(after), {"plus", "minus"})) break;
+    // The main clause's "will" or passive auxiliary, coded as adverbs by
+    // their participle's group, end the clause's verb group.
+    if (!modal && (IsWrittenPassiveAuxiliary(after) || IsWrittenFutureAuxiliary(after))) break;
     const bool own = IsWrittenVerb(after) && (PartAt(after, 1).LinkedWord == v || (modal && !infinitive));
     if (!(IsOneOf(GC(after), {"d", kNul}) || Text(after) == "*" || own)) break;
     infinitive = infinitive || own;
@@ -1559,6 +1563,13 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, boo
   if (end < 0) return false;
   if (end > 0 && end < after) end = RelativeClauseEnd(W(after - 1));
   if (end < 0) return false;
+  // The main clause's "will" or passive auxiliary, which their participle's
+  // group leaves coded as adverbs, close a clause without its pronoun:
+  // "de bestanden die u installeert, worden verwijderd".
+  if (!pronoun && !modal && after < WordCount && (end == 0 || end > after) &&
+      (IsWrittenPassiveAuxiliary(after) || IsWrittenFutureAuxiliary(after))) {
+    end = after;
+  }
   const bool closes = after == WordCount || (end > 0 && after == end) || GC(after) == "p";
   if (!closes) return false;
   if (!pronoun && !ContactClauseIsRelative(n, end, inSubject)) return false;

@@ -3212,6 +3212,24 @@ void PerfectParticipleRule(long i) {
   KeepReadingsByClassCode(W(x), 1, participle);
 }
 
+// A noun, a subject pronoun and an -ed form open a relative clause without
+// its pronoun whose verb is past: "the packages you marked will be
+// installed" is "de pakketten die u markeerde, zullen ...". The matrix rates
+// the -ed form against the verb after it and would take it for a passive
+// participle ("De pakketten u gemarkeerd"); a participle needs an
+// auxiliary, which the pronoun leaves no room for.
+void PastAfterContactPronounRule(long i) {
+  if (i < 3 || i >= WC() - 1 || !IsOneOf(Form(i), {"you", "we", "they", "he", "she", "i"})) return;
+  if (!Has(i - 1, "n") || Has(i - 1, "p") || IsOneOf(Form(i - 1), {"that", "this", "what", "which", "who"})) return;
+  const long x = i + 1;
+  if (Count(x) < 2 || !Has(x, "v") || !Has(x, "r") || !Form(x).EndsWith("ed")) return;
+  // The word before the noun is no verb that the pronoun could be the
+  // object of ("gives the user you ..." is still a noun before it) and no
+  // auxiliary of a question ("Have you installed"): only a noun phrase.
+  if (IsOneOf(Form(i - 1), {"have", "has", "had", "did", "do", "does", "are", "were", "was", "is"})) return;
+  Keep(x, 'v');
+}
+
 // A personal pronoun, a form of "be" and a word in -ing with a verb reading
 // make a progressive, whatever follows: "the book that he is reading is
 // old", "if you are trying to ...". The matrix, which rates the -ing word
@@ -3592,6 +3610,7 @@ void PreSelectionGroupE(std::int16_t i) {
   ZR_RULE("pre-selection/being", BeingRule(i));
   ZR_RULE("pre-selection/as-participle", AsParticipleRule(i));
   ZR_RULE("pre-selection/perfect-participle", PerfectParticipleRule(i));
+  ZR_RULE("pre-selection/past-after-contact-pronoun", PastAfterContactPronounRule(i));
   ZR_RULE("pre-selection/progressive", ProgressiveRule(i));
 }
 
