@@ -2864,6 +2864,49 @@ void UpToNumberRule(std::int16_t s) {
 
 }  // namespace fixup
 
+// The "niet" of a negated infinitive ("not to reject the message") goes
+// right before the infinitive with its "te", which the verb groups put at
+// the end of its clause ("om het bericht niet af te wijzen"), or before the
+// first phrase of a preposition on the way there ("om niet in het bestand te
+// werken"); "any" in its object becomes "geen". The verb of the clause
+// before may stand between it and "to"
+// ("niet beslissen om": "beslissen om ... niet").
+void FixupNegatedInfinitive() {
+  for (std::int16_t s = 1; s < WordCount - 2; ++s) {
+    if (Form(s) != "not-to") continue;
+    std::int16_t t = W(s + 1);
+    while (t < WordCount - 1 && t <= s + 3 && Form(t) != "to" &&
+           (IsOneOf(GC(t), {"v", "w", kNul}) || fixup::IsPlacedParticle(t))) {
+      ++t;
+    }
+    if (Form(t) != "to") continue;
+    std::int16_t place = 0;
+    for (std::int16_t v = W(t + 1); v < WordCount; ++v) {
+      if (IsOneOf(GC(v), {"**", "!!", "()", "2", "c"})) break;
+      if (place == 0 && GC(v) == "p" && !Text(v).Empty() && Text(v) != "*") {
+        // With the adverbs right before the phrase: "om niet rechtstreeks in
+        // het bestand te werken".
+        place = v;
+        while (place > W(t + 1) && GC(W(place - 1)) == "d" && Form(W(place - 1)).EndsWith("ly")) place = W(place - 1);
+      }
+      // "any" in the infinitive's object takes the negation: "om geen taak
+      // te selecteren".
+      if (place == 0 && Form(v) == "any" && !Text(v).Empty() && Text(v) != "*") {
+        SetText(v, "geen");
+        SetText(s, "*");
+        break;
+      }
+      const std::string_view text = Text(v).view();
+      if (GC(v) == "v" && (text.rfind("te ", 0) == 0 || text.find(" te ") != std::string_view::npos)) {
+        if (place == 0) place = v;
+        // "niet" leaves the verb of the clause before, and goes after "om".
+        MoveWordBefore(place, s);
+        break;
+      }
+    }
+  }
+}
+
 void FixupSecondLoop() {
   using namespace fixup;
   for (std::int16_t s = 1; s < WordCount - 1; ++s) {
@@ -4374,6 +4417,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
   ZR_RULE("dutch-fixup/relative-pronoun-agreement", FixupRelativePronounAgreement());
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
+  ZR_RULE("dutch-fixup/negated-infinitive", FixupNegatedInfinitive());
   ZR_RULE("dutch-fixup/imperative-after-adverbs", FixupImperativeAfterAdverbs());
   ZR_RULE("dutch-fixup/instruction-after-then", FixupInstructionAfterThen());
   ZR_RULE("dutch-fixup/answer-opening", FixupAnswerOpening());

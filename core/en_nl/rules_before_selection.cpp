@@ -3230,6 +3230,24 @@ void PastAfterContactPronounRule(long i) {
   Keep(x, 'v');
 }
 
+// "not" right before an infinitive's "to" negates the infinitive, not the
+// verb or adjective before it: "decide not to reject the message" is
+// "beslissen om het bericht niet af te wijzen", "it is important not to
+// work in the file" "belangrijk om niet in het bestand te werken". The word
+// is kept as a plain "niet" that no verb group takes for its own negation
+// (its form says so); the Dutch fix-up puts it before the infinitive. After
+// "but", "and", "or" ("but not to find them", "whether or not to") it
+// contrasts the whole phrase and stays; a passive infinitive ("not to be
+// confused with") is left to its own reading.
+void NotBeforeToInfinitiveRule(long i) {
+  if (!(Form(i) == "not" && i > 1 && i < WC() - 2 && Form(i + 1) == "to")) return;
+  if (IsOneOf(Form(i - 1), {"but", "and", "or", "whether or", ",", "("}) || IsOneOf(Form(i + 2), {"be", "have"}))
+    return;
+  if (!Has(i + 2, "v") || !HasBaseVerbReading(i + 2)) return;
+  KeepAsAdverb(i, "niet");
+  First(i).Form = "not-to";
+}
+
 // A personal pronoun, a form of "be" and a word in -ing with a verb reading
 // make a progressive, whatever follows: "the book that he is reading is
 // old", "if you are trying to ...". The matrix, which rates the -ing word
@@ -3611,6 +3629,7 @@ void PreSelectionGroupE(std::int16_t i) {
   ZR_RULE("pre-selection/as-participle", AsParticipleRule(i));
   ZR_RULE("pre-selection/perfect-participle", PerfectParticipleRule(i));
   ZR_RULE("pre-selection/past-after-contact-pronoun", PastAfterContactPronounRule(i));
+  ZR_RULE("pre-selection/not-before-to-infinitive", NotBeforeToInfinitiveRule(i));
   ZR_RULE("pre-selection/progressive", ProgressiveRule(i));
 }
 
