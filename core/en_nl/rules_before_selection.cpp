@@ -2764,6 +2764,27 @@ void BeImperativeRule(long i) {
   Keep(n, 'a');
 }
 
+// "Remember" opening an instruction is no reflexive "zich herinneren",
+// whose imperative would keep its "zich": "Remember to save the file" is
+// "Vergeet niet om het bestand op te slaan", "Remember that ..." "Onthoud
+// dat ...", "Remember also that ..." "Onthoud ook dat ...".
+void RememberImperativeRule(long i) {
+  if (!(Form(i) == "remember" && i < WC() - 2 && (i == 1 || (i == 2 && Form(1) == "please")))) return;
+  const long n = IsOneOf(Form(i + 1), {"also", "always", "though", "however"}) ? i + 1 : i;
+  if (Form(n + 1) == "to" && n == i && Has(n + 2, "v") && HasBaseVerbReading(n + 2)) {
+    KeepAsAdverb(i, "vergeet niet");
+  } else if (IsOneOf(Form(n + 1), {"that", "whether", "how", "what", "which", "where", "when", "if"})) {
+    KeepAsAdverb(i, "onthoud");
+    // "that" opens the clause remembered, also before an opening phrase of
+    // its own ("Remember that during an upgrade, ...").
+    if (Form(n + 1) == "that" && HasReadingOfClass(W(n + 1), "2")) {
+      KeepOrMarked(n + 1, '2');
+    } else if (Form(n + 1) == "that" && HasReadingOfClass(W(n + 1), "6")) {
+      KeepOrMarked(n + 1, '6');
+    }
+  }
+}
+
 // A noun/verb word opening a clause right before a configuration option's
 // name ("set Aptitude::UI::Menubar to ...", "..., set Apt::Get::Purge")
 // is an instruction's verb: a name typed with "::" is the thing acted on,
@@ -3594,6 +3615,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/be-imperative", BeImperativeRule(i));
+  ZR_RULE("pre-selection/remember-imperative", RememberImperativeRule(i));
   ZR_RULE("pre-selection/ones-after-adjective", OnesAfterAdjectiveRule(i));
   ZR_RULE("pre-selection/like-opening-examples", LikeOpeningExamplesRule(i));
   ZR_RULE("pre-selection/verb-after-instruction-and", VerbAfterInstructionAndRule(i));
