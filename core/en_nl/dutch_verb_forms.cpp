@@ -1327,7 +1327,27 @@ void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std:
   if (reflexiveFollows && p.ReflexiveMark() == 's') AppendReflexivePronoun(word, ending);
 }
 
+namespace {
+
+// A form of "be" or "have" opening a question (first, or after a question
+// word) whose subject, right after it, is a noun singular in English and
+// plural in Dutch: "Is the data correct?" is "Zijn de gegevens juist?".
+bool DutchPluralNounAfterInQuestion(std::int16_t w) {
+  if (!IsOneOf(FormAt(w), {"is", "was", "has", "has been", "is not", "was not"})) return false;
+  if (w > 1 && !(w == 2 && IsOneOf(FormAt(1), {"where", "why", "how", "when", "what", "which"}))) return false;
+  bool question = false;
+  for (auto x = static_cast<std::int16_t>(w + 1); x <= WordCount && !question; ++x) question = FormAt(x) == "?";
+  if (!question) return false;
+  auto b = static_cast<std::int16_t>(w + 1);
+  while (b < WordCount && (IsCode(GrammarCodeAt(b, 1), 't') || IsCode(GrammarCodeAt(b, 1), 'a'))) ++b;
+  return b < WordCount && IsCode(GrammarCodeAt(b, 1), 'n') && ReadingAt(b).PartsAllocated == 1 &&
+         PartAt(b, 1).ClassCode == "2" && !FormAt(b).EndsWith("s") && !IsCode(GrammarCodeAt(b + 1, 1), 'n');
+}
+
+}  // namespace
+
 bool DutchPluralNounBefore(std::int16_t w) {
+  if (DutchPluralNounAfterInQuestion(w)) return true;
   auto b = static_cast<std::int16_t>(w - 1);
   while (b > 1 && IsCode(GrammarCodeAt(b, 1), 'd')) --b;
   if (!(b >= 1 && IsCode(GrammarCodeAt(b, 1), 'n') && ReadingAt(b).PartsAllocated == 1 &&
