@@ -1170,14 +1170,15 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
   }
   // A verb whose object is a clause opened by "that" or "whether" keeps its
   // particle before the clause: "Merk op dat ..."; so does one whose object
-  // is a question word's clause or infinitive: "legt uit hoe ..." (not a
+  // is a question word's clause or infinitive: "legt uit hoe ...", "maakt
+  // niet uit welke versie ..." (not a
   // verb sharing an earlier modal after "and", whose infinitive keeps it).
   const std::int16_t next = static_cast<std::int16_t>(word + 1);
   const bool clauseObject =
       ((FormAt(next) == "that" || FormAt(next) == "whether") &&
        (IsCode(GrammarCodeAt(next, 1), '2') || IsCode(GrammarCodeAt(next, 1), '6'))) ||
-      (IsOneOf(FormAt(next), {"how", "where", "why", "what", "when"}) && !FormAt(word).EndsWith("ing") &&
-       !IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"}) &&
+      (IsOneOf(FormAt(next), {"how", "where", "why", "what", "when", "which", "who"}) &&
+       !FormAt(word).EndsWith("ing") && !IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"}) &&
        !HasFixedPrepositionAfterSeparableVerb(reading));
   if (gerund != 0) {
     // A comma or an "either" before the preposition stays after the
