@@ -1275,10 +1275,11 @@ bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
     if (!IsWrittenGroupVerb(y)) continue;
     const std::int16_t link = PartAt(y, 1).LinkedWord;
     // A participle right after the group's "be" or "have" is that
-    // auxiliary's ("moet ... worden gebonden"), whatever position its link
-    // names after words were inserted before it.
-    const bool afterAuxiliary =
-        last != v && W(y - 1) == last && GC(y) == "w" && IsOneOf(Lemma(last), {"be", "have"});
+    // auxiliary's ("moet ... worden gebonden", "u hebt geselecteerd"),
+    // whatever position its link names after words were inserted before it.
+    const bool afterAuxiliary = W(y - 1) == last &&
+                                (GC(y) == "w" || (GC(y) == "v" && Lemma(last) == "have" && last == v)) &&
+                                IsOneOf(Lemma(last), {"be", "have"}) && (last != v || Lemma(v) == "have");
     const bool tied = (link != 0 && link >= v && link <= last && link != y) || afterAuxiliary;
     if (!tied && !(modal && last == v)) return false;
     last = y;
@@ -1553,6 +1554,9 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, boo
     // "plus"/"minus" join two amounts as "and" does: "het aantal pakketten
     // dat zij verwijderen plus tweemaal ...".
     if (IsOneOf(Form(after), {"plus", "minus"})) break;
+    // The main clause's "will" or passive auxiliary, coded as adverbs by
+    // their participle's group, end the clause's verb group.
+    if (!modal && (IsWrittenPassiveAuxiliary(after) || IsWrittenFutureAuxiliary(after))) break;
     const bool own = IsWrittenVerb(after) && (PartAt(after, 1).LinkedWord == v || (modal && !infinitive));
     if (!(IsOneOf(GC(after), {"d", kNul}) || Text(after) == "*" || own)) break;
     infinitive = infinitive || own;
@@ -1562,6 +1566,13 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, boo
   if (end < 0) return false;
   if (end > 0 && end < after) end = RelativeClauseEnd(W(after - 1));
   if (end < 0) return false;
+  // The main clause's "will" or passive auxiliary, which their participle's
+  // group leaves coded as adverbs, close a clause without its pronoun:
+  // "de bestanden die u installeert, worden verwijderd".
+  if (!pronoun && !modal && after < WordCount && (end == 0 || end > after) &&
+      (IsWrittenPassiveAuxiliary(after) || IsWrittenFutureAuxiliary(after))) {
+    end = after;
+  }
   const bool closes = after == WordCount || (end > 0 && after == end) || GC(after) == "p";
   if (!closes) return false;
   if (!pronoun && !ContactClauseIsRelative(n, end, inSubject)) return false;
@@ -2855,6 +2866,49 @@ void UpToNumberRule(std::int16_t s) {
 }
 
 }  // namespace fixup
+
+// The "niet" of a negated infinitive ("not to reject the message") goes
+// right before the infinitive with its "te", which the verb groups put at
+// the end of its clause ("om het bericht niet af te wijzen"), or before the
+// first phrase of a preposition on the way there ("om niet in het bestand te
+// werken"); "any" in its object becomes "geen". The verb of the clause
+// before may stand between it and "to"
+// ("niet beslissen om": "beslissen om ... niet").
+void FixupNegatedInfinitive() {
+  for (std::int16_t s = 1; s < WordCount - 2; ++s) {
+    if (Form(s) != "not-to") continue;
+    std::int16_t t = W(s + 1);
+    while (t < WordCount - 1 && t <= s + 3 && Form(t) != "to" &&
+           (IsOneOf(GC(t), {"v", "w", kNul}) || fixup::IsPlacedParticle(t))) {
+      ++t;
+    }
+    if (Form(t) != "to") continue;
+    std::int16_t place = 0;
+    for (std::int16_t v = W(t + 1); v < WordCount; ++v) {
+      if (IsOneOf(GC(v), {"**", "!!", "()", "2", "c"})) break;
+      if (place == 0 && GC(v) == "p" && !Text(v).Empty() && Text(v) != "*") {
+        // With the adverbs right before the phrase: "om niet rechtstreeks in
+        // het bestand te werken".
+        place = v;
+        while (place > W(t + 1) && GC(W(place - 1)) == "d" && Form(W(place - 1)).EndsWith("ly")) place = W(place - 1);
+      }
+      // "any" in the infinitive's object takes the negation: "om geen taak
+      // te selecteren".
+      if (place == 0 && Form(v) == "any" && !Text(v).Empty() && Text(v) != "*") {
+        SetText(v, "geen");
+        SetText(s, "*");
+        break;
+      }
+      const std::string_view text = Text(v).view();
+      if (GC(v) == "v" && (text.rfind("te ", 0) == 0 || text.find(" te ") != std::string_view::npos)) {
+        if (place == 0) place = v;
+        // "niet" leaves the verb of the clause before, and goes after "om".
+        MoveWordBefore(place, s);
+        break;
+      }
+    }
+  }
+}
 
 void FixupSecondLoop() {
   using namespace fixup;
@@ -4404,6 +4458,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/second-loop", FixupSecondLoop());
   ZR_RULE("dutch-fixup/relative-pronoun-agreement", FixupRelativePronounAgreement());
   ZR_RULE("dutch-fixup/adverbs-before-verbs", FixupAdverbsBeforeVerbs());
+  ZR_RULE("dutch-fixup/negated-infinitive", FixupNegatedInfinitive());
   ZR_RULE("dutch-fixup/imperative-after-adverbs", FixupImperativeAfterAdverbs());
   ZR_RULE("dutch-fixup/instruction-after-then", FixupInstructionAfterThen());
   ZR_RULE("dutch-fixup/answer-opening", FixupAnswerOpening());

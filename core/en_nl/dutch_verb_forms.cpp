@@ -1187,14 +1187,15 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
   }
   // A verb whose object is a clause opened by "that" or "whether" keeps its
   // particle before the clause: "Merk op dat ..."; so does one whose object
-  // is a question word's clause or infinitive: "legt uit hoe ..." (not a
+  // is a question word's clause or infinitive: "legt uit hoe ...", "maakt
+  // niet uit welke versie ..." (not a
   // verb sharing an earlier modal after "and", whose infinitive keeps it).
   const std::int16_t next = static_cast<std::int16_t>(word + 1);
   const bool clauseObject =
       ((FormAt(next) == "that" || FormAt(next) == "whether") &&
        (IsCode(GrammarCodeAt(next, 1), '2') || IsCode(GrammarCodeAt(next, 1), '6'))) ||
-      (IsOneOf(FormAt(next), {"how", "where", "why", "what", "when"}) && !FormAt(word).EndsWith("ing") &&
-       !IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"}) &&
+      (IsOneOf(FormAt(next), {"how", "where", "why", "what", "when", "which", "who"}) &&
+       !FormAt(word).EndsWith("ing") && !IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"}) &&
        !HasFixedPrepositionAfterSeparableVerb(reading));
   if (gerund != 0) {
     // A comma or an "either" before the preposition stays after the
@@ -1344,7 +1345,27 @@ void BuildVerbForm(TReading& reading, std::int16_t word, std::int16_t part, std:
   if (reflexiveFollows && p.ReflexiveMark() == 's') AppendReflexivePronoun(word, ending);
 }
 
+namespace {
+
+// A form of "be" or "have" opening a question (first, or after a question
+// word) whose subject, right after it, is a noun singular in English and
+// plural in Dutch: "Is the data correct?" is "Zijn de gegevens juist?".
+bool DutchPluralNounAfterInQuestion(std::int16_t w) {
+  if (!IsOneOf(FormAt(w), {"is", "was", "has", "has been", "is not", "was not"})) return false;
+  if (w > 1 && !(w == 2 && IsOneOf(FormAt(1), {"where", "why", "how", "when", "what", "which"}))) return false;
+  bool question = false;
+  for (auto x = static_cast<std::int16_t>(w + 1); x <= WordCount && !question; ++x) question = FormAt(x) == "?";
+  if (!question) return false;
+  auto b = static_cast<std::int16_t>(w + 1);
+  while (b < WordCount && (IsCode(GrammarCodeAt(b, 1), 't') || IsCode(GrammarCodeAt(b, 1), 'a'))) ++b;
+  return b < WordCount && IsCode(GrammarCodeAt(b, 1), 'n') && ReadingAt(b).PartsAllocated == 1 &&
+         PartAt(b, 1).ClassCode == "2" && !FormAt(b).EndsWith("s") && !IsCode(GrammarCodeAt(b + 1, 1), 'n');
+}
+
+}  // namespace
+
 bool DutchPluralNounBefore(std::int16_t w) {
+  if (DutchPluralNounAfterInQuestion(w)) return true;
   auto b = static_cast<std::int16_t>(w - 1);
   while (b > 1 && IsCode(GrammarCodeAt(b, 1), 'd')) --b;
   if (!(b >= 1 && IsCode(GrammarCodeAt(b, 1), 'n') && ReadingAt(b).PartsAllocated == 1 &&

@@ -167,7 +167,8 @@ bool FollowsGerundPreposition(std::int16_t word);
 
 // The noun right before word w (adverbs between) is singular in English
 // and a plural in Dutch ("data": gegevens, "metadata": metagegevens): its
-// verb takes the plural.
+// verb takes the plural. So does a "be" or "have" opening a question
+// before such a noun ("Is the data correct?": Zijn de gegevens juist?).
 bool DutchPluralNounBefore(std::int16_t w);
 
 }  // namespace zr

@@ -2785,6 +2785,27 @@ void BeImperativeRule(long i) {
   Keep(n, 'a');
 }
 
+// "Remember" opening an instruction is no reflexive "zich herinneren",
+// whose imperative would keep its "zich": "Remember to save the file" is
+// "Vergeet niet om het bestand op te slaan", "Remember that ..." "Onthoud
+// dat ...", "Remember also that ..." "Onthoud ook dat ...".
+void RememberImperativeRule(long i) {
+  if (!(Form(i) == "remember" && i < WC() - 2 && (i == 1 || (i == 2 && Form(1) == "please")))) return;
+  const long n = IsOneOf(Form(i + 1), {"also", "always", "though", "however"}) ? i + 1 : i;
+  if (Form(n + 1) == "to" && n == i && Has(n + 2, "v") && HasBaseVerbReading(n + 2)) {
+    KeepAsAdverb(i, "vergeet niet");
+  } else if (IsOneOf(Form(n + 1), {"that", "whether", "how", "what", "which", "where", "when", "if"})) {
+    KeepAsAdverb(i, "onthoud");
+    // "that" opens the clause remembered, also before an opening phrase of
+    // its own ("Remember that during an upgrade, ...").
+    if (Form(n + 1) == "that" && HasReadingOfClass(W(n + 1), "2")) {
+      KeepOrMarked(n + 1, '2');
+    } else if (Form(n + 1) == "that" && HasReadingOfClass(W(n + 1), "6")) {
+      KeepOrMarked(n + 1, '6');
+    }
+  }
+}
+
 // A noun/verb word opening a clause right before a configuration option's
 // name ("set Aptitude::UI::Menubar to ...", "..., set Apt::Get::Purge")
 // is an instruction's verb: a name typed with "::" is the thing acted on,
@@ -3233,6 +3254,42 @@ void PerfectParticipleRule(long i) {
   KeepReadingsByClassCode(W(x), 1, participle);
 }
 
+// A noun, a subject pronoun and an -ed form open a relative clause without
+// its pronoun whose verb is past: "the packages you marked will be
+// installed" is "de pakketten die u markeerde, zullen ...". The matrix rates
+// the -ed form against the verb after it and would take it for a passive
+// participle ("De pakketten u gemarkeerd"); a participle needs an
+// auxiliary, which the pronoun leaves no room for.
+void PastAfterContactPronounRule(long i) {
+  if (i < 3 || i >= WC() - 1 || !IsOneOf(Form(i), {"you", "we", "they", "he", "she", "i"})) return;
+  if (!Has(i - 1, "n") || Has(i - 1, "p") || IsOneOf(Form(i - 1), {"that", "this", "what", "which", "who"})) return;
+  const long x = i + 1;
+  if (Count(x) < 2 || !Has(x, "v") || !Has(x, "r") || !Form(x).EndsWith("ed")) return;
+  // The word before the noun is no verb that the pronoun could be the
+  // object of ("gives the user you ..." is still a noun before it) and no
+  // auxiliary of a question ("Have you installed"): only a noun phrase.
+  if (IsOneOf(Form(i - 1), {"have", "has", "had", "did", "do", "does", "are", "were", "was", "is"})) return;
+  Keep(x, 'v');
+}
+
+// "not" right before an infinitive's "to" negates the infinitive, not the
+// verb or adjective before it: "decide not to reject the message" is
+// "beslissen om het bericht niet af te wijzen", "it is important not to
+// work in the file" "belangrijk om niet in het bestand te werken". The word
+// is kept as a plain "niet" that no verb group takes for its own negation
+// (its form says so); the Dutch fix-up puts it before the infinitive. After
+// "but", "and", "or" ("but not to find them", "whether or not to") it
+// contrasts the whole phrase and stays; a passive infinitive ("not to be
+// confused with") is left to its own reading.
+void NotBeforeToInfinitiveRule(long i) {
+  if (!(Form(i) == "not" && i > 1 && i < WC() - 2 && Form(i + 1) == "to")) return;
+  if (IsOneOf(Form(i - 1), {"but", "and", "or", "whether or", ",", "("}) || IsOneOf(Form(i + 2), {"be", "have"}))
+    return;
+  if (!Has(i + 2, "v") || !HasBaseVerbReading(i + 2)) return;
+  KeepAsAdverb(i, "niet");
+  First(i).Form = "not-to";
+}
+
 // A personal pronoun, a form of "be" and a word in -ing with a verb reading
 // make a progressive, whatever follows: "the book that he is reading is
 // old", "if you are trying to ...". The matrix, which rates the -ing word
@@ -3580,6 +3637,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/be-imperative", BeImperativeRule(i));
+  ZR_RULE("pre-selection/remember-imperative", RememberImperativeRule(i));
   ZR_RULE("pre-selection/ones-after-adjective", OnesAfterAdjectiveRule(i));
   ZR_RULE("pre-selection/like-opening-examples", LikeOpeningExamplesRule(i));
   ZR_RULE("pre-selection/verb-after-instruction-and", VerbAfterInstructionAndRule(i));
@@ -3614,6 +3672,8 @@ void PreSelectionGroupE(std::int16_t i) {
   ZR_RULE("pre-selection/being", BeingRule(i));
   ZR_RULE("pre-selection/as-participle", AsParticipleRule(i));
   ZR_RULE("pre-selection/perfect-participle", PerfectParticipleRule(i));
+  ZR_RULE("pre-selection/past-after-contact-pronoun", PastAfterContactPronounRule(i));
+  ZR_RULE("pre-selection/not-before-to-infinitive", NotBeforeToInfinitiveRule(i));
   ZR_RULE("pre-selection/progressive", ProgressiveRule(i));
 }
 
