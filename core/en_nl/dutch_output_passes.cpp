@@ -903,8 +903,9 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   // Nor does the means "using" stands for: "met behulp van reguliere
   // uitdrukkingen".
   if (Form(s) == "using") return;
-  // A personal pronoun takes none: "zonder het te lezen".
-  if (IsOneOf(Form(s + 1), {"it", "them", "him", "her", "me", "us", "you"})) return;
+  // A personal pronoun takes none: "zonder het te lezen"; nor does a
+  // demonstrative standing alone: "voor dit", "als dit" (like this).
+  if (IsOneOf(Form(s + 1), {"it", "them", "him", "her", "me", "us", "you", "this", "these", "those"})) return;
   // Nor does "one of": "in een van de mappen".
   if (Form(s + 1) == "one" && s + 2 < WordCount && Form(s + 2) == "of") return;
   // A word no dictionary knows is a name: "van Peter", "door safe-upgrade";

@@ -110,8 +110,11 @@ bool HasAdjectiveEnding(const ShortString<40>& form, const ShortString<29>& dutc
   static constexpr std::string_view kEnglishEndings[] = {"ous", "ful", "ic", "able", "ible",
                                                          "less", "ed", "ing", "ish", "al"};
   static constexpr std::string_view kDutchEndings[] = {"ige", "ische", "lijke", "bare", "ieve", "ele", "ende"};
-  // Each ending is held against a word ending in its last letter only.
+  // Each ending is held against a word ending in its last letter only. A few
+  // nouns in "-ic" are nouns first and compound ("music expression":
+  // "muziekuitdrukking", "topic branch").
   const std::string_view f = form.view();
+  if (f == "music" || f == "topic" || f == "logic" || f == "traffic") return false;
   if (!f.empty() && std::string_view("slcedgh").find(f.back()) != std::string_view::npos) {
     for (std::string_view ending : kEnglishEndings) {
       if (f.size() > ending.size() + 2 && f.ends_with(ending)) return true;

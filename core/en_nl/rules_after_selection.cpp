@@ -16,6 +16,7 @@
 #include "core/model/reading_tests.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
+#include "core/text/run_state.h"
 
 namespace zr {
 
@@ -953,37 +954,72 @@ void InWayRule(std::int16_t i) {
 // "melody", ...), or two of these nouns together ("the notes on the staff",
 // "a score of three staves"), which a manual's note rarely shows. So is a
 // sentence that names the notation program or one of its music commands
-// ("the first note in a \relative block", "each \score block").
-void MusicWordRule(std::int16_t i) {
-  static constexpr std::pair<std::string_view, std::string_view> kMusicWords[] = {
-      {"note", "noot"}, {"staff", "notenbalk"}, {"score", "partituur"}, {"beam", "waardestreep"},
-      {"tie", "overbinding"}};
+// ("the first note in a \relative block", "each \score block"), and every
+// sentence of a text about music (MusicText).
+constexpr std::pair<std::string_view, std::string_view> kMusicWords[] = {
+    {"note", "noot"},         {"staff", "notenbalk"}, {"score", "partituur"},
+    {"beam", "waardestreep"}, {"tie", "overbinding"}, {"bar", "maat"}};
+
+// Words and commands that only a text about music uses; a few more words
+// (piano, song, voice, duration) tell that a sentence is about music, not a
+// whole text: a manual may name them once in passing.
+bool SentenceNamesMusic() {
+  return SentenceHasWord(
+      {"music",     "musical", "musician", "melody",   "pitch",  "octave",   "clef",    "chord",   "rhythm",
+       "rhythmic",  "tempo",   "slur",     "lyric",    "lyrics", "composer", "soprano", "treble",  "polyphonic",
+       "polyphony", "triplet", "tuplet",   "semitone", "quaver", "crotchet", "staves",  "lilypond"},
+      {"octave",  "octaves",     "staves",      "clefs",       "semitones",   "quavers",    "crotchets",  "\\relative",
+       "\\fixed", "\\clef",      "\\key",       "\\time",      "\\tempo",     "\\score",    "\\partial",  "\\tuplet",
+       "\\grace", "\\transpose", "\\chordmode", "\\lyricmode", "\\addlyrics", "\\voiceone", "\\voicetwo", "\\book"});
+}
+
+// Two music nouns of kMusicWords in one sentence ("the notes on the staff").
+bool TwoMusicNouns() {
+  std::string_view first;
+  for (std::int16_t x = 1; x <= WC(); ++x) {
+    if (GC(x) != "n") continue;
+    for (const auto& pair : kMusicWords) {
+      if (Lemma(x) != pair.first) continue;
+      if (!first.empty() && first != pair.first) return true;
+      first = pair.first;
+    }
+  }
+  return false;
+}
+
+void MusicWordRule(std::int16_t i, bool musicText) {
   if (!(GC(i) == "n" && Count(i) >= 2)) return;
   std::string_view music;
   for (const auto& [english, dutch] : kMusicWords) {
     if (Lemma(i) == english) music = dutch;
   }
   if (music.empty() || !HasPartText(W(i), music)) return;
+  // "Note:" opening a remark is the manual's label, whatever the text is about.
+  if (i == 1 && Form(i + 1) == ":") return;
+  // A bar named by a noun before it is a balk in any text: a menu bar, a
+  // progress bar.
+  if (music == "maat" && i > 1 && GC(i - 1) == "n") return;
   bool other = false;
   for (std::int16_t x = 1; x <= WC() && !other; ++x) {
     if (x == i || Lemma(x) == Lemma(i)) continue;
     for (const auto& pair : kMusicWords) other = other || Lemma(x) == pair.first;
   }
-  if (other ||
-      SentenceHasWord({"music",      "musical", "musician",   "melody",    "pitch",     "octave",    "clef",
-                       "chord",      "rhythm",  "rhythmic",   "tempo",     "slur",      "piano",     "instrument",
-                       "lyric",      "lyrics",  "notation",   "composer",  "song",      "singer",    "vocal",
-                       "soprano",    "alto",    "tenor",      "treble",    "violin",    "cello",     "guitar",
-                       "percussion", "harmony", "polyphonic", "polyphony", "triplet",   "tuplet",    "accidental",
-                       "semitone",   "quaver",  "crotchet",   "staves",    "orchestra", "choir",     "lilypond",
-                       "duration",   "dotted",  "interval",   "voice",     "beat",      "transpose", "transposing"},
-                      {"octave",      "octaves",     "staves",      "clefs",      "semitones",  "quavers",
-                       "crotchets",   "\\relative",  "\\fixed",     "\\clef",     "\\key",      "\\time",
-                       "\\tempo",     "\\score",     "\\partial",   "\\tuplet",   "\\grace",    "\\transpose",
-                       "\\chordmode", "\\lyricmode", "\\addlyrics", "\\voiceone", "\\voicetwo", "\\book"})) {
+  if (other || musicText ||
+      SentenceHasWord({"piano",   "instrument", "notation",  "song",        "singer",    "vocal",
+                       "alto",    "tenor",      "violin",    "cello",       "guitar",    "percussion",
+                       "harmony", "orchestra",  "choir",     "duration",    "dotted",    "interval",
+                       "voice",   "beat",       "transpose", "transposing", "accidental"})) {
     KeepReadingsOfText(i, music);
   }
 }
+
+// A text is about music from its third sentence that names music
+// (SentenceNamesMusic) or two music nouns: from then on, a "note" alone in a
+// sentence ("Each note is relative to the previous one") is a noot, a
+// "staff" a notenbalk. The count lives in the call's state, so that a text
+// translated in pieces starts each piece afresh and the same piece always
+// gives the same translation.
+bool MusicText(bool namesMusic) { return namesMusic || CurrentRun.MusicSentences >= 2; }
 
 // Dutch units of money and measure stay singular after a number: "tien
 // euro", "42,50 euro", "drie kilo", and so does a count: "drie keer".
@@ -1213,6 +1249,9 @@ bool ArticleBefore(std::int16_t a) {
 // ---- The rule set -----------------------------------------------------------------------
 
 void EnglishPostSelectionRules() {
+  const bool namesMusic = SentenceNamesMusic() || TwoMusicNouns();
+  const bool musicText = MusicText(namesMusic);
+  if (namesMusic) ++CurrentRun.MusicSentences;
   for (std::int16_t i = 1; i <= WC() - 1; ++i) {
     CompassPointRule(i);
     DayAfterNumberRule(i);
@@ -1235,7 +1274,7 @@ void EnglishPostSelectionRules() {
     KeyOfEncryptionRule(i);
     ImageOfMediumRule(i);
     ToolOfEditorRule(i);
-    MusicWordRule(i);
+    MusicWordRule(i, musicText);
     WayOfGoingRule(i);
     InWayRule(i);
     TableOfDataRule(i);

@@ -1664,8 +1664,11 @@ void FixedPrepositionRule(long i) {
                                     "you", "we", "they"})) {
     // Access to a thing is "toegang tot" it ("roottoegang tot de server");
     // after a modal, a pronoun or "to" the verb "access" is left alone.
+    // Opening a heading or a sentence, it is the noun: the verb takes its
+    // object without "to" ("Access to USB drives": "Toegang tot USB-sticks").
     Keep(i, 'p');
     SetText(i, "tot");
+    if (i == 2 && Has(1, "n")) Keep(1, 'n');
   } else if (const char* dutch = Form(i) == "to" && !Has(i + 1, "v") ? VerbsPrepositionOfTo(i) : nullptr) {
     // "voeg een punt aan het getal toe", "wordt op de laag toegepast", not
     // "naar".
@@ -2559,6 +2562,28 @@ void PluralNounAfterOpeningParticipleRule(long i) {
   const bool closes = next > WC() || IsOneOf(GC(next), {"**", "!!", "()"}) ||
                       (Has(next, "p") && !Has(next, "v") && !Has(next, "n") && Form(next) != "to");
   if (participle && closes && !FiniteAuxiliaryFrom(next)) Keep(i, 'n');
+}
+
+// A heading (a line without a closing stop) of nouns and adjectives only
+// ends in a plural noun, not in a verb with the nouns before it as its
+// subject: "Installation changes" ("Installatiewijzigingen"), "Software
+// updates", "Absolute note names". A name inside the line ("Debian Edu
+// rocks") or a determiner ("The server restarts") may open a clause.
+void PluralNounEndingHeadingRule(long i) {
+  if (!(i >= 2 && i == WC() - 1 && Form(WC()).Empty() && Count(i) >= 2 && AnyReadingIs(i, 'n') &&
+        AnyReadingIs(i, 'v') && Form(i).EndsWith("s") && Form(i) != Lemma(i))) {
+    return;
+  }
+  for (long x = 1; x < i; ++x) {
+    if (IsOneOf(Form(x), {"and", "or"}) && x > 1 && x < i - 1) continue;
+    if (Count(x) == 0 || IsEnglishSubjectPronoun(W(x)) ||
+        IsOneOf(Form(x), {"i", "you", "he", "she", "it", "we", "they", "who", "which", "what", "there", "here"}) ||
+        IsDeterminerWord(x) || (x > 1 && (Capitalised(x) || DecorationAt(x) % 3 != 0)) || Form(x).EndsWith("s") ||
+        !(AnyReadingIs(x, 'n') || AnyReadingIs(x, 'a'))) {
+      return;
+    }
+  }
+  Keep(i, 'n');
 }
 
 // A noun/verb word in "-s" right after "it", "he" or "she" is the
@@ -3634,6 +3659,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/verb-after-name-before-object", VerbAfterNameBeforeObjectRule(i));
   ZR_RULE("pre-selection/plural-noun-opening-clause", PluralNounOpeningClauseRule(i));
   ZR_RULE("pre-selection/plural-noun-after-opening-participle", PluralNounAfterOpeningParticipleRule(i));
+  ZR_RULE("pre-selection/plural-noun-ending-heading", PluralNounEndingHeadingRule(i));
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/be-imperative", BeImperativeRule(i));

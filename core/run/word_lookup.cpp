@@ -61,6 +61,25 @@ LookupFrame Frame;
 
 bool Found() { return CandidateReadings != nullptr && CandidateReadings->Source != 0; }
 
+// A section's number: groups of one to three digits joined by full stops,
+// two groups at least ("2.1", "3.4.3") or one closed by a full stop
+// ("17.2.1.", "4.").
+bool IsSectionNumber(std::string_view s) {
+  int groups = 0;
+  std::size_t run = 0;
+  for (const char c : s) {
+    if (c >= '0' && c <= '9') {
+      if (run == 0) ++groups;
+      if (++run > 3) return false;
+    } else if (c == '.' && run > 0) {
+      run = 0;
+    } else {
+      return false;
+    }
+  }
+  return groups >= 2 || (groups == 1 && s.size() >= 2 && s.back() == '.');
+}
+
 std::uint8_t OpenDictionaryCount() { return Dictionaries != nullptr ? Dictionaries->Count : 0; }
 
 int TokenDecorationAt(int i) { return i >= 1 && i <= kMaxTokens ? WordAnalysis.TokenDecoration[i] : 0; }
@@ -1531,6 +1550,16 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
   // A sentence already at 99 words is ended before this word is stored,
   // so that no word is lost.
   if (WordCount >= kMaxWords - 1) ForceSentenceEnd();
+  // A section's number before its heading ("17.2.1. Configuring the PXE
+  // menu", "3.4.3 Absolute note names") is no part of the heading: the
+  // heading starts at its capital, where the rules that read a heading's
+  // first word (a gerund, an instruction) find it.
+  if (WordCount == 1 && IsSectionNumber(FormAt(1).view()) &&
+      WordAnalysis.TokenDecoration[1] % 3 == kDecorationCaseCapitalised) {
+    ForceSentenceEnd();
+    // The heading opens as a sentence does: its first word takes a capital.
+    SentenceWriter.PreviousSentenceEnd.Clear();
+  }
   // 4
   int d = WordAnalysis.TokenDecoration[1];
   if (partKind == kFirstCompoundPiece && d >= 6 && d <= 11) d = Frame.Prefix == ' ' ? d - 6 : 0;
