@@ -197,11 +197,23 @@ void SinceRule(long s) {
   // "since" gives a reason when a verb follows before the next stop:
   // "(since only half of the space is useful)", ", since the latter is
   // just an older release". A time has no verb of its own there: ", since
-  // version 2.0, the ..." keeps the preposition.
-  if (s > 1 && (IsOneOf(Form(s - 1), {",", "(", "especially", "particularly", "mainly", "mostly", "only", "simply",
-                                      "precisely", "partly"}))) {
+  // version 2.0, the ..." keeps the preposition. So does "since" opening
+  // the sentence ("Since the primary purpose of this component is packet
+  // filtering, ...": Omdat), unless a number, "then" or "when" follows it
+  // ("Since 2005 Debian has ...", "Since then, ...").
+  const bool opening = s == 1 && s + 1 < WordCount && !IsOneOf(GC(W(s + 1)), {"01", "u"}) &&
+                       !IsOneOf(Form(W(s + 1)), {"then", "when", "now", "version", "release"});
+  if (opening || (s > 1 && (IsOneOf(Form(s - 1), {",", "(", "especially", "particularly", "mainly", "mostly", "only",
+                                                  "simply", "precisely", "partly"})))) {
     for (long y = s + 1; y < WordCount; ++y) {
       if (IsOneOf(Form(y), {",", ";", ":", ")", ".", "(", "!", "?"})) break;
+      // Opening the sentence, a subject pronoun after the time's noun
+      // phrase starts the main clause: "Since the war we live ..." keeps
+      // the preposition ("Roland and I were" is one subject).
+      if (opening && y > s + 1 && IsOneOf(Form(y), {"we", "you", "they", "he", "she", "i", "it"}) &&
+          Form(y - 1) != "and") {
+        break;
+      }
       if (GC(W(y)) == "v" && First(W(y)).Source != 0) {
         Keep(s, '2');
         return;

@@ -4352,6 +4352,43 @@ void FixupNegationAfterPlaceAdverb() {
   }
 }
 
+// "not ... anymore" is "niet meer" in Dutch, "meer" right after "niet"
+// wherever the clause put the two ("Dit werkt niet meer", was "werkt meer
+// niet"; "als zij niet meer nodig zijn", was "niet nodig meer"). The
+// "niet" ("not", or "does not" read as one word) is looked for in the
+// clause of "anymore", after it first.
+namespace {
+
+bool EndsNegationSearch(std::int16_t y) {
+  return IsOneOf(Form(y), {",", ";", ":", ".", "?", "!", "(", ")"}) || IsOneOf(GC(y), {"2", "c", "!!", "**"});
+}
+
+}  // namespace
+
+void FixupNegationBeforeAnymore() {
+  for (std::int16_t x = 1; x < WordCount; ++x) {
+    if (Form(x) != "anymore" || Text(x) != "meer") continue;
+    std::int16_t negation = 0;
+    for (std::int16_t y = W(x + 1); y < WordCount && negation == 0 && !EndsNegationSearch(y); ++y) {
+      if (Text(y) == "niet") negation = y;
+    }
+    for (std::int16_t y = W(x - 1); y >= 1 && negation == 0 && !EndsNegationSearch(y); --y) {
+      if (Text(y) == "niet") negation = y;
+    }
+    if (negation == 0 || negation == x - 1) continue;
+    if (negation > x) {
+      MoveWordBefore(W(negation + 1), x);
+      continue;
+    }
+    // Before "anymore", "meer" goes after "niet" past a predicate
+    // adjective alone: other words between may still move ("niet" before
+    // its clause's verb is put after it later).
+    bool adjectives = true;
+    for (std::int16_t y = negation + 1; y < x && adjectives; ++y) adjectives = IsOneOf(GC(y), {"a", "s"});
+    if (adjectives) MoveWordAfter(negation, x);
+  }
+}
+
 // A question in the perfect of "be" ("Has the package been installed?",
 // "Has he been there?") opens with "have", whose copy before "been" forms
 // no verb group of its own: Dutch takes "zijn" for both the perfect of
@@ -4479,6 +4516,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/future-passive-order", FixupFuturePassiveOrder());
   ZR_RULE("dutch-fixup/pronoun-after-preposition", FixupPronounAfterPreposition());
   ZR_RULE("dutch-fixup/negation-after-place-adverb", FixupNegationAfterPlaceAdverb());
+  ZR_RULE("dutch-fixup/negation-before-anymore", FixupNegationBeforeAnymore());
 }
 
 }  // namespace zr

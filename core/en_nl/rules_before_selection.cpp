@@ -1651,6 +1651,57 @@ const char* VerbsPrepositionOfTo(long i) {
   return nullptr;
 }
 
+// Word x can open the noun phrase of a preposition: an article, a
+// determiner, an adjective or a noun, a number, or a name no dictionary
+// knows typed with a capital ("to Debian"). A word the dictionaries lack
+// in lower case may be an infinitive ("important to familiarize"), and
+// "either", "both" or an adverb opens none.
+bool OpensNounPhrase(long x) {
+  if (x >= WC()) return false;
+  if (Count(x) == 0) return Capitalised(x) || AllCapitals(x);
+  return (Has(x, "t") || Has(x, "n") || Has(x, "a") || Has(x, "01")) && !Has(x, "d") && !Has(x, "c");
+}
+
+// The Dutch preposition of the thing a word right before "to" is about,
+// where Dutch says other than "naar": a thing leads "tot" a result, one
+// contributes "aan" a project and reacts or responds "op" a signal; a
+// solution is one "voor" a problem, an answer one "op" a question, a
+// modification one "aan" a file; what is available, relevant, useful or
+// important is so "voor" someone. The word's reading of that class is
+// looked for among its readings ("leads" is also a noun, "answer" also a
+// verb). A noun's or an adjective's "to" must open a noun phrase
+// (nounPhrase): "important to either check" is the infinitive's. nullptr
+// for any other word: "naar" stays.
+const char* WordsPrepositionOfTo(long w, bool nounPhrase) {
+  struct Word {
+    std::string_view lemma;
+    std::string_view grammar;
+    const char* dutch;
+  };
+  static constexpr Word kWords[] = {
+      {"lead", "v", "tot"},        {"contribute", "v", "aan"},   {"react", "v", "op"},
+      {"respond", "v", "op"},      {"reply", "v", "op"},         {"solution", "n", "voor"},
+      {"answer", "n", "op"},       {"reply", "n", "op"},         {"response", "n", "op"},
+      {"reaction", "n", "op"},     {"contribution", "n", "aan"}, {"modification", "n", "aan"},
+      {"threat", "n", "voor"},     {"risk", "n", "voor"},        {"available", "a", "voor"},
+      {"relevant", "a", "voor"},   {"useful", "a", "voor"},      {"important", "a", "voor"},
+      {"accessible", "a", "voor"}, {"visible", "a", "voor"},     {"dangerous", "a", "voor"},
+      {"vulnerable", "a", "voor"}, {"sensitive", "a", "voor"},   {"identical", "a", "aan"},
+      {"transparent", "a", "voor"}};
+  for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 1) continue;
+    for (const Word& word : kWords) {
+      // "a door leading to the garden" goes to a place: "naar" stays for
+      // the participle after a noun.
+      if (word.lemma == "lead" && Form(w) == "leading") continue;
+      if (r->Parts[1].GrammarCode == word.grammar && r->Lemma == word.lemma && (nounPhrase || word.grammar == "v")) {
+        return word.dutch;
+      }
+    }
+  }
+  return nullptr;
+}
+
 void FixedPrepositionRule(long i) {
   if (!(i > 1 && i < WC() - 1 && Count(i) >= 1 && Has(i, "p"))) return;
   if (Form(i) == "for" && Lemma(i - 1) == "search") {
@@ -1672,6 +1723,12 @@ void FixedPrepositionRule(long i) {
   } else if (const char* dutch = Form(i) == "to" && !Has(i + 1, "v") ? VerbsPrepositionOfTo(i) : nullptr) {
     // "voeg een punt aan het getal toe", "wordt op de laag toegepast", not
     // "naar".
+    Keep(i, 'p');
+    SetText(i, dutch);
+  } else if (const char* dutch =
+                 Form(i) == "to" && !Has(i + 1, "v") ? WordsPrepositionOfTo(i - 1, OpensNounPhrase(i + 1)) : nullptr) {
+    // "leidt tot een conflict", "de oplossing voor dit probleem",
+    // "beschikbaar voor alle gebruikers", not "naar".
     Keep(i, 'p');
     SetText(i, dutch);
   } else if (Form(i) == "to" && Lemma(i - 1) == "pay attention" && !Has(i + 1, "v")) {
