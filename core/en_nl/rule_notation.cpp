@@ -26,17 +26,8 @@ std::int16_t Position(long x) { return static_cast<std::int16_t>(x); }
 
 }  // namespace
 
-int Count(long x) { return ReadingCountAt(x); }
-const ShortString<40>& Form(long x) { return FormAt(x); }
-const ShortString<40>& Lemma(long x) { return LemmaAt(x); }
-const ShortString<1>& Mark(long x) { return MarkAt(x); }
-const ShortString<1>& NounMark(long x) { return ReadingAt(x).NounMark; }
-const ShortString<2>& Role(long x) { return RoleAt(x); }
-const ShortString<2>& GC(long x) { return GrammarCodeAt(x, 1); }
-const ShortString<1>& Class(long x) { return ClassCodeAt(x, 1); }
 const ShortString<2>& LastGC(long x) { return LastPart(x).GrammarCode; }
 const ShortString<1>& LastClass(long x) { return LastPart(x).ClassCode; }
-const ShortString<29>& Text(long x) { return PartAt(x, 1).Text; }
 
 bool Capitalised(long x) { return CaseOf(x) == kDecorationCaseCapitalised; }
 bool AllCapitals(long x) { return CaseOf(x) == kDecorationCaseAllCapitals; }

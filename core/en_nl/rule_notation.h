@@ -43,22 +43,25 @@ inline constexpr std::string_view kClassTwo{"\x02", 1};
 
 // ---- Reads: n(x), Form(x), ... -------------------------------------------
 
+// In line, as the word table's own reads are: the rules read these millions
+// of times, and a call costs more than the read.
+//
 // n(x): the word's ReadingCount (0 outside the sentence, and for a word no
 // dictionary knew).
-int Count(long x);
-const ShortString<40>& Form(long x);
-const ShortString<40>& Lemma(long x);
-const ShortString<1>& Mark(long x);
-const ShortString<1>& NounMark(long x);
-const ShortString<2>& Role(long x);
+inline int Count(long x) { return ReadingCountAt(x); }
+inline const ShortString<40>& Form(long x) { return FormAt(x); }
+inline const ShortString<40>& Lemma(long x) { return LemmaAt(x); }
+inline const ShortString<1>& Mark(long x) { return MarkAt(x); }
+inline const ShortString<1>& NounMark(long x) { return ReadingAt(x).NounMark; }
+inline const ShortString<2>& Role(long x) { return RoleAt(x); }
 // GrammarCode and ClassCode of part 1 of the first reading.
-const ShortString<2>& GC(long x);
-const ShortString<1>& Class(long x);
+inline const ShortString<2>& GC(long x) { return GrammarCodeAt(x, 1); }
+inline const ShortString<1>& Class(long x) { return ClassCodeAt(x, 1); }
 // The same of the first reading's last allocated part (PartsAllocated).
 const ShortString<2>& LastGC(long x);
 const ShortString<1>& LastClass(long x);
 // The Text of part 1 of the first reading.
-const ShortString<29>& Text(long x);
+inline const ShortString<29>& Text(long x) { return PartAt(x, 1).Text; }
 
 // The word's decoration as typed: Capitalised (case 1), all capitals (case
 // 2), a leading quote (quote 1 or 3), whatever the rest of the code says.

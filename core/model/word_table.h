@@ -202,7 +202,11 @@ void ClearSlotMarks(TWordSlot& slot);
 // empty form, lemma, mark, role and codes, decoration 0, count 0. A part
 // number outside 1..8 is a RangeError.
 
-inline bool IsWordInSentence(long a) { return a >= 1 && a <= SentenceModel.WordCount; }
+// WordCount never exceeds kMaxWords (whatever raises it tests that first);
+// the test states the bound as well, so that the compiler knows a word that
+// passes it lies inside the table and leaves out the table's own range test
+// in the reads below (one test where there were two, on every read).
+inline bool IsWordInSentence(long a) { return a >= 1 && a <= kMaxWords && a <= SentenceModel.WordCount; }
 
 // An empty part and an empty reading, for callers that need the neutral value.
 const TTranslationPart& EmptyPart();
