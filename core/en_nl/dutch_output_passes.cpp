@@ -1111,6 +1111,14 @@ void NegationRule(std::int16_t s) {
         }
       } else if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") {
         NegateInto(w + 1, s);
+      } else if (Lemma(s) == "do not" && h == W(w + 1) && h + 1 < WordCount &&
+                 (IsPronoun(h) || IsOneOf(Form(h), {"this", "that", "these", "those"})) &&
+                 Sentence[s].Marks[1] == nullptr && Sentence[s].Marks[2] == nullptr) {
+        // A pronoun object is followed by "niet": "U hebt het niet nodig",
+        // "U hebt dit niet nodig", "Dit duidt het niet aan". (A "not" inside
+        // an element of its own stays where it was typed: moved past two
+        // words it would take them into the element.)
+        MoveWordBefore(W(h + 1), s);
       } else if (Lemma(s) == "do not" && W(s + 1) == w && GCAt(h, k) == "n" && IsBareObjectAfter(w, h) &&
                  First(w).Parts[p].ParticleNumber != 0 && First(w).Parts[p].ParticleNumber != 255 &&
                  !HasFixedPrepositionAfterSeparableVerb(First(w))) {

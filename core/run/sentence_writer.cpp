@@ -535,8 +535,17 @@ void WriteSentenceParts() {
   WriteOutMarks(Loop.MarksBeforeFirstWord);
   if (WordCount < 1) return;
   // 2
+  // (A word whose first part is silent but a later one written, a
+  // separable verb put first as "*" + "pak", opens the sentence.)
+  const auto laterPartWritten = [](std::int16_t w) {
+    const TReading& r = ReadingAt(w);
+    for (int k = 2; k <= r.PartsAllocated && k <= kMaxParts; ++k) {
+      if (!IsSilent(r.Parts[k].Text.view())) return true;
+    }
+    return false;
+  };
   std::int16_t f = 1;
-  while (f < WordCount && IsSilent(ReadingAt(f).Parts[1].Text.view())) ++f;
+  while (f < WordCount && IsSilent(ReadingAt(f).Parts[1].Text.view()) && !laterPartWritten(f)) ++f;
   // A capital is forced at the start of the text and after a sentence that
   // ended as sentences do (".", "!", "?", an ellipsis). A sentence cut by the
   // layout (a line break tag, a paragraph without a full stop) or by ";" or
@@ -604,6 +613,16 @@ void WriteSentenceParts() {
       CapitaliseWordAt(f, 2, Direction);
     } else if (text.Length() >= 1 && lower(text.Byte(1))) {
       CapitaliseWordAt(f, 1, Direction);
+    } else if (IsSilent(text.view())) {
+      // "Pak het boek niet op": the first written part takes the capital.
+      for (TReading* r = FirstReadingOf(f); r != nullptr; r = r->Next) {
+        for (int k = 2; k <= r->PartsAllocated && k <= kMaxParts; ++k) {
+          ShortString<29>& part = r->Parts[k].Text;
+          if (IsSilent(part.view())) continue;
+          if (lower(part.Byte(1))) part[1] = static_cast<char>(UpCaseChar(part.Byte(1)));
+          break;
+        }
+      }
     }
   }
   // 3
