@@ -1112,7 +1112,7 @@ void NegationRule(std::int16_t s) {
       } else if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") {
         NegateInto(w + 1, s);
       } else if (Lemma(s) == "do not" && h == W(w + 1) && h + 1 < WordCount &&
-                 (IsPronoun(h) || IsOneOf(Form(h), {"this", "that", "these", "those"})) &&
+                 (IsPronoun(h) || IsOneOf(Form(h), {"them", "him", "us", "me", "this", "that", "these", "those"})) &&
                  Sentence[s].Marks[1] == nullptr && Sentence[s].Marks[2] == nullptr) {
         // A pronoun object is followed by "niet": "U hebt het niet nodig",
         // "U hebt dit niet nodig", "Dit duidt het niet aan". (A "not" inside
