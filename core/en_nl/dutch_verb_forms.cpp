@@ -652,13 +652,6 @@ bool OpensGerundHeading(std::int16_t word) {
 
 }  // namespace
 
-// A word typed as an ellipsis ("...", "…").
-bool IsEllipsisForm(std::string_view f) {
-  return f == ".." || f == "..." || f == "\x85" ||
-         f == "\x7f"
-              "2026";
-}
-
 bool HasGerundHeadingShape(std::int16_t word) {
   // A program's status line is a heading too, closed by its ellipsis
   // ("Unpacking %s ...", "Reading package lists...": "%s uitpakken ...").

@@ -8,6 +8,7 @@
 #include "core/en_nl/rule_notation.h"
 #include "core/en_nl/rules_before_selection.h"
 #include "core/en_nl/verb_group_rules.h"
+#include "core/model/english_morphology.h"
 #include "core/model/cursor.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
@@ -512,7 +513,7 @@ void ParticipleOrVerbRule(std::int16_t i) {
   {
     long s = i - 1;
     while (s > 1 && GC(s) == "d" && Form(s) != "not") --s;
-    if (s < i - 1 && IsOneOf(Form(s), {"you", "i", "he", "she", "we", "they"}) &&
+    if (s < i - 1 && IsEnglishSubjectPronoun(static_cast<std::int16_t>(s)) &&
         !(s > 1 && IsOneOf(Form(s - 1), {"are",   "were", "is",    "was",    "am",   "have", "has",  "had",
                                          "be",    "been", "get",   "got",    "do",   "does", "did",  "will",
                                          "would", "can",  "could", "should", "must", "may",  "might"}))) {

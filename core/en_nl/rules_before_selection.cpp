@@ -3343,7 +3343,7 @@ void PerfectParticipleRule(long i) {
 // participle ("De pakketten u gemarkeerd"); a participle needs an
 // auxiliary, which the pronoun leaves no room for.
 void PastAfterContactPronounRule(long i) {
-  if (i < 3 || i >= WC() - 1 || !IsOneOf(Form(i), {"you", "we", "they", "he", "she", "i"})) return;
+  if (i < 3 || i >= WC() - 1 || !IsEnglishSubjectPronoun(W(i))) return;
   if (!Has(i - 1, "n") || Has(i - 1, "p") || IsOneOf(Form(i - 1), {"that", "this", "what", "which", "who"})) return;
   const long x = i + 1;
   if (Count(x) < 2 || !Has(x, "v") || !Has(x, "r") || !Form(x).EndsWith("ed")) return;

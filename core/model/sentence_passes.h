@@ -28,6 +28,11 @@ namespace zr {
 // path such as "Actions → Mark Upgradable (U)".
 inline constexpr std::string_view kMenuArrowForm = "\x7f" "2192";
 inline bool IsMenuArrow(std::string_view form) { return form == kMenuArrowForm; }
+// A word typed as an ellipsis: "..", "...", the ellipsis of code page 1252
+// or the escape of U+2026.
+inline bool IsEllipsisForm(std::string_view f) {
+  return f == ".." || f == "..." || f == "\x85" || f == "\x7f" "2026";
+}
 // Word w is a label of a menu path: the word or the one after it comes
 // right before an arrow, or an arrow stands within the four words before it
 // with no punctuation between. Its capital marks a label, not a name.

@@ -14,6 +14,7 @@
 #include "core/en_nl/noun_compounds.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_filters.h"
+#include "core/model/sentence_passes.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 #include "core/nl_en/english_verb_inflection.h"
@@ -501,12 +502,7 @@ void FixKindNameInfinitive(std::int16_t m) {
 
 namespace {
 
-bool IsEllipsisWord(std::int16_t w) {
-  const std::string_view f = FormAt(w).view();
-  return f == ".." || f == "..." || f == "\x85" ||
-         f == "\x7f"
-              "2026";
-}
+bool IsEllipsisWord(std::int16_t w) { return IsEllipsisForm(FormAt(w).view()); }
 
 // The line is a Dutch command's label closed by an ellipsis: a capitalised
 // first word, at most an item's words, the last an infinitive, the others
