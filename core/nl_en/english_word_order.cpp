@@ -307,8 +307,7 @@ void DemonstrativeSubjectAfterOpening() {
     // not work), with the "does not" the negation put before it: the
     // pronoun goes before both, and only where the clause ends after it or
     // an adverb follows.
-    const bool negated = FormAt(v) == "niet" && Text(v).starts_with("do");
-    const long verb = negated ? v + 1 : v;
+    const long verb = doNot ? v + 1 : v;
     const long s = verb + 1;
     if (!demonstrative(s)) return;
     // A singular finite form: "-en" is an infinitive ("Om dat te bereiken")
