@@ -448,6 +448,15 @@ void Rule48Het(std::int16_t i) {
     // "met het \clef commando"): the article of that noun, which names the
     // command's block or kind; no pronoun stands before a command's name.
     KeepOrMarked(i, 't');
+  } else if (i > 1 && i < W() - 1 && Has(i + 1, "v") && IsOneOf(F(i + 2), {",", ".", ";", ":", "?", "!", ")"}) &&
+             IsOneOf(F(i - 1), {"als", "indien", "wanneer", "zodra", "nadat", "omdat", "tenzij", "zolang", "voordat",
+                                "terwijl", "zodat", "dat", "of"})) {
+    // "als het mislukt,", "omdat het werkt.": right after a conjunction that
+    // opens a clause, "het" and one word before the clause ends are the
+    // subject and its verb; a word that is also an adjective ("mislukt")
+    // would otherwise make "het" an article with no noun.
+    KeepOrMarked(i, 'n');
+    KeepOrMarked(i + 1, 'v');
   } else if (CaseOf(i) != 2 && (CaseOf(i + 1) == 1 || CaseOf(i + 1) == 2)) {
     // a) Before a capitalised word: the article of a name.
     KeepOrMarked(i, 't');
