@@ -162,7 +162,12 @@ void BuildNounOrPronounForm(TReading& reading, std::int16_t word, std::int16_t p
   // A plural noun: the stem before the plural ending, then the ending of its
   // class letter ("huis" "huizen", "kamer" "kamers"). In a text of several
   // words the head is the word after the first blank.
-  if (classChar != '2') return;
+  // The plural of an abbreviation no dictionary knows is written as typed
+  // ("NICs").
+  if (classChar != '2' || (reading.Source == 0 && (IsAcronymPlural(reading.Form.view()) ||
+                                                   IsAcronymPlural(reading.Parts[part].Text.view())))) {
+    return;
+  }
   TTranslationPart& p = reading.Parts[part];
   const Str255 t = GetPartText(word, p);
   Str255 result;

@@ -314,6 +314,21 @@ bool NounTakesThatClause(std::string_view noun) {
   return std::find(kNouns.begin(), kNouns.end(), noun) != kNouns.end();
 }
 
+bool IsAcronymPlural(std::string_view typed) {
+  // (The piece after a hyphen keeps its hyphen: "DVD-ROMs".)
+  if (typed.starts_with('-')) typed.remove_prefix(1);
+  if (typed.size() < 3 || typed.back() != 's') return false;
+  bool capital = false;
+  for (const char ch : typed.substr(0, typed.size() - 1)) {
+    if (ch >= 'A' && ch <= 'Z') {
+      capital = true;
+    } else if (!(ch >= '0' && ch <= '9')) {
+      return false;
+    }
+  }
+  return capital;
+}
+
 bool IsEnglishWeekday(std::string_view s) {
   static constexpr std::array<std::string_view, 7> kWeekdays = {"sunday",   "monday", "tuesday", "wednesday",
                                                                 "thursday", "friday", "saturday"};

@@ -68,6 +68,9 @@ bool TakesThatClause(std::string_view lemma);
 bool NounTakesThatClause(std::string_view noun);
 // s is exactly a weekday name in lower case ("sunday" .. "saturday").
 bool IsEnglishWeekday(std::string_view s);
+// The plural of an abbreviation as typed: two or more capitals or digits (at
+// least one capital) and "s" ("NICs", "GPUs", "CD2s"), after a hyphen too.
+bool IsAcronymPlural(std::string_view typed);
 // The words after a begin with a noun phrase without article whose head is a
 // singular noun: optional adjectives (after at most one adverb, joined by
 // "and"-like conjunctions or commas), then a noun of class "1", "3" or "4"

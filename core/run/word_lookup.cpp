@@ -167,6 +167,14 @@ void MakeUnknownWordReading(int d) {
     part.GrammarCode = "n";
     part.OriginalClassCode = "1";
     part.ClassCode = "1";
+  } else if (Direction == kEnglishToDutch && IsAcronymPlural(whole.view())) {
+    // "NICs", "GPUs", "URLs": the plural of an abbreviation no dictionary
+    // knows is a plural noun wherever it stands (the subject of "are", the
+    // antecedent of "die").
+    part.OriginalGrammarCode = "n";
+    part.GrammarCode = "n";
+    part.OriginalClassCode = "2";
+    part.ClassCode = "2";
   } else if (WordCount >= 1 && Loop.PendingTokens[1].Pos("-") == 0) {
     const TTranslationPart& previous = PartAt(WordCount, 1);
     const bool afterArticleOrNoun =
