@@ -2643,6 +2643,41 @@ void PluralNounEndingHeadingRule(long i) {
   Keep(i, 'n');
 }
 
+// Two noun/verb words in "-s" in one clause, next to each other or with an
+// abbreviation between ("The server handles requests", "The daemon logs
+// TFTP requests"): read as a plural noun the first would be the subject of
+// the second as a verb in "-s", which agrees with no plural; so the first
+// is the verb and the second its plural object. An "-s" word after a verb
+// and an abbreviation is a noun too: "It sends HTTP requests".
+bool IsInflectedNounOrVerbInS(long x) {
+  return IsWordInSentence(x) && Count(x) >= 2 && AnyReadingIs(x, 'n') && AnyReadingIs(x, 'v') && EndsInS(x) &&
+         Form(x) != Lemma(x);
+}
+
+bool IsUnknownAbbreviation(long x) {
+  return IsWordInSentence(x) && ReadingAt(W(x)).Source == 0 && AllCapitals(x) && Form(x).Length() >= 2;
+}
+
+void VerbBeforePluralInSRule(long i) {
+  if (!(i > 1 && IsInflectedNounOrVerbInS(i))) return;
+  const long y = IsUnknownAbbreviation(i + 1) ? i + 2 : i + 1;
+  if (!(IsInflectedNounOrVerbInS(y) && ClosesNounPhrase(y + 1))) {
+    // "sends HTTP requests": the verb is sure, the "-s" word its object.
+    if (IsUnknownAbbreviation(i - 1) && i > 2 && Count(i - 2) >= 1 && Has(i - 2, "v") && !Has(i - 2, "n") &&
+        !Has(i - 2, "a") && ClosesNounPhrase(i + 1)) {
+      Keep(i, 'n');
+    }
+    return;
+  }
+  // The first word follows the subject's noun: a noun that is no verb, or
+  // a name no dictionary knows ("daemon").
+  const long m = i - 1;
+  const bool name = ReadingAt(W(m)).Source == 0 && std::isalpha(static_cast<unsigned char>(Form(m).view()[0])) != 0;
+  if (!((name || (Count(m) >= 1 && Has(m, "n") && !Has(m, "v"))) && !EndsInS(m))) return;
+  Keep(i, 'v');
+  Keep(y, 'n');
+}
+
 // A noun/verb word in "-s" right after "it", "he" or "she" is the
 // pronoun's verb: "It uses startpar" is "Het gebruikt startpar", not "Het
 // gebruik"; a plural noun never follows a subject pronoun.
@@ -3718,6 +3753,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/plural-noun-after-opening-participle", PluralNounAfterOpeningParticipleRule(i));
   ZR_RULE("pre-selection/plural-noun-ending-heading", PluralNounEndingHeadingRule(i));
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));
+  ZR_RULE("pre-selection/verb-before-plural-in-s", VerbBeforePluralInSRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/be-imperative", BeImperativeRule(i));
   ZR_RULE("pre-selection/remember-imperative", RememberImperativeRule(i));
