@@ -1076,6 +1076,9 @@ bool ParticleVerbRule(std::int16_t i) {
     // itself is left without one ("the name that the kernel assigns to the
     // device": "die de kernel aan het apparaat toewijst").
     if (Form(i + 1) == "to" && GC(i + 1) == "p" && IsOneOf(Text(i + 1), {"aan", "op", "tot"})) np = true;
+    // So is a noun after a name no dictionary knows, which modifies it
+    // ("handles TFTP requests": "handelt TFTP-verzoeken af").
+    if (i + 2 < WordCount && ReadingAt(W(i + 1)).Source == 0 && AllCapitals(i + 1) && GC(i + 2) == "n") np = true;
     // With an object the particle readings stay ("turn off the light"),
     // without one the plain readings.
     TReading* r = Sentence[i].FirstReading;
