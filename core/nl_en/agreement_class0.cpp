@@ -318,7 +318,7 @@ void SubjectSearch(AgreementContext& c) {
 
 // 8. A subject word was given.
 void GivenSubjectRule(AgreementContext& c) {
-  if (LaterImperative(c, c.SubjectWord)) {
+  if (SecondImperativeAfterEn(c, c.SubjectWord)) {
     ImperativeRuleB(c);
     return;
   }
@@ -369,33 +369,12 @@ void NoSubjectRule(AgreementContext& c) {
 
 }  // namespace
 
-// "Als het mislukt, verwijder dan het pakket": after an opening condition
-// and its comma a bare stem with "dan" right behind it is an imperative, and
-// the noun phrase after "dan" its object (remove, not removed or removes).
-bool ImperativeAfterConditionWithDan(const AgreementContext& c) {
-  const std::int16_t a = c.VerbWord;
-  if (!(a > 3 && a < WordCount && FormAt(a - 1) == "," && FormAt(a + 1) == "dan" && FormAt(WordCount) != "?")) {
-    return false;
-  }
-  if (!IsOneOf(FormAt(1).view(), {"als", "indien", "wanneer", "zodra", "mocht"})) return false;
-  const ShortString<40>& verb = FormAt(a);
-  if (!(c.VerbFormCodes[1] == 0 || c.VerbFormCodes[1] == 1) || IsModalVerb(c) || verb.EndsWith("n") ||
-      verb.EndsWith("te") || verb.EndsWith("de") ||
-      IsOneOf(verb.view(), {"is", "was", "werd", "wordt", "had", "heeft", "zou", "zal", "mag", "wil", "heb"})) {
-    return false;
-  }
-  // "..., word dan ik", "..., neem dan je": a subject pronoun after "dan".
-  return !(a + 2 <= WordCount &&
-           IsOneOf(FormAt(a + 2).view(), {"u", "jij", "je", "hij", "zij", "ze", "wij", "we", "ik", "men", "jullie"}));
-}
-
 // A verb right after "en" in a statement that opens with an imperative,
 // with a noun phrase after it, is a second imperative and the noun phrase
 // its object: "Kies een pakket en sluit het bestand" (close, not closes).
 // A pronoun after either verb is a subject ("Opent u het menu en kiest u").
-bool LaterImperative(const AgreementContext& c, std::int16_t subject) {
+bool SecondImperativeAfterEn(const AgreementContext& c, std::int16_t subject) {
   const std::int16_t a = c.VerbWord;
-  if (ImperativeAfterConditionWithDan(c)) return true;
   const TTranslationPart& head = PartAt(1, 1);
   if (!(a > 2 && FormAt(a - 1) == "en" && subject > a && FormAt(WordCount) != "?")) return false;
   if (!(IsCode(head.GrammarCode, 'v') && head.SemanticNumber == 0)) return false;

@@ -208,7 +208,7 @@ void Class37SubjectRules(AgreementContext& c) {
   const std::int16_t w = c.WalkWord;
   const std::string_view s = c.SubjectText.view();
   // 1. A statement that starts with its verb is an imperative.
-  if ((c.VerbWord == 1 && FormAt(WordCount) != "?") || LaterImperative(c, w)) {
+  if ((c.VerbWord == 1 && FormAt(WordCount) != "?") || SecondImperativeAfterEn(c, w)) {
     ExclamationRule(c);
     return;
   }

@@ -20,10 +20,8 @@ namespace zr {
 
 void AgreeClass0(AgreementContext& c);
 // A verb after "en" that joins an opening imperative, with the given
-// subject word after it, or a bare stem with "dan" after an opening
-// condition: an imperative that does not open the sentence.
-bool LaterImperative(const AgreementContext& c, std::int16_t subject);
-bool ImperativeAfterConditionWithDan(const AgreementContext& c);
+// subject word after it: a second imperative.
+bool SecondImperativeAfterEn(const AgreementContext& c, std::int16_t subject);
 void AgreeClass37(AgreementContext& c);
 void AgreeClass43(AgreementContext& c);
 void AgreeClass42(AgreementContext& c);

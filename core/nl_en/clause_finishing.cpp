@@ -372,20 +372,7 @@ bool ImperativeAfterOpeningPhrase(const ClauseCells& c) {
   const bool afterPhrase = c.VerbWord > 2 && Code(1) == "p" && Form(c.VerbWord - 1) == ",";
   const bool afterEn = c.VerbWord > 2 && Form(c.VerbWord - 1) == "en" && c.Code == kInvertedClause &&
                        c.SubjectWord > c.VerbWord && Code(c.SubjectWord) == "n";
-  // After a subordinate clause a bare stem opens an imperative when "dan"
-  // follows it ("Als het mislukt, lees dan de handleiding": then read the
-  // manual), or when it is no third person and the transfer left it bare
-  // ("..., lees de handleiding"; "sluit" or a past "kwam" is a statement).
-  // The English fixup's verb-after-clause rule asks the same.
-  const std::string_view verb = Form(c.VerbWord);
-  const TTranslationPart& part = PartOf(c.VerbWord, 1);
-  const bool bareStem = !verb.ends_with('t') && !verb.ends_with('n') && !part.Text.Empty() &&
-                        part.Text.view() == part.DictionaryText.view() && !IsDutchSubjectPronoun(ToI16(c.VerbWord + 1));
-  const bool afterClause =
-      c.VerbWord > 2 && Form(c.VerbWord - 1) == "," && c.PreviousCode == kSubordinateClause &&
-      c.Code == kInvertedClause && (Form(c.VerbWord + 1) == "dan" || bareStem) && !verb.ends_with("en") &&
-      !IsOneOf(verb, {"is", "was", "werd", "wordt", "had", "heeft", "zou", "zal", "mag", "wil", "heb", "word"});
-  if (!(((afterPhrase || afterEn) && c.PreviousCode != kSubordinateClause) || afterClause)) return false;
+  if (!((afterPhrase || afterEn) && c.PreviousCode != kSubordinateClause)) return false;
   // "zal", "kan", "moet", "heb" are stems too, but never imperatives here.
   if (HasModalKind(c.VerbWord, c.VerbPart) ||
       IsOneOf(Form(c.VerbWord), {"zal", "kan", "kun", "moet", "mag", "wil", "heb", "ben", "word", "laat"})) {

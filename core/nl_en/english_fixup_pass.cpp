@@ -631,16 +631,6 @@ void FixupWalk::FinalInfinitiveToModal() {
 // "als ..., komt de man" -> "..., the man comes".
 void FixupWalk::VerbAfterFrontedClause() {
   if (!(i > 1 && C(i) == "v" && ReadingsMatchFirst(i) && F(i - 1) == "," && C(1) == "2")) return;
-  // A Dutch stem that is no third person, written in its bare English
-  // form, opens an imperative: "Als het mislukt, lees de handleiding" (read
-  // the manual). A form in "-n" is a plural, "zijn", "gaan" or "kan" as
-  // often; a modal or "heb" stem is the inverted verb of "ik".
-  const std::string_view dutch = F(i).view();
-  const std::string_view text = PartAt(i, 1).Text.view();
-  if (!dutch.ends_with('t') && !dutch.ends_with('n') && !text.empty() && text == PartAt(i, 1).DictionaryText.view() &&
-      !IsOneOf(F(i), {"zal", "mag", "wil", "heb", "word", "zou"}) && !IsOneOf(F(i + 1), {"ik", "je", "jij"})) {
-    return;
-  }
   std::int16_t h = 0;
   std::int16_t hp = 0;
   if (!ScanNounPhrase(i, h, hp)) MoveWordBefore(static_cast<std::int16_t>(h + 1), i);

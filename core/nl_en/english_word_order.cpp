@@ -3049,11 +3049,7 @@ bool IsNounOrUnknown(long w) {
 // (the inverted verb of a statement) keeps its order.
 void ThenBeforeOpeningVerb(long v) {
   if (!(Code(v) == "v" && FormAt(v + 1) == "dan" && Text(v + 1) == "then") || FormAt(WordCount) == "?") return;
-  // After an opening "Als ..." clause the imperative opens the main clause:
-  // "If it fails, then read the manual".
-  const bool afterCondition = FormAt(v - 1) == "," && In(FormAt(1).view(), {"als", "indien", "wanneer", "zodra"});
-  const bool opens =
-      v == 1 || In(FormAt(v - 1).view(), {";", ":"}) || (Code(v - 1) == "c" && Text(v - 1) == "and") || afterCondition;
+  const bool opens = v == 1 || In(FormAt(v - 1).view(), {";", ":"}) || (Code(v - 1) == "c" && Text(v - 1) == "and");
   const std::string_view t = Text(v);
   const std::string_view d = Dictionary(v);
   // The sentence's capital may already stand on the verb's text.
