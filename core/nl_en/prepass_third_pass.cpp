@@ -299,6 +299,13 @@ void Group3_17FirstPerson(std::int16_t i, const TSentenceWords& words) {
   // imperative, also before a clause with verbs of its own ("Geef deze optie
   // op om ... aan te maken", "Voer het commando uit als ...").
   if (i == 1 && HasParticleVerb(FirstReadingOf(1))) return;
+  // So is the stem right after the comma of an opening condition, with
+  // "dan" or its object after it ("Als het werkt, voer dan het commando
+  // uit": then run the command).
+  if (i > 3 && F(i - 1) == "," && grammar::IsOneOf(F(1), {"als", "indien", "wanneer", "zodra", "mocht"}) &&
+      (grammar::IsOneOf(F(i + 1), {"dan", "de", "het", "een"}) || G(i + 1) == "t")) {
+    return;
+  }
   if (F(WordCount) == "!" && i > 1 && F(i - 1) == "," && NoVerbPrecedes(i, 1)) return;
   if (i > 1 && G(i - 1) == "c" && G(1) == "v" && SN(1) == 0) return;
   // An opening adjective-or-verb word before a preposition or an article is
