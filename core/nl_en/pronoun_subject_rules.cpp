@@ -139,8 +139,16 @@ void NounSubjectRule(AgreementContext& c) {
   const bool nounOfNoOtherTense =
       IsCode(subject.GrammarCode, 'n') && (tense == '1' || (IsBlankTense(tense) && subject.EntryCode1.Empty()));
   if (!nounOfNoOtherTense && FormAt(c.SubjectWord) != "hoeveel") return;
-  if (!grammar::IsOneOf(subject.ClassCode, {"1", "2", "3", "4"})) return;
-  const char classChar = subject.ClassCode[1];
+  // "Hoeveel distributies zijn er?": "hoeveel" before its noun counts as
+  // that noun (How many distributions are there?).
+  const TTranslationPart& counted = PartAt(static_cast<std::int16_t>(c.WalkWord + 1), 1);
+  const bool countedNoun = FormAt(c.SubjectWord) == "hoeveel" && c.WalkWord < WordCount &&
+                           IsCode(counted.GrammarCode, 'n') &&
+                           grammar::IsOneOf(counted.ClassCode, {"1", "2", "3", "4"});
+  if (!grammar::IsOneOf(subject.ClassCode, {"1", "2", "3", "4"}) && !countedNoun) return;
+  const char classChar = countedNoun && !grammar::IsOneOf(subject.ClassCode, {"1", "2", "3", "4"})
+                             ? counted.ClassCode[1]
+                             : subject.ClassCode[1];
 
   const TReading& r = VerbReadingOf(c);
   const std::int16_t a = c.VerbWord;
