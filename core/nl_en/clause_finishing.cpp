@@ -368,11 +368,24 @@ void DescriptionVerb(const ClauseCells& c) {
 // ("blijven de kinderen") and a third person ("blijft hij") are no stem.
 // So after "en" ("... en verwijder een eventuele toestand ..."): the stem
 // does not agree with a noun phrase after it, which is its object.
+bool ObjectPronounOfStem(const ClauseCells& c);
+
 bool ImperativeAfterOpeningPhrase(const ClauseCells& c) {
   const bool afterPhrase = c.VerbWord > 2 && Code(1) == "p" && Form(c.VerbWord - 1) == ",";
   const bool afterEn = c.VerbWord > 2 && Form(c.VerbWord - 1) == "en" && c.Code == kInvertedClause &&
                        c.SubjectWord > c.VerbWord && Code(c.SubjectWord) == "n";
-  if (!((afterPhrase || afterEn) && c.PreviousCode != kSubordinateClause)) return false;
+  // "Indien u testing wilt gebruiken, verander dan het derde veld": after
+  // the comma of an opening subordinate clause the stem is the instruction
+  // its condition leads to. A stem that is also the third person ("sluit",
+  // "zet") is that only with "dan" after it: "Als u klikt, sluit het
+  // venster" may tell what the window does.
+  const long v = c.VerbWord;
+  // (The agreement found it so and gave it the pair of no person.)
+  const bool afterSubordinate =
+      v > 3 && Form(v - 1) == "," && PartOf(v, c.VerbPart).TensePairs[1].Is('0', '0') &&
+      (!Form(v).substr(0, Form(v).find(' ')).ends_with('t') || Form(v + 1) == "dan") &&
+      IsOneOf(Form(1), {"als", "indien", "wanneer", "zodra", "mocht", "moest", "nadat", "voordat", "tenzij"});
+  if (!(((afterPhrase || afterEn) && c.PreviousCode != kSubordinateClause) || afterSubordinate)) return false;
   // "zal", "kan", "moet", "heb" are stems too, but never imperatives here.
   if (HasModalKind(c.VerbWord, c.VerbPart) ||
       IsOneOf(Form(c.VerbWord), {"zal", "kan", "kun", "moet", "mag", "wil", "heb", "ben", "word", "laat"})) {
@@ -382,7 +395,10 @@ bool ImperativeAfterOpeningPhrase(const ClauseCells& c) {
   const std::uint8_t variant = FirstStemVariant(c.VerbWord);
   if (!(sem == 0 && (variant == 0 || variant == 1))) return false;
   if (Form(c.VerbWord).ends_with("en")) return false;
-  return !IsDutchSubjectPronoun(ToI16(c.SubjectStart));
+  // ("verwijder het dan": a stem that is no third person takes "het" or
+  // "ze" after it as its object.)
+  return !IsDutchSubjectPronoun(ToI16(c.SubjectStart)) ||
+         (afterSubordinate && !Form(v).ends_with("t") && ObjectPronounOfStem(c));
 }
 
 // Whether the prepositional phrases after the subject (which ends at e)

@@ -196,6 +196,23 @@ bool SubjectPhraseAt(long a) {
          head == WordCount - 1;
 }
 
+// "Wat betekenen al die mappen ...?": a plural full verb second (no form of
+// "zijn", no modal) and a noun phrase after it that opens with its
+// determiner.
+bool PluralSubjectOfPluralVerb() {
+  const std::string_view verb = Form(2);
+  if (!verb.ends_with("en") || IsOneOf(verb, {"zijn", "kunnen", "moeten", "mogen", "willen", "zullen", "worden"}) ||
+      HasModalKind(2)) {
+    return false;
+  }
+  if (!IsOneOf(Form(3), {"de", "deze", "die", "al", "alle", "al die", "al de", "uw", "hun", "onze", "sommige"})) {
+    return false;
+  }
+  std::int16_t head = 0;
+  std::int16_t part = 0;
+  return !ScanNounPhrase(2, head, part) && Code(head, part) == "n";
+}
+
 // 8
 bool ScanForSubject(ClauseWork& w) {
   bool found = ScanHead(w, static_cast<std::int16_t>(w.Cursor - 1));
@@ -207,8 +224,11 @@ bool ScanForSubject(ClauseWork& w) {
   // "Wat doet hij?", "Wat doet deze optie?": the question word is the
   // object, and the pronoun or noun phrase after the verb is the subject.
   // Read as a subject, "wat" would leave "What does he?" without its verb.
+  // A plural verb never agrees with "wat": the noun phrase after it is the
+  // subject whatever follows it ("Wat betekenen al die mappen in de
+  // archieven?": What do all those directories in the archives mean?).
   if (found && w.Cursor == 1 && Form(1) == "wat" && Form(WordCount) == "?" && WordCount > 3 && Code(2) == "v" &&
-      (IsDutchSubjectPronoun(3) || SubjectPhraseAt(3))) {
+      (IsDutchSubjectPronoun(3) || SubjectPhraseAt(3) || PluralSubjectOfPluralVerb())) {
     State().ScanStatus = 1;
     found = false;
   }

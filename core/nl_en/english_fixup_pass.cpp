@@ -631,6 +631,17 @@ void FixupWalk::FinalInfinitiveToModal() {
 // "als ..., komt de man" -> "..., the man comes".
 void FixupWalk::VerbAfterFrontedClause() {
   if (!(i > 1 && C(i) == "v" && ReadingsMatchFirst(i) && F(i - 1) == "," && C(1) == "2")) return;
+  // An instruction the condition leads to has no subject to go behind:
+  // "Indien ..., installeer de stabiele distributie" (..., install the
+  // stable distribution). The agreement gave it the pair of no person.
+  // (A stem that is also the third person, "wacht", is one only before
+  // "dan".)
+  const std::string_view verb = F(i).view().substr(0, F(i).view().find(' '));
+  // ("zijn" and a plural in "-en" keep their subject: "Hoewel ..., zijn er
+  // betere manieren".)
+  if (PartAt(i, 1).TensePairs[1].Is('0', '0') && (!verb.ends_with('t') || F(i + 1) == "dan") && !verb.ends_with('n')) {
+    return;
+  }
   std::int16_t h = 0;
   std::int16_t hp = 0;
   if (!ScanNounPhrase(i, h, hp)) MoveWordBefore(static_cast<std::int16_t>(h + 1), i);

@@ -3049,7 +3049,11 @@ bool IsNounOrUnknown(long w) {
 // (the inverted verb of a statement) keeps its order.
 void ThenBeforeOpeningVerb(long v) {
   if (!(Code(v) == "v" && FormAt(v + 1) == "dan" && Text(v + 1) == "then") || FormAt(WordCount) == "?") return;
-  const bool opens = v == 1 || In(FormAt(v - 1).view(), {";", ":"}) || (Code(v - 1) == "c" && Text(v - 1) == "and");
+  // (After a comma the transfer has put an inverted verb after its subject,
+  // so a bare verb there is an instruction: "If you want to use testing,
+  // then change the third field".)
+  const bool opens =
+      v == 1 || In(FormAt(v - 1).view(), {";", ":", ","}) || (Code(v - 1) == "c" && Text(v - 1) == "and");
   const std::string_view t = Text(v);
   const std::string_view d = Dictionary(v);
   // The sentence's capital may already stand on the verb's text.

@@ -139,8 +139,16 @@ void NounSubjectRule(AgreementContext& c) {
   const bool nounOfNoOtherTense =
       IsCode(subject.GrammarCode, 'n') && (tense == '1' || (IsBlankTense(tense) && subject.EntryCode1.Empty()));
   if (!nounOfNoOtherTense && FormAt(c.SubjectWord) != "hoeveel") return;
-  if (!grammar::IsOneOf(subject.ClassCode, {"1", "2", "3", "4"})) return;
-  const char classChar = subject.ClassCode[1];
+  // "Hoeveel distributies zijn er?": "hoeveel" before its noun counts as
+  // that noun (How many distributions are there?).
+  const TTranslationPart& counted = PartAt(static_cast<std::int16_t>(c.WalkWord + 1), 1);
+  const bool countedNoun = FormAt(c.SubjectWord) == "hoeveel" && c.WalkWord < WordCount &&
+                           IsCode(counted.GrammarCode, 'n') &&
+                           grammar::IsOneOf(counted.ClassCode, {"1", "2", "3", "4"});
+  if (!grammar::IsOneOf(subject.ClassCode, {"1", "2", "3", "4"}) && !countedNoun) return;
+  const char classChar = countedNoun && !grammar::IsOneOf(subject.ClassCode, {"1", "2", "3", "4"})
+                             ? counted.ClassCode[1]
+                             : subject.ClassCode[1];
 
   const TReading& r = VerbReadingOf(c);
   const std::int16_t a = c.VerbWord;
@@ -171,6 +179,41 @@ void NounSubjectRule(AgreementContext& c) {
 }
 
 }  // namespace
+
+// "Indien u testing wilt gebruiken, verander dan het derde veld": the bare
+// stem right after the comma of an opening condition is the instruction it
+// leads to, and the noun phrase after it its object. A stem that is also the
+// third person ("sluit", "zet") is one only with "dan" after it.
+bool InstructionAfterOpeningCondition(const AgreementContext& c) {
+  const std::int16_t a = c.VerbWord;
+  if (a <= 3 || a >= WordCount || FormAt(a - 1) != "," || FormAt(WordCount) == "?") return false;
+  if (!IsOneOf(FormAt(1).view(),
+               {"als", "indien", "wanneer", "zodra", "mocht", "moest", "nadat", "voordat", "tenzij"})) {
+    return false;
+  }
+  const TTranslationPart& verb = VerbReadingOf(c).Parts[c.VerbPart];
+  if (IsModalVerb(c) || verb.SemanticNumber != 0 || !(c.VerbFormCodes[1] == 0 || c.VerbFormCodes[1] == 1)) {
+    return false;
+  }
+  // (The form of a verb with its particle, "wacht op", is read by its verb.)
+  const std::string_view form = FormAt(a).view().substr(0, FormAt(a).view().find(' '));
+  if (form.ends_with("en") || IsOneOf(form, {"is", "was", "heb", "had", "ben", "word", "werd", "laat", "kan", "kun",
+                                             "zal", "wil", "mag", "ga"})) {
+    return false;
+  }
+  // "houd u dan bij stable", "wendt u zich": the polite "u" is left to the
+  // pronoun rules.
+  const std::int16_t next =
+      FormAt(a + 1) == "dan" ? static_cast<std::int16_t>(a + 2) : static_cast<std::int16_t>(a + 1);
+  if (IsOneOf(FormAt(next).view(), {"u", "je", "jij", "ik", "we", "wij", "hij", "zij"})) return false;
+  // "werkt het dan": a stem that is also the third person takes "het" or
+  // "ze" alone after it for its subject; before a noun "het" is an article.
+  const bool pronounAlone = IsOneOf(FormAt(next).view(), {"het", "ze"}) && next < WordCount &&
+                            !IsCode(PartAt(static_cast<std::int16_t>(next + 1), 1).GrammarCode, 'n') &&
+                            !IsCode(PartAt(static_cast<std::int16_t>(next + 1), 1).GrammarCode, 'a');
+  if (form.ends_with("t") && pronounAlone) return false;
+  return FormAt(a + 1) == "dan" || !form.ends_with("t");
+}
 
 void PronounSubjectRules(AgreementContext& c) {
   // 1.

@@ -15,4 +15,9 @@ namespace zr {
 
 void PronounSubjectRules(AgreementContext& c);
 
+// Whether the verb is the bare stem right after the comma of an opening
+// condition ("Indien ..., verander dan het veld"): an instruction, whose
+// noun phrase after it is its object.
+bool InstructionAfterOpeningCondition(const AgreementContext& c);
+
 }  // namespace zr

@@ -6,8 +6,10 @@
 #include "core/model/grammar_access.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/word_edits.h"
+#include "core/nl_en/agreement_class_support.h"
 #include "core/nl_en/agreement_classes.h"
 #include "core/nl_en/english_verb_inflection.h"
+#include "core/nl_en/pronoun_subject_rules.h"
 
 namespace zr {
 
@@ -293,7 +295,17 @@ void AgreeVerbWithSubject(std::uint8_t /*code*/, std::int16_t verbWord, std::int
   // 6 - 8.
   c.PairIndex = 1;
   const std::int16_t ruleSet = AgreementClassNumber(c, n);
-  RunAgreementRuleSet(c, ruleSet);
+  if (InstructionAfterOpeningCondition(c)) {
+    WritePair(c, '0', '0');
+    c.SubjectFound = true;
+    // "verwijder ze dan": the pronoun after the instruction is its object.
+    if (FormAt(a + 1) == "ze") {
+      KeepFirstReading(static_cast<std::int16_t>(a + 1));
+      agreement::SetPronounText(static_cast<std::int16_t>(a + 1), "them");
+    }
+  } else {
+    RunAgreementRuleSet(c, ruleSet);
+  }
   if (ruleSet == 42) PresentOfDoubledT(c);
 
   // 9. With a retry coming in mode "l" the second call inflects.
