@@ -106,7 +106,11 @@ void KeepOrMarked(long x, char c);
 // Drop(x, c): DropReadingsWithClass.
 void Drop(long x, char c);
 // Has(x, c): HasPartOfClass (some used part of some reading has the code).
-bool Has(long x, std::string_view c);
+// In line, so that a literal code becomes its number when the rule is
+// compiled.
+inline bool Has(long x, std::string_view c) {
+  return IsWordInSentence(x) && HasPartOfClassKey(static_cast<std::int16_t>(x), CodeKey(c));
+}
 // KeepFirst(x): KeepFirstReading.
 void KeepFirst(long x);
 
