@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -239,6 +240,25 @@ Str255 operator+(const char* a, const ShortString<N>& b) {
 template <std::size_t N>
 Str255 operator+(char a, const ShortString<N>& b) {
   return std::string_view(&a, 1) + b;
+}
+
+// Whether text is one of the words of a list. The rules ask this of every
+// word with lists of literals, and nearly every listed word differs from
+// the text in its length or its first byte: those two are compared first, so
+// that most words of a list cost no call of memcmp.
+inline bool IsListedText(std::string_view text, std::initializer_list<std::string_view> list) {
+  const std::size_t n = text.size();
+  if (n == 0) {
+    for (std::string_view w : list) {
+      if (w.empty()) return true;
+    }
+    return false;
+  }
+  const char first = text[0];
+  for (std::string_view w : list) {
+    if (w.size() == n && w[0] == first && std::memcmp(w.data(), text.data(), n) == 0) return true;
+  }
+  return false;
 }
 
 // Test output: printable bytes as they are, others as \xHH.

@@ -66,10 +66,7 @@ const TTranslationPart& NeighbourPart() { return S.NeighbourReading->Parts[S.Nei
 const TTranslationPart& RatedPartRef() { return S.RatedReading->Parts[S.RatedPart]; }
 
 bool FormIsOneOf(const ShortString<40>& form, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (form == w) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(form), words);
 }
 
 bool KindIsOneOf(char kind, std::string_view kinds) { return kinds.find(kind) != std::string_view::npos; }

@@ -57,8 +57,6 @@ void Drop(long x, char c) {
   if (IsWordInSentence(x)) DropReadingsWithClass(Position(x), c);
 }
 
-bool Has(long x, std::string_view c) { return IsWordInSentence(x) && HasPartOfClass(Position(x), c); }
-
 void KeepFirst(long x) {
   if (IsWordInSentence(x)) KeepFirstReading(Position(x));
 }

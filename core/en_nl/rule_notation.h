@@ -75,12 +75,19 @@ bool LeadingQuote(long x);
 // part 1 and each of them occurs (ReadingsCoverCodes). (In line: the rules
 // ask it very often with literal codes, which become numbers here when the
 // rule is compiled.)
+// A word with fewer readings than codes never covers them (each reading
+// shows at most one); most words the rules ask about have one reading left,
+// and they are answered here without the call.
 inline bool Splits(long x, std::string_view a, std::string_view b) {
-  return IsWordInSentence(x) &&
+  if (!IsWordInSentence(x)) return false;
+  const TReading* r = SentenceModel.Sentence[x].FirstReading;
+  return r != nullptr && r->Next != nullptr &&
          ReadingsCoverCodeKeys(2, static_cast<std::int16_t>(x), 1, CodeKey(a), CodeKey(b), CodeKey({}));
 }
 inline bool Splits(long x, std::string_view a, std::string_view b, std::string_view c) {
-  return IsWordInSentence(x) &&
+  if (!IsWordInSentence(x)) return false;
+  const TReading* r = SentenceModel.Sentence[x].FirstReading;
+  return r != nullptr && r->Next != nullptr && r->Next->Next != nullptr &&
          ReadingsCoverCodeKeys(3, static_cast<std::int16_t>(x), 1, CodeKey(a), CodeKey(b), CodeKey(c));
 }
 // x matches its first (ReadingsMatchFirst); true for a single reading.
@@ -99,7 +106,11 @@ void KeepOrMarked(long x, char c);
 // Drop(x, c): DropReadingsWithClass.
 void Drop(long x, char c);
 // Has(x, c): HasPartOfClass (some used part of some reading has the code).
-bool Has(long x, std::string_view c);
+// In line, so that a literal code becomes its number when the rule is
+// compiled.
+inline bool Has(long x, std::string_view c) {
+  return IsWordInSentence(x) && HasPartOfClassKey(static_cast<std::int16_t>(x), CodeKey(c));
+}
 // KeepFirst(x): KeepFirstReading.
 void KeepFirst(long x);
 
@@ -157,10 +168,7 @@ struct Walk {
 
 template <std::size_t N>
 bool IsOneOf(const ShortString<N>& field, std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts) {
-    if (field.view() == t) return true;
-  }
-  return false;
+  return IsListedText(field.view(), texts);
 }
 
 }  // namespace zr::rules

@@ -1,5 +1,6 @@
 #include "core/en_nl/rules_after_selection.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -700,10 +701,43 @@ void VerbWithObjectRule(std::int16_t i) {
 // Whether a word of the sentence has one of the lemmas, or one of the forms
 // as typed: what the sentence is about tells a word's sense ("key" in a
 // sentence about signing, "image" in one about disks).
+//
+// The first bytes of a list's words, as a set: a text whose first byte is not
+// in it is none of the words, and most words of a sentence are answered so
+// (the music test reads two lists of some twenty-five words at every word of
+// every sentence).
+class FirstBytes {
+ public:
+  explicit FirstBytes(std::initializer_list<std::string_view> words) {
+    for (std::string_view w : words) {
+      if (w.empty()) {
+        empty_ = true;
+      } else {
+        const auto c = static_cast<std::uint8_t>(w[0]);
+        bits_[c >> 6] |= std::uint64_t{1} << (c & 63);
+      }
+    }
+  }
+  bool MayBeOneOf(std::string_view s) const {
+    if (s.empty()) return empty_;
+    const auto c = static_cast<std::uint8_t>(s[0]);
+    return (bits_[c >> 6] >> (c & 63) & 1) != 0;
+  }
+
+ private:
+  std::uint64_t bits_[4] = {};
+  bool empty_ = false;
+};
+
 bool SentenceHasWord(std::initializer_list<std::string_view> lemmas,
                      std::initializer_list<std::string_view> forms = {}) {
+  const FirstBytes lemmaStarts(lemmas);
+  const FirstBytes formStarts(forms);
   for (std::int16_t x = 1; x <= WC(); ++x) {
-    if (IsOneOf(Lemma(x), lemmas) || IsOneOf(Form(x), forms)) return true;
+    if ((lemmaStarts.MayBeOneOf(Lemma(x).view()) && IsOneOf(Lemma(x), lemmas)) ||
+        (formStarts.MayBeOneOf(Form(x).view()) && IsOneOf(Form(x), forms))) {
+      return true;
+    }
   }
   return false;
 }

@@ -31,4 +31,8 @@ constexpr std::uint32_t CodeKey(std::string_view s) {
 bool ReadingsCoverCodeKeys(int mode, std::int16_t a, std::int16_t k, std::uint32_t keyA, std::uint32_t keyB,
                            std::uint32_t keyC);
 
+// HasPartOfClass with its code given as a CodeKey number (the English rules
+// ask it with literal codes, turned into numbers when the rule is compiled).
+bool HasPartOfClassKey(std::int16_t a, std::uint32_t key);
+
 }  // namespace zr

@@ -20,10 +20,7 @@ using grammar::ReadingsOf;
 namespace {
 
 bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(s), words);
 }
 
 // Walks the readings in chain order to the first whose part k is a verb

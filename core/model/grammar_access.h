@@ -39,10 +39,7 @@ bool IsCode(const ShortString<N>& field, char c) {
 
 template <std::size_t N>
 bool IsOneOf(const ShortString<N>& field, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes) {
-    if (field == c) return true;
-  }
-  return false;
+  return IsListedText(field.view(), codes);
 }
 
 // The field begins with the character (an empty field begins with nothing).

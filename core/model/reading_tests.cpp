@@ -149,8 +149,9 @@ bool HasReadingOfClass(std::int16_t a, std::string_view code) {
   return false;
 }
 
-bool HasPartOfClass(std::int16_t a, std::string_view code) {
-  const std::uint32_t key = CodeKey(code);
+bool HasPartOfClass(std::int16_t a, std::string_view code) { return HasPartOfClassKey(a, CodeKey(code)); }
+
+bool HasPartOfClassKey(std::int16_t a, std::uint32_t key) {
   for (const TReading* r = ReadingsOf(a); r != nullptr; r = r->Next) {
     for (int j = UsedParts(*r); j >= 1; --j) {
       if (StoredCodeKey(r->Parts[j].GrammarCode) == key) return true;

@@ -6,12 +6,7 @@
 
 namespace zr::agreement {
 
-bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
-}
+bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> words) { return IsListedText(s, words); }
 
 const TReading& VerbReadingOf(const AgreementContext& c) {
   return c.VerbReading != nullptr ? *c.VerbReading : EmptyReading();

@@ -38,12 +38,7 @@ inline std::string_view Form(long w) { return FormAt(w).view(); }
 inline std::string_view Lemma(long w) { return LemmaAt(w).view(); }
 inline std::string_view Code(long w, long k = 1) { return PartOf(w, k).GrammarCode.view(); }
 
-inline bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> list) {
-  for (std::string_view x : list) {
-    if (s == x) return true;
-  }
-  return false;
-}
+inline bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> list) { return IsListedText(s, list); }
 
 // "Ook de beheerder mag ...", "Alleen de beheerder mag ...": a focus word
 // before the subject, not an opening adverb that puts the verb before it.

@@ -50,10 +50,7 @@ std::int16_t W() { return WordCount; }
 bool IsNul(const ShortString<2>& code) { return code.view() == kNulCode; }
 
 bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(s), words);
 }
 
 // The first of the word's stem variants (inflection forms found): 0, 1 or 2

@@ -31,10 +31,7 @@ void CheckFormSelector(long selector) {
 }
 
 bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(s), words);
 }
 
 bool IsVerbOrParticiple(const TTranslationPart& part) {

@@ -54,12 +54,7 @@ namespace zr {
 
 namespace {
 
-bool In(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
-}
+bool In(std::string_view s, std::initializer_list<std::string_view> words) { return IsListedText(s, words); }
 
 std::string_view Code(long w) { return IsWordInSentence(w) ? PartAt(w, 1).GrammarCode.view() : std::string_view(); }
 std::string_view Dictionary(long w) {

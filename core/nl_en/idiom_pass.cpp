@@ -38,10 +38,7 @@ bool CodeIs(long x, char c) { return IsCode(Code(x), c); }
 
 template <std::size_t N>
 bool IsOneOf(const ShortString<N>& s, std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts) {
-    if (s.view() == t) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(s.view()), texts);
 }
 
 // "*" and "&" mark readings that stand for a whole expression; the rules

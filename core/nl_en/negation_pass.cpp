@@ -38,10 +38,7 @@ Negation NegationOf(std::int16_t w) {
 }
 
 bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(s), words);
 }
 
 bool CodeIs(std::int16_t w, std::int16_t k, char c) { return IsCode(GrammarCodeAt(w, k), c); }

@@ -33,10 +33,7 @@ bool CodeIs(std::int16_t w, std::int16_t k, char c) { return IsCode(GrammarCodeA
 bool IsGenitivePreposition(const TTranslationPart& p) { return IsCode(p.GrammarCode, 'p') && p.EntryCode1 == "0"; }
 
 bool IsFormOneOf(std::int16_t w, std::initializer_list<std::string_view> forms) {
-  for (std::string_view f : forms) {
-    if (FormAt(w) == f) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(FormAt(w)), forms);
 }
 
 // Some part after (w, k) is a verb ("v").

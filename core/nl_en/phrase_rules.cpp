@@ -87,10 +87,7 @@ namespace {
 
 template <std::size_t N>
 bool IsOneOf(const ShortString<N>& s, std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts) {
-    if (s.view() == t) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(s.view()), texts);
 }
 
 bool CodeOneOf(const Walk& s, std::initializer_list<std::string_view> codes) {

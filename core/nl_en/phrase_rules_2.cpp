@@ -23,10 +23,7 @@ namespace {
 
 template <std::size_t N>
 bool IsOneOf(const ShortString<N>& s, std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts) {
-    if (s.view() == t) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(s.view()), texts);
 }
 
 // name x as (c, k): the word is written as typed, as one word of a name

@@ -26,10 +26,7 @@ namespace zr::prepass {
 
 // s is one of words.
 inline bool In(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(s), words);
 }
 
 // (In line: the rules read them millions of times.)

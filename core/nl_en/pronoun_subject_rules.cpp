@@ -14,10 +14,7 @@ using grammar::IsCode;
 namespace {
 
 bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(s), words);
 }
 
 const TReading& VerbReadingOf(const AgreementContext& c) {

@@ -27,10 +27,7 @@ using grammar::HasPart;
 namespace {
 
 bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (s == w) return true;
-  }
-  return false;
+  return IsListedText(std::string_view(s), words);
 }
 
 std::int16_t Word(long x) { return static_cast<std::int16_t>(x); }
