@@ -355,7 +355,7 @@ void DescriptionVerb(const ClauseCells& c) {
   // A verb joined by "en" shares the description ("Downloadt de changelog
   // en geeft die weer": downloads ... and displays it).
   for (long x = v + 1; x < WordCount - 1; ++x) {
-    if (Form(x) == "en" && Code(x + 1) == "v" && Form(x + 1).size() > 2 && Form(x + 1).back() == 't') {
+    if (IsOneOf(Form(x), {"en", "of"}) && Code(x + 1) == "v" && Form(x + 1).size() > 2 && Form(x + 1).back() == 't') {
       ThirdPersonPresent(x + 1, 1);
     }
   }
@@ -473,7 +473,10 @@ bool ObjectPronounOfStem(const ClauseCells& c) {
 }
 
 bool SubjectBeforeVerb(const ClauseCells& c) {
-  const bool verbAfterEn = c.ClauseStart > 1 && Form(c.ClauseStart - 1) == "en" && c.ClauseStart == c.VerbWord;
+  // "of" right before a verb joins a second verb as "en" does ("Voegt een
+  // item toe of wijzigt het item": or changes the item).
+  const bool verbAfterEn =
+      c.ClauseStart > 1 && IsOneOf(Form(c.ClauseStart - 1), {"en", "of"}) && c.ClauseStart == c.VerbWord;
   // After a sentence that opens with an imperative the verb after "en" is
   // a second imperative and the noun phrase after it its object: "Kies in
   // het menu een pakket en sluit het bestand" (and close the file, not "and
