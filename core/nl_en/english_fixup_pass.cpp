@@ -631,6 +631,22 @@ void FixupWalk::FinalInfinitiveToModal() {
 // "als ..., komt de man" -> "..., the man comes".
 void FixupWalk::VerbAfterFrontedClause() {
   if (!(i > 1 && C(i) == "v" && ReadingsMatchFirst(i) && F(i - 1) == "," && C(1) == "2")) return;
+  // "Indien u LTSP wilt gebruiken, lees de wiki": a bare stem before an
+  // article can be no third person (that is "leest"): it is an instruction,
+  // written in the plain form with its object after it. Modals and "zijn"
+  // have third persons without "-t" and stay.
+  const std::string_view dutch = F(i).view();
+  if (i < W() && IsOneOf(F(i + 1), {"de", "het", "een"}) && dutch.size() > 2 && !dutch.ends_with("t") &&
+      !dutch.ends_with("en") && !dutch.ends_with("d") &&
+      !IsOneOf(dutch, {"zal", "kan", "mag", "wil", "ben", "was", "had", "zou", "kon", "mocht", "wou"})) {
+    for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+      if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode.view() == "v") {
+        const std::string text(r->Parts[1].DictionaryText.view());
+        SetPartText(i, 1, *r, text);
+      }
+    }
+    return;
+  }
   std::int16_t h = 0;
   std::int16_t hp = 0;
   if (!ScanNounPhrase(i, h, hp)) MoveWordBefore(static_cast<std::int16_t>(h + 1), i);
