@@ -369,14 +369,16 @@ void NoSubjectRule(AgreementContext& c) {
 
 }  // namespace
 
-// A verb right after "en" in a statement that opens with an imperative,
+// A verb right after "en" or "of" in a statement that opens with an imperative,
 // with a noun phrase after it, is a second imperative and the noun phrase
 // its object: "Kies een pakket en sluit het bestand" (close, not closes).
 // A pronoun after either verb is a subject ("Opent u het menu en kiest u").
 bool SecondImperativeAfterEn(const AgreementContext& c, std::int16_t subject) {
   const std::int16_t a = c.VerbWord;
   const TTranslationPart& head = PartAt(1, 1);
-  if (!(a > 2 && FormAt(a - 1) == "en" && subject > a && FormAt(WordCount) != "?")) return false;
+  if (!(a > 2 && (FormAt(a - 1) == "en" || FormAt(a - 1) == "of") && subject > a && FormAt(WordCount) != "?")) {
+    return false;
+  }
   if (!(IsCode(head.GrammarCode, 'v') && head.SemanticNumber == 0)) return false;
   const auto pronoun = [](long w) {
     return IsOneOf(FormAt(w).view(),

@@ -355,7 +355,7 @@ void DescriptionVerb(const ClauseCells& c) {
   // A verb joined by "en" shares the description ("Downloadt de changelog
   // en geeft die weer": downloads ... and displays it).
   for (long x = v + 1; x < WordCount - 1; ++x) {
-    if (Form(x) == "en" && Code(x + 1) == "v" && Form(x + 1).size() > 2 && Form(x + 1).back() == 't') {
+    if (IsOneOf(Form(x), {"en", "of"}) && Code(x + 1) == "v" && Form(x + 1).size() > 2 && Form(x + 1).back() == 't') {
       ThirdPersonPresent(x + 1, 1);
     }
   }
@@ -435,6 +435,42 @@ bool PhrasesAfterSubjectAreVerbs(const ClauseCells& c, long e, long limit) {
   return true;
 }
 
+// "Daarna wordt het pakket naar Testing verplaatst", "Daarom worden deze
+// bronnen op een andere manier behandeld": before the verb that closes an
+// inverted clause, a phrase of direction, way, time or means after the
+// subject is the verb's (moved to Testing, treated in another way), not the
+// subject's; the subject ends at word e. A noun of pointing or passage
+// ("de link naar", "de overgang naar") keeps its "naar".
+bool PhraseOfTheClosingVerb(const ClauseCells& c, long e) {
+  if (c.Code != kInvertedClause || c.FinalVerbWord == 0 || c.FinalVerbWord == c.VerbWord || e + 1 >= WordCount) {
+    return false;
+  }
+  // Only a passive's or a perfect's auxiliary: a modal's verb group is
+  // written around its subject otherwise.
+  if (!IsOneOf(Form(c.VerbWord), {"wordt", "worden", "werd", "werden", "is", "zijn", "was", "waren", "heeft", "hebben",
+                                  "had", "hadden"})) {
+    return false;
+  }
+  const std::string_view p = Form(e + 1);
+  if (p == "naar") {
+    const std::string_view head = Form(e);
+    for (std::string_view pointing :
+         {"link", "verwijzing", "pad", "verbinding", "overgang", "migratie", "upgrade", "weg", "route", "zoektocht",
+          "vraag", "verzoek", "kopie", "referentie", "wijzer", "koppeling"}) {
+      if (head.find(pointing) != std::string_view::npos) return false;
+    }
+    return true;
+  }
+  if (IsOneOf(p, {"via", "tijdens", "gedurende", "sinds", "volgens", "dankzij", "vanwege", "wegens"})) return true;
+  // "op een andere manier", "op deze wijze": the way the action goes.
+  if (p == "op" || p == "in") {
+    for (long x = e + 2; x <= e + 4 && x <= WordCount && Code(x) != "v"; ++x) {
+      if (IsOneOf(Form(x), {"manier", "wijze"})) return true;
+    }
+  }
+  return false;
+}
+
 // "Bijvoorbeeld, het commando zal alle pakketten verwijderen": an opening
 // adverb set off by its comma stands outside the clause, whose own first
 // element, a noun phrase, a subject pronoun, or a name (in quotation marks
@@ -489,7 +525,10 @@ bool ObjectPronounOfStem(const ClauseCells& c) {
 }
 
 bool SubjectBeforeVerb(const ClauseCells& c) {
-  const bool verbAfterEn = c.ClauseStart > 1 && Form(c.ClauseStart - 1) == "en" && c.ClauseStart == c.VerbWord;
+  // "of" right before a verb joins a second verb as "en" does ("Voegt een
+  // item toe of wijzigt het item": or changes the item).
+  const bool verbAfterEn =
+      c.ClauseStart > 1 && IsOneOf(Form(c.ClauseStart - 1), {"en", "of"}) && c.ClauseStart == c.VerbWord;
   // After a sentence that opens with an imperative the verb after "en" is
   // a second imperative and the noun phrase after it its object: "Kies in
   // het menu een pakket en sluit het bestand" (and close the file, not "and
@@ -565,7 +604,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
     // screen), unless they open with "van" or "over".
     const bool verbsPhrases = PhrasesAfterSubjectAreVerbs(c, e, limit);
     for (int guard = 0; guard < kMaxWords && e < WordCount && Code(e + 1) == "p" && Form(e + 1) != "door" &&
-                        Form(e + 1) != "aan" && !IsDutchSubjectPronoun(ToI16(e)) &&
+                        Form(e + 1) != "aan" && !IsDutchSubjectPronoun(ToI16(e)) && !PhraseOfTheClosingVerb(c, e) &&
                         !(verbsPhrases && !IsOneOf(Form(e + 1), {"van", "over"}));
          ++guard) {
       I16 np = 0;

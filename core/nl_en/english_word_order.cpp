@@ -113,6 +113,14 @@ void FrontedObject() {
   // "Dit menu-item laat u toe ze te wijzigen": the phrase is the subject and
   // the pronoun the object.
   if (PronounAfterVerbIsObject(static_cast<std::int16_t>(s))) return;
+  // "Dit hoofdstuk bespreekt ze", "Het programma leest ze": a "ze" that the
+  // sentence's first analysis read as "them" (after a verb in the third
+  // person singular, which its plural subject could not take) is the
+  // verb's object, and the phrase before the verb its subject.
+  if (FormAt(s) == "ze" && Text(s) == "them" && FormAt(s - 1).view().ends_with("t") &&
+      !FormAt(k).view().ends_with("en")) {
+    return;
+  }
   // The pronoun to the front; the noun phrase now stands at 2 .. k + 1 and
   // the verbs at k + 2 .. s: each step sends the phrase's first word behind
   // the last verb.

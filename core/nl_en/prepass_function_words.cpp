@@ -173,6 +173,12 @@ void EitherOr(long i) {
 
 void Of(long i) {
   if (!(F(i) == "of" && N(i) > 1 && Has(i, "c") && Has(i, "2"))) return;
+  // "Toont of verbergt de werkbalk": between two verbs "of" joins them
+  // (shows or hides); an indirect question names its subject first.
+  if (i > 1 && i < WordCount && G(i - 1) == "v" && G(i + 1) == "v" && !IsSubjectPronounForm(i + 1)) {
+    Settle(i, 'c', "or");
+    return;
+  }
   bool asked = false;
   for (long k = i - 1; k >= 1; --k) {
     // "geeft aan of": the separable "aangeven" (indicate) asks as well.

@@ -417,6 +417,16 @@ bool ClosesItsClause(std::int16_t x) {
     return !(F(next) == "te" && HasVerbReading(static_cast<std::int16_t>(next + 1)));
   }
   if (F(next) == "dat" || F(next) == "en" || IsCode(C(next, 1), '2')) return true;
+  // "Voegt een item toe of wijzigt het item": "of" before a verb that is
+  // no particle itself joins a second clause ("aan of uit" pairs two
+  // particles of one verb).
+  if (F(next) == "of" && next < WordCount - 1) {
+    const auto verb = static_cast<std::int16_t>(next + 1);
+    if (HasVerbReading(verb) && !(IsCode(C(verb, 1), 'p') || HasReadingOfClass(verb, "p")) &&
+        !IsOneOf(F(verb), {"niet", "uit", "aan", "af", "op", "in", "door", "over", "weer", "mee", "toe"})) {
+      return true;
+    }
+  }
   // "Geef aan welke breedte ...", "geeft aan of ...": right after its verb,
   // before a word that opens an indirect question.
   if (x > 1 && HasVerbReading(static_cast<std::int16_t>(x - 1)) &&

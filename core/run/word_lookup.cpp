@@ -179,7 +179,18 @@ void MakeUnknownWordReading(int d) {
     const TTranslationPart& previous = PartAt(WordCount, 1);
     const bool afterArticleOrNoun =
         previous.GrammarCode == "t" || (previous.GrammarCode == "n" && DecorationAt(WordCount) % 3 == 0);
-    if (d % 3 == kDecorationCaseCapitalised || (d == kDecorationCaseAllCapitals && afterArticleOrNoun)) {
+    // Dutch writes no unknown word in capitals for stress: inside a
+    // sentence of ordinary case it names a program, a protocol or a firm
+    // ("zal APT de proxy gebruiken", "de server van de ISP"), the subject
+    // or object its place gives it.
+    const std::string_view typed = Loop.PendingTokens[1].view();
+    const bool plainCapitals =
+        typed.size() >= 2 && std::all_of(typed.begin(), typed.end(), [](char ch) {
+          return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '\'';
+        });
+    const bool dutchName = Direction != kEnglishToDutch && d == kDecorationCaseAllCapitals && plainCapitals &&
+                           DecorationAt(WordCount) % 3 != kDecorationCaseAllCapitals;
+    if (d % 3 == kDecorationCaseCapitalised || (d == kDecorationCaseAllCapitals && (afterArticleOrNoun || dutchName))) {
       // An unknown name inside the sentence is taken as a noun; after a
       // number other than 1 as a plural one.
       part.OriginalGrammarCode = "n";
