@@ -713,6 +713,33 @@ void QuantifierOfPronounRule(std::int16_t s) {
   WriteText(s + 2, "*");
 }
 
+// "some of" before a determiner is "sommige van" before a plural noun
+// ("sommige van de pakketten") and "een deel van" before a singular one
+// ("een deel van de tekst"); "wat van de" is no Dutch.
+void SomeOfDeterminerRule(std::int16_t s) {
+  const std::int16_t last = W(WordCount - 1);
+  if (s + 3 > last || Form(s) != "some" || Form(s + 1) != "of") return;
+  if (!IsOneOf(Form(s + 2),
+               {"the", "these", "those", "this", "that", "my", "your", "his", "her", "its", "our", "their"})) {
+    return;
+  }
+  const std::string_view text = Text(s).view();
+  if (text != "wat" && text != "Wat") return;
+  for (std::int16_t x = s + 3; x <= last && x <= s + 6; ++x) {
+    if (GC(x) == "n") {
+      // The last noun of a run is the head: "een deel van de
+      // Apache-configuratie directives" reads the plural "directives".
+      while (x < last && GC(x + 1) == "n") ++x;
+      const std::string_view noun = Form(x).view();
+      const bool plural = noun.size() > 2 && noun.ends_with('s') && !noun.ends_with("ss");
+      KeepFirst(s);
+      SetText(s, plural ? "sommige" : "een deel");
+      return;
+    }
+    if (!IsOneOf(GC(x), {"a", "r", "y", "u", "d"})) return;
+  }
+}
+
 // "most" as the determiner of a noun phrase is "de meeste" ("de meeste
 // gebruikers", "de meeste van de bestanden"); "most of the time" is
 // "meestal".
@@ -772,6 +799,7 @@ void FixupFirstLoop() {
     ObjectThemRule(s);
     QuantifierOfPronounRule(s);
     MostDeterminerRule(s);
+    SomeOfDeterminerRule(s);
     PresentingDemonstrativeRule(s);
     NominalGerundRule(s);
     SentenceFinalDoRule(s);
