@@ -4366,6 +4366,23 @@ void FixupFuturePassiveOrder() {
   }
 }
 
+// An adverb the English puts between a modal's passive "be" and its
+// participle goes before the Dutch auxiliary: "Het kan gemakkelijk worden
+// geinstalleerd", "De menu's kunnen verder worden aangepast" (was "kan
+// worden gemakkelijk geinstalleerd").
+void FixupAdverbBeforePassiveInfinitive() {
+  for (std::int16_t x = 2; x + 2 < WordCount; ++x) {
+    if (Form(x) != "be" || !IsOneOf(Text(x), {"worden", "zijn"})) continue;
+    // (After "te" the adverb goes before both: left as it stands.)
+    if (Text(W(x - 1)) == "te" || Form(W(x - 1)) == "to") continue;
+    const std::int16_t first = W(x + 1);
+    std::int16_t y = first;
+    while (y < WordCount && GC(y) == "d" && Text(y) != "*" && !Text(y).Empty() && Text(y) != Form(y)) ++y;
+    if (y == first || y >= WordCount || GC(y) != "w" || PartAt(y, 1).LinkedWord != x) continue;
+    MoveWordBefore(y, x);
+  }
+}
+
 // Dutch puts the negation after the weak adverbs of place "er", "hier"
 // and "daar", which stand at the head of the middle field: "Ik ben er
 // niet geweest", "Het is hier nooit getest" (the English order gives "niet
@@ -4550,6 +4567,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/definite-object-before-manner", FixupDefiniteObjectBeforeManner());
   ZR_RULE("dutch-fixup/reflexive-place", FixupReflexivePlace());
   ZR_RULE("dutch-fixup/future-passive-order", FixupFuturePassiveOrder());
+  ZR_RULE("dutch-fixup/adverb-before-passive-infinitive", FixupAdverbBeforePassiveInfinitive());
   ZR_RULE("dutch-fixup/pronoun-after-preposition", FixupPronounAfterPreposition());
   ZR_RULE("dutch-fixup/negation-after-place-adverb", FixupNegationAfterPlaceAdverb());
   ZR_RULE("dutch-fixup/negation-before-anymore", FixupNegationBeforeAnymore());

@@ -2686,8 +2686,10 @@ void PluralNounEndingHeadingRule(long i) {
 // pronoun's verb: "It uses startpar" is "Het gebruikt startpar", not "Het
 // gebruik"; a plural noun never follows a subject pronoun.
 void VerbAfterSingularPronounRule(long i) {
+  // (Also a verb whose "-s" form is a noun of its own: "It works if ..." is
+  // "Het werkt", not "Het oeuvre".)
   if (!(i > 1 && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') && Form(i).EndsWith("s") &&
-        Form(i) != Lemma(i) && IsOneOf(Form(i - 1), {"it", "he", "she"}))) {
+        IsOneOf(Form(i - 1), {"it", "he", "she"}))) {
     return;
   }
   // "it" after a verb or a preposition is an object: "give it votes".
