@@ -713,6 +713,33 @@ void QuantifierOfPronounRule(std::int16_t s) {
   WriteText(s + 2, "*");
 }
 
+// "some of" before a determiner is "sommige van" before a plural noun
+// ("sommige van de pakketten") and "een deel van" before a singular one
+// ("een deel van de tekst"); "wat van de" is no Dutch.
+void SomeOfDeterminerRule(std::int16_t s) {
+  const std::int16_t last = W(WordCount - 1);
+  if (s + 3 > last || Form(s) != "some" || Form(s + 1) != "of") return;
+  if (!IsOneOf(Form(s + 2),
+               {"the", "these", "those", "this", "that", "my", "your", "his", "her", "its", "our", "their"})) {
+    return;
+  }
+  const std::string_view text = Text(s).view();
+  if (text != "wat" && text != "Wat") return;
+  for (std::int16_t x = s + 3; x <= last && x <= s + 6; ++x) {
+    if (GC(x) == "n") {
+      // The last noun of a run is the head: "een deel van de
+      // Apache-configuratie directives" reads the plural "directives".
+      while (x < last && GC(x + 1) == "n") ++x;
+      const std::string_view noun = Form(x).view();
+      const bool plural = noun.size() > 2 && noun.ends_with('s') && !noun.ends_with("ss");
+      KeepFirst(s);
+      SetText(s, plural ? "sommige" : "een deel");
+      return;
+    }
+    if (!IsOneOf(GC(x), {"a", "r", "y", "u", "d"})) return;
+  }
+}
+
 // "most" as the determiner of a noun phrase is "de meeste" ("de meeste
 // gebruikers", "de meeste van de bestanden"); "most of the time" is
 // "meestal".
@@ -772,6 +799,7 @@ void FixupFirstLoop() {
     ObjectThemRule(s);
     QuantifierOfPronounRule(s);
     MostDeterminerRule(s);
+    SomeOfDeterminerRule(s);
     PresentingDemonstrativeRule(s);
     NominalGerundRule(s);
     SentenceFinalDoRule(s);
@@ -4338,6 +4366,23 @@ void FixupFuturePassiveOrder() {
   }
 }
 
+// An adverb the English puts between a modal's passive "be" and its
+// participle goes before the Dutch auxiliary: "Het kan gemakkelijk worden
+// geinstalleerd", "De menu's kunnen verder worden aangepast" (was "kan
+// worden gemakkelijk geinstalleerd").
+void FixupAdverbBeforePassiveInfinitive() {
+  for (std::int16_t x = 2; x + 2 < WordCount; ++x) {
+    if (Form(x) != "be" || !IsOneOf(Text(x), {"worden", "zijn"})) continue;
+    // (After "te" the adverb goes before both: left as it stands.)
+    if (Text(W(x - 1)) == "te" || Form(W(x - 1)) == "to") continue;
+    const std::int16_t first = W(x + 1);
+    std::int16_t y = first;
+    while (y < WordCount && GC(y) == "d" && Text(y) != "*" && !Text(y).Empty() && Text(y) != Form(y)) ++y;
+    if (y == first || y >= WordCount || GC(y) != "w" || PartAt(y, 1).LinkedWord != x) continue;
+    MoveWordBefore(y, x);
+  }
+}
+
 // Dutch puts the negation after the weak adverbs of place "er", "hier"
 // and "daar", which stand at the head of the middle field: "Ik ben er
 // niet geweest", "Het is hier nooit getest" (the English order gives "niet
@@ -4522,6 +4567,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/definite-object-before-manner", FixupDefiniteObjectBeforeManner());
   ZR_RULE("dutch-fixup/reflexive-place", FixupReflexivePlace());
   ZR_RULE("dutch-fixup/future-passive-order", FixupFuturePassiveOrder());
+  ZR_RULE("dutch-fixup/adverb-before-passive-infinitive", FixupAdverbBeforePassiveInfinitive());
   ZR_RULE("dutch-fixup/pronoun-after-preposition", FixupPronounAfterPreposition());
   ZR_RULE("dutch-fixup/negation-after-place-adverb", FixupNegationAfterPlaceAdverb());
   ZR_RULE("dutch-fixup/negation-before-anymore", FixupNegationBeforeAnymore());

@@ -592,6 +592,10 @@ bool IsGerundSubject(std::int16_t word) {
 
 namespace {
 
+// The word was typed with a capital or in capitals (a title-case label's
+// words are read lowered).
+bool TypedWithCapital(std::int16_t x) { return DecorationAt(x) % 3 != 0 || Sentence[x].TitleCaseLowered; }
+
 // Every word of the sentence is capitalised but title case's small words
 // ("Printing Sheets in Landscape Format").
 bool IsTitleCaseHeading() {
@@ -656,8 +660,23 @@ bool HasGerundHeadingShape(std::int16_t word) {
   // A program's status line is a heading too, closed by its ellipsis
   // ("Unpacking %s ...", "Reading package lists...": "%s uitpakken ...").
   const bool status = IsEllipsisForm(FormAt(WordCount).view());
-  if (WordCount < 3 || word < 1 || word >= WordCount || !(FormAt(WordCount).Empty() || status)) return false;
+  // A heading of one gerund is the bare infinitive too ("Installing":
+  // "Installeren").
+  // A heading's colon before its name ends the sentence ("Configuring
+  // Packages: debconf").
+  const bool colon = FormAt(WordCount) == ":";
+  if (WordCount < 2 || word < 1 || word >= WordCount || !(FormAt(WordCount).Empty() || status || colon)) return false;
   if (!OpensGerundHeading(1)) return false;
+  // Before a colon, an -ing word before a bare singular noun typed small
+  // describes it: "Filtering server: ..." is "Filterende server"
+  // ("loading drivers:" and "Configuring Packages:" stay gerunds).
+  if (colon && WordCount >= 3 && !IsTitleCaseHeading()) {
+    const auto next = static_cast<std::int16_t>(2);
+    if (HasPartOfClass(next, "n") && !FormAt(next).EndsWith("s") && !HasPartOfClass(next, "p") &&
+        !HasPartOfClass(next, "t")) {
+      return false;
+    }
+  }
   if (word != 1 &&
       !(word > 2 && IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"}) && OpensGerundHeading(word))) {
     return false;
@@ -670,6 +689,16 @@ bool HasGerundHeadingShape(std::int16_t word) {
       x = static_cast<std::int16_t>(x + 2);
       continue;
     }
+    // What a colon or a bracket adds after the gerund's phrase is a name
+    // or a gloss of the heading's own ("Configuring Packages: debconf",
+    // "Detecting Intrusion (IDS/NIDS)"); a comma in a heading typed in
+    // title case joins the object's nouns ("Managing Recommendations,
+    // Suggestions and Tasks", "Fighting Spam with SPF, DKIM and DMARC").
+    if (x > 2 && word < x && x == GerundHeadingPhraseEnd() + 1) break;
+    if (FormAt(x) == "," && x > 2 && x + 1 < WordCount && TypedWithCapital(static_cast<std::int16_t>(x - 1)) &&
+        TypedWithCapital(static_cast<std::int16_t>(x + 1))) {
+      continue;
+    }
     if (IsOneOf(FormAt(x), {",", ";", ":", "(", "that", "which", "who", "if", "when", "because", "while", "where",
                             "how", "?", "!", "."})) {
       return false;
@@ -678,12 +707,29 @@ bool HasGerundHeadingShape(std::int16_t word) {
   return true;
 }
 
+std::int16_t GerundHeadingPhraseEnd() {
+  for (std::int16_t x = 3; x < WordCount; ++x) {
+    if (FormAt(x) == ":") return static_cast<std::int16_t>(x - 1);
+    // A bracket that closes the heading: "Detecting Intrusion (IDS/NIDS)";
+    // one inside it ("Integrating DomainKeys (DKIM) Signing") is part of
+    // the phrase.
+    // (A status line's bracketed placeholder stays before its verb:
+    // "Triggers voor %s (%s) verwerken...".)
+    if (FormAt(x) == "(" && FormAt(static_cast<std::int16_t>(WordCount - 1)) == ")" &&
+        !IsEllipsisForm(FormAt(WordCount).view())) {
+      return static_cast<std::int16_t>(x - 1);
+    }
+  }
+  return static_cast<std::int16_t>(WordCount - 1);
+}
+
 bool IsGerundHeading(std::int16_t word) {
   if (!HasGerundHeadingShape(word)) return false;
   // A second gerund after "and"/"or" is the heading's own, also once the
   // rules have put it at the end of its phrase.
   bool joined = false;
-  for (std::int16_t x = 2; x < WordCount; ++x) {
+  const std::int16_t end = GerundHeadingPhraseEnd();
+  for (std::int16_t x = 2; x <= end; ++x) {
     const ShortString<2>& g = GrammarCodeAt(x);
     if (IsOneOf(FormAt(x), {"and", "or"})) joined = true;
     if ((IsCode(g, 'v') || IsCode(g, 'w')) && !(joined && FormAt(x).EndsWith("ing"))) return false;

@@ -123,6 +123,9 @@ bool IsGerundHeading(std::int16_t word);
 // The same from the words' forms and readings alone, before the readings
 // are chosen: the verbs of the other words are not known yet.
 bool HasGerundHeadingShape(std::int16_t word);
+// The last word of a gerund heading's phrase: the word before its first
+// colon or bracket, else the last word.
+std::int16_t GerundHeadingPhraseEnd();
 // An -ing word right after a noun, with its object or a phrase of its own
 // after it: a participle clause that Dutch writes as a relative clause ("the
 // row containing this element" is "de rij die dit element bevat"). With

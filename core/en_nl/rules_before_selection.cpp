@@ -1217,13 +1217,18 @@ void UsingAsMeansRule(long i) {
 }
 
 // "in order to" before a verb is the purpose "to" alone: "om ... te", not
-// "in de volgorde om ... te". The two words are emptied.
+// "in de volgorde om ... te"; so is "so as to" ("stop it so as to avoid
+// problems": "om problemen te vermijden", not "dus als om"). The two words
+// are emptied.
 // Its "to" is the infinitive's and the word after it (past an adverb that
 // splits the infinitive: "in order to better recognize") the verb, also
 // where that word is a noun as well: "In order to use it" is "Om het te
 // gebruiken", not "naar het gebruik".
 void InOrderToRule(long i) {
-  if (!(Form(i) == "in" && i < WC() - 3 && Form(i + 1) == "order" && Form(i + 2) == "to")) return;
+  if (!(i < WC() - 3 && Form(i + 2) == "to" &&
+        ((Form(i) == "in" && Form(i + 1) == "order") || (Form(i) == "so" && Form(i + 1) == "as")))) {
+    return;
+  }
   long v = i + 3;
   // "not" splits it too: "in order to not give root access".
   while (v < WC() - 1 && ((Has(v, "d") && Form(v).EndsWith("ly") && Form(v).Length() > 3) ||
@@ -2602,6 +2607,40 @@ void PluralNounOpeningClauseRule(long i) {
   if (opening && preposition && (FiniteAuxiliaryFrom(i + 2) || Form(p) == "of" || heading)) Keep(i, 'n');
 }
 
+// A noun/verb word that opens a heading (a line without a closing stop)
+// before "of", "with", "for", "from" and the like is the noun the heading
+// names, not an instruction: "Sound with LTSP clients" is "Geluid met
+// LTSP-clients" (was "Klep"), "Support for printers" "Ondersteuning voor
+// printers", "Format of a crontab File" "Indeling van ..."; so is a heading
+// of that word alone ("Format"), and one in "-s" before "to" ("Changes to
+// smb.conf": a verb in "-s" opens no instruction). A verb whose own
+// preposition follows ("Search for packages", "Look for ...") stays the
+// instruction.
+bool HasFixedPreposition(long x);
+
+void HeadingOpeningNounRule(long i) {
+  if (!(i == 1 && Form(WC()).Empty() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v'))) return;
+  if (Form(i).EndsWith("ing") || !Capitalised(i)) return;
+  if (WC() == 2) {
+    Keep(i, 'n');
+    return;
+  }
+  const long p = i + 1;
+  if (!Has(p, "p") || Has(p, "v")) return;
+  const bool plural = Form(i).EndsWith("s") && Form(i) != Lemma(i);
+  if (!(IsOneOf(Form(p),
+                {"of", "with", "for", "from", "without", "via", "between", "during", "under", "about", "at", "by"}) ||
+        (plural && Form(p) == "to"))) {
+    return;
+  }
+  if (Form(p) != "of" && !plural &&
+      (HasFixedPreposition(i) || IsOneOf(Lemma(i), {"look", "search", "wait", "ask", "care", "pay", "vote", "apply",
+                                                    "account", "call", "check", "hope", "listen", "test"}))) {
+    return;
+  }
+  Keep(i, 'n');
+}
+
 // A noun/verb word in "-s" right after a participle that opens the
 // sentence, up to the sentence's end or a preposition, is the plural noun
 // the participle describes: a heading "Known issues", "Tagged packages in
@@ -2682,8 +2721,10 @@ void VerbBeforePluralInSRule(long i) {
 // pronoun's verb: "It uses startpar" is "Het gebruikt startpar", not "Het
 // gebruik"; a plural noun never follows a subject pronoun.
 void VerbAfterSingularPronounRule(long i) {
+  // (Also a verb whose "-s" form is a noun of its own: "It works if ..." is
+  // "Het werkt", not "Het oeuvre".)
   if (!(i > 1 && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') && Form(i).EndsWith("s") &&
-        Form(i) != Lemma(i) && IsOneOf(Form(i - 1), {"it", "he", "she"}))) {
+        IsOneOf(Form(i - 1), {"it", "he", "she"}))) {
     return;
   }
   // "it" after a verb or a preposition is an object: "give it votes".
@@ -3750,6 +3791,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/plural-noun-after-and", PluralNounAfterAndRule(i));
   ZR_RULE("pre-selection/verb-after-name-before-object", VerbAfterNameBeforeObjectRule(i));
   ZR_RULE("pre-selection/plural-noun-opening-clause", PluralNounOpeningClauseRule(i));
+  ZR_RULE("pre-selection/heading-opening-noun", HeadingOpeningNounRule(i));
   ZR_RULE("pre-selection/plural-noun-after-opening-participle", PluralNounAfterOpeningParticipleRule(i));
   ZR_RULE("pre-selection/plural-noun-ending-heading", PluralNounEndingHeadingRule(i));
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));

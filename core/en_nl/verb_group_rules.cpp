@@ -1574,8 +1574,11 @@ void PlaceDutchVerb(std::int16_t w) {
   // A heading's gerund closes its phrase, before "and"/"or" and a second
   // gerund: "De hostnaam instellen en de naamdienst configureren".
   if (IsGerundHeading(w)) {
-    std::int16_t e = W(WordCount - 1);
-    for (std::int16_t x = W(w + 1); x < WordCount - 1 && e == W(WordCount - 1); ++x) {
+    // (Before a colon or a bracket that closes the phrase: "Pakketten
+    // configureren: debconf".)
+    const std::int16_t last = W(GerundHeadingPhraseEnd());
+    std::int16_t e = last;
+    for (std::int16_t x = W(w + 1); x < last && e == last; ++x) {
       if (!IsOneOf(Form(x), {"and", "or"})) continue;
       for (std::int16_t y = W(x + 1); y < WordCount; ++y) {
         if (Form(y).EndsWith("ing") && GC(y) == "v") {
