@@ -116,6 +116,21 @@ void NegateInto(long x, std::int16_t s) {
   WriteText(s, "*");
 }
 
+// "not ... any" before its noun is "geen" ("levert geen manier",
+// "gebruikt geen schijfruimte", was "levert enige manier niet"); "any
+// more", "any longer" keep "niet" ("niet meer").
+bool NegateAny(long x, std::int16_t s) {
+  if (!IsWordInSentence(x) || Form(x) != "any" || x + 1 >= WordCount ||
+      IsOneOf(Form(x + 1), {"more", "longer", "further", "way", "time", "case"})) {
+    return false;
+  }
+  KeepFirst(x);
+  SetText(x, "geen");
+  KeepFirst(s);
+  WriteText(s, "*");
+  return true;
+}
+
 // A word typed as an option or a path ("-P", "--all", "debian/control"),
 // which the dictionaries keep as typed in an adverb's part, names a thing
 // as a name does: it may be a clause's subject ("Standaard wordt
@@ -1063,6 +1078,7 @@ void NegationRule(std::int16_t s) {
     }
     std::int16_t h = 0;
     std::int16_t k = 0;
+    if (NegateAny(t + 1, s)) return;
     if (HeadAfter(t, h, k) && (OrigGC(t + 1) == "t" || Form(t + 1) == "anything")) {
       // "geen" stands only for "not a"; a definite object is followed by
       // "niet" ("zal de auto niet kopen").
@@ -1090,6 +1106,19 @@ void NegationRule(std::int16_t s) {
   const TReading& verb = ReadingAt(w);
   const bool particleAfter = p < verb.PartsAllocated && verb.Parts[p + 1].OriginalGrammarCode == "p" &&
                              verb.Parts[p + 1].OriginalClassCode == "4";
+  // An indirect question as the object keeps "niet" before it: "Het toont
+  // niet welke versie u gebruikt"; past a separable verb's particle, which
+  // stays with its verb ("Het maakt niet uit welke versie u gebruikt").
+  std::int16_t question = W(w + 1);
+  while (question < WordCount - 1 && Form(question).Empty() && GC(question) == "d" && !Text(question).Empty() &&
+         Text(question) != "*") {
+    ++question;
+  }
+  if (Lemma(s) == "do not" && question > W(w + 1) && question < WordCount - 1 &&
+      IsOneOf(Form(question), {"which", "what", "whether", "how", "where", "who", "why"})) {
+    MoveWordBefore(W(w + 1), s);
+    return;
+  }
   if (particleAfter) {
     std::int16_t h = 0;
     std::int16_t k = 0;
@@ -1109,6 +1138,7 @@ void NegationRule(std::int16_t s) {
         } else {
           MoveWordBefore(W(h + 1), s);
         }
+      } else if (Lemma(s) == "do not" && NegateAny(question, s)) {
       } else if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") {
         NegateInto(w + 1, s);
       } else if (Lemma(s) == "do not" && h == W(w + 1) && h + 1 < WordCount &&
@@ -1184,6 +1214,7 @@ void NegationRule(std::int16_t s) {
   std::int16_t k = 0;
   if (w < WordCount - 1 && HeadAfter(w, h, k) && GCAt(h, k) == "n" && h < WordCount) {
     const bool indefiniteArticle = OrigGC(w + 1) == "t" && IsOneOf(Form(w + 1), {"a", "an"});
+    if (NegateAny(w + 1, s)) return;
     // An object pronoun is followed by "niet": "installeer het niet".
     if (IsPronoun(W(w + 1))) {
       MoveWordBefore(W(w + 2), s);
@@ -1783,6 +1814,7 @@ void NegationBeforeMovedVerb(std::int16_t negation, const TReading* verb) {
     while (at - 1 > negation && IsPlacedParticle(W(at - 1))) --at;
     if (at > negation + 1 && OrigGC(negation + 1) == "t" && IsOneOf(Form(negation + 1), {"a", "an"})) {
       NegateInto(W(negation + 1), negation);
+    } else if (at > negation + 2 && NegateAny(W(negation + 1), negation)) {
     } else if (at > negation + 1) {
       MoveWordBefore(at, negation);
     }
