@@ -1141,7 +1141,7 @@ void NegationRule(std::int16_t s) {
       } else if (Lemma(s) == "do not" && NegateAny(question, s)) {
       } else if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") {
         NegateInto(w + 1, s);
-      } else if (Lemma(s) == "do not" && h == W(w + 1) && h + 1 < WordCount &&
+      } else if (Lemma(s) == "do not" && h == W(w + 1) && h < WordCount &&
                  (IsPronoun(h) || IsOneOf(Form(h), {"them", "him", "us", "me", "this", "that", "these", "those"})) &&
                  Sentence[s].Marks[1] == nullptr && Sentence[s].Marks[2] == nullptr) {
         // A pronoun object is followed by "niet": "U hebt het niet nodig",
@@ -4521,7 +4521,19 @@ void FixupPronounAfterPreposition() {
                                                           "depend", "depend on", "point", "drag", "drop"});
     if (Form(x) == "them" && !thingVerb && !place) continue;
     const std::string joined(PronominalPreposition(text->view()));
-    *text = joined;
+    // A negation after the pronoun parts the adverb: "Zij houden er niet
+    // van", "Het hangt er niet van af" (was "ervan niet").
+    const std::int16_t after = W(x + 1);
+    if (fixed && after < WordCount && Text(after) == "niet" && joined.starts_with("er") && joined.size() > 2) {
+      *text = "er";
+      SetText(after, "niet " + joined.substr(2));
+    } else if (r.PartsUsed <= 1 && p > 2 && Text(p - 1) == "niet" && joined.starts_with("er") && joined.size() > 2) {
+      // "Klik er niet op" (was "Klik niet erop").
+      SetText(p - 1, "er niet");
+      *text = joined.substr(2);
+    } else {
+      *text = joined;
+    }
     WriteText(x, "*");
   }
 }
