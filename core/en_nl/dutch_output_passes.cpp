@@ -533,7 +533,11 @@ void NotYetRule(std::int16_t s) {
 void ObjectThemRule(std::int16_t s) {
   if (s < 2 || Form(s) != "them" || Text(s) != "hen") return;
   const std::int16_t before = W(s - 1);
-  if (LastGC(before) == "p") {
+  // A verb's empty slot for a particle placed elsewhere is no preposition
+  // ("U hebt ze nodig", "Het evalueert ze niet").
+  const TReading& r = First(before);
+  const bool emptySlot = r.PartsUsed >= 2 && (r.Parts[r.PartsUsed].Text == "*" || r.Parts[r.PartsUsed].Text.Empty());
+  if (LastGC(before) == "p" && !emptySlot) {
     bool gerundObject = false;
     for (std::int16_t x = W(s + 1); x < WordCount && !gerundObject; ++x) {
       if (IsOneOf(Form(x), {",", ";", ":", "(", ")"})) break;
