@@ -131,6 +131,24 @@ bool NegateAny(long x, std::int16_t s) {
   return true;
 }
 
+// A verb whose translation ends in a bare noun ("make sense": "zin
+// hebben") takes the negation into that noun as "geen": "Het heeft geen
+// zin", "Het zou geen zin hebben" (was "heeft zin niet").
+bool NegateVerbNoun(std::int16_t w, std::int16_t s) {
+  TReading& r = First(w);
+  const int last = r.PartsAllocated;
+  if (last < 2 || r.Parts[last].GrammarCode != "n" || r.Parts[last - 1].GrammarCode == "t" ||
+      r.Parts[last].Text == "*" || r.Parts[last].Text.Empty() || r.Parts[last].Text.size() > 23) {
+    return false;
+  }
+  Str255 text("geen ");
+  text += r.Parts[last].Text.view();
+  r.Parts[last].Text = text.view();
+  KeepFirst(s);
+  WriteText(s, "*");
+  return true;
+}
+
 // A word typed as an option or a path ("-P", "--all", "debian/control"),
 // which the dictionaries keep as typed in an adverb's part, names a thing
 // as a name does: it may be a clause's subject ("Standaard wordt
@@ -1083,6 +1101,7 @@ void NegationRule(std::int16_t s) {
     std::int16_t h = 0;
     std::int16_t k = 0;
     if (NegateAny(t + 1, s)) return;
+    if (W(t + 1) == w && NegateVerbNoun(w, s)) return;
     if (HeadAfter(t, h, k) && (OrigGC(t + 1) == "t" || Form(t + 1) == "anything")) {
       // "geen" stands only for "not a"; a definite object is followed by
       // "niet" ("zal de auto niet kopen").
@@ -1188,6 +1207,7 @@ void NegationRule(std::int16_t s) {
       return;
     }
   }
+  if (W(s + 1) == w && NegateVerbNoun(w, s)) return;
   // A translation that ends in an adverb ("mind", "het erg vinden") takes
   // "niet" before it: "vindt het niet erg".
   TReading& fixed = First(w);
