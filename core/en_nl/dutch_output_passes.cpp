@@ -2772,14 +2772,6 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   // is useful") or a path ("The file debian/rules is ...") names the
   // subject's thing: it is no adverb of the clause.
   if (Form(s - 1).StartsWith("-") || Form(s - 1).view().find('/') != std::string_view::npos) return;
-  // A place adverb right after the subject's noun says which one it is and
-  // stays in its noun phrase: "De bestanden links zijn oud", "De tabel
-  // hieronder toont ..." (not "zijn links oud").
-  if (IsOneOf(Text(s - 1), {"links", "rechts", "hieronder", "hierboven", "linksboven", "rechtsboven", "linksonder",
-                            "rechtsonder"}) &&
-      LastGC(s - 2) == "n") {
-    return;
-  }
   // An English auxiliary the verb absorbed is not written and does not
   // count, nor do the words of "is likely to" that write nothing.
   std::int16_t a = static_cast<std::int16_t>(s - 1);
