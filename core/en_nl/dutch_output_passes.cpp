@@ -116,6 +116,39 @@ void NegateInto(long x, std::int16_t s) {
   WriteText(s, "*");
 }
 
+// "not ... any" before its noun is "geen" ("levert geen manier",
+// "gebruikt geen schijfruimte", was "levert enige manier niet"); "any
+// more", "any longer" keep "niet" ("niet meer").
+bool NegateAny(long x, std::int16_t s) {
+  if (!IsWordInSentence(x) || Form(x) != "any" || x + 1 >= WordCount ||
+      IsOneOf(Form(x + 1), {"more", "longer", "further", "way", "time", "case"})) {
+    return false;
+  }
+  KeepFirst(x);
+  SetText(x, "geen");
+  KeepFirst(s);
+  WriteText(s, "*");
+  return true;
+}
+
+// A verb whose translation ends in a bare noun ("make sense": "zin
+// hebben") takes the negation into that noun as "geen": "Het heeft geen
+// zin", "Het zou geen zin hebben" (was "heeft zin niet").
+bool NegateVerbNoun(std::int16_t w, std::int16_t s) {
+  TReading& r = First(w);
+  const int last = r.PartsAllocated;
+  if (last < 2 || r.Parts[last].GrammarCode != "n" || r.Parts[last - 1].GrammarCode == "t" ||
+      r.Parts[last].Text == "*" || r.Parts[last].Text.Empty() || r.Parts[last].Text.size() > 23) {
+    return false;
+  }
+  Str255 text("geen ");
+  text += r.Parts[last].Text.view();
+  r.Parts[last].Text = text.view();
+  KeepFirst(s);
+  WriteText(s, "*");
+  return true;
+}
+
 // A word typed as an option or a path ("-P", "--all", "debian/control"),
 // which the dictionaries keep as typed in an adverb's part, names a thing
 // as a name does: it may be a clause's subject ("Standaard wordt
@@ -518,7 +551,11 @@ void NotYetRule(std::int16_t s) {
 void ObjectThemRule(std::int16_t s) {
   if (s < 2 || Form(s) != "them" || Text(s) != "hen") return;
   const std::int16_t before = W(s - 1);
-  if (LastGC(before) == "p") {
+  // A verb's empty slot for a particle placed elsewhere is no preposition
+  // ("U hebt ze nodig", "Het evalueert ze niet").
+  const TReading& r = First(before);
+  const bool emptySlot = r.PartsUsed >= 2 && (r.Parts[r.PartsUsed].Text == "*" || r.Parts[r.PartsUsed].Text.Empty());
+  if (LastGC(before) == "p" && !emptySlot) {
     bool gerundObject = false;
     for (std::int16_t x = W(s + 1); x < WordCount && !gerundObject; ++x) {
       if (IsOneOf(Form(x), {",", ";", ":", "(", ")"})) break;
@@ -1091,6 +1128,8 @@ void NegationRule(std::int16_t s) {
     }
     std::int16_t h = 0;
     std::int16_t k = 0;
+    if (NegateAny(t + 1, s)) return;
+    if (W(t + 1) == w && NegateVerbNoun(w, s)) return;
     if (HeadAfter(t, h, k) && (OrigGC(t + 1) == "t" || Form(t + 1) == "anything")) {
       // "geen" stands only for "not a"; a definite object is followed by
       // "niet" ("zal de auto niet kopen").
@@ -1118,6 +1157,19 @@ void NegationRule(std::int16_t s) {
   const TReading& verb = ReadingAt(w);
   const bool particleAfter = p < verb.PartsAllocated && verb.Parts[p + 1].OriginalGrammarCode == "p" &&
                              verb.Parts[p + 1].OriginalClassCode == "4";
+  // An indirect question as the object keeps "niet" before it: "Het toont
+  // niet welke versie u gebruikt"; past a separable verb's particle, which
+  // stays with its verb ("Het maakt niet uit welke versie u gebruikt").
+  std::int16_t question = W(w + 1);
+  while (question < WordCount - 1 && Form(question).Empty() && GC(question) == "d" && !Text(question).Empty() &&
+         Text(question) != "*") {
+    ++question;
+  }
+  if (Lemma(s) == "do not" && question > W(w + 1) && question < WordCount - 1 &&
+      IsOneOf(Form(question), {"which", "what", "whether", "how", "where", "who", "why"})) {
+    MoveWordBefore(W(w + 1), s);
+    return;
+  }
   if (particleAfter) {
     std::int16_t h = 0;
     std::int16_t k = 0;
@@ -1137,9 +1189,10 @@ void NegationRule(std::int16_t s) {
         } else {
           MoveWordBefore(W(h + 1), s);
         }
+      } else if (Lemma(s) == "do not" && NegateAny(question, s)) {
       } else if (OrigGC(w + 1) == "t" || Form(w + 1) == "anything") {
         NegateInto(w + 1, s);
-      } else if (Lemma(s) == "do not" && h == W(w + 1) && h + 1 < WordCount &&
+      } else if (Lemma(s) == "do not" && h == W(w + 1) && h < WordCount &&
                  (IsPronoun(h) || IsOneOf(Form(h), {"them", "him", "us", "me", "this", "that", "these", "those"})) &&
                  Sentence[s].Marks[1] == nullptr && Sentence[s].Marks[2] == nullptr) {
         // A pronoun object is followed by "niet": "U hebt het niet nodig",
@@ -1182,6 +1235,7 @@ void NegationRule(std::int16_t s) {
       return;
     }
   }
+  if (W(s + 1) == w && NegateVerbNoun(w, s)) return;
   // A translation that ends in an adverb ("mind", "het erg vinden") takes
   // "niet" before it: "vindt het niet erg".
   TReading& fixed = First(w);
@@ -1212,6 +1266,7 @@ void NegationRule(std::int16_t s) {
   std::int16_t k = 0;
   if (w < WordCount - 1 && HeadAfter(w, h, k) && GCAt(h, k) == "n" && h < WordCount) {
     const bool indefiniteArticle = OrigGC(w + 1) == "t" && IsOneOf(Form(w + 1), {"a", "an"});
+    if (NegateAny(w + 1, s)) return;
     // An object pronoun is followed by "niet": "installeer het niet".
     if (IsPronoun(W(w + 1))) {
       MoveWordBefore(W(w + 2), s);
@@ -1811,6 +1866,7 @@ void NegationBeforeMovedVerb(std::int16_t negation, const TReading* verb) {
     while (at - 1 > negation && IsPlacedParticle(W(at - 1))) --at;
     if (at > negation + 1 && OrigGC(negation + 1) == "t" && IsOneOf(Form(negation + 1), {"a", "an"})) {
       NegateInto(W(negation + 1), negation);
+    } else if (at > negation + 2 && NegateAny(W(negation + 1), negation)) {
     } else if (at > negation + 1) {
       MoveWordBefore(at, negation);
     }
@@ -4534,7 +4590,19 @@ void FixupPronounAfterPreposition() {
                                                           "depend", "depend on", "point", "drag", "drop"});
     if (Form(x) == "them" && !thingVerb && !place) continue;
     const std::string joined(PronominalPreposition(text->view()));
-    *text = joined;
+    // A negation after the pronoun parts the adverb: "Zij houden er niet
+    // van", "Het hangt er niet van af" (was "ervan niet").
+    const std::int16_t after = W(x + 1);
+    if (fixed && after < WordCount && Text(after) == "niet" && joined.starts_with("er") && joined.size() > 2) {
+      *text = "er";
+      SetText(after, "niet " + joined.substr(2));
+    } else if (r.PartsUsed <= 1 && p > 2 && Text(p - 1) == "niet" && joined.starts_with("er") && joined.size() > 2) {
+      // "Klik er niet op" (was "Klik niet erop").
+      SetText(p - 1, "er niet");
+      *text = joined.substr(2);
+    } else {
+      *text = joined;
+    }
     WriteText(x, "*");
   }
 }

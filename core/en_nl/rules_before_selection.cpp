@@ -2946,12 +2946,17 @@ void BeImperativeRule(long i) {
 // "Remember" opening an instruction is no reflexive "zich herinneren",
 // whose imperative would keep its "zich": "Remember to save the file" is
 // "Vergeet niet om het bestand op te slaan", "Remember that ..." "Onthoud
-// dat ...", "Remember also that ..." "Onthoud ook dat ...".
+// dat ...", "Remember also that ..." "Onthoud ook dat ...", "Remember the
+// password" "Onthoud het wachtwoord".
 void RememberImperativeRule(long i) {
-  if (!(Form(i) == "remember" && i < WC() - 2 && (i == 1 || (i == 2 && Form(1) == "please")))) return;
+  if (!(Form(i) == "remember" && i < WC() - 1 && (i == 1 || (i == 2 && Form(1) == "please")))) return;
   const long n = IsOneOf(Form(i + 1), {"also", "always", "though", "however"}) ? i + 1 : i;
   if (Form(n + 1) == "to" && n == i && Has(n + 2, "v") && HasBaseVerbReading(n + 2)) {
     KeepAsAdverb(i, "vergeet niet");
+  } else if (IsOneOf(Form(n + 1), {"the", "your", "this", "these", "those", "its", "their", "our", "it", "them"})) {
+    // A thing to keep in mind: "Remember the password" is "Onthoud het
+    // wachtwoord".
+    KeepAsAdverb(i, "onthoud");
   } else if (IsOneOf(Form(n + 1), {"that", "whether", "how", "what", "which", "where", "when", "if"})) {
     KeepAsAdverb(i, "onthoud");
     // "that" opens the clause remembered, also before an opening phrase of
