@@ -123,6 +123,12 @@ bool IsGerundHeading(std::int16_t word);
 // The same from the words' forms and readings alone, before the readings
 // are chosen: the verbs of the other words are not known yet.
 bool HasGerundHeadingShape(std::int16_t word);
+// The verb opening a short line that ends in no punctuation and holds no
+// other verb or clause: a program's label or button ("Open File", "Show
+// extra information", "Close"). Dutch names the command by its
+// infinitive after its object ("Bestand openen", "Sluiten"), not by the
+// imperative.
+bool IsImperativeLabel(std::int16_t word);
 // An -ing word right after a noun, with its object or a phrase of its own
 // after it: a participle clause that Dutch writes as a relative clause ("the
 // row containing this element" is "de rij die dit element bevat"). With

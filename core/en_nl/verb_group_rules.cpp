@@ -750,7 +750,7 @@ void TenseOfChain(int mode) {
       }
       // A gerund subject is no imperative: the infinitive used as a noun
       // ("Het lezen van boeken is leuk").
-      if (IsGerundSubject(w) || IsGerundHeading(w)) {
+      if (IsGerundSubject(w) || IsGerundHeading(w) || IsImperativeLabel(w)) {
         Run.FormCode = 1;
         return;
       }
@@ -1573,7 +1573,9 @@ void PlaceDutchVerb(std::int16_t w) {
   if (IsGerundSubject(w)) return;
   // A heading's gerund closes its phrase, before "and"/"or" and a second
   // gerund: "De hostnaam instellen en de naamdienst configureren".
-  if (IsGerundHeading(w)) {
+  // A label's verb before "as" names the command with it: "Opslaan als...".
+  if (IsImperativeLabel(w) && w + 1 < WordCount && Form(w + 1) == "as") return;
+  if (IsGerundHeading(w) || IsImperativeLabel(w)) {
     std::int16_t e = W(WordCount - 1);
     for (std::int16_t x = W(w + 1); x < WordCount - 1 && e == W(WordCount - 1); ++x) {
       if (!IsOneOf(Form(x), {"and", "or"})) continue;
