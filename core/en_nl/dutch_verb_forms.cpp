@@ -713,6 +713,8 @@ bool IsImperativeLabel(std::int16_t word) {
   if (WordCount == 2 && HasPartOfClass(1, "a") && !IsOneOf(FormAt(1), {"open", "close", "clear", "empty"})) {
     return false;
   }
+  // (The "Help" menu is "Help" in Dutch as well.)
+  if (WordCount == 2 && FormAt(1) == "help") return false;
   // (The object ends in its noun: "Mark Upgradable" names no thing.)
   if (WordCount > 2) {
     const auto last = static_cast<std::int16_t>(WordCount - 1);
