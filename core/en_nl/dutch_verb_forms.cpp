@@ -170,9 +170,10 @@ void BuildInfinitive(TReading& reading, std::int16_t word, std::int16_t part, Pe
     const ShortString<kParticleLength> particle = ParticleTextOf(p);
     t = particle.Empty() ? Joined({"te ", t.view()}) : Joined({ParticleWord(particle.view()), " te ", t.view()});
     VerbGroupBuilt = 1;
-  } else if (gerund && IsGerundHeading(word)) {
+  } else if ((gerund && IsGerundHeading(word)) || (p.LinkedWord == 0 && IsImperativeLabel(word))) {
     // A heading's gerund is the bare infinitive, which closes its phrase,
-    // with a separable particle joined: "Een account uitschakelen".
+    // with a separable particle joined: "Een account uitschakelen"; so is
+    // a label's verb ("Locatie invoeren").
     t.Insert(ParticleTextOf(p).view(), 1);
     VerbGroupBuilt = 1;
   } else if (gerund) {
@@ -733,6 +734,45 @@ bool IsGerundHeading(std::int16_t word) {
     const ShortString<2>& g = GrammarCodeAt(x);
     if (IsOneOf(FormAt(x), {"and", "or"})) joined = true;
     if ((IsCode(g, 'v') || IsCode(g, 'w')) && !(joined && FormAt(x).EndsWith("ing"))) return false;
+  }
+  return true;
+}
+
+bool IsImperativeLabel(std::int16_t word) {
+  // (Five words at most: a longer line is an instruction.)
+  constexpr std::int16_t kLongestLabel = 5;
+  // (A menu item that opens a dialog closes with an ellipsis: "Open
+  // File...".)
+  if (word != 1 || WordCount < 2 || WordCount - 1 > kLongestLabel ||
+      !(FormAt(WordCount).Empty() || IsEllipsisForm(FormAt(WordCount).view()))) {
+    return false;
+  }
+  if (Sentence[1].Decoration % 3 != kDecorationCaseCapitalised || !IsCode(GrammarCodeAt(1), 'v')) return false;
+  const std::string_view f = FormAt(1).view();
+  // (Words that open a request or a reference, not a command's name.)
+  if (f.ends_with("ing") || f.ends_with("ed") ||
+      IsOneOf(FormAt(1), {"be", "do", "let", "please", "see", "note", "need", "have", "make", "get", "go", "try"})) {
+    return false;
+  }
+  // (A word alone that is also an adjective or a colour's noun is that:
+  // "Purple"; the commands' own words are verbs there.)
+  if (WordCount == 2 && HasPartOfClass(1, "a") && !IsOneOf(FormAt(1), {"open", "close", "clear", "empty"})) {
+    return false;
+  }
+  // (The "Help" menu is "Help" in Dutch as well.)
+  if (WordCount == 2 && FormAt(1) == "help") return false;
+  // (The object ends in its noun: "Mark Upgradable" names no thing.)
+  if (WordCount > 2) {
+    const auto last = static_cast<std::int16_t>(WordCount - 1);
+    if (IsCode(GrammarCodeAt(last), 'a') || IsCode(GrammarCodeAt(last), 'd')) return false;
+  }
+  for (std::int16_t x = 2; x < WordCount; ++x) {
+    const ShortString<2>& g = GrammarCodeAt(x);
+    if (IsCode(g, 'v') || IsCode(g, 'w') || IsCode(g, 'r') ||
+        IsOneOf(FormAt(x), {",", ";", ":", "(", ")", "and", "or", "that", "which", "who", "if", "when", "because",
+                            "while", "where", "how", "?", "!", "."})) {
+      return false;
+    }
   }
   return true;
 }

@@ -126,6 +126,13 @@ bool HasGerundHeadingShape(std::int16_t word);
 // The last word of a gerund heading's phrase: the word before its first
 // colon or bracket, else the last word.
 std::int16_t GerundHeadingPhraseEnd();
+
+// The verb opening a short line that ends in no punctuation and holds no
+// other verb or clause: a program's label or button ("Open File", "Show
+// extra information", "Close"). Dutch names the command by its
+// infinitive after its object ("Bestand openen", "Sluiten"), not by the
+// imperative.
+bool IsImperativeLabel(std::int16_t word);
 // An -ing word right after a noun, with its object or a phrase of its own
 // after it: a participle clause that Dutch writes as a relative clause ("the
 // row containing this element" is "de rij die dit element bevat"). With

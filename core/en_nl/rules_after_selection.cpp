@@ -11,6 +11,7 @@
 #include "core/en_nl/verb_group_rules.h"
 #include "core/model/english_morphology.h"
 #include "core/model/cursor.h"
+#include "core/model/sentence_passes.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_compare.h"
@@ -858,7 +859,10 @@ void PrintToOutputRule(std::int16_t i) {
       Form(i).EndsWith("ing")) {
     return;
   }
-  if (IsOneOf(Form(i + 1), {".", ",", ":", ";", "!", "?", ")", "and", "or", "out", "it", "them", "this", "to"})) return;
+  if (Form(i + 1).Empty() || IsEllipsisForm(Form(i + 1).view()) ||
+      IsOneOf(Form(i + 1), {".", ",", ":", ";", "!", "?", ")", "and", "or", "out", "it", "them", "this", "to"})) {
+    return;
+  }
   for (std::int16_t x = 1; x <= WC(); ++x) {
     if (x != i &&
         (IsOneOf(Lemma(x), {"printer",  "paper",   "page",        "photo", "photograph",   "picture",  "image",

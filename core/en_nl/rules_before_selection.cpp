@@ -2615,14 +2615,15 @@ void PluralNounOpeningClauseRule(long i) {
 // of that word alone ("Format"), and one in "-s" before "to" ("Changes to
 // smb.conf": a verb in "-s" opens no instruction). A verb whose own
 // preposition follows ("Search for packages", "Look for ...") stays the
-// instruction.
+// verb (a label's: "Naar pakketten zoeken").
 bool HasFixedPreposition(long x);
 
 void HeadingOpeningNounRule(long i) {
   if (!(i == 1 && Form(WC()).Empty() && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v'))) return;
   if (Form(i).EndsWith("ing") || !Capitalised(i)) return;
   if (WC() == 2) {
-    Keep(i, 'n');
+    // ("Help" alone is the menu, which Dutch programs call "Help" too.)
+    if (Form(i) != "help") Keep(i, 'n');
     return;
   }
   const long p = i + 1;
@@ -3879,6 +3880,7 @@ void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/defaults-to", DefaultsToRule());
   ZR_RULE("pre-selection/as-is", AsIsRule());
   ZR_RULE("pre-selection/gerund-heading", GerundHeadingRule());
+  ZR_RULE("pre-selection/status-participle", StatusParticipleRule());
   ZR_RULE("pre-selection/comma-before-then", CommaBeforeThenRule());
   // WordCount is read anew for every word; no rule here changes it.
   for (long i = 1; i <= WC() - 1; ++i) {
@@ -4003,6 +4005,56 @@ void ElidedConditionalRule() {
       SetGC(x, "2");
     }
   }
+}
+
+// A program's status or message line without a verb of its own states
+// what happened to its noun with the participle alone: "Paused",
+// "Disabled", "Value not specified", "No destination given", "recursion
+// limit reached", "Validation failed: %s". Dutch writes the participle
+// ("Gepauzeerd", "Waarde niet opgegeven", "Validatie mislukt"), not a past
+// tense. The line ends with no stop; the words before the participle are
+// its noun phrase (determiners, adjectives, nouns, placeholders), with
+// "not" or "already" before it; a colon or a phrase opened by a
+// preposition may follow.
+void StatusParticipleRule() {
+  const long end = WC();
+  if (end < 2 || !(Form(end).Empty() || Form(end) == ":")) return;
+  long e = 1;
+  while (e < end && !IsParticipleCandidate(e)) ++e;
+  if (e >= end || !(Form(e).EndsWith("ed") || Form(e).EndsWith("en") || Form(e).EndsWith("wn"))) return;
+  // (A word alone that is also an adjective is that: "Advanced".)
+  if (end == 2 && Has(e, "a")) return;
+  long before = e - 1;
+  while (before >= 1 && IsOneOf(Form(before), {"not", "already", "successfully", "correctly", "completely"})) {
+    --before;
+  }
+  // ("Not found" alone is a phrase of its own.)
+  if (before < e - 1 && before < 1) return;
+  for (long x = 1; x <= before; ++x) {
+    const bool placeholder = Form(x).StartsWith("%") || IsNumberWord(x);
+    const bool nounWord = Has(x, "n") || Has(x, "a") || IsDeterminerWord(x) || placeholder || Form(x) == "multiple" ||
+                          (ReadingAt(W(x)).Source == 0 && GC(x).Empty());
+    if (!nounWord || Has(x, "2") || Has(x, "p") || Form(x).EndsWith("ing") ||
+        IsOneOf(Form(x), {"i", "you", "he", "she", "it", "we", "they", "this", "that", "there"}) ||
+        IsOneOf(Form(x), {"is", "are", "was", "were", "be", "been", "has", "have", "had", "can", "may", "must", "will",
+                          "should", "could", "would", "might", "shall"}) ||
+        (Has(x, "v") && !Has(x, "n") && !Has(x, "a"))) {
+      return;
+    }
+  }
+  // The word right before the participle (past "not") is its noun.
+  if (before >= 1 && !Has(before, "n") && !Form(before).StartsWith("%") && ReadingAt(W(before)).Source != 0) return;
+  for (long x = e + 1; x < end; ++x) {
+    // (A phrase after it holds no verb: "with no error handling in place"
+    // is a clause's.)
+    if (Has(x, "v") && !Form(x).StartsWith("%") &&
+        (!Has(x, "n") || Form(x).EndsWith("ing") || Form(x).EndsWith("ed"))) {
+      return;
+    }
+    if (IsOneOf(Form(x), {",", ";", "(", "that", "which", "who", "if", "when", "because", "while", "where"})) return;
+  }
+  if (e + 1 < end && Form(e + 1) != ":" && !Has(e + 1, "p")) return;
+  Keep(e, 'r');
 }
 
 void ParticipleAfterNounRule() {

@@ -750,7 +750,7 @@ void TenseOfChain(int mode) {
       }
       // A gerund subject is no imperative: the infinitive used as a noun
       // ("Het lezen van boeken is leuk").
-      if (IsGerundSubject(w) || IsGerundHeading(w)) {
+      if (IsGerundSubject(w) || IsGerundHeading(w) || IsImperativeLabel(w)) {
         Run.FormCode = 1;
         return;
       }
@@ -1573,10 +1573,13 @@ void PlaceDutchVerb(std::int16_t w) {
   if (IsGerundSubject(w)) return;
   // A heading's gerund closes its phrase, before "and"/"or" and a second
   // gerund: "De hostnaam instellen en de naamdienst configureren".
-  if (IsGerundHeading(w)) {
-    // (Before a colon or a bracket that closes the phrase: "Pakketten
-    // configureren: debconf".)
-    const std::int16_t last = W(GerundHeadingPhraseEnd());
+  // A label's verb before "as" names the command with it: "Opslaan als...".
+  if (IsImperativeLabel(w) && w + 1 < WordCount && Form(w + 1) == "as") return;
+  const bool heading = IsGerundHeading(w);
+  if (heading || IsImperativeLabel(w)) {
+    // (A heading's phrase ends before a colon or a bracket that closes it:
+    // "Pakketten configureren: debconf".)
+    const std::int16_t last = heading ? W(GerundHeadingPhraseEnd()) : W(WordCount - 1);
     std::int16_t e = last;
     for (std::int16_t x = W(w + 1); x < last && e == last; ++x) {
       if (!IsOneOf(Form(x), {"and", "or"})) continue;

@@ -519,11 +519,35 @@ bool GeenOpensSubjectAfterErParticiple(std::int16_t w) {
          (CodeIs(w + 1, 1, 'n') || CodeIs(w + 1, 1, 'a'));
 }
 
+// A message line of a noun phrase, "niet" and a participle, with no verb
+// besides and no stop ("Waarde niet opgegeven", "Locatie niet gevonden:
+// %s"): English says it so, "Value not specified", not as a past tense.
+bool NegatesStatusParticiple(std::int16_t w) {
+  const auto p = static_cast<std::int16_t>(w + 1);
+  if (w < 2 || p >= WordCount || !(FormAt(WordCount).Empty() || FormAt(WordCount) == ":")) return false;
+  const TTranslationPart& part = PartAt(p, 1);
+  if (!IsCode(part.GrammarCode, 'v') || !(part.FeatureChars[3] == 'g' || part.FeatureChars[3] == 'G')) return false;
+  // (An infinitive that opens with "ge", "niet gebruiken", is an
+  // instruction: its English is no participle.)
+  const std::string_view english = part.Text.view();
+  if (!(english.ends_with("ed") || english.ends_with("en") || english.ends_with("wn") ||
+        IsOneOf(part.Text,
+                {"found", "made", "built", "sent", "done", "set",    "put",     "kept",   "held",   "lost",
+                 "left",  "read", "run",   "cut",  "shut", "bought", "brought", "caught", "taught", "thought"}))) {
+    return false;
+  }
+  for (std::int16_t k = 1; k < WordCount; ++k) {
+    if (k != p && IsVerbOrAuxiliaryCode(GrammarCodeAt(k, 1))) return false;
+    if (FormAt(k) == "," || FormAt(k) == "." || FormAt(k) == ";") return false;
+  }
+  return true;
+}
+
 void PlaceNegation(std::int16_t w) {
   const Negation n = NegationOf(w);
   std::int16_t c = w;
   std::int16_t ck = 1;
-  if (InsideVerblessBrackets(w)) {
+  if (InsideVerblessBrackets(w) || (n == Negation::Niet && NegatesStatusParticiple(w))) {
     SetRole(w, "+");
     SetText(w, 1, n == Negation::Geen ? "no" : n == Negation::NogNiet ? "not yet" : "not");
     return;

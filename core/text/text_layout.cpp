@@ -557,6 +557,10 @@ void TLayoutWriter::WriteMarks(TMark* marks) {
       if (layout.RunLength > 0) {
         WriteIndentation();
         WriteChars(layout.RunChar, layout.RunLength);
+        // One "_" opening a line is a label's keyboard accelerator
+        // ("_Open", "_Save as..."): it stays on the translation's first
+        // word, with no blank between ("_Openen").
+        if (layout.RunChar == '_' && layout.RunLength == 1) NoBlankAfter = 1;
       }
       if (Layout != nullptr) {
         if (m == Layout->LastParagraphMark) Layout->LastParagraphMark = nullptr;
