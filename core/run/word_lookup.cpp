@@ -545,9 +545,14 @@ bool IsUnlistedName(int decoration) {
     const std::string_view typed = Loop.PendingTokens[1].view();
     const bool nameParticle = typed == "de" || typed == "van" || typed == "der" || typed == "den" || typed == "ter" ||
                               typed == "ten" || typed == "von";
+    // (So is a label chosen or clicked: "Kies Bewerken", "Selecteer
+    // Invoegen", "Klik op Toepassen".)
+    const std::string_view twoBefore = WordCount >= 2 ? ReadingAt(WordCount - 1).Form.view() : std::string_view();
+    const bool chosen =
+        before == "kies" || before == "selecteer" || (before == "op" && (twoBefore == "klik" || twoBefore == "druk"));
     const bool kindName = (before == "opdracht" || before == "knop" || before == "gereedschap" || before == "optie" ||
-                           before == "tabblad" || before == "filter") &&
-                          typed.size() > 3 && typed.ends_with("en");
+                           before == "tabblad" || before == "filter" || chosen) &&
+                          typed.size() > 3 && (typed.ends_with("en") || typed.ends_with("aan"));
     const bool menuLabel = before == "menu" || kindName;
     const bool ordinaryWord = !first.GrammarCode.Empty() && (first.GrammarCode != "v" || menuLabel) && !nameParticle &&
                               !english.empty() && english[0] >= 'a' && english[0] <= 'z';
@@ -1342,6 +1347,33 @@ void LookupTokenGroups(bool finalFlush) {
   }
 }
 
+namespace {
+
+bool IsStressAccent(std::uint8_t c) { return c == 0xE1 || c == 0xE9 || c == 0xED || c == 0xF3 || c == 0xFA; }
+
+// Dutch writes a stressed vowel with an acute accent ("vóór", "óf",
+// "dé"). The token's shape counts some of those vowels as capitals
+// ("vóór" read as mixed case, "óf" as capitalised): the word's case
+// comes from its plain letters as typed.
+void KeepCaseOfStressedWord() {
+  const Str255& typed = Loop.WholeTokens[1];
+  bool stressed = false;
+  for (std::size_t i = 1; i <= typed.Length(); ++i) stressed = stressed || IsStressAccent(typed.Byte(i));
+  if (!stressed) return;
+  const std::uint8_t d = WordAnalysis.TokenDecoration[1];
+  const std::uint8_t quotes = d == kDecorationUnchanged ? 0 : static_cast<std::uint8_t>(d / 3 * 3);
+  const bool capital = IsAsciiUpper(typed.Byte(1));
+  bool allCapitals = capital && typed.Length() > 1;
+  for (std::size_t i = 2; i <= typed.Length(); ++i) {
+    if (IsAsciiLower(typed.Byte(i)) || IsStressAccent(typed.Byte(i))) allCapitals = false;
+  }
+  WordAnalysis.TokenDecoration[1] = static_cast<std::uint8_t>(quotes + (allCapitals ? kDecorationCaseAllCapitals
+                                                                        : capital   ? kDecorationCaseCapitalised
+                                                                                    : 0));
+}
+
+}  // namespace
+
 void LookupTokenGroup(std::uint8_t direction, int groupSize) {
   (void)groupSize;  // the token arrays hold 8; all of them move
   Frame.Prefix = ' ';
@@ -1349,6 +1381,7 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
   if (CandidateReadings == nullptr) CandidateReadings = MakeReading(nullptr);
   // An English possessive with an apostrophe alone ("boys'").
   bool bareApostrophe = false;
+  if (direction == kDutchToEnglish) KeepCaseOfStressedWord();
   // 1
   if (!Found()) {
     // 2
@@ -1361,6 +1394,35 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       if (pos != 0) {
         const Str255 savedWhole = Loop.WholeTokens[1];
         Loop.PendingTokens[1][pos] = 'e';
+        Loop.WholeTokens[1].Clear();
+        FreeReadingChain(CandidateReadings);
+        AnalyseTokens(1);
+        if (!Found()) {
+          Loop.PendingTokens[1] = typedToken;
+          Loop.WholeTokens[1] = savedWhole;
+          Frame.AnalysedCount = Loop.TokenCount;
+        }
+      }
+    }
+    // Dutch writes a stressed vowel with an acute accent ("vóór het
+    // begin", "óf dit óf dat", "dé manier"): a word no dictionary
+    // knows so is looked up without its accents.
+    if (direction == kDutchToEnglish && !Found()) {
+      TokenText80 plain = Loop.PendingTokens[1];
+      bool accented = false;
+      for (std::size_t i = 1; i <= plain.Length(); ++i) {
+        const char* from = "\xE1\xE9\xED\xF3\xFA";
+        const char* to = "aeiou";
+        for (int k = 0; k < 5; ++k) {
+          if (plain.Byte(i) == static_cast<std::uint8_t>(from[k])) {
+            plain[i] = to[k];
+            accented = true;
+          }
+        }
+      }
+      if (accented) {
+        const Str255 savedWhole = Loop.WholeTokens[1];
+        Loop.PendingTokens[1] = plain;
         Loop.WholeTokens[1].Clear();
         FreeReadingChain(CandidateReadings);
         AnalyseTokens(1);
