@@ -506,16 +506,19 @@ void FixKindNameInfinitive(std::int16_t m) {
     return;
   }
   if (!IsDutchInfinitive(name)) return;
-  // (A chosen label is a verb only when read as its infinitive: "Teken" is
-  // the menu of characters, no stem of "tekenen".)
+  // (A chosen label that is also a noun in the singular names that thing:
+  // "Teken" is the menu of characters, no stem of "tekenen"; a plural noun
+  // gives way to the verb, "Plakken", "Bladeren".)
   if (IsChosenLabelOpening(m)) {
-    bool infinitive = false;
+    bool present = false;
     for (const TReading* r = FirstReadingOf(name); r != nullptr; r = r->Next) {
+      if (r->Parts[1].GrammarCode == "n" && r->Parts[1].ClassCode != "2") return;
       if (!IsVerbReading(*r)) continue;
-      const TTranslationPart& part = r->Parts[1];
-      for (int k = 1; k <= part.TensePairCount; ++k) infinitive = infinitive || part.TensePairs[k].Is('0', '0');
+      bool past = false;
+      for (int k = 1; k <= 5; ++k) past = past || r->FormCodes[k] == 3 || r->FormCodes[k] == 4;
+      present = present || !past;
     }
-    if (!infinitive) return;
+    if (!present) return;
   }
   TReading* verb = LabelVerbReading(name);
   // (A particle verb's reading when the name opens with its particle:

@@ -1548,6 +1548,31 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
     Loop.WholeTokens[1] = Loop.PluralTyped;
     Loop.PluralJoined.Clear();
   }
+  // Dutch writes the plural of an abbreviation in capitals with "'s" ("de
+  // CD's", "PC's", "URL's"), English with a bare "s" ("CDs", "URLs"): such a
+  // word no dictionary knows is written in the target's way. Dutch writes a
+  // name's possessive so too ("GIMP's browser"): a plural there comes after
+  // an article, a number or a word of quantity ("twee CD's", "alle PC's").
+  const std::string_view wordBefore = WordCount >= 1 ? ReadingAt(WordCount).Form.view() : std::string_view();
+  const bool pluralBefore = direction == kEnglishToDutch || wordBefore == "de" || wordBefore == "deze" ||
+                            wordBefore == "die" || wordBefore == "alle" || wordBefore == "twee" ||
+                            wordBefore == "drie" || wordBefore == "vier" || wordBefore == "veel" ||
+                            wordBefore == "meerdere" || wordBefore == "sommige" || wordBefore == "andere" ||
+                            wordBefore == "enkele" || wordBefore == "verschillende" || wordBefore == "geen" ||
+                            (!wordBefore.empty() && wordBefore[0] >= '0' && wordBefore[0] <= '9');
+  if (!Found() && pluralBefore) {
+    const Str255 typed = Loop.WholeTokens[1];
+    const std::size_t n = typed.Length();
+    const std::size_t ending = direction == kDutchToEnglish ? 2 : 1;
+    bool capitals =
+        n >= ending + 2 && typed.Byte(n) == 's' && (direction == kEnglishToDutch || typed.Byte(n - 1) == '\'');
+    for (std::size_t i = 1; capitals && i + ending <= n; ++i) capitals = IsAsciiUpper(typed.Byte(i));
+    if (capitals) {
+      Str255 plural = typed.Copy(1, n - ending);
+      plural += direction == kDutchToEnglish ? "s" : "'s";
+      Loop.WholeTokens[1] = plural;
+    }
+  }
   // 7
   const Str255 typedWhole = Loop.WholeTokens[1];
   const std::int16_t source = AnalyzeTokenGroup(kWholeGroup);
