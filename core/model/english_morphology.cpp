@@ -318,8 +318,12 @@ bool IsAcronymPlural(std::string_view typed) {
   // (The piece after a hyphen keeps its hyphen: "DVD-ROMs".)
   if (typed.starts_with('-')) typed.remove_prefix(1);
   if (typed.size() < 3 || typed.back() != 's') return false;
+  typed.remove_suffix(1);
+  // (Written the Dutch way, "NIC's", once the lookup has spelled it so.)
+  if (typed.ends_with('\'')) typed.remove_suffix(1);
+  if (typed.size() < 2) return false;
   bool capital = false;
-  for (const char ch : typed.substr(0, typed.size() - 1)) {
+  for (const char ch : typed) {
     if (ch >= 'A' && ch <= 'Z') {
       capital = true;
     } else if (!(ch >= '0' && ch <= '9')) {

@@ -69,7 +69,8 @@ bool NounTakesThatClause(std::string_view noun);
 // s is exactly a weekday name in lower case ("sunday" .. "saturday").
 bool IsEnglishWeekday(std::string_view s);
 // The plural of an abbreviation as typed: two or more capitals or digits (at
-// least one capital) and "s" ("NICs", "GPUs", "CD2s"), after a hyphen too.
+// least one capital) and "s" or "'s" ("NICs", "GPUs", "NIC's"), after a
+// hyphen too.
 bool IsAcronymPlural(std::string_view typed);
 // The words after a begin with a noun phrase without article whose head is a
 // singular noun: optional adjectives (after at most one adverb, joined by

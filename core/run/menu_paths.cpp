@@ -64,11 +64,12 @@ bool OnlyVerbReadings(std::int16_t w) {
 
 bool IsFoundWord(std::int16_t w) { return FirstReadingOf(w) != nullptr && ReadingAt(w).Source != 0; }
 
-// A Dutch infinitive ("spelen", "maken", "uitzetten"), not one after "te".
+// A Dutch infinitive ("spelen", "maken", "uitzetten", "opslaan"), not one
+// after "te".
 bool IsDutchInfinitive(std::int16_t w) {
   const std::string_view form = FormAt(w).view();
-  return Direction == kDutchToEnglish && HasVerbReading(w) && form.size() > 3 && form.ends_with("en") &&
-         !(w > 1 && FormAt(w - 1) == "te");
+  return Direction == kDutchToEnglish && HasVerbReading(w) && form.size() > 3 &&
+         (form.ends_with("en") || form.ends_with("aan")) && !(w > 1 && FormAt(w - 1) == "te");
 }
 
 // Particles that close a Dutch imperative label of a separable verb
@@ -466,6 +467,30 @@ bool OpensDashMenuPath(std::string_view form) {
          form == "onder" || form == "(";
 }
 
+namespace {
+
+// Word m opens a label that the reader chooses or clicks: "kies" or
+// "selecteer" ("Kies Bewerken"), "op" after "klik" or "druk" ("Klik op
+// Toepassen"), or a dash between a help text's labels after such a word
+// ("Kies Bewerken - Plakken": Choose Edit - Paste), every label before it
+// capitalised.
+bool IsChosenLabelOpening(std::int16_t m) {
+  auto opens = [](std::int16_t w) {
+    const std::string_view form = FormAt(w).view();
+    return form == "kies" || form == "selecteer" ||
+           (form == "op" && w > 1 && (FormAt(w - 1) == "klik" || FormAt(w - 1) == "druk"));
+  };
+  if (opens(m)) return true;
+  if (!IsPathDash(FormAt(m).view())) return false;
+  for (std::int16_t v = static_cast<std::int16_t>(m - 1); v >= 1 && v >= m - 1 - kLongestItem; --v) {
+    if (opens(v)) return v < m - 1;
+    if (!IsCapitalisedWord(v) && !IsPathDash(FormAt(v).view()) && FormAt(v) != "/") return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 // A command, button, tool or option named by a Dutch infinitive after the
 // noun of its kind ("de opdracht Kopiëren", "de knop Openen", "het
 // gereedschap Verplaatsen"): the command's name, the English verb's base
@@ -477,14 +502,33 @@ void FixKindNameInfinitive(std::int16_t m) {
   if (Direction != kDutchToEnglish || DecorationAt(name) != kDecorationCaseCapitalised) return;
   const std::string_view kind = FormAt(m).view();
   if (kind != "opdracht" && kind != "knop" && kind != "gereedschap" && kind != "optie" && kind != "tabblad" &&
-      kind != "filter") {
+      kind != "filter" && !IsChosenLabelOpening(m)) {
     return;
   }
   if (!IsDutchInfinitive(name)) return;
+  // (A chosen label that is also a noun in the singular names that thing:
+  // "Teken" is the menu of characters, no stem of "tekenen"; a plural noun
+  // gives way to the verb, "Plakken", "Bladeren".)
+  if (IsChosenLabelOpening(m)) {
+    bool present = false;
+    for (const TReading* r = FirstReadingOf(name); r != nullptr; r = r->Next) {
+      if (r->Parts[1].GrammarCode == "n" && r->Parts[1].ClassCode != "2") return;
+      if (!IsVerbReading(*r)) continue;
+      bool past = false;
+      for (int k = 1; k <= 5; ++k) past = past || r->FormCodes[k] == 3 || r->FormCodes[k] == 4;
+      present = present || !past;
+    }
+    if (!present) return;
+  }
   TReading* verb = LabelVerbReading(name);
+  // (A particle verb's reading when the name opens with its particle:
+  // "Invoegen" is in + voegen, "Plakken" no "opplakken".)
+  const std::string form = LowerForm(name);
   for (TReading* r = FirstReadingOf(name); r != nullptr; r = r->Next) {
     const std::uint8_t n = r->Parts[1].ParticleNumber;
     if (IsVerbReading(*r) && n >= 1 && n <= 254) {
+      const std::string_view particle = ParticleSlotText(n).view();
+      if (particle.empty() || !form.starts_with(particle)) continue;
       verb = r;
       break;
     }

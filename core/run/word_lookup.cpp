@@ -564,9 +564,14 @@ bool IsUnlistedName(int decoration) {
     const std::string_view typed = Loop.PendingTokens[1].view();
     const bool nameParticle = typed == "de" || typed == "van" || typed == "der" || typed == "den" || typed == "ter" ||
                               typed == "ten" || typed == "von";
+    // (So is a label chosen or clicked: "Kies Bewerken", "Selecteer
+    // Invoegen", "Klik op Toepassen".)
+    const std::string_view twoBefore = WordCount >= 2 ? ReadingAt(WordCount - 1).Form.view() : std::string_view();
+    const bool chosen =
+        before == "kies" || before == "selecteer" || (before == "op" && (twoBefore == "klik" || twoBefore == "druk"));
     const bool kindName = (before == "opdracht" || before == "knop" || before == "gereedschap" || before == "optie" ||
-                           before == "tabblad" || before == "filter") &&
-                          typed.size() > 3 && typed.ends_with("en");
+                           before == "tabblad" || before == "filter" || chosen) &&
+                          typed.size() > 3 && (typed.ends_with("en") || typed.ends_with("aan"));
     const bool menuLabel = before == "menu" || kindName;
     const bool ordinaryWord = !first.GrammarCode.Empty() && (first.GrammarCode != "v" || menuLabel) && !nameParticle &&
                               !english.empty() && english[0] >= 'a' && english[0] <= 'z';
@@ -1361,6 +1366,33 @@ void LookupTokenGroups(bool finalFlush) {
   }
 }
 
+namespace {
+
+bool IsStressAccent(std::uint8_t c) { return c == 0xE1 || c == 0xE9 || c == 0xED || c == 0xF3 || c == 0xFA; }
+
+// Dutch writes a stressed vowel with an acute accent ("vóór", "óf",
+// "dé"). The token's shape counts some of those vowels as capitals
+// ("vóór" read as mixed case, "óf" as capitalised): the word's case
+// comes from its plain letters as typed.
+void KeepCaseOfStressedWord() {
+  const Str255& typed = Loop.WholeTokens[1];
+  bool stressed = false;
+  for (std::size_t i = 1; i <= typed.Length(); ++i) stressed = stressed || IsStressAccent(typed.Byte(i));
+  if (!stressed) return;
+  const std::uint8_t d = WordAnalysis.TokenDecoration[1];
+  const std::uint8_t quotes = d == kDecorationUnchanged ? 0 : static_cast<std::uint8_t>(d / 3 * 3);
+  const bool capital = IsAsciiUpper(typed.Byte(1));
+  bool allCapitals = capital && typed.Length() > 1;
+  for (std::size_t i = 2; i <= typed.Length(); ++i) {
+    if (IsAsciiLower(typed.Byte(i)) || IsStressAccent(typed.Byte(i))) allCapitals = false;
+  }
+  WordAnalysis.TokenDecoration[1] = static_cast<std::uint8_t>(quotes + (allCapitals ? kDecorationCaseAllCapitals
+                                                                        : capital   ? kDecorationCaseCapitalised
+                                                                                    : 0));
+}
+
+}  // namespace
+
 void LookupTokenGroup(std::uint8_t direction, int groupSize) {
   (void)groupSize;  // the token arrays hold 8; all of them move
   Frame.Prefix = ' ';
@@ -1368,6 +1400,7 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
   if (CandidateReadings == nullptr) CandidateReadings = MakeReading(nullptr);
   // An English possessive with an apostrophe alone ("boys'").
   bool bareApostrophe = false;
+  if (direction == kDutchToEnglish) KeepCaseOfStressedWord();
   // 1
   if (!Found()) {
     // 2
@@ -1380,6 +1413,35 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
       if (pos != 0) {
         const Str255 savedWhole = Loop.WholeTokens[1];
         Loop.PendingTokens[1][pos] = 'e';
+        Loop.WholeTokens[1].Clear();
+        FreeReadingChain(CandidateReadings);
+        AnalyseTokens(1);
+        if (!Found()) {
+          Loop.PendingTokens[1] = typedToken;
+          Loop.WholeTokens[1] = savedWhole;
+          Frame.AnalysedCount = Loop.TokenCount;
+        }
+      }
+    }
+    // Dutch writes a stressed vowel with an acute accent ("vóór het
+    // begin", "óf dit óf dat", "dé manier"): a word no dictionary
+    // knows so is looked up without its accents.
+    if (direction == kDutchToEnglish && !Found()) {
+      TokenText80 plain = Loop.PendingTokens[1];
+      bool accented = false;
+      for (std::size_t i = 1; i <= plain.Length(); ++i) {
+        const char* from = "\xE1\xE9\xED\xF3\xFA";
+        const char* to = "aeiou";
+        for (int k = 0; k < 5; ++k) {
+          if (plain.Byte(i) == static_cast<std::uint8_t>(from[k])) {
+            plain[i] = to[k];
+            accented = true;
+          }
+        }
+      }
+      if (accented) {
+        const Str255 savedWhole = Loop.WholeTokens[1];
+        Loop.PendingTokens[1] = plain;
         Loop.WholeTokens[1].Clear();
         FreeReadingChain(CandidateReadings);
         AnalyseTokens(1);
@@ -1504,6 +1566,31 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
   if (!Found() && !Loop.PluralJoined.empty() && Loop.WholeTokens[1] == Loop.PluralJoined) {
     Loop.WholeTokens[1] = Loop.PluralTyped;
     Loop.PluralJoined.Clear();
+  }
+  // Dutch writes the plural of an abbreviation in capitals with "'s" ("de
+  // CD's", "PC's", "URL's"), English with a bare "s" ("CDs", "URLs"): such a
+  // word no dictionary knows is written in the target's way. Dutch writes a
+  // name's possessive so too ("GIMP's browser"): a plural there comes after
+  // an article, a number or a word of quantity ("twee CD's", "alle PC's").
+  const std::string_view wordBefore = WordCount >= 1 ? ReadingAt(WordCount).Form.view() : std::string_view();
+  const bool pluralBefore = direction == kEnglishToDutch || wordBefore == "de" || wordBefore == "deze" ||
+                            wordBefore == "die" || wordBefore == "alle" || wordBefore == "twee" ||
+                            wordBefore == "drie" || wordBefore == "vier" || wordBefore == "veel" ||
+                            wordBefore == "meerdere" || wordBefore == "sommige" || wordBefore == "andere" ||
+                            wordBefore == "enkele" || wordBefore == "verschillende" || wordBefore == "geen" ||
+                            (!wordBefore.empty() && wordBefore[0] >= '0' && wordBefore[0] <= '9');
+  if (!Found() && pluralBefore) {
+    const Str255 typed = Loop.WholeTokens[1];
+    const std::size_t n = typed.Length();
+    const std::size_t ending = direction == kDutchToEnglish ? 2 : 1;
+    bool capitals =
+        n >= ending + 2 && typed.Byte(n) == 's' && (direction == kEnglishToDutch || typed.Byte(n - 1) == '\'');
+    for (std::size_t i = 1; capitals && i + ending <= n; ++i) capitals = IsAsciiUpper(typed.Byte(i));
+    if (capitals) {
+      Str255 plural = typed.Copy(1, n - ending);
+      plural += direction == kDutchToEnglish ? "s" : "'s";
+      Loop.WholeTokens[1] = plural;
+    }
   }
   // 7
   const Str255 typedWhole = Loop.WholeTokens[1];
