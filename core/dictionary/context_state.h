@@ -5,6 +5,7 @@
 // closing the context is the run's (core/run/context.h).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/api/zeroruv.h"
@@ -47,10 +48,13 @@ extern ContextState Context;
 
 // Counts one sentence of the text and tells whether it is about music: a
 // sentence that names music is, and so is every sentence from the third
-// that named music on, as long as music was named within the last
-// kMusicSentencesApart sentences. A long document that names music in a
-// passage or two (a media player's chapter, a list of programs) is no
-// text about music before or after them. Called once for each sentence.
+// that named music on, as long as music was named lately: within the last
+// kMusicSentencesApart sentences, or ten for each sentence that named it
+// (a music manual names it in most paragraphs, and its pages on installing
+// the program or on its licence do not end its being about music). A long
+// document that names music in a passage or two (a media player's
+// chapter, a list of programs) is no text about music before or after
+// them. Called once for each sentence.
 inline constexpr int kMusicSentencesApart = 30;
 inline bool MusicText(bool namesMusic) {
   if (namesMusic) {
@@ -58,7 +62,9 @@ inline bool MusicText(bool namesMusic) {
     Context.SentencesWithoutMusic = 0;
     return true;
   }
-  if (++Context.SentencesWithoutMusic > kMusicSentencesApart) Context.MusicSentences = 0;
+  if (++Context.SentencesWithoutMusic > std::max(kMusicSentencesApart, 10 * std::min(Context.MusicSentences, 100000))) {
+    Context.MusicSentences = 0;
+  }
   return Context.MusicSentences >= 2;
 }
 
