@@ -408,9 +408,9 @@ bool IsRelativePath(std::string_view run) {
   if (last.find('.') != std::string_view::npos && IsFileName(last)) return true;
   // The name of an installer's question or setting, typed in lower case:
   // a part written as an identifier is ("preseed/early_command",
-  // "netcfg/get_hostname", "partman-auto/method"), and so is a part naming
-  // a protocol among three or more ("mirror/http/proxy"). Words of prose
-  // joined by slashes ("read/write/execute") have neither.
+  // "netcfg/get_hostname"), and so is a part naming a protocol among three
+  // or more ("mirror/http/proxy"). Words of prose joined by slashes
+  // ("read/write/execute", "ja/nee-vraag") have neither.
   bool identifier = false;
   bool protocol = false;
   int parts = 0;
@@ -424,8 +424,7 @@ bool IsRelativePath(std::string_view run) {
       return false;
     }
     ++parts;
-    identifier = identifier || part.find('_') != std::string_view::npos ||
-                 (part.find('-') != std::string_view::npos && part.front() != '-' && part.back() != '-');
+    identifier = identifier || part.find('_') != std::string_view::npos;
     protocol = protocol || InList(part, {"http", "https", "ftp"});
     from = to + 1;
   }

@@ -336,7 +336,6 @@ TEST(VerbatimRuns, PathsUrlsAddressesOptionsAndFileNames) {
                           "doc/README.Debian",
                           "mirror/http/proxy",
                           "preseed/early_command",
-                          "partman-auto/method",
                           "tjener:/etc/debian-edu/www/debian-edu-install.dat"}) {
     EXPECT_TRUE(IsVerbatimRun(run)) << run;
   }
