@@ -5,6 +5,7 @@
 // closing the context is the run's (core/run/context.h).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/api/zeroruv.h"
@@ -33,9 +34,39 @@ struct ContextState {
   std::uint32_t StatusCode = 0;
   // Asked after every sentence whether to stop.
   ProgressHookProc ProgressHook = nullptr;
+  // How many sentences named music lately ("octave", "clef", "melody", a
+  // command of a music typesetter; Dutch "octaaf", "notenbalk", ...), and
+  // how many sentences since the last of them (MusicText below). They live
+  // with the context, which a caller opens for one document: a document
+  // handed over in blocks stays a text about music from one block to the
+  // next, as its reader sees it. Zero when a context is opened.
+  int MusicSentences = 0;
+  int SentencesWithoutMusic = 0;
 };
 
 extern ContextState Context;
+
+// Counts one sentence of the text and tells whether it is about music: a
+// sentence that names music is, and so is every sentence from the third
+// that named music on, as long as music was named lately: within the last
+// kMusicSentencesApart sentences, or ten for each sentence that named it
+// (a music manual names it in most paragraphs, and its pages on installing
+// the program or on its licence do not end its being about music). A long
+// document that names music in a passage or two (a media player's
+// chapter, a list of programs) is no text about music before or after
+// them. Called once for each sentence.
+inline constexpr int kMusicSentencesApart = 30;
+inline bool MusicText(bool namesMusic) {
+  if (namesMusic) {
+    ++Context.MusicSentences;
+    Context.SentencesWithoutMusic = 0;
+    return true;
+  }
+  if (++Context.SentencesWithoutMusic > std::max(kMusicSentencesApart, 10 * std::min(Context.MusicSentences, 100000))) {
+    Context.MusicSentences = 0;
+  }
+  return Context.MusicSentences >= 2;
+}
 
 inline std::uint8_t& Direction = Context.Direction;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/dictionary/context_state.h"
 #include "core/en_nl/closing_rules.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/en_nl/rules_before_selection.h"
@@ -1052,14 +1053,6 @@ void MusicWordRule(std::int16_t i, bool musicText) {
   }
 }
 
-// A text is about music from its third sentence that names music
-// (SentenceNamesMusic) or two music nouns: from then on, a "note" alone in a
-// sentence ("Each note is relative to the previous one") is a noot, a
-// "staff" a notenbalk. The count lives in the call's state, so that a text
-// translated in pieces starts each piece afresh and the same piece always
-// gives the same translation.
-bool MusicText(bool namesMusic) { return namesMusic || CurrentRun.MusicSentences >= 2; }
-
 // Dutch units of money and measure stay singular after a number: "tien
 // euro", "42,50 euro", "drie kilo", and so does a count: "drie keer".
 void MeasureAfterNumberRule(std::int16_t i) {
@@ -1291,9 +1284,12 @@ bool ArticleBefore(std::int16_t a) {
 // ---- The rule set -----------------------------------------------------------------------
 
 void EnglishPostSelectionRules() {
+  // A text is about music from its third sentence that names music or two
+  // music nouns (MusicText of the context): from then on, a "note" alone in
+  // a sentence ("Each note is relative to the previous one") is a noot, a
+  // "staff" a notenbalk.
   const bool namesMusic = SentenceNamesMusic() || TwoMusicNouns();
   const bool musicText = MusicText(namesMusic);
-  if (namesMusic) ++CurrentRun.MusicSentences;
   for (std::int16_t i = 1; i <= WC() - 1; ++i) {
     CompassPointRule(i);
     DayAfterNumberRule(i);

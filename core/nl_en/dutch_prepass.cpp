@@ -1,5 +1,7 @@
 #include "core/nl_en/dutch_prepass.h"
 
+#include "core/dictionary/context_state.h"
+#include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/rule_trace.h"
 #include "core/model/reading_filters.h"
@@ -242,6 +244,52 @@ void Group1_14CompoundElementNoun(std::int16_t i) {
   DeleteWalk(i, [](const TReading& r) { return !IsSingleWordOfCode(r, "n"); });
 }
 
+// Words and commands that only a text about music uses (the older spelling
+// "accoord" too; "akkoord" is also an agreement). A sentence with one of
+// them speaks of music, and from the third such sentence on the text does
+// (MusicText of the context).
+bool SentenceNamesMusic() {
+  for (std::int16_t i = 1; i <= WordCount; ++i) {
+    const std::string_view f = FormAt(i).view();
+    if (In(f, {"muziek",      "melodie",      "melodie\xEBn",  "notenbalk",   "notenbalken",   "partituur",
+               "partituren",  "octaaf",       "octaven",       "toonhoogte",  "toonhoogten",   "toonhoogtes",
+               "accoord",     "accoorden",    "maatsoort",     "maatstreep",  "maatstrepen",   "legatoboog",
+               "legatobogen", "waardestreep", "waardestrepen", "overbinding", "overbindingen", "toonladder",
+               "toonsoort",   "vioolsleutel", "bassleutel",    "triool",      "triolen",       "lilypond",
+               "\\relative",  "\\clef",       "\\key",         "\\time",      "\\score",       "\\tempo",
+               "\\partial",   "\\tuplet",     "\\times",       "\\grace",     "\\transpose",   "\\chordmode",
+               "\\lyricmode", "\\addlyrics"})) {
+      return true;
+    }
+    // "noot" and "noten", but not the label "Noot:" opening a remark.
+    if (In(f, {"noot", "noten"}) && !(i == 1 && i < WordCount && FormAt(i + 1) == ":")) return true;
+  }
+  return false;
+}
+
+// In a text about music a "sleutel" is the clef (the key of a piece is its
+// toonsoort), a "balk" the staff the notes stand on, a "stem" a voice of
+// the music: the nouns of any other text (key, beam, vote) are no music's.
+// Only the noun readings change; a compound (sleutelwoord) keeps its own
+// words.
+void MusicNounsRule() {
+  if (!MusicText(SentenceNamesMusic())) return;
+  for (std::int16_t i = 1; i <= WordCount; ++i) {
+    const std::string_view f = FormAt(i).view();
+    std::string_view music;
+    if (f == "sleutel") music = "clef";
+    if (f == "sleutels") music = "clefs";
+    if (f == "balk") music = "staff";
+    if (f == "balken") music = "staves";
+    if (f == "stem") music = "voice";
+    if (f == "stemmen") music = "voices";
+    if (music.empty()) continue;
+    for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+      if (r->Parts[1].GrammarCode == "n" && r->PartsUsed == 1) SetPartText(i, 1, *r, music);
+    }
+  }
+}
+
 }  // namespace
 
 void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
@@ -298,6 +346,7 @@ void DutchPrePass() {
     ZR_RULE("dutch-prepass/verb-prepositions", PrePassVerbPrepositions(i));
   }
   ZR_RULE("dutch-prepass/phrase-rules", DutchPhraseRules());
+  ZR_RULE("dutch-prepass/music-nouns", MusicNounsRule());
 }
 
 }  // namespace zr

@@ -156,6 +156,8 @@ ZR_EXPORT uint32_t InitContext(uint8_t direction, const char* dictionary_names, 
     Context.Alternatives = alternatives;
     Context.DiscardOutput = discard_output;
     Context.OptionBits = option_bits;
+    Context.MusicSentences = 0;
+    Context.SentencesWithoutMusic = 0;
     Context.ProgressHook = NeverCancel;
     // Kept after the dictionaries were opened: it governs the next context.
     SkipIndexLock = skip_index_lock;

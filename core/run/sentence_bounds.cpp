@@ -369,6 +369,15 @@ bool IsPath(std::string_view run) {
   } else if (run.size() > 3 && IsAsciiLetterOrDigit(run[0]) && !IsDigit(static_cast<std::uint8_t>(run[0])) &&
              run[1] == ':' && run[2] == '\\') {
     rest = run.substr(3);
+  } else if (const std::size_t colon = run.find(":/");
+             colon != std::string_view::npos && colon > 0 && run.find("://") == std::string_view::npos &&
+             AllOf(run.substr(0, colon), [](char c) {
+               return IsAsciiLower(static_cast<std::uint8_t>(c)) || IsDigit(static_cast<std::uint8_t>(c)) || c == '-' ||
+                      c == '.';
+             })) {
+    // A path on another machine, after its host's name and a colon
+    // ("tjener:/etc/hosts", "server:/srv/backup"), as copying tools write it.
+    rest = run.substr(colon + 2);
   } else {
     return false;
   }
@@ -396,7 +405,30 @@ bool IsRelativePath(std::string_view run) {
     return true;
   }
   const std::string_view last = run.substr(run.rfind('/') + 1);
-  return last.find('.') != std::string_view::npos && IsFileName(last);
+  if (last.find('.') != std::string_view::npos && IsFileName(last)) return true;
+  // The name of an installer's question or setting, typed in lower case:
+  // a part written as an identifier is ("preseed/early_command",
+  // "netcfg/get_hostname"), and so is a part naming a protocol among three
+  // or more ("mirror/http/proxy"). Words of prose joined by slashes
+  // ("read/write/execute", "ja/nee-vraag") have neither.
+  bool identifier = false;
+  bool protocol = false;
+  int parts = 0;
+  for (std::size_t from = 0; from <= run.size();) {
+    const std::size_t to = std::min(run.find('/', from), run.size());
+    const std::string_view part = run.substr(from, to - from);
+    if (part.empty() || !AllOf(part, [](char c) {
+          return IsAsciiLower(static_cast<std::uint8_t>(c)) || IsDigit(static_cast<std::uint8_t>(c)) || c == '_' ||
+                 c == '-';
+        })) {
+      return false;
+    }
+    ++parts;
+    identifier = identifier || part.find('_') != std::string_view::npos;
+    protocol = protocol || InList(part, {"http", "https", "ftp"});
+    from = to + 1;
+  }
+  return identifier || (protocol && parts >= 3);
 }
 
 bool IsOption(std::string_view run) {

@@ -163,7 +163,6 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t internal_format, const v
   CurrentRun.AlternativesFlag = Context.Alternatives;
   CurrentRun.WordPositions = mode == kModeMemory && Context.DiscardOutput == 0 && (Context.OptionBits & 1) != 0;
   CurrentRun.CollectAlternatives = (Context.OptionBits & 2) != 0;
-  CurrentRun.MusicSentences = 0;
   CurrentRun.OutputStream = nullptr;
   CurrentRun.Writer = nullptr;
   // Nothing of an earlier call's mark lists is left to shortcut to: every

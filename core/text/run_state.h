@@ -40,11 +40,6 @@ struct RunState {
   bool WordPositions = false;
   // Option bit 1: alternatives are collected.
   bool CollectAlternatives = false;
-  // English to Dutch: how many sentences of the call so far named music
-  // ("octave", "clef", "melody", a command of a music typesetter); from the
-  // third on, the call is a text about music and a "note", "staff" or
-  // "score" is the music's word in every sentence. Zero at each call's start.
-  int MusicSentences = 0;
 };
 
 extern RunState CurrentRun;

@@ -38,12 +38,16 @@ class Corpus : public ::testing::Test {
   Corpus() {
     for (const char* name : {"gen_EH.dic", "gen_EH.NDI"})
       fs::copy_file(fs::path(ZR_DIST) / "DIC" / name, dir_.path() / name);
-    const std::string names = dir_.Native("gen_") + '\0' + '\0';
-    opened_ = core_.init(0, names.c_str(), 0, 0, 0, 0, nullptr, 0);
+    names_ = dir_.Native("gen_") + '\0' + '\0';
+    opened_ = core_.init(0, names_.c_str(), 0, 0, 0, 0, nullptr, 0);
   }
   ~Corpus() override { core_.close(); }
 
+  // Each sentence is a text of its own, in a context of its own: what one
+  // text tells of the next (a text about music) does not reach it.
   std::string Translate(const std::string& text) {
+    opened_ = core_.init(0, names_.c_str(), 0, 0, 0, 0, nullptr, 0);
+    if (opened_ != StatusOk) return "<context " + std::to_string(opened_) + ">";
     platform::HGLOBAL input = platform::GlobalAlloc(platform::GMEM_MOVEABLE, text.size() + 1);
     std::memcpy(platform::GlobalLock(input), text.c_str(), text.size() + 1);
     platform::GlobalUnlock(input);
@@ -65,6 +69,7 @@ class Corpus : public ::testing::Test {
   zr_test::LoadedCore& core_ = zr_test::TheLoadedCore();
   zr_test::ScratchFolder dir_{"corpus_en_nl"};
   std::uint32_t opened_ = 0;
+  std::string names_;
 };
 
 TEST_F(Corpus, SentencesComeOutAsTheirDutch) {

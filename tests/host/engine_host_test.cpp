@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -220,6 +221,46 @@ TEST_F(EngineHost, FrequentVerbFormsAndFunctionWordsAreKnown) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream out(run.out);
     for (std::string line; std::getline(out, line);) EXPECT_EQ(line.find('*'), std::string::npos) << line;
+  }
+}
+
+// A document is one text to its reader, whatever the blocks it is handed
+// over in: a text that named music in its first block is about music in
+// the next ones, on both routes ("Elke noot", "the clef"), and a document
+// that never named music keeps the words of any manual.
+TEST_F(EngineHost, ATextAboutMusicStaysOneAcrossItsBlocks) {
+  if (std::string(ZR_GENERAL_DICTIONARIES) != "freedict") GTEST_SKIP() << "the sample dictionaries hold few words";
+  struct Case {
+    const char* direction;
+    const char* music;
+    const char* plain;
+    const char* musicWord;
+    const char* plainWord;
+  };
+  const Case cases[] = {
+      {"en-nl", "The melody is simple. The octave is high.\n\n", "Each note is short. The dog is red. ",
+       "Elke noot is kort.", "Elke opmerking is kort."},
+      {"nl-en", "De melodie is eenvoudig. Het octaaf is hoog.\n\n", "De sleutel is oud. De hond is rood. ",
+       "The clef is old.", "The key is old."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction);
+    // The first block ends at the blank line before the last paragraph,
+    // which runs past the block's length and names no music.
+    std::string text;
+    while (text.size() < 65536 - 100) text += c.music;
+    std::string last;
+    while (last.size() < 300) last += c.plain;
+    const std::string music = dir_.Write("music.txt", text + last + "\n");
+    const std::string plain = dir_.Write("plain.txt", last + "\n");
+    for (const char* route : {"", "--direct-core "}) {
+      HostRun run = Host(std::string(route) + "--direction " + c.direction + " '" + music + "'");
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out.substr(run.out.rfind("\n\n") + 2, std::strlen(c.musicWord)), c.musicWord) << route;
+      run = Host(std::string(route) + "--direction " + c.direction + " '" + plain + "'");
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out.substr(0, std::strlen(c.plainWord)), c.plainWord) << route;
+    }
   }
 }
 

@@ -333,13 +333,48 @@ TEST(VerbatimRuns, PathsUrlsAddressesOptionsAndFileNames) {
                           "debian/control",
                           "debian/source/format",
                           "usr/share/doc",
-                          "doc/README.Debian"}) {
+                          "doc/README.Debian",
+                          "mirror/http/proxy",
+                          "preseed/early_command",
+                          "tjener:/etc/debian-edu/www/debian-edu-install.dat"}) {
     EXPECT_TRUE(IsVerbatimRun(run)) << run;
   }
-  for (const char* run : {"word", "and/or",  "TCP/IP", "/",       "/2",  "2.6",   "1.1", "3.50", "e.g",
-                          "i.e",  "U.S.A",   "o.a",    "end.The", "-",   "--",    "-5",  "a@b",  "@x.org",
-                          "x:",   "http://", "Ph.D",   "a::",     "::b", "a::-b", "?",   "?A",   "?5",
-                          "dependencies/conflicts", "input/output", "debian/", "read/write/execute"}) {
+  for (const char* run : {"word",
+                          "and/or",
+                          "TCP/IP",
+                          "/",
+                          "/2",
+                          "2.6",
+                          "1.1",
+                          "3.50",
+                          "e.g",
+                          "i.e",
+                          "U.S.A",
+                          "o.a",
+                          "end.The",
+                          "-",
+                          "--",
+                          "-5",
+                          "a@b",
+                          "@x.org",
+                          "x:",
+                          "http://",
+                          "Ph.D",
+                          "a::",
+                          "::b",
+                          "a::-b",
+                          "?",
+                          "?A",
+                          "?5",
+                          "dependencies/conflicts",
+                          "input/output",
+                          "debian/",
+                          "read/write/execute",
+                          "http/ftp",
+                          "e-mail/Web",
+                          "client/server/peer",
+                          "Note:/x",
+                          ":/etc"}) {
     EXPECT_FALSE(IsVerbatimRun(run)) << run;
   }
 }
