@@ -1407,20 +1407,27 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
     ExpressionText = Loop.PendingTokens[1];
     const TokenText80 typedToken = Loop.PendingTokens[1];
     MakeOrdinalReading();
+    // The token looked up once more as `spelled`; as typed again when that
+    // finds nothing either.
+    auto retrySpelled = [&typedToken](const TokenText80& spelled) {
+      const Str255 savedWhole = Loop.WholeTokens[1];
+      Loop.PendingTokens[1] = spelled;
+      Loop.WholeTokens[1].Clear();
+      FreeReadingChain(CandidateReadings);
+      AnalyseTokens(1);
+      if (!Found()) {
+        Loop.PendingTokens[1] = typedToken;
+        Loop.WholeTokens[1] = savedWhole;
+        Frame.AnalysedCount = Loop.TokenCount;
+      }
+    };
     // 3: "Ã«" looked up as "e"
     if (direction == kDutchToEnglish && !Found()) {
       const std::size_t pos = Loop.PendingTokens[1].Pos("\xEB");
       if (pos != 0) {
-        const Str255 savedWhole = Loop.WholeTokens[1];
-        Loop.PendingTokens[1][pos] = 'e';
-        Loop.WholeTokens[1].Clear();
-        FreeReadingChain(CandidateReadings);
-        AnalyseTokens(1);
-        if (!Found()) {
-          Loop.PendingTokens[1] = typedToken;
-          Loop.WholeTokens[1] = savedWhole;
-          Frame.AnalysedCount = Loop.TokenCount;
-        }
+        TokenText80 spelled = Loop.PendingTokens[1];
+        spelled[pos] = 'e';
+        retrySpelled(spelled);
       }
     }
     // Dutch writes a stressed vowel with an acute accent ("vóór het
@@ -1439,18 +1446,7 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
           }
         }
       }
-      if (accented) {
-        const Str255 savedWhole = Loop.WholeTokens[1];
-        Loop.PendingTokens[1] = plain;
-        Loop.WholeTokens[1].Clear();
-        FreeReadingChain(CandidateReadings);
-        AnalyseTokens(1);
-        if (!Found()) {
-          Loop.PendingTokens[1] = typedToken;
-          Loop.WholeTokens[1] = savedWhole;
-          Frame.AnalysedCount = Loop.TokenCount;
-        }
-      }
+      if (accented) retrySpelled(plain);
     }
     // 4
     if (direction == kDutchToEnglish && !Found() && Loop.PendingTokens[1].Length() >= 5) TryDutchVerbPrefix();
