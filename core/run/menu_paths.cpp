@@ -527,7 +527,8 @@ void FixKindNameInfinitive(std::int16_t m) {
   for (TReading* r = FirstReadingOf(name); r != nullptr; r = r->Next) {
     const std::uint8_t n = r->Parts[1].ParticleNumber;
     if (IsVerbReading(*r) && n >= 1 && n <= 254) {
-      const std::string_view particle = ParticleSlotText(n).view();
+      const auto slot = ParticleSlotText(n);  // (the view below reads this copy)
+      const std::string_view particle = slot.view();
       if (particle.empty() || !form.starts_with(particle)) continue;
       verb = r;
       break;
