@@ -135,6 +135,12 @@ std::vector<std::string> SurvivingWords(std::string_view text) {
     const std::size_t length = end - i;
     if (before && after && length >= 2 && length <= 200) {
       std::string word(text.substr(i, length));
+      // The plural of an abbreviation ("MTAs") comes out in the Dutch
+      // spelling ("MTA's"): its stem must survive.
+      const bool capitals = std::any_of(word.begin(), word.end() - 1, [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+                            std::all_of(word.begin(), word.end() - 1,
+                                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+      if (length >= 3 && word.back() == 's' && capitals) word.pop_back();
       for (char& c : word) c = Lower(c);
       words.push_back(std::move(word));
     }
