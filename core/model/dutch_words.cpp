@@ -12,6 +12,12 @@
 
 namespace zr {
 
+bool OpensDutchCondition(std::string_view form) {
+  static constexpr std::array<std::string_view, 9> kWords{"als",   "indien", "wanneer", "zodra", "mocht",
+                                                          "moest", "nadat",  "voordat", "tenzij"};
+  return std::find(kWords.begin(), kWords.end(), form) != kWords.end();
+}
+
 using grammar::CheckPartNumber;
 using grammar::HasPart;
 using grammar::IsCode;

@@ -30,6 +30,10 @@ inline bool HasInfinitiveEnding(std::string_view form) {
 // word that is an adjective or an adverb is the predicate's adjective
 // ("Dit is gelijk": this is equal).
 bool IsCopulaForm(std::string_view form);
+// A conjunction that opens a condition or a time the main clause after its
+// comma answers ("als", "indien", "wanneer", "zodra", "mocht", "moest",
+// "nadat", "voordat", "tenzij"), in lower case.
+bool OpensDutchCondition(std::string_view form);
 
 // Verbs that take a bare infinitive: blijven, gaan, laten, leren, doen,
 // helpen, komen.

@@ -381,10 +381,9 @@ bool ImperativeAfterOpeningPhrase(const ClauseCells& c) {
   // venster" may tell what the window does.
   const long v = c.VerbWord;
   // (The agreement found it so and gave it the pair of no person.)
-  const bool afterSubordinate =
-      v > 3 && Form(v - 1) == "," && PartOf(v, c.VerbPart).TensePairs[1].Is('0', '0') &&
-      (!Form(v).substr(0, Form(v).find(' ')).ends_with('t') || Form(v + 1) == "dan") &&
-      IsOneOf(Form(1), {"als", "indien", "wanneer", "zodra", "mocht", "moest", "nadat", "voordat", "tenzij"});
+  const bool afterSubordinate = v > 3 && Form(v - 1) == "," && PartOf(v, c.VerbPart).TensePairs[1].Is('0', '0') &&
+                                (!Form(v).substr(0, Form(v).find(' ')).ends_with('t') || Form(v + 1) == "dan") &&
+                                OpensDutchCondition(Form(1));
   if (!(((afterPhrase || afterEn) && c.PreviousCode != kSubordinateClause) || afterSubordinate)) return false;
   // "zal", "kan", "moet", "heb" are stems too, but never imperatives here.
   if (HasModalKind(c.VerbWord, c.VerbPart) ||

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/model/dutch_words.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_tests.h"
@@ -184,10 +185,7 @@ void NounSubjectRule(AgreementContext& c) {
 bool InstructionAfterOpeningCondition(const AgreementContext& c) {
   const std::int16_t a = c.VerbWord;
   if (a <= 3 || a >= WordCount || FormAt(a - 1) != "," || FormAt(WordCount) == "?") return false;
-  if (!IsOneOf(FormAt(1).view(),
-               {"als", "indien", "wanneer", "zodra", "mocht", "moest", "nadat", "voordat", "tenzij"})) {
-    return false;
-  }
+  if (!OpensDutchCondition(FormAt(1).view())) return false;
   const TTranslationPart& verb = VerbReadingOf(c).Parts[c.VerbPart];
   if (IsModalVerb(c) || verb.SemanticNumber != 0 || !(c.VerbFormCodes[1] == 0 || c.VerbFormCodes[1] == 1)) {
     return false;
