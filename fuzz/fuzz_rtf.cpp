@@ -99,15 +99,18 @@ std::string WithoutFallbacks(const std::string& rtf) {
 
 // A control word inside a word does not cut it: its blank only ends the
 // control word, so "8\p st" is the text "8st" (read as the ordinal 8th).
-// Nor does a brace or a line end, which RTF ignores ("2{\f th" is "2th").
-// The blank is taken out where a letter or digit stands right before the
+// Nor does a brace or a line end, which RTF ignores ("2{\f th" is "2th"),
+// nor a raw control byte the reader keeps as a mark of its own (the old
+// end-of-file mark 0x1A, the byte 3). The blank is taken out where a letter or digit stands right before the
 // control word and its braces, so that the piece after it is no word of
 // its own.
+bool IsIgnoredBetween(char c) { return c == '{' || c == '}' || c == '\r' || c == '\n' || c == 3 || c == 0x1A; }
+
 void JoinAcrossControlWords(std::string& rtf) {
   for (std::size_t k = 1; k < rtf.size(); ++k) {
     if (rtf[k] != '\\') continue;
     std::size_t b = k;
-    while (b > 0 && (rtf[b - 1] == '{' || rtf[b - 1] == '}' || rtf[b - 1] == '\r' || rtf[b - 1] == '\n')) --b;
+    while (b > 0 && IsIgnoredBetween(rtf[b - 1])) --b;
     if (b == 0 || !std::isalnum(static_cast<unsigned char>(rtf[b - 1]))) continue;
     std::size_t j = k + 1;
     if (j >= rtf.size() || !std::islower(static_cast<unsigned char>(rtf[j]))) continue;
