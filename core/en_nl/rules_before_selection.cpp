@@ -2724,10 +2724,18 @@ void VerbBeforePluralInSRule(long i) {
 void VerbAfterSingularPronounRule(long i) {
   // (Also a verb whose "-s" form is a noun of its own: "It works if ..." is
   // "Het werkt", not "Het oeuvre".)
+  // So is the third person of a verb after "this" or "that" standing alone:
+  // a plural noun would follow "these" or "those" ("This works.": "Dit
+  // werkt."), while a singular noun in "-s" has no verb form in "-s" of its
+  // own ("this process").
+  const bool demonstrative = IsOneOf(Form(i - 1), {"this", "that"}) && HasThirdPersonVerbReading(i);
   if (!(i > 1 && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') && Form(i).EndsWith("s") &&
-        IsOneOf(Form(i - 1), {"it", "he", "she"}))) {
+        (IsOneOf(Form(i - 1), {"it", "he", "she"}) || demonstrative))) {
     return;
   }
+  // "that" after a word other than those is a conjunction or a relative
+  // pronoun, with a subject of its own maybe ("shows that packages ...").
+  if (Form(i - 1) == "that" && i > 2 && !IsOneOf(Form(i - 2), {",", ";", ":", "(", "and", "but", "so"})) return;
   // "it" after a verb or a preposition is an object: "give it votes".
   if (i > 2 && !IsOneOf(Form(i - 2), {",", ";", ":", "(", "and", "or", "but", "that", "if", "because", "when",
                                       "since", "although", "as", "so", "then", "once", "while", "unless"})) {
@@ -4327,9 +4335,14 @@ void DemonstrativeRule(std::int16_t i) {
   // A singular noun in "-s" that is also a verb's "-s" form ("means") is
   // the verb where a clause or an object follows: "This means that ..." is
   // "Dit betekent dat ...", not "Dit middel dat".
+  // So is one opening the sentence that the clause's end, an adverb or a
+  // preposition other than "of" follows: "This works." is "Dit werkt.",
+  // "That works well" "Dat werkt goed" ("this means of ..." is a noun).
   const bool sVerb = !pluralNoun && !pluralDemonstrative && Form(i + 1).EndsWith("s") && !Form(i + 1).EndsWith("ss") &&
                      i + 2 <= WC() &&
-                     IsOneOf(Form(i + 2), {"that", "you", "we", "they", "he", "she", "it", "i", "the", "a", "an"});
+                     (IsOneOf(Form(i + 2), {"that", "you", "we", "they", "he", "she", "it", "i", "the", "a", "an"}) ||
+                      (i == 1 && (IsOneOf(Form(i + 2), {".", "!", ";", ",", ":"}) || Has(i + 2, "d") ||
+                                  (Has(i + 2, "p") && Form(i + 2) != "of"))));
   if (sVerb && HasThirdPersonVerbReading(i + 1)) {
     Drop(i, 'a');
     Drop(i + 1, 'n');

@@ -573,19 +573,27 @@ void WriteSentenceParts() {
                                   typed % 3 == 0;
   const bool unknownTypedSmall =
       (opening.Source == 0 && asTyped && typed < kDecorationUnchanged && typed % 3 == 0) || keptWordTypedSmall;
-  // Past the text's start, a Dutch sentence opened by a small letter goes on
-  // from something before it (a list item, "en ..." after a full stop) and
-  // stays small in English, unless it was a name typed small, written as
+  // Past the text's start, a sentence opened by a small letter goes on from
+  // something before it (a list item, "en ..." after a full stop, "the
+  // package will be upgraded." under a term) and stays small in the
+  // translation, unless it was a name typed small, written as
   // typed, that the rules moved on: the word that opens the sentence then
   // takes the capital ("Using aptitude"); one opened by a capital keeps it
   // after a colon or a paragraph without a full stop, whichever word the
   // rules put first ("Om ... te starten": "To start", not "to start").
-  const int openingCase = Direction == kDutchToEnglish ? SentenceWriter.OpeningCase : -1;
+  const int openingCase = SentenceWriter.OpeningCase;
   bool movedOpening = false;
   if (opening.Form != SentenceWriter.OpeningForm) {
     for (std::int16_t x = 1; x < WordCount && !movedOpening; ++x) {
       const TReading& r = ReadingAt(x);
-      movedOpening = r.Form == SentenceWriter.OpeningForm && r.Parts[1].Text == r.Form;
+      if (r.Form != SentenceWriter.OpeningForm) continue;
+      // From English, the name may stand after an article and "van" now
+      // ("aptitude's behavior": "het gedrag van aptitude").
+      std::string_view name = r.Form.view();
+      if (Direction == kEnglishToDutch && name.ends_with("'s")) name.remove_suffix(2);
+      const std::string_view text = r.Parts[1].Text.view();
+      movedOpening = text == name || (Direction == kEnglishToDutch && text.size() > name.size() &&
+                                      text.ends_with(name) && text[text.size() - name.size() - 1] == ' ');
     }
   }
   // From English too, a sentence typed with a capital after a paragraph
@@ -596,9 +604,19 @@ void WriteSentenceParts() {
   // it may still carry a part that is written first.)
   const bool movedCapital = Direction == kEnglishToDutch && f == 1 && opening.Form != SentenceWriter.OpeningForm &&
                             SentenceWriter.OpeningCase == kDecorationCaseCapitalised;
-  const bool raise = sentenceBegins ? before.empty() || openingCase != 0 || movedOpening
-                                    : openingCase == kDecorationCaseCapitalised || movedCapital;
-  if (raise && !unknownTypedSmall && !IsVerbatim(FirstReadingOf(f))) {
+  const bool raise = sentenceBegins
+                         ? before.empty() || openingCase != 0 || movedOpening
+                         : (Direction == kDutchToEnglish && openingCase == kDecorationCaseCapitalised) || movedCapital;
+  // A name typed small with capitals inside it ("vbUseDefaults", "iPhone",
+  // "eBay") is written as typed: a capital in front would make another name.
+  const bool smallNameWithCapitals =
+      !written.empty() && IsAsciiLower(static_cast<std::uint8_t>(written[0])) && written.size() == form.size() &&
+      std::any_of(written.begin() + 1, written.end(),
+                  [](char c) { return IsAsciiUpper(static_cast<std::uint8_t>(c)); }) &&
+      std::equal(written.begin(), written.end(), form.begin(), [](char a, char b) {
+        return LoCaseAscii(static_cast<std::uint8_t>(a)) == LoCaseAscii(static_cast<std::uint8_t>(b));
+      });
+  if (raise && !unknownTypedSmall && !smallNameWithCapitals && !IsVerbatim(FirstReadingOf(f))) {
     const ShortString<29>& text = ReadingAt(f).Parts[1].Text;
     auto lower = [](std::uint8_t c) { return Direction == kDutchToEnglish ? IsAsciiLower(c) : IsLowerLetter(c); };
     if (Direction == kEnglishToDutch && text == "'s" && ReadingAt(f).PartsAllocated >= 2) {

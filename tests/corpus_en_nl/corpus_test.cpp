@@ -157,6 +157,26 @@ TEST_F(Corpus, HomographsAreResolvedByTheirNeighbours) {
   for (const Case& c : cases) EXPECT_EQ(Translate(c.english), c.dutch) << c.english;
 }
 
+// Past the text's start, a sentence typed with a small letter goes on from
+// what stands before it (a list item under a term) and stays small; a name
+// typed small with capitals inside it is written as typed wherever it
+// stands, and a name typed small that the rules moved on gives its capital
+// to the word that opens the sentence now.
+TEST_F(Corpus, SmallOpeningsStaySmall) {
+  ASSERT_EQ(opened_, StatusOk);
+  struct Case {
+    const char* english;
+    const char* dutch;
+  };
+  const Case cases[] = {
+      {"It works.\r\n\r\nthe package will be upgraded.", "Het werkt.  het pakket zal opgewaardeerd worden."},
+      {"vbUseDefaults or -2: Same as vbFalse.", "vbUseDefaults of -2: Hetzelfde als vbFalse."},
+      {"It works.\r\n\r\naptitude's behavior can be configured.",
+       "Het werkt.  Gedrag van de aptitude kan worden geconfigureerd."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.english), c.dutch) << c.english;
+}
+
 // Sentences whose translation was wrong Dutch before a rule or an entry was
 // mended; each must stay exactly right, whatever the corpus floor allows.
 TEST_F(Corpus, MendedSentencesStayRight) {
