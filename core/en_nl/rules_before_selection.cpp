@@ -901,7 +901,12 @@ void ToInfinitiveAfterPredicateRule(long i) {
                       (Has(i - 2, "n") || Count(i - 2) == 0)));
   // A second infinitive joined to a first: "..., but to unset all variables".
   const bool joined = i > 2 && IsOneOf(Form(i - 1), {"and", "or", "but"});
-  if (!start && !predicate && !noun && !joined) return;
+  // A verb right before "to" takes the infinitive where an object pronoun
+  // follows the noun/verb word, which no noun has right after it: "will
+  // refuse to use it" is "zal weigeren het te gebruiken", not "naar het
+  // gebruik".
+  const bool afterVerb = i > 1 && !start && Has(i - 1, "v") && IsOneOf(Form(o), {"it", "them", "him", "me", "us"});
+  if (!start && !predicate && !noun && !joined && !afterVerb) return;
   // A gerund before the comma that closes an opening purpose clause
   // ("To help you in building ..., ...") leaves the clause's end unclear;
   // an -ing word after an article or a determiner is a noun's modifier
