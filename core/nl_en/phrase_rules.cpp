@@ -494,6 +494,63 @@ void AdverbBeforeParticiple(std::int16_t i) {
   }
 }
 
+// An uninflected adjective right before another adjective modifies that
+// adjective, as an adverb in "-ly", where the two cannot both describe a
+// noun or the subject: before an inflected adjective that a noun follows
+// ("een relatief trage verbinding": a relatively slow connection; two
+// adjectives of one noun are inflected alike), or after a form of "zijn" or
+// "worden" before an uninflected one ("is sterk afhankelijk van": is
+// strongly dependent on; two predicates take "en"). A shade before a
+// colour stays an adjective ("donker blauw").
+void AdverbBeforeAdjective(std::int16_t i) {
+  // (A word with an adverb reading of its own keeps it: "zeer", "heel".)
+  if (!(i > 1 && i < W() - 2 && C(i) == "a" && K(i) != "1" && K(i) != "2" && !Has(i, "v") && !Has(i, "n") &&
+        !Has(i, "d") && C(i + 1) == "a" && Sure(i + 1))) {
+    return;
+  }
+  // A comparative or a superlative is no such adverb ("hoe groter", "de
+  // kleinst mogelijke waarde"); nor is an adjective that takes no ending
+  // ("extra", "standaard", "open"), which cannot show the difference.
+  const std::string_view form = F(i).view();
+  const bool vowelEnd = !form.empty() && std::string_view("aeiouy").find(form.back()) != std::string_view::npos;
+  if (vowelEnd || form.ends_with("er") || form.ends_with("st") || IsOneOf(F(i), {"standaard", "open", "gratis"})) {
+    return;
+  }
+  for (std::string_view shade : {"donker", "licht", "fel", "diep", "bleek", "helder", "zacht", "hel"}) {
+    if (F(i) == shade) return;
+  }
+  const std::string_view next = F(i + 1).view();
+  // The attributive pair opens a noun phrase, after an article or a
+  // preposition; a determiner of its own second is none ("automatisch
+  // alle pakketten", "in het kort elke"). (After another determiner, "hun"
+  // or "iedere", the clause scans take no adverb inside the phrase.)
+  const bool opensPhrase = C(i - 1) == "p" || C(i - 1) == "t";
+  const bool determinerNext = IsOneOf(F(i + 1), {"alle", "beide", "vele", "enkele", "sommige", "andere", "meeste",
+                                                 "zelfde", "elke", "iedere", "welke", "zulke", "deze", "die", "eigen"});
+  const bool attributive = opensPhrase && !determinerNext && next.ends_with("e") && C(i + 2) == "n";
+  bool predicate = false;
+  for (std::string_view copula : {"is", "zijn", "was", "waren", "wordt", "worden", "werd", "werden", "blijft",
+                                  "blijven", "lijkt", "lijken", "blijkt", "blijken"}) {
+    if (F(i - 1) == copula) predicate = true;
+  }
+  // (Before a participle both are adverbs: "is puur arbitrair gekozen", is
+  // purely arbitrarily chosen.)
+  const bool participle = C(i + 2) == "r" || (C(i + 2) == "v" && (G(i + 2) == 'g' || G(i + 2) == 'G')) ||
+                          (C(i + 2) == "a" && Has(i + 2, "v"));
+  predicate = predicate && !next.ends_with("e") &&
+              (NextIsClauseBreak(static_cast<std::int16_t>(i + 1)) || C(i + 2) == "p" || participle);
+  if (!attributive && !predicate) return;
+  for (auto x = static_cast<std::int16_t>(i); x <= i + (predicate && participle ? 1 : 0); ++x) {
+    Keep(x, 'a');
+    for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+      if (r->Parts[1].GrammarCode != "a") continue;
+      const std::string text = AdverbInLy(GetPartText(x, r->Parts[1]).view());
+      r->Parts[1].GrammarCode = "d";
+      SetPartText(x, 1, *r, text);
+    }
+  }
+}
+
 // Rule 5: after "de" and before a noun, a participle-or-preposition is the
 // participle.
 void Rule5ParticipleAfterDe(std::int16_t i) {
@@ -959,6 +1016,7 @@ void DutchPhraseRules() {
     Rule3Must(i);
     Rule4AdverbAfterModal(i);
     AdverbBeforeParticiple(i);
+    AdverbBeforeAdjective(i);
     AdverbBeforeParticle(i);
     AdverbAfterFullVerb(i);
     if (has(PhraseRuleWord("de"))) Rule5ParticipleAfterDe(i);
