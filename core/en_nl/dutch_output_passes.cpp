@@ -406,11 +406,15 @@ void PossessiveRule(std::int16_t s) {
   const bool quoted = q != 0 && q == t;
   const bool name = DecorationAt(t) == 1;
   // "my sister's bike": the possessive word goes with its possessor ("van
-  // mijn zus"), and the possessed noun takes the article in its place.
+  // mijn zus"), and the possessed noun takes the article in its place. So
+  // does a quantifier: "many people's life" reads "het leven van veel
+  // mensen", "each user's files" "de bestanden van elke gebruiker".
   Str255 determiner;
-  if (!name && t == s && s > 1 && OrigGC(s - 1) == "a" && PartAt(s - 1, 1).ClassCode == "\x01" &&
-      IsOneOf(Form(s - 1), {"my", "your", "his", "her", "its", "our", "their"}) &&
-      (GCAt(a, k) == "n" || ReadingAt(a).Source == 0)) {
+  const bool possessiveWord = s > 1 && OrigGC(s - 1) == "a" && PartAt(s - 1, 1).ClassCode == "\x01" &&
+                              IsOneOf(Form(s - 1), {"my", "your", "his", "her", "its", "our", "their"});
+  const bool quantifier = s > 1 && IsOneOf(Form(s - 1), {"many", "some", "all", "each", "every", "other", "several",
+                                                         "few", "most", "both"});
+  if (!name && t == s && (possessiveWord || quantifier) && (GCAt(a, k) == "n" || ReadingAt(a).Source == 0)) {
     determiner = Text(s - 1).view();
     if (!determiner.empty()) determiner[1] = static_cast<char>(LoCaseChar(determiner.Byte(1)));
     KeepFirst(s - 1);
