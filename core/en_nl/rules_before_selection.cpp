@@ -40,8 +40,9 @@ long WC() { return WordCount; }
 // stands at or next to it. The rules of the per-word walk write no form or
 // lemma that is one of these words (they write "", "on", "it", "not",
 // "necessary", "to", "perhaps", "probably", "better", "can", "should", "A",
-// "that", "with", "we", "i", "he", "she", "they", "not-to", "*" and "do
-// not", and set a form to its reading's own lemma or a lemma to its form): a
+// "that", "with", "we", "i", "he", "she", "they", "not-to", "*", "do not"
+// and "want", and set a form to its reading's own lemma or a lemma to its
+// form): a
 // word missing from the forms and lemmas of every reading when the walk
 // begins stays missing while it runs, and a rule that needs it cannot fire
 // in that sentence and is not tried. Most sentences hold few of them, and
@@ -3928,30 +3929,32 @@ void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/gerund-heading", GerundHeadingRule());
   ZR_RULE("pre-selection/status-participle", StatusParticipleRule());
   ZR_RULE("pre-selection/comma-before-then", CommaBeforeThenRule());
-  // The trigger words of the walk, read once; all of them again after it.
-  struct TriggerWordsGuard {
-    TriggerWordsGuard() {
-      std::uint64_t present = 0;
-      for (std::int16_t a = 1; a <= WordCount; ++a) {
-        for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
-          AddListedWord(kRuleTriggerWords, kRuleTriggerIndex, r->Form.view(), present);
-          AddListedWord(kRuleTriggerWords, kRuleTriggerIndex, r->Lemma.view(), present);
+  {
+    // The trigger words of the walk, read once; all of them again after it.
+    struct TriggerWordsGuard {
+      TriggerWordsGuard() {
+        std::uint64_t present = 0;
+        for (std::int16_t a = 1; a <= WordCount; ++a) {
+          for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+            AddListedWord(kRuleTriggerWords, kRuleTriggerIndex, r->Form.view(), present);
+            AddListedWord(kRuleTriggerWords, kRuleTriggerIndex, r->Lemma.view(), present);
+          }
         }
+        TriggerWordsPresent = present;
       }
-      TriggerWordsPresent = present;
+      ~TriggerWordsGuard() { TriggerWordsPresent = ~std::uint64_t{0}; }
+    } triggerWords;
+    // WordCount is read anew for every word; no rule here changes it.
+    for (long i = 1; i <= WC() - 1; ++i) {
+      const std::int16_t w = W(i);
+      PreSelectionGroupA(w);
+      PreSelectionGroupB(w);
+      PreSelectionGroupC(w);
+      PreSelectionGroupD(w);
+      PreSelectionGroupE(w);
+      ZR_RULE("pre-selection/multi-word-reading", MultiWordReadingRule(w));
+      ZR_RULE("pre-selection/word-tail", WordTailRules(w));
     }
-    ~TriggerWordsGuard() { TriggerWordsPresent = ~std::uint64_t{0}; }
-  } triggerWords;
-  // WordCount is read anew for every word; no rule here changes it.
-  for (long i = 1; i <= WC() - 1; ++i) {
-    const std::int16_t w = W(i);
-    PreSelectionGroupA(w);
-    PreSelectionGroupB(w);
-    PreSelectionGroupC(w);
-    PreSelectionGroupD(w);
-    PreSelectionGroupE(w);
-    ZR_RULE("pre-selection/multi-word-reading", MultiWordReadingRule(w));
-    ZR_RULE("pre-selection/word-tail", WordTailRules(w));
   }
   ZR_RULE("pre-selection/closing", ClosingPreSelectionRules());
 }
