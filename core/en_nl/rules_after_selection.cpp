@@ -1004,14 +1004,27 @@ constexpr std::pair<std::string_view, std::string_view> kMusicWords[] = {
 // Words and commands that only a text about music uses; a few more words
 // (piano, song, voice, duration) tell that a sentence is about music, not a
 // whole text: a manual may name them once in passing.
+constexpr std::string_view kMusicLemmas[] = {"music",     "musical", "musician", "melody",   "pitch",  "octave",
+                                             "clef",      "chord",   "rhythm",   "rhythmic", "tempo",  "slur",
+                                             "lyric",     "lyrics",  "composer", "soprano",  "treble", "polyphonic",
+                                             "polyphony", "triplet", "tuplet",   "semitone", "quaver", "crotchet",
+                                             "staves",    "lilypond"};
+constexpr std::string_view kMusicForms[] = {"octave",      "octaves",    "staves",      "clefs",       "semitones",
+                                            "quavers",     "crotchets",  "\\relative",  "\\fixed",     "\\clef",
+                                            "\\key",       "\\time",     "\\tempo",     "\\score",     "\\partial",
+                                            "\\tuplet",    "\\grace",    "\\transpose", "\\chordmode", "\\lyricmode",
+                                            "\\addlyrics", "\\voiceone", "\\voicetwo",  "\\book"};
+constexpr WordListIndex kMusicLemmaIndex(kMusicLemmas);
+constexpr WordListIndex kMusicFormIndex(kMusicForms);
+
 bool SentenceNamesMusic() {
-  return SentenceHasWord(
-      {"music",     "musical", "musician", "melody",   "pitch",  "octave",   "clef",    "chord",   "rhythm",
-       "rhythmic",  "tempo",   "slur",     "lyric",    "lyrics", "composer", "soprano", "treble",  "polyphonic",
-       "polyphony", "triplet", "tuplet",   "semitone", "quaver", "crotchet", "staves",  "lilypond"},
-      {"octave",  "octaves",     "staves",      "clefs",       "semitones",   "quavers",    "crotchets",  "\\relative",
-       "\\fixed", "\\clef",      "\\key",       "\\time",      "\\tempo",     "\\score",    "\\partial",  "\\tuplet",
-       "\\grace", "\\transpose", "\\chordmode", "\\lyricmode", "\\addlyrics", "\\voiceone", "\\voicetwo", "\\book"});
+  for (std::int16_t x = 1; x <= WC(); ++x) {
+    std::uint64_t found = 0;
+    AddListedWord(kMusicLemmas, kMusicLemmaIndex, Lemma(x).view(), found);
+    AddListedWord(kMusicForms, kMusicFormIndex, Form(x).view(), found);
+    if (found != 0) return true;
+  }
+  return false;
 }
 
 // Two music nouns of kMusicWords in one sentence ("the notes on the staff").
