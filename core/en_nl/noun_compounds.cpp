@@ -374,9 +374,12 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
     lastPart.clear();
     return true;
   }
+  // (The tests read the sentence and change nothing: each is made once.)
+  if (!IsHeadNoun(b)) return false;
   bool name = false;
+  const bool isModifier = IsModifierNoun(a, name);
   Str255 stem;
-  if (IsHeadNoun(b) && !IsModifierNoun(a, name) && VerbStemModifier(a, stem) &&
+  if (!isModifier && VerbStemModifier(a, stem) &&
       JoinDutchCompound(stem.view(), PartAt(b, 1).Text.view(), CompoundModifier::kVerbStem).size() <= 29) {
     lastPart = PartAt(b, 1).Text.view();
     for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
@@ -387,7 +390,7 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
     RemoveWord(a);
     return true;
   }
-  if (!IsModifierNoun(a, name) || !IsHeadNoun(b)) return false;
+  if (!isModifier) return false;
   if (IsVerbAfterSubject(a, b)) {
     PreferReadingOfClass(b, 'v');
     return false;

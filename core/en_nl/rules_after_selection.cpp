@@ -11,6 +11,7 @@
 #include "core/en_nl/rules_before_selection.h"
 #include "core/en_nl/verb_group_rules.h"
 #include "core/model/english_morphology.h"
+#include "core/model/listed_words.h"
 #include "core/model/cursor.h"
 #include "core/model/sentence_passes.h"
 #include "core/model/part_text.h"
@@ -1003,14 +1004,27 @@ constexpr std::pair<std::string_view, std::string_view> kMusicWords[] = {
 // Words and commands that only a text about music uses; a few more words
 // (piano, song, voice, duration) tell that a sentence is about music, not a
 // whole text: a manual may name them once in passing.
+constexpr std::string_view kMusicLemmas[] = {"music",     "musical", "musician", "melody",   "pitch",  "octave",
+                                             "clef",      "chord",   "rhythm",   "rhythmic", "tempo",  "slur",
+                                             "lyric",     "lyrics",  "composer", "soprano",  "treble", "polyphonic",
+                                             "polyphony", "triplet", "tuplet",   "semitone", "quaver", "crotchet",
+                                             "staves",    "lilypond"};
+constexpr std::string_view kMusicForms[] = {"octave",      "octaves",    "staves",      "clefs",       "semitones",
+                                            "quavers",     "crotchets",  "\\relative",  "\\fixed",     "\\clef",
+                                            "\\key",       "\\time",     "\\tempo",     "\\score",     "\\partial",
+                                            "\\tuplet",    "\\grace",    "\\transpose", "\\chordmode", "\\lyricmode",
+                                            "\\addlyrics", "\\voiceone", "\\voicetwo",  "\\book"};
+constexpr WordListIndex kMusicLemmaIndex(kMusicLemmas);
+constexpr WordListIndex kMusicFormIndex(kMusicForms);
+
 bool SentenceNamesMusic() {
-  return SentenceHasWord(
-      {"music",     "musical", "musician", "melody",   "pitch",  "octave",   "clef",    "chord",   "rhythm",
-       "rhythmic",  "tempo",   "slur",     "lyric",    "lyrics", "composer", "soprano", "treble",  "polyphonic",
-       "polyphony", "triplet", "tuplet",   "semitone", "quaver", "crotchet", "staves",  "lilypond"},
-      {"octave",  "octaves",     "staves",      "clefs",       "semitones",   "quavers",    "crotchets",  "\\relative",
-       "\\fixed", "\\clef",      "\\key",       "\\time",      "\\tempo",     "\\score",    "\\partial",  "\\tuplet",
-       "\\grace", "\\transpose", "\\chordmode", "\\lyricmode", "\\addlyrics", "\\voiceone", "\\voicetwo", "\\book"});
+  for (std::int16_t x = 1; x <= WC(); ++x) {
+    std::uint64_t found = 0;
+    AddListedWord(kMusicLemmas, kMusicLemmaIndex, Lemma(x).view(), found);
+    AddListedWord(kMusicForms, kMusicFormIndex, Form(x).view(), found);
+    if (found != 0) return true;
+  }
+  return false;
 }
 
 // Two music nouns of kMusicWords in one sentence ("the notes on the staff").
@@ -1283,6 +1297,34 @@ bool ArticleBefore(std::int16_t a) {
 
 // ---- The rule set -----------------------------------------------------------------------
 
+namespace {
+
+// The words whose presence the first test of a per-word rule below needs,
+// as its form or lemma. The rules of the walk write no form or lemma but
+// "it" (after "know"): a word missing from the forms and lemmas of every
+// reading when the walk begins stays missing while it runs, and a rule that
+// needs it is not tried.
+inline constexpr std::string_view kPostSelectionWords[] = {
+    "day",   "will", "must",  "certain", "so",        "would", "would not", "key",
+    "image", "tool", "table", "release", "take",      "print", "way",       "euro",
+    "cent",  "kilo", "gram",  "meter",   "kilometer", "liter", "percent",   "time",
+};
+constexpr WordListIndex kPostSelectionWordIndex(kPostSelectionWords);
+consteval std::uint64_t PostWord(std::string_view word) { return ListedWordBit(kPostSelectionWords, word); }
+
+std::uint64_t PostSelectionWordsInSentence() {
+  std::uint64_t present = 0;
+  for (std::int16_t a = 1; a <= WordCount; ++a) {
+    for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+      AddListedWord(kPostSelectionWords, kPostSelectionWordIndex, r->Form.view(), present);
+      AddListedWord(kPostSelectionWords, kPostSelectionWordIndex, r->Lemma.view(), present);
+    }
+  }
+  return present;
+}
+
+}  // namespace
+
 void EnglishPostSelectionRules() {
   // A text is about music from its third sentence that names music or two
   // music nouns (MusicText of the context): from then on, a "note" alone in
@@ -1290,18 +1332,20 @@ void EnglishPostSelectionRules() {
   // "staff" a notenbalk.
   const bool namesMusic = SentenceNamesMusic() || TwoMusicNouns();
   const bool musicText = MusicText(namesMusic);
+  const std::uint64_t present = PostSelectionWordsInSentence();
+  const auto has = [present](std::uint64_t bits) { return (present & bits) != 0; };
   for (std::int16_t i = 1; i <= WC() - 1; ++i) {
     CompassPointRule(i);
-    DayAfterNumberRule(i);
+    if (has(PostWord("day"))) DayAfterNumberRule(i);
     IngNounRule(i);
     TwoWordSentenceRule(i);
-    WillBeRule(i);
-    MustNotRule(i);
-    CertainBeforeNounRule(i);
-    SoBeforeParticipleRule(i);
+    if (has(PostWord("will"))) WillBeRule(i);
+    if (has(PostWord("must"))) MustNotRule(i);
+    if (has(PostWord("certain"))) CertainBeforeNounRule(i);
+    if (has(PostWord("so"))) SoBeforeParticipleRule(i);
     ParticipleOrAdjectiveRule(i);
     IngAfterCommaRule(i);
-    WouldBeRule(i);
+    if (has(PostWord("would") | PostWord("would not"))) WouldBeRule(i);
     ParticipleOrVerbRule(i);
     PreferVerbRule(i);
     ParticleBeforeArticleRule(i);
@@ -1309,18 +1353,20 @@ void EnglishPostSelectionRules() {
     DoAuxiliaryRule(i);
     AfterDoNotRule(i);
     VerbWithObjectRule(i);
-    KeyOfEncryptionRule(i);
-    ImageOfMediumRule(i);
-    ToolOfEditorRule(i);
+    if (has(PostWord("key"))) KeyOfEncryptionRule(i);
+    if (has(PostWord("image"))) ImageOfMediumRule(i);
+    if (has(PostWord("tool"))) ToolOfEditorRule(i);
     MusicWordRule(i, musicText);
-    WayOfGoingRule(i);
+    if (has(PostWord("way"))) WayOfGoingRule(i);
     InWayRule(i);
-    TableOfDataRule(i);
-    ReleaseOfButtonRule(i);
-    TakeTimeRule(i);
-    PrintToOutputRule(i);
+    if (has(PostWord("table"))) TableOfDataRule(i);
+    if (has(PostWord("release"))) ReleaseOfButtonRule(i);
+    if (has(PostWord("take"))) TakeTimeRule(i);
+    if (has(PostWord("print"))) PrintToOutputRule(i);
     FixedPrepositionWithoutObjectRule(i);
-    MeasureAfterNumberRule(i);
+    if (has(PostWord("euro") | PostWord("cent") | PostWord("kilo") | PostWord("gram") | PostWord("meter") |
+            PostWord("kilometer") | PostWord("liter") | PostWord("percent") | PostWord("time")))
+      MeasureAfterNumberRule(i);
     if (!ParticleVerbRule(i)) AdjectiveOrNounRule(i);
     if (!NounAfterPrepositionRule(i)) AdjectiveBeforeAdjectiveRule(i);
     if (!VerbOrNounRule(i)) PrepositionChoiceRules(i);

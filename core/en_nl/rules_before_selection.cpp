@@ -16,6 +16,7 @@
 #include "core/model/english_morphology.h"
 #include "core/model/word_edits.h"
 #include "core/model/grammar_access.h"
+#include "core/model/listed_words.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/reading_filters.h"
@@ -33,6 +34,40 @@ using grammar::IsCode;
 
 std::int16_t W(long x) { return static_cast<std::int16_t>(x); }
 long WC() { return WordCount; }
+
+// The words whose presence the first test of a per-word rule needs: its
+// form (or, for a few, its lemma) must be one of them at the word the rule
+// stands at or next to it. The rules of the per-word walk write no form or
+// lemma that is one of these words (they write "", "on", "it", "not",
+// "necessary", "to", "perhaps", "probably", "better", "can", "should", "A",
+// "that", "with", "we", "i", "he", "she", "they", "not-to", "*", "do not"
+// and "want", and set a form to its reading's own lemma or a lemma to its
+// form): a
+// word missing from the forms and lemmas of every reading when the walk
+// begins stays missing while it runs, and a rule that needs it cannot fire
+// in that sentence and is not tried. Most sentences hold few of them, and
+// the rules run at every word.
+inline constexpr std::string_view kRuleTriggerWords[] = {
+    "using",  "each time",  "every time", "order",    "as",        "when",         "while",  "lets",     "let",
+    "there",  "may",        "might",      "allow",    "enable",    "likely",       "had",    "supposed", "call",
+    "called", "once",       "present",    "only",     "all",       "in an effort", "above",  "below",    "just",
+    "itself", "themselves", "as well",    "you",      "laughs",    "its",          "about",  "will",     "does",
+    "sure",   "type",       "if",         "remember", "ones",      "like",         "needed", "done",     "such as",
+    "fax",    "besides",    "thank",      "thanks",   "thank you", "thanked",      "known",  "the most", "most",
+    "least",  "one",        "no",         "us",       "march",     "have",         "still",
+};
+static_assert(std::size(kRuleTriggerWords) <= 64);
+constexpr WordListIndex kRuleTriggerIndex(kRuleTriggerWords);
+
+// The trigger words that stand in the sentence; all of them outside the
+// walk (a rule called by itself is always tried).
+std::uint64_t TriggerWordsPresent = ~std::uint64_t{0};
+
+// The bit of one of kRuleTriggerWords; a word not in the list does not
+// compile.
+consteval std::uint64_t Trigger(std::string_view word) { return ListedWordBit(kRuleTriggerWords, word); }
+// One of the words of the bits stands as the form or lemma of some reading.
+bool Present(std::uint64_t bits) { return (TriggerWordsPresent & bits) != 0; }
 
 // Deletes, in chain order, the readings of word a the predicate picks;
 // DeleteReading never takes the word's last reading.
@@ -3733,76 +3768,79 @@ void CheckBoxRule(long i) {
 void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/gerund-after-verb", GerundAfterVerbRule(i));
   ZR_RULE("pre-selection/opening-participle-clause", OpeningParticipleClauseRule(i));
-  ZR_RULE("pre-selection/using-as-means", UsingAsMeansRule(i));
+  if (Present(Trigger("using"))) ZR_RULE("pre-selection/using-as-means", UsingAsMeansRule(i));
   ZR_RULE("pre-selection/opening-letter-name", OpeningLetterNameRule(i));
   ZR_RULE("pre-selection/called-before-name", CalledBeforeNameRule(i));
   ZR_RULE("pre-selection/that-after-make-sure", ThatAfterMakeSureRule(i));
   ZR_RULE("pre-selection/that-left-out-after-verb-of-thinking", ThatLeftOutAfterVerbOfThinkingRule(i));
-  ZR_RULE("pre-selection/each-time-clause", EachTimeClauseRule(i));
-  ZR_RULE("pre-selection/in-order-to", InOrderToRule(i));
+  if (Present(Trigger("each time") | Trigger("every time")))
+    ZR_RULE("pre-selection/each-time-clause", EachTimeClauseRule(i));
+  if (Present(Trigger("order") | Trigger("as"))) ZR_RULE("pre-selection/in-order-to", InOrderToRule(i));
   ZR_RULE("pre-selection/gerund-after-preposition", GerundAfterPrepositionRule(i));
   ZR_RULE("pre-selection/gerund-subject", GerundSubjectRule(i));
   ZR_RULE("pre-selection/participle-clause-after-noun", ParticipleClauseAfterNounRule(i));
-  ZR_RULE("pre-selection/when-before-gerund", WhenBeforeGerundRule(i));
+  if (Present(Trigger("when") | Trigger("while"))) ZR_RULE("pre-selection/when-before-gerund", WhenBeforeGerundRule(i));
   ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
-  ZR_RULE("pre-selection/let-you-verb", LetYouVerbRule(i));
-  ZR_RULE("pre-selection/no-need-to", NoNeedToRule(i));
-  ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));
-  ZR_RULE("pre-selection/allow-to", AllowToRule(i));
-  ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
-  ZR_RULE("pre-selection/modal-idiom", ModalIdiomRule(i));
-  ZR_RULE("pre-selection/call-of-routine", CallOfRoutineRule(i));
-  ZR_RULE("pre-selection/passive-called-names", PassiveCalledNamesRule(i));
+  if (Present(Trigger("lets") | Trigger("let"))) ZR_RULE("pre-selection/let-you-verb", LetYouVerbRule(i));
+  if (Present(Trigger("there"))) ZR_RULE("pre-selection/no-need-to", NoNeedToRule(i));
+  if (Present(Trigger("may") | Trigger("might"))) ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));
+  if (Present(Trigger("allow") | Trigger("enable"))) ZR_RULE("pre-selection/allow-to", AllowToRule(i));
+  if (Present(Trigger("likely"))) ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
+  if (Present(Trigger("had") | Trigger("supposed"))) ZR_RULE("pre-selection/modal-idiom", ModalIdiomRule(i));
+  if (Present(Trigger("call"))) ZR_RULE("pre-selection/call-of-routine", CallOfRoutineRule(i));
+  if (Present(Trigger("called"))) ZR_RULE("pre-selection/passive-called-names", PassiveCalledNamesRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/check-box", CheckBoxRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));
   ZR_RULE("pre-selection/to-after-want", ToAfterWantRule(i));
   ZR_RULE("pre-selection/to-infinitive-after-predicate", ToInfinitiveAfterPredicateRule(i));
-  ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
-  ZR_RULE("pre-selection/as-because", AsBecauseRule(i));
-  ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
+  if (Present(Trigger("as"))) ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
+  if (Present(Trigger("as"))) ZR_RULE("pre-selection/as-because", AsBecauseRule(i));
+  if (Present(Trigger("once"))) ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
   ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
-  ZR_RULE("pre-selection/present-as-adjective", PresentAsAdjectiveRule(i));
+  if (Present(Trigger("present"))) ZR_RULE("pre-selection/present-as-adjective", PresentAsAdjectiveRule(i));
   ZR_RULE("pre-selection/left-before-noun", LeftBeforeNounRule(i));
-  ZR_RULE("pre-selection/only-after-determiner", OnlyAfterDeterminerRule(i));
+  if (Present(Trigger("only"))) ZR_RULE("pre-selection/only-after-determiner", OnlyAfterDeterminerRule(i));
   ZR_RULE("pre-selection/language-adjective-before-noun", LanguageAdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
   ZR_RULE("pre-selection/preposition-before-punctuation", PrepositionBeforePunctuationRule(i));
   ZR_RULE("pre-selection/that-before-subject", ThatBeforeSubjectRule(i));
   ZR_RULE("pre-selection/that-after-verb-of-saying", ThatAfterVerbOfSayingRule(i));
-  ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
-  ZR_RULE("pre-selection/floating-all", FloatingAllRule(i));
+  if (Present(Trigger("all"))) ZR_RULE("pre-selection/all-before-determiner", AllBeforeDeterminerRule(i));
+  if (Present(Trigger("all"))) ZR_RULE("pre-selection/floating-all", FloatingAllRule(i));
   ZR_RULE("pre-selection/fixed-preposition", FixedPrepositionRule(i));
-  ZR_RULE("pre-selection/purpose-after-effort", PurposeAfterEffortRule(i));
-  ZR_RULE("pre-selection/above-after-noun", AboveAfterNounRule(i));
-  ZR_RULE("pre-selection/just-before-verb", JustBeforeVerbRule(i));
-  ZR_RULE("pre-selection/emphatic-self", EmphaticSelfRule(i));
-  ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
+  if (Present(Trigger("in an effort"))) ZR_RULE("pre-selection/purpose-after-effort", PurposeAfterEffortRule(i));
+  if (Present(Trigger("above") | Trigger("below"))) ZR_RULE("pre-selection/above-after-noun", AboveAfterNounRule(i));
+  if (Present(Trigger("just"))) ZR_RULE("pre-selection/just-before-verb", JustBeforeVerbRule(i));
+  if (Present(Trigger("itself") | Trigger("themselves"))) ZR_RULE("pre-selection/emphatic-self", EmphaticSelfRule(i));
+  if (Present(Trigger("as well"))) ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
 }
 
 bool PreSelectionGroupB(std::int16_t i) {
-  return ZR_RULE("pre-selection/you-as-plural", YouRule(i)) || ZR_RULE("pre-selection/laughs", LaughsRule(i)) ||
-         ZR_RULE("pre-selection/its", ItsRule(i)) ||
+  return (Present(Trigger("you")) && ZR_RULE("pre-selection/you-as-plural", YouRule(i))) ||
+         (Present(Trigger("laughs")) && ZR_RULE("pre-selection/laughs", LaughsRule(i))) ||
+         (Present(Trigger("its")) && ZR_RULE("pre-selection/its", ItsRule(i))) ||
          ZR_RULE("pre-selection/adjective-after-the", AdjectiveAfterTheRule(i)) ||
-         ZR_RULE("pre-selection/let", LetRule(i)) || ZR_RULE("pre-selection/about-amount", AboutAmountRule(i)) ||
+         (Present(Trigger("let")) && ZR_RULE("pre-selection/let", LetRule(i))) ||
+         (Present(Trigger("about")) && ZR_RULE("pre-selection/about-amount", AboutAmountRule(i))) ||
          ZR_RULE("pre-selection/finally-opening", FinallyOpeningRule(i));
 }
 
 void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/last-word-adverb", LastWordAdverbRule(i));
-  ZR_RULE("pre-selection/will", WillRule(i));
+  if (Present(Trigger("will"))) ZR_RULE("pre-selection/will", WillRule(i));
   ZR_RULE("pre-selection/modal-before-verb", ModalBeforeVerbRule(i));
   ZR_RULE("pre-selection/verb-after-modal", VerbAfterModalRule(i));
-  ZR_RULE("pre-selection/does-in-question", DoesInQuestionRule(i));
-  ZR_RULE("pre-selection/sure", SureRule(i));
+  if (Present(Trigger("does"))) ZR_RULE("pre-selection/does-in-question", DoesInQuestionRule(i));
+  if (Present(Trigger("sure"))) ZR_RULE("pre-selection/sure", SureRule(i));
   ZR_RULE("pre-selection/what-noun", WhatNounRule(i));
   ZR_RULE("pre-selection/noun-or-verb-after", NounOrVerbAfterRule(i));
   ZR_RULE("pre-selection/plural-noun-in-object", PluralNounInObjectRule(i));
-  ZR_RULE("pre-selection/type-before-what-is-typed", TypeBeforeWhatIsTypedRule(i));
+  if (Present(Trigger("type"))) ZR_RULE("pre-selection/type-before-what-is-typed", TypeBeforeWhatIsTypedRule(i));
   ZR_RULE("pre-selection/quoted-word-typed", QuotedWordTypedRule(i));
-  ZR_RULE("pre-selection/if-after-verb-of-checking", IfAfterVerbOfCheckingRule(i));
+  if (Present(Trigger("if"))) ZR_RULE("pre-selection/if-after-verb-of-checking", IfAfterVerbOfCheckingRule(i));
   ZR_RULE("pre-selection/verb-after-and-before-object", VerbAfterAndBeforeObjectRule(i));
   ZR_RULE("pre-selection/verb-after-to-before-name", VerbAfterToBeforeNameRule(i));
   ZR_RULE("pre-selection/noun-group-head", NounGroupHeadRule(i));
@@ -3817,41 +3855,50 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/verb-before-plural-in-s", VerbBeforePluralInSRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/be-imperative", BeImperativeRule(i));
-  ZR_RULE("pre-selection/remember-imperative", RememberImperativeRule(i));
-  ZR_RULE("pre-selection/ones-after-adjective", OnesAfterAdjectiveRule(i));
-  ZR_RULE("pre-selection/like-opening-examples", LikeOpeningExamplesRule(i));
+  if (Present(Trigger("remember"))) ZR_RULE("pre-selection/remember-imperative", RememberImperativeRule(i));
+  if (Present(Trigger("ones"))) ZR_RULE("pre-selection/ones-after-adjective", OnesAfterAdjectiveRule(i));
+  if (Present(Trigger("like"))) ZR_RULE("pre-selection/like-opening-examples", LikeOpeningExamplesRule(i));
   ZR_RULE("pre-selection/verb-after-instruction-and", VerbAfterInstructionAndRule(i));
   ZR_RULE("pre-selection/verb-before-option-name", VerbBeforeOptionNameRule(i));
   ZR_RULE("pre-selection/participle-after-be", ParticipleAfterBeRule(i));
   ZR_RULE("pre-selection/adjective-after-be", AdjectiveAfterBeRule(i));
-  ZR_RULE("pre-selection/needed-after-be", NeededAfterBeRule(i));
-  ZR_RULE("pre-selection/done-after-person", DoneAfterPersonRule(i));
+  if (Present(Trigger("needed"))) ZR_RULE("pre-selection/needed-after-be", NeededAfterBeRule(i));
+  if (Present(Trigger("done"))) ZR_RULE("pre-selection/done-after-person", DoneAfterPersonRule(i));
   ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
   ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
-  ZR_RULE("pre-selection/such-as", SuchAsRule(i));
+  if (Present(Trigger("such as"))) ZR_RULE("pre-selection/such-as", SuchAsRule(i));
   ZR_RULE("pre-selection/label-before-colon", LabelBeforeColonRule(i));
 }
 
 bool PreSelectionGroupD(std::int16_t i) {
-  return ZR_RULE("pre-selection/roman-one", RomanOneEntry(i)) || ZR_RULE("pre-selection/fax", FaxRule(i)) ||
-         ZR_RULE("pre-selection/besides", BesidesRule(i)) || ZR_RULE("pre-selection/thank", ThankEntry(i)) ||
-         ZR_RULE("pre-selection/ing", IngEntry(i)) || ZR_RULE("pre-selection/would-like-to", WouldLikeToRule(i)) ||
-         ZR_RULE("pre-selection/known-as", KnownAsRule(i)) ||
-         ZR_RULE("pre-selection/like", LikeRule(i)) ||
-         ZR_RULE("pre-selection/the-most", TheMostRule(i)) || ZR_RULE("pre-selection/most", MostRule(i)) ||
-         ZR_RULE("pre-selection/just", JustRule(i)) || ZR_RULE("pre-selection/one", OneEntry(i)) ||
-         ZR_RULE("pre-selection/demonstrative", DemonstrativeEntry(i)) || ZR_RULE("pre-selection/no", NoRule(i)) ||
-         ZR_RULE("pre-selection/us", UsEntry(i)) || ZR_RULE("pre-selection/may", MayRule(i)) ||
-         ZR_RULE("pre-selection/march", MarchRule(i)) || ZR_RULE("pre-selection/possessive", PossessiveRule(i));
+  return ZR_RULE("pre-selection/roman-one", RomanOneEntry(i)) ||
+         (Present(Trigger("fax")) && ZR_RULE("pre-selection/fax", FaxRule(i))) ||
+         (Present(Trigger("besides")) && ZR_RULE("pre-selection/besides", BesidesRule(i))) ||
+         (Present(Trigger("thank") | Trigger("thanks") | Trigger("thank you") | Trigger("thanked")) &&
+          ZR_RULE("pre-selection/thank", ThankEntry(i))) ||
+         ZR_RULE("pre-selection/ing", IngEntry(i)) ||
+         (Present(Trigger("like")) && ZR_RULE("pre-selection/would-like-to", WouldLikeToRule(i))) ||
+         (Present(Trigger("known")) && ZR_RULE("pre-selection/known-as", KnownAsRule(i))) ||
+         (Present(Trigger("like")) && ZR_RULE("pre-selection/like", LikeRule(i))) ||
+         (Present(Trigger("the most")) && ZR_RULE("pre-selection/the-most", TheMostRule(i))) ||
+         (Present(Trigger("most") | Trigger("least")) && ZR_RULE("pre-selection/most", MostRule(i))) ||
+         (Present(Trigger("just")) && ZR_RULE("pre-selection/just", JustRule(i))) ||
+         (Present(Trigger("one")) && ZR_RULE("pre-selection/one", OneEntry(i))) ||
+         ZR_RULE("pre-selection/demonstrative", DemonstrativeEntry(i)) ||
+         (Present(Trigger("no")) && ZR_RULE("pre-selection/no", NoRule(i))) ||
+         (Present(Trigger("us")) && ZR_RULE("pre-selection/us", UsEntry(i))) ||
+         (Present(Trigger("may")) && ZR_RULE("pre-selection/may", MayRule(i))) ||
+         (Present(Trigger("march")) && ZR_RULE("pre-selection/march", MarchRule(i))) ||
+         ZR_RULE("pre-selection/possessive", PossessiveRule(i));
 }
 
 void PreSelectionGroupE(std::int16_t i) {
   ZR_RULE("pre-selection/also-before-participle", AlsoBeforeParticipleRule(i));
-  ZR_RULE("pre-selection/still", StillRule(i));
+  if (Present(Trigger("still"))) ZR_RULE("pre-selection/still", StillRule(i));
   ZR_RULE("pre-selection/hyphen-participle", HyphenParticipleRule(i));
   ZR_RULE("pre-selection/being", BeingRule(i));
-  ZR_RULE("pre-selection/as-participle", AsParticipleRule(i));
-  ZR_RULE("pre-selection/perfect-participle", PerfectParticipleRule(i));
+  if (Present(Trigger("as"))) ZR_RULE("pre-selection/as-participle", AsParticipleRule(i));
+  if (Present(Trigger("have"))) ZR_RULE("pre-selection/perfect-participle", PerfectParticipleRule(i));
   ZR_RULE("pre-selection/past-after-contact-pronoun", PastAfterContactPronounRule(i));
   ZR_RULE("pre-selection/not-before-to-infinitive", NotBeforeToInfinitiveRule(i));
   ZR_RULE("pre-selection/progressive", ProgressiveRule(i));
@@ -3895,16 +3942,32 @@ void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/gerund-heading", GerundHeadingRule());
   ZR_RULE("pre-selection/status-participle", StatusParticipleRule());
   ZR_RULE("pre-selection/comma-before-then", CommaBeforeThenRule());
-  // WordCount is read anew for every word; no rule here changes it.
-  for (long i = 1; i <= WC() - 1; ++i) {
-    const std::int16_t w = W(i);
-    PreSelectionGroupA(w);
-    PreSelectionGroupB(w);
-    PreSelectionGroupC(w);
-    PreSelectionGroupD(w);
-    PreSelectionGroupE(w);
-    ZR_RULE("pre-selection/multi-word-reading", MultiWordReadingRule(w));
-    ZR_RULE("pre-selection/word-tail", WordTailRules(w));
+  {
+    // The trigger words of the walk, read once; all of them again after it.
+    struct TriggerWordsGuard {
+      TriggerWordsGuard() {
+        std::uint64_t present = 0;
+        for (std::int16_t a = 1; a <= WordCount; ++a) {
+          for (const TReading* r = FirstReadingOf(a); r != nullptr; r = r->Next) {
+            AddListedWord(kRuleTriggerWords, kRuleTriggerIndex, r->Form.view(), present);
+            AddListedWord(kRuleTriggerWords, kRuleTriggerIndex, r->Lemma.view(), present);
+          }
+        }
+        TriggerWordsPresent = present;
+      }
+      ~TriggerWordsGuard() { TriggerWordsPresent = ~std::uint64_t{0}; }
+    } triggerWords;
+    // WordCount is read anew for every word; no rule here changes it.
+    for (long i = 1; i <= WC() - 1; ++i) {
+      const std::int16_t w = W(i);
+      PreSelectionGroupA(w);
+      PreSelectionGroupB(w);
+      PreSelectionGroupC(w);
+      PreSelectionGroupD(w);
+      PreSelectionGroupE(w);
+      ZR_RULE("pre-selection/multi-word-reading", MultiWordReadingRule(w));
+      ZR_RULE("pre-selection/word-tail", WordTailRules(w));
+    }
   }
   ZR_RULE("pre-selection/closing", ClosingPreSelectionRules());
 }

@@ -2,6 +2,7 @@
 
 #include "core/dictionary/context_state.h"
 #include "core/model/part_text.h"
+#include "core/model/listed_words.h"
 #include "core/model/phrase_scans.h"
 #include "core/model/rule_trace.h"
 #include "core/model/reading_filters.h"
@@ -248,19 +249,22 @@ void Group1_14CompoundElementNoun(std::int16_t i) {
 // "accoord" too; "akkoord" is also an agreement). A sentence with one of
 // them speaks of music, and from the third such sentence on the text does
 // (MusicText of the context).
+inline constexpr std::string_view kMusicWords[] = {
+    "muziek",      "melodie",       "melodie\xEBn", "notenbalk",   "notenbalken",  "partituur",    "partituren",
+    "octaaf",      "octaven",       "toonhoogte",   "toonhoogten", "toonhoogtes",  "accoord",      "accoorden",
+    "maatsoort",   "maatstreep",    "maatstrepen",  "legatoboog",  "legatobogen",  "waardestreep", "waardestrepen",
+    "overbinding", "overbindingen", "toonladder",   "toonsoort",   "vioolsleutel", "bassleutel",   "triool",
+    "triolen",     "lilypond",      "\\relative",   "\\clef",      "\\key",        "\\time",       "\\score",
+    "\\tempo",     "\\partial",     "\\tuplet",     "\\times",     "\\grace",      "\\transpose",  "\\chordmode",
+    "\\lyricmode", "\\addlyrics"};
+constexpr WordListIndex kMusicWordIndex(kMusicWords);
+
 bool SentenceNamesMusic() {
   for (std::int16_t i = 1; i <= WordCount; ++i) {
     const std::string_view f = FormAt(i).view();
-    if (In(f, {"muziek",      "melodie",      "melodie\xEBn",  "notenbalk",   "notenbalken",   "partituur",
-               "partituren",  "octaaf",       "octaven",       "toonhoogte",  "toonhoogten",   "toonhoogtes",
-               "accoord",     "accoorden",    "maatsoort",     "maatstreep",  "maatstrepen",   "legatoboog",
-               "legatobogen", "waardestreep", "waardestrepen", "overbinding", "overbindingen", "toonladder",
-               "toonsoort",   "vioolsleutel", "bassleutel",    "triool",      "triolen",       "lilypond",
-               "\\relative",  "\\clef",       "\\key",         "\\time",      "\\score",       "\\tempo",
-               "\\partial",   "\\tuplet",     "\\times",       "\\grace",     "\\transpose",   "\\chordmode",
-               "\\lyricmode", "\\addlyrics"})) {
-      return true;
-    }
+    std::uint64_t found = 0;
+    AddListedWord(kMusicWords, kMusicWordIndex, f, found);
+    if (found != 0) return true;
     // "noot" and "noten", but not the label "Noot:" opening a remark.
     if (In(f, {"noot", "noten"}) && !(i == 1 && i < WordCount && FormAt(i + 1) == ":")) return true;
   }

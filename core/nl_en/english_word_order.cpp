@@ -43,6 +43,7 @@
 #include "core/base/chars.h"
 #include "core/model/dutch_words.h"
 #include "core/model/english_morphology.h"
+#include "core/model/listed_words.h"
 #include "core/model/part_text.h"
 #include "core/model/sentence_passes.h"
 #include "core/model/subject_tests.h"
@@ -3375,55 +3376,115 @@ void FixedPredicateAfterBe(long w) {
   MoveWordBefore(static_cast<std::int16_t>(last + 1), static_cast<std::int16_t>(w));
 }
 
+// The Dutch forms that the first test of a rule below needs at the word it
+// stands at or next to it. The pass moves words and changes their English
+// texts and codes but writes no Dutch form, so a form missing from every
+// reading when it begins stays missing: a rule that needs it cannot fire,
+// and its walk over the sentence is not made.
+constexpr std::string_view kWordOrderWords[] = {
+    "bij",    "hoeft",    "hoef",  "hoeven",    "hoefde",    "hoefden", "en",       "te",
+    "worden", "zijn",     "zoals", "hoeveel",   "geen",      "er",      "er is",    "er zijn",
+    "er was", "er waren", "werd",  "werden",    "wordt",     "laat",    "laten",    "liet",
+    "lieten", "dat",      "dan",   "hierboven", "hieronder", "hierna",  "verderop", "gelaten",
+};
+constexpr WordListIndex kWordOrderWordIndex(kWordOrderWords);
+consteval std::uint64_t OrderWord(std::string_view word) { return ListedWordBit(kWordOrderWords, word); }
+
 void EnglishWordOrderPass() {
+  const std::uint64_t present = ListedWordsInSentence(kWordOrderWords, kWordOrderWordIndex);
+  const auto has = [present](std::uint64_t bits) { return (present & bits) != 0; };
   // (Before a fronted object moves: the verb that may own "bij" still
   // stands before its object pronoun.)
-  for (long b = 1; b + 2 < WordCount; ++b) WhenBeforeGerund(b);
+  if (has(OrderWord("bij"))) {
+    for (long b = 1; b + 2 < WordCount; ++b) WhenBeforeGerund(b);
+  }
   InfinitiveTitle();
   SubjectlessCannot();
-  for (long w = 1; w + 3 < WordCount; ++w) NeedObjectAfterInfinitive(w);
+  if (has(OrderWord("hoeft") | OrderWord("hoef") | OrderWord("hoeven") | OrderWord("hoefde") | OrderWord("hoefden"))) {
+    for (long w = 1; w + 3 < WordCount; ++w) NeedObjectAfterInfinitive(w);
+  }
   InstructionBeforeVan();
   InfinitiveSubject();
   FrontedObject();
   RelativeClauseOnSubject();
   PerfectWithPastTime();
-  for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
+  if (has(OrderWord("en"))) {
+    for (long en = 3; en < WordCount; ++en) CoordinatedInfinitive(en);
+  }
   for (long m = 1; m + 3 < WordCount; ++m) ListedInfinitivesShareObject(m);
-  for (long t = 2; t + 2 < WordCount; ++t) TeInfinitiveBeforeClosingBe(t);
+  if (has(OrderWord("te"))) {
+    for (long t = 2; t + 2 < WordCount; ++t) TeInfinitiveBeforeClosingBe(t);
+  }
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);
   for (long r = 2; r + 2 < WordCount; ++r) RelativePassiveWithWorden(r);
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long m = 2; m + 3 < WordCount; ++m) ModalAdverbsParticipleBe(m);
-  for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
-  for (long z = 1; z + 3 < WordCount; ++z) AsParticipleByAgent(z);
-  for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
+  if (has(OrderWord("worden") | OrderWord("zijn"))) {
+    for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
+  }
+  if (has(OrderWord("zoals"))) {
+    for (long z = 1; z + 3 < WordCount; ++z) AsParticipleByAgent(z);
+  }
+  if (has(OrderWord("zijn"))) {
+    for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
+  }
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
   for (long c = 2; c + 2 < WordCount; ++c) WhichNounIndirectQuestion(c);
-  for (long h = 1; h + 3 < WordCount; ++h) HowManySubjectFirst(h);
-  for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
-  for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
-  for (long er = 3; er < WordCount; ++er) ExpletiveErInvertedPassive(er);
-  for (long er = 1; er + 2 < WordCount; ++er) ImpersonalErPassive(er);
+  if (has(OrderWord("hoeveel"))) {
+    for (long h = 1; h + 3 < WordCount; ++h) HowManySubjectFirst(h);
+  }
+  if (has(OrderWord("geen"))) {
+    for (long c = 1; c < WordCount; ++c) ErGeenPassiveSubordinate(c);
+  }
+  if (has(OrderWord("er"))) {
+    for (long er = 1; er + 3 < WordCount; ++er) ExistentialPassiveMainClause(er);
+  }
+  if (has(OrderWord("er"))) {
+    for (long er = 3; er < WordCount; ++er) ExpletiveErInvertedPassive(er);
+  }
+  if (has(OrderWord("er"))) {
+    for (long er = 1; er + 2 < WordCount; ++er) ImpersonalErPassive(er);
+  }
   HereIsExplained(1);
-  for (long er = 1; er + 2 < WordCount; ++er) ExistentialPerfectMainClause(er);
-  for (long er = 1; er < WordCount; ++er) ExistentialBeForm(er);
+  if (has(OrderWord("er is") | OrderWord("er zijn") | OrderWord("er was") | OrderWord("er waren"))) {
+    for (long er = 1; er + 2 < WordCount; ++er) ExistentialPerfectMainClause(er);
+  }
+  if (has(OrderWord("er is") | OrderWord("er zijn") | OrderWord("er was") | OrderWord("er waren"))) {
+    for (long er = 1; er < WordCount; ++er) ExistentialBeForm(er);
+  }
   for (long b = 2; b < WordCount; ++b) BlijvenWithParticiple(b);
-  for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
+  if (has(OrderWord("werd") | OrderWord("werden"))) {
+    for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
+  }
   for (long b = 3; b < WordCount; ++b) PassiveAfterOpeningClause(b);
-  for (long b = 2; b + 1 < WordCount; ++b) BecomeBeforeAdjectiveParticiple(b);
+  if (has(OrderWord("wordt") | OrderWord("worden") | OrderWord("werd") | OrderWord("werden"))) {
+    for (long b = 2; b + 1 < WordCount; ++b) BecomeBeforeAdjectiveParticiple(b);
+  }
   for (long m = 1; m < WordCount; ++m) ModalInfinitiveLast(m);
-  for (long k = 1; k + 3 < WordCount; ++k) LetObjectInfinitive(k);
-  for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
+  if (has(OrderWord("laat") | OrderWord("laten") | OrderWord("liet") | OrderWord("lieten"))) {
+    for (long k = 1; k + 3 < WordCount; ++k) LetObjectInfinitive(k);
+  }
+  if (has(OrderWord("dat"))) {
+    for (long d = 2; d < WordCount; ++d) WantThatToInfinitive(d);
+  }
   for (long s = 1; s + 2 < WordCount; ++s) ObjectPronounAfterVerb(s);
-  for (long v = 1; v + 1 < WordCount; ++v) ThenBeforeOpeningVerb(v);
-  for (long k = 3; k < WordCount; ++k) ParticipleAfterEnParticiple(k);
-  for (long a = 1; a + 3 < WordCount; ++a) PlaceAdverbParticipleAfterNoun(a);
+  if (has(OrderWord("dan"))) {
+    for (long v = 1; v + 1 < WordCount; ++v) ThenBeforeOpeningVerb(v);
+  }
+  if (has(OrderWord("en"))) {
+    for (long k = 3; k < WordCount; ++k) ParticipleAfterEnParticiple(k);
+  }
+  if (has(OrderWord("hierboven") | OrderWord("hieronder") | OrderWord("hierna") | OrderWord("verderop"))) {
+    for (long a = 1; a + 3 < WordCount; ++a) PlaceAdverbParticipleAfterNoun(a);
+  }
   DemonstrativeSubjectAfterOpening();
   for (long n = 2; n < WordCount; ++n) InterfaceNameBeforeItsKind(n);
   for (long a = 1; a + 2 < WordCount; ++a) AllowWithoutObject(a);
-  for (long k = 1; k + 1 < WordCount; ++k) LeaveWithoutInfinitive(k);
+  if (has(OrderWord("laat") | OrderWord("laten") | OrderWord("liet") | OrderWord("lieten") | OrderWord("gelaten"))) {
+    for (long k = 1; k + 1 < WordCount; ++k) LeaveWithoutInfinitive(k);
+  }
   for (long a = 1; a + 1 < WordCount; ++a) AllowYouPersonAndTense(a);
   for (long w = 2; w + 1 < WordCount; ++w) FixedPredicateAfterBe(w);
   // Wherever the clause rules left the subject pronoun before its verb.

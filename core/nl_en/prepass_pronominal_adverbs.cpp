@@ -177,6 +177,15 @@ void JoinAt(long k) {
 }  // namespace
 
 void PrePassSplitPronominalAdverbs() {
+  // Every join needs "er", "daar", "hier" or "waar" before its preposition,
+  // and a join writes none of them: without one the walk is not made.
+  bool pronounPart = false;
+  for (std::int16_t e = 1; e <= WordCount && !pronounPart; ++e) {
+    for (const TReading* r = FirstReadingOf(e); r != nullptr && !pronounPart; r = r->Next) {
+      pronounPart = In(r->Form.view(), {"er", "daar", "hier", "waar"});
+    }
+  }
+  if (!pronounPart) return;
   for (long k = WordCount; k >= 2; --k) {
     if (k <= WordCount) JoinAt(k);
   }
