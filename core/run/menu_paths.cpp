@@ -160,6 +160,8 @@ std::string VerbLabelText(std::int16_t w, bool alone, std::string& particle) {
   if (alone) return std::string(DutchInfinitive(part).view());
   if (part.ParticleNumber >= 1 && part.ParticleNumber <= 254) {
     particle = std::string(ParticleSlotText(part.ParticleNumber).view().substr(0, 10));
+    // (A particle written apart ends in a blank: "ongedaan ".)
+    if (particle.ends_with(' ')) particle.pop_back();
   }
   return std::string(StemChange(GetPartText(w, part.DictionaryText.view()).view(), part, 1).view());
 }
@@ -195,7 +197,12 @@ int AddParticleWord(std::int16_t w, std::string_view particle) {
 const TReading* ParticleVerbReading(std::int16_t verb, std::int16_t particle) {
   for (const TReading* r = FirstReadingOf(verb); r != nullptr; r = r->Next) {
     const std::uint8_t n = r->Parts[1].ParticleNumber;
-    if (IsVerbReading(*r) && n >= 1 && n <= 254 && ParticleSlotText(n).view() == LowerForm(particle)) return r;
+    if (!IsVerbReading(*r) || n < 1 || n > 254) continue;
+    // (A particle written apart ends its slot text in a blank: "ongedaan ".)
+    const auto slot = ParticleSlotText(n);  // (the view below reads this copy)
+    std::string_view text = slot.view();
+    if (text.ends_with(' ')) text.remove_suffix(1);
+    if (text == LowerForm(particle)) return r;
   }
   return nullptr;
 }
@@ -576,6 +583,26 @@ void ReadEllipsisLabel() {
   ReadItem(1, last, false, false);
 }
 
+// The line is one English word typed with a capital, alone or closed by
+// an ellipsis: a program's menu item or button ("Cut", "Undo", "Save...",
+// "Properties"), or a help page's heading that names one. It takes the
+// word the Dutch menus use ("Knippen", "Ongedaan maken", "Opslaan",
+// "Eigenschappen"), which the word's own first sense need not be.
+void ReadOneWordLabel() {
+  if (Direction != kEnglishToDutch || WordCount < 2 || IsPunctuationWord(1) ||
+      DecorationAt(1) % 3 != kDecorationCaseCapitalised) {
+    return;
+  }
+  for (std::int16_t w = 2; w <= WordCount; ++w) {
+    if (!FormAt(w).view().empty() && !IsEllipsisWord(w)) return;
+  }
+  const std::string lower = LowerForm(1);
+  // (A name the menus also hold as a word: the operating system.)
+  if (lower == "windows") return;
+  const std::string_view dutch = DutchMenuWord(lower, false);
+  if (!dutch.empty() && FirstReadingOf(1) != nullptr) FixLabel(1, FirstReadingOf(1), dutch);
+}
+
 }  // namespace
 
 std::vector<MenuPathSpan> MenuPathPass() {
@@ -621,6 +648,7 @@ std::vector<MenuPathSpan> MenuPathPass() {
   // schalen...", "Laag dupliceren…": a menu item that opens a dialog) is a
   // label as a path's item is: "Scale image...".
   if (spans.empty()) ReadEllipsisLabel();
+  if (spans.empty()) ReadOneWordLabel();
   // A menu named after "menu" by a particle verb ("het menu Ongedaan
   // maken") is a label of its own as well.
   for (std::int16_t m = 1; m + 2 < WordCount; ++m) {
