@@ -558,27 +558,57 @@ bool IsEllipsisWord(std::int16_t w) { return IsEllipsisForm(FormAt(w).view()); }
 
 // The line is a Dutch command's label closed by an ellipsis: a capitalised
 // first word, at most an item's words, the last an infinitive, the others
-// its object's.
+// its object's. Without the ellipsis a line of its own names a command the
+// same way when its object is a bare singular noun ("Afbeelding schalen",
+// "Laag dupliceren": Scale image, Duplicate layer), which a heading would
+// give its article ("Een afbeelding schalen"); a plural is a heading's
+// ("Pakketten installeren": Installing packages). "Opslaan als" is the
+// command with its "als" (Save as).
 void ReadEllipsisLabel() {
   if (Direction != kDutchToEnglish) return;
   std::int16_t end = WordCount;
   while (end > 1 && FormAt(end).view().empty()) --end;
-  if (end < 3 || !IsEllipsisWord(end)) return;
+  if (end < 2 || DecorationAt(1) % 3 != kDecorationCaseCapitalised) return;
+  const bool ellipsis = IsEllipsisWord(end);
+  // (A line of its own ends in no mark of its own.)
+  if (!ellipsis && (end == WordCount || IsPunctuationWord(end))) return;
   std::int16_t dots = end;
-  while (dots > 1 && IsEllipsisWord(static_cast<std::int16_t>(dots - 1))) --dots;
-  const auto last = static_cast<std::int16_t>(dots - 1);
-  if (last < 2 || last > kLongestItem || DecorationAt(1) % 3 != kDecorationCaseCapitalised ||
-      !IsDutchInfinitive(last)) {
+  while (ellipsis && dots > 1 && IsEllipsisWord(static_cast<std::int16_t>(dots - 1))) --dots;
+  const auto last = static_cast<std::int16_t>(ellipsis ? dots - 1 : end);
+  if (last == 2 && FormAt(2) == "als" && IsDutchInfinitive(1)) {
+    ReadItem(1, 2, false, false);
     return;
   }
+  if (last < 2 || last > kLongestItem || !IsDutchInfinitive(last)) return;
   // (Only the object's words: "Bezig met uitpakken..." is a status, the
   // gerund's.)
   for (std::int16_t w = 1; w < last; ++w) {
     const std::string_view code = ReadingAt(w).Parts[1].GrammarCode.view();
     if (IsPunctuationWord(w) || (HasVerbReading(w) && IsVerbReading(ReadingAt(w))) ||
-        !(code == "n" || code == "a" || code == "t")) {
+        !(code == "n" || code == "a" || (ellipsis && code == "t"))) {
       return;
     }
+  }
+  if (!ellipsis) {
+    const TReading& noun = ReadingAt(static_cast<std::int16_t>(last - 1));
+    if (noun.Parts[1].GrammarCode != "n" || noun.Parts[1].ClassCode == "2") return;
+    // (Words no dictionary knows may be a compound's parts: "Jamo-vormen";
+    // an article makes the line a heading: "Het bestand opslaan".)
+    for (std::int16_t w = 1; w < last; ++w) {
+      const std::string lower = LowerForm(w);
+      if (!IsFoundWord(w) || lower == "de" || lower == "het" || lower == "een") return;
+    }
+    // (A participle in "-en" states what happened: "Hulpbron verloren",
+    // "Geen adres opgegeven".)
+    bool present = false;
+    for (const TReading* r = FirstReadingOf(last); r != nullptr; r = r->Next) {
+      if (!IsVerbReading(*r)) continue;
+      // (Its entry's participle mark, or the past's form codes: "verloren".)
+      bool past = r->Parts[1].ParticipleKind() == 'g';
+      for (int k = 1; k <= 5; ++k) past = past || r->FormCodes[k] == 3 || r->FormCodes[k] == 4;
+      present = present || !past;
+    }
+    if (!present) return;
   }
   ReadItem(1, last, false, false);
 }
