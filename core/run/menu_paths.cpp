@@ -322,9 +322,18 @@ int ReadItem(std::int16_t first, std::int16_t last, bool menuName, bool dashes) 
     if (w == verbWord && w == first && !alone && FixSeparableVerb(first, last)) {
       continue;
     }
+    // An English command named with "As" ("Save As", "Paste as") is the
+    // Dutch menus' infinitive with "als": "Opslaan als", "Plakken als".
+    const bool asFollows =
+        Direction == kEnglishToDutch && w == verbWord && w == first && w < last && LowerForm(w + 1) == "as";
+    if (asFollows) {
+      const auto as = static_cast<std::int16_t>(w + 1);
+      Sentence[as].Decoration = static_cast<std::uint8_t>(DecorationAt(as) - DecorationAt(as) % 3);
+      FixLabel(as, FirstReadingOf(as), "als");
+    }
     if (w == verbWord) {
       std::string particle;
-      const std::string text = VerbLabelText(w, alone || w == last, particle);
+      const std::string text = VerbLabelText(w, alone || w == last || asFollows, particle);
       if (text.empty()) continue;
       FixVerbLabel(w, text);
       if (!particle.empty() && !(FormAt(last).view() == particle)) added = AddParticleWord(last, particle);
