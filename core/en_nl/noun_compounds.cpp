@@ -278,7 +278,7 @@ void SetCompoundText(TTranslationPart& head, const std::string& text) {
 // "the Text tool", "the Query window".
 bool IsLabelledElement(std::int16_t b) {
   return IsOneOf(Form(b), {"dialog", "window", "tool", "menu", "submenu", "button", "tab", "field", "panel", "icon",
-                           "toolbar", "option", "checkbox"});
+                           "toolbar", "option", "checkbox", "command"});
 }
 
 // Word b, an -s form that can be a noun or a verb, is the verb of the noun
@@ -357,7 +357,8 @@ bool PlaceKnownLabel(std::int16_t a) {
   for (const auto& [english, dutch] : kElementLabels) {
     if (label.empty() && english == lower) label = dutch;
   }
-  if (label.empty() || label.find(' ') != std::string::npos) return false;
+  // (A label of two words is the menus' "Ongedaan maken" alone.)
+  if (label.empty() || (label.find(' ') != std::string::npos && label != "ongedaan maken")) return false;
   PlaceLabelAfterElement(a, label);
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "core/dictionary/context_state.h"
 #include "core/en_nl/closing_rules.h"
+#include "core/en_nl/dutch_verb_forms.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/en_nl/rules_before_selection.h"
 #include "core/en_nl/verb_group_rules.h"
@@ -1121,6 +1122,9 @@ bool ParticleVerbRule(std::int16_t i) {
     // itself is left without one ("the name that the kernel assigns to the
     // device": "die de kernel aan het apparaat toewijst").
     if (Form(i + 1) == "to" && GC(i + 1) == "p" && IsOneOf(Text(i + 1), {"aan", "op", "tot"})) np = true;
+    // A program's label names the command, whose object the program holds:
+    // "Save", "Save As" are "Opslaan", "Opslaan als" (not "Sparen").
+    if (i == 1 && IsImperativeLabel(1)) np = true;
     // So is a noun after a name no dictionary knows, which modifies it
     // ("handles TFTP requests": "handelt TFTP-verzoeken af").
     if (i + 2 < WordCount && ReadingAt(W(i + 1)).Source == 0 && AllCapitals(i + 1) && GC(i + 2) == "n") np = true;

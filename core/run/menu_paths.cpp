@@ -160,6 +160,8 @@ std::string VerbLabelText(std::int16_t w, bool alone, std::string& particle) {
   if (alone) return std::string(DutchInfinitive(part).view());
   if (part.ParticleNumber >= 1 && part.ParticleNumber <= 254) {
     particle = std::string(ParticleSlotText(part.ParticleNumber).view().substr(0, 10));
+    // (A particle written apart ends in a blank: "ongedaan ".)
+    if (particle.ends_with(' ')) particle.pop_back();
   }
   return std::string(StemChange(GetPartText(w, part.DictionaryText.view()).view(), part, 1).view());
 }
@@ -195,7 +197,12 @@ int AddParticleWord(std::int16_t w, std::string_view particle) {
 const TReading* ParticleVerbReading(std::int16_t verb, std::int16_t particle) {
   for (const TReading* r = FirstReadingOf(verb); r != nullptr; r = r->Next) {
     const std::uint8_t n = r->Parts[1].ParticleNumber;
-    if (IsVerbReading(*r) && n >= 1 && n <= 254 && ParticleSlotText(n).view() == LowerForm(particle)) return r;
+    if (!IsVerbReading(*r) || n < 1 || n > 254) continue;
+    // (A particle written apart ends its slot text in a blank: "ongedaan ".)
+    const auto slot = ParticleSlotText(n);  // (the view below reads this copy)
+    std::string_view text = slot.view();
+    if (text.ends_with(' ')) text.remove_suffix(1);
+    if (text == LowerForm(particle)) return r;
   }
   return nullptr;
 }
@@ -315,9 +322,18 @@ int ReadItem(std::int16_t first, std::int16_t last, bool menuName, bool dashes) 
     if (w == verbWord && w == first && !alone && FixSeparableVerb(first, last)) {
       continue;
     }
+    // An English command named with "As" ("Save As", "Paste as") is the
+    // Dutch menus' infinitive with "als": "Opslaan als", "Plakken als".
+    const bool asFollows =
+        Direction == kEnglishToDutch && w == verbWord && w == first && w < last && LowerForm(w + 1) == "as";
+    if (asFollows) {
+      const auto as = static_cast<std::int16_t>(w + 1);
+      Sentence[as].Decoration = static_cast<std::uint8_t>(DecorationAt(as) - DecorationAt(as) % 3);
+      FixLabel(as, FirstReadingOf(as), "als");
+    }
     if (w == verbWord) {
       std::string particle;
-      const std::string text = VerbLabelText(w, alone || w == last, particle);
+      const std::string text = VerbLabelText(w, alone || w == last || asFollows, particle);
       if (text.empty()) continue;
       FixVerbLabel(w, text);
       if (!particle.empty() && !(FormAt(last).view() == particle)) added = AddParticleWord(last, particle);
@@ -551,29 +567,79 @@ bool IsEllipsisWord(std::int16_t w) { return IsEllipsisForm(FormAt(w).view()); }
 
 // The line is a Dutch command's label closed by an ellipsis: a capitalised
 // first word, at most an item's words, the last an infinitive, the others
-// its object's.
+// its object's. Without the ellipsis a line of its own names a command the
+// same way when its object is a bare singular noun ("Afbeelding schalen",
+// "Laag dupliceren": Scale image, Duplicate layer), which a heading would
+// give its article ("Een afbeelding schalen"); a plural is a heading's
+// ("Pakketten installeren": Installing packages). "Opslaan als" is the
+// command with its "als" (Save as).
 void ReadEllipsisLabel() {
   if (Direction != kDutchToEnglish) return;
   std::int16_t end = WordCount;
   while (end > 1 && FormAt(end).view().empty()) --end;
-  if (end < 3 || !IsEllipsisWord(end)) return;
+  if (end < 2 || DecorationAt(1) % 3 != kDecorationCaseCapitalised) return;
+  const bool ellipsis = IsEllipsisWord(end);
+  // (A line of its own ends in no mark of its own.)
+  if (!ellipsis && (end == WordCount || IsPunctuationWord(end))) return;
   std::int16_t dots = end;
-  while (dots > 1 && IsEllipsisWord(static_cast<std::int16_t>(dots - 1))) --dots;
-  const auto last = static_cast<std::int16_t>(dots - 1);
-  if (last < 2 || last > kLongestItem || DecorationAt(1) % 3 != kDecorationCaseCapitalised ||
-      !IsDutchInfinitive(last)) {
+  while (ellipsis && dots > 1 && IsEllipsisWord(static_cast<std::int16_t>(dots - 1))) --dots;
+  const auto last = static_cast<std::int16_t>(ellipsis ? dots - 1 : end);
+  if (last == 2 && FormAt(2) == "als" && IsDutchInfinitive(1)) {
+    ReadItem(1, 2, false, false);
     return;
   }
+  if (last < 2 || last > kLongestItem || !IsDutchInfinitive(last)) return;
   // (Only the object's words: "Bezig met uitpakken..." is a status, the
   // gerund's.)
   for (std::int16_t w = 1; w < last; ++w) {
     const std::string_view code = ReadingAt(w).Parts[1].GrammarCode.view();
     if (IsPunctuationWord(w) || (HasVerbReading(w) && IsVerbReading(ReadingAt(w))) ||
-        !(code == "n" || code == "a" || code == "t")) {
+        !(code == "n" || code == "a" || (ellipsis && code == "t"))) {
       return;
     }
   }
+  if (!ellipsis) {
+    const TReading& noun = ReadingAt(static_cast<std::int16_t>(last - 1));
+    if (noun.Parts[1].GrammarCode != "n" || noun.Parts[1].ClassCode == "2") return;
+    // (Words no dictionary knows may be a compound's parts: "Jamo-vormen";
+    // an article makes the line a heading: "Het bestand opslaan".)
+    for (std::int16_t w = 1; w < last; ++w) {
+      const std::string lower = LowerForm(w);
+      if (!IsFoundWord(w) || lower == "de" || lower == "het" || lower == "een") return;
+    }
+    // (A participle in "-en" states what happened: "Hulpbron verloren",
+    // "Geen adres opgegeven".)
+    bool present = false;
+    for (const TReading* r = FirstReadingOf(last); r != nullptr; r = r->Next) {
+      if (!IsVerbReading(*r)) continue;
+      // (Its entry's participle mark, or the past's form codes: "verloren".)
+      bool past = r->Parts[1].ParticipleKind() == 'g';
+      for (int k = 1; k <= 5; ++k) past = past || r->FormCodes[k] == 3 || r->FormCodes[k] == 4;
+      present = present || !past;
+    }
+    if (!present) return;
+  }
   ReadItem(1, last, false, false);
+}
+
+// The line is one English word typed with a capital, alone or closed by
+// an ellipsis: a program's menu item or button ("Cut", "Undo", "Save...",
+// "Properties"), or a help page's heading that names one. It takes the
+// word the Dutch menus use ("Knippen", "Ongedaan maken", "Opslaan",
+// "Eigenschappen"), which the word's own first sense need not be.
+void ReadOneWordLabel() {
+  if (Direction != kEnglishToDutch || WordCount < 2 || IsPunctuationWord(1) ||
+      DecorationAt(1) % 3 != kDecorationCaseCapitalised) {
+    return;
+  }
+  for (std::int16_t w = 2; w <= WordCount; ++w) {
+    if (!FormAt(w).view().empty() && !IsEllipsisWord(w)) return;
+  }
+  const std::string lower = LowerForm(1);
+  // (A name the menus also hold as a word: the operating system.)
+  if (lower == "windows") return;
+  const std::string_view dutch = DutchMenuWord(lower, false);
+  if (!dutch.empty() && FirstReadingOf(1) != nullptr) FixLabel(1, FirstReadingOf(1), dutch);
 }
 
 }  // namespace
@@ -621,6 +687,7 @@ std::vector<MenuPathSpan> MenuPathPass() {
   // schalen...", "Laag dupliceren…": a menu item that opens a dialog) is a
   // label as a path's item is: "Scale image...".
   if (spans.empty()) ReadEllipsisLabel();
+  if (spans.empty()) ReadOneWordLabel();
   // A menu named after "menu" by a particle verb ("het menu Ongedaan
   // maken") is a label of its own as well.
   for (std::int16_t m = 1; m + 2 < WordCount; ++m) {

@@ -291,6 +291,9 @@ TEST_F(EngineHost, MenuPathsAreOneNameAndTheirLabelsReadAsLabels) {
       // after an arrow, the office programs' "Extra" after a dash, an en
       // dash as well.
       {"en-nl", "path.txt", "Choose Tools → Preferences.\n", "Kies Gereedschap → Voorkeuren.\n"},
+      // A command named with "As" is the menus' infinitive with "als".
+      {"en-nl", "path.txt", "Choose File → Save As.\n", "Kies Bestand → Opslaan als.\n"},
+      {"en-nl", "path.txt", "Edit → Paste as → New Layer\n", "Bewerken → Plakken als → Nieuwe Laag\n"},
       {"en-nl", "path.txt", "Choose View – Toolbars.\n", "Kies Beeld – Werkbalken.\n"},
       {"en-nl", "path.txt", "Choose Tools – Options.\n", "Kies Extra – Opties.\n"},
       {"nl-en", "path.txt", "U kunt Ongedaan maken → Ongedaan maken (Control+u) gebruiken.\n",

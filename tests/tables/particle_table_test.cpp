@@ -28,7 +28,7 @@ TEST_F(ParticleTableTest, SlotsAsNumberedByTheDictionaries) {
   EXPECT_EQ(ParticleSlotText(115), "op");
   EXPECT_EQ(ParticleSlotText(162), "terug");
   EXPECT_EQ(ParticleSlotText(215), "plaats");
-  EXPECT_EQ(ParticleSlotText(216), "ongedaan");
+  EXPECT_EQ(ParticleSlotText(216), "ongedaan ");  // "ongedaan maken", apart as well
   EXPECT_EQ(ParticleSlotText(217), "nodig ");  // written apart from its verb
   EXPECT_EQ(ParticleSlotText(218), "in staat ");
   EXPECT_EQ(ParticleSlotText(219), "ingedrukt ");
