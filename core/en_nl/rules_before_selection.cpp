@@ -4282,6 +4282,22 @@ void UsRule(std::int16_t i) {
   }
 }
 
+// "one" counting on its own, no pronoun for a noun left out: before "or",
+// "to" or "and" and another count ("one or more", "one or two", "one to
+// three"), or after a word that compares or limits a count ("more than
+// one", "exactly one", "only one" before no noun).
+bool OneCountsOnItsOwn(std::int16_t i) {
+  if (i + 1 < WC() && IsOneOf(Form(i + 1), {"or", "to", "and"}) &&
+      IsOneOf(Form(i + 2), {"more", "two", "three", "four", "five", "several", "many", "all", "none", "zero"})) {
+    return true;
+  }
+  if (i > 1 && IsOneOf(Form(i - 1), {"than", "more than", "less than", "fewer than", "exactly", "least", "at least",
+                                     "most", "at most"}))
+    return true;
+  // "only one" but "the only one" (de enige).
+  return i > 1 && IsOneOf(Form(i - 1), {"only", "just"}) && (i == 2 || !IsOneOf(LastGC(i - 2), {"t", "a"}));
+}
+
 void OneRule(std::int16_t i) {
   if (i > 1 && LastGC(i - 1) == "a" && LastClass(i - 1) == kClassTwo) {
     Keep(i, 'a');  // "twenty one"
@@ -4343,6 +4359,13 @@ void OneRule(std::int16_t i) {
       // "one of the packages": "een van de pakketten"; "any one of" keeps
       // only its "elk": "elk van de pakketten".
       p.Text = "een";
+    } else if (OneCountsOnItsOwn(i)) {
+      // The number itself: "one or more spaces", "one to three notes",
+      // "more than one", "exactly one": "één of meer spaties".
+      // The output's capital at a sentence's start reaches no accented letter.
+      p.Text = i == 1 ? "\xC9\xE9n" : "\xE9\xE9n";
+      p.GrammarCode = "a";
+      p.ClassCode = kClassTwo;
     } else {
       p.Text = "";  // "the red one": the noun it stands for is not repeated
     }

@@ -1021,6 +1021,19 @@ void ZijnIts(long i) {
     Keep(i, 'v');
     return;
   }
+  // A possessive stands before its noun, never before an article, a
+  // quantifier or an adverb of the clause ("Hier zijn enkele richtlijnen",
+  // "Er zijn twee manieren", "Dat zijn de opties"), nor right after an
+  // adverb that opens the clause ("Hier zijn", "Nu zijn").
+  if (i < WordCount &&
+      (In(F(i + 1).view(),
+          {"de",           "het",  "een",  "enkele", "sommige", "veel", "vele", "geen",     "alle",
+           "twee",         "drie", "vier", "deze",   "dit",     "die",  "dat",  "meerdere", "verschillende",
+           "verscheidene", "niet", "ook",  "nog",    "er",      "dan",  "nu"}) ||
+       (i == 2 && In(F(1).view(), {"hier", "daar", "nu", "dan", "soms", "vaak", "toen"})))) {
+    Keep(i, 'v');
+    return;
+  }
   // "Traceringsmappen zijn overzichtelijker", "de pakketten zijn klaar":
   // right after a plural noun that opens its clause it is the verb.
   if (i > 1 && G(i - 1) == "n" && C(i - 1) == "2" && Sure(i - 1) && !IsSubjectPronounForm(i - 1) &&

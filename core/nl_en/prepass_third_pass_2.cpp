@@ -200,8 +200,37 @@ void Group3_21WordBefore(std::int16_t i) {
 // and takes its subject there also at the clause start ("Kun je ...",
 // "Heb je je werk opgeslagen?"); an instruction's verb there takes an
 // object that "je" may determine ("Open je afbeelding", "en sla je werk op").
+// "je" opening a subordinate clause of a text that addresses its reader is
+// its subject ("Als je notatie nodig hebt", "hoe je prachtig geprinte
+// muziek maakt", "Als je vijf minuten uittrekt"), where the clause shows a
+// verb only "je" agrees with (hebt, bent, kunt, wilt, zult) or a verb in
+// "-t" past more than one word after "je" (the possessive's noun would be
+// the subject: "als je bestand groot is", "als je computer opstart"); a
+// verb only a third person takes keeps the possessive.
+bool JeOpensSubordinateClause(std::int16_t i) {
+  if (!(i > 1 && F(i) == "je" &&
+        grammar::IsOneOf(F(i - 1),
+                         {"als", "hoe", "dat", "wat", "waar", "wanneer", "omdat", "zodat", "zodra", "terwijl", "nadat",
+                          "voordat", "tenzij", "totdat", "indien", "waarmee", "waarin", "waarop", "waarvoor"}))) {
+    return false;
+  }
+  bool secondPerson = false;
+  for (std::int16_t k = i + 1; k <= WordCount; ++k) {
+    const std::string_view f = F(k).view();
+    if (In(f, {",", ";", ":", ".", "?", "!", "(", ")"})) break;
+    if (In(f, {"is", "heeft", "kan", "wil", "zal", "was", "had", "kon", "wilde", "zou", "wordt", "werd", "zijn",
+               "hebben", "worden", "kunnen", "willen", "zullen"})) {
+      return false;
+    }
+    if (In(f, {"hebt", "bent", "kunt", "wilt", "zult"})) secondPerson = true;
+    if (k > i + 2 && Has(k, "v") && f.size() > 3 && f.back() == 't' && !f.starts_with("ge")) secondPerson = true;
+  }
+  return secondPerson;
+}
+
 bool JeIsThePronoun(std::int16_t i) {
   if (!(F(i) == "je" || F(i) == "jullie")) return false;
+  if (JeOpensSubordinateClause(i)) return true;
   if (i < WordCount && grammar::IsOneOf(F(i + 1), {"iets",   "niets", "alles", "hem",  "haar", "het", "ze",   "zich",
                                                    "dat",    "dit",   "die",   "deze", "er",   "wat", "zelf", "vanzelf",
                                                    "elkaar", "ons",   "jou",   "me",   "mij",  "hen", "hun"})) {
