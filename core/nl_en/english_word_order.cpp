@@ -1686,6 +1686,43 @@ void ModalAdverbsParticipleBe(long m) {
   }
 }
 
+// "kan met de muis worden verplaatst", "zal op het scherm worden
+// weergegeven": a modal passive whose "worden" stands before its participle
+// keeps the prepositional phrases of its middle field before "be" ("can
+// with the mouse be moved"). A passive has no object to wait for: English
+// puts "be" and the participle right after the modal (and its adverbs) and
+// the phrases after them: "can be moved with the mouse". Only phrases (a
+// preposition and its noun phrase, no verb, comma or conjunction) between,
+// and the clause ends after the participle. ("er" with a subject after it
+// is a clause of its own.)
+void ModalPhrasesBeParticiple(long m) {
+  if (!(Code(m) == "v" && In(Text(m), {"must", "can", "could", "may", "might", "should", "will", "would", "shall"}))) {
+    return;
+  }
+  long k = m + 1;
+  while (k < WordCount && Code(k) == "d" && !IsClauseEdge(k) && !Text(k).empty() && Text(k) != "*") ++k;
+  if (!(k < WordCount && Code(k) == "p")) return;
+  const long first = k;
+  long b = k;
+  for (; b < WordCount && !(In(Text(b), {"be", "become"}) && FormAt(b) == "worden"); ++b) {
+    if (IsClauseEdge(b) || !In(Code(b), {"p", "t", "a", "n", "d", "r", ""})) return;
+    if (In(FormAt(b).view(), {"niet", "er"}) || IsSubjectPronoun(b)) return;
+    // A noun phrase of its own (an inverted subject after "er") is no
+    // phrase of the passive.
+    if (Code(b) == "t" && In(Code(b - 1), {"n", ""})) return;
+  }
+  const long p = b + 1;
+  if (!(b > first + 1 && p < WordCount && Code(b - 1) != "p" && IsClauseEdge(p + 1))) return;
+  const bool participle =
+      Code(p) == "w" ||
+      (Code(p) == "v" && (PartAt(p, 1).ParticipleKind() == 'g' || PartAt(p, 1).ParticipleKind() == 'G')) ||
+      (In(Code(p), {"v", "a"}) && (Text(p).ends_with("ed") || FormAt(p).view().starts_with("ge") ||
+                                   FormAt(p).view().find("ge") != std::string_view::npos));
+  if (!participle) return;
+  MoveWordAfter(static_cast<std::int16_t>(first - 1), static_cast<std::int16_t>(b));
+  MoveWordAfter(static_cast<std::int16_t>(first), static_cast<std::int16_t>(p));
+}
+
 // A modal's "zijn" after its predicate adjective ("zullen groot zijn", "moet
 // negatief zijn", "mag leeg zijn"): where the clause transfer leaves the
 // adjective between the modal and "be", English puts "be" first: "will be
@@ -3395,6 +3432,7 @@ void EnglishWordOrderPass() {
   for (long r = 2; r + 2 < WordCount; ++r) RelativePassiveWithWorden(r);
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long m = 2; m + 3 < WordCount; ++m) ModalAdverbsParticipleBe(m);
+  for (long m = 2; m + 4 < WordCount; ++m) ModalPhrasesBeParticiple(m);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long z = 1; z + 3 < WordCount; ++z) AsParticipleByAgent(z);
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
