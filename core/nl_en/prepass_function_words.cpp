@@ -331,6 +331,19 @@ void Als(long i) {
     Settle(i, 'p', "as");
     return;
   }
+  // "bekend als mini.iso", "beschouwd als een systeemgereedschap", "dient
+  // als herinnering", "markeer het als automatisch" (right before "als"):
+  // after a verb of naming, marking, regarding or serving "als"
+  // names what the thing counts as; only a subject of its own after it
+  // ("beschouwd als het nodig is") opens a condition.
+  if (i > 1 &&
+      In(F(i - 1).view(),
+         {"bekend", "gekend", "beschouwd", "omschreven", "aangeduid", "bedoeld", "dienen", "dient", "diende", "dienden",
+          "fungeert", "fungeren", "beschouwen", "beschouwt", "gemarkeerd", "markeren", "markeer", "markeert"}) &&
+      i < WordCount && !IsSubjectPronounForm(i + 1) && !In(F(i + 1).view(), {"het", "er"}) && !IsBreak(i + 1)) {
+    Settle(i, 'p', "as");
+    return;
+  }
   if (!NounPhraseFollows(i)) {
     if (sameAs) Settle(i, '2', "as");
     return;
@@ -354,6 +367,10 @@ void Als(long i) {
       if (!mainClauseVerb) nounPhrase = false;
       break;
     }
+    // "om ze als proxy te gebruiken", "het bestand als sjabloon te
+    // gebruiken": a te-infinitive that closes the clause after the phrase
+    // is the group "als" stands in, no verb of a condition.
+    if (F(k) == "te" && k + 1 < WordCount && HasVerbFirst(k + 1) && (IsBreak(k + 2) || OpensClause(k + 2))) break;
     if (OpensClause(k) || F(k) == "te") {
       nounPhrase = false;
       break;
