@@ -1723,6 +1723,31 @@ void ModalPhrasesBeParticiple(long m) {
   MoveWordAfter(static_cast<std::int16_t>(first), static_cast<std::int16_t>(p));
 }
 
+// "Beheerders zullen daarom de beste oplossing kiezen", "U moet eerst het
+// pakket installeren": the clause transfer puts the infinitive right after
+// the modal and leaves the sentence adverb of the middle field between it
+// and its object ("will choose therefore the best solution", "must install
+// first the package"). English says such an adverb between the modal and
+// its verbs: "will therefore choose the best solution", "must first install
+// the package", "will then have to start the system". Only the adverbs of
+// reasoning, time and sequence that stand there in English, and a noun
+// phrase after them.
+void ModalVerbsAdverbObject(long m) {
+  if (!(Code(m) == "v" && In(Text(m), {"must", "can", "could", "may", "might", "should", "will", "would", "shall"}))) {
+    return;
+  }
+  long a = m + 1;
+  while (a < WordCount && Code(a) == "v" && !Text(a).empty() && Text(a) != "*") ++a;
+  if (a == m + 1 || a + 1 >= WordCount) return;
+  if (!(Code(a) == "d" && In(FormAt(a).view(), {"daarom", "dan", "eerst", "nu", "dus", "natuurlijk", "waarschijnlijk",
+                                                "zeker", "eigenlijk", "bijgevolg", "daardoor", "derhalve"}))) {
+    return;
+  }
+  if (Text(a) == "so") return;
+  if (!In(Code(a + 1), {"t", "n", "a"}) || IsSubjectPronoun(a + 1)) return;
+  MoveWordAfter(static_cast<std::int16_t>(m), static_cast<std::int16_t>(a));
+}
+
 // A modal's "zijn" after its predicate adjective ("zullen groot zijn", "moet
 // negatief zijn", "mag leeg zijn"): where the clause transfer leaves the
 // adjective between the modal and "be", English puts "be" first: "will be
@@ -3433,6 +3458,7 @@ void EnglishWordOrderPass() {
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long m = 2; m + 3 < WordCount; ++m) ModalAdverbsParticipleBe(m);
   for (long m = 2; m + 4 < WordCount; ++m) ModalPhrasesBeParticiple(m);
+  for (long m = 2; m + 3 < WordCount; ++m) ModalVerbsAdverbObject(m);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long z = 1; z + 3 < WordCount; ++z) AsParticipleByAgent(z);
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
