@@ -1409,8 +1409,17 @@ void SilentPreposition(long k);
 // none is, or when one that English drops must stay.
 long FixedPrepositionOf(long v, std::string_view p, bool dropped, bool adjective, bool& silent) {
   silent = false;
+  // A verb whose preposition English drops ("kiezen voor": choose) takes
+  // the phrase's noun as its object; when its own object already stands
+  // between ("kiest de oplossing voor elke computer", "zullen daarom de
+  // oplossing voor elke computer kiezen") the phrase is the object's and
+  // keeps its preposition.
+  bool objectBetween = false;
   for (long k = v + 1; k < WordCount && !IsBreak(k) && !OpensClauseHere(k); ++k) {
-    if (F(k) == p && Has(k, "p")) return ObjectFollows(k) ? k : 0;
+    if (F(k) == p && Has(k, "p")) return ObjectFollows(k) && !(dropped && objectBetween) ? k : 0;
+    if (In(F(k).view(), {"de", "het", "een"}) && !Has(k - 1, "p") && !(k == v + 1 && F(k) == "het")) {
+      objectBetween = true;
+    }
     // An adjective's copula may stand right between ("of de pakketten
     // afkomstig zijn van betrouwbare bronnen").
     if (adjective && k == v + 1 && In(F(k).view(), {"zijn", "is", "was", "waren"}) && F(k + 1) == p) continue;
@@ -1422,6 +1431,13 @@ long FixedPrepositionOf(long v, std::string_view p, bool dropped, bool adjective
       continue;
     }
     if (!ObjectFollows(k)) return 0;
+    if (dropped && k > 2 && G(k - 1) == "n" && !IsSubjectPronounForm(k - 1)) {
+      long np = k - 1;
+      while (np > 1 && (In(G(np - 1).view(), {"n", "a"}) || In(F(np - 1).view(), {"de", "het", "een", "meest"}))) --np;
+      if (np > 1 && In(F(np).view(), {"de", "het", "een"}) &&
+          (G(np - 1) == "d" || (np > 2 && Has(np - 1, "v") && G(np - 2) == "n")))
+        return 0;
+    }
     // In a relative clause whose pronoun is its subject ("die aan het
     // patroon beantwoordt") the object without its preposition would read
     // as the subject while the verb stands last: the preposition keeps its
