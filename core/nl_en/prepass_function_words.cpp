@@ -2028,6 +2028,33 @@ void HetEne(long i) {
   SetText(i, "one");
 }
 
+// "Dit programma stelt de beheerder in staat om pakketten te installeren":
+// "iemand in staat stellen (om) te" enables someone to do a thing; the verb
+// of placing and "in staat" (able) say it together: "enables the
+// administrator to install packages". Only a form of "stellen" before "in
+// staat" in its clause, its object between.
+void InStaatStellen(long i) {
+  if (F(i) != "in staat") return;
+  // "in staat (om) ... te": without "om" the te-group takes its English
+  // order here, as after "om" ("stelt u in staat de configuratie te
+  // wijzigen": enables you to change the configuration).
+  if (i + 2 < WordCount && F(i + 1) != "om" && !IsBreak(i + 1)) TeInfinitiveAfter(i);
+  // "wordt in staat gesteld om": is enabled to.
+  if (i + 1 < WordCount && F(i + 1) == "gesteld" && !VerbEnglish(i + 1).empty()) {
+    SetVerbWord(i + 1, std::string(VerbEnglish(i + 1)), "enable");
+    Hide(i);
+    return;
+  }
+  for (long v = i - 1; v >= 1 && v >= i - 8 && !IsBreak(v) && !OpensClause(v); --v) {
+    if (!In(F(v).view(), {"stel", "stelt", "stellen", "stelde", "stelden", "gesteld"})) continue;
+    const std::string_view english = VerbEnglish(v);
+    if (english.empty()) return;
+    SetVerbWord(v, std::string(english), "enable");
+    Hide(i);
+    return;
+  }
+}
+
 void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   const auto starts = [&words](std::uint64_t bits) { return words.AnyStart(bits); };
@@ -2043,6 +2070,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   EnigeSense(i);
   DegreeWordBeforeAdjective(i);
   KortBriefly(i);
+  InStaatStellen(i);
   if (has(PhraseRuleWord("om"))) OmTe(i);
   // Each of its rules moves words before a "te" it finds.
   if (has(PhraseRuleWord("te"))) TeInfinitiveAfterVerb(i);
