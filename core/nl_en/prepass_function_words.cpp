@@ -386,6 +386,11 @@ void Als(long i) {
 bool IsComparative(long k) {
   const std::string_view f = F(k).view();
   if (In(f, {"meer", "minder", "eerder", "liever", "anders", "beter", "later"})) return true;
+  // Words in "-er" that compare nothing: "Ieder deel is dan opgeslagen"
+  // (then, not than).
+  if (In(f, {"ieder", "zeker", "helder", "donker", "lekker", "wakker", "sober", "proper", "bitter"})) {
+    return false;
+  }
   return (G(k) == "a" || G(k) == "d") && f.size() > 4 && f.ends_with("er");
 }
 
