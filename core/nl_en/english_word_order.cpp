@@ -1748,6 +1748,32 @@ void ModalVerbsAdverbObject(long m) {
   MoveWordAfter(static_cast<std::int16_t>(m), static_cast<std::int16_t>(a));
 }
 
+// "Het bedrijf groeit snel en heeft twee vestigingen", "Het programma is
+// snel en bevat veel functies": a second verb after "en" shares the first
+// clause's subject, but the agreement may take the plural noun phrase after
+// it for an inverted subject ("and have two establishments"). Its Dutch
+// form is the third person singular, and so is the first clause's verb:
+// "and has two establishments", "and contains many functions".
+void SingularVerbAfterAnd(long a) {
+  if (!(FormAt(a) == "en" && Text(a) == "and" && Code(a + 1) == "v")) return;
+  const long v = a + 1;
+  const std::string_view dutch = FormAt(v).view();
+  if (!(dutch == "heeft" || (dutch.size() > 3 && dutch.ends_with('t') && !dutch.ends_with("dt")))) return;
+  const std::string_view base = Dictionary(v);
+  if (base.empty() || Text(v) != base || base == "be" || IsSubjectPronoun(v + 1)) return;
+  long p = a - 1;
+  while (p >= 1 && Code(p) != "v" && !In(FormAt(p).view(), {";", ":", "(", ")"})) --p;
+  if (p < 1 || Code(p) != "v") return;
+  const std::string_view first = Text(p);
+  if (!(first == "is" || first == "has" || (first.ends_with('s') && first != Dictionary(p)))) return;
+  const std::string_view firstDutch = FormAt(p).view();
+  if (!(firstDutch == "is" || firstDutch == "heeft" || firstDutch.ends_with('t'))) return;
+  const auto blank = base.find(' ');
+  std::string text = base == "have" ? "has" : std::string(MakeSForm(base.substr(0, blank)).view());
+  if (blank != std::string_view::npos) text += base.substr(blank);
+  if (TReading* r = FirstReadingOf(v)) SetPartText(static_cast<std::int16_t>(v), 1, *r, text);
+}
+
 // A modal's "zijn" after its predicate adjective ("zullen groot zijn", "moet
 // negatief zijn", "mag leeg zijn"): where the clause transfer leaves the
 // adjective between the modal and "be", English puts "be" first: "will be
@@ -3459,6 +3485,7 @@ void EnglishWordOrderPass() {
   for (long m = 2; m + 3 < WordCount; ++m) ModalAdverbsParticipleBe(m);
   for (long m = 2; m + 4 < WordCount; ++m) ModalPhrasesBeParticiple(m);
   for (long m = 2; m + 3 < WordCount; ++m) ModalVerbsAdverbObject(m);
+  for (long a = 3; a + 1 < WordCount; ++a) SingularVerbAfterAnd(a);
   for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   for (long z = 1; z + 3 < WordCount; ++z) AsParticipleByAgent(z);
   for (long b = 3; b < WordCount; ++b) AdjectiveBeforeModalBe(b);
