@@ -126,7 +126,11 @@ bool PronounAfterVerbIsObject(std::int16_t a) {
   if (!TakesObjectAndInfinitive(a - 1)) return false;
   const std::string_view code = GrammarCodeAt(next, 1).view();
   const bool particle = code == "p" || code == " " || (code.size() == 1 && code[0] == '\0');
-  if (FormAt(next) == "om" || particle || FormAt(next) == "te") return TeInfinitiveAfter(a);
+  // ("stelt u in staat om ... te": "in staat" goes with the verb,
+  // enables.)
+  if (FormAt(next) == "om" || particle || FormAt(next) == "te" || FormAt(next) == "in staat") {
+    return TeInfinitiveAfter(a);
+  }
   return false;
 }
 

@@ -1687,6 +1687,94 @@ void ModalAdverbsParticipleBe(long m) {
   }
 }
 
+// "kan met de muis worden verplaatst", "zal op het scherm worden
+// weergegeven": a modal passive whose "worden" stands before its participle
+// keeps the prepositional phrases of its middle field before "be" ("can
+// with the mouse be moved"). A passive has no object to wait for: English
+// puts "be" and the participle right after the modal (and its adverbs) and
+// the phrases after them: "can be moved with the mouse". Only phrases (a
+// preposition and its noun phrase, no verb, comma or conjunction) between,
+// and the clause ends after the participle. ("er" with a subject after it
+// is a clause of its own.)
+void ModalPhrasesBeParticiple(long m) {
+  if (!(Code(m) == "v" && In(Text(m), {"must", "can", "could", "may", "might", "should", "will", "would", "shall"}))) {
+    return;
+  }
+  long k = m + 1;
+  while (k < WordCount && Code(k) == "d" && !IsClauseEdge(k) && !Text(k).empty() && Text(k) != "*") ++k;
+  if (!(k < WordCount && Code(k) == "p")) return;
+  const long first = k;
+  long b = k;
+  for (; b < WordCount && !(In(Text(b), {"be", "become"}) && FormAt(b) == "worden"); ++b) {
+    if (IsClauseEdge(b) || !In(Code(b), {"p", "t", "a", "n", "d", "r", ""})) return;
+    if (In(FormAt(b).view(), {"niet", "er"}) || IsSubjectPronoun(b)) return;
+    // A noun phrase of its own (an inverted subject after "er") is no
+    // phrase of the passive.
+    if (Code(b) == "t" && In(Code(b - 1), {"n", ""})) return;
+  }
+  const long p = b + 1;
+  if (!(b > first + 1 && p < WordCount && Code(b - 1) != "p" && IsClauseEdge(p + 1))) return;
+  const bool participle =
+      Code(p) == "w" ||
+      (Code(p) == "v" && (PartAt(p, 1).ParticipleKind() == 'g' || PartAt(p, 1).ParticipleKind() == 'G')) ||
+      (In(Code(p), {"v", "a"}) && (Text(p).ends_with("ed") || FormAt(p).view().starts_with("ge") ||
+                                   FormAt(p).view().find("ge") != std::string_view::npos));
+  if (!participle) return;
+  MoveWordAfter(static_cast<std::int16_t>(first - 1), static_cast<std::int16_t>(b));
+  MoveWordAfter(static_cast<std::int16_t>(first), static_cast<std::int16_t>(p));
+}
+
+// "Beheerders zullen daarom de beste oplossing kiezen", "U moet eerst het
+// pakket installeren": the clause transfer puts the infinitive right after
+// the modal and leaves the sentence adverb of the middle field between it
+// and its object ("will choose therefore the best solution", "must install
+// first the package"). English says such an adverb between the modal and
+// its verbs: "will therefore choose the best solution", "must first install
+// the package", "will then have to start the system". Only the adverbs of
+// reasoning, time and sequence that stand there in English, and a noun
+// phrase after them.
+void ModalVerbsAdverbObject(long m) {
+  if (!(Code(m) == "v" && In(Text(m), {"must", "can", "could", "may", "might", "should", "will", "would", "shall"}))) {
+    return;
+  }
+  long a = m + 1;
+  while (a < WordCount && Code(a) == "v" && !Text(a).empty() && Text(a) != "*") ++a;
+  if (a == m + 1 || a + 1 >= WordCount) return;
+  if (!(Code(a) == "d" && In(FormAt(a).view(), {"daarom", "dan", "eerst", "nu", "dus", "natuurlijk", "waarschijnlijk",
+                                                "zeker", "eigenlijk", "bijgevolg", "daardoor", "derhalve"}))) {
+    return;
+  }
+  if (Text(a) == "so") return;
+  if (!In(Code(a + 1), {"t", "n", "a"}) || IsSubjectPronoun(a + 1)) return;
+  MoveWordAfter(static_cast<std::int16_t>(m), static_cast<std::int16_t>(a));
+}
+
+// "Het bedrijf groeit snel en heeft twee vestigingen", "Het programma is
+// snel en bevat veel functies": a second verb after "en" shares the first
+// clause's subject, but the agreement may take the plural noun phrase after
+// it for an inverted subject ("and have two establishments"). Its Dutch
+// form is the third person singular, and so is the first clause's verb:
+// "and has two establishments", "and contains many functions".
+void SingularVerbAfterAnd(long a) {
+  if (!(FormAt(a) == "en" && Text(a) == "and" && Code(a + 1) == "v")) return;
+  const long v = a + 1;
+  const std::string_view dutch = FormAt(v).view();
+  if (!(dutch == "heeft" || (dutch.size() > 3 && dutch.ends_with('t') && !dutch.ends_with("dt")))) return;
+  const std::string_view base = Dictionary(v);
+  if (base.empty() || Text(v) != base || base == "be" || IsSubjectPronoun(v + 1)) return;
+  long p = a - 1;
+  while (p >= 1 && Code(p) != "v" && !In(FormAt(p).view(), {";", ":", "(", ")"})) --p;
+  if (p < 1 || Code(p) != "v") return;
+  const std::string_view first = Text(p);
+  if (!(first == "is" || first == "has" || (first.ends_with('s') && first != Dictionary(p)))) return;
+  const std::string_view firstDutch = FormAt(p).view();
+  if (!(firstDutch == "is" || firstDutch == "heeft" || firstDutch.ends_with('t'))) return;
+  const auto blank = base.find(' ');
+  std::string text = base == "have" ? "has" : std::string(MakeSForm(base.substr(0, blank)).view());
+  if (blank != std::string_view::npos) text += base.substr(blank);
+  if (TReading* r = FirstReadingOf(v)) SetPartText(static_cast<std::int16_t>(v), 1, *r, text);
+}
+
 // A modal's "zijn" after its predicate adjective ("zullen groot zijn", "moet
 // negatief zijn", "mag leeg zijn"): where the clause transfer leaves the
 // adjective between the modal and "be", English puts "be" first: "will be
@@ -3420,6 +3508,9 @@ void EnglishWordOrderPass() {
   for (long r = 2; r + 2 < WordCount; ++r) RelativePassiveWithWorden(r);
   for (long k = 2; k < WordCount; ++k) SilentPrepositionBeforeVerb(k);
   for (long m = 2; m + 3 < WordCount; ++m) ModalAdverbsParticipleBe(m);
+  for (long m = 2; m + 4 < WordCount; ++m) ModalPhrasesBeParticiple(m);
+  for (long m = 2; m + 3 < WordCount; ++m) ModalVerbsAdverbObject(m);
+  for (long a = 3; a + 1 < WordCount; ++a) SingularVerbAfterAnd(a);
   if (has(OrderWord("worden") | OrderWord("zijn"))) {
     for (long x = 3; x < WordCount; ++x) ParticipleAfterModalBe(x);
   }

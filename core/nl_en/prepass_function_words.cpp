@@ -331,6 +331,19 @@ void Als(long i) {
     Settle(i, 'p', "as");
     return;
   }
+  // "bekend als mini.iso", "beschouwd als een systeemgereedschap", "dient
+  // als herinnering", "markeer het als automatisch" (right before "als"):
+  // after a verb of naming, marking, regarding or serving "als"
+  // names what the thing counts as; only a subject of its own after it
+  // ("beschouwd als het nodig is") opens a condition.
+  if (i > 1 &&
+      In(F(i - 1).view(),
+         {"bekend", "gekend", "beschouwd", "omschreven", "aangeduid", "bedoeld", "dienen", "dient", "diende", "dienden",
+          "fungeert", "fungeren", "beschouwen", "beschouwt", "gemarkeerd", "markeren", "markeer", "markeert"}) &&
+      i < WordCount && !IsSubjectPronounForm(i + 1) && !In(F(i + 1).view(), {"het", "er"}) && !IsBreak(i + 1)) {
+    Settle(i, 'p', "as");
+    return;
+  }
   if (!NounPhraseFollows(i)) {
     if (sameAs) Settle(i, '2', "as");
     return;
@@ -354,6 +367,10 @@ void Als(long i) {
       if (!mainClauseVerb) nounPhrase = false;
       break;
     }
+    // "om ze als proxy te gebruiken", "het bestand als sjabloon te
+    // gebruiken": a te-infinitive that closes the clause after the phrase
+    // is the group "als" stands in, no verb of a condition.
+    if (F(k) == "te" && k + 1 < WordCount && HasVerbFirst(k + 1) && (IsBreak(k + 2) || OpensClause(k + 2))) break;
     if (OpensClause(k) || F(k) == "te") {
       nounPhrase = false;
       break;
@@ -369,6 +386,11 @@ void Als(long i) {
 bool IsComparative(long k) {
   const std::string_view f = F(k).view();
   if (In(f, {"meer", "minder", "eerder", "liever", "anders", "beter", "later"})) return true;
+  // Words in "-er" that compare nothing: "Ieder deel is dan opgeslagen"
+  // (then, not than).
+  if (In(f, {"ieder", "zeker", "helder", "donker", "lekker", "wakker", "sober", "proper", "bitter"})) {
+    return false;
+  }
   return (G(k) == "a" || G(k) == "d") && f.size() > 4 && f.ends_with("er");
 }
 
@@ -1405,8 +1427,17 @@ void SilentPreposition(long k);
 // none is, or when one that English drops must stay.
 long FixedPrepositionOf(long v, std::string_view p, bool dropped, bool adjective, bool& silent) {
   silent = false;
+  // A verb whose preposition English drops ("kiezen voor": choose) takes
+  // the phrase's noun as its object; when its own object already stands
+  // between ("kiest de oplossing voor elke computer", "zullen daarom de
+  // oplossing voor elke computer kiezen") the phrase is the object's and
+  // keeps its preposition.
+  bool objectBetween = false;
   for (long k = v + 1; k < WordCount && !IsBreak(k) && !OpensClauseHere(k); ++k) {
-    if (F(k) == p && Has(k, "p")) return ObjectFollows(k) ? k : 0;
+    if (F(k) == p && Has(k, "p")) return ObjectFollows(k) && !(dropped && objectBetween) ? k : 0;
+    if (In(F(k).view(), {"de", "het", "een"}) && !Has(k - 1, "p") && !(k == v + 1 && F(k) == "het")) {
+      objectBetween = true;
+    }
     // An adjective's copula may stand right between ("of de pakketten
     // afkomstig zijn van betrouwbare bronnen").
     if (adjective && k == v + 1 && In(F(k).view(), {"zijn", "is", "was", "waren"}) && F(k + 1) == p) continue;
@@ -1418,6 +1449,13 @@ long FixedPrepositionOf(long v, std::string_view p, bool dropped, bool adjective
       continue;
     }
     if (!ObjectFollows(k)) return 0;
+    if (dropped && k > 2 && G(k - 1) == "n" && !IsSubjectPronounForm(k - 1)) {
+      long np = k - 1;
+      while (np > 1 && (In(G(np - 1).view(), {"n", "a"}) || In(F(np - 1).view(), {"de", "het", "een", "meest"}))) --np;
+      if (np > 1 && In(F(np).view(), {"de", "het", "een"}) &&
+          (G(np - 1) == "d" || (np > 2 && Has(np - 1, "v") && G(np - 2) == "n")))
+        return 0;
+    }
     // In a relative clause whose pronoun is its subject ("die aan het
     // patroon beantwoordt") the object without its preposition would read
     // as the subject while the verb stands last: the preposition keeps its
@@ -2008,6 +2046,33 @@ void HetEne(long i) {
   SetText(i, "one");
 }
 
+// "Dit programma stelt de beheerder in staat om pakketten te installeren":
+// "iemand in staat stellen (om) te" enables someone to do a thing; the verb
+// of placing and "in staat" (able) say it together: "enables the
+// administrator to install packages". Only a form of "stellen" before "in
+// staat" in its clause, its object between.
+void InStaatStellen(long i) {
+  if (F(i) != "in staat") return;
+  // "in staat (om) ... te": without "om" the te-group takes its English
+  // order here, as after "om" ("stelt u in staat de configuratie te
+  // wijzigen": enables you to change the configuration).
+  if (i + 2 < WordCount && F(i + 1) != "om" && !IsBreak(i + 1)) TeInfinitiveAfter(i);
+  // "wordt in staat gesteld om": is enabled to.
+  if (i + 1 < WordCount && F(i + 1) == "gesteld" && !VerbEnglish(i + 1).empty()) {
+    SetVerbWord(i + 1, std::string(VerbEnglish(i + 1)), "enable");
+    Hide(i);
+    return;
+  }
+  for (long v = i - 1; v >= 1 && v >= i - 8 && !IsBreak(v) && !OpensClause(v); --v) {
+    if (!In(F(v).view(), {"stel", "stelt", "stellen", "stelde", "stelden", "gesteld"})) continue;
+    const std::string_view english = VerbEnglish(v);
+    if (english.empty()) return;
+    SetVerbWord(v, std::string(english), "enable");
+    Hide(i);
+    return;
+  }
+}
+
 void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   const auto has = [&words](std::uint64_t bits) { return words.Any(bits); };
   const auto starts = [&words](std::uint64_t bits) { return words.AnyStart(bits); };
@@ -2023,6 +2088,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   EnigeSense(i);
   DegreeWordBeforeAdjective(i);
   KortBriefly(i);
+  InStaatStellen(i);
   if (has(PhraseRuleWord("om"))) OmTe(i);
   // Each of its rules moves words before a "te" it finds.
   if (has(PhraseRuleWord("te"))) TeInfinitiveAfterVerb(i);
