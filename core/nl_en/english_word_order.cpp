@@ -1868,6 +1868,7 @@ void SubordinateVerbsLast(long c) {
   const bool valueName = er == 0 && DecorationAt(s) % 3 == kDecorationCaseAllCapitals && FormAt(s).size() >= 2 &&
                          (In(Code(s + 1), {"t", "a", "d", "p"}) || DecorationAt(s + 1) / 3 != 0);
   bool nameCloses = false;  // a name after the noun closes the subject
+  bool pluralSubject = false;  // a bare plural subject, whose verb must be plural
   if (valueName || (er == 0 && Code(s).empty() && In(Code(s + 1), {"t", "a", "n", "d", "p"}))) {
     // A word no dictionary knows right after the subordinator is a name
     // that is the subject ("dat aptitude de uitvoer ... zou opmaken").
@@ -1885,8 +1886,23 @@ void SubordinateVerbsLast(long c) {
                           (bare == "iets" || ((bare.ends_with("en") || bare.ends_with("s")) && Text(s).ends_with("s")));
     // A bare plural noun right before an article is the subject before its
     // object ("wanneer gebruikers een systeem ... gebruiken").
-    const bool barePluralSubject = er == 0 && Code(s) == "n" && Code(s + 1) == "t" &&
+    // So is one right before an object pronoun that only adverbs part from
+    // the verbs ("zodat gebruikers ze kunnen lezen": so that users can read
+    // them).
+    const bool barePluralSubject = er == 0 && Code(s) == "n" &&
+                                   (Code(s + 1) == "t" || ObjectPronounBeforeVerb(s + 1)) &&
                                    (bare.ends_with("en") || bare.ends_with("s")) && Text(s).ends_with("s");
+    // Adjectives before a plural noun open a bare plural subject as well
+    // ("zodat andere gebruikers ze kunnen lezen", "als nieuwe versies
+    // beschikbaar zijn"): the checks on the noun below hold for it.
+    // (Not after a relative "dat", whose noun phrase is mostly the object:
+    // "een pakket dat recente versies bevat".)
+    long afterAdjectives = s;
+    while (er == 0 && !relativeDat && !relativeWord && afterAdjectives < WordCount && Code(afterAdjectives) == "a")
+      ++afterAdjectives;
+    const bool adjectivesBeforePlural = afterAdjectives > s && Code(afterAdjectives) == "n" &&
+                                        !IsSubjectPronoun(afterAdjectives) &&
+                                        PartAt(afterAdjectives, 1).ClassCode == "2";
     // A determiner before the noun opens the subject as an article does
     // ("dat die lengte na de haak komt", "dat elke uitdrukking ...").
     const bool determiner =
@@ -1895,10 +1911,11 @@ void SubordinateVerbsLast(long c) {
         (Code(s + 1) == "n" || (Code(s + 1) == "a" && Code(s + 2) == "n")) &&
         !In(FormAt(s + 1).view(), {"welke", "die", "dat", "wat", "wie"}) && !IsSubjectPronoun(s + 1);
     if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1") || quantity || bareNoun ||
-          barePluralSubject || determiner)) {
+          barePluralSubject || determiner || adjectivesBeforePlural)) {
       return;
     }
-    if (!bareNoun && !barePluralSubject) ++s;
+    if (!bareNoun && !barePluralSubject && !adjectivesBeforePlural) ++s;
+    pluralSubject = adjectivesBeforePlural || (barePluralSubject && Code(s + 1) != "t");
     while (s < WordCount && Code(s) == "a") ++s;
     // After "er" and an article a word no dictionary knows is the noun
     // ("er een ja/nee-vraag gesteld zou worden").
@@ -1995,11 +2012,20 @@ void SubordinateVerbsLast(long c) {
     if (Code(v) == "1" || FormAt(v) == "te") return;
     ++v;
   }
+  // The negation stage may have given a "niet" before the verb the verb's
+  // code ("als u ze niet nodig hebt": them do not need); it moves with the
+  // verb as the "do not" above does.
+  if (er == 0 && negation == 0 && v > s + 1 && FormAt(v) == "niet" && doNegation(v)) negation = v++;
   // The verbs may already follow the subject; only an "er" is then left.
   if ((v == s + 1 && er == 0) || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
   long last = v;
   while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || IsInsertedTo(last + 1))) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
+  if (pluralSubject && !IsPluralDutchVerb(v)) return;
+  // A word the rules before made silent ("nodig" of "nodig hebben": need)
+  // stands where it was; the clause may close after it.
+  long afterVerbs = last + 1;
+  while (afterVerbs < WordCount && IsSilentParticle(afterVerbs)) ++afterVerbs;
   if (relativeNounSubject) {
     const long antecedent = AntecedentOf(c);
     const bool antecedentPlural = Code(antecedent).empty() ? IsPluralDutchVerb(antecedent)
@@ -2058,8 +2084,8 @@ void SubordinateVerbsLast(long c) {
   for (long k = s + 1; k < v && adverbsAfter; ++k) {
     adverbsAfter = !In(FormAt(k).view(), {"dat", "die", "welke", "wat", "wie"});
   }
-  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter || erBeBeforePhrase ||
-        beBeforeAdjective || adverbsAfter)) {
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || afterVerbs >= WordCount || IsClauseEdge(afterVerbs) ||
+        Text(last + 1) == "by" || phraseAfter || erBeBeforePhrase || beBeforeAdjective || adverbsAfter)) {
     return;
   }
   if (er != 0) {
