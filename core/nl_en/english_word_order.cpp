@@ -713,14 +713,25 @@ void RelativeClauseVerbsLast(long r) {
     } else if (c == "d" || c == "a") {
       // an adverb or an adjective: neither ends nor opens a phrase
     }
-    if ((c == "n" || c.empty()) && inPrepPhrase && Code(v + 1) != "n") inPrepPhrase = false;
+    // A name right after the phrase's noun is still the phrase's ("door het
+    // pakket foo geïnstalleerd": installed by the package foo).
+    if ((c == "n" || c.empty()) && inPrepPhrase && Code(v + 1) != "n" &&
+        !(c == "n" && Code(v + 1).empty() && IsWordInSentence(v + 1) && !FormAt(v + 1).Empty() &&
+          !IsClauseEdge(v + 1))) {
+      inPrepPhrase = false;
+    }
     ++v;
   }
   // "pakketten die beschikbaar zijn voor uw systeem": the clause rules put
   // the lone "zijn" first but left it in the dictionary form ("that be
   // available"); before its predicate adjective it is finite: "are".
+  // (A noun both languages write alike may carry no plural class: its
+  // English plural shows it, "bugs die cruciaal zijn voor de release".)
+  const bool pluralAntecedent =
+      (Code(antecedent) == "n" && PartAt(antecedent, 1).ClassCode == "2") ||
+      (In(Code(antecedent), {"n", ""}) && Text(antecedent).ends_with("s") && FormAt(antecedent).view().ends_with("s"));
   if (v == anchor + 1 && anchor == r && Code(v) == "v" && Text(v) == "be" && FormAt(v) == "zijn" &&
-      Code(v + 1) == "a" && Code(antecedent) == "n" && PartAt(antecedent, 1).ClassCode == "2") {
+      Code(v + 1) == "a" && pluralAntecedent) {
     if (TReading* be = FirstReadingOf(v); be != nullptr && be->PartsAllocated >= 1) {
       SetPartText(static_cast<std::int16_t>(v), 1, *be, "are");
     }
