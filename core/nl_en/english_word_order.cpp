@@ -3412,6 +3412,61 @@ void FixedPredicateAfterBe(long w) {
   MoveWordBefore(static_cast<std::int16_t>(last + 1), static_cast<std::int16_t>(w));
 }
 
+// "Hoe omzeil ik een bestand dat door een pakket geïnstalleerd werd?",
+// "Hoe weet ik welke distributie ik gebruik?": a question opened by a
+// question word, a full verb and a subject pronoun, where the clause rules
+// took no clause of the sentence as their own, is left inverted ("How
+// bypass I a file"). English asks it with "do" before the subject and the
+// verb's dictionary form after it: "How do I bypass a file". Only a
+// present verb (its text the dictionary form or its -s form), never "be",
+// "have", a modal or the passive's "worden", which English inverts.
+void QuestionWordDoSupport() {
+  if (!(WordCount > 4 && FormAt(WordCount) == "?" && In(FormAt(1).view(), {"hoe", "waarom", "waar", "wanneer"}) &&
+        Code(2) == "v" && In(FormAt(3).view(), {"ik", "u", "je", "jij", "we", "wij", "men", "hij"}) &&
+        IsSubjectPronoun(3))) {
+    return;
+  }
+  if (IsFiniteAuxiliaryForm(2) || In(FormAt(2).view(), {"ben", "bent", "heb", "hebt", "kun", "kunt", "zult", "wordt",
+                                                        "word", "wilt", "hoef", "hoeft", "mocht", "zoudt"})) {
+    return;
+  }
+  const std::string base(Dictionary(2));
+  const std::string_view t = Text(2);
+  if (base.empty() || !(t == base || t == base + "s" || t == base + "es") || In(t, {"be", "have", "do", "does"})) {
+    return;
+  }
+  if (!InsertWord(2)) return;
+  TReading* aux = FirstReadingOf(2);
+  TReading* verb = FirstReadingOf(3);
+  if (aux == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
+  aux->Parts[1].GrammarCode = "d";
+  SetPartText(2, 1, *aux, In(FormAt(4).view(), {"hij", "men"}) ? "does" : "do");
+  SetPartText(3, 1, *verb, base);
+  MoveWordAfter(2, 4);
+}
+
+// "Wat gebeurt er als ...?", "Wat zal er gebeuren?", "Wat zit er in de
+// map?": after "wat" as the subject of a question the "er" right after its
+// verbs only fills the place the subject left; English has no word for it
+// ("What happens if ...", not "What happens there if"). A verb of posture
+// there says no more than "be" ("What is in the directory?").
+void WhatQuestionExpletiveEr() {
+  if (!(WordCount > 4 && FormAt(1) == "wat" && FormAt(WordCount) == "?")) return;
+  long k = 2;
+  while (k < WordCount && Code(k) == "v") ++k;
+  if (k == 2 || FormAt(k) != "er" || Text(k) != "there") return;
+  // "Wat is er": "What is there" reads as English does.
+  if (IsDutchFormOfBe(2)) return;
+  TReading* er = FirstReadingOf(k);
+  if (er == nullptr || er->PartsAllocated < 1) return;
+  SetPartText(static_cast<std::int16_t>(k), 1, *er, "*");
+  if (k == 3 && IsPostureVerb(2)) {
+    const std::string_view f = FormAt(2).view();
+    const bool past = f.starts_with("stond") || f.starts_with("lag") || f.starts_with("zat");
+    if (TReading* v = FirstReadingOf(2)) SetPartText(2, 1, *v, past ? "was" : "is");
+  }
+}
+
 void EnglishWordOrderPass() {
   // (Before a fronted object moves: the verb that may own "bij" still
   // stands before its object pronoun.)
@@ -3487,6 +3542,8 @@ void EnglishWordOrderPass() {
     }
   }
   for (long v = 1; v + 1 < WordCount; ++v) ParticleAfterObjectPronoun(v);
+  QuestionWordDoSupport();
+  WhatQuestionExpletiveEr();
 }
 
 }  // namespace zr
