@@ -3467,6 +3467,77 @@ void WhatQuestionExpletiveEr() {
   }
 }
 
+// "Welke kernels gebruikt Debian?", "Welke pakketten bevat de map?": a
+// "welke" question whose plural noun cannot be the subject of the singular
+// verb after it asks for the object; its subject, a name or a noun phrase
+// with its article, follows the verb. English asks it with "does" before
+// the subject and the verb's dictionary form after it: "Which kernels does
+// Debian use?". Only a present full verb; "be", "have" and the modals
+// invert in English as in Dutch.
+void WhichObjectQuestionDoSupport() {
+  if (!(WordCount > 4 && In(FormAt(1).view(), {"welke", "welk"}) && FormAt(WordCount) == "?")) return;
+  long n = 2;
+  while (n < WordCount && Code(n) == "a") ++n;
+  if (!(n < WordCount && Code(n) == "n" && !IsSubjectPronoun(n) && PartAt(n, 1).ClassCode == "2")) return;
+  // A compound the dictionary wrote as two nouns ends at its last one.
+  while (n + 1 < WordCount && Code(n + 1) == "n" && FormAt(n + 1) == FormAt(n)) ++n;
+  const long v = n + 1;
+  if (!(v < WordCount && Code(v) == "v" && !IsPluralDutchVerb(v) && !IsFiniteAuxiliaryForm(v) &&
+        !In(FormAt(v).view(), {"heb", "hebt", "ben", "bent", "kunt", "wordt", "wilt", "zult"}))) {
+    return;
+  }
+  const std::string base(Dictionary(v));
+  const std::string_view t = Text(v);
+  if (base.empty() || !(t == base || t == base + "s" || t == base + "es") || In(t, {"be", "have", "do", "does"})) {
+    return;
+  }
+  // The subject: a name (a word no dictionary knows, or one typed with a
+  // capital), or an article with its adjectives and noun.
+  long e = v + 1;
+  // ("GNU/Linux" is three words, the slash one of them.)
+  auto nameWord = [](long k) {
+    if (!(IsWordInSentence(k) && k < WordCount && !FormAt(k).Empty())) return false;
+    auto named = [](long w) {
+      return !IsClauseEdge(w) &&
+             (Code(w).empty() || (Code(w) == "n" && Text(w).size() > 0 && Text(w)[0] >= 'A' && Text(w)[0] <= 'Z'));
+    };
+    if (FormAt(k) == "/") return IsWordInSentence(k + 1) && k + 1 < WordCount && named(k + 1);
+    return named(k);
+  };
+  // An article, its adjectives and its noun, with a name after the noun.
+  auto nounPhraseEnd = [&nameWord](long k) -> long {
+    if (Code(k) != "t") return 0;
+    while (k + 1 < WordCount && Code(k + 1) == "a") ++k;
+    if (!(k + 1 < WordCount && Code(k + 1) == "n" && !IsSubjectPronoun(k + 1))) return 0;
+    ++k;
+    while (k + 1 < WordCount && Code(k + 1) == "n" && FormAt(k + 1) == FormAt(k)) ++k;
+    while (k + 1 < WordCount && Code(k + 1).empty() && nameWord(k + 1)) ++k;
+    return k;
+  };
+  if (Code(e) == "t") {
+    e = nounPhraseEnd(e);
+    if (e == 0) return;
+    // A "van" phrase right after the noun is the subject's own ("de nieuwe
+    // versie van het pakket").
+    if (FormAt(e + 1) == "van") {
+      if (const long of = nounPhraseEnd(e + 2); of != 0) e = of;
+    }
+  } else if (nameWord(e) && !IsSubjectPronoun(e)) {
+    while (e + 1 < WordCount && nameWord(e + 1)) ++e;
+  } else {
+    return;
+  }
+  if (!InsertWord(static_cast<std::int16_t>(v))) return;
+  TReading* aux = FirstReadingOf(v);
+  TReading* verb = FirstReadingOf(v + 1);
+  if (aux == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
+  aux->Parts[1].GrammarCode = "d";
+  SetPartText(static_cast<std::int16_t>(v), 1, *aux, "does");
+  SetPartText(static_cast<std::int16_t>(v + 1), 1, *verb, base);
+  // (The subject now ends at e + 1; the verb goes right after it.)
+  MoveWordBefore(static_cast<std::int16_t>(e + 2), static_cast<std::int16_t>(v + 1));
+}
+
 void EnglishWordOrderPass() {
   // (Before a fronted object moves: the verb that may own "bij" still
   // stands before its object pronoun.)
@@ -3544,6 +3615,7 @@ void EnglishWordOrderPass() {
   for (long v = 1; v + 1 < WordCount; ++v) ParticleAfterObjectPronoun(v);
   QuestionWordDoSupport();
   WhatQuestionExpletiveEr();
+  WhichObjectQuestionDoSupport();
 }
 
 }  // namespace zr
