@@ -132,8 +132,13 @@ bool ExistentialQuestion() {
 
 // A verb after word a in the sentence: "zijn" is then an auxiliary
 // (Zijn er mensen gekomen?), not the existential "be".
+// The verbs of an om-te group or of a relative clause after the subject
+// are their own ("Zijn er andere methodes om het systeem op te starten?":
+// Are there other methods to start up the system?).
 bool VerbFollows(long a) {
   for (long x = a + 1; x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {"om", ",", "die", "dat"})) return false;
+    if (Form(x - 1) == "te") continue;
     if (IsOneOf(Code(x), {"v", "w", "s"}) || HasParticipleMark(x)) return true;
   }
   return false;

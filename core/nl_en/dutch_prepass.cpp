@@ -137,9 +137,16 @@ void Group1_10AfterHoe(std::int16_t i) {
 // before an article is the imperative: an adjective stands after the
 // article of its noun, never before it. The opening verb lets the verb
 // after "en" read as a second imperative ("Open het menu en kies ...").
+// So is an opening noun-or-verb stem ("Gebruik", "Test", "Werk") before an
+// article: a noun subject is never followed by an article of its own, and
+// a te-infinitive further on ("Gebruik het commando om het pakket te
+// installeren") would else be taken for the clause's verb ("Use to install
+// the command the package"). Not a form in -en, which may be a plural
+// noun or the verb of a question without its mark.
 void Group1_11VerbBeforeArticle(std::int16_t i) {
-  if (!(i == 1 && WordCount > 4 && N(i) > 1 && Has(i, "v") && Has(i, "a") && F(WordCount) != "?")) return;
-  if (F(2) == "de" || F(2) == "het" || F(2) == "een") Keep(i, 'v');
+  if (!(i == 1 && WordCount > 4 && N(i) > 1 && Has(i, "v") && F(WordCount) != "?")) return;
+  if (!(F(2) == "de" || F(2) == "het" || F(2) == "een")) return;
+  if (Has(i, "a") || (Has(i, "n") && !F(i).EndsWith("en"))) Keep(i, 'v');
 }
 
 // A reading that is a participle ("beheerd", "onderhouden").

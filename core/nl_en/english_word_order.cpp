@@ -714,14 +714,25 @@ void RelativeClauseVerbsLast(long r) {
     } else if (c == "d" || c == "a") {
       // an adverb or an adjective: neither ends nor opens a phrase
     }
-    if ((c == "n" || c.empty()) && inPrepPhrase && Code(v + 1) != "n") inPrepPhrase = false;
+    // A name right after the phrase's noun is still the phrase's ("door het
+    // pakket foo geïnstalleerd": installed by the package foo).
+    if ((c == "n" || c.empty()) && inPrepPhrase && Code(v + 1) != "n" &&
+        !(c == "n" && Code(v + 1).empty() && IsWordInSentence(v + 1) && !FormAt(v + 1).Empty() &&
+          !IsClauseEdge(v + 1))) {
+      inPrepPhrase = false;
+    }
     ++v;
   }
   // "pakketten die beschikbaar zijn voor uw systeem": the clause rules put
   // the lone "zijn" first but left it in the dictionary form ("that be
   // available"); before its predicate adjective it is finite: "are".
+  // (A noun both languages write alike may carry no plural class: its
+  // English plural shows it, "bugs die cruciaal zijn voor de release".)
+  const bool pluralAntecedent =
+      (Code(antecedent) == "n" && PartAt(antecedent, 1).ClassCode == "2") ||
+      (In(Code(antecedent), {"n", ""}) && Text(antecedent).ends_with("s") && FormAt(antecedent).view().ends_with("s"));
   if (v == anchor + 1 && anchor == r && Code(v) == "v" && Text(v) == "be" && FormAt(v) == "zijn" &&
-      Code(v + 1) == "a" && Code(antecedent) == "n" && PartAt(antecedent, 1).ClassCode == "2") {
+      Code(v + 1) == "a" && pluralAntecedent) {
     if (TReading* be = FirstReadingOf(v); be != nullptr && be->PartsAllocated >= 1) {
       SetPartText(static_cast<std::int16_t>(v), 1, *be, "are");
     }
@@ -1957,6 +1968,7 @@ void SubordinateVerbsLast(long c) {
   const bool valueName = er == 0 && DecorationAt(s) % 3 == kDecorationCaseAllCapitals && FormAt(s).size() >= 2 &&
                          (In(Code(s + 1), {"t", "a", "d", "p"}) || DecorationAt(s + 1) / 3 != 0);
   bool nameCloses = false;  // a name after the noun closes the subject
+  bool pluralSubject = false;  // a bare plural subject, whose verb must be plural
   if (valueName || (er == 0 && Code(s).empty() && In(Code(s + 1), {"t", "a", "n", "d", "p"}))) {
     // A word no dictionary knows right after the subordinator is a name
     // that is the subject ("dat aptitude de uitvoer ... zou opmaken").
@@ -1974,8 +1986,23 @@ void SubordinateVerbsLast(long c) {
                           (bare == "iets" || ((bare.ends_with("en") || bare.ends_with("s")) && Text(s).ends_with("s")));
     // A bare plural noun right before an article is the subject before its
     // object ("wanneer gebruikers een systeem ... gebruiken").
-    const bool barePluralSubject = er == 0 && Code(s) == "n" && Code(s + 1) == "t" &&
+    // So is one right before an object pronoun that only adverbs part from
+    // the verbs ("zodat gebruikers ze kunnen lezen": so that users can read
+    // them).
+    const bool barePluralSubject = er == 0 && Code(s) == "n" &&
+                                   (Code(s + 1) == "t" || ObjectPronounBeforeVerb(s + 1)) &&
                                    (bare.ends_with("en") || bare.ends_with("s")) && Text(s).ends_with("s");
+    // Adjectives before a plural noun open a bare plural subject as well
+    // ("zodat andere gebruikers ze kunnen lezen", "als nieuwe versies
+    // beschikbaar zijn"): the checks on the noun below hold for it.
+    // (Not after a relative "dat", whose noun phrase is mostly the object:
+    // "een pakket dat recente versies bevat".)
+    long afterAdjectives = s;
+    while (er == 0 && !relativeDat && !relativeWord && afterAdjectives < WordCount && Code(afterAdjectives) == "a")
+      ++afterAdjectives;
+    const bool adjectivesBeforePlural = afterAdjectives > s && Code(afterAdjectives) == "n" &&
+                                        !IsSubjectPronoun(afterAdjectives) &&
+                                        PartAt(afterAdjectives, 1).ClassCode == "2";
     // A determiner before the noun opens the subject as an article does
     // ("dat die lengte na de haak komt", "dat elke uitdrukking ...").
     const bool determiner =
@@ -1984,10 +2011,11 @@ void SubordinateVerbsLast(long c) {
         (Code(s + 1) == "n" || (Code(s + 1) == "a" && Code(s + 2) == "n")) &&
         !In(FormAt(s + 1).view(), {"welke", "die", "dat", "wat", "wie"}) && !IsSubjectPronoun(s + 1);
     if (!(Code(s) == "t" || (Code(s) == "a" && PartAt(s, 1).ClassCode == "1") || quantity || bareNoun ||
-          barePluralSubject || determiner)) {
+          barePluralSubject || determiner || adjectivesBeforePlural)) {
       return;
     }
-    if (!bareNoun && !barePluralSubject) ++s;
+    if (!bareNoun && !barePluralSubject && !adjectivesBeforePlural) ++s;
+    pluralSubject = adjectivesBeforePlural || (barePluralSubject && Code(s + 1) != "t");
     while (s < WordCount && Code(s) == "a") ++s;
     // After "er" and an article a word no dictionary knows is the noun
     // ("er een ja/nee-vraag gesteld zou worden").
@@ -2084,11 +2112,20 @@ void SubordinateVerbsLast(long c) {
     if (Code(v) == "1" || FormAt(v) == "te") return;
     ++v;
   }
+  // The negation stage may have given a "niet" before the verb the verb's
+  // code ("als u ze niet nodig hebt": them do not need); it moves with the
+  // verb as the "do not" above does.
+  if (er == 0 && negation == 0 && v > s + 1 && FormAt(v) == "niet" && doNegation(v)) negation = v++;
   // The verbs may already follow the subject; only an "er" is then left.
   if ((v == s + 1 && er == 0) || v >= WordCount || !In(Code(v), {"v", "w", "s"})) return;
   long last = v;
   while (last + 1 < WordCount && (In(Code(last + 1), {"v", "w", "s"}) || IsInsertedTo(last + 1))) ++last;
   if (IsToBeBeforeParticiple(last + 1)) last += 2;
+  if (pluralSubject && !IsPluralDutchVerb(v)) return;
+  // A word the rules before made silent ("nodig" of "nodig hebben": need)
+  // stands where it was; the clause may close after it.
+  long afterVerbs = last + 1;
+  while (afterVerbs < WordCount && IsSilentParticle(afterVerbs)) ++afterVerbs;
   if (relativeNounSubject) {
     const long antecedent = AntecedentOf(c);
     const bool antecedentPlural = Code(antecedent).empty() ? IsPluralDutchVerb(antecedent)
@@ -2147,8 +2184,8 @@ void SubordinateVerbsLast(long c) {
   for (long k = s + 1; k < v && adverbsAfter; ++k) {
     adverbsAfter = !In(FormAt(k).view(), {"dat", "die", "welke", "wat", "wie"});
   }
-  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || Text(last + 1) == "by" || phraseAfter || erBeBeforePhrase ||
-        beBeforeAdjective || adverbsAfter)) {
+  if (!(last + 1 >= WordCount || IsClauseEdge(last + 1) || afterVerbs >= WordCount || IsClauseEdge(afterVerbs) ||
+        Text(last + 1) == "by" || phraseAfter || erBeBeforePhrase || beBeforeAdjective || adverbsAfter)) {
     return;
   }
   if (er != 0) {
@@ -3477,6 +3514,131 @@ constexpr std::string_view kWordOrderWords[] = {
 };
 constexpr WordListIndex kWordOrderWordIndex(kWordOrderWords);
 consteval std::uint64_t OrderWord(std::string_view word) { return ListedWordBit(kWordOrderWords, word); }
+// "Hoe omzeil ik een bestand dat door een pakket geïnstalleerd werd?",
+// "Hoe weet ik welke distributie ik gebruik?": a question opened by a
+// question word, a full verb and a subject pronoun, where the clause rules
+// took no clause of the sentence as their own, is left inverted ("How
+// bypass I a file"). English asks it with "do" before the subject and the
+// verb's dictionary form after it: "How do I bypass a file". Only a
+// present verb (its text the dictionary form or its -s form), never "be",
+// "have", a modal or the passive's "worden", which English inverts.
+void QuestionWordDoSupport() {
+  if (!(WordCount > 4 && FormAt(WordCount) == "?" && In(FormAt(1).view(), {"hoe", "waarom", "waar", "wanneer"}) &&
+        Code(2) == "v" && In(FormAt(3).view(), {"ik", "u", "je", "jij", "we", "wij", "men", "hij"}) &&
+        IsSubjectPronoun(3))) {
+    return;
+  }
+  if (IsFiniteAuxiliaryForm(2) || In(FormAt(2).view(), {"ben", "bent", "heb", "hebt", "kun", "kunt", "zult", "wordt",
+                                                        "word", "wilt", "hoef", "hoeft", "mocht", "zoudt"})) {
+    return;
+  }
+  const std::string base(Dictionary(2));
+  const std::string_view t = Text(2);
+  if (base.empty() || !(t == base || t == base + "s" || t == base + "es") || In(t, {"be", "have", "do", "does"})) {
+    return;
+  }
+  if (!InsertWord(2)) return;
+  TReading* aux = FirstReadingOf(2);
+  TReading* verb = FirstReadingOf(3);
+  if (aux == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
+  aux->Parts[1].GrammarCode = "d";
+  SetPartText(2, 1, *aux, In(FormAt(4).view(), {"hij", "men"}) ? "does" : "do");
+  SetPartText(3, 1, *verb, base);
+  MoveWordAfter(2, 4);
+}
+
+// "Wat gebeurt er als ...?", "Wat zal er gebeuren?", "Wat zit er in de
+// map?": after "wat" as the subject of a question the "er" right after its
+// verbs only fills the place the subject left; English has no word for it
+// ("What happens if ...", not "What happens there if"). A verb of posture
+// there says no more than "be" ("What is in the directory?").
+void WhatQuestionExpletiveEr() {
+  if (!(WordCount > 4 && FormAt(1) == "wat" && FormAt(WordCount) == "?")) return;
+  long k = 2;
+  while (k < WordCount && Code(k) == "v") ++k;
+  if (k == 2 || FormAt(k) != "er" || Text(k) != "there") return;
+  // "Wat is er": "What is there" reads as English does.
+  if (IsDutchFormOfBe(2)) return;
+  TReading* er = FirstReadingOf(k);
+  if (er == nullptr || er->PartsAllocated < 1) return;
+  SetPartText(static_cast<std::int16_t>(k), 1, *er, "*");
+  if (k == 3 && IsPostureVerb(2)) {
+    const std::string_view f = FormAt(2).view();
+    const bool past = f.starts_with("stond") || f.starts_with("lag") || f.starts_with("zat");
+    if (TReading* v = FirstReadingOf(2)) SetPartText(2, 1, *v, past ? "was" : "is");
+  }
+}
+
+// "Welke kernels gebruikt Debian?", "Welke pakketten bevat de map?": a
+// "welke" question whose plural noun cannot be the subject of the singular
+// verb after it asks for the object; its subject, a name or a noun phrase
+// with its article, follows the verb. English asks it with "does" before
+// the subject and the verb's dictionary form after it: "Which kernels does
+// Debian use?". Only a present full verb; "be", "have" and the modals
+// invert in English as in Dutch.
+void WhichObjectQuestionDoSupport() {
+  if (!(WordCount > 4 && In(FormAt(1).view(), {"welke", "welk"}) && FormAt(WordCount) == "?")) return;
+  long n = 2;
+  while (n < WordCount && Code(n) == "a") ++n;
+  if (!(n < WordCount && Code(n) == "n" && !IsSubjectPronoun(n) && PartAt(n, 1).ClassCode == "2")) return;
+  // A compound the dictionary wrote as two nouns ends at its last one.
+  while (n + 1 < WordCount && Code(n + 1) == "n" && FormAt(n + 1) == FormAt(n)) ++n;
+  const long v = n + 1;
+  if (!(v < WordCount && Code(v) == "v" && !IsPluralDutchVerb(v) && !IsFiniteAuxiliaryForm(v) &&
+        !In(FormAt(v).view(), {"heb", "hebt", "ben", "bent", "kunt", "wordt", "wilt", "zult"}))) {
+    return;
+  }
+  const std::string base(Dictionary(v));
+  const std::string_view t = Text(v);
+  if (base.empty() || !(t == base || t == base + "s" || t == base + "es") || In(t, {"be", "have", "do", "does"})) {
+    return;
+  }
+  // The subject: a name (a word no dictionary knows, or one typed with a
+  // capital), or an article with its adjectives and noun.
+  long e = v + 1;
+  // ("GNU/Linux" is three words, the slash one of them.)
+  auto nameWord = [](long k) {
+    if (!(IsWordInSentence(k) && k < WordCount && !FormAt(k).Empty())) return false;
+    auto named = [](long w) {
+      return !IsClauseEdge(w) &&
+             (Code(w).empty() || (Code(w) == "n" && Text(w).size() > 0 && Text(w)[0] >= 'A' && Text(w)[0] <= 'Z'));
+    };
+    if (FormAt(k) == "/") return IsWordInSentence(k + 1) && k + 1 < WordCount && named(k + 1);
+    return named(k);
+  };
+  // An article, its adjectives and its noun, with a name after the noun.
+  auto nounPhraseEnd = [&nameWord](long k) -> long {
+    if (Code(k) != "t") return 0;
+    while (k + 1 < WordCount && Code(k + 1) == "a") ++k;
+    if (!(k + 1 < WordCount && Code(k + 1) == "n" && !IsSubjectPronoun(k + 1))) return 0;
+    ++k;
+    while (k + 1 < WordCount && Code(k + 1) == "n" && FormAt(k + 1) == FormAt(k)) ++k;
+    while (k + 1 < WordCount && Code(k + 1).empty() && nameWord(k + 1)) ++k;
+    return k;
+  };
+  if (Code(e) == "t") {
+    e = nounPhraseEnd(e);
+    if (e == 0) return;
+    // A "van" phrase right after the noun is the subject's own ("de nieuwe
+    // versie van het pakket").
+    if (FormAt(e + 1) == "van") {
+      if (const long of = nounPhraseEnd(e + 2); of != 0) e = of;
+    }
+  } else if (nameWord(e) && !IsSubjectPronoun(e)) {
+    while (e + 1 < WordCount && nameWord(e + 1)) ++e;
+  } else {
+    return;
+  }
+  if (!InsertWord(static_cast<std::int16_t>(v))) return;
+  TReading* aux = FirstReadingOf(v);
+  TReading* verb = FirstReadingOf(v + 1);
+  if (aux == nullptr || verb == nullptr || verb->PartsAllocated < 1) return;
+  aux->Parts[1].GrammarCode = "d";
+  SetPartText(static_cast<std::int16_t>(v), 1, *aux, "does");
+  SetPartText(static_cast<std::int16_t>(v + 1), 1, *verb, base);
+  // (The subject now ends at e + 1; the verb goes right after it.)
+  MoveWordBefore(static_cast<std::int16_t>(e + 2), static_cast<std::int16_t>(v + 1));
+}
 
 void EnglishWordOrderPass() {
   const std::uint64_t present = ListedWordsInSentence(kWordOrderWords, kWordOrderWordIndex);
@@ -3602,6 +3764,9 @@ void EnglishWordOrderPass() {
     }
   }
   for (long v = 1; v + 1 < WordCount; ++v) ParticleAfterObjectPronoun(v);
+  QuestionWordDoSupport();
+  WhatQuestionExpletiveEr();
+  WhichObjectQuestionDoSupport();
 }
 
 }  // namespace zr

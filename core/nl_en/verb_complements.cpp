@@ -333,8 +333,14 @@ bool ModalBeforePassive(std::int16_t i, std::int16_t k, std::int16_t n) {
 // Step 6.4: a modal after the auxiliary ("gedaan zijn moet"): the same
 // infinitive, without moves. False when none follows.
 bool ModalAfterPassive(std::int16_t i, std::int16_t k, std::int16_t n) {
+  // A comma closes the clause: the verb after it is the next clause's ("de
+  // pakketten die geïnstalleerd zijn, worden gekopieerd").
+  if (FormAt(i + 2) == ",") return false;
   Walk p(i + 2, 1);
-  if (!FindVerbPart(p, true) || !IsModalAt(p)) return false;
+  // The modal stands right after the auxiliary; one further on belongs to
+  // a clause of its own ("die gebruikt worden voor ... en die verspreid
+  // kunnen zijn").
+  if (!FindVerbPart(p, true) || p.w != i + 2 || !IsModalAt(p)) return false;
   std::uint8_t subjectWord = 0;
   std::uint8_t subjectStart = 0;
   TReading* reading = FirstReadingOf(i);
@@ -347,15 +353,22 @@ bool ModalAfterPassive(std::int16_t i, std::int16_t k, std::int16_t n) {
 // Step 6: passives with worden, werden and zijn. True when the part is done;
 // false when the auxiliary group (step 7) is still to be tried.
 bool PassiveRules(std::int16_t i, std::int16_t k, std::int16_t n) {
-  const bool wordenNext = IsOneOf(FormAt(n + 1), {"worden", "werden"});
-  const bool passive = IsOneOf(FormAt(n), {"worden", "werden", "zijn"}) ||
-                       (CodeAt(n, 1) == "v" && PartAt(n, 1).AuxiliaryKind() == 'm' && wordenNext);
-  if (!passive) return false;
   // A verb whose perfect takes "zijn" (kind 'S', or '&' either) has no
   // passive: "zal gekomen zijn" is "will have come", a perfect, which the
   // auxiliary group builds; read as a passive it became "will be come".
   const char kind = PartAt(i, k).AuxiliaryKind();
-  if (FormAt(n) == "zijn" && (kind == 'S' || kind == '&')) return false;
+  const bool perfectWithZijn = kind == 'S' || kind == '&';
+  // A modal before a closing "zijn" makes the state passive of any other
+  // verb as "worden" makes its passive ("pakketten die geïnstalleerd moeten
+  // zijn": that must be installed).
+  const bool wordenNext =
+      IsOneOf(FormAt(n + 1), {"worden", "werden"}) ||
+      (FormAt(n + 1) == "zijn" && !perfectWithZijn && CodeAt(n, 1) == "v" && PartAt(n, 1).AuxiliaryKind() == 'm' &&
+       !IsOneOf(FormAt(n), {"zal", "zullen", "zou", "zouden"}));
+  const bool passive = IsOneOf(FormAt(n), {"worden", "werden", "zijn"}) ||
+                       (CodeAt(n, 1) == "v" && PartAt(n, 1).AuxiliaryKind() == 'm' && wordenNext);
+  if (!passive) return false;
+  if (FormAt(n) == "zijn" && perfectWithZijn) return false;
   // 1. The participle of a passive: "s" with zijn, "w" with worden.
   const std::string_view code = FormAt(n) == "zijn" ? "s" : "w";
   for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
@@ -364,7 +377,22 @@ bool PassiveRules(std::int16_t i, std::int16_t k, std::int16_t n) {
   // 2
   if (wordenNext) return ModalWithPassiveInfinitive(i, k, n);
   // 3, 4
-  return ModalBeforePassive(i, k, n) || ModalAfterPassive(i, k, n);
+  if (ModalBeforePassive(i, k, n) || ModalAfterPassive(i, k, n)) return true;
+  // A state passive with a plain "zijn" ("de pakketten die gebouwd zijn"):
+  // the participle reads as the English past participle whatever the
+  // auxiliary group makes of "zijn" ("that are built", never "are build").
+  if (FormAt(n) == "zijn") {
+    for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+      if (!(HasPart(*r, k) && (r->Parts[k].ParticipleKind() == 'g' || r->Parts[k].ParticipleKind() == 'G'))) continue;
+      // (The pair of a past form asks for the participle; the part keeps
+      // its own pair for the rules after.)
+      const TTensePair own = r->Parts[k].TensePairs[1];
+      r->Parts[k].TensePairs[1].Set('0', '2');
+      InflectEnglishVerb(i, 3, r, k);
+      r->Parts[k].TensePairs[1] = own;
+    }
+  }
+  return false;
 }
 
 // Step 7.4: a participle without an auxiliary is an English past
