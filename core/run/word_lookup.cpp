@@ -1018,6 +1018,8 @@ void DropPastReadings() {
 //     vooraf geïnstalleerd), read as the English adverb it stands for
 //     (prefixWord). A base form may name a thing ("the pre-release
 //     version", "the re-run command") and stays as typed;
+//   - "double" before an -ed form ("double-escaped", "double-quoted"): the
+//     adverb "twice" of its own (tweemaal);
 //   - an adjective, then an adjective that is nothing else, before a noun
 //     ("dark-red colour": donker-rode kleur), joined as Dutch joins two
 //     adjectives; after a participle that reads as an adjective ("known-bad
@@ -1089,6 +1091,12 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounH
       prefixWord = TokenText80(first == "re" ? "again" : "beforehand");
       split = ' ';
     }
+  } else if (first == "double") {
+    Loop.PendingTokens[1] = rest;
+    if (rest.Length() >= 4 && rest.EndsWith("ed") && EveryReadingOfToken(verbal)) {
+      prefixWord = TokenText80("twice");
+      split = ' ';
+    }
   } else if (unknownName) {
     // Only where no noun follows: before one the participle would have to
     // take the inflection of an attributive adjective, which the name
@@ -1156,7 +1164,8 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounH
       }
     }
   }
-  if (split == 0 && !noun && !unknownName && !modifier && !ordinal && first != "re" && first != "pre") {
+  if (split == 0 && !noun && !unknownName && !modifier && !ordinal && first != "re" && first != "pre" &&
+      first != "double") {
     Loop.PendingTokens[1] = first;
     const bool firstVerbal = first.Length() >= 3 && EveryReadingOfToken(verbal);
     const bool firstAdjective =

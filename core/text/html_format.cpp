@@ -1024,9 +1024,11 @@ bool IsKeyElement(int number, std::string_view element) {
 bool StartCodeWord(int number, const std::string& element) {
   HtmlFormatState& s = HtmlFormat;
   // (Beside a "+" it is a key of a combination the input does not join
-  // whole: it stays markup.)
+  // whole: it stays markup. Right after a colon the loop would read the
+  // word before the colon and the element's text as one token, "written:x",
+  // and write that text as a word beside the element: it stays markup.)
   if (number <= 0 || !NumberIn(kCodeWordTags, number) || s.InAttribute || TouchesWord(s.LastDelivered) ||
-      s.LastDelivered == '+') {
+      s.LastDelivered == '+' || s.LastDelivered == ':') {
     return false;
   }
   // (An element the input ends inside stays markup.)

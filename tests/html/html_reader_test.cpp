@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         // an element glued to a word's letters.
         TraceCase{"KeyOfNoLetters", "press <kbd>.</kbd> now", "press { }{<kbd>.</kbd> }~now"},
         TraceCase{"GluedToAWord", "re<code>x</code>s", "re{<code>x</code>}s"},
+        // So does one typed right after a colon ("written:<code>..."): the
+        // word and the element's text would make one token.
+        TraceCase{"AfterAColon", "written:<code>x y</code>.", "written:{<code>x y</code>}."},
         // The keys of a combination joined by "+" are one word (read
         // apart, each key's text would be written beside its element); a
         // "+" the combination does not go on after leaves the key markup.
