@@ -806,14 +806,17 @@ void MostDeterminerRule(std::int16_t s) {
 // "these"/"those" as the subject of "are"/"were" before a noun phrase that
 // opens with an article, a possessive or a quantifier present what follows:
 // Dutch says "dit"/"dat" ("Dit zijn de opties", "Dat waren de dagen"); before
-// an adjective or a participle "deze zijn oud" stays.
+// an adjective or a participle "deze zijn oud" stays. So does a bare noun
+// phrase, a noun or an adjective before its noun ("These are settings that
+// ...": "Dit zijn instellingen die ...", "Dit zijn belangrijke bestanden").
 void PresentingDemonstrativeRule(std::int16_t s) {
   if (s + 2 > W(WordCount - 1) || !IsOneOf(Form(s), {"these", "those"}) || !IsOneOf(Form(s + 1), {"are", "were"})) {
     return;
   }
   if (s > 1 && !IsOneOf(Form(s - 1), {",", ":", ";", "(", "and", "but"})) return;
-  if (!IsOneOf(Form(s + 2), {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their", "some", "all", "two",
-                             "three", "several", "many", "only", "just"})) {
+  const bool bareNounPhrase = GC(s + 2) == "n" || (GC(s + 2) == "a" && s + 3 <= W(WordCount - 1) && GC(s + 3) == "n");
+  if (!bareNounPhrase && !IsOneOf(Form(s + 2), {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their",
+                                                "some", "all", "two", "three", "several", "many", "only", "just"})) {
     return;
   }
   // A passive ("These are all listed") keeps its subject.
@@ -2546,7 +2549,10 @@ bool StrandedPrepositionRelativeRule(std::int16_t s) {
       return false;
     }
     TReading& verb = First(x);
-    for (int k = 2; k <= verb.PartsAllocated; ++k) {
+    // The fixed preposition is the verb's last preposition part: a
+    // separable verb's particle may come before it ("depends on": "hangt
+    // af van", "waarvan het afhangt").
+    for (int k = verb.PartsAllocated; k >= 2; --k) {
       if (verb.Parts[k].GrammarCode != "p") continue;
       const std::string_view joined = WaarWithPreposition(verb.Parts[k].Text.view());
       if (joined.empty()) return false;
@@ -2800,6 +2806,15 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   // is useful") or a path ("The file debian/rules is ...") names the
   // subject's thing: it is no adverb of the clause.
   if (Form(s - 1).StartsWith("-") || Form(s - 1).view().find('/') != std::string_view::npos) return;
+  // A place adverb right after the subject's noun says which one it is and
+  // stays in its noun phrase: "Het menu links toont de bestanden", "De
+  // tabel hieronder toont ..." (not "toont links de bestanden").
+  // (The emptied words of "on the left" stand between.)
+  if (IsOneOf(Text(s - 1), {"links", "rechts", "hieronder", "hierboven"})) {
+    std::int16_t n = W(s - 2);
+    while (n > 1 && Text(n) == "*") --n;
+    if (LastGC(n) == "n") return;
+  }
   // An English auxiliary the verb absorbed is not written and does not
   // count, nor do the words of "is likely to" that write nothing.
   std::int16_t a = static_cast<std::int16_t>(s - 1);

@@ -461,7 +461,11 @@ void SoBeforeParticipleRule(std::int16_t i) {
 void ParticipleOrAdjectiveRule(std::int16_t i) {
   if (!(Splits(i, "r", "y") && GC(i + 1) == "n" && MatchesFirst(i + 1))) return;
   const TReading& r = ReadingAt(i);
-  if (r.PartsAllocated == 1 || (r.PartsAllocated == 2 && r.Parts[2].GrammarCode != "p")) Drop(i, 'y');
+  // A separable verb's participle carries its particle's empty part: it is
+  // no fixed preposition, and before its noun the participle is the
+  // attributive one ("het draaiende proces", "de omringende context").
+  const bool particle = r.PartsAllocated == 2 && r.Parts[1].ParticleNumber != 0 && r.Parts[2].Text == "*";
+  if (r.PartsAllocated == 1 || (r.PartsAllocated == 2 && (r.Parts[2].GrammarCode != "p" || particle))) Drop(i, 'y');
 }
 
 void IngAfterCommaRule(std::int16_t i) {
