@@ -2543,7 +2543,9 @@ bool StrandedPrepositionRelativeRule(std::int16_t s) {
     const std::string_view form = Form(x).view();
     const std::size_t blank = form.rfind(' ');
     if (blank == std::string_view::npos) continue;
-    const std::int16_t next = W(x + 1);
+    // (Past the separable particle the verb group placed after it.)
+    std::int16_t next = W(x + 1);
+    while (next < WordCount && IsPlacedParticle(next)) next = W(next + 1);
     if (next < WordCount && !IsOneOf(Form(next), {",", ";", ":", ")"}) && !IsWrittenVerb(next) &&
         !IsWrittenFutureAuxiliary(next) && !IsWrittenPassiveAuxiliary(next)) {
       return false;

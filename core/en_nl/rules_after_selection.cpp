@@ -1132,9 +1132,23 @@ bool ParticleVerbRule(std::int16_t i) {
     // q"), an adverb before it ("met alleen een pakket").
     const bool objectWord =
         i < WordCount - 1 && !IsOneOf(GC(i + 1), {"!!", "**", "()", "1", "2", "c", "p"}) && Form(i + 1) != "to";
+    // The English preposition in the verb's form closing a relative clause
+    // ("the packages that it depends on") has the pronoun as its object:
+    // the fixed preposition stays for "waar" + it ("waarvan het afhangt").
+    bool relativeObject = false;
+    if (Form(i).view().find(' ') != std::string_view::npos &&
+        (i == WordCount - 1 || IsOneOf(Form(i + 1), {".", ",", ";", ":", ")"}))) {
+      for (std::int16_t x = W(i - 1); x > 1; --x) {
+        if (IsOneOf(Form(x), {",", ";", ":", "(", ")"})) break;
+        if (IsOneOf(Form(x), {"that", "which"})) {
+          relativeObject = LastGC(W(x - 1)) == "n";
+          break;
+        }
+      }
+    }
     for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
       if (!LastPartIsParticle(*r)) continue;
-      if (objectWord && r->PartsAllocated >= 2 &&
+      if ((objectWord || relativeObject) && r->PartsAllocated >= 2 &&
           (r->Parts[1].ParticleNumber == 0 || HasFixedPrepositionAfterSeparableVerb(*r))) {
         continue;
       }
