@@ -4439,6 +4439,43 @@ void FixupFuturePassiveOrder() {
   }
 }
 
+// The perfect's "hebben" or "zijn" after a modal goes to the end of the
+// clause with its participle: "De gebruiker kan het pakket hebben
+// geinstalleerd", "U zou een kopie moeten hebben ontvangen" reads "moet ...
+// hebben ontvangen" (was "kan hebben het pakket geinstalleerd").
+void FixupModalPerfectOrder() {
+  for (std::int16_t x = 2; x + 1 < WordCount; ++x) {
+    if (Form(x) != "have" || !IsOneOf(Text(x), {"hebben", "zijn"})) continue;
+    // (Past a negation or an adverb after the modal: "may not have".)
+    std::int16_t modal = W(x - 1);
+    while (modal > 1 && GC(modal) == "d") modal = W(modal - 1);
+    if (!(GC(modal) == "v" && IsOneOf(Form(modal), {"can", "could", "may", "might", "must", "should", "would", "will",
+                                                    "shall", "cannot", "can not", "will not", "would not", "should not",
+                                                    "must not", "may not", "could not"}))) {
+      continue;
+    }
+    std::int16_t y = W(x + 1);
+    for (; y < WordCount; ++y) {
+      if (IsOneOf(Form(y), {",", ";", ":", "(", ")", "."}) || IsOneOf(GC(y), {"2", "6", "c"})) break;
+      if (IsOneOf(GC(y), {"v", "w"}) && PartAt(y, 1).LinkedWord == x) break;
+    }
+    if (y >= WordCount || y == W(x + 1) || !IsOneOf(GC(y), {"v", "w"}) || PartAt(y, 1).LinkedWord != x) continue;
+    MoveWordBefore(y, x);
+    // In a subordinate clause the modal closes it too, before "hebben":
+    // "dat de gebruiker het pakket kan hebben geinstalleerd".
+    if (modal != W(x - 1)) continue;
+    bool subordinate = false;
+    for (std::int16_t b = W(modal - 1); b >= 1; --b) {
+      if (IsOneOf(Form(b), {",", ";", ":", "(", ")"}) || fixup::IsWrittenVerb(b)) break;
+      if (IsOneOf(GC(b), {"2", "6", "r"})) {
+        subordinate = true;
+        break;
+      }
+    }
+    if (subordinate) MoveWordBefore(W(y - 1), modal);
+  }
+}
+
 // An adverb the English puts between a modal's passive "be" and its
 // participle goes before the Dutch auxiliary: "Het kan gemakkelijk worden
 // geinstalleerd", "De menu's kunnen verder worden aangepast" (was "kan
@@ -4653,6 +4690,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/reflexive-place", FixupReflexivePlace());
   ZR_RULE("dutch-fixup/future-passive-order", FixupFuturePassiveOrder());
   ZR_RULE("dutch-fixup/adverb-before-passive-infinitive", FixupAdverbBeforePassiveInfinitive());
+  ZR_RULE("dutch-fixup/modal-perfect-order", FixupModalPerfectOrder());
   ZR_RULE("dutch-fixup/pronoun-after-preposition", FixupPronounAfterPreposition());
   ZR_RULE("dutch-fixup/negation-after-place-adverb", FixupNegationAfterPlaceAdverb());
   ZR_RULE("dutch-fixup/negation-before-anymore", FixupNegationBeforeAnymore());

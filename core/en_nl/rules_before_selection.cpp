@@ -1898,6 +1898,17 @@ void AboveAfterNounRule(long i) {
   const long n = i + 1;
   if (IsOneOf(GC(n), {"**", "!!", "()"}) || IsOneOf(Form(n), {"and", "or"}) || (see && Form(n) == "for")) {
     KeepAsAdverb(i, Form(i) == "above" ? "hierboven" : "hieronder");
+    return;
+  }
+  // After the subject's noun that opens the sentence, before its verb: "The
+  // table below shows the result" is "De tabel hieronder toont het
+  // resultaat"; the adverb stays in its noun phrase.
+  if (!see && !shown && Has(n, "v") && !Has(n, "t") && !Has(n, "p")) {
+    for (long x = 1; x < i - 1; ++x) {
+      if (!(Has(x, "t") || Has(x, "a") || Has(x, "n"))) return;
+    }
+    if (!(Has(1, "t") || IsOneOf(Form(1), {"this", "these", "that", "those", "each", "every"}))) return;
+    KeepAsAdverb(i, Form(i) == "above" ? "hierboven" : "hieronder");
   }
 }
 
