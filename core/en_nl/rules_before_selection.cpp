@@ -1435,6 +1435,19 @@ void DirectionRightLeftRule(long i) {
 // executing one "uitvoerend".
 void RunningBeforeNounRule(long i) {
   if (!(Form(i) == "running" && i < WC() && Count(i) >= 2 && HasPartText(i, "draai"))) return;
+  // So does the progressive of a program that runs somewhere: "The service
+  // is running on port 80" is "De dienst draait op poort 80", "can be
+  // running on the same machine" "kunnen op dezelfde machine draaien" (not
+  // "is voerend op poort 80 uit").
+  long b = i - 1;
+  while (b > 1 && IsOneOf(Form(b), {"still", "not", "already", "currently", "now", "also", "actually"})) --b;
+  if (IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "am"}) &&
+      IsOneOf(Form(i + 1), {"on", "in", "at", "under", "inside", "as", "from", "with", "behind", "locally"})) {
+    DeleteReadingsWhere(i, [i](const TReading& r) {
+      return r.PartsAllocated < 1 || r.Parts[1].GrammarCode != "v" || GetPartText(i, r.Parts[1]).view() != "draai";
+    });
+    return;
+  }
   if (!(Has(i + 1, "n") && i > 1 &&
         (Has(i - 1, "t") || Has(i - 1, "a") ||
          IsOneOf(Form(i - 1), {"its", "your", "their", "his", "her", "our", "my", "this", "these", "those", "each",
