@@ -1238,6 +1238,13 @@ void OpeningParticipleClauseRule(long i) {
     SetText(1, "met behulp van");
     SetGC(1, "p");
     SetClass(1, "4");
+  } else if (Form(1) == "given" && Form(2) == "that" && WC() > 6) {
+    // "Given that the disk is full, ..." gives a reason: "Aangezien de
+    // schijf vol is, ...", a subordinate clause with its verb last.
+    WriteNothingAtAll(1);
+    KeepFirst(2);
+    SetText(2, "aangezien");
+    SetGC(2, "2");
   } else if (Form(1) == "given" && Form(2) != "that" && subjectAfter(OpeningPhraseComma(2))) {
     // "Given the size of the disk, this is no problem": "Gezien de grootte
     // van de schijf is dit geen probleem" (not "Gegeven ..., dit is").
@@ -1430,6 +1437,26 @@ void DirectionRightLeftRule(long i) {
 // selectbox": de linker selectbox), not the participle of "leave" (the
 // vertrokken or verlaten one), also before a word no dictionary knows; its
 // own expressions ("left pane") come first.
+// "the following" with no noun after it stands for what follows, "het
+// volgende": "Use the following:" is "Gebruik het volgende:", "The
+// following will be installed" "Het volgende zal worden geinstalleerd"
+// (not "de volgend").
+void FollowingAsNounRule(long i) {
+  if (!(Form(i) == "following" && i > 1 && i < WC() && Form(i - 1) == "the")) return;
+  if (!IsOneOf(Form(i + 1), {":", ".", ";", ",", "will", "is", "can", "may", "must", "should", "would", "shows",
+                             "describes", "explains", "lists"})) {
+    return;
+  }
+  KeepFirst(i);
+  SetText(i, "volgende");
+  SetGC(i, "n");
+  // After "one of", "any of" it names the items that follow: "een van de
+  // volgende".
+  const bool items = i > 3 && Form(i - 2) == "of" &&
+                     IsOneOf(Form(i - 3), {"one", "any", "each", "all", "some", "none", "either", "both", "several"});
+  SetClass(i, items ? "2" : "4");
+}
+
 // "running" before its noun is a program, a process or a system that runs,
 // "draaiend" ("het draaiende proces", "de draaiende kernel"), not the
 // executing one "uitvoerend".
@@ -3900,6 +3927,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/present-as-adjective", PresentAsAdjectiveRule(i));
   ZR_RULE("pre-selection/left-before-noun", LeftBeforeNounRule(i));
   ZR_RULE("pre-selection/running-before-noun", RunningBeforeNounRule(i));
+  ZR_RULE("pre-selection/following-as-noun", FollowingAsNounRule(i));
   ZR_RULE("pre-selection/only-after-determiner", OnlyAfterDeterminerRule(i));
   ZR_RULE("pre-selection/language-adjective-before-noun", LanguageAdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
