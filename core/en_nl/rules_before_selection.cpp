@@ -560,7 +560,7 @@ void AboutToRule(long i) {
   TTranslationPart& p = r.Parts[1];
   p.GrammarCode = "v";
   p.OriginalGrammarCode = "v";
-  p.ClassCode = plural && !past ? "0" : " ";
+  p.ClassCode = past ? "2" : plural ? "0" : " ";
   p.OriginalClassCode = p.ClassCode;
   p.ParticleNumber = 0;
   p.FeatureChars[1] = '\0';
@@ -573,6 +573,43 @@ void AboutToRule(long i) {
   SetText(i, "op het punt");
   SetGC(i, "d");
   KeepVerbAfterIdiom(i + 2);
+}
+
+// A person who "is right" has it right, "gelijk hebben": "You are right" is
+// "U hebt gelijk", not "U bent recht". Only a personal pronoun before the
+// form of "be" and nothing but the clause's end, "about" or "that" after
+// "right" ("the right one", "right here" stay).
+void BeRightRule(long i) {
+  if (!(Form(i) == "right" && i > 2 && i <= WC())) return;
+  const long be = i - 1;
+  if (!IsOneOf(Form(be), {"is", "are", "am", "was", "were"})) return;
+  if (!IsOneOf(Form(be - 1), {"you", "i", "we", "they", "he", "she"})) return;
+  if (!(i == WC() || IsOneOf(Form(i + 1), {".", ",", ";", ":", "!", ")", "about", "that", "and", "but"}))) return;
+  const bool past = IsOneOf(Form(be), {"was", "were"});
+  const bool third = IsOneOf(Form(be - 1), {"he", "she"});
+  // Stem "hebb", class 9, inflection record 80 ("heeft", "hebt", "had"), as
+  // the dictionary gives "have".
+  KeepFirst(be);
+  TReading& r = First(be);
+  r.Form = past ? "had" : third ? "has" : "have";
+  r.Lemma = "have";
+  r.PartsUsed = 1;
+  SetText(be, "hebb");
+  TTranslationPart& p = r.Parts[1];
+  p.GrammarCode = "v";
+  p.OriginalGrammarCode = "v";
+  p.ClassCode = past ? "2" : third ? " " : "0";
+  p.OriginalClassCode = p.ClassCode;
+  p.ParticleNumber = 0;
+  p.FeatureChars[1] = '\0';
+  p.FeatureChars[2] = 'H';
+  p.FeatureChars[3] = 'g';
+  p.FeatureChars[4] = '\x09';
+  p.EntryCode1 = "01";
+  p.EntryCode2 = std::string_view("\x02\x50", 2);
+  KeepFirst(i);
+  SetText(i, "gelijk");
+  SetGC(i, "d");
 }
 
 // Fixed phrases of English that act as a modal before a verb's base form:
@@ -3910,6 +3947,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
   ZR_RULE("pre-selection/modal-idiom", ModalIdiomRule(i));
   ZR_RULE("pre-selection/about-to", AboutToRule(i));
+  ZR_RULE("pre-selection/be-right", BeRightRule(i));
   ZR_RULE("pre-selection/direction-right-left", DirectionRightLeftRule(i));
   ZR_RULE("pre-selection/call-of-routine", CallOfRoutineRule(i));
   ZR_RULE("pre-selection/passive-called-names", PassiveCalledNamesRule(i));
