@@ -810,14 +810,17 @@ void MostDeterminerRule(std::int16_t s) {
 // "these"/"those" as the subject of "are"/"were" before a noun phrase that
 // opens with an article, a possessive or a quantifier present what follows:
 // Dutch says "dit"/"dat" ("Dit zijn de opties", "Dat waren de dagen"); before
-// an adjective or a participle "deze zijn oud" stays.
+// an adjective or a participle "deze zijn oud" stays. So does a bare noun
+// phrase, a noun or an adjective before its noun ("These are settings that
+// ...": "Dit zijn instellingen die ...", "Dit zijn belangrijke bestanden").
 void PresentingDemonstrativeRule(std::int16_t s) {
   if (s + 2 > W(WordCount - 1) || !IsOneOf(Form(s), {"these", "those"}) || !IsOneOf(Form(s + 1), {"are", "were"})) {
     return;
   }
   if (s > 1 && !IsOneOf(Form(s - 1), {",", ":", ";", "(", "and", "but"})) return;
-  if (!IsOneOf(Form(s + 2), {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their", "some", "all", "two",
-                             "three", "several", "many", "only", "just"})) {
+  const bool bareNounPhrase = GC(s + 2) == "n" || (GC(s + 2) == "a" && s + 3 <= W(WordCount - 1) && GC(s + 3) == "n");
+  if (!bareNounPhrase && !IsOneOf(Form(s + 2), {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their",
+                                                "some", "all", "two", "three", "several", "many", "only", "just"})) {
     return;
   }
   // A passive ("These are all listed") keeps its subject.
@@ -2544,13 +2547,18 @@ bool StrandedPrepositionRelativeRule(std::int16_t s) {
     const std::string_view form = Form(x).view();
     const std::size_t blank = form.rfind(' ');
     if (blank == std::string_view::npos) continue;
-    const std::int16_t next = W(x + 1);
+    // (Past the separable particle the verb group placed after it.)
+    std::int16_t next = W(x + 1);
+    while (next < WordCount && IsPlacedParticle(next)) next = W(next + 1);
     if (next < WordCount && !IsOneOf(Form(next), {",", ";", ":", ")"}) && !IsWrittenVerb(next) &&
         !IsWrittenFutureAuxiliary(next) && !IsWrittenPassiveAuxiliary(next)) {
       return false;
     }
     TReading& verb = First(x);
-    for (int k = 2; k <= verb.PartsAllocated; ++k) {
+    // The fixed preposition is the verb's last preposition part: a
+    // separable verb's particle may come before it ("depends on": "hangt
+    // af van", "waarvan het afhangt").
+    for (int k = verb.PartsAllocated; k >= 2; --k) {
       if (verb.Parts[k].GrammarCode != "p") continue;
       const std::string_view joined = WaarWithPreposition(verb.Parts[k].Text.view());
       if (joined.empty()) return false;
@@ -2804,6 +2812,15 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   // is useful") or a path ("The file debian/rules is ...") names the
   // subject's thing: it is no adverb of the clause.
   if (Form(s - 1).StartsWith("-") || Form(s - 1).view().find('/') != std::string_view::npos) return;
+  // A place adverb right after the subject's noun says which one it is and
+  // stays in its noun phrase: "Het menu links toont de bestanden", "De
+  // tabel hieronder toont ..." (not "toont links de bestanden").
+  // (The emptied words of "on the left" stand between.)
+  if (IsOneOf(Text(s - 1), {"links", "rechts", "hieronder", "hierboven"})) {
+    std::int16_t n = W(s - 2);
+    while (n > 1 && Text(n) == "*") --n;
+    if (LastGC(n) == "n") return;
+  }
   // An English auxiliary the verb absorbed is not written and does not
   // count, nor do the words of "is likely to" that write nothing.
   std::int16_t a = static_cast<std::int16_t>(s - 1);
@@ -4426,6 +4443,43 @@ void FixupFuturePassiveOrder() {
   }
 }
 
+// The perfect's "hebben" or "zijn" after a modal goes to the end of the
+// clause with its participle: "De gebruiker kan het pakket hebben
+// geinstalleerd", "U zou een kopie moeten hebben ontvangen" reads "moet ...
+// hebben ontvangen" (was "kan hebben het pakket geinstalleerd").
+void FixupModalPerfectOrder() {
+  for (std::int16_t x = 2; x + 1 < WordCount; ++x) {
+    if (Form(x) != "have" || !IsOneOf(Text(x), {"hebben", "zijn"})) continue;
+    // (Past a negation or an adverb after the modal: "may not have".)
+    std::int16_t modal = W(x - 1);
+    while (modal > 1 && GC(modal) == "d") modal = W(modal - 1);
+    if (!(GC(modal) == "v" && IsOneOf(Form(modal), {"can", "could", "may", "might", "must", "should", "would", "will",
+                                                    "shall", "cannot", "can not", "will not", "would not", "should not",
+                                                    "must not", "may not", "could not"}))) {
+      continue;
+    }
+    std::int16_t y = W(x + 1);
+    for (; y < WordCount; ++y) {
+      if (IsOneOf(Form(y), {",", ";", ":", "(", ")", "."}) || IsOneOf(GC(y), {"2", "6", "c"})) break;
+      if (IsOneOf(GC(y), {"v", "w"}) && PartAt(y, 1).LinkedWord == x) break;
+    }
+    if (y >= WordCount || y == W(x + 1) || !IsOneOf(GC(y), {"v", "w"}) || PartAt(y, 1).LinkedWord != x) continue;
+    MoveWordBefore(y, x);
+    // In a subordinate clause the modal closes it too, before "hebben":
+    // "dat de gebruiker het pakket kan hebben geinstalleerd".
+    if (modal != W(x - 1)) continue;
+    bool subordinate = false;
+    for (std::int16_t b = W(modal - 1); b >= 1; --b) {
+      if (IsOneOf(Form(b), {",", ";", ":", "(", ")"}) || fixup::IsWrittenVerb(b)) break;
+      if (IsOneOf(GC(b), {"2", "6", "r"})) {
+        subordinate = true;
+        break;
+      }
+    }
+    if (subordinate) MoveWordBefore(W(y - 1), modal);
+  }
+}
+
 // An adverb the English puts between a modal's passive "be" and its
 // participle goes before the Dutch auxiliary: "Het kan gemakkelijk worden
 // geinstalleerd", "De menu's kunnen verder worden aangepast" (was "kan
@@ -4640,6 +4694,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/reflexive-place", FixupReflexivePlace());
   ZR_RULE("dutch-fixup/future-passive-order", FixupFuturePassiveOrder());
   ZR_RULE("dutch-fixup/adverb-before-passive-infinitive", FixupAdverbBeforePassiveInfinitive());
+  ZR_RULE("dutch-fixup/modal-perfect-order", FixupModalPerfectOrder());
   ZR_RULE("dutch-fixup/pronoun-after-preposition", FixupPronounAfterPreposition());
   ZR_RULE("dutch-fixup/negation-after-place-adverb", FixupNegationAfterPlaceAdverb());
   ZR_RULE("dutch-fixup/negation-before-anymore", FixupNegationBeforeAnymore());

@@ -463,7 +463,11 @@ void SoBeforeParticipleRule(std::int16_t i) {
 void ParticipleOrAdjectiveRule(std::int16_t i) {
   if (!(Splits(i, "r", "y") && GC(i + 1) == "n" && MatchesFirst(i + 1))) return;
   const TReading& r = ReadingAt(i);
-  if (r.PartsAllocated == 1 || (r.PartsAllocated == 2 && r.Parts[2].GrammarCode != "p")) Drop(i, 'y');
+  // A separable verb's participle carries its particle's empty part: it is
+  // no fixed preposition, and before its noun the participle is the
+  // attributive one ("het draaiende proces", "de omringende context").
+  const bool particle = r.PartsAllocated == 2 && r.Parts[1].ParticleNumber != 0 && r.Parts[2].Text == "*";
+  if (r.PartsAllocated == 1 || (r.PartsAllocated == 2 && (r.Parts[2].GrammarCode != "p" || particle))) Drop(i, 'y');
 }
 
 void IngAfterCommaRule(std::int16_t i) {
@@ -1146,9 +1150,23 @@ bool ParticleVerbRule(std::int16_t i) {
     // q"), an adverb before it ("met alleen een pakket").
     const bool objectWord =
         i < WordCount - 1 && !IsOneOf(GC(i + 1), {"!!", "**", "()", "1", "2", "c", "p"}) && Form(i + 1) != "to";
+    // The English preposition in the verb's form closing a relative clause
+    // ("the packages that it depends on") has the pronoun as its object:
+    // the fixed preposition stays for "waar" + it ("waarvan het afhangt").
+    bool relativeObject = false;
+    if (Form(i).view().find(' ') != std::string_view::npos &&
+        (i == WordCount - 1 || IsOneOf(Form(i + 1), {".", ",", ";", ":", ")"}))) {
+      for (std::int16_t x = W(i - 1); x > 1; --x) {
+        if (IsOneOf(Form(x), {",", ";", ":", "(", ")"})) break;
+        if (IsOneOf(Form(x), {"that", "which"})) {
+          relativeObject = LastGC(W(x - 1)) == "n";
+          break;
+        }
+      }
+    }
     for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
       if (!LastPartIsParticle(*r)) continue;
-      if (objectWord && r->PartsAllocated >= 2 &&
+      if ((objectWord || relativeObject) && r->PartsAllocated >= 2 &&
           (r->Parts[1].ParticleNumber == 0 || HasFixedPrepositionAfterSeparableVerb(*r))) {
         continue;
       }

@@ -568,6 +568,85 @@ void KeepVerbAfterIdiom(long v) {
   if (Count(v) >= 2) Keep(v, 'v');
 }
 
+// "is"/"are about to" before a verb's base form says what will happen next,
+// "op het punt staan om ... te": "The system is about to restart" is "Het
+// systeem staat op het punt om te herstarten", not "is ongeveer om te
+// herstarten". The form of "be" becomes "staan" in its tense, "about" the
+// phrase; "to" stays the infinitive's "om ... te".
+void AboutToRule(long i) {
+  if (!(Form(i) == "about" && i > 2 && i < WC() - 2 && Form(i + 1) == "to" && HasBaseVerbReading(i + 2) &&
+        !Form(i + 2).EndsWith("ing"))) {
+    return;
+  }
+  const long be = i - 1;
+  if (!IsOneOf(Form(be), {"is", "are", "was", "were"})) return;
+  // A subject right before the form of "be": not a question, not "there is".
+  if (IsOneOf(Form(be - 1), {"there", ",", "(", "not", "and", "or", "but"}) || Has(be - 1, "2")) return;
+  const bool past = IsOneOf(Form(be), {"was", "were"});
+  const bool plural = Form(be) == "are" || Form(be) == "were";
+  // Stem "sta", class 9, inflection record 122 ("staat", "staan", "stond",
+  // "stonden"), as the dictionary gives "stand".
+  KeepFirst(be);
+  TReading& r = First(be);
+  r.Form = past ? (plural ? "stood" : "stood") : (plural ? "stand" : "stands");
+  r.Lemma = "stand";
+  r.PartsUsed = 1;
+  SetText(be, "sta");
+  TTranslationPart& p = r.Parts[1];
+  p.GrammarCode = "v";
+  p.OriginalGrammarCode = "v";
+  p.ClassCode = past ? "2" : plural ? "0" : " ";
+  p.OriginalClassCode = p.ClassCode;
+  p.ParticleNumber = 0;
+  p.FeatureChars[1] = '\0';
+  p.FeatureChars[2] = 'H';
+  p.FeatureChars[3] = 'g';
+  p.FeatureChars[4] = '\x09';
+  p.EntryCode1 = "02";
+  p.EntryCode2 = std::string_view("\x03\x7A", 2);
+  KeepFirst(i);
+  SetText(i, "op het punt");
+  SetGC(i, "d");
+  KeepVerbAfterIdiom(i + 2);
+}
+
+// A person who "is right" has it right, "gelijk hebben": "You are right" is
+// "U hebt gelijk", not "U bent recht". Only a personal pronoun before the
+// form of "be" and nothing but the clause's end, "about" or "that" after
+// "right" ("the right one", "right here" stay).
+void BeRightRule(long i) {
+  if (!(Form(i) == "right" && i > 2 && i <= WC())) return;
+  const long be = i - 1;
+  if (!IsOneOf(Form(be), {"is", "are", "am", "was", "were"})) return;
+  if (!IsOneOf(Form(be - 1), {"you", "i", "we", "they", "he", "she"})) return;
+  if (!(i == WC() || IsOneOf(Form(i + 1), {".", ",", ";", ":", "!", ")", "about", "that", "and", "but"}))) return;
+  const bool past = IsOneOf(Form(be), {"was", "were"});
+  const bool third = IsOneOf(Form(be - 1), {"he", "she"});
+  // Stem "hebb", class 9, inflection record 80 ("heeft", "hebt", "had"), as
+  // the dictionary gives "have".
+  KeepFirst(be);
+  TReading& r = First(be);
+  r.Form = past ? "had" : third ? "has" : "have";
+  r.Lemma = "have";
+  r.PartsUsed = 1;
+  SetText(be, "hebb");
+  TTranslationPart& p = r.Parts[1];
+  p.GrammarCode = "v";
+  p.OriginalGrammarCode = "v";
+  p.ClassCode = past ? "2" : third ? " " : "0";
+  p.OriginalClassCode = p.ClassCode;
+  p.ParticleNumber = 0;
+  p.FeatureChars[1] = '\0';
+  p.FeatureChars[2] = 'H';
+  p.FeatureChars[3] = 'g';
+  p.FeatureChars[4] = '\x09';
+  p.EntryCode1 = "01";
+  p.EntryCode2 = std::string_view("\x02\x50", 2);
+  KeepFirst(i);
+  SetText(i, "gelijk");
+  SetGC(i, "d");
+}
+
 // Fixed phrases of English that act as a modal before a verb's base form:
 // - "had better" after a personal pronoun is advice, "kunnen ... beter":
 //   "You had better check the log" is "U kunt beter het logboek
@@ -575,8 +654,7 @@ void KeepVerbAfterIdiom(long v) {
 // - "is"/"are supposed to" is what ought to happen, "moeten": "The server
 //   is supposed to restart" is "De server moet herstarten", not "wordt
 //   aangenomen om te herstarten".
-// A past "was supposed to" is left as it is. ("is said to" in a manual
-// mostly defines a term, "heten", which is no modal: left as it is.)
+// A past "was supposed to" is left as it is.
 void ModalIdiomRule(long i) {
   if (i < 2 || i > WC() - 3) return;
   if (Form(i) == "had" && Form(i + 1) == "better" && HasBaseVerbReading(i + 2) && !Form(i + 2).EndsWith("ing") &&
@@ -590,16 +668,40 @@ void ModalIdiomRule(long i) {
     KeepVerbAfterIdiom(i + 2);
     return;
   }
-  if (!(Form(i) == "supposed" && Form(i + 1) == "to" && HasBaseVerbReading(i + 2) && !Form(i + 2).EndsWith("ing"))) {
+  if (!(IsOneOf(Form(i), {"supposed", "said"}) && Form(i + 1) == "to" && HasBaseVerbReading(i + 2) &&
+        !Form(i + 2).EndsWith("ing"))) {
     return;
   }
   const bool negated = Form(i - 1) == "not";
-  const long be = negated ? i - 2 : i - 1;
+  long be = negated ? i - 2 : i - 1;
+  // "are therefore said to", "is often said to".
+  if (Form(i) == "said") {
+    while (be > 2 && IsOneOf(Form(be), {"therefore", "thus", "also", "often", "sometimes", "usually", "generally",
+                                        "commonly", "then"})) {
+      --be;
+    }
+  }
   if (be < 2 || !IsOneOf(Form(be), {"is", "are"})) return;
   // A subject right before the form of "be": not a question, not "there is".
   if (IsOneOf(Form(be - 1), {"there", ",", "(", "and", "or", "but"}) || Has(be - 1, "2")) return;
-  // Stem "moet", class 72, inflection record 139: "moet", "moeten".
-  WriteModal(be, "should", "moet", '\x48', std::string_view("\x02\x8B", 2));
+  if (Form(i) == "said") {
+    // "said to be" + a state keeps "be" the copula: "zou defect zijn", not
+    // the passive's "worden".
+    if (Form(i + 2) == "be" && HasPartText(i + 2, "zijn")) {
+      DeleteReadingsWhere(i + 2, [i](const TReading& r) {
+        return r.PartsAllocated < 1 || GetPartText(i + 2, r.Parts[1]).view() != "zijn";
+      });
+      if (i + 3 < WC() && Count(i + 3) >= 2 && Has(i + 3, "a")) Keep(i + 3, 'a');
+    }
+    // What is said of a thing is told as hearsay, "zou"/"zouden": "are
+    // said to provide the virtual package" is "zouden het virtuele pakket
+    // leveren", not "worden gezegd om ... te leveren". Stem "zull", class
+    // 8, inflection record 168, in the past of "would".
+    WriteModal(be, "would", "zull", '\x08', std::string_view("\x02\xA8", 2));
+  } else {
+    // Stem "moet", class 72, inflection record 139: "moet", "moeten".
+    WriteModal(be, "should", "moet", '\x48', std::string_view("\x02\x8B", 2));
+  }
   WriteNothingAtAll(i);
   WriteNothingAtAll(i + 1);
   KeepVerbAfterIdiom(i + 2);
@@ -1213,6 +1315,20 @@ void OpeningParticipleClauseRule(long i) {
     SetText(1, "met behulp van");
     SetGC(1, "p");
     SetClass(1, "4");
+  } else if (Form(1) == "given" && Form(2) == "that" && WC() > 6) {
+    // "Given that the disk is full, ..." gives a reason: "Aangezien de
+    // schijf vol is, ...", a subordinate clause with its verb last.
+    WriteNothingAtAll(1);
+    KeepFirst(2);
+    SetText(2, "aangezien");
+    SetGC(2, "2");
+  } else if (Form(1) == "given" && Form(2) != "that" && subjectAfter(OpeningPhraseComma(2))) {
+    // "Given the size of the disk, this is no problem": "Gezien de grootte
+    // van de schijf is dit geen probleem" (not "Gegeven ..., dit is").
+    KeepFirst(1);
+    SetText(1, "gezien");
+    SetGC(1, "p");
+    SetClass(1, "4");
   } else if (IsOneOf(Form(1), {"compared", "comparing"}) && IsOneOf(Form(2), {"to", "with"}) &&
              subjectAfter(OpeningPhraseComma(3))) {
     KeepFirst(1);
@@ -1367,10 +1483,91 @@ void PresentAsAdjectiveRule(long i) {
   if (afterBe || afterNoun) Keep(i, 'a');
 }
 
+// "right" and "left" after "the" and a preposition of place or direction,
+// with no noun after them, are the sides: "on the right" is "rechts", "to
+// the left" "naar links", "to the right of the list" "rechts van de lijst",
+// "from the left" "van links"; not the noun of rights ("op het recht") or
+// the past of "leave" ("op de vertrokken"). Before a noun or an adjective
+// they stay what they are ("to the right server": naar de juiste server).
+void KeepAsAdverb(long i, const char* text);
+
+void DirectionRightLeftRule(long i) {
+  if (!(IsOneOf(Form(i), {"right", "left"}) && i > 2 && i < WC() && Form(i - 1) == "the")) return;
+  const long prep = i - 2;
+  if (!IsOneOf(Form(prep), {"on", "at", "to", "towards", "from"})) return;
+  const long n = i + 1;
+  // A verb after it ("the menu on the left shows") ends its phrase too.
+  const bool verbAfter = Has(n, "v") && (!Has(n, "n") || IsOneOf(Form(n), {"is", "are", "was", "were"}) ||
+                                         (Form(n).EndsWith("s") && n < WC() && Has(n + 1, "t")));
+  if (!(IsOneOf(Form(n), {".", ",", ";", ":", ")", "of", "and", "or", "in", "on", "at", "when", "if", "while", "until",
+                          "with", "by"}) ||
+        n == WC() || verbAfter)) {
+    return;
+  }
+  // "to the left of" and "on the right of" take "van" alone: "links van".
+  if (Form(prep) != "from" && !(Form(prep) == "to" && Form(n) != "of")) WriteNothingAtAll(prep);
+  WriteNothingAtAll(i - 1);
+  KeepAsAdverb(i, Form(i) == "right" ? "rechts" : "links");
+}
+
 // "left" between a determiner and a noun is the side ("the left
 // selectbox": de linker selectbox), not the participle of "leave" (the
 // vertrokken or verlaten one), also before a word no dictionary knows; its
 // own expressions ("left pane") come first.
+// "the following" with no noun after it stands for what follows, "het
+// volgende": "Use the following:" is "Gebruik het volgende:", "The
+// following will be installed" "Het volgende zal worden geinstalleerd"
+// (not "de volgend").
+void FollowingAsNounRule(long i) {
+  if (!(Form(i) == "following" && i > 1 && i < WC() && Form(i - 1) == "the")) return;
+  if (!IsOneOf(Form(i + 1), {":", ".", ";", ",", "will", "is", "can", "may", "must", "should", "would", "shows",
+                             "describes", "explains", "lists"})) {
+    return;
+  }
+  KeepFirst(i);
+  SetText(i, "volgende");
+  SetGC(i, "n");
+  // After "one of", "any of" it names the items that follow: "een van de
+  // volgende".
+  const bool items = i > 3 && Form(i - 2) == "of" &&
+                     IsOneOf(Form(i - 3), {"one", "any", "each", "all", "some", "none", "either", "both", "several"});
+  SetClass(i, items ? "2" : "4");
+}
+
+// "running" before its noun is a program, a process or a system that runs,
+// "draaiend" ("het draaiende proces", "de draaiende kernel"), not the
+// executing one "uitvoerend".
+void RunningBeforeNounRule(long i) {
+  if (!(Form(i) == "running" && i < WC() && Count(i) >= 2 && HasPartText(i, "draai"))) return;
+  // So does the progressive of a program that runs somewhere: "The service
+  // is running on port 80" is "De dienst draait op poort 80", "can be
+  // running on the same machine" "kunnen op dezelfde machine draaien" (not
+  // "is voerend op poort 80 uit").
+  long b = i - 1;
+  while (b > 1 && IsOneOf(Form(b), {"still", "not", "already", "currently", "now", "also", "actually"})) --b;
+  if (IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "am"}) &&
+      IsOneOf(Form(i + 1), {"on", "in", "at", "under", "inside", "as", "from", "with", "behind", "locally"})) {
+    DeleteReadingsWhere(i, [i](const TReading& r) {
+      return r.PartsAllocated < 1 || r.Parts[1].GrammarCode != "v" || GetPartText(i, r.Parts[1]).view() != "draai";
+    });
+    return;
+  }
+  if (!(Has(i + 1, "n") && i > 1 &&
+        (Has(i - 1, "t") || Has(i - 1, "a") ||
+         IsOneOf(Form(i - 1), {"its", "your", "their", "his", "her", "our", "my", "this", "these", "those", "each",
+                               "every", "all", "any", "no", "currently"})))) {
+    return;
+  }
+  // "running the program" and "running a process" are the gerund.
+  if (Has(i + 1, "t") || IsOneOf(Form(i + 1), {"it", "them", "this", "that"})) return;
+  // After its determiner it is no gerund either ("the running process
+  // uses": het draaiende proces gebruikt).
+  DeleteReadingsWhere(i, [i](const TReading& r) {
+    return r.PartsAllocated >= 1 && r.Parts[1].GrammarCode != "a" &&
+           (r.Parts[1].GrammarCode != "r" || GetPartText(i, r.Parts[1]).view() != "draai");
+  });
+}
+
 void LeftBeforeNounRule(long i) {
   // An expression read with the next words ("left side": linkerkant) is a
   // noun reading and stays.
@@ -1817,6 +2014,17 @@ void AboveAfterNounRule(long i) {
   if (!(LastGC(i - 1) == "n" || see || shown)) return;
   const long n = i + 1;
   if (IsOneOf(GC(n), {"**", "!!", "()"}) || IsOneOf(Form(n), {"and", "or"}) || (see && Form(n) == "for")) {
+    KeepAsAdverb(i, Form(i) == "above" ? "hierboven" : "hieronder");
+    return;
+  }
+  // After the subject's noun that opens the sentence, before its verb: "The
+  // table below shows the result" is "De tabel hieronder toont het
+  // resultaat"; the adverb stays in its noun phrase.
+  if (!see && !shown && Has(n, "v") && !Has(n, "t") && !Has(n, "p")) {
+    for (long x = 1; x < i - 1; ++x) {
+      if (!(Has(x, "t") || Has(x, "a") || Has(x, "n"))) return;
+    }
+    if (!(Has(1, "t") || IsOneOf(Form(1), {"this", "these", "that", "those", "each", "every"}))) return;
     KeepAsAdverb(i, Form(i) == "above" ? "hierboven" : "hieronder");
   }
 }
@@ -3787,6 +3995,9 @@ void PreSelectionGroupA(std::int16_t i) {
   if (Present(Trigger("allow") | Trigger("enable"))) ZR_RULE("pre-selection/allow-to", AllowToRule(i));
   if (Present(Trigger("likely"))) ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
   if (Present(Trigger("had") | Trigger("supposed"))) ZR_RULE("pre-selection/modal-idiom", ModalIdiomRule(i));
+  ZR_RULE("pre-selection/about-to", AboutToRule(i));
+  ZR_RULE("pre-selection/be-right", BeRightRule(i));
+  ZR_RULE("pre-selection/direction-right-left", DirectionRightLeftRule(i));
   if (Present(Trigger("call"))) ZR_RULE("pre-selection/call-of-routine", CallOfRoutineRule(i));
   if (Present(Trigger("called"))) ZR_RULE("pre-selection/passive-called-names", PassiveCalledNamesRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
@@ -3802,6 +4013,8 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   if (Present(Trigger("present"))) ZR_RULE("pre-selection/present-as-adjective", PresentAsAdjectiveRule(i));
   ZR_RULE("pre-selection/left-before-noun", LeftBeforeNounRule(i));
+  ZR_RULE("pre-selection/running-before-noun", RunningBeforeNounRule(i));
+  ZR_RULE("pre-selection/following-as-noun", FollowingAsNounRule(i));
   if (Present(Trigger("only"))) ZR_RULE("pre-selection/only-after-determiner", OnlyAfterDeterminerRule(i));
   ZR_RULE("pre-selection/language-adjective-before-noun", LanguageAdjectiveBeforeNounRule(i));
   ZR_RULE("pre-selection/adjective-before-name-compound", AdjectiveBeforeNameCompoundRule(i));
