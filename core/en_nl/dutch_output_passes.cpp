@@ -799,7 +799,11 @@ void MostDeterminerRule(std::int16_t s) {
   }
   // After an article or a possessive it has its determiner ("for the most
   // part"); before an adjective it may be the superlative ("most common").
-  if (!(Form(s + 1) == "of" || GC(s + 1) == "n")) return;
+  // Adjectives may stand between it and the noun ("most modern networks",
+  // "de meeste moderne netwerken").
+  std::int16_t noun = W(s + 1);
+  while (noun < W(WordCount - 1) && GC(noun) == "a") noun = W(noun + 1);
+  if (!(Form(s + 1) == "of" || GC(noun) == "n")) return;
   if (s > 1 && (IsOneOf(GC(s - 1), {"t", "s"}) || (GC(s - 1) == "a" && !IsOneOf(Form(s - 1), {"which", "what"})))) {
     return;
   }
@@ -3859,7 +3863,8 @@ void FixupPoliteInstruction() {
     for (std::int16_t x = 1; x < s - 1; ++x) {
       if (IsOneOf(GC(x), {"v", "w", "2", "6"}) && Text(x) != "*" && !Text(x).Empty()) verbBefore = true;
     }
-    if (!verbBefore && (GC(1) == "p" || (s == 3 && GC(1) == "d"))) {
+    const bool phrasalPreposition = Form(1).view().find(' ') != std::string_view::npos && LastGC(1) == "p";
+    if (!verbBefore && (GC(1) == "p" || (s == 3 && GC(1) == "d") || phrasalPreposition)) {
       KeepFirst(s - 1);
       WriteText(s - 1, "*");
     }

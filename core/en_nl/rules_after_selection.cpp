@@ -157,7 +157,14 @@ bool OpensMainClauseAfterComma(std::int16_t i) {
                          "additionally", "otherwise",    "instead",    "here"}))) {
     return true;
   }
-  if (i < 4 || Form(i - 1) != "," || !(IsOneOf(GC(1), {"p", "2", "1"}) || Form(1) == "to" || inOrderTo)) return false;
+  // A phrase read as one word that ends in a preposition opens as a
+  // preposition does: "In case of problems, read the manual" ("In het
+  // geval van problemen, lees de handleiding"), "In spite of ...".
+  const bool phrasalPreposition = Form(1).view().find(' ') != std::string_view::npos && LastGC(1) == "p";
+  if (i < 4 || Form(i - 1) != "," ||
+      !(IsOneOf(GC(1), {"p", "2", "1"}) || Form(1) == "to" || inOrderTo || phrasalPreposition)) {
+    return false;
+  }
   for (std::int16_t x = 2; x < i - 1; ++x) {
     if (Form(x) == "," || IsOneOf(GC(x), {"c", "!!", "**"})) return false;
   }

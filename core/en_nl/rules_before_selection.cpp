@@ -3437,6 +3437,27 @@ bool MostRule(long i) {
     if (superlative && Count(i + 1) >= 2) Keep(i + 1, 'a');
     return superlative;
   }
+  // After "the", an adverb in "-ly" grades with it: "the most widely used
+  // tool" is "het meest breed gebruikte hulpmiddel" (not "de meeste").
+  if (i > 1 && Form(i - 1) == "the" && i < WC() - 2 && Form(i + 1).EndsWith("ly") && Form(i + 1).Length() > 3 &&
+      Has(i + 1, "d")) {
+    Keep(i, 'd');
+    return true;
+  }
+  // With no article or possessive before it, "most" before adjectives and
+  // a plural noun is the determiner: "Most modern networks use ..." is "De
+  // meeste moderne netwerken" (not the superlative "Meest moderne").
+  if (!superlative && (i == 1 || !(Has(i - 1, "t") || Form(i - 1).EndsWith("'s") ||
+                                   IsOneOf(Form(i - 1), {"my", "your", "his", "her", "its", "our", "their"})))) {
+    long x = i + 1;
+    while (x < WC() - 1 && GC(x) == "a" && !Has(x, "n")) ++x;
+    const std::string_view noun = Form(x).view();
+    if (x > i + 1 && Has(x, "n") && noun.size() > 3 && noun.ends_with('s') && !noun.ends_with("ss") &&
+        Form(x) != Lemma(x)) {
+      Keep(i, 'a');
+      return true;
+    }
+  }
   if (!(GC(i + 1) == "a" && MatchesFirst(i + 1)) && !superlative) return false;
   Keep(i, 'd');
   if (superlative) Keep(i + 1, 'a');

@@ -890,10 +890,15 @@ void MoveAdverbsAfterBeen() {
     words.push_back(word);
     starts.push_back(start);
   }
+  // Any adverb in "-ly" stands there as those listed do ("has obviously
+  // been updated": "is uiteraard bijgewerkt", was "hebb uiteraard").
   std::size_t been = 0;
-  while (been < words.size() &&
-         InList(words[been], {"not", "never", "already", "also", "always", "just", "recently", "previously",
-                              "successfully", "correctly", "properly", "automatically", "yet", "ever"})) {
+  while (
+      been < words.size() &&
+      (InList(words[been], {"not",        "never",        "already",   "also",     "always",        "just", "recently",
+                            "previously", "successfully", "correctly", "properly", "automatically", "yet",  "ever",
+                            "often",      "still",        "now",       "since",    "sometimes",     "only"}) ||
+       (words[been].size() > 4 && words[been].ends_with("ly")))) {
     ++been;
   }
   const bool wordsOnly = !words.empty() && read.size() == starts.back() + words.back().size() + 1;
