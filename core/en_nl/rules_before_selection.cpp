@@ -40,9 +40,10 @@ long WC() { return WordCount; }
 // stands at or next to it. The rules of the per-word walk write no form or
 // lemma that is one of these words (they write "", "on", "it", "not",
 // "necessary", "to", "perhaps", "probably", "better", "can", "should", "A",
-// "that", "with", "we", "i", "he", "she", "they", "not-to", "*", "do not"
-// and "want", and set a form to its reading's own lemma or a lemma to its
-// form): a
+// "that", "with", "we", "i", "he", "she", "they", "not-to", "*", "do not",
+// "want", "stand", "stands", "stood" and "has", and set a form to its
+// reading's own lemma or a lemma to its form; the one rule that writes
+// "have" or "had" marks them present): a
 // word missing from the forms and lemmas of every reading when the walk
 // begins stays missing while it runs, and a rule that needs it cannot fire
 // in that sentence and is not tried. Most sentences hold few of them, and
@@ -54,7 +55,7 @@ inline constexpr std::string_view kRuleTriggerWords[] = {
     "itself", "themselves", "as well",    "you",      "laughs",    "its",          "about",  "will",     "does",
     "sure",   "type",       "if",         "remember", "ones",      "like",         "needed", "done",     "such as",
     "fax",    "besides",    "thank",      "thanks",   "thank you", "thanked",      "known",  "the most", "most",
-    "least",  "one",        "no",         "us",       "march",     "have",         "still",
+    "least",  "one",        "no",         "us",       "march",     "have",         "still",  "said",
 };
 static_assert(std::size(kRuleTriggerWords) <= 64);
 constexpr WordListIndex kRuleTriggerIndex(kRuleTriggerWords);
@@ -645,6 +646,9 @@ void BeRightRule(long i) {
   KeepFirst(i);
   SetText(i, "gelijk");
   SetGC(i, "d");
+  // The forms written here are trigger words: the rules they trigger are
+  // tried from now on, as if the words had been typed.
+  TriggerWordsPresent |= Trigger("have") | Trigger("had");
 }
 
 // Fixed phrases of English that act as a modal before a verb's base form:
@@ -4015,7 +4019,9 @@ void PreSelectionGroupA(std::int16_t i) {
   if (Present(Trigger("may") | Trigger("might"))) ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));
   if (Present(Trigger("allow") | Trigger("enable"))) ZR_RULE("pre-selection/allow-to", AllowToRule(i));
   if (Present(Trigger("likely"))) ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
-  if (Present(Trigger("had") | Trigger("supposed"))) ZR_RULE("pre-selection/modal-idiom", ModalIdiomRule(i));
+  if (Present(Trigger("had") | Trigger("supposed") | Trigger("said"))) {
+    ZR_RULE("pre-selection/modal-idiom", ModalIdiomRule(i));
+  }
   ZR_RULE("pre-selection/about-to", AboutToRule(i));
   ZR_RULE("pre-selection/be-right", BeRightRule(i));
   ZR_RULE("pre-selection/direction-right-left", DirectionRightLeftRule(i));
