@@ -537,29 +537,39 @@ bool HasBaseVerbReading(long x) {
   return false;
 }
 
+// Word x becomes one Dutch verb reading: the English form and lemma, the
+// Dutch stem, its person class, its auxiliary kind (f2), its verb class (f4)
+// and the two entry codes of its inflection record, as the dictionary gives
+// that verb.
+void WriteVerbReading(long x, std::string_view form, std::string_view lemma, std::string_view stem,
+                      std::string_view classCode, char kind, char verbClass, std::string_view entry1,
+                      std::string_view entry2) {
+  KeepFirst(x);
+  TReading& r = First(x);
+  r.Form = form;
+  r.Lemma = lemma;
+  r.PartsUsed = 1;
+  SetText(x, stem);
+  TTranslationPart& p = r.Parts[1];
+  p.GrammarCode = "v";
+  p.OriginalGrammarCode = "v";
+  p.ClassCode = classCode;
+  p.OriginalClassCode = p.ClassCode;
+  p.ParticleNumber = 0;
+  p.FeatureChars[1] = '\0';
+  p.FeatureChars[2] = kind;
+  p.FeatureChars[3] = 'g';
+  p.FeatureChars[4] = verbClass;
+  p.EntryCode1 = entry1;
+  p.EntryCode2 = entry2;
+}
+
 // Word x becomes a Dutch modal in the present tense: the English modal
 // form (its person comes from the subject), the Dutch stem, its verb class
 // (f4) and its inflection record, as the dictionary gives "can" and
 // "should".
 void WriteModal(long x, std::string_view form, std::string_view text, char verbClass, std::string_view record) {
-  KeepFirst(x);
-  TReading& r = First(x);
-  r.Form = form;
-  r.Lemma = form;
-  r.PartsUsed = 1;
-  SetText(x, text);
-  TTranslationPart& p = r.Parts[1];
-  p.GrammarCode = "v";
-  p.OriginalGrammarCode = "v";
-  p.ClassCode = "0";
-  p.OriginalClassCode = "0";
-  p.ParticleNumber = 0;
-  p.FeatureChars[1] = '\0';
-  p.FeatureChars[2] = 'm';
-  p.FeatureChars[3] = 'g';
-  p.FeatureChars[4] = verbClass;
-  p.EntryCode1 = "01";
-  p.EntryCode2 = record;
+  WriteVerbReading(x, form, form, text, "0", 'm', verbClass, "01", record);
 }
 
 // The verb's base form after the idiom at v stands for the finite verb
@@ -567,6 +577,15 @@ void WriteModal(long x, std::string_view form, std::string_view text, char verbC
 // readings.
 void KeepVerbAfterIdiom(long v) {
   if (Count(v) >= 2) Keep(v, 'v');
+}
+
+// The form of "be" at x becomes another Dutch verb of class 9 (its stem,
+// its person class and the two entry codes of its inflection record, as
+// the dictionary gives that verb), with the English form and lemma that
+// verb has.
+void MakeVerbOfBe(long x, std::string_view form, std::string_view lemma, std::string_view stem,
+                  std::string_view classCode, std::string_view entry1, std::string_view entry2) {
+  WriteVerbReading(x, form, lemma, stem, classCode, 'H', '\x09', entry1, entry2);
 }
 
 // "is"/"are about to" before a verb's base form says what will happen next,
@@ -587,24 +606,11 @@ void AboutToRule(long i) {
   const bool plural = Form(be) == "are" || Form(be) == "were";
   // Stem "sta", class 9, inflection record 122 ("staat", "staan", "stond",
   // "stonden"), as the dictionary gives "stand".
-  KeepFirst(be);
-  TReading& r = First(be);
-  r.Form = past ? (plural ? "stood" : "stood") : (plural ? "stand" : "stands");
-  r.Lemma = "stand";
-  r.PartsUsed = 1;
-  SetText(be, "sta");
-  TTranslationPart& p = r.Parts[1];
-  p.GrammarCode = "v";
-  p.OriginalGrammarCode = "v";
-  p.ClassCode = past ? "2" : plural ? "0" : " ";
-  p.OriginalClassCode = p.ClassCode;
-  p.ParticleNumber = 0;
-  p.FeatureChars[1] = '\0';
-  p.FeatureChars[2] = 'H';
-  p.FeatureChars[3] = 'g';
-  p.FeatureChars[4] = '\x09';
-  p.EntryCode1 = "02";
-  p.EntryCode2 = std::string_view("\x03\x7A", 2);
+  MakeVerbOfBe(be, past ? "stood" : (plural ? "stand" : "stands"), "stand", "sta",
+               past     ? "2"
+               : plural ? "0"
+                        : " ",
+               "02", std::string_view("\x03\x7A", 2));
   KeepFirst(i);
   SetText(i, "op het punt");
   SetGC(i, "d");
@@ -625,24 +631,15 @@ void BeRightRule(long i) {
   const bool third = IsOneOf(Form(be - 1), {"he", "she"});
   // Stem "hebb", class 9, inflection record 80 ("heeft", "hebt", "had"), as
   // the dictionary gives "have".
-  KeepFirst(be);
-  TReading& r = First(be);
-  r.Form = past ? "had" : third ? "has" : "have";
-  r.Lemma = "have";
-  r.PartsUsed = 1;
-  SetText(be, "hebb");
-  TTranslationPart& p = r.Parts[1];
-  p.GrammarCode = "v";
-  p.OriginalGrammarCode = "v";
-  p.ClassCode = past ? "2" : third ? " " : "0";
-  p.OriginalClassCode = p.ClassCode;
-  p.ParticleNumber = 0;
-  p.FeatureChars[1] = '\0';
-  p.FeatureChars[2] = 'H';
-  p.FeatureChars[3] = 'g';
-  p.FeatureChars[4] = '\x09';
-  p.EntryCode1 = "01";
-  p.EntryCode2 = std::string_view("\x02\x50", 2);
+  MakeVerbOfBe(be,
+               past    ? "had"
+               : third ? "has"
+                       : "have",
+               "have", "hebb",
+               past    ? "2"
+               : third ? " "
+                       : "0",
+               "01", std::string_view("\x02\x50", 2));
   KeepFirst(i);
   SetText(i, "gelijk");
   SetGC(i, "d");

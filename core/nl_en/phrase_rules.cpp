@@ -453,6 +453,17 @@ void AdverbAfterFullVerb(std::int16_t i) {
   }
 }
 
+// Word x keeps its adjective readings, each now the adverb in "-ly".
+void MakeAdverbInLy(std::int16_t x) {
+  Keep(x, 'a');
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    if (r->Parts[1].GrammarCode != "a") continue;
+    const std::string text = AdverbInLy(GetPartText(x, r->Parts[1]).view());
+    r->Parts[1].GrammarCode = "d";
+    SetPartText(x, 1, *r, text);
+  }
+}
+
 // An uninflected adjective right before a past participle modifies the
 // participle, as an adverb in "-ly": "eventueel gevolgd door argumenten"
 // (possibly followed by arguments), "wordt automatisch gegenereerd" (is
@@ -484,14 +495,7 @@ void AdverbBeforeParticiple(std::int16_t i) {
     if (F(i - 1) == before && F(i + 1).view().ends_with("e")) opens = true;
   }
   if (!opens) return;
-  const auto x = static_cast<std::int16_t>(i);
-  Keep(x, 'a');
-  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
-    if (r->Parts[1].GrammarCode != "a") continue;
-    const std::string text = AdverbInLy(GetPartText(x, r->Parts[1]).view());
-    r->Parts[1].GrammarCode = "d";
-    SetPartText(x, 1, *r, text);
-  }
+  MakeAdverbInLy(static_cast<std::int16_t>(i));
 }
 
 // An uninflected adjective right before another adjective modifies that
@@ -540,15 +544,8 @@ void AdverbBeforeAdjective(std::int16_t i) {
   predicate = predicate && !next.ends_with("e") &&
               (NextIsClauseBreak(static_cast<std::int16_t>(i + 1)) || C(i + 2) == "p" || participle);
   if (!attributive && !predicate) return;
-  for (auto x = static_cast<std::int16_t>(i); x <= i + (predicate && participle ? 1 : 0); ++x) {
-    Keep(x, 'a');
-    for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
-      if (r->Parts[1].GrammarCode != "a") continue;
-      const std::string text = AdverbInLy(GetPartText(x, r->Parts[1]).view());
-      r->Parts[1].GrammarCode = "d";
-      SetPartText(x, 1, *r, text);
-    }
-  }
+  MakeAdverbInLy(i);
+  if (predicate && participle) MakeAdverbInLy(static_cast<std::int16_t>(i + 1));
 }
 
 // Rule 5: after "de" and before a noun, a participle-or-preposition is the
