@@ -4274,13 +4274,30 @@ void AsIsRule() {
 
 void ElidedConditionalRule() {
   for (long x = 1; x + 2 <= WC(); ++x) {
+    // (At the sentence's end "if necessary" stands after anything: "Change
+    // it if necessary.")
+    const bool adjectiveAtEnd = x + 2 == WC() && IsOneOf(Form(x + 1), {"necessary", "possible", "available"}) &&
+                                IsOneOf(Form(WC()), {".", "!"});
     if (!IsOneOf(Form(x), {"if", "unless", "when"}) ||
-        !(x == 1 || IsOneOf(Form(x - 1), {",", ";", ":", "(", "and", "or"}))) {
+        !(x == 1 || IsOneOf(Form(x - 1), {",", ";", ":", "(", "and", "or"}) || adjectiveAtEnd)) {
       continue;
     }
     long p = x + 1;
     while (p < WC() && IsOneOf(Form(p), {"not", "otherwise", "explicitly"})) ++p;
     if (p >= WC() || Capitalised(p) || AllCapitals(p)) continue;
+    // "If necessary, ...", "If possible, ...": an adjective of need or
+    // possibility alone before the comma is no clause either: "Indien
+    // nodig, ...", "Indien mogelijk, ...".
+    if (Form(x) != "unless" && IsOneOf(Form(p), {"necessary", "possible", "available", "applicable"}) &&
+        (IsOneOf(Form(p + 1), {",", ")"}) || adjectiveAtEnd)) {
+      KeepFirst(p);
+      if (Form(p) == "necessary") SetText(p, "nodig");
+      SetGC(p, "d");
+      KeepFirst(x);
+      SetText(x, "indien");
+      SetGC(x, "2");
+      continue;
+    }
     // "Unless specified otherwise": the adverb goes before the participle,
     // "Tenzij anders opgegeven".
     const bool otherwiseAfter = Form(p + 1) == "otherwise";
