@@ -1,6 +1,7 @@
 #include "core/en_nl/dutch_output_passes.h"
 #include "core/model/english_morphology.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -3080,6 +3081,8 @@ namespace {
 // With clauses, a clause of its own after the verb ("will see that the
 // files ...") ends the search: its verbs are its own.
 bool OnlyOwnGroupFollows(std::int16_t v, bool clauses = false) {
+  std::array<std::int16_t, 8> group{};
+  std::size_t grouped = 0;
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     if (Form(x) == ",") return true;
     // A question word opens an object clause of its own: "Nu zien wij hoe
@@ -3099,7 +3102,17 @@ bool OnlyOwnGroupFollows(std::int16_t v, bool clauses = false) {
     if (!IsOneOf(GC(x), {"v", "w"}) || Text(x) == "*" || Text(x).Empty()) continue;
     // A verb right after a preposition is a gerund: "in testen".
     if (GC(W(x - 1)) == "p") continue;
-    if (PartAt(x, 1).LinkedWord != v) return false;
+    // A future passive's participle is tied to the emptied "be" after
+    // "will": "zal ... verwijderd worden" is one group. So is a verb tied
+    // to a verb of the group, and the te-infinitive an infinitive of the
+    // group governs: "zal proberen ... te detecteren".
+    const std::int16_t link = PartAt(x, 1).LinkedWord;
+    const bool passive =
+        link == v + 1 && Text(link).Empty() && Lemma(link) == "be" && fixup::IsWrittenFutureAuxiliary(v);
+    const bool governed = std::find(group.begin(), group.begin() + grouped, link) != group.begin() + grouped ||
+                          (link == 0 && grouped > 0 && Text(x).StartsWith("te "));
+    if (link != v && !passive && !governed) return false;
+    if (grouped < group.size()) group[grouped++] = x;
   }
   return true;
 }
@@ -3200,7 +3213,9 @@ void FixupClosingRule() {
         }
         // So does an article right after its noun, which opens the subject:
         // "Na vijf dagen komt het pakket", "In Debian worden de pakketten".
-        if (GC(x) == "t" && LastGC(x - 1) == "n" && GC(x - 1) != "t") {
+        // An expression written as article and noun ("a while": "een
+        // tijdje") ends the phrase as its noun does.
+        if (GC(x) == "t" && LastGC(x - 1) == "n" && (GC(x - 1) != "t" || ReadingAt(x - 1).PartsUsed > 1)) {
           opening = W(x - 1);
           break;
         }
@@ -3213,6 +3228,16 @@ void FixupClosingRule() {
   const bool degree = IsOneOf(Form(1), {"very", "quite", "rather", "too", "so", "extremely", "really", "fairly",
                                         "pretty", "most", "more", "less"});
   if ((degree && GC(2) == "a") || IsOneOf(Form(1), {"mr.", "mrs.", "dr.", "prof."})) return;
+  // So does an adverb in "-ly" before a participle or adjective that opens
+  // the subject: "Automatisch geïnstalleerde pakketten zullen ... worden".
+  // (A determiner coded as an adjective is no such word: "Usually all
+  // versions have ...".)
+  if (Form(1).EndsWith("ly") && GC(1) == "d" && GC(3) == "n" &&
+      (IsOneOf(GC(2), {"w", "r"}) ||
+       (GC(2) == "a" && !IsOneOf(Form(2), {"all", "some", "most", "many", "several", "this", "that", "these", "those",
+                                           "each", "every", "any", "no", "few", "both", "other", "such"})))) {
+    return;
+  }
   // "another" opens the subject as its determiner ("Nog een optie is ..."),
   // though written as an adverb and an article.
   if (Form(1) == "another") return;

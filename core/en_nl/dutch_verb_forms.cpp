@@ -451,6 +451,20 @@ void AppendReflexivePronoun(std::int16_t word, PendingEndingText& ending) {
 void WillToZullen(std::int16_t will, std::int16_t a, std::int16_t code) {
   KeepFirstReading(will);
   KeepFirstReading(a);
+  // "you will be asked": the reader addressed as "u" takes "zult", the
+  // passive's agreement code alone would give the plural.
+  if (IsPoliteYouBeside(will)) {
+    FirstReadingOf(will)->Parts[1].Text = "zult";
+    return;
+  }
+  // A word no dictionary knows right before "will" is a name, the subject
+  // the agreement did not find, and one thing: "dpkg zal gebruikt worden".
+  const auto before = static_cast<std::int16_t>(will - 1);
+  if (code == 2 && before >= 1 && ReadingAt(before).Source == 0 && GrammarCodeAt(before, 1).Empty() &&
+      !FormAt(before).EndsWith("s")) {
+    FirstReadingOf(will)->Parts[1].Text = "zal";
+    return;
+  }
   FirstReadingOf(will)->Parts[1].Text = code == 3 || code == 5 || code == 8 ? PoliteForm("zal") : "zullen";
 }
 

@@ -2191,6 +2191,23 @@ bool FinallyOpeningRule(long i) {
   return true;
 }
 
+// "Next" and "First" opening a sentence before its comma or its subject
+// order the steps of a procedure: the adverbs "vervolgens" and "eerst"
+// ("Next, the installer detects ...", "First you will be asked ...").
+// Before a noun they stay adjectives ("Next week", "First steps").
+bool StepAdverbOpeningRule(long i) {
+  if (!(i == 1 && WC() > 3 && IsOneOf(Form(i), {"next", "first"}) &&
+        IsOneOf(Form(2),
+                {",", "you", "we", "i", "he", "she", "it", "they", "the", "this", "these", "your", "a", "an"}))) {
+    return false;
+  }
+  const bool next = Form(i) == "next";
+  KeepFirst(i);
+  SetGC(i, "d");
+  SetText(i, next ? "vervolgens" : "eerst");
+  return true;
+}
+
 // "about $50": before a sum of money "about" is the adverb "ongeveer".
 bool AboutAmountRule(long i) {
   if (!(Count(i) >= 2 && Form(i) == "about" && Splits(i, "p", "d") && Form(i + 1).StartsWith("$") &&
@@ -2261,7 +2278,13 @@ void ModalBeforeVerbRule(long i) {
   }
   long j = i + 1;
   while (j < WC() && (IsWordBetweenModalAndVerb(j) || Form(j) == ",")) ++j;
-  if (j < WC() && Has(j, "v")) Drop(i, 'n');
+  if (j < WC() && Has(j, "v")) {
+    Drop(i, 'n');
+  } else if (negated && j <= WC() && IsOneOf(Form(j), {".", "!", "?", ",", ";", ":", ")", "and", "or", "but"})) {
+    // A negated modal whose verb is left out: "Some BIOSes can boot from USB,
+    // and some cannot."
+    Drop(i, 'n');
+  }
 }
 
 // After its subject a modal's next word that may be a verb is the verb, and
@@ -4062,7 +4085,8 @@ bool PreSelectionGroupB(std::int16_t i) {
          ZR_RULE("pre-selection/adjective-after-the", AdjectiveAfterTheRule(i)) ||
          (Present(Trigger("let")) && ZR_RULE("pre-selection/let", LetRule(i))) ||
          (Present(Trigger("about")) && ZR_RULE("pre-selection/about-amount", AboutAmountRule(i))) ||
-         ZR_RULE("pre-selection/finally-opening", FinallyOpeningRule(i));
+         ZR_RULE("pre-selection/finally-opening", FinallyOpeningRule(i)) ||
+         ZR_RULE("pre-selection/step-adverb-opening", StepAdverbOpeningRule(i));
 }
 
 void PreSelectionGroupC(std::int16_t i) {
@@ -4681,13 +4705,16 @@ void DemonstrativeRule(std::int16_t i) {
   // the verb where a clause or an object follows: "This means that ..." is
   // "Dit betekent dat ...", not "Dit middel dat".
   // So is one opening the sentence that the clause's end, an adverb or a
-  // preposition other than "of" follows: "This works." is "Dit werkt.",
-  // "That works well" "Dat werkt goed" ("this means of ..." is a noun).
+  // preposition other than "of" or a subordinating conjunction follows:
+  // "This works." is "Dit werkt.", "This works because ..." "Dit werkt
+  // omdat ...", "That works well" "Dat werkt goed" ("this means of ..." is
+  // a noun).
   const bool sVerb = !pluralNoun && !pluralDemonstrative && Form(i + 1).EndsWith("s") && !Form(i + 1).EndsWith("ss") &&
                      i + 2 <= WC() &&
                      (IsOneOf(Form(i + 2), {"that", "you", "we", "they", "he", "she", "it", "i", "the", "a", "an"}) ||
-                      (i == 1 && (IsOneOf(Form(i + 2), {".", "!", ";", ",", ":"}) || Has(i + 2, "d") ||
-                                  (Has(i + 2, "p") && Form(i + 2) != "of"))));
+                      (i == 1 && (IsOneOf(Form(i + 2), {".", "!", ";", ",", ":", "because", "if", "when", "unless",
+                                                        "until", "since", "while"}) ||
+                                  Has(i + 2, "d") || (Has(i + 2, "p") && Form(i + 2) != "of"))));
   if (sVerb && HasThirdPersonVerbReading(i + 1)) {
     Drop(i, 'a');
     Drop(i + 1, 'n');
