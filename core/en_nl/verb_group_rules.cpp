@@ -531,6 +531,16 @@ void ClassRules() {
     case '1': EnglishTenseOfChain(1); break;
     case '2':
     case '4':
+      // A second instruction's verb whose past is spelt as its base form is
+      // the instruction: "Open the file and read the instructions".
+      if (Form(w) == Lemma(w) && FollowsLeadingVerbAnd(w)) {
+        Run.VerbClass = '0';
+        for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+          if (k <= r->PartsAllocated && IsCode(r->Parts[k].ClassCode, cls)) r->Parts[k].ClassCode = "0";
+        }
+        EnglishTenseOfChain(0);
+        break;
+      }
       // A question's "did" gave its verb the past ("Kwam zij?"): its copy
       // right before the verb carries nothing more and is not written.
       if (w > 1 && GC(w - 1) == "v" && Part1(w - 1).AuxiliaryKind() == 'd' && Form(w - 1) == "did" &&
@@ -1236,8 +1246,17 @@ bool FollowsLeadingVerbAnd(std::int16_t w) {
   Walk x(w - 1, 1);
   x.Back();
   // A quoted label is named, not done: "Select "Cancel" and press Enter".
-  while (!x.AtEdge() && (!x.CodeIs("v") || IsQuotedAlone(x.word))) x.Back();
-  return !x.AtEdge() && x.word == 1;
+  // Nor is an infinitive after "to" the instruction where a comma closes it
+  // ("Press Enter to boot, or read the instructions"); without the comma
+  // the verb after the conjunction is a second infinitive ("to modify or
+  // delete it").
+  while (!x.AtEdge() && (!x.CodeIs("v") || IsQuotedAlone(x.word) || (x.word > 1 && Form(W(x.word - 1)) == "to"))) {
+    if (x.CodeIs("v") && x.word > 1 && Form(W(x.word - 1)) == "to" && Form(W(w - 2)) != ",") return false;
+    x.Back();
+  }
+  // The instruction may follow opening adverbs: "Simply select the
+  // partition and specify its size".
+  return !x.AtEdge() && (x.word == 1 || OpensAfterAdverbs(x.word));
 }
 
 void MoveWordTo(std::int16_t a, std::int16_t b) {
