@@ -709,7 +709,9 @@ void ChainCodeByClass(std::int16_t c, const ShortString<2>& g, char a) {
         AgreementCodeFromSubject(g.view(), a);
       }
       break;
-    case '4': Run.FormCode = 5; break;
+    // "you were" addressing the reader takes the singular past, as "u
+    // was" does: "dat u installeerde".
+    case '4': Run.FormCode = IsPoliteYouBeside(c) && Form(c).StartsWith("were") ? 4 : 5; break;
     case '5': Run.FormCode = 8; break;
     default: Run.FormCode = 0; break;
   }
