@@ -3,6 +3,7 @@
 #include "core/en_nl/rule_notation.h"
 #include "core/base/range_error.h"
 #include "core/model/cursor.h"
+#include "core/model/english_morphology.h"
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/phrase_scans.h"
@@ -420,10 +421,60 @@ void ClosingPostSelectionRules() {
   }
 }
 
+// "when" opening a clause whose verb is in the simple past tells one time
+// in the past: "toen" ("When Debian was started, ..." is "Toen Debian werd
+// gestart, ..."; "when I installed it" "toen ik het installeerde"). A
+// present clause keeps "als"/"wanneer", and so does a past one beside
+// "would" (a habit: "when it failed, he would restart it") or a question.
+void WhenInThePastRule(long s) {
+  if (!(GC(s) == "2" && Text(s) != "*")) return;
+  // After a verb or a preposition it asks the time ("depends on when the
+  // release was made", "learn when updates are available").
+  if (s > 1 && (IsOneOf(GC(s - 1), {"p", "v", "w"}) || Has(s - 1, "p"))) return;
+  bool past = false;
+  long x = s + 1;
+  for (; x < WordCount && !IsOneOf(Form(x), {",", ";", ":", "(", ")", "."}); ++x) {
+    const std::string_view f = Form(x).view();
+    if (IsOneOf(Form(x), {"was", "were", "had", "did", "wasn't", "weren't", "hadn't", "didn't"}) ||
+        f.starts_with("was ") || f.starts_with("were ") || f.starts_with("had ") || f.starts_with("did ")) {
+      past = true;
+      break;
+    }
+    if (GC(x) == "v" || GC(x) == "w") {
+      // A verb of its own after the subject: a past form, not the base or
+      // the "-s" form ("when you install", "when it fails").
+      const bool afterSubject = x > s + 1 && (IsEnglishSubjectPronoun(static_cast<std::int16_t>(x - 1)) ||
+                                              LastGC(x - 1) == "n" || First(W(x - 1)).Source == 0);
+      past = afterSubject && f != Lemma(x).view() && !f.ends_with("ing") && !f.ends_with("s") && !f.ends_with("en") &&
+             !IsOneOf(Form(x), {"could", "would", "should", "might", "must", "can", "will", "may", "are", "am", "have",
+                                "do", "'re", "'ve", "'m", "shall"}) &&
+             f.find(' ') == std::string_view::npos;
+      break;
+    }
+  }
+  if (!past) return;
+  // A present verb further on is the clause's own, the past one that of a
+  // clause inside its subject: "when the program we wrote runs" ("als").
+  for (long y = x + 1; y < WordCount && !IsOneOf(Form(y), {",", ";", ":", "(", ")", "."}); ++y) {
+    if ((GC(y) == "v" || GC(y) == "w") &&
+        (IsOneOf(Form(y), {"is", "are", "am", "has", "have", "does", "do", "can", "will", "may", "must"}) ||
+         (Form(y).EndsWith("s") && Form(y) != Lemma(y)))) {
+      return;
+    }
+  }
+  for (long y = 1; y < WordCount; ++y) {
+    if (IsOneOf(Form(y), {"would", "?"}) || Form(y).StartsWith("would ")) return;
+  }
+  KeepFirst(s);
+  SetText(s, "toen");
+}
+
 void SinceThisRule() {
   for (long s = 1; s <= WordCount - 1; ++s) {
     if (Form(s) == "since") {
       SinceRule(s);
+    } else if (Form(s) == "when") {
+      WhenInThePastRule(s);
     } else if (Form(s) == "which") {
       SententialWhichRule(s);
       if (s <= WordCount - 2 && GC(s) == "a") WhichBeforeNeuterRule(s);

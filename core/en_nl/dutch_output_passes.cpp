@@ -3387,6 +3387,27 @@ void FixupClosingRule() {
 // aptitude will use su"): the finite verb of the main clause goes second,
 // right after the phrase, and the comma goes, as Dutch writes it ("Op elk
 // moment kunt u q drukken").
+// "Having" + participle opening the sentence (read "na" by the selection
+// rules): the participle goes to the end of its phrase with "te hebben"
+// before it, "Na het pakket te hebben ge\xEFnstalleerd, ...".
+static void FixupHavingDoneOpening() {
+  if (WordCount < 5 || Form(1) != "having-done" || GC(2) != "r") return;
+  std::int16_t comma = 3;
+  while (comma < WordCount - 1 && Form(comma) != ",") ++comma;
+  if (Form(comma) != ",") return;
+  std::string_view text = Text(2).view();
+  if (text.empty() || text == "*") return;
+  // The participle stands alone at the phrase's end, without the ending
+  // it took before the object's noun ("verwijderde" is "verwijderd").
+  if (text.size() > 4 && (text.ends_with("de") || text.ends_with("te"))) text.remove_suffix(1);
+  Str255 t("te hebben ");
+  t += text;
+  KeepFirst(2);
+  WriteText(2, t.view());
+  SetGC(2, "v");
+  MoveWordBefore(comma, 2);
+}
+
 void FixupVerbSecondAfterOpeningPhrase() {
   if (WordCount < 5 || OpensWithAnswer() || !(IsOneOf(GC(1), {"p", "d"}) || (Form(1) == "to" && Mark(1) == "m"))) {
     return;
@@ -4144,10 +4165,16 @@ void FixupRelativePronounAgreement() {
       // The noun told, after a verb of telling: "waarschuwt gebruikers dat".
       std::int16_t x = n;
       while (x > 1 && (IsOneOf(GC(W(x - 1)), {"t", "a", "d"}) || LastGC(W(x - 1)) == "n")) --x;
+      // A verb that takes a clause of its own ("show", "note") tells it to
+      // a person only: "toont gebruikers dat ...", but "toont de pakketten
+      // die u installeert".
+      const bool person = n != 0 && IsOneOf(Lemma(n), {"user", "people", "person", "administrator", "admin", "reader",
+                                                       "developer", "customer", "client", "student", "teacher",
+                                                       "maintainer", "member", "visitor", "operator"});
       if (n != 0 && x > 1 && fixup::IsWrittenGroupVerb(W(x - 1)) &&
-          (TakesThatClause(Lemma(W(x - 1)).view()) ||
-           IsOneOf(Lemma(W(x - 1)), {"tell", "inform", "remind", "warn", "promise", "ask", "convince", "teach",
-                                     "assure", "notify"}))) {
+          ((person && TakesThatClause(Lemma(W(x - 1)).view())) ||
+           IsOneOf(Lemma(W(x - 1)),
+                   {"tell", "inform", "remind", "warn", "promise", "ask", "convince", "teach", "assure", "notify"}))) {
         n = 0;
       }
     }
@@ -4710,6 +4737,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/instruction-after-then", FixupInstructionAfterThen());
   ZR_RULE("dutch-fixup/answer-opening", FixupAnswerOpening());
   ZR_RULE("dutch-fixup/closing", FixupClosingRule());
+  ZR_RULE("dutch-fixup/having-done-opening", FixupHavingDoneOpening());
   ZR_RULE("dutch-fixup/verb-second-after-opening-phrase", FixupVerbSecondAfterOpeningPhrase());
   ZR_RULE("dutch-fixup/verb-second-after-opening-clause", FixupVerbSecondAfterOpeningClause());
   ZR_RULE("dutch-fixup/coordinated-verb-second", FixupCoordinatedVerbSecond());

@@ -201,6 +201,25 @@ void AsBecauseRule(long i) {
 // its own: "once installed" is "eenmaal geïnstalleerd", not a past verb
 // "eens installeerde". A word that may open an object after the -ed word
 // keeps it a verb ("once booted the machine").
+// "Having" and a participle opening the sentence before a comma tell what
+// was done first: "Na ... te hebben" + the participle closing the phrase
+// ("Having installed the package, you can run it" is "Na het pakket te
+// hebben ge\xEFnstalleerd, kunt u het uitvoeren"). The participle is kept
+// as one here; the output pass puts it last.
+void HavingParticipleOpeningRule(long i) {
+  if (!(i == 1 && Form(i) == "having" && WC() > 5 && Has(2, "r") && !Has(2, "t"))) return;
+  const std::string_view p = Form(2).view();
+  if (p.ends_with("ing") || p.ends_with("s") || IsOneOf(Form(2), {"been", "had"})) return;
+  long c = 3;
+  while (c < WC() - 1 && Form(c) != "," && !IsOneOf(GC(c), {"2", "c"})) ++c;
+  if (Form(c) != "," || c > 12) return;
+  Keep(2, 'r');
+  KeepFirst(1);
+  SetText(1, "na");
+  SetGC(1, "p");
+  First(1).Form = "having-done";
+}
+
 void OnceBeforeParticipleRule(long i) {
   if (!(Form(i) == "once" && Count(i) >= 2 && Has(i, "d") && i < WC() - 1)) return;
   const long p = i + 1;
@@ -1493,6 +1512,19 @@ void PresentAsAdjectiveRule(long i) {
 void KeepAsAdverb(long i, const char* text);
 
 void DirectionRightLeftRule(long i) {
+  // After a verb of motion they are the direction itself: "Turn right" is
+  // "Draai naar rechts", "scroll left" "naar links scrollen" (not "recht",
+  // the past of "leave").
+  if (IsOneOf(Form(i), {"right", "left"}) && i > 1 && i < WC() &&
+      IsOneOf(Lemma(i - 1), {"turn", "move", "scroll", "go", "shift", "rotate", "swipe", "pan", "slide"}) &&
+      Has(i - 1, "v") &&
+      (IsOneOf(Form(i + 1), {".", ",", ";", ":", ")", "!", "and", "or", "at", "in", "on", "into", "onto", "by", "until",
+                             "after", "when", "if", "to"}) ||
+       (Count(i + 1) == 1 && GC(i + 1) == "p") || i + 1 == WC())) {
+    Keep(i - 1, 'v');
+    KeepAsAdverb(i, Form(i) == "right" ? "naar rechts" : "naar links");
+    return;
+  }
   if (!(IsOneOf(Form(i), {"right", "left"}) && i > 2 && i < WC() && Form(i - 1) == "the")) return;
   const long prep = i - 2;
   if (!IsOneOf(Form(prep), {"on", "at", "to", "towards", "from"})) return;
@@ -4056,6 +4088,7 @@ void PreSelectionGroupA(std::int16_t i) {
   if (Present(Trigger("as"))) ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   if (Present(Trigger("as"))) ZR_RULE("pre-selection/as-because", AsBecauseRule(i));
   if (Present(Trigger("once"))) ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
+  ZR_RULE("pre-selection/having-participle-opening", HavingParticipleOpeningRule(i));
   ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
   if (Present(Trigger("present"))) ZR_RULE("pre-selection/present-as-adjective", PresentAsAdjectiveRule(i));
@@ -4666,6 +4699,15 @@ void NameSequenceRule(std::int16_t i) {
 
 void DemonstrativeRule(std::int16_t i) {
   if (i >= WC()) return;
+  // An adverb of degree before an adjective and its noun leaves the
+  // demonstrative the determiner of that noun: "this very useful option" is
+  // "deze erg nuttige optie", not the pronoun "dit" before an adverb.
+  if (IsOneOf(Form(i + 1), {"very", "rather", "quite", "really", "extremely", "fairly", "particularly", "especially",
+                            "relatively", "highly", "slightly", "somewhat", "most", "less", "least", "more"}) &&
+      i + 3 <= WC() && Has(i + 2, "a") && Has(i + 3, "n") && (Form(i) != "that" || i == 1 || Has(i - 1, "p"))) {
+    Drop(i, 'n');
+    return;
+  }
   if ((GC(i + 1).StartsWith("4") && MatchesFirst(i + 1)) ||
       IsOneOf(Form(i + 1), {"is",       "is not",       "isn't",       "are",       "are not",       "aren't",
                             "was",      "was not",      "wasn't",      "were",      "were not",      "weren't",

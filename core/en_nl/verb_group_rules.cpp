@@ -719,7 +719,9 @@ void ChainCodeByClass(std::int16_t c, const ShortString<2>& g, char a) {
         AgreementCodeFromSubject(g.view(), a);
       }
       break;
-    case '4': Run.FormCode = 5; break;
+    // "you were" addressing the reader takes the singular past, as "u
+    // was" does: "dat u installeerde".
+    case '4': Run.FormCode = IsPoliteYouBeside(c) && Form(c).StartsWith("were") ? 4 : 5; break;
     case '5': Run.FormCode = 8; break;
     default: Run.FormCode = 0; break;
   }
@@ -889,6 +891,20 @@ std::int16_t MatchingOpenBracket(std::int16_t x) {
   return 0;
 }
 
+// The chain is the "be" of a progressive right before its verb in "-ing".
+// ("not" and adverbs of time may stand between them: "are not using").
+bool IsProgressiveChain() {
+  if (!(Run.ChainWord < Run.VerbWord && IsOneOf(Form(Run.ChainWord), {"am", "is", "are", "was", "were"}) &&
+        Form(Run.VerbWord).EndsWith("ing"))) {
+    return false;
+  }
+  for (std::int16_t x = static_cast<std::int16_t>(Run.ChainWord + 1); x < Run.VerbWord; ++x) {
+    if (!IsOneOf(Form(x), {"not", "still", "already", "now", "just", "also", "always", "currently", "really"}))
+      return false;
+  }
+  return true;
+}
+
 // The word x is the subject of an object relative clause ("that", "which"
 // or "whom" after a noun, then x; or a subject pronoun right after the
 // noun, "the solutions you generate") whose own verb stands between x and
@@ -903,6 +919,10 @@ bool IsObjectRelativeSubject(std::int16_t x, std::int16_t c) {
     // Without a pronoun a second verb after "and" or a comma is one of the
     // pronoun's own ("In the morning we eat and drink").
     if (withoutPronoun && !withPronoun && (IsOneOf(GC(y), {"c", "2", "6"}) || Form(y) == ",")) return false;
+    // The auxiliary of the verb group itself is no verb of that clause's
+    // own: "the package that you are installing" has "you" as its subject
+    // ("dat u installeert").
+    if (y == Run.ChainWord && IsProgressiveChain()) continue;
     if (GC(y) == "v" && KindAt(y, 1) != 'd') verb = true;
   }
   return verb;
@@ -918,6 +938,8 @@ std::int16_t RelativeClauseAround(std::int16_t x, std::int16_t c) {
     if (Form(y) == "," || GC(y) == "2") return 0;
     if (IsOneOf(Form(y), {"that", "which", "who"}) && LastGC(y - 1) == "n") {
       for (std::int16_t z = W(y + 1); z < c; ++z) {
+        // (The verb group's own auxiliary is none: "that you are using".)
+        if (z == Run.ChainWord && IsProgressiveChain()) continue;
         if (z != x && GC(z) == "v" && KindAt(z, 1) != 'd') return y;
       }
       return 0;
