@@ -1041,6 +1041,40 @@ void WouldBeAdjectiveRule(std::int16_t s) {
   MoveWordBefore(W(w + 1), W(s + 1));
 }
 
+// "to be" before a predicate adjective: the Dutch infinitive follows the
+// adjective and the adverbs before it ("It is important to be careful":
+// "voorzichtig te zijn", "to be able to install it": "in staat te zijn om
+// het te installeren", "to be fully compatible with": "volledig compatibel
+// te zijn met"), never "te zijn voorzichtig". What follows the adjective
+// (its phrase, an infinitive) stays after the verb.
+void ToBeAdjectiveRule(std::int16_t s) {
+  if (!(Form(s) == "to" && Form(s + 1) == "be" && s + 2 < WordCount && Lemma(s + 1) == "be" && GC(s + 1) == "v")) {
+    return;
+  }
+  if (Text(s).Empty() || Text(s) == "*" || Text(s + 1).Empty() || Text(s + 1) == "*") return;
+  std::int16_t w = W(s + 2);
+  while (w < WordCount - 1 && GC(w) == "d") ++w;
+  if (GC(w) != "a") return;
+  // A bare adjective closes the predicate: a noun after it makes it the
+  // noun's ("to be good friends"), a participle after it is the verb's
+  // ("to be better prepared"), and a second adjective joined to it would be
+  // left behind ("to be safer and more reliable"). A participle read as an
+  // adjective is a passive's ("the lesson to be learned").
+  if (w + 1 < WordCount &&
+      (IsOneOf(GC(w + 1), {"n", "a", "r", "w", "v", "y"}) || IsOneOf(Form(w + 1), {"and", "or"}))) {
+    return;
+  }
+  if (Form(w).EndsWith("ed")) return;
+  // "in order to be" / "so as to be" state a purpose: "om ... te zijn" (the
+  // two words before "to" write nothing).
+  if (s > 2 && Text(s - 1).Empty() && Text(s - 2).Empty() &&
+      ((Form(s - 2) == "in" && Form(s - 1) == "order") || (Form(s - 2) == "so" && Form(s - 1) == "as"))) {
+    SetText(s - 1, "om");
+  }
+  MoveWordBefore(W(w + 1), W(s));
+  MoveWordBefore(W(w + 1), W(s));
+}
+
 // S7: "not" after the verb, or inside the article as "geen"/"niets".
 // A negated "do" ("do not", "does not", "did not"): it writes "niet" and no
 // verb of its own.
@@ -3049,6 +3083,7 @@ void FixupSecondLoop() {
     ArticleAfterPrepositionRule(s);
     NotBeforeAdjectiveRule(s);
     WouldBeAdjectiveRule(s);
+    ToBeAdjectiveRule(s);
     // A negation moved past the object leaves that object's article at s,
     // which this walk has already passed ("zal het bestand niet wijzigen").
     const ShortString<40> negated = Form(s);

@@ -2620,6 +2620,20 @@ void NounGroupHeadRule(long i) {
     Keep(i, 'n');
     return;
   }
+  // The same with a noun before it that may be a verb as well, right after
+  // a verb that is no noun: "cannot enforce load limit:" is
+  // "belastinggrens", not a second verb "beperken".
+  if (!determined && b == n && n > 1 && AnyReadingIs(n, 'n') && !EndsInS(n) && !EndsInS(i) && ClosesNounPhrase(i + 1) &&
+      !HasVerbFormBesideBase(i)) {
+    const long v = n - 1;
+    if (Count(v) >= 1 && AnyReadingIs(v, 'v') && !AnyReadingIs(v, 'n') && !AnyReadingIs(v, 'a') &&
+        !TakesBareInfinitive(v) && !IsOneOf(Lemma(v), {"be", "do", "have"}) &&
+        (v == 1 || IsOneOf(Form(v - 1), {"not", "do not", "does not", "did not", "to", "you", "we", "they"}) ||
+         IsModalForm(v - 1))) {
+      Keep(i, 'n');
+      return;
+    }
+  }
   if (!ClosesNounPhrase(i + 1)) return;
   // A determiner of a plural and an adjective or participle before an "-s"
   // word that closes the group make it the plural head: "(belong to) some
@@ -3020,6 +3034,82 @@ void VerbBeforePluralInSRule(long i) {
   if (!((name || (Count(m) >= 1 && Has(m, "n") && !Has(m, "v"))) && !EndsInS(m))) return;
   Keep(i, 'v');
   Keep(y, 'n');
+}
+
+// A noun/verb word in "-s" right after a clause's opening subject, a name
+// or a singular noun after its singular determiner, is the subject's verb
+// when an object opens after it: "Debian funds many projects" is "Debian
+// financiert", "This chapter reviews everything", "how Debian approaches
+// it", "The chapter aims to answer" (not the compounds "Debian-fondsen",
+// "hoofdstukdoelen", which leave the clause without a verb). A plural
+// noun cannot head a subject whose determiner is singular, and a name
+// before a plural would be a compound only in a noun phrase, which an
+// object pronoun or a second determiner cannot continue.
+bool SubjectOpensClauseAfter(long x) {
+  return x < 1 || IsOneOf(Form(x), {",", ";", ":", "(", "that", "how", "because", "since", "when", "if", "while",
+                                    "although", "once", "unless", "where", "why", "whether", "so"});
+}
+
+bool OpensObjectAfterVerbInS(long i) {
+  const long n = i + 1;
+  if (!IsWordInSentence(n) || Count(n) == 0) return false;
+  if (Form(n) == "to") {
+    // A verb that takes an infinitive: "aims to", not "packages to install".
+    return IsOneOf(Form(i), {"aims",    "tends",   "needs",   "seems",    "tries",     "wants",   "plans",  "intends",
+                             "hopes",   "manages", "fails",   "attempts", "continues", "refuses", "offers", "promises",
+                             "chooses", "decides", "expects", "serves",   "strives",   "seeks"});
+  }
+  // "that" opens the object clause of a verb of saying ("The principle
+  // means that ..."), else it may be a relative pronoun.
+  if (Form(n) == "that") {
+    return IsOneOf(Form(i), {"means", "shows", "states", "says", "indicates", "implies", "ensures"});
+  }
+  return GC(n) == "t" ||
+         IsOneOf(Form(n), {"this", "these", "those", "its",        "your",  "their",   "his",  "her",  "our",
+                           "my",   "all",   "some",  "any",        "every", "each",    "no",   "it",   "them",
+                           "him",  "us",    "me",    "everything", "many",  "several", "most", "both", "few"});
+}
+
+void VerbAfterOpeningSubjectRule(long i) {
+  // (A noun of its own in "-s" counts: "means" is "middel" too.)
+  if (!(i > 1 && Count(i) >= 2 && EndsInS(i) && AnyReadingIs(i, 'n') && HasThirdPersonVerbReading(i))) return;
+  const long m = i - 1;
+  const long n = i + 1;
+  // After ", which" a bare plural that is no verb is an object too.
+  const bool pluralObject = IsWordInSentence(n) && Count(n) >= 1 && EndsInS(n) && AnyReadingIs(n, 'n') &&
+                            !AnyReadingIs(n, 'v') && Form(m) == "which";
+  if (!(OpensObjectAfterVerbInS(i) || pluralObject)) return;
+  // A relative pronoun is the subject too: "a tool that logs the errors",
+  // "Planet Debian, which aggregates articles" (after a comma "which" opens
+  // no indirect question).
+  if ((Form(m) == "which" && m > 1 && Form(m - 1) == ",") ||
+      (Form(m) == "that" && m > 1 && Count(m - 1) >= 1 && AnyReadingIs(m - 1, 'n') && !AnyReadingIs(m - 1, 'v') &&
+       OpensObjectAfterVerbInS(i))) {
+    Keep(i, 'v');
+    return;
+  }
+  if (EndsInS(m)) return;
+  // A name: a capitalised word no dictionary knows ("Debian"), or one that
+  // is no verb.
+  const bool name = (Capitalised(m) || AllCapitals(m)) &&
+                    (Count(m) == 0 || ReadingAt(W(m)).Source == 0 || (AnyReadingIs(m, 'n') && !AnyReadingIs(m, 'v')));
+  if (name) {
+    if (!SubjectOpensClauseAfter(m - 1)) return;
+  } else {
+    if (Count(m) == 0 || !AnyReadingIs(m, 'n')) return;
+    long d = m - 1;
+    while (d > 1 && IsNounGroupModifier(d) && !IsDeterminerWord(d)) --d;
+    if (!(IsWordInSentence(d) && IsOneOf(Form(d), {"the", "this", "that", "each", "every", "its", "their", "his", "her",
+                                                   "our", "your", "my", "a", "an"}))) {
+      return;
+    }
+    // The noun after the determiner is singular: no plural in "-s" between.
+    for (long x = d + 1; x < m; ++x) {
+      if (EndsInS(x) && AnyReadingIs(x, 'n') && !AnyReadingIs(x, 'a')) return;
+    }
+    if (!SubjectOpensClauseAfter(d - 1)) return;
+  }
+  Keep(i, 'v');
 }
 
 // A noun/verb word in "-s" right after "it", "he" or "she" is the
@@ -4147,6 +4237,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/plural-noun-ending-heading", PluralNounEndingHeadingRule(i));
   ZR_RULE("pre-selection/verb-after-singular-pronoun", VerbAfterSingularPronounRule(i));
   ZR_RULE("pre-selection/verb-before-plural-in-s", VerbBeforePluralInSRule(i));
+  ZR_RULE("pre-selection/verb-after-opening-subject", VerbAfterOpeningSubjectRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/be-imperative", BeImperativeRule(i));
   if (Present(Trigger("remember"))) ZR_RULE("pre-selection/remember-imperative", RememberImperativeRule(i));
