@@ -573,7 +573,14 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
     if (sem == 38) DescriptionVerb(c);
     return false;
   }
-  if (Form(1) == "hier" && c.VerbWord == 2 && Lemma(2) == "zijn") return false;
+  // "Hier is een lijst": Here is a list. A personal pronoun after the verb,
+  // no noun after it, is the subject of a predicate ("Hier is het
+  // moeilijk", "Hier zijn ze"): Here it is difficult, Here they are.
+  const long pronoun = c.SubjectStart;
+  const bool pronounSubject = pronoun == 3 &&
+                              IsOneOf(Form(3), {"het", "ze", "zij", "hij", "we", "wij", "u", "je", "jij", "ik"}) &&
+                              !IsOneOf(Code(4), {"n", "t"});
+  if (Form(1) == "hier" && c.VerbWord == 2 && Lemma(2) == "zijn" && !pronounSubject) return false;
   if (ImperativeAfterOpeningPhrase(c)) return false;
 
   const bool wish = c.VerbWord == 1 && (RoleAt(1).view() == "k" || RoleAt(2).view() == "k") && Form(WordCount) == "!";

@@ -433,4 +433,14 @@ bool PrepPhraseEndsClause(std::int16_t word) {
   return head == WordCount - 1 || Form(head + 1) == ",";
 }
 
+bool OmGroupAfterZijn(long verb, long last, long subjectStart) {
+  if (verb == 0 || subjectStart <= verb || last <= verb + 2 || Lemma(verb) != "zijn" || Form(last - 1) != "te")
+    return false;
+  for (long x = verb + 1; x < last - 1; ++x) {
+    if (Code(x) == "v" || IsOneOf(Form(x), {",", "te"})) return false;
+    if (Form(x) == "om") return true;
+  }
+  return false;
+}
+
 }  // namespace zr

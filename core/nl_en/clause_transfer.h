@@ -119,6 +119,14 @@ void TransferAuxiliaryGroupToward(ClauseWork& work, std::uint8_t code, std::uint
 // comma.
 bool PrepPhraseEndsClause(std::int16_t word);
 
+// "Daarom is het pakket nodig om de server te gebruiken", "Hier is het
+// mogelijk om ... te installeren": the te-infinitive that "om" opens after
+// "zijn" (word verb) at word last is the complement of the predicate, never
+// the closing verb of "zijn" (the cluster rules refuse "is ... om ... te" as
+// well): the clause has no closing verb, and its subject after "is" is set
+// before it as in "Daarom is het pakket nodig".
+bool OmGroupAfterZijn(long verb, long last, long subjectStart);
+
 // ---- Rule sets ---------------------------------------------------------------------
 
 // Clauses whose finite verb stands before its subject.

@@ -1786,6 +1786,36 @@ void SingularVerbAfterAnd(long a) {
   if (TReading* r = FirstReadingOf(v)) SetPartText(static_cast<std::int16_t>(v), 1, *r, text);
 }
 
+// "Ieder deel wordt dan opgeslagen in ...", "De methode wordt meestal
+// bepaald door ...": the clause transfer brings the passive's participle
+// to its "be" and leaves the adverb of the middle field after it ("is saved
+// then in", "is dictated usually by"). English says an adverb of time,
+// frequency or sequence between "be" and the participle: "is then saved",
+// "is usually dictated", "are already installed". Not an adverb of focus
+// ("only", "just"), which belongs to the phrase after it.
+void AdverbBeforePassiveParticiple(long a) {
+  if (!(Code(a) == "d" &&
+        In(Text(a), {"then", "usually", "already", "still", "also", "often", "always", "never", "now", "generally",
+                     "normally", "mostly", "sometimes", "rarely", "seldom", "first", "currently", "therefore"}))) {
+    return;
+  }
+  const long p = a - 1;
+  const long be = a - 2;
+  if (be < 1 || !In(Code(p), {"v", "w"}) || Text(p).find(' ') != std::string_view::npos) return;
+  if (!In(Text(be), {"is", "are", "was", "were"}) || !IsParticipleOnEveryVerbReading(p)) return;
+  // ("als groter beschouwd wordt dan": the "dan" of a comparative.)
+  for (long k = be - 1; Text(a) == "then" && k >= 1 && k >= be - 4; --k) {
+    if (Code(k) == "a" && (Text(k).ends_with("er") || Text(k) == "more")) return;
+  }
+  MoveWordAfter(static_cast<std::int16_t>(be), static_cast<std::int16_t>(a));
+  // A manner adverb in "-ly" right after it goes along: "worden dan
+  // automatisch gedownload": are then automatically downloaded.
+  const long next = a + 1;
+  if (next < WordCount && Code(next) == "d" && Text(next).ends_with("ly") && !In(Text(next), {"only", "early"})) {
+    MoveWordAfter(static_cast<std::int16_t>(be + 1), static_cast<std::int16_t>(next));
+  }
+}
+
 // A modal's "zijn" after its predicate adjective ("zullen groot zijn", "moet
 // negatief zijn", "mag leeg zijn"): where the clause transfer leaves the
 // adjective between the modal and "be", English puts "be" first: "will be
@@ -3708,6 +3738,7 @@ void EnglishWordOrderPass() {
     for (long er = 1; er < WordCount; ++er) ExistentialBeForm(er);
   }
   for (long b = 2; b < WordCount; ++b) BlijvenWithParticiple(b);
+  for (long a = 3; a < WordCount; ++a) AdverbBeforePassiveParticiple(a);
   if (has(OrderWord("werd") | OrderWord("werden"))) {
     for (long x = 3; x < WordCount; ++x) PastPassiveClosingSubordinate(x);
   }

@@ -412,9 +412,11 @@ struct Existential {
     const I16 from = W.SubjectStart < W.VerbWord ? W.VerbWord : ToI16(W.SubjectStart);
     W.FinalVerbWord = FindClauseEnd(W.ClauseCode, from, W.VerbWord, W.VerbPart, WordCount);
     const I16 f = W.FinalVerbWord;
-    const bool closing =
-        f != 0 && !(Form(f - 1) == "," && Lemma(f) == "bericht") && (Form(f - 1) != "te" || GovernsTeInfinitive());
+    const bool omGroup = W.ClauseCode != kSubordinateClause && OmGroupAfterZijn(W.VerbWord, f, W.SubjectStart);
+    const bool closing = f != 0 && !(Form(f - 1) == "," && Lemma(f) == "bericht") &&
+                         (Form(f - 1) != "te" || GovernsTeInfinitive()) && !omGroup;
     if (!closing) {
+      if (omGroup) W.FinalVerbWord = 0;
       NoClosingVerb();
       return;
     }

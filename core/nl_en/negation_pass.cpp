@@ -587,6 +587,15 @@ void PlaceNegation(std::int16_t w) {
 // conjunction it is the adjective, "equal", not an adverb. Before a
 // preposition it may be an adverb ("werd geleidelijk aan zijn coauteur").
 bool PredicateAfterCopula(std::int16_t w) {
+  // "is het soms onmogelijk om ...", "is het ook nuttig om ...": before an
+  // om-group the word after the copula, its "het" and adverbs is the
+  // predicate, "impossible to", not an adverb.
+  if (w + 1 < WordCount && FormAt(w + 1) == "om") {
+    auto k = static_cast<std::int16_t>(w - 1);
+    while (k > 1 && k >= w - 2 && CodeIs(k, 1, 'd') && ReadingCountAt(k) == 1) --k;
+    if (k > 1 && FormAt(k) == "het") --k;
+    if (k >= 1 && k < w - 1 && IsCopulaForm(FormAt(k).view())) return true;
+  }
   if (!IsCopulaForm(FormAt(w - 1).view())) return false;
   // An adverb the analysis moved after a "te" infinitive ("om precies te
   // zijn": to be exact) keeps its reading.
@@ -594,6 +603,23 @@ bool PredicateAfterCopula(std::int16_t w) {
   if (w + 1 >= WordCount) return true;
   const std::string_view g = GrammarCodeAt(w + 1).view();
   return g.empty() || g == "c" || FormAt(w + 1).view() == "." || FormAt(w + 1).view() == ",";
+}
+
+// "Hier is het mogelijk om ...", "Dat maakt het mogelijk voor ...",
+// "Daarom is het belangrijk": "het" right after a finite copula or "maken"
+// and before a bare adjective that no noun follows is the clause's pronoun
+// (Here it is possible to, That makes it possible for), not the article of a
+// noun left out. Before a noun Dutch inflects the adjective after "het" ("het
+// nieuwe bestand"); an uninflected one there ("het standaard pakket") still
+// has its noun after it.
+bool HetBeforeBarePredicate(std::int16_t w) {
+  if (!(w > 1 && FormAt(w) == "het")) return false;
+  const std::string_view verb = FormAt(w - 1).view();
+  if (!IsCopulaForm(verb) && !IsOneOf(verb, {"maakt", "maken", "maakte", "maakten"})) return false;
+  const auto adjective = static_cast<std::int16_t>(w + 1);
+  if (!(adjective < WordCount && CodeIs(adjective, 1, 'a') && !FormAt(adjective).view().ends_with("e"))) return false;
+  const auto after = static_cast<std::int16_t>(w + 2);
+  return after >= WordCount || !(CodeIs(after, 1, 'n') || CodeIs(after, 1, 'a'));
 }
 
 void SettleAdjectiveAdverbOrArticle(std::int16_t w) {
@@ -615,6 +641,10 @@ void SettleAdjectiveAdverbOrArticle(std::int16_t w) {
     } else {
       PreferReadingOfClass(w, 'd');
     }
+    return;
+  }
+  if (severalReadings && HetBeforeBarePredicate(w)) {
+    KeepReadingsOfClassOrMarked(w, 'n');
     return;
   }
   if (severalReadings && ReadingAt(w).PartsAllocated == 1 && HasPartOfClass(w, "t") &&

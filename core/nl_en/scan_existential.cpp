@@ -327,8 +327,11 @@ void ScanExistentialRules(ScanWork& w) {
   const long from = w.SubjectStart < v ? v : w.SubjectStart;
   w.FinalVerbWord = ClauseEnd(w, from, v, w.VerbPart);
   const long f = w.FinalVerbWord;
-  if (f == 0 || (Form(f - 1) == "," && Lemma(f) == "bericht") || (Form(f - 1) == "te" && !TakesTeInfinitive(v))) {
+  const bool omGroup = w.ClauseCode != kSubordinateClause && OmGroupAfterZijn(v, f, w.SubjectStart);
+  if (f == 0 || (Form(f - 1) == "," && Lemma(f) == "bericht") || (Form(f - 1) == "te" && !TakesTeInfinitive(v)) ||
+      omGroup) {
     if (w.ClauseCode != kSubordinateClause) w.ClauseCode = kInvertedClause;
+    if (omGroup) w.FinalVerbWord = 0;
     ScanClauseBoundary(w, 1, static_cast<std::int16_t>(f != 0 && f > w.SubjectStart ? f + 1 : w.SubjectStart + 1));
     return;
   }

@@ -166,6 +166,13 @@ void EndRelativeClauseAtVerb(ScanWork& w) {
   if (TReading* r = FirstReadingOf(rel)) SetPartText(rel, 1, *r, MarkAt(w.SubjectWord) == "o" ? "who" : "that");
 }
 
+// The clause has no closing verb when its only candidate is an om-group's
+// te-infinitive after "zijn" (OmGroupAfterZijn).
+void EndMainClauseBeforeOmGroup(ScanWork& w) {
+  if (w.ClauseCode != kSubordinateClause && OmGroupAfterZijn(w.VerbWord, w.FinalVerbWord, w.SubjectStart))
+    w.FinalVerbWord = 0;
+}
+
 // 5. Returns true when the clause ended here.
 bool NoClosingVerb(ScanWork& w, Placement& p) {
   const long f = w.FinalVerbWord;
@@ -389,6 +396,7 @@ void ScanVerbPlacement(ScanWork& w, std::int16_t word) {
   Subject(w, p);                    // 3
   if (!FiniteVerb(w, p)) return;    // 4
   EndRelativeClauseAtVerb(w);
+  EndMainClauseBeforeOmGroup(w);
   if (NoClosingVerb(w, p)) return;  // 5
   // 6
   p.FinalPart = FirstVerbPart(w.FinalVerbWord);

@@ -44,6 +44,19 @@ void SentenceTransfer::TransferClauses() {
 
 // ---- RunClauseScan ----------------------------------------------------------
 
+namespace {
+
+// A comma before word w: the opening phrase is set off and what follows it
+// may be the subject itself ("In tegenstelling, een conflict is ...").
+bool CommaBefore(long w) {
+  for (long x = 1; x < w; ++x) {
+    if (clause::Form(x) == ",") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool SentenceTransfer::RunClauseScan() {
   // 1. Two dashes set off an inserted phrase that no clause rule expects.
   if (HasTwoDashes()) return false;
@@ -72,6 +85,13 @@ bool SentenceTransfer::RunClauseScan() {
     // A verb that opens the sentence has no subject after it (a
     // description: "Geeft een samenvatting weer van ... die ...").
     if (code == kInvertedClause && c.PreviousCode == kSubordinateClause && c.VerbWord > 1 && c.NextStart != 0) {
+      c.TransferFlag = 1;
+    }
+    // So does the inverted clause after an opening adverb or phrase whose
+    // one verb has its subject right after it, before a further clause ("Op dezelfde manier is het
+    // belangrijk om ..., omdat ...": In the same way it is important to).
+    if (code == kInvertedClause && start == 1 && (clause::Code(1) == "d" || clause::Code(1) == "p") && c.VerbWord > 1 &&
+        c.SubjectStart == c.VerbWord + 1 && c.FinalVerbWord == 0 && c.NextStart != 0 && !CommaBefore(c.VerbWord)) {
       c.TransferFlag = 1;
     }
     if (EndOpeningInfinitiveGroup(start)) c.TransferFlag = 1;

@@ -450,6 +450,8 @@ struct Placement {
         SetWordText(rel, MarkAt(W.SubjectWord) == "o" ? "who" : "which");
       }
     }
+    if (W.ClauseCode != kSubordinateClause && OmGroupAfterZijn(W.VerbWord, W.FinalVerbWord, W.SubjectStart))
+      W.FinalVerbWord = 0;
     const I16 f = W.FinalVerbWord;
     if (f == 0 || (Form(f - 1) == "," && Lemma(f) == "bericht")) {
       NoClosingVerb();
