@@ -693,7 +693,17 @@ void RelativeClauseVerbsLast(long r) {
     // ("door aptitude"), not where it may be the subject.
     // Before a lone closing "zijn" it is what the noun is ("de waarde die
     // false is": that is false), which reads the same either way.
-    if (c.empty() && !inPrepPhrase && !ClosesWithLoneBe(v)) return;
+    // A word no dictionary knows between the article or an adjective of the
+    // noun phrase and its noun is an adjective of that phrase ("die een
+    // kant-en-klare omgeving biedt": that offers a ready-made environment).
+    const bool unknownAdjective = c.empty() && opened && In(Code(v - 1), {"t", "a"}) && Code(v + 1) == "n" &&
+                                  IsWordInSentence(v) && !FormAt(v).Empty() &&
+                                  IsAsciiLower(static_cast<Byte>(FormAt(v)[1]));
+    // So is a hyphenated ending written as a word of its own after the noun
+    // ("die een front-end biedt" read as "front" and "-end").
+    const bool hyphenatedEnding = c.empty() && opened && v > r + 1 && Code(v - 1) == "n" && IsWordInSentence(v) &&
+                                  FormAt(v).view().starts_with("-") && FormAt(v).size() > 1;
+    if (c.empty() && !inPrepPhrase && !unknownAdjective && !hyphenatedEnding && !ClosesWithLoneBe(v)) return;
     if (In(c, {"n", "t", "a"}) && !inPrepPhrase && !opened) {
       opened = true;
       indefinite = In(FormAt(v).view(), {"een", "veel", "enkele", "meerdere", "verschillende", "sommige", "extra"});
@@ -1867,8 +1877,7 @@ bool ObjectPronounBeforeVerb(long k) {
 // A Dutch present form of "u", "je" or "wij" in the third person ("u
 // verwijdert", "zodra je begint", "nadat je ... hebt") left with an English
 // -s after its subject pronoun s: "you remove", "you begin", "you have".
-void PersonOfVerbAfterPronoun(long s) {
-  const long verb = s + 1;
+void PersonOfVerbAfterPronoun(long s, long verb) {
   TReading* reading = FirstReadingOf(verb);
   if (reading == nullptr || !In(FormAt(s).view(), {"u", "je", "jij", "wij", "we", "ik"})) return;
   // A negation moved before the verb as "does not": "that you do not know it".
@@ -1886,6 +1895,8 @@ void PersonOfVerbAfterPronoun(long s) {
     SetPartText(static_cast<std::int16_t>(verb), 1, *reading, "have");
   }
 }
+
+void PersonOfVerbAfterPronoun(long s) { PersonOfVerbAfterPronoun(s, s + 1); }
 
 // "U ziet hoeveel ruimte u nodig hebt", "bereken hoeveel cellen we nodig
 // hebben": an indirect question opened by "hoeveel" and its noun, which the
@@ -1955,7 +1966,19 @@ void SubordinateVerbsLast(long c) {
   auto subjectPronoun = [relativeDat](long k) {
     if (IsSubjectPronoun(k)) return true;
     const bool beforeNoun = Code(k + 1) == "n" || (Code(k + 1) == "a" && Code(k + 2) == "n");
-    return FormAt(k) == "het" && Text(k) == "it" && !beforeNoun && !relativeDat;
+    if (FormAt(k) == "het" && Text(k) == "it" && !beforeNoun && !relativeDat) return true;
+    // "of dit het geval is", "als dat de standaard is": a demonstrative
+    // standing alone before the predicate of a lone closing "zijn" is the
+    // subject ("whether this is the case"). An article, an adjective right
+    // before "zijn" or an adverb before that adjective shows that no noun of
+    // its own follows it ("als dit pakket beschikbaar is" keeps "dit" as the
+    // determiner).
+    if (!(In(FormAt(k).view(), {"dit", "dat"}) && In(Text(k), {"this", "that"}) && !relativeDat)) {
+      return false;
+    }
+    const bool predicateFollows = Code(k + 1) == "t" || (Code(k + 1) == "a" && IsDutchFormOfBe(k + 2)) ||
+                                  (Code(k + 1) == "d" && Code(k + 2) == "a" && IsDutchFormOfBe(k + 3));
+    return predicateFollows && ClosesWithLoneBe(k + 1);
   };
   // A relative "die" or "welke" with a subject pronoun right after it is the
   // clause's object ("de wijzigingen die u in het ene venster aanbrengt":
@@ -2267,6 +2290,46 @@ void SubordinateVerbsLast(long c) {
     }
   }
   PersonOfVerbAfterPronoun(s);
+}
+
+// "Indien u een nieuwe gebruiker bent en een installatie uitvoert": two
+// subordinate clauses joined by "en" or "of" share their subject, and Dutch
+// closes the second with its verb after its object ("and an installation
+// performs"). English puts the verb right after "and": "and perform an
+// installation". The first clause's verb must stand after its subject
+// already (a subject pronoun right after the subordinator), and the second
+// must be an object that opens with "een" or a word of quantity, with any
+// prepositional phrases after it, then its one verb, which closes the sentence or stands before a comma: a new
+// indefinite subject after "en" would have Dutch "er" ("en er een fout
+// optreedt"), so such a noun phrase is the object. The verb takes the
+// person of the shared pronoun ("and perform").
+void SharedSubjectSecondVerbLast(long e) {
+  if (!(In(FormAt(e).view(), {"en", "of"}) && In(Text(e), {"and", "or"}))) return;
+  long c = e - 1;
+  while (c > 1 && !IsClauseEdge(c)) --c;
+  if (!(Code(c) == "2" && IsSubjectPronoun(c + 1) && IsVerbWord(c + 2) && c + 2 < e)) return;
+  if (!(In(FormAt(e + 1).view(), {"een", "veel", "enkele", "meerdere", "verschillende", "extra"}) &&
+        In(Code(e + 1), {"t", "a"}))) {
+    return;
+  }
+  long v = e + 2;
+  while (v < WordCount && Code(v) == "a") ++v;
+  if (!(v < WordCount && Code(v) == "n" && !IsSubjectPronoun(v) && MarkAt(v) != "o")) return;
+  ++v;
+  // Prepositional phrases after the object stay after it ("en een
+  // installatie op een desktopcomputer uitvoert").
+  while (v < WordCount && Code(v) == "p" && Text(v) != "*") {
+    long k = v + 1;
+    while (k < WordCount && In(Code(k), {"t", "a"})) ++k;
+    if (!(k < WordCount && Code(k) == "n" && !IsSubjectPronoun(k))) return;
+    v = k + 1;
+  }
+  if (!(v < WordCount && Code(v) == "v" && (v + 1 >= WordCount || IsClauseEdge(v + 1)))) return;
+  // The two verbs agree with the one subject: both plural or both singular
+  // in their Dutch forms.
+  if (IsPluralDutchVerb(c + 2) != IsPluralDutchVerb(v)) return;
+  MoveWordAfter(static_cast<std::int16_t>(e), static_cast<std::int16_t>(v));
+  PersonOfVerbAfterPronoun(c + 1, e + 1);
 }
 
 // "Het programma controleert welke modules er in de map aanwezig zijn", "De
@@ -3537,10 +3600,10 @@ void FixedPredicateAfterBe(long w) {
 // reading when it begins stays missing: a rule that needs it cannot fire,
 // and its walk over the sentence is not made.
 constexpr std::string_view kWordOrderWords[] = {
-    "bij",    "hoeft",    "hoef",  "hoeven",    "hoefde",    "hoefden", "en",       "te",
-    "worden", "zijn",     "zoals", "hoeveel",   "geen",      "er",      "er is",    "er zijn",
-    "er was", "er waren", "werd",  "werden",    "wordt",     "laat",    "laten",    "liet",
-    "lieten", "dat",      "dan",   "hierboven", "hieronder", "hierna",  "verderop", "gelaten",
+    "bij",       "hoeft",     "hoef",    "hoeven",   "hoefde",  "hoefden", "en",      "te",     "worden",
+    "zijn",      "zoals",     "hoeveel", "geen",     "er",      "er is",   "er zijn", "er was", "er waren",
+    "werd",      "werden",    "wordt",   "laat",     "laten",   "liet",    "lieten",  "dat",    "dan",
+    "hierboven", "hieronder", "hierna",  "verderop", "gelaten", "of",
 };
 constexpr WordListIndex kWordOrderWordIndex(kWordOrderWords);
 consteval std::uint64_t OrderWord(std::string_view word) { return ListedWordBit(kWordOrderWords, word); }
@@ -3714,6 +3777,9 @@ void EnglishWordOrderPass() {
   }
   for (long r = 2; r < WordCount; ++r) WhoseSubjectQuotedObject(r);
   for (long c = 1; c < WordCount; ++c) SubordinateVerbsLast(c);
+  if (has(OrderWord("en") | OrderWord("of"))) {
+    for (long e = 4; e + 2 < WordCount; ++e) SharedSubjectSecondVerbLast(e);
+  }
   for (long c = 2; c + 2 < WordCount; ++c) WhichNounIndirectQuestion(c);
   if (has(OrderWord("hoeveel"))) {
     for (long h = 1; h + 3 < WordCount; ++h) HowManySubjectFirst(h);

@@ -545,7 +545,12 @@ void Rule52VerbsJoinedByEn(std::int16_t i) {
 }
 
 // Rule 53: "wie" after a preposition is the pronoun; after "met" it is
-// "whom".
+// "whom", and so after any other preposition that opens a relative clause on
+// the noun before it or a question ("gebruikers voor wie Debian nieuw is":
+// for whom Debian is new, ", aan wie": to whom, "Aan wie ...?"). After a
+// verb or an adjective "wie" may be the subject of a clause of its own
+// ("nuttig voor wie ze kent": for those who know them), and after "van" it
+// may stand for an owner ("whose"): the rule leaves those alone.
 void Rule53Wie(std::int16_t i) {
   if (!(C(i) == "p" && F(i + 1) == "wie")) return;
   const auto x = static_cast<std::int16_t>(i + 1);
@@ -556,7 +561,8 @@ void Rule53Wie(std::int16_t i) {
     Part1(x).GrammarCode = "n";
     Part1(x).ClassCode = "1";
   }
-  if (F(i) == "met") Part1(x).Text = "whom";
+  const bool opensClause = i == 1 || (i > 1 && (C(i - 1) == "n" || F(i - 1) == ","));
+  if (F(i) == "met" || (F(i) != "van" && opensClause)) Part1(x).Text = "whom";
 }
 
 // Rule 54: an all-capitals word in brackets is an abbreviation: written as

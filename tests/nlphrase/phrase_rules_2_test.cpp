@@ -228,6 +228,7 @@ TEST(DutchPhraseRulesSecondGroup, VerbsAndPhrases) {
            R"(hij : he/n/1 | leest : reads/v sem=38 | en : and/c | schrijven : writing/n/4 ; write/v sem=43 | het : it/n/4 | . : ./!!)",
            "n | v | c | n,v | n | !!"},
           {"53 met wie", R"(met : with/p | wie : who/2 | . : ./!!)", "p | n | !!", "with | whom | ."},
+          {"53 voor wie", R"(voor : for/p | wie : who/2 ; who/n/1 | . : ./!!)", "p | n | !!", "for | whom | ."},
           {"53 van wie with a noun reading", R"(van : of/p | wie : who/2 ; who/n/1 | . : ./!!)", "p | n | !!",
            "of | who | ."},
           {"54 a bracketed abbreviation",
