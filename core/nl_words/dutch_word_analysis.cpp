@@ -195,9 +195,14 @@ void StemLookup(AttemptState& attempt) {
   const std::size_t at = word.Pos("ueer");
   if (at == 0) return;
   // "evalueerde" is looked up as "evaluerde": the dictionary holds the stem
-  // "evaluer" of "evalueren".
+  // "evaluer" of "evalueren". A dictionary that holds the spelling "-ueer"
+  // as well (a key that ends inside the "eer") reads the word as typed: the
+  // stem "evaluer" takes no "t" ("evalueert").
   const DutchWord tail = word.Copy(at);
-  if (IsOneOf(tail.view(), kUeerEndings)) word = word.Copy(1, at - 1) + "uer" + tail.Copy(5);
+  if (!IsOneOf(tail.view(), kUeerEndings)) return;
+  const int throughUeer = LookUp(word.Copy(1, at + 3).view());
+  const int beforeEer = LookUp(word.Copy(1, at).view());
+  if (throughUeer <= beforeEer) word = word.Copy(1, at - 1) + "uer" + tail.Copy(5);
   attempt.StemCount = LookUp(word.view());
 }
 

@@ -738,19 +738,35 @@ bool IsClassedNoun(const TTranslationPart& part) {
 // ("IT") and one of three that is no noun alone. Dutch writes no short word
 // in capitals for stress, so there an abbreviation of two or three letters
 // is a name as well ("Mac OS", not "os" the ox; the method "PAP", not "pap"
-// the porridge).
+// the porridge). A sentence's first word counts as inside it when a word of
+// ordinary case follows ("GRUB is installed", "GNOME offers"); before a
+// colon or alone it is a label or a warning ("NOTE:", "WARNING").
 bool IsAllCapitalsName(int decoration) {
   const bool english = Direction == kEnglishToDutch;
   const auto& typed = Loop.PendingTokens[1];
-  if (decoration != kDecorationCaseAllCapitals || WordCount < 1 || Frame.Prefix != ' ' || Loop.ReadingsMade ||
+  const bool opening = WordCount < 1;
+  if (decoration != kDecorationCaseAllCapitals || Frame.Prefix != ' ' || Loop.ReadingsMade ||
       CandidateReadings->Source != 1 || typed.Length() < (english ? 3 : 2) || (!english && typed.Length() > 3) ||
-      typed.Pos("-") != 0 ||
-      (english && (typed.EndsWith("ed") || typed.EndsWith("ing")))) {
+      typed.Pos("-") != 0 || (english && (typed.EndsWith("ed") || typed.EndsWith("ing")))) {
     return false;
   }
-  if (DecorationAt(WordCount) % 3 == kDecorationCaseAllCapitals ||
+  if ((!opening && DecorationAt(WordCount) % 3 == kDecorationCaseAllCapitals) ||
       (Loop.TokenCount >= 2 && TokenDecorationAt(2) % 3 == kDecorationCaseAllCapitals)) {
     return false;
+  }
+  if (opening) {
+    const std::string_view next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2].view() : std::string_view();
+    const auto c = next.empty() ? Byte{0} : static_cast<Byte>(next[0]);
+    if (!(IsAsciiLower(c) || IsAsciiUpper(c) || (c >= '0' && c <= '9'))) return false;
+  }
+  // A verb of three capitals is no stress after an article ("the SIP
+  // account") nor as the subject of a finite auxiliary that follows it
+  // ("SIP is a protocol").
+  bool verbMeantAsName = !opening && PartAt(WordCount, 1).GrammarCode == "t";
+  if (opening && Loop.TokenCount >= 2) {
+    static constexpr std::array<std::string_view, 13> kFinite{"is",   "was",   "has", "can",   "will", "may", "must",
+                                                              "does", "wordt", "kan", "heeft", "moet", "zal"};
+    verbMeantAsName = std::find(kFinite.begin(), kFinite.end(), Loop.PendingTokens[2].view()) != kFinite.end();
   }
   const bool threeLetters = english && typed.Length() == 3;
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
@@ -765,7 +781,7 @@ bool IsAllCapitalsName(int decoration) {
       if (code == "n" && !IsClassedNoun(part)) return false;  // a pronoun
       // Three capitals name a thing only as a noun ("GNU", "RAM", "ARM"); a
       // short verb or adjective in capitals is stressed ("NEW", "ADD").
-      if (threeLetters && code != "n") return false;
+      if (threeLetters && code != "n" && !(verbMeantAsName && grammar::IsCode(code, 'v'))) return false;
       if (grammar::IsCode(code, 'v') && part.AuxiliaryKind() != 0 && part.AuxiliaryKind() != 'H' &&
           part.AuxiliaryKind() != 'S' && part.AuxiliaryKind() != '&') {
         return false;
@@ -1087,7 +1103,7 @@ char HyphenatedWordSplit(const TokenText80& token, std::size_t dash, bool& nounH
   char split = 0;
   if (first == "re" || first == "pre") {
     Loop.PendingTokens[1] = rest;
-    if (rest.Length() >= 4 && rest.EndsWith("ed") && EveryReadingOfToken(verbal)) {
+    if ((rest.Length() >= 4 && rest.EndsWith("ed") && EveryReadingOfToken(verbal))) {
       prefixWord = TokenText80(first == "re" ? "again" : "beforehand");
       split = ' ';
     }
