@@ -378,9 +378,10 @@ namespace {
 
 // Doubles an open-addressing table of the lookup caches (256 slots when it
 // has none yet) and places its used slots again.
-template <typename Slot, typename Used, typename PlaceAgain>
-void GrowTable(std::vector<Slot>& slots, Used used, PlaceAgain place) {
-  std::vector<Slot> old = std::move(slots);
+template <typename Table, typename Used, typename PlaceAgain>
+void GrowTable(Table& slots, Used used, PlaceAgain place) {
+  using Slot = typename Table::value_type;
+  Table old = std::move(slots);
   slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
   for (const Slot& slot : old) {
     if (used(slot)) place(slot);

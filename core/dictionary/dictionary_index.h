@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "core/base/checked_array.h"
+#include "core/base/large_pages.h"
 #include "core/dictionary/article_coding.h"
 #include "core/dictionary/dictionary_file.h"
 #include "core/dictionary/mapped_view.h"
@@ -152,8 +153,10 @@ class TStemCache {
   void Place(const Slot& slot, std::uint64_t hash);
   void Grow();
 
-  std::vector<Slot> Slots;  // a power of two in size, or empty
-  std::vector<std::uint32_t> Pool;
+  // The tables come from large pages once they are large (their pages are
+  // all written: the slots when the table grows, the pool as it fills).
+  std::vector<Slot, LargePageAllocator<Slot>> Slots;  // a power of two in size, or empty
+  std::vector<std::uint32_t, LargePageAllocator<std::uint32_t>> Pool;
   std::size_t Used = 0;
 };
 
@@ -198,8 +201,8 @@ class TArticleCache {
   void Place(const Article& article);
   void Grow();
 
-  std::vector<Article> Slots;  // a power of two in size, or empty
-  std::vector<TArticleEntry> Pool;
+  std::vector<Article, LargePageAllocator<Article>> Slots;  // a power of two in size, or empty
+  std::vector<TArticleEntry, LargePageAllocator<TArticleEntry>> Pool;
   std::size_t Used = 0;
 };
 

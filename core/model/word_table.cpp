@@ -1,6 +1,9 @@
 #include "core/model/word_table.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -217,19 +220,57 @@ bool SlotIsClear(const TWordSlot& slot) {
   return any == 0;
 }
 
+// Frees what the slot holds and clears it.
+void ClearSlot(TWordSlot& slot) {
+  if (SlotIsClear(slot)) return;
+  FreeReadingChain(slot.FirstReading);
+  // Most of a word's mark lists are empty.
+  for (TMark*& list : slot.Marks) {
+    if (list != nullptr) FreeMarkList(list);
+  }
+  // As TWordSlot{} leaves it, padding included, so that the test of the
+  // slots above the count finds it clear.
+  std::memset(static_cast<void*>(&slot), 0, sizeof(TWordSlot));
+}
+
+// No byte of the n slots from `first` on is set. Eight bytes at a time,
+// four words at once: the test reads the slots as plain memory, padding
+// included, so a slot whose padding holds something answers no and is then
+// tested field by field.
+bool AllBytesZero(const TWordSlot* first, std::size_t n) {
+  static_assert(sizeof(TWordSlot) % 8 == 0);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(first);
+  const std::size_t words = n * sizeof(TWordSlot) / 8;
+  std::uint64_t any[4] = {0, 0, 0, 0};
+  std::size_t i = 0;
+  for (; i + 4 <= words; i += 4) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      std::uint64_t w;
+      std::memcpy(&w, bytes + 8 * (i + k), 8);
+      any[k] |= w;
+    }
+  }
+  for (; i < words; ++i) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes + 8 * i, 8);
+    any[0] |= w;
+  }
+  return (any[0] | any[1] | any[2] | any[3]) == 0;
+}
+
 }  // namespace
 
 void ClearSentence() {
   // Every slot, not only 1..WordCount: a slot above the count must never
-  // keep a chain alive into the next sentence.
-  for (TWordSlot& slot : SentenceModel.Sentence) {
-    if (SlotIsClear(slot)) continue;
-    FreeReadingChain(slot.FirstReading);
-    // Most of a word's mark lists are empty.
-    for (TMark*& list : slot.Marks) {
-      if (list != nullptr) FreeMarkList(list);
-    }
-    slot = TWordSlot{};
+  // keep a chain alive into the next sentence. Those above the count are
+  // nearly always clear already: they are tested at once as memory, and
+  // one by one only when some byte of them is set.
+  TWordSlot* slots = SentenceModel.Sentence.begin();
+  const std::size_t used = static_cast<std::size_t>(std::clamp<int>(SentenceModel.WordCount, 0, kMaxWords));
+  for (std::size_t a = 0; a < used; ++a) ClearSlot(slots[a]);
+  const std::size_t rest = SentenceTable::size() - used;
+  if (!AllBytesZero(slots + used, rest)) {
+    for (std::size_t a = used; a < SentenceTable::size(); ++a) ClearSlot(slots[a]);
   }
   SentenceModel.WordCount = 0;
 }

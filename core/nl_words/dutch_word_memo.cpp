@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/base/large_pages.h"
 #include "core/dictionary/analysis_buffers.h"
 #include "core/dictionary/dictionary_set.h"
 #include "core/model/whole_texts.h"
@@ -380,8 +381,17 @@ struct Unpacked {
   std::vector<TArticleEntry> Entries;
 };
 
+// Blocks are cut from runs of large pages (a block a fresh page fault
+// otherwise every 4 KB); where the system maps no run, each is allocated.
+constexpr std::size_t kBlocksInRun = kLargePageRunBytes / kBlockBytes;
+static_assert(kBlocksInRun * kBlockBytes == kLargePageRunBytes);
+
 struct Memo {
-  std::vector<std::unique_ptr<std::uint8_t[]>> Blocks;
+  std::vector<std::uint8_t*> Blocks;
+  std::vector<LargePageRun> Runs;
+  std::uint8_t* NextInRun = nullptr;
+  std::size_t LeftInRun = 0;
+  std::vector<std::unique_ptr<std::uint8_t[]>> AllocatedBlocks;
   std::size_t BlockInUse = 0;  // index into Blocks
   std::size_t UsedInBlock = 0;
   std::size_t Bytes = 0;       // of the analyses kept since the memo started again
@@ -389,7 +399,7 @@ struct Memo {
   // or null, with the key's hash; at most half the slots are used. Made at
   // the first lookup (MakeIndex), not when the library is loaded: a process
   // that translates no Dutch never clears their 192 KB.
-  std::vector<const std::uint8_t*> Slots;
+  std::vector<const std::uint8_t*, LargePageAllocator<const std::uint8_t*>> Slots;
   std::vector<std::uint32_t> Hashes;
   std::size_t Words = 0;
   std::uint32_t Generation = 0;
@@ -444,14 +454,34 @@ struct Memo {
 
   static std::string_view KeyAt(const std::uint8_t* at) { return {reinterpret_cast<const char*>(at + 1), *at}; }
 
+  // One more block: the next of the last run, or of a new run.
+  [[gnu::noinline]] void AddBlock() {
+    if (LeftInRun == 0) {
+      LargePageRun run;
+      if (run.Map()) {
+        NextInRun = run.data();
+        LeftInRun = kBlocksInRun;
+        Runs.push_back(std::move(run));
+      }
+    }
+    if (LeftInRun != 0) {
+      Blocks.push_back(NextInRun);
+      NextInRun += kBlockBytes;
+      --LeftInRun;
+      return;
+    }
+    AllocatedBlocks.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBytes));
+    Blocks.push_back(AllocatedBlocks.back().get());
+  }
+
   // Room for n bytes that stay where they are until the memo starts again.
   std::uint8_t* Room(std::size_t n) {
     if (BlockInUse < Blocks.size() && UsedInBlock + n > kBlockBytes) {
       ++BlockInUse;
       UsedInBlock = 0;
     }
-    if (BlockInUse == Blocks.size()) Blocks.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBytes));
-    std::uint8_t* at = Blocks[BlockInUse].get() + UsedInBlock;
+    if (BlockInUse == Blocks.size()) AddBlock();
+    std::uint8_t* at = Blocks[BlockInUse] + UsedInBlock;
     UsedInBlock += n;
     Bytes += n;
     return at;

@@ -99,8 +99,9 @@ void KeepDutchAnalysis();
 void ClearDutchAnalysisMemo();
 // The number of results kept and the bytes they take; at most
 // kDutchAnalysisMemoWords results in kDutchAnalysisMemoBytes (then the memo
-// starts again). With its index (384 KB) and the unused end of a
-// block of 256 KB the memo holds at most about 8.7 MB (a word takes some
+// starts again). With its index (384 KB, the slots in a run of 2 MB of
+// large pages) and the unused end of a run of 2 MB (its blocks of 256 KB
+// are cut from such runs) the memo holds at most about 12 MB (a word takes some
 // 300 bytes on average; a word kept with the tokens its search read, one
 // for each run of them, holds its expressions' readings too, and the
 // aptitude manual keeps about 15,000 results). The analyses replayed are

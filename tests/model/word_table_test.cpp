@@ -174,6 +174,25 @@ TEST(ReadingLifeCycle, FullTableBuildAndFreeLeavesNothingBehind) {
   EXPECT_EQ(LiveReadingCount(), before);
 }
 
+// The slots above the count are tested as memory at once; one that still
+// holds a chain or a mark (a stage lowered the count under it) is freed and
+// cleared all the same.
+TEST(ReadingLifeCycle, SlotsAboveTheCountAreFreedToo) {
+  const long before = LiveReadingCount();
+  {
+    ScopedSentence s("a : x ; y | b : z | c : w ; v");
+    Sentence[3].Decoration = 2;
+    WordCount = 1;
+    ClearSentence();
+    EXPECT_EQ(LiveReadingCount(), before);
+    for (const TWordSlot& slot : Sentence) {
+      EXPECT_EQ(slot.FirstReading, nullptr);
+      EXPECT_EQ(slot.Decoration, 0);
+    }
+  }
+  EXPECT_EQ(LiveReadingCount(), before);
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 // The pool keeps freed nodes; the address sanitizer must still see a reading
 // used after it was deleted.
