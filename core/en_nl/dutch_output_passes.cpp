@@ -4757,6 +4757,65 @@ void FixupPronounAfterPreposition() {
   }
 }
 
+// A remark in brackets that closed the English sentence ("Sets the colour
+// mode (since dpkg 1.18.5).") stays last in Dutch: the verbs that close the
+// clause (a separable particle, an infinitive, a participle) go before it,
+// "Stelt de kleurmodus in (sinds dpkg 1.18.5).", not "Stelt de kleurmodus
+// (sinds dpkg 1.18.5) in.". A bracket inside the English clause ("if the
+// file (see below) is removed") stays where it is: the ")" is noted before
+// any word moves.
+namespace {
+const TReading* EnglishClosingBracket = nullptr;
+
+bool IsSentenceEndMark(std::int16_t x) { return IsOneOf(Form(x), {".", ":", ";", "!", "?"}); }
+}  // namespace
+
+void NoteEnglishClosingBracket() {
+  EnglishClosingBracket = nullptr;
+  std::int16_t last = WordCount;
+  if (last >= 1 && IsSentenceEndMark(last)) --last;
+  if (last >= 3 && Form(last) == ")") EnglishClosingBracket = Sentence[last].FirstReading;
+}
+
+void FixupClosingRemarkLast() {
+  if (EnglishClosingBracket == nullptr) return;
+  std::int16_t c = 0;
+  for (std::int16_t x = 1; x <= WordCount && c == 0; ++x) {
+    if (Sentence[x].FirstReading == EnglishClosingBracket) c = x;
+  }
+  EnglishClosingBracket = nullptr;
+  if (c == 0 || Form(c) != ")") return;
+  const std::int16_t end = IsSentenceEndMark(WordCount) ? WordCount : W(WordCount + 1);
+  // Only the clause's closing verbs stand after it: a moved verb, an
+  // inserted particle, "te".
+  bool verb = false;
+  for (std::int16_t x = W(c + 1); x < end; ++x) {
+    if (Text(x) == "*" || Text(x).Empty()) continue;
+    const bool particle = Form(x).Empty() && GC(x) == "d";
+    if (!(fixup::IsWrittenVerb(x) || IsOneOf(GC(x), {"r", "1", "y"}) || particle || Text(x) == "te")) return;
+    verb = true;
+  }
+  if (!verb) return;
+  std::int16_t o = 0;
+  for (std::int16_t x = c, depth = 0; x >= 1 && o == 0; --x) {
+    if (Form(x) == ")") ++depth;
+    if (Form(x) == "(" && --depth == 0) o = x;
+  }
+  // A remark, not a name's part or a noun's gloss: two words at least
+  // (not a manual section, "deb(5)", nor "(1024 bytes)" after its unit),
+  // opened by a preposition, an adverb or a conjunction ("since", "for
+  // example"), and holding no verb the Dutch order may have moved
+  // in or out of it.
+  if (o <= 1 || c - o < 3 || !IsOneOf(GC(W(o + 1)), {"p", "d", "2", "c"})) return;
+  for (std::int16_t x = W(o + 1); x < c; ++x) {
+    if (IsOneOf(GC(x), {"v", "w", "r", "1", "y"}) || IsOneOf(Form(x), {"to", "("})) return;
+    // A clause in it ("(unless -d is given)") may have lost its verb to the
+    // clause outside.
+    if (IsOneOf(Form(x), {"unless", "if", "when", "as", "because", "while", "although", "whether", "once"})) return;
+  }
+  for (std::int16_t n = W(c - o + 1); n > 0; --n) MoveWordBefore(end, o);
+}
+
 void DutchFixupPass() {
   ZR_RULE("dutch-fixup/unable-opening", FixupUnableOpening());
   ZR_RULE("dutch-fixup/perfect-question-of-be", FixupPerfectQuestionOfBe());
@@ -4791,6 +4850,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/pronoun-after-preposition", FixupPronounAfterPreposition());
   ZR_RULE("dutch-fixup/negation-after-place-adverb", FixupNegationAfterPlaceAdverb());
   ZR_RULE("dutch-fixup/negation-before-anymore", FixupNegationBeforeAnymore());
+  ZR_RULE("dutch-fixup/closing-remark-last", FixupClosingRemarkLast());
 }
 
 }  // namespace zr

@@ -55,6 +55,10 @@ void NegatedAuxiliaryRule(std::int16_t a);
 
 void DutchFixupPass();
 
+// Notes, before any word moves, a remark in brackets that closes the English
+// sentence: DutchFixupPass keeps it last, after the clause's closing verbs.
+void NoteEnglishClosingBracket();
+
 // The loops and the closing rule, for tests; DutchFixupPass runs them in
 // this order.
 // An opening clause run into its main clause gets its comma:

@@ -7,6 +7,7 @@
 
 #include "core/model/rule_trace.h"
 #include "core/en_nl/closing_rules.h"
+#include "core/en_nl/dutch_output_passes.h"
 #include "core/en_nl/rules_after_selection.h"
 #include "core/en_nl/rules_before_selection.h"
 #include "core/en_nl/rule_notation.h"
@@ -183,6 +184,7 @@ void AssignPartIndices(const TReading& reading, TTranslationPart& part, MatrixLo
 // ---- 1. Pass order ---------------------------------------------------------
 
 void EnglishHomographPass() {
+  NoteEnglishClosingBracket();
   EnglishPreSelectionRules();  // names its own rules
   ZR_RULE("homographs/verb-phrases", EnglishVerbPhraseRules());
   ZR_RULE("homographs/proper-names", ProperNamePass());

@@ -559,10 +559,23 @@ bool ParticleBeforeVan(std::int16_t i, std::int16_t x) {
     ++noun;
   }
   if (F(noun) == "geen") ++noun;
-  if (x == noun + 1 && IsCode(C(noun, 1), 'n') &&
-      !IsOneOf(F(noun), {"hem", "haar", "ze",  "zij", "u",   "het", "mij", "me", "ons", "hen", "hun", "jou",
-                         "je",  "zich", "dat", "dit", "die", "er",  "hij", "ik", "wij", "we",  "men"})) {
-    return true;
+  const auto pronoun = [](std::int16_t w) {
+    return IsOneOf(F(w), {"hem", "haar", "ze",  "zij", "u",   "het", "mij", "me", "ons", "hen", "hun", "jou",
+                          "je",  "zich", "dat", "dit", "die", "er",  "hij", "ik", "wij", "we",  "men"});
+  };
+  if (x == noun + 1 && IsCode(C(noun, 1), 'n') && !pronoun(noun)) return true;
+  // A description's object with its article before the particle, the "van"
+  // phrase on that object put after it ("Geeft de inhoud weer van het
+  // archief", "Somt de architecturen op van de bestanden", "Stelt de
+  // indeling in van de uitvoer"): the object's noun right before the
+  // particle, only its article, adjectives and nouns between the verb and it.
+  if (x > i + 2 && x <= i + 5 && IsCode(C(static_cast<std::int16_t>(x - 1), 1), 'n') &&
+      !pronoun(static_cast<std::int16_t>(x - 1)) && IsCode(C(between, 1), 't')) {
+    bool phrase = true;
+    for (auto w = static_cast<std::int16_t>(between + 1); w < x - 1 && phrase; ++w) {
+      phrase = IsOneOf(C(w, 1), {"a", "n"}) && !HasReadingOfClass(w, "p") && !pronoun(w);
+    }
+    if (phrase) return true;
   }
   // Adverbs of degree or focus may stand between the verb and its particle
   // ("hangt sterk af van", "hangt vooral af van", "hangt ook niet af van"):

@@ -290,6 +290,15 @@ void TakeRunIfVerbatim(std::string_view run, char after, bool signOnly) {
     Loop.VerbatimLeft = static_cast<std::uint16_t>(run.size() + 1);
     return;
   }
+  // A quoted command word ("'\partial 4'", "‘\new Staff’") is input typed
+  // as it stands: kept with its opening quote, which marks no word of prose.
+  if (IsQuoteChar(run[0])) {
+    if (const std::size_t command = CommandWordLength(run.substr(1)); command > 0) {
+      Loop.VerbatimLeft = static_cast<std::uint16_t>(command + 1);
+      Loop.VerbatimCut = command + 1 < run.size();
+      return;
+    }
+  }
   if (signOnly) return;
   // A command word is kept alone: what the run holds after its letters is
   // prose again ("\header-blok", "\book-commando") or punctuation.
