@@ -405,7 +405,12 @@ void PossessiveRule(std::int16_t s) {
   // Quotation marks around more than the possessor stay where they were.
   if (q != 0 && q != t) GiveOwnQuotesBack(q, s);
   const bool quoted = q != 0 && q == t;
-  const bool name = DecorationAt(t) == 1;
+  // A name typed in capitals that no dictionary knows ("GIMP's foreground
+  // color", "KDE's panel") is one too: "de voorgrondkleur van GIMP".
+  const bool name =
+      DecorationAt(t) == 1 ||
+      (DecorationAt(t) == kDecorationCaseAllCapitals && ReadingAt(t).Source == 0 &&
+       (t == 1 || !(OrigGC(t - 1) == "t" || (OrigGC(t - 1) == "a" && PartAt(t - 1, 1).ClassCode == "\x01"))));
   // "my sister's bike": the possessive word goes with its possessor ("van
   // mijn zus"), and the possessed noun takes the article in its place. So
   // does a quantifier: "many people's life" reads "het leven van veel

@@ -904,6 +904,27 @@ void TableOfDataRule(std::int16_t i) {
   }
 }
 
+// A "form" is first a shape ("vorm"); in an office suite's help it is the
+// one filled in, a "formulier": one named before the noun of its parts
+// ("the form controls", "a form field", "the Form Wizard") or in a sentence
+// about databases, fields, records or their design ("Open the
+// form in design mode", "the form's data source"). The shape something
+// takes ("in the form of a table", "a number in the form x+yi") stays.
+void FormToFillInRule(std::int16_t i) {
+  if (!(Lemma(i) == "form" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "formulier"))) return;
+  if (i < WC() && Form(i + 1) == "of") return;
+  const bool named = i < WC() && IsOneOf(Lemma(i + 1), {"control", "field", "design", "wizard", "navigator", "letter",
+                                                        "document", "element", "filter", "button", "event"});
+  // (Not "control" alone, a verb as often: "each form a context that also
+  // controls ...".)
+  if (named || SentenceHasWord({"database", "field", "record", "subform", "navigator", "wizard", "query", "submit",
+                                "formdocument", "datasource", "fill", "design", "table", "toolbar", "event", "document",
+                                "button"},
+                               {"data", "filled", "submitted"})) {
+    KeepReadingsOfText(i, "formulier");
+  }
+}
+
 // A "key" is first the one pressed on a keyboard ("toets"); in a sentence
 // about signing or encryption it is the cryptographic one ("sleutel"):
 // "could not determine key fingerprint", "the archive signing keys".
@@ -1334,9 +1355,9 @@ namespace {
 // reading when the walk begins stays missing while it runs, and a rule that
 // needs it is not tried.
 inline constexpr std::string_view kPostSelectionWords[] = {
-    "day",   "will", "must",  "certain", "so",        "would", "would not", "key",
-    "image", "tool", "table", "release", "take",      "print", "way",       "euro",
-    "cent",  "kilo", "gram",  "meter",   "kilometer", "liter", "percent",   "time",
+    "day",  "will",  "must",      "certain", "so",      "would", "would not", "key",  "image",
+    "tool", "table", "release",   "take",    "print",   "way",   "euro",      "cent", "kilo",
+    "gram", "meter", "kilometer", "liter",   "percent", "time",  "form",
 };
 constexpr WordListIndex kPostSelectionWordIndex(kPostSelectionWords);
 consteval std::uint64_t PostWord(std::string_view word) { return ListedWordBit(kPostSelectionWords, word); }
@@ -1389,6 +1410,7 @@ void EnglishPostSelectionRules() {
     if (has(PostWord("way"))) WayOfGoingRule(i);
     InWayRule(i);
     if (has(PostWord("table"))) TableOfDataRule(i);
+    if (has(PostWord("form"))) FormToFillInRule(i);
     if (has(PostWord("release"))) ReleaseOfButtonRule(i);
     if (has(PostWord("take"))) TakeTimeRule(i);
     if (has(PostWord("print"))) PrintToOutputRule(i);
