@@ -1657,6 +1657,14 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, boo
     }
   }
   if (!pronoun || Form(s) == "that") {
+    // The verb of telling may stand after the person told already, placed
+    // at the end of a modal's group: "zal u nu vertellen dat".
+    for (std::int16_t x = W(n + 1); x < s && IsOneOf(Form(n), {"you", "me", "him", "her", "us", "them"}); ++x) {
+      if (IsOneOf(GC(x), {"v", "w"}) && IsOneOf(Lemma(x), {"tell", "show", "inform", "remind", "warn", "promise", "ask",
+                                                           "convince", "teach", "assure", "notify"})) {
+        return false;
+      }
+    }
     for (std::int16_t x = n; x >= 1; --x) {
       if (IsOneOf(GC(x), {"v", "w"})) {
         if (IsOneOf(Lemma(x), {"tell", "show", "inform", "remind", "warn", "promise", "ask", "convince", "teach",
@@ -4445,8 +4453,13 @@ void FixupPronounObjectBeforeAdverbs() {
     std::int16_t e = x;
     while (e + 1 < WordCount && (adverb(e + 1) || Text(e + 1) == "*")) ++e;
     const std::int16_t o = W(e + 1);
+    // "you" told something after its subject's verb: "Het zal u nu
+    // vertellen" (where no subject stands before the verb, "u" is it).
+    const bool toldYou = o < WordCount && Form(o) == "you" && Text(o) == "u" && f == x - 1 && f >= 2 &&
+                         LastGC(W(f - 1)) == "n" && Form(W(f - 1)) != "you";
     if (!(o < WordCount && GC(o) == "n" && IsOneOf(Form(o), {"it", "them", "him"}) &&
-          IsOneOf(Text(o), {"het", "ze", "hem"}))) {
+          IsOneOf(Text(o), {"het", "ze", "hem"})) &&
+        !toldYou) {
       continue;
     }
     // The adverbs, one by one, to after the pronoun.
