@@ -3139,6 +3139,9 @@ bool OnlyOwnGroupFollows(std::int16_t v, bool clauses = false) {
                     IsOneOf(Form(x), {"that", "which", "who", "whom", "whose", "how", "whether", "why", "what"}))) {
       return true;
     }
+    // So does "and", "or" or "but" joining a further clause or predicate:
+    // "Dan leest het programma het bestand en schrijft het resultaat".
+    if (clauses && IsOneOf(Form(x), {"and", "or", "but"})) return true;
     // So is an infinitive clause of "om ... te": "In dit geval is het beter
     // om het hulpmiddel te gebruiken".
     if (clauses && Form(x) == "to" && Text(x) == "om") return true;

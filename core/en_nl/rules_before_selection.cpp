@@ -4838,7 +4838,7 @@ void DemonstrativeRule(std::int16_t i) {
   // the verb where a clause or an object follows: "This means that ..." is
   // "Dit betekent dat ...", not "Dit middel dat".
   // So is one opening the sentence that the clause's end, an adverb or a
-  // preposition other than "of" or a subordinating conjunction follows:
+  // preposition other than "of", a subordinating conjunction or "but" follows:
   // "This works." is "Dit werkt.", "This works because ..." "Dit werkt
   // omdat ...", "That works well" "Dat werkt goed" ("this means of ..." is
   // a noun).
@@ -4846,7 +4846,7 @@ void DemonstrativeRule(std::int16_t i) {
                      i + 2 <= WC() &&
                      (IsOneOf(Form(i + 2), {"that", "you", "we", "they", "he", "she", "it", "i", "the", "a", "an"}) ||
                       (i == 1 && (IsOneOf(Form(i + 2), {".", "!", ";", ",", ":", "because", "if", "when", "unless",
-                                                        "until", "since", "while"}) ||
+                                                        "until", "since", "while", "but"}) ||
                                   Has(i + 2, "d") || (Has(i + 2, "p") && Form(i + 2) != "of"))));
   if (sVerb && HasThirdPersonVerbReading(i + 1)) {
     Drop(i, 'a');

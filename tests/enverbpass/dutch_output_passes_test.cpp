@@ -619,10 +619,12 @@ TEST_F(DutchOutput, VerbSecondAfterAnOpeningAdverbOrClause) {
       {"when : toen/2 | he : hij/n/1 tp=11 | came : kwam/v/3 | , : ,/** | the : de/t | man : man/n/1 tp=11 | "
        "smiled : glimlachte/v/2 | . : ./!!",
        "toen | hij | kwam | , | glimlachte | de | man | ."},
-      // No subject of case 1, or a verb after the main verb: nothing.
+      // No subject of case 1: nothing.
       {"then : dan/d | she : zij/n/3 | waits : wacht/v/\\  | . : ./!!", "dan | zij | wacht | ."},
+      // A second verb joined by "and" is no verb of the subject's group:
+      // the first goes second all the same.
       {"then : dan/d | she : zij/n/3 tp=11 | waits : wacht/v/\\  | and : en/c | sings : zingt/v/\\  | . : ./!!",
-       "dan | zij | wacht | en | zingt | ."},
+       "dan | wacht | zij | en | zingt | ."},
       {"she : zij/n/3 tp=11 | waits : wacht/v/\\  | . : ./!!", "zij | wacht | ."},
   };
   for (const Case& c : cases) {
