@@ -2131,6 +2131,18 @@ void AsWellAsRule(long i) {
   WriteText(i + 1, "*");
 }
 
+// A section of a manual named by its number is a "paragraaf", as Dutch
+// manuals call their numbered cross-references ("see Section 4.1": "zie
+// Paragraaf 4.1"); a section named otherwise stays a "sectie".
+void NumberedSectionRule(long i) {
+  if (!(i < WC() && Form(i) == "section" && Has(i, "n") && !Form(i + 1).Empty() && Form(i + 1).view().front() >= '0' &&
+        Form(i + 1).view().front() <= '9')) {
+    return;
+  }
+  Keep(i, 'n');
+  SetText(i, "paragraaf");
+}
+
 // ---- Group B (each returns whether its entry condition held) ---------------
 
 // "you" addressing several people: "you all", "you both", "you two",
@@ -4199,6 +4211,7 @@ void PreSelectionGroupA(std::int16_t i) {
   if (Present(Trigger("just"))) ZR_RULE("pre-selection/just-before-verb", JustBeforeVerbRule(i));
   if (Present(Trigger("itself") | Trigger("themselves"))) ZR_RULE("pre-selection/emphatic-self", EmphaticSelfRule(i));
   if (Present(Trigger("as well"))) ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
+  ZR_RULE("pre-selection/numbered-section", NumberedSectionRule(i));
 }
 
 bool PreSelectionGroupB(std::int16_t i) {

@@ -188,9 +188,9 @@ TEST_F(RealText, CapitalisedWordsInsideASentenceAreNames) {
   const std::string en = Translated("He speaks English with Windows and Office.\n", "en-nl");
   EXPECT_NE(en.find("Windows en Office"), std::string::npos) << en;
   EXPECT_NE(en.find("Engels"), std::string::npos) << en;
-  // A reference word is a word ("Section 2" is "Sectie 2").
+  // A reference word is a word ("Section 2" is "Paragraaf 2").
   const std::string section = Translated("The dog is in Section 2.\n", "en-nl");
-  EXPECT_NE(section.find("ectie 2"), std::string::npos) << section;
+  EXPECT_NE(section.find("Paragraaf 2"), std::string::npos) << section;
   // At the start of a sentence the capital says nothing.
   const std::string start = Translated("Windows are open.\n", "en-nl");
   EXPECT_EQ(start.find("Windows"), std::string::npos) << start;
