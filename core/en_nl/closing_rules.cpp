@@ -462,7 +462,7 @@ void WhenInThePastRule(long s) {
       return;
     }
   }
-  for (long y = 1; y < WordCount; ++y) {
+  for (long y = 1; y <= WordCount; ++y) {
     if (IsOneOf(Form(y), {"would", "?"}) || Form(y).StartsWith("would ")) return;
   }
   KeepFirst(s);

@@ -1635,6 +1635,13 @@ bool ContactClauseIsRelative(std::int16_t n, std::int16_t end, bool inSubject = 
                      (IsOneOf(Lemma(end), {"be", "have"}) && Text(end) != "*" && !Text(end).Empty()));
 }
 
+// A verb that tells a person something: "that" after the person is the
+// conjunction ("vertelt u dat ...", "waarschuwt de gebruiker dat ...").
+bool IsVerbOfTelling(std::int16_t x) {
+  return IsOneOf(Lemma(x), {"tell", "show", "inform", "remind", "warn", "promise", "ask", "convince", "teach", "assure",
+                            "notify"});
+}
+
 // The object relative clause after the noun at n whose subject begins at
 // word s + (pronoun ? 1 : 0): its verb goes to the clause's end; false
 // (nothing changed) when the words do not make one. inSubject: the noun is
@@ -1660,17 +1667,11 @@ bool PlaceObjectRelativeClause(std::int16_t n, std::int16_t s, bool pronoun, boo
     // The verb of telling may stand after the person told already, placed
     // at the end of a modal's group: "zal u nu vertellen dat".
     for (std::int16_t x = W(n + 1); x < s && IsOneOf(Form(n), {"you", "me", "him", "her", "us", "them"}); ++x) {
-      if (IsOneOf(GC(x), {"v", "w"}) && IsOneOf(Lemma(x), {"tell", "show", "inform", "remind", "warn", "promise", "ask",
-                                                           "convince", "teach", "assure", "notify"})) {
-        return false;
-      }
+      if (IsOneOf(GC(x), {"v", "w"}) && IsVerbOfTelling(x)) return false;
     }
     for (std::int16_t x = n; x >= 1; --x) {
       if (IsOneOf(GC(x), {"v", "w"})) {
-        if (IsOneOf(Lemma(x), {"tell", "show", "inform", "remind", "warn", "promise", "ask", "convince", "teach",
-                               "assure", "notify"})) {
-          return false;
-        }
+        if (IsVerbOfTelling(x)) return false;
         break;
       }
     }
@@ -3433,11 +3434,6 @@ void FixupClosingRule() {
   }
 }
 
-// An opening phrase without a verb of its own, closed by a comma ("At any
-// time, you can press q", "In general, the program is fast", "By default,
-// aptitude will use su"): the finite verb of the main clause goes second,
-// right after the phrase, and the comma goes, as Dutch writes it ("Op elk
-// moment kunt u q drukken").
 // "Having" + participle opening the sentence (read "na" by the selection
 // rules): the participle goes to the end of its phrase with "te hebben"
 // before it, "Na het pakket te hebben ge\xEFnstalleerd, ...".
@@ -3459,6 +3455,11 @@ static void FixupHavingDoneOpening() {
   MoveWordBefore(comma, 2);
 }
 
+// An opening phrase without a verb of its own, closed by a comma ("At any
+// time, you can press q", "In general, the program is fast", "By default,
+// aptitude will use su"): the finite verb of the main clause goes second,
+// right after the phrase, and the comma goes, as Dutch writes it ("Op elk
+// moment kunt u q drukken").
 void FixupVerbSecondAfterOpeningPhrase() {
   if (WordCount < 5 || OpensWithAnswer() || !(IsOneOf(GC(1), {"p", "d"}) || (Form(1) == "to" && Mark(1) == "m"))) {
     return;

@@ -1272,9 +1272,11 @@ bool FollowsLeadingVerbAnd(std::int16_t w) {
   // ("Press Enter to boot, or read the instructions"); without the comma
   // the verb after the conjunction is a second infinitive ("to modify or
   // delete it").
-  while (!x.AtEdge() && (!x.CodeIs("v") || IsQuotedAlone(x.word) || (x.word > 1 && Form(W(x.word - 1)) == "to"))) {
-    if (x.CodeIs("v") && x.word > 1 && Form(W(x.word - 1)) == "to" && Form(W(w - 2)) != ",") return false;
-    x.Back();
+  for (; !x.AtEdge(); x.Back()) {
+    if (!x.CodeIs("v") || IsQuotedAlone(x.word)) continue;
+    const bool afterTo = x.word > 1 && Form(W(x.word - 1)) == "to";
+    if (!afterTo) break;
+    if (Form(W(w - 2)) != ",") return false;
   }
   // The instruction may follow opening adverbs: "Simply select the
   // partition and specify its size".
