@@ -20,6 +20,7 @@ using Byte = std::uint8_t;
 
 constexpr bool IsAsciiUpper(Byte c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool IsAsciiLower(Byte c) { return c >= 'a' && c <= 'z'; }
+constexpr bool IsAsciiDigit(Byte c) { return c >= '0' && c <= '9'; }
 constexpr bool IsUpperLetter(Byte c) { return IsAsciiUpper(c) || c == 0xF2 || c == 0xF3 || c == 0xF4; }
 constexpr bool IsLowerLetter(Byte c) { return IsAsciiLower(c) || c == 0xF5 || c == 0xF6 || c == 0xF7 || c == 0xF8; }
 

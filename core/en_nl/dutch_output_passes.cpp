@@ -45,7 +45,9 @@ bool IsPronoun(long x) { return IsOneOf(Form(x), {"i", "you", "he", "she", "it",
 
 // Only the letters a to z are raised.
 void UpperFirst(ShortString<29>& text) {
-  if (!text.Empty() && text[1] >= 'a' && text[1] <= 'z') text[1] = static_cast<char>(text[1] - 0x20);
+  // (After the quotation mark a quoted word's text opens with.)
+  const std::size_t i = text.Length() >= 2 && text[1] == '\'' ? 2 : 1;
+  if (text.Length() >= i && text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 0x20);
 }
 
 // The noun phrase after word a: its head (h, k) when there is one.
@@ -199,9 +201,9 @@ void NegatedAuxiliaryRule(std::int16_t a) {
   }
 }
 
-void GiveCapitalToOpeningWord() {
-  TWordSlot& first = Sentence[1];
-  if (first.Decoration < kDecorationUnchanged && first.Decoration % 3 == 0 && ReadingAt(1).Source != 0) {
+void GiveCapitalToOpeningWord(std::int16_t x) {
+  TWordSlot& first = Sentence[x];
+  if (first.Decoration < kDecorationUnchanged && first.Decoration % 3 == 0 && ReadingAt(x).Source != 0) {
     first.Decoration = static_cast<std::uint8_t>(first.Decoration + kDecorationCaseCapitalised);
     for (TReading* r = first.FirstReading; r != nullptr; r = r->Next) UpperFirst(r->Parts[1].Text);
   }
@@ -999,8 +1001,12 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   if (DecorationAt(s + 1) % 3 != 0 && Text(s + 1).Pos("-") > 1 && IsAsciiUpper(static_cast<Byte>(Text(s + 1)[1]))) {
     return;
   }
-  // So is the noun a number names: "in afbeelding 2.11", "op pagina 4".
-  if (s + 2 < WordCount && GC(s + 2) == "01") return;
+  // So is the noun a number names: "in afbeelding 2.11", "op pagina 4",
+  // "in paragraaf 5.3.2" (a number of three parts is no amount).
+  if (s + 2 < WordCount &&
+      (GC(s + 2) == "01" || (!Form(s + 2).Empty() && IsAsciiDigit(static_cast<Byte>(Form(s + 2).view().front()))))) {
+    return;
+  }
   const std::size_t blank = Form(s).Pos(" ");
   if (blank != 0 && Form(s).view().substr(blank) == "a") return;
   const auto next = W(s + 1);

@@ -40,8 +40,9 @@ void NegatedAuxiliaryPass();
 
 // After the word that opened a capitalised sentence has moved on, the
 // sentence's capital goes to the word that now opens it, unless that is a
-// name no dictionary knows, typed small ("dpkg").
-void GiveCapitalToOpeningWord();
+// name no dictionary knows, typed small ("dpkg"). A title in quotation
+// marks gives its capital to the word now at its opening position x.
+void GiveCapitalToOpeningWord(std::int16_t x = 1);
 
 // A comma of its own inserted before word x.
 void InsertComma(std::int16_t x);

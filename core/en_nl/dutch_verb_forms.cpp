@@ -671,7 +671,33 @@ bool OpensGerundHeading(std::int16_t word) {
 
 }  // namespace
 
+std::int16_t QuotedGerundTitleEnd(std::int16_t word) {
+  // (A title of one gerund, or one that fills the whole sentence, is the
+  // sentence's own heading.)
+  constexpr std::int16_t kLongestTitle = 12;
+  // A title is typed with a capital; a quoted -ing word typed small is an
+  // expression of the sentence ("the "cutting edge" distribution").
+  // (Two gerunds joined by "and" share the object after the second one,
+  // which a title's capitals hide.)
+  if (word <= 1 || word >= WordCount - 1 || DecorationAt(word) >= kDecorationUnchanged ||
+      DecorationAt(word) != 3 + kDecorationCaseCapitalised || !OpensGerundHeading(word) ||
+      IsOneOf(FormAt(static_cast<std::int16_t>(word + 1)), {"and", "or"})) {
+    return 0;
+  }
+  for (std::int16_t x = static_cast<std::int16_t>(word + 1); x < WordCount && x <= word + kLongestTitle; ++x) {
+    const int d = DecorationAt(x);
+    if (d >= kDecorationUnchanged || d / 3 == 1 || d / 3 == 3) return 0;
+    if (IsOneOf(FormAt(x), {",", ";", ":", "(", "that", "which", "who", "if", "when", "because", "while", "where",
+                            "how", "?", "!", "."})) {
+      return 0;
+    }
+    if (d / 3 == 2) return x;
+  }
+  return 0;
+}
+
 bool HasGerundHeadingShape(std::int16_t word) {
+  if (QuotedGerundTitleEnd(word) != 0) return true;
   // A program's status line is a heading too, closed by its ellipsis
   // ("Unpacking %s ...", "Reading package lists...": "%s uitpakken ...").
   const bool status = IsEllipsisForm(FormAt(WordCount).view());
@@ -738,13 +764,19 @@ std::int16_t GerundHeadingPhraseEnd() {
   return static_cast<std::int16_t>(WordCount - 1);
 }
 
+std::int16_t GerundHeadingPhraseEnd(std::int16_t word) {
+  const std::int16_t quoted = QuotedGerundTitleEnd(word);
+  return quoted != 0 ? quoted : GerundHeadingPhraseEnd();
+}
+
 bool IsGerundHeading(std::int16_t word) {
   if (!HasGerundHeadingShape(word)) return false;
   // A second gerund after "and"/"or" is the heading's own, also once the
   // rules have put it at the end of its phrase.
   bool joined = false;
-  const std::int16_t end = GerundHeadingPhraseEnd();
-  for (std::int16_t x = 2; x <= end; ++x) {
+  const std::int16_t quoted = QuotedGerundTitleEnd(word);
+  const std::int16_t end = GerundHeadingPhraseEnd(word);
+  for (auto x = static_cast<std::int16_t>(quoted != 0 ? word + 1 : 2); x <= end; ++x) {
     const ShortString<2>& g = GrammarCodeAt(x);
     if (IsOneOf(FormAt(x), {"and", "or"})) joined = true;
     if ((IsCode(g, 'v') || IsCode(g, 'w')) && !(joined && FormAt(x).EndsWith("ing"))) return false;
@@ -796,7 +828,10 @@ bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {
   const std::string_view first = FirstWordOf(FormAt(word));
   if (word <= 1 || word >= WordCount - 1 || !first.ends_with("ing")) return false;
   // "being" and "having" build passives and perfects of their own.
-  if (first == "being" || first == "having") return false;
+  if (first == "being" || first == "having" || QuotedGerundTitleEnd(word) != 0) return false;
+  // The gerund of a quoted title, already placed at its end, closes the
+  // quotation: nothing after it is its object.
+  if (DecorationAt(word) < kDecorationUnchanged && DecorationAt(word) / 3 == 2) return false;
   // A main clause's separable particle placed before the clause stays
   // before it: "geeft een reeks afhankelijkheden weer die ... leiden".
   auto n = static_cast<std::int16_t>(word - 1);
@@ -850,7 +885,8 @@ bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {
 
 bool IsParticipleClauseAfterComma(std::int16_t word, bool anyReading) {
   const std::string_view first = FirstWordOf(FormAt(word));
-  if (word <= 3 || word >= WordCount - 1 || !first.ends_with("ing") || first == "being" || first == "having") {
+  if (word <= 3 || word >= WordCount - 1 || !first.ends_with("ing") || first == "being" || first == "having" ||
+      QuotedGerundTitleEnd(word) != 0) {
     return false;
   }
   const auto comma = static_cast<std::int16_t>(word - 1);

@@ -126,6 +126,15 @@ bool HasGerundHeadingShape(std::int16_t word);
 // The last word of a gerund heading's phrase: the word before its first
 // colon or bracket, else the last word.
 std::int16_t GerundHeadingPhraseEnd();
+// The same for the heading the -ing word opens: a title in quotation marks
+// ends at its closing mark.
+std::int16_t GerundHeadingPhraseEnd(std::int16_t word);
+// A title in quotation marks inside the sentence, opened by a gerund with
+// its object or phrase ("see Section 6.3, "Using Individual Components""),
+// is a heading of its own: Dutch writes "Individuele componenten gebruiken"
+// inside the quotes, not a clause of the sentence around it. The word that
+// closes the quotation, or 0.
+std::int16_t QuotedGerundTitleEnd(std::int16_t word);
 
 // The verb opening a short line that ends in no punctuation and holds no
 // other verb or clause: a program's label or button ("Open File", "Show

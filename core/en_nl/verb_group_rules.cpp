@@ -20,6 +20,7 @@
 #include "core/model/reading_filters.h"
 #include "core/model/reading_tests.h"
 #include "core/model/subject_tests.h"
+#include "core/model/sentence_passes.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 
@@ -1283,7 +1284,7 @@ bool FollowsLeadingVerbAnd(std::int16_t w) {
   return !x.AtEdge() && (x.word == 1 || OpensAfterAdverbs(x.word));
 }
 
-void MoveWordTo(std::int16_t a, std::int16_t b) {
+void MoveWordTo(std::int16_t a, std::int16_t b, bool quotedTitle) {
   if (!IsWordInSentence(a)) ThrowRangeError("word to move", a, 1, WordCount);
   if (!IsWordInSentence(b)) ThrowRangeError("target position", b, 1, WordCount);
   if (a >= b) return;
@@ -1295,7 +1296,7 @@ void MoveWordTo(std::int16_t a, std::int16_t b) {
   // mark, so the quotation ends after it ("oude bestanden verwijderen" in
   // quotes, not the verb after the closed quotation).
   const int decoration = Sentence[a].Decoration;
-  const bool opensQuotation = decoration >= 3 && decoration <= 5 && QuoteMarksMoveWithWords();
+  const bool opensQuotation = decoration >= 3 && decoration <= 5 && (QuoteMarksMoveWithWords() || quotedTitle);
   if (decoration >= 3 && decoration <= 11 && !opensQuotation) {
     const TWordSlot moved = Sentence[a];
     for (std::int16_t x = a; x < b; ++x) Sentence[x] = Sentence[x + 1];
@@ -1622,7 +1623,8 @@ void PlaceDutchVerb(std::int16_t w) {
   if (heading || IsImperativeLabel(w)) {
     // (A heading's phrase ends before a colon or a bracket that closes it:
     // "Pakketten configureren: debconf".)
-    const std::int16_t last = heading ? W(GerundHeadingPhraseEnd()) : W(WordCount - 1);
+    const std::int16_t last = heading ? W(GerundHeadingPhraseEnd(w)) : W(WordCount - 1);
+    const bool quotedTitle = heading && QuotedGerundTitleEnd(w) != 0;
     std::int16_t e = last;
     for (std::int16_t x = W(w + 1); x < last && e == last; ++x) {
       if (!IsOneOf(Form(x), {"and", "or"})) continue;
@@ -1633,10 +1635,32 @@ void PlaceDutchVerb(std::int16_t w) {
         }
       }
     }
-    const bool capital = w == 1 && Sentence[1].Decoration % 3 == kDecorationCaseCapitalised;
+    const bool capital = (w == 1 || quotedTitle) && Sentence[w].Decoration % 3 == kDecorationCaseCapitalised;
+    // A quoted title typed in title case is written as Dutch writes titles,
+    // its capital on the first word only ("Individuele componenten
+    // gebruiken"); its names keep theirs.
+    bool titleCase = quotedTitle;
+    for (std::int16_t x = W(w + 1); titleCase && x <= e; ++x) {
+      titleCase = DecorationAt(x) % 3 == kDecorationCaseCapitalised || IsTitleCaseSmallWord(Form(x).view());
+    }
+    if (titleCase) {
+      for (std::int16_t x = W(w + 2); x <= e; ++x) {
+        if (DecorationAt(x) % 3 != kDecorationCaseCapitalised || ReadingAt(x).Source != 1 || Mark(x) == "o") continue;
+        Sentence[x].Decoration = static_cast<std::uint8_t>(Sentence[x].Decoration - kDecorationCaseCapitalised);
+        for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+          for (int k = 1; k <= r->PartsAllocated; ++k) {
+            ShortString<29>& t = r->Parts[k].Text;
+            const std::size_t i = t.Length() >= 2 && t[1] == '\'' ? 2 : 1;
+            if (t.Length() > i && IsAsciiUpper(t.Byte(i)) && !IsAsciiUpper(t.Byte(i + 1))) {
+              t[i] = static_cast<char>(LoCaseChar(t.Byte(i)));
+            }
+          }
+        }
+      }
+    }
     std::int16_t moved = e;
     if (e > w) {
-      MoveWordTo(w, e);
+      MoveWordTo(w, e, quotedTitle);
     } else {
       // No object of its own before "and": the second verb's object is
       // both verbs' ("Installing and configuring Postfix": "Postfix
@@ -1659,7 +1683,7 @@ void PlaceDutchVerb(std::int16_t w) {
         }
       }
     }
-    if (capital) GiveCapitalToOpeningWord();
+    if (capital) GiveCapitalToOpeningWord(w);
     return;
   }
   if (IsGerundClauseVerb(w) && w < WordCount - 1) {

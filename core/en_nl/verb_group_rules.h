@@ -139,6 +139,9 @@ void PlaceDutchVerb(std::int16_t w);
 // the verb to the full stop) and an element around the moved word alone
 // goes with it. Nothing happens when a >= b; a position outside
 // 1..WordCount is a RangeError.
-void MoveWordTo(std::int16_t a, std::int16_t b);
+// A title's gerund (quotedTitle) leaves the quotation marks where the
+// document has them in every format: the quotation is the title's, not the
+// verb's.
+void MoveWordTo(std::int16_t a, std::int16_t b, bool quotedTitle = false);
 
 }  // namespace zr

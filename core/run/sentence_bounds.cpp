@@ -19,8 +19,6 @@ namespace zr {
 
 namespace {
 
-bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
-
 // A reader hands over the marks it raised for a character only with the read
 // after it: the apostrophe that stands for a double quotation mark comes
 // first, the mark that remembers the double quotation mark next. When the
@@ -174,7 +172,7 @@ bool HasThousandsForm(std::string_view s, char separator) {
   bool afterSeparator = currency;  // a separator may not follow the sign either
   for (std::size_t i = 1; i < s.size(); ++i) {
     const auto c = static_cast<std::uint8_t>(s[i]);
-    if (IsDigit(c)) {
+    if (IsAsciiDigit(c)) {
       digits = true;
       afterSeparator = false;
     } else if (c == static_cast<std::uint8_t>(separator)) {
@@ -197,7 +195,7 @@ bool HasThousandsGroups(std::string_view s, char separator) {
     if (s[at] != separator || s.size() - at < 4 || (at + 4 < s.size() && s[at + 4] != separator)) return false;
     // Each group holds three digits: "192.168.0.0" is an address, not thousands.
     for (std::size_t d = at + 1; d <= at + 3; ++d) {
-      if (!IsDigit(static_cast<std::uint8_t>(s[d]))) return false;
+      if (!IsAsciiDigit(static_cast<std::uint8_t>(s[d]))) return false;
     }
   }
   return true;
@@ -239,13 +237,13 @@ bool ContinueNumber() {
   const std::size_t length = std::min<std::size_t>(Loop.TokenLength - 1, kTokenCapacity);
   if (!IsNumberSoFar(Loop.TokenText.view().substr(0, length), Direction)) return false;
   std::uint8_t c = NextChar();
-  if (!IsDigit(c) || TokenIsFull(separator)) {
+  if (!IsAsciiDigit(c) || TokenIsFull(separator)) {
     PushBackFront(std::string(1, static_cast<char>(c)));
     Loop.CurrentChar = separator;
     return false;
   }
   AppendTokenChar(separator);
-  while (IsDigit(c)) {
+  while (IsAsciiDigit(c)) {
     if (NumberIsFullAt(c)) return true;
     AppendTokenChar(c);
     c = NextChar();
@@ -258,13 +256,13 @@ bool ContinueNumber() {
     // "12:30:45", "1,000.50": a further separator joins when digits follow it.
     while (c == '.' || c == ':') {
       const std::uint8_t d = NextChar();
-      if (!IsDigit(d) || TokenIsFull(c)) {
+      if (!IsAsciiDigit(d) || TokenIsFull(c)) {
         PushBackFront(std::string(1, static_cast<char>(d)));
         break;
       }
       AppendTokenChar(c);
       c = d;
-      while (IsDigit(c)) {
+      while (IsAsciiDigit(c)) {
         if (NumberIsFullAt(c)) return true;
         AppendTokenChar(c);
         c = NextChar();
@@ -321,7 +319,7 @@ namespace {
 
 bool IsAsciiLetterOrDigit(char c) {
   return IsAsciiUpper(static_cast<std::uint8_t>(c)) || IsAsciiLower(static_cast<std::uint8_t>(c)) ||
-         IsDigit(static_cast<std::uint8_t>(c));
+         IsAsciiDigit(static_cast<std::uint8_t>(c));
 }
 
 bool AllOf(std::string_view s, bool (*test)(char)) { return !s.empty() && std::all_of(s.begin(), s.end(), test); }
@@ -366,14 +364,14 @@ bool IsPath(std::string_view run) {
     rest = run.substr(2);
   } else if (run.starts_with("../")) {
     rest = run.substr(3);
-  } else if (run.size() > 3 && IsAsciiLetterOrDigit(run[0]) && !IsDigit(static_cast<std::uint8_t>(run[0])) &&
+  } else if (run.size() > 3 && IsAsciiLetterOrDigit(run[0]) && !IsAsciiDigit(static_cast<std::uint8_t>(run[0])) &&
              run[1] == ':' && run[2] == '\\') {
     rest = run.substr(3);
   } else if (const std::size_t colon = run.find(":/");
              colon != std::string_view::npos && colon > 0 && run.find("://") == std::string_view::npos &&
              AllOf(run.substr(0, colon), [](char c) {
-               return IsAsciiLower(static_cast<std::uint8_t>(c)) || IsDigit(static_cast<std::uint8_t>(c)) || c == '-' ||
-                      c == '.';
+               return IsAsciiLower(static_cast<std::uint8_t>(c)) || IsAsciiDigit(static_cast<std::uint8_t>(c)) ||
+                      c == '-' || c == '.';
              })) {
     // A path on another machine, after its host's name and a colon
     // ("tjener:/etc/hosts", "server:/srv/backup"), as copying tools write it.
@@ -418,7 +416,7 @@ bool IsRelativePath(std::string_view run) {
     const std::size_t to = std::min(run.find('/', from), run.size());
     const std::string_view part = run.substr(from, to - from);
     if (part.empty() || !AllOf(part, [](char c) {
-          return IsAsciiLower(static_cast<std::uint8_t>(c)) || IsDigit(static_cast<std::uint8_t>(c)) || c == '_' ||
+          return IsAsciiLower(static_cast<std::uint8_t>(c)) || IsAsciiDigit(static_cast<std::uint8_t>(c)) || c == '_' ||
                  c == '-';
         })) {
       return false;
@@ -469,7 +467,7 @@ bool IsFileName(std::string_view run) {
   if (segments.size() < 2) return false;
   // A number ("2.6", "1.1") and an abbreviation of single letters ("e.g")
   // are no file names; neither are two words a missing blank joins ("end.The").
-  if (AllOf(segments.front(), [](char c) { return IsDigit(static_cast<std::uint8_t>(c)); })) return false;
+  if (AllOf(segments.front(), [](char c) { return IsAsciiDigit(static_cast<std::uint8_t>(c)); })) return false;
   if (segments.front().size() < 2 || segments.back().size() < 2) return false;
   const std::string_view last = segments.back();
   if (segments.size() == 2 && AllOf(segments.front(), IsLowerWordChar) &&
@@ -773,13 +771,20 @@ bool AbbreviationTest() {
   }
   // "No. 5": the capitalised "No" before a number is the abbreviation of
   // "number", and its full stop ends no sentence.
-  if (fullStop && !dutch && Loop.WholeTokens[k].view() == "No" && IsDigit(CharAfterBlanks())) {
+  if (fullStop && !dutch && Loop.WholeTokens[k].view() == "No" && IsAsciiDigit(CharAfterBlanks())) {
     SetOwnReading(MakeOwnReading(token + ".", "nr.", "d"));
     BreakBecomesBlank();
     return true;
   }
-  // 1: "e.g." - a token with a full stop in it takes the next one too.
-  if (fullStop && token.Pos(".") != 0) {
+  // 1: "e.g." - a token with a full stop in it takes the next one too; a
+  // number of parts ("Section 5.3.2.", "version 1.2.3.") leaves it to end
+  // the sentence.
+  const auto numberOfParts = [](std::string_view t) {
+    return !t.empty() && IsAsciiDigit(static_cast<std::uint8_t>(t.back())) &&
+           std::all_of(t.begin(), t.end(),
+                       [](char c) { return c == '.' || IsAsciiDigit(static_cast<std::uint8_t>(c)); });
+  };
+  if (fullStop && token.Pos(".") != 0 && !numberOfParts(token.view())) {
     Loop.PendingTokens[k] = token + ".";
     if (!Loop.WholeTokens[k].empty()) Loop.WholeTokens[k] += '.';
     BreakBecomesBlank();
@@ -1226,7 +1231,7 @@ bool MakeOrdinalReading() {
   bool digits = false;
   for (std::size_t i = 0; i < number.size(); ++i) {
     const auto c = static_cast<std::uint8_t>(number[i]);
-    if (IsDigit(c)) {
+    if (IsAsciiDigit(c)) {
       digits = true;
     } else if (!(c == '.' || (c == '$' && i == 0))) {
       return false;
