@@ -829,6 +829,8 @@ bool IsParticipleClauseAfterNoun(std::int16_t word, bool anyReading) {
   if (word <= 1 || word >= WordCount - 1 || !first.ends_with("ing")) return false;
   // "being" and "having" build passives and perfects of their own.
   if (first == "being" || first == "having" || QuotedGerundTitleEnd(word) != 0) return false;
+  // These are prepositions after a noun: "all files including hidden ones".
+  if (IsOneOf(FormAt(word), {"including", "excluding", "regarding"}) && HasPartOfClass(word, "p")) return false;
   // The gerund of a quoted title, already placed at its end, closes the
   // quotation: nothing after it is its object.
   if (DecorationAt(word) < kDecorationUnchanged && DecorationAt(word) / 3 == 2) return false;

@@ -2143,6 +2143,20 @@ void NumberedSectionRule(long i) {
   SetText(i, "paragraaf");
 }
 
+// "including", "excluding" and "regarding" after a noun, a comma or a
+// bracket are prepositions before their noun phrase ("alle pakketten,
+// inclusief de kernel", "vragen betreffende de installatie"); opening the
+// sentence, after a preposition or an auxiliary they stay the verbs'
+// -ing forms ("na het bestand te hebben opgenomen", "Het opnemen van").
+void PrepositionalIngRule(long i) {
+  if (!(i > 1 && i < WC() && Count(i) >= 2 && IsOneOf(Form(i), {"including", "excluding", "regarding"}) &&
+        Has(i, "p"))) {
+    return;
+  }
+  const bool afterNoun = Has(i - 1, "n") && !Has(i - 1, "p") && !Has(i - 1, "v");
+  if (afterNoun || IsOneOf(Form(i - 1), {",", "(", "ones", "others", "them"})) Keep(i, 'p');
+}
+
 // ---- Group B (each returns whether its entry condition held) ---------------
 
 // "you" addressing several people: "you all", "you both", "you two",
@@ -4212,6 +4226,7 @@ void PreSelectionGroupA(std::int16_t i) {
   if (Present(Trigger("itself") | Trigger("themselves"))) ZR_RULE("pre-selection/emphatic-self", EmphaticSelfRule(i));
   if (Present(Trigger("as well"))) ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
   ZR_RULE("pre-selection/numbered-section", NumberedSectionRule(i));
+  ZR_RULE("pre-selection/prepositional-ing", PrepositionalIngRule(i));
 }
 
 bool PreSelectionGroupB(std::int16_t i) {
