@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/model/rule_trace.h"
@@ -1050,6 +1052,65 @@ void WouldBeAdjectiveRule(std::int16_t s) {
   const std::int16_t w = f.word;
   if (w >= WordCount || !(w == WordCount - 1 || Form(w + 1) == "to")) return;
   MoveWordBefore(W(w + 1), W(s + 1));
+}
+
+// "to be able to" of a purpose is "om ... te kunnen": "U hebt het
+// wachtwoord nodig om in te kunnen loggen", "Het is belangrijk om de
+// logboeken te kunnen lezen", "Om het te kunnen gebruiken, ...", never "in
+// staat te zijn om ..." without the "om" that makes it a purpose. A purpose
+// is the "to" after "in order", after a noun or an adjective, or opening the
+// sentence; after a verb the infinitive is the verb's own ("wants to be
+// able to", "is to be able to") and keeps "in staat". Returns whether it
+// rewrote the words.
+bool ToBeAbleToPurposeRule(std::int16_t s) {
+  if (!(Form(s) == "to" && s + 4 < WordCount && Form(s + 1) == "be" && Form(s + 2) == "able" && Form(s + 3) == "to" &&
+        Text(s + 3) == "om" && Lemma(s + 1) == "be")) {
+    return false;
+  }
+  if (Text(s).Empty() || Text(s) == "*" || Text(s + 1).Empty() || Text(s + 2).Empty()) return false;
+  bool purpose = s == 1 || (s > 2 && Text(s - 1).Empty() && Form(s - 1) == "order" && Form(s - 2) == "in");
+  if (!purpose) {
+    // Past the words a verb group put there without an English form of
+    // their own (the "nodig" of "need").
+    std::int16_t x = W(s - 1);
+    while (x > 1 && Form(x).Empty()) --x;
+    purpose = x >= 1 && !Form(x).Empty() && IsOneOf(GC(x), {"n", "a"}) && Form(x) != "able";
+    // The verbs closing the clause before may stand between: "ruimte
+    // hebben in order to be able", "groot genoeg zijn to be able". Past
+    // them only "in order" and "enough" tell the purpose: a verb that takes
+    // the infinitive itself stands there too ("U wilt to be able").
+    while (!purpose && x > 1 && (Form(x).Empty() || IsOneOf(GC(x), {"v", "w"}))) --x;
+    purpose = purpose || (x > 1 && Form(x) == "order" && Text(x).Empty() && Form(x - 1) == "in") ||
+              (x >= 1 && Form(x) == "enough");
+  }
+  if (!purpose) return false;
+  // The infinitive's "te", in the first verb after the second "to" before
+  // the clause ends.
+  for (std::int16_t x = W(s + 4); x < WordCount; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "!!", "**"})) return false;
+    if (!IsOneOf(GC(x), {"v", "w"})) continue;
+    TReading& r = First(x);
+    for (std::int16_t k = 1; k <= r.PartsAllocated; ++k) {
+      const std::string_view text = r.Parts[k].Text.view();
+      std::size_t te = text.starts_with("te ") ? 0 : text.find(" te ");
+      if (te == std::string_view::npos) continue;
+      if (te != 0) ++te;
+      std::string written(text.substr(0, te + 3));
+      written += "kunnen ";
+      written += text.substr(te + 3);
+      // A part beyond the first holds 29 characters.
+      if (k != 1 && written.size() > 29) return false;
+      SetPartText(x, k, r, written);
+      SetText(s, "om");
+      for (const std::int16_t y : {W(s + 1), W(s + 2), W(s + 3)}) {
+        TReading& emptied = First(y);
+        for (std::int16_t j = 1; j <= emptied.PartsAllocated; ++j) emptied.Parts[j].Text = "*";
+      }
+      return true;
+    }
+    return false;
+  }
+  return false;
 }
 
 // "to be" before a predicate adjective: the Dutch infinitive follows the
@@ -3103,7 +3164,7 @@ void FixupSecondLoop() {
     ArticleAfterPrepositionRule(s);
     NotBeforeAdjectiveRule(s);
     WouldBeAdjectiveRule(s);
-    ToBeAdjectiveRule(s);
+    if (!ToBeAbleToPurposeRule(s)) ToBeAdjectiveRule(s);
     // A negation moved past the object leaves that object's article at s,
     // which this walk has already passed ("zal het bestand niet wijzigen").
     const ShortString<40> negated = Form(s);

@@ -588,12 +588,17 @@ std::string JoinDutchCompound(std::string_view modifier, std::string_view head, 
   std::string_view lastPart = modifier.substr(modifier.rfind('-') + 1);
   if (!modifierLastPart.empty() && lastPart.ends_with(modifierLastPart)) lastPart = modifierLastPart;
   const std::string_view joint = kind == CompoundModifier::kNoun ? DutchCompoundJoint(lastPart) : std::string_view{};
+  // A head that opens with one letter and a hyphen ("e-mailserver",
+  // "e-commerce") keeps that hyphen readable behind a hyphen of its own:
+  // "standaard-e-mailserver", "bedrijfs-e-mail", never "standaarde-mailserver".
+  const bool letterAndHyphen = head.size() > 2 && head[1] == '-';
   if (!joint.empty() && head.front() != '-') {
     joined += joint;
+    if (letterAndHyphen) joined += '-';
   } else if (modifier.back() == '-' || head.front() == '-') {
     // A head typed with its hyphen ("PXE-installation": "-installatie") has
     // one already.
-  } else if (isName || VowelsClash(modifier.back(), head.front())) {
+  } else if (isName || letterAndHyphen || VowelsClash(modifier.back(), head.front())) {
     joined += '-';
   }
   joined += head;

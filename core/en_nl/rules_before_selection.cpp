@@ -41,7 +41,7 @@ long WC() { return WordCount; }
 // lemma that is one of these words (they write "", "on", "it", "not",
 // "necessary", "to", "perhaps", "probably", "better", "can", "should", "A",
 // "that", "with", "we", "i", "he", "she", "they", "not-to", "*", "do not",
-// "want", "stand", "stands", "stood" and "has", and set a form to its
+// "want", "stand", "stands", "stood", "this" and "has", and set a form to its
 // reading's own lemma or a lemma to its form; the one rule that writes
 // "have" or "had" marks them present): a
 // word missing from the forms and lemmas of every reading when the walk
@@ -55,7 +55,7 @@ inline constexpr std::string_view kRuleTriggerWords[] = {
     "itself", "themselves", "as well",    "you",      "laughs",    "its",          "about",  "will",     "does",
     "sure",   "type",       "if",         "remember", "ones",      "like",         "needed", "done",     "such as",
     "fax",    "besides",    "thank",      "thanks",   "thank you", "thanked",      "known",  "the most", "most",
-    "least",  "one",        "no",         "us",       "march",     "have",         "still",  "said",
+    "least",  "one",        "no",         "us",       "march",     "have",         "still",  "said",     "so",
 };
 static_assert(std::size(kRuleTriggerWords) <= 64);
 constexpr WordListIndex kRuleTriggerIndex(kRuleTriggerWords);
@@ -1156,6 +1156,22 @@ void ParticipleClauseAfterNounRule(long i) {
   if (Count(i) >= 2 && (IsParticipleClauseAfterNoun(W(i), true) || IsParticipleClauseAfterComma(W(i), true))) {
     Keep(i, 'v');
   }
+}
+
+// "so" after a form of "do" stands for what was just said, as "this"
+// does: "To do so, run ..." is "Om dit te doen, ...", "You can do so with
+// apt" "U kunt dit met apt doen", never the "dus" of a consequence ("om dus
+// te doen"). It is read as "this" from here on. "do so that" keeps its
+// conjunction.
+void DoSoRule(long i) {
+  if (!(Form(i) == "so" && i > 1 && IsOneOf(Form(i - 1), {"do", "does", "did", "done", "doing"}))) return;
+  if (i < WC() && Form(i + 1) == "that") return;
+  KeepFirst(i);
+  First(i).Form = "this";
+  First(i).Lemma = "this";
+  SetText(i, "dit");
+  SetGC(i, "n");
+  SetClass(i, "4");
 }
 
 // "when" or "while" right before an -ing word with a verb reading opens no
@@ -4182,6 +4198,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/participle-clause-after-noun", ParticipleClauseAfterNounRule(i));
   if (Present(Trigger("when") | Trigger("while"))) ZR_RULE("pre-selection/when-before-gerund", WhenBeforeGerundRule(i));
   ZR_RULE("pre-selection/split-infinitive", SplitInfinitiveRule(i));
+  if (Present(Trigger("so"))) ZR_RULE("pre-selection/do-so", DoSoRule(i));
   if (Present(Trigger("lets") | Trigger("let"))) ZR_RULE("pre-selection/let-you-verb", LetYouVerbRule(i));
   if (Present(Trigger("there"))) ZR_RULE("pre-selection/no-need-to", NoNeedToRule(i));
   if (Present(Trigger("may") | Trigger("might"))) ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));

@@ -46,6 +46,10 @@ TEST(DutchCompoundSpelling, JoinsWithAHyphenOnlyWhereDutchWritesOne) {
       {"aanhalingsteken", "teken", false, "aanhalingsteken"},
       {"zoekmachine", "machine", false, "zoekmachine"},
       {"opslag", "slag", false, "opslagslag"},
+      // A head opening with a letter and a hyphen keeps it apart.
+      {"standaard", "e-mailserver", false, "standaard-e-mailserver"},
+      {"bedrijf", "e-mail", false, "bedrijfs-e-mail"},
+      {"Falcot", "e-mail", name, "Falcot-e-mail"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(JoinDutchCompound(c.modifier, c.head, c.name ? CompoundModifier::kName : CompoundModifier::kNoun),
