@@ -392,6 +392,8 @@ void FixupWalk::TeAndVerbBehindPhrase() {
   std::int16_t h = 0;
   std::int16_t hp = 0;
   if (ScanNounPhrase(static_cast<std::int16_t>(i + 1), h, hp)) return;
+  // A compound split into its elements ends at its last element.
+  while (h < W() && C(h) == "n" && R(h) == "d") ++h;
   if (h != W() - 1 && !(C(h) == "n" && C(h + 1) != "n")) return;
   MoveWordBefore(static_cast<std::int16_t>(h + 1), i);
   MoveWordBefore(static_cast<std::int16_t>(h + 1), i);

@@ -334,12 +334,22 @@ void ThisBeforeGeen(std::int16_t i) {
   if (F(i) == "dit" && F(i + 1) == "geen" && Has(i, "n")) Keep(i, 'n');
 }
 
+// "het" before "te", an infinitive and a noun is the article of that noun
+// ("Het te gebruiken bestand staat in de map": The file to use is in the
+// directory), not the object pronoun of the infinitive ("om het te
+// gebruiken" has no noun after it).
+void ArticleBeforeTeInfinitive(std::int16_t i) {
+  if (!(F(i) == "het" && F(i + 1) == "te" && i + 3 < WordCount && Has(i, "t"))) return;
+  if (!(Has(i + 2, "v") && EndsWith(F(i + 2).view(), "en") && Has(i + 3, "n"))) return;
+  Keep(i, 't');
+}
+
 // The word each expression tests first: the expression is tried only in a
 // sentence that holds it.
 constexpr std::string_view kFixedExpressionWords[] = {
     "wees",      "houd",   "laten",  "er",      "zorg",     "heet",       "wist",        "eerder", "velden",
     "opmerking", "laat",   "strikt", "voorts",  "al",       "voorkomend", "voorkomende", "namen",  "toen",
-    "eerste",    "tweede", "derde",  "laatste", "volgende", "vorige",     "voorgaande",  "dit"};
+    "eerste",    "tweede", "derde",  "laatste", "volgende", "vorige",     "voorgaande",  "dit",    "het"};
 constexpr WordListIndex kFixedExpressionIndex(kFixedExpressionWords);
 
 consteval std::uint64_t FixedExpressionWord(std::string_view word) {
@@ -388,6 +398,7 @@ void PrePassFixedExpressions(std::int16_t i, std::uint64_t present) {
     ZR_RULE("fixed-expressions/nominal-ordinal", NominalOrdinal(i));
   }
   if (has(FixedExpressionWord("dit"))) ZR_RULE("fixed-expressions/this-before-geen", ThisBeforeGeen(i));
+  if (has(FixedExpressionWord("het"))) ZR_RULE("fixed-expressions/article-before-te", ArticleBeforeTeInfinitive(i));
 }
 
 }  // namespace zr
