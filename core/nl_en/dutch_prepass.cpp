@@ -301,6 +301,27 @@ void MusicNounsRule() {
   }
 }
 
+// "De modus Normaal toont", "De service Session verzamelt": a capitalised
+// word between the noun of a subject that opens the clause (after its
+// article) and the clause's finite verb is the name of that thing, part of
+// the subject (the Normal mode, the Session service), not an adverb, an
+// adjective or a verb of its own before which the subject would end.
+void NameAfterSubjectNoun() {
+  for (std::int16_t k = 3; k + 1 < WordCount; ++k) {
+    const long article = k - 2;
+    if (!((F(article) == "de" || F(article) == "het") && G(article) == "t")) continue;
+    if (!(article == 1 || In(F(article - 1).view(), {",", ";", ":", "("}))) continue;
+    if (!(G(k - 1) == "n" && Sure(k - 1) && DecorationAt(k - 1) % 3 == 0)) continue;
+    if (DecorationAt(k) % 3 != kDecorationCaseCapitalised || (G(k) == "n" && Sure(k))) continue;
+    if (!(G(k + 1) == "v" && Sure(k + 1))) continue;
+    OnlyOne(k);
+    if (TReading* r = FirstReadingOf(k)) {
+      r->Parts[1].GrammarCode = "n";
+      r->Parts[1].ClassCode = ClassCodeAt(k - 1, 1);
+    }
+  }
+}
+
 }  // namespace
 
 void PrePassFirstPassGroups(std::int16_t i, const TSentenceWords& words) {
@@ -358,6 +379,7 @@ void DutchPrePass() {
   }
   ZR_RULE("dutch-prepass/phrase-rules", DutchPhraseRules());
   ZR_RULE("dutch-prepass/music-nouns", MusicNounsRule());
+  ZR_RULE("dutch-prepass/name-after-subject-noun", NameAfterSubjectNoun());
 }
 
 }  // namespace zr

@@ -382,13 +382,19 @@ bool FixupWalk::TeBeforeMogen() {
   return false;
 }
 
-// 9. After an article, "te" and its verb go behind the noun phrase that
-// closes the sentence, keeping their order.
+// 9. After an article, "te" and its verb go behind the noun phrase they
+// qualify, keeping their order: "de te installeren pakketten" (the packages
+// to install), also where the phrase is the subject before its verb ("De te
+// gebruiken versie is": The version to use is). The phrase ends at its head
+// noun, before a further noun of its own.
 void FixupWalk::TeAndVerbBehindPhrase() {
   if (!(F(i) == "te" && C(i + 1) == "v" && i > 1 && C(i - 1) == "t")) return;
   std::int16_t h = 0;
   std::int16_t hp = 0;
-  if (ScanNounPhrase(static_cast<std::int16_t>(i + 1), h, hp) || h != W() - 1) return;
+  if (ScanNounPhrase(static_cast<std::int16_t>(i + 1), h, hp)) return;
+  // A compound split into its elements ends at its last element.
+  while (h < W() && C(h) == "n" && R(h) == "d") ++h;
+  if (h != W() - 1 && !(C(h) == "n" && C(h + 1) != "n")) return;
   MoveWordBefore(static_cast<std::int16_t>(h + 1), i);
   MoveWordBefore(static_cast<std::int16_t>(h + 1), i);
 }

@@ -2,11 +2,15 @@
 // readings and the multi-word entries cannot give: an imperative whose verb
 // a multi-word entry would carry off ("Houd er rekening mee dat"), the
 // imperative of "zijn" ("Wees voorzichtig"), the first person plural
-// exhortation ("Laten we ... maken"). Run before the first pass, while every
-// word still has all its readings.
+// exhortation ("Laten we ... maken"), set phrases that open a main clause
+// ("Strikt gesproken", "Voorts"), and words whose reading their place in
+// the clause settles ("toen" as "then", "al de" as "all the", an ordinal
+// as the subject). Run before the first pass, while every word still has
+// all its readings.
 #include <cstdint>
 #include <string_view>
 
+#include "core/model/reading_tests.h"
 #include "core/model/rule_trace.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
@@ -199,10 +203,153 @@ void LetUsKnow(std::int16_t i) {
   BlankWord(k + 1);
 }
 
+// Word a leaves the sentence and the word after it takes its capital, as
+// the first word of the sentence does ("Al de vertalers": "All the
+// translators").
+void RemoveKeepingCapital(std::int16_t a) {
+  const std::uint8_t removed = DecorationAt(a);
+  RemoveWord(a);
+  std::uint8_t& next = SentenceModel.Sentence[a].Decoration;
+  if (removed < kDecorationUnchanged && next < kDecorationUnchanged) {
+    next = static_cast<std::uint8_t>(removed % 3 + next / 3 * 3);
+  }
+}
+
+// A clause boundary before word k: the sentence's start, a comma, a
+// semicolon or a colon.
+bool AtClauseStart(long k) { return k == 1 || In(F(k - 1).view(), {",", ";", ":"}); }
+
+// "Strikt gesproken" opening a clause is the set phrase "strictly
+// speaking", an adverbial before the verb of the main clause ("Strikt
+// gesproken is Linux enkel een kernel"), not the participle of "spreken".
+void StrictlySpeaking(std::int16_t i) {
+  if (!(F(i) == "strikt" && F(i + 1) == "gesproken" && AtClauseStart(i) && i + 2 < WordCount)) return;
+  RemoveWord(static_cast<std::int16_t>(i + 1));
+  OnlyOne(i);
+  SetText(i, "strictly speaking");
+  SetG(i, "d");
+}
+
+// "Voorts" adds a further point: "furthermore", wherever it stands.
+void Furthermore(std::int16_t i) {
+  if (!(F(i) == "voorts" && N(i) > 0)) return;
+  OnlyOne(i);
+  SetText(i, "furthermore");
+  SetG(i, "d");
+  // A reading of several words ("together with") writes the first alone.
+  TReading& r = *FirstReadingOf(i);
+  for (int k = 2; k <= r.PartsAllocated; ++k) {
+    r.Parts[k].Text = "*";
+    r.Parts[k].GrammarCode = kNulCode;
+  }
+}
+
+// "al" before "de" or "het" opening a clause or after a preposition is the
+// quantifier "all" of the noun phrase ("Al de algemene documentatie", "van
+// al het werk"), not "already": no verb stands before it to be qualified.
+void AllThe(std::int16_t i) {
+  if (!(F(i) == "al" && (F(i + 1) == "de" || F(i + 1) == "het") && i + 2 < WordCount)) return;
+  if (!(AtClauseStart(i) || (i > 1 && G(i - 1) == "p" && Sure(i - 1)))) return;
+  // The article opens a noun phrase: an adjective or a noun follows it.
+  if (!(Has(i + 2, "n") || Has(i + 2, "a"))) return;
+  RemoveKeepingCapital(i);
+  OnlyOne(i);
+  SetG(i, "t");
+  SetText(i, "all the");
+}
+
+// "voorkomend(e)" after "meest", "veel" or "vaak" is "common" ("de meest
+// voorkomende fouten": the most common errors; "Het is veel voorkomend
+// dat": It is common that), not a form of "voorkomen" (prevent).
+void CommonlyOccurring(std::int16_t i) {
+  if (!(i > 1 && (F(i) == "voorkomend" || F(i) == "voorkomende"))) return;
+  if (!In(F(i - 1).view(), {"meest", "veel", "vaak", "vaakst"})) return;
+  OnlyOne(i);
+  SetG(i, "a");
+  SetText(i, "common");
+  if (F(i - 1) != "meest") {
+    OnlyOne(i - 1);
+    if (F(i - 1) == "vaakst") {
+      SetText(i - 1, "most");
+    } else {
+      SetStoredText(i - 1, "*");
+    }
+    SetG(i - 1, "d");
+  }
+}
+
+// "namen" is the plural of "naam" (names) unless a subject pronoun stands
+// next to it: "ze namen de trein" (took) is the past of "nemen".
+void NamenNames(std::int16_t i) {
+  if (!(F(i) == "namen" && Has(i, "n") && Has(i, "v"))) return;
+  for (std::string_view pronoun : {"ze", "zij", "we", "wij", "jullie"}) {
+    if ((i > 1 && F(i - 1) == pronoun) || F(i + 1) == pronoun) return;
+  }
+  Keep(i, 'n');
+}
+
+// "toen" is the subordinator "when" only where it opens a clause whose
+// verb comes last ("Toen het klaar was, ..."). Before the finite verb of a
+// main clause ("Toen begon het project", "en toen werkte het") or after
+// that verb before an adverb or the clause's end ("Dit was toen niet
+// mogelijk") it is the adverb "then".
+void ThenInMainClause(std::int16_t i) {
+  if (!(F(i) == "toen" && i < WordCount)) return;
+  const bool opening = AtClauseStart(i) || (i > 1 && In(F(i - 1).view(), {"en", "maar"}));
+  const bool beforeVerb = opening && G(i + 1) == "v" && Sure(i + 1);
+  const bool afterVerb = i > 1 && G(i - 1) == "v" && Sure(i - 1) &&
+                         (i + 1 == WordCount || In(F(i + 1).view(), {",", ";", ":", "niet", "al", "nog", "ook", "wel",
+                                                                     "pas", "nooit", "echter", "reeds", "geen"}));
+  if (!(beforeVerb || afterVerb)) return;
+  OnlyOne(i);
+  SetText(i, "then");
+  SetG(i, "d");
+}
+
+// An ordinal or a word of order after "de" or "het", opening the clause
+// right before its finite verb, is the subject itself, a noun left out
+// after it: "De eerste heeft ongeveer 150 werknemers" (The first has about
+// 150 employees), "Het laatste is geschikt voor" (The last is suitable
+// for). The article is no pronoun and the word stands for its noun.
+void NominalOrdinal(std::int16_t i) {
+  if (!((F(i) == "de" || F(i) == "het") && AtClauseStart(i) && i + 2 < WordCount)) return;
+  if (!In(F(i + 1).view(), {"eerste", "tweede", "derde", "laatste", "volgende", "vorige", "voorgaande"})) return;
+  if (!(G(i + 2) == "v" && Sure(i + 2) && !EndsWith(F(i + 2).view(), "en"))) return;
+  Keep(i, 't');
+  OnlyOne(i);
+  SetText(i, "the");
+  OnlyOne(i + 1);
+  if (TReading* r = FirstReadingOf(static_cast<std::int16_t>(i + 1))) {
+    r->Parts[1].GrammarCode = "n";
+    r->Parts[1].ClassCode = F(i) == "het" ? "4" : "1";
+  }
+  // "Het volgende is belangrijk": what follows is "the following".
+  if (F(i + 1) == "volgende") SetText(i + 1, "following");
+}
+
+// "dit" right before "geen" is the pronoun: no determiner comes before
+// "geen", so "Daarom is dit geen probleem" has "dit" for its subject and
+// "geen probleem" for its predicate (Therefore this is no problem).
+void ThisBeforeGeen(std::int16_t i) {
+  if (F(i) == "dit" && F(i + 1) == "geen" && Has(i, "n")) Keep(i, 'n');
+}
+
+// "het" before "te", an infinitive and a noun is the article of that noun
+// ("Het te gebruiken bestand staat in de map": The file to use is in the
+// directory), not the object pronoun of the infinitive ("om het te
+// gebruiken" has no noun after it).
+void ArticleBeforeTeInfinitive(std::int16_t i) {
+  if (!(F(i) == "het" && F(i + 1) == "te" && i + 3 < WordCount && Has(i, "t"))) return;
+  if (!(Has(i + 2, "v") && EndsWith(F(i + 2).view(), "en") && Has(i + 3, "n"))) return;
+  Keep(i, 't');
+}
+
 // The word each expression tests first: the expression is tried only in a
 // sentence that holds it.
-constexpr std::string_view kFixedExpressionWords[] = {"wees", "houd",   "laten",  "er",        "zorg", "heet",
-                                                      "wist", "eerder", "velden", "opmerking", "laat"};
+constexpr std::string_view kFixedExpressionWords[] = {
+    "wees",      "houd",   "laten",  "er",      "zorg",     "heet",       "wist",        "eerder", "velden",
+    "opmerking", "laat",   "strikt", "voorts",  "al",       "voorkomend", "voorkomende", "namen",  "toen",
+    "eerste",    "tweede", "derde",  "laatste", "volgende", "vorige",     "voorgaande",  "dit",    "het"};
 constexpr WordListIndex kFixedExpressionIndex(kFixedExpressionWords);
 
 consteval std::uint64_t FixedExpressionWord(std::string_view word) {
@@ -237,6 +384,21 @@ void PrePassFixedExpressions(std::int16_t i, std::uint64_t present) {
   if (has(FixedExpressionWord("velden"))) ZR_RULE("fixed-expressions/velden-fields", VeldenFields(i));
   if (has(FixedExpressionWord("opmerking"))) ZR_RULE("fixed-expressions/note-label", OpeningNoteLabel(i));
   if (has(FixedExpressionWord("laat"))) ZR_RULE("fixed-expressions/let-us-know", LetUsKnow(i));
+  if (has(FixedExpressionWord("strikt"))) ZR_RULE("fixed-expressions/strictly-speaking", StrictlySpeaking(i));
+  if (has(FixedExpressionWord("voorts"))) ZR_RULE("fixed-expressions/furthermore", Furthermore(i));
+  if (has(FixedExpressionWord("al"))) ZR_RULE("fixed-expressions/all-the", AllThe(i));
+  if (has(FixedExpressionWord("voorkomend") | FixedExpressionWord("voorkomende"))) {
+    ZR_RULE("fixed-expressions/commonly-occurring", CommonlyOccurring(i));
+  }
+  if (has(FixedExpressionWord("namen"))) ZR_RULE("fixed-expressions/namen-names", NamenNames(i));
+  if (has(FixedExpressionWord("toen"))) ZR_RULE("fixed-expressions/then-in-main-clause", ThenInMainClause(i));
+  if (has(FixedExpressionWord("eerste") | FixedExpressionWord("tweede") | FixedExpressionWord("derde") |
+          FixedExpressionWord("laatste") | FixedExpressionWord("volgende") | FixedExpressionWord("vorige") |
+          FixedExpressionWord("voorgaande"))) {
+    ZR_RULE("fixed-expressions/nominal-ordinal", NominalOrdinal(i));
+  }
+  if (has(FixedExpressionWord("dit"))) ZR_RULE("fixed-expressions/this-before-geen", ThisBeforeGeen(i));
+  if (has(FixedExpressionWord("het"))) ZR_RULE("fixed-expressions/article-before-te", ArticleBeforeTeInfinitive(i));
 }
 
 }  // namespace zr
