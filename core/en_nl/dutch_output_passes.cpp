@@ -999,8 +999,13 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   if (DecorationAt(s + 1) % 3 != 0 && Text(s + 1).Pos("-") > 1 && IsAsciiUpper(static_cast<Byte>(Text(s + 1)[1]))) {
     return;
   }
-  // So is the noun a number names: "in afbeelding 2.11", "op pagina 4".
-  if (s + 2 < WordCount && GC(s + 2) == "01") return;
+  // So is the noun a number names: "in afbeelding 2.11", "op pagina 4",
+  // and one a version number with more than one dot names: "sinds versie
+  // 1.20.1".
+  if (s + 2 < WordCount &&
+      (GC(s + 2) == "01" || (!Form(s + 2).Empty() && Form(s + 2).Byte(1) >= '0' && Form(s + 2).Byte(1) <= '9'))) {
+    return;
+  }
   const std::size_t blank = Form(s).Pos(" ");
   if (blank != 0 && Form(s).view().substr(blank) == "a") return;
   const auto next = W(s + 1);

@@ -198,14 +198,8 @@ std::uint8_t FindClauseBoundary(std::int16_t a, std::int16_t b) {
   if (s.w > WordCount) return 0;
   // A clause that opens inside brackets ends at the closing one: "(of de
   // naam als -P werd gebruikt)", not "(of de naam als -P werd) gebruikt".
-  // Brackets opened inside the clause are passed over.
-  // (A ")" that no "(" before the clause opened is a sign the text names:
-  // "de speciale tekens ) | =".)
-  int open = 0;
-  for (std::int16_t x = 1; x <= a && x <= WordCount; ++x) {
-    if (FormAt(x) == "(") ++open;
-    if (FormAt(x) == ")" && open > 0) --open;
-  }
+  // Brackets opened inside the clause are passed over. (The "(" may stand
+  // in the sentence before, cut off at a semicolon or a colon.)
   int depth = 0;
   std::int16_t bracket = 0;
   while (s.w < b) {
@@ -213,7 +207,7 @@ std::uint8_t FindClauseBoundary(std::int16_t a, std::int16_t b) {
     if (s.w != bracket) {
       bracket = s.w;
       if (s.Form() == "(") ++depth;
-      if (s.Form() == ")" && depth-- == 0 && open > 0) return static_cast<std::uint8_t>(s.w);
+      if (s.Form() == ")" && depth-- == 0) return static_cast<std::uint8_t>(s.w);
     }
     if (!s.Step()) return 0;
   }
