@@ -1004,7 +1004,8 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
     return;
   }
   // So is the noun a number names: "in afbeelding 2.11", "op pagina 4",
-  // "in paragraaf 5.3.2" (a number of three parts is no amount).
+  // "in paragraaf 5.3.2", "sinds versie 1.20.1" (a number of three parts
+  // is no amount).
   if (s + 2 < WordCount &&
       (GC(s + 2) == "01" || (!Form(s + 2).Empty() && IsAsciiDigit(static_cast<Byte>(Form(s + 2).view().front()))))) {
     return;
@@ -2294,9 +2295,11 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
       // So do an "om ... te" group and a clause joined to this one after
       // the verb's group: "waar u ... kunt selecteren om ... in te voegen",
       // "als u het kunt installeren en het programma draait".
+      // The bracket the clause opened inside closes it too: "(als een
+      // opdracht in het bestand wordt gegeven)".
       std::int16_t joinedVerb = 0;
       if (OpensClauseAfterNoun(y) || SharedSubjectVerbAfter(y) != 0 || (Form(y) == "to" && Mark(y) == "m") ||
-          ClauseAfterConjunction(y, joinedVerb)) {
+          Form(y) == ")" || ClauseAfterConjunction(y, joinedVerb)) {
         break;
       }
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
@@ -4876,12 +4879,18 @@ void FixupClosingRemarkLast() {
   if (c == 0 || Form(c) != ")") return;
   const std::int16_t end = IsSentenceEndMark(WordCount) ? WordCount : W(WordCount + 1);
   // Only the clause's closing verbs stand after it: a moved verb, an
-  // inserted particle, "te".
+  // inserted particle, "te", the auxiliary of a passive, a perfect or a
+  // future, which may have lost its verb code ("nadat het pakket is
+  // gebouwd (sinds dpkg 1.19.1)").
   bool verb = false;
   for (std::int16_t x = W(c + 1); x < end; ++x) {
     if (Text(x) == "*" || Text(x).Empty()) continue;
     const bool particle = Form(x).Empty() && GC(x) == "d";
-    if (!(fixup::IsWrittenVerb(x) || IsOneOf(GC(x), {"r", "1", "y"}) || particle || Text(x) == "te")) return;
+    const bool auxiliary = IsOneOf(Lemma(x), {"be", "have", "have been", "will"});
+    if (!(fixup::IsWrittenVerb(x) || auxiliary || fixup::IsWrittenFutureAuxiliary(x) ||
+          IsOneOf(GC(x), {"r", "1", "y"}) || particle || Text(x) == "te")) {
+      return;
+    }
     verb = true;
   }
   if (!verb) return;

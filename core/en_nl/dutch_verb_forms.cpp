@@ -1328,6 +1328,12 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
       (IsOneOf(FormAt(next), {"how", "where", "why", "what", "when", "which", "who"}) &&
        !FormAt(word).EndsWith("ing") && !IsOneOf(FormAt(static_cast<std::int16_t>(word - 1)), {"and", "or"}) &&
        !HasFixedPrepositionAfterSeparableVerb(reading));
+  // A clause that opens inside brackets follows the particle with its
+  // bracket: "Voer de hook uit (tenzij -T wordt gegeven)", not "(uit
+  // tenzij".
+  const auto outsideBracket = [word](std::int16_t b) {
+    return b > word + 2 && FormAt(static_cast<std::int16_t>(b - 1)) == "(" ? static_cast<std::int16_t>(b - 1) : b;
+  };
   if (gerund != 0) {
     // A comma or an "either" before the preposition stays after the
     // particle: "Stel X als een filter in, door ...", not ", in door".
@@ -1336,14 +1342,14 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
   } else if (clauseObject) {
     InsertParticleWord(next, particle.view());
   } else if (const std::int16_t b = ObjectBoundary(word, v)) {
-    InsertParticleWord(b, particle.view());
+    InsertParticleWord(outsideBracket(b), particle.view());
   } else if (const std::int16_t r = RelativeOpenerBefore(word, v)) {
     // The later verb belongs to a relative clause on the object, which
     // Dutch puts after the particle: "Komt met pakketten overeen waarvan
     // de versie ... bevat", not "Overeenkomt met pakketten waarvan ...".
     InsertParticleWord(r, particle.view());
   } else if (OpensMainClause(word) && !SubordinatorBeforeNounSubject(word, part)) {
-    InsertParticleWord(MainClauseParticlePlace(word, v), particle.view());
+    InsertParticleWord(outsideBracket(MainClauseParticlePlace(word, v)), particle.view());
   } else {
     text.Insert(particle.view(), 1);
   }

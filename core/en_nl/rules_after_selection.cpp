@@ -667,6 +667,16 @@ void KeepReadingsOfText(long x, std::string_view text) {
   }
 }
 
+// A value a routine or a command gives back, written as a number ("0",
+// "-1", "2") or named ("true", "false", "zero").
+namespace {
+bool IsReturnedValue(std::string_view f) {
+  if (!f.empty() && f[0] == '-') f.remove_prefix(1);
+  if (!f.empty() && f.find_first_not_of("0123456789") == std::string_view::npos) return true;
+  return f == "true" || f == "false" || f == "zero" || f == "nonzero" || f == "non-zero";
+}
+}  // namespace
+
 // Verbs whose Dutch depends on a direct object. "know" is "weten" for a
 // fact and "kennen" for a person, a thing or a place: before a noun phrase
 // or a personal pronoun the verb is "kennen" ("Ik ken de leraar", "Zij
@@ -704,7 +714,11 @@ void VerbWithObjectRule(std::int16_t i) {
   } else {
     return;
   }
-  if (Count(i) < 2 || !HasPartText(W(i), withObject) || !IsNounPhraseAfter(W(i))) return;
+  // A routine or a command returns a value: a number or a truth value
+  // after it is its object ("Returns 0 if the string is valid": "Geeft 0
+  // terug als ...", not "Keert 0 terug").
+  const bool valueAfter = withObject == "gev" && i < WC() && IsReturnedValue(Form(i + 1).view());
+  if (Count(i) < 2 || !HasPartText(W(i), withObject) || !(valueAfter || IsNounPhraseAfter(W(i)))) return;
   if (withObject == "ken" &&
       IsOneOf(Form(i + 1), {"it", "that", "this", "what", "which", "who", "how", "where", "why", "when", "whether",
                             "if", "so", "nothing", "something", "everything", "all"})) {

@@ -1764,10 +1764,20 @@ void PlaceDutchVerb(std::int16_t w) {
 
   if (v == 0 && (!NextIsCommaBeforeVerb(w) || OnlyNounListFollows(w))) {
     // Main clause: the verb goes to the end, before a subordinate clause.
+    // A verb inside brackets stays inside them: "(of de naam als -P werd
+    // gebruikt)", not "(of de naam als -P werd) gebruikt" (brackets opened
+    // after the verb are passed over; the "(" may stand in the sentence
+    // before, cut off at a semicolon or a colon).
     std::int16_t e = W(WordCount - 1);
-    for (std::int16_t x = W(w + 1); x <= WordCount - 2; ++x) {
-      if (GC(x) == "2" || x == gerundStart || x == relativeStart) {
+    int depth = 0;
+    for (std::int16_t x = W(w + 1); x <= WordCount - 1; ++x) {
+      if (Form(x) == "(") ++depth;
+      const bool closes = Form(x) == ")" && depth-- == 0;
+      if ((x <= WordCount - 2 && (GC(x) == "2" || x == gerundStart || x == relativeStart)) || closes) {
         e = W(x - 1);
+        // A subordinate clause in brackets: the verb goes before the
+        // bracket ("Voer de hook uit (tenzij ...)").
+        if (!closes && x > w + 2 && Form(e) == "(") e = W(e - 1);
         break;
       }
     }

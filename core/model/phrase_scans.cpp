@@ -196,8 +196,19 @@ bool OpensClause(const Scan& s, std::int16_t b) {
 std::uint8_t FindClauseBoundary(std::int16_t a, std::int16_t b) {
   Scan s(a + 1, 1);
   if (s.w > WordCount) return 0;
+  // A clause that opens inside brackets ends at the closing one: "(of de
+  // naam als -P werd gebruikt)", not "(of de naam als -P werd) gebruikt".
+  // Brackets opened inside the clause are passed over. (The "(" may stand
+  // in the sentence before, cut off at a semicolon or a colon.)
+  int depth = 0;
+  std::int16_t bracket = 0;
   while (s.w < b) {
     if (OpensClause(s, b)) return static_cast<std::uint8_t>(s.w);
+    if (s.w != bracket) {
+      bracket = s.w;
+      if (s.Form() == "(") ++depth;
+      if (s.Form() == ")" && depth-- == 0) return static_cast<std::uint8_t>(s.w);
+    }
     if (!s.Step()) return 0;
   }
   return 0;

@@ -280,9 +280,11 @@ bool SentenceNamesMusic() {
 
 // In a text about music a "sleutel" is the clef (the key of a piece is its
 // toonsoort), a "balk" the staff the notes stand on, a "stem" a voice of
-// the music: the nouns of any other text (key, beam, vote) are no music's.
-// Only the noun readings change; a compound (sleutelwoord) keeps its own
-// words.
+// the music, an "akkoord" a chord (no agreement), an "instrument" the one
+// played (no tool), a "kruis" and a "mol" the signs that raise and lower a
+// note (sharp, flat), a "rust" a rest: the nouns of any other text (key,
+// beam, vote, okay, tool, cross, mole) are no music's. Only the noun
+// readings change; a compound (sleutelwoord) keeps its own words.
 void MusicNounsRule() {
   if (!MusicText(SentenceNamesMusic())) return;
   for (std::int16_t i = 1; i <= WordCount; ++i) {
@@ -294,6 +296,15 @@ void MusicNounsRule() {
     if (f == "balken") music = "staves";
     if (f == "stem") music = "voice";
     if (f == "stemmen") music = "voices";
+    if (In(f, {"akkoord", "accoord"})) music = "chord";
+    if (In(f, {"akkoorden", "accoorden"})) music = "chords";
+    if (f == "instrument") music = "instrument";
+    if (f == "instrumenten") music = "instruments";
+    if (f == "kruis") music = "sharp";
+    if (f == "kruisen") music = "sharps";
+    if (f == "mol") music = "flat";
+    if (f == "mollen") music = "flats";
+    if (f == "rusten") music = "rests";
     if (music.empty()) continue;
     for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
       if (r->Parts[1].GrammarCode == "n" && r->PartsUsed == 1) SetPartText(i, 1, *r, music);

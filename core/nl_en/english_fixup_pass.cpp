@@ -385,16 +385,29 @@ bool FixupWalk::TeBeforeMogen() {
 // 9. After an article, "te" and its verb go behind the noun phrase they
 // qualify, keeping their order: "de te installeren pakketten" (the packages
 // to install), also where the phrase is the subject before its verb ("De te
-// gebruiken versie is": The version to use is). The phrase ends at its head
-// noun, before a further noun of its own.
+// gebruiken versie is": The version to use is), or one that a punctuation
+// mark, a bracket, a preposition or a conjunction closes, as a manual names
+// what an option works on: "de naam van het te tonen veld (sinds ...)": the
+// name of the field to show (since ...). The phrase ends at its head noun,
+// before a further noun of its own. "het" there is the article, which the
+// analysis may have read as the pronoun ("it to show field").
 void FixupWalk::TeAndVerbBehindPhrase() {
-  if (!(F(i) == "te" && C(i + 1) == "v" && i > 1 && C(i - 1) == "t")) return;
+  if (!(F(i) == "te" && C(i + 1) == "v" && i > 1)) return;
+  const bool het = C(i - 1) != "t" && F(i - 1) == "het" && PartsUsedAt(i - 1) == 1;
+  if (!(C(i - 1) == "t" || het)) return;
   std::int16_t h = 0;
   std::int16_t hp = 0;
   if (ScanNounPhrase(static_cast<std::int16_t>(i + 1), h, hp)) return;
-  // A compound split into its elements ends at its last element.
-  while (h < W() && C(h) == "n" && R(h) == "d") ++h;
-  if (h != W() - 1 && !(C(h) == "n" && C(h + 1) != "n")) return;
+  // A compound split into its elements ends at its last element (a word
+  // per element, all of one form: "configuratiebestand": configuration
+  // file).
+  while (h < W() && C(h) == "n" && (R(h) == "d" || (F(h + 1) == F(h) && C(h + 1) == "n"))) ++h;
+  if (h != W() - 1 && !(C(h) == "n" && C(h + 1) != "n")) {
+    const bool closed = IsOneOf(F(h + 1).view(), {",", ";", ":", "(", ")", "en", "of"}) ||
+                        (C(h + 1) == "p" && !IsOneOf(F(h + 1).view(), {"te", "om"}));
+    if (!closed) return;
+  }
+  if (het) SetText(static_cast<std::int16_t>(i - 1), "the");
   MoveWordBefore(static_cast<std::int16_t>(h + 1), i);
   MoveWordBefore(static_cast<std::int16_t>(h + 1), i);
 }
