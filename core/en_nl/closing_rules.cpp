@@ -399,11 +399,39 @@ void AnyRule(long s) {
   SetText(s, plural ? "alle" : neuter ? "elk" : "elke");
 }
 
+// "some" standing alone before its verb or at a clause's end is a pronoun
+// for part of a set: "sommige", the subject of a plural verb ("Some cannot
+// be removed": "Sommige kunnen niet worden verwijderd", "Some are
+// installed by default": "Sommige worden standaard geinstalleerd"), not
+// the quantity "wat".
+bool SomeAsPronoun(long s) {
+  const long x = s + 1;
+  if (IsOneOf(Form(x), {",", ".", ";", ":", ")", "!", "?"})) return true;
+  return IsOneOf(GC(x), {"v", "w"}) && !Form(x).EndsWith("ing") &&
+         (Form(x) == Lemma(x) || Form(x).Pos(" ") != 0 ||
+          IsOneOf(Form(x), {"are", "were", "have", "do", "can", "could", "will", "would", "may", "might", "must",
+                            "should", "cannot"}));
+}
+
 // "some" before a plural names part of a set: "sommige" ("on some
 // terminals", "op sommige terminals"); the quantity "wat" reads as "a bit
 // of" there. Before a singular (a mass noun, "some space") "wat" stays.
 void SomeBeforePluralRule(long s) {
   const TTranslationPart* noun = NounAfterDeterminer(s);
+  if (noun == nullptr && SomeAsPronoun(s) && s > 1 && LastGC(s - 1) == "p") {
+    // After a preposition it stands for people: "For some, it is ..." is
+    // "Voor sommigen is het ...".
+    KeepFirst(s);
+    SetText(s, "sommigen");
+    return;
+  }
+  if (noun == nullptr && SomeAsPronoun(s)) {
+    KeepFirst(s);
+    SetText(s, "sommige");
+    SetGC(s, "n");
+    SetClass(s, "2");
+    return;
+  }
   if (noun == nullptr || !IsCode(noun->ClassCode, '2')) return;
   KeepFirst(s);
   SetText(s, "sommige");

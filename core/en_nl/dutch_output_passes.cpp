@@ -3900,7 +3900,7 @@ bool LeavesState(std::int16_t x) {
 }  // namespace
 
 void FixupStatePassive() {
-  for (std::int16_t x = 1; x < WordCount - 2; ++x) {
+  for (std::int16_t x = 1; x < WordCount - 1; ++x) {
     if (!IsOneOf(Form(x), {"is", "are", "was", "were"}) || !fixup::IsWrittenPassiveAuxiliary(x)) continue;
     std::int16_t y = W(x + 1);
     bool state = false;
@@ -3916,6 +3916,34 @@ void FixupStatePassive() {
       }
       y = W(y + 1);
     }
+    // "broken" tells a state without an adverb too, unless an agent or a
+    // particle makes it the action ("wordt door de update gebroken", "is
+    // broken into parts"): "Het pakket is defect".
+    bool adjectiveFirst = false;
+    if (Form(y) == "broken" && GC(y) == "w" && PartAt(y, 1).LinkedWord == x && Text(y) == "gebroken") {
+      bool agent = false;
+      for (std::int16_t b = W(x + 1); b <= y + 1 && b < WordCount; ++b) {
+        agent = agent || IsOneOf(Form(b), {"by", "into", "up", "off", "down", "apart", "out", "in"});
+      }
+      if (!agent) {
+        state = true;
+        KeepFirst(y);
+        WriteText(y, "defect");
+        // The predicate adjective goes before the finite verb that closes
+        // a subordinate clause: "als het pakket defect is".
+        if (y == W(x + 1) && x > 1) {
+          bool subordinate = false;
+          for (std::int16_t b = W(x - 1); b >= 1; --b) {
+            if (IsOneOf(Form(b), {",", ";", ":", "(", ")"}) || fixup::IsWrittenVerb(b)) break;
+            if (IsOneOf(GC(b), {"2", "6", "r"})) {
+              subordinate = true;
+              break;
+            }
+          }
+          adjectiveFirst = subordinate;
+        }
+      }
+    }
     if (!state || GC(y) != "w" || PartAt(y, 1).LinkedWord != x || !LeavesState(y)) continue;
     static constexpr std::pair<std::string_view, std::string_view> kState[] = {
         {"wordt", "is"}, {"worden", "zijn"}, {"werd", "was"}, {"werden", "waren"}};
@@ -3925,6 +3953,7 @@ void FixupStatePassive() {
         break;
       }
     }
+    if (adjectiveFirst) MoveWordAfter(W(x - 1), y);
   }
 }
 
@@ -4279,7 +4308,13 @@ void FixupRelativePronounAgreement() {
       // a plural the conjunction is rare ("de pakketten die u kiest");
       // after a singular noun the clause must lack its object ("de
       // opdracht die u typt", but "het feit dat u het ziet").
-      n = AgreementNoun(W(s - 1));
+      // The main clause's closing verb may stand between the noun and the
+      // clause ("zal u de pakketten tonen die u installeerde").
+      std::int16_t moved = 0;
+      if (s > 2 && fixup::IsWrittenVerb(W(s - 1)) && Form(W(s - 1)) == Lemma(W(s - 1)) && LastGC(W(s - 2)) == "n") {
+        moved = W(s - 1);
+      }
+      n = AgreementNoun(moved != 0 ? W(s - 2) : W(s - 1));
       if (n != 0 && !((LastClass(n) == "2" && SubjectFollows(s)) || ClauseLacksObject(s))) n = 0;
       // A noun that stands for the clause keeps its conjunction: "de
       // garantie dat een bestand bestaat".
@@ -4293,9 +4328,10 @@ void FixupRelativePronounAgreement() {
       const bool person = n != 0 && IsOneOf(Lemma(n), {"user", "people", "person", "administrator", "admin", "reader",
                                                        "developer", "customer", "client", "student", "teacher",
                                                        "maintainer", "member", "visitor", "operator"});
-      if (n != 0 && x > 1 && fixup::IsWrittenGroupVerb(W(x - 1)) &&
-          ((person && TakesThatClause(Lemma(W(x - 1)).view())) ||
-           IsOneOf(Lemma(W(x - 1)),
+      const std::int16_t verb = moved != 0 ? moved : (x > 1 ? W(x - 1) : 0);
+      if (n != 0 && verb != 0 && fixup::IsWrittenGroupVerb(verb) &&
+          ((person && TakesThatClause(Lemma(verb).view())) ||
+           IsOneOf(Lemma(verb),
                    {"tell", "inform", "remind", "warn", "promise", "ask", "convince", "teach", "assure", "notify"}))) {
         n = 0;
       }
@@ -4664,6 +4700,189 @@ void FixupModalPerfectOrder() {
   }
 }
 
+// Two infinitives joined by "and" or "or" after a modal share the object
+// that follows the second: Dutch puts both after it, "U kunt het pakket
+// installeren en configureren", "Wij zullen de pakketten bouwen en testen"
+// (was "kunt installeren en configureren het pakket"). In a subordinate
+// clause the modal goes with them: "als u het pakket kunt installeren en
+// configureren".
+namespace {
+
+bool IsBareInfinitive(std::int16_t x) {
+  return GC(x) == "v" && fixup::IsWrittenVerb(x) && Form(x) == Lemma(x) && Form(x).Pos(" ") == 0 &&
+         Text(x).Pos(" ") == 0 && Text(x).EndsWith("n");
+}
+
+// The finite verb that governs the infinitive at x, past the emptied words
+// ("want to": "wilt") and the adverbs before it, and the subject of an
+// inverted clause ("Dan kunt u"); 0 when none.
+std::int16_t GoverningVerb(std::int16_t x) {
+  std::int16_t y = W(x - 1);
+  bool to = false;
+  while (y > 1 && (Text(y).Empty() || Text(y) == "*" || (GC(y) == "d" && Form(y) != "not"))) {
+    if (Form(y) == "to") to = true;
+    --y;
+  }
+  if (y > 1 && IsEnglishSubjectPronoun(y)) --y;
+  if (y < 1 || Form(y) == "not") return 0;
+  // A verb before an emptied "to" takes the infinitive as a modal does
+  // ("want to": "wilt ... installeren").
+  // ("need to" may be read whole, and the emptied "to" may stand before
+  // the finite verb the rules put in second place.)
+  if (y > 1 && Form(W(y - 1)) == "to" && (Text(W(y - 1)).Empty() || Text(W(y - 1)) == "*")) to = true;
+  if (Form(y).EndsWith(" to")) to = true;
+  return (to && GC(y) == "v" && fixup::IsWrittenVerb(y)) || fixup::IsWrittenFutureAuxiliary(y) ||
+                 IsOneOf(Form(y), {"can", "must", "may", "might", "should", "could", "would", "cannot", "can not"})
+             ? y
+             : 0;
+}
+
+}  // namespace
+
+void FixupSharedObjectInfinitives() {
+  for (std::int16_t c = 3; c + 2 < WordCount; ++c) {
+    if (!IsOneOf(Form(c), {"and", "or"})) continue;
+    const std::int16_t first = W(c - 1);
+    const std::int16_t second = W(c + 1);
+    if (!IsBareInfinitive(first) || !IsBareInfinitive(second)) continue;
+    const std::int16_t modal = GoverningVerb(first);
+    if (modal == 0 || !IsOneOf(GC(modal), {"v", "w"})) continue;
+    // A modal that closes its clause may have the first verb's own object
+    // before it already ("omdat dit onverwacht gedrag kan brengen en
+    // verwijderen"): only the subject may stand between the clause's
+    // opening word and the modal, one noun phrase.
+    std::int16_t heads = 0;
+    for (std::int16_t b = W(modal - 1); b >= 1; --b) {
+      if (IsOneOf(Form(b), {",", ";", ":", "(", ")"}) || IsOneOf(GC(b), {"2", "6", "r", "c"}) ||
+          fixup::IsWrittenVerb(b)) {
+        break;
+      }
+      if (LastGC(b) == "p") heads = 2;
+      if (LastGC(b) == "n" && (b + 1 >= modal || LastGC(W(b + 1)) != "n")) ++heads;
+    }
+    if (heads > 1) continue;
+    // The object: an article, adjectives, adverbs and nouns (or words no
+    // dictionary knows), ending in a noun, up to a mark, a preposition or a
+    // clause word.
+    std::int16_t e = 0;
+    std::int16_t y = W(second + 1);
+    for (; y < WordCount; ++y) {
+      const bool unknown = ReadingAt(y).Source == 0 && GC(y).Empty() && !Text(y).Empty();
+      if (!(IsOneOf(GC(y), {"t", "a", "n", "01", "u"}) || unknown || (GC(y) == "d" && e == 0))) break;
+      if (DecorationAt(y) >= 3) break;
+      if (LastGC(y) == "n" || unknown) e = y;
+    }
+    if (e == 0 || e != W(y - 1)) continue;
+    if (!(IsOneOf(Form(y), {",", ".", ";", ":", "(", ")", "!", "?"}) || IsOneOf(GC(y), {"p", "2", "c", "6", "!!"}))) {
+      continue;
+    }
+    const std::int16_t after = y;
+    MoveWordBefore(after, first);
+    MoveWordBefore(after, first);
+    MoveWordBefore(after, first);
+    // A subordinate clause closes with its finite verb as well.
+    bool subordinate = false;
+    for (std::int16_t b = W(modal - 1); b >= 1; --b) {
+      if (IsOneOf(Form(b), {",", ";", ":", "(", ")"}) || fixup::IsWrittenVerb(b)) break;
+      if (IsOneOf(GC(b), {"2", "6", "r"})) {
+        subordinate = true;
+        break;
+      }
+    }
+    if (subordinate && modal < first) MoveWordBefore(W(after - 3), modal);
+    c = after;
+  }
+}
+
+// The future progressive says what will go on, the Dutch future: "We will
+// be releasing a new version soon" is "Wij zullen binnenkort een nieuwe
+// versie uitbrengen". The "be" is left out, and the infinitive of a
+// separable verb takes its particle, as after "will" alone (was "uit
+// brengen").
+void FixupFutureProgressiveParticle() {
+  for (std::int16_t x = 3; x < WordCount; ++x) {
+    if (!Form(x).EndsWith("ing") || GC(x) != "v" || !fixup::IsWrittenVerb(x) || !Text(x).EndsWith("en")) continue;
+    bool future = false;
+    for (std::int16_t b = W(x - 1); b >= 2 && !future; --b) {
+      if (IsOneOf(Form(b), {",", ";", ":", "(", ")"})) break;
+      // (The subject of an inverted clause may stand between: "Dan zult u".)
+      const std::int16_t will = b > 2 && IsEnglishSubjectPronoun(W(b - 1)) ? W(b - 2) : W(b - 1);
+      future = Form(b) == "be" && (Text(b) == "*" || Text(b).Empty()) && fixup::IsWrittenFutureAuxiliary(will);
+    }
+    if (future) fixup::JoinSeparableParticle(x);
+  }
+}
+
+// A passive whose subject was the one given something keeps its object in
+// English ("You will be given a choice", "Each package is given a
+// priority"); Dutch turns it with "krijgen": "U zult een keuze krijgen",
+// "Elk pakket krijgt een prioriteit" (not "U zult een keuze gegeven
+// worden", which makes the choice the thing given to "u" and "u" no
+// subject). Only with an object between the finite verb and the
+// participle, outside any phrase with a preposition ("aan de gebruiker
+// gegeven" keeps its passive).
+void FixupPassiveOfReceiving() {
+  for (std::int16_t y = 3; y < WordCount; ++y) {
+    if (GC(y) != "w" || !IsOneOf(Form(y), {"given", "offered", "granted"}) || Text(y) == "*" || Text(y).Empty()) {
+      continue;
+    }
+    // The finite verb of its group: the auxiliary tied to it, or the
+    // nearest written verb before it ("zult", "kunt").
+    std::int16_t f = PartAt(y, 1).LinkedWord;
+    if (f == 0 || f >= y) {
+      f = 0;
+      for (std::int16_t b = W(y - 1); b >= 1 && f == 0; --b) {
+        if (IsOneOf(Form(b), {",", ";", ":", "(", ")"})) break;
+        if (fixup::IsWrittenVerb(b) || fixup::IsWrittenFutureAuxiliary(b) || fixup::IsWrittenPassiveAuxiliary(b)) f = b;
+      }
+    }
+    if (f == 0) continue;
+    bool object = false;
+    bool phrase = false;
+    std::int16_t be = 0;
+    for (std::int16_t x = W(f + 1); x < y; ++x) {
+      if (Text(x).Empty() || Text(x) == "*") continue;
+      if (Lemma(x) == "be" && IsOneOf(Text(x), {"worden"})) {
+        be = x;
+        continue;
+      }
+      if (IsEnglishSubjectPronoun(x) && x == W(f + 1)) continue;
+      // (A phrase after the object's noun is its own: "een lijst van
+      // pakketten".)
+      if ((LastGC(x) == "p" && !object) || IsOneOf(GC(x), {"2", "6", "c", "v", "w"})) phrase = true;
+      if (IsOneOf(GC(x), {"t", "n"})) object = true;
+    }
+    if (!object || phrase) continue;
+    const std::string_view text = Text(y).view();
+    const std::size_t blank = text.find(' ');
+    static constexpr std::pair<std::string_view, std::string_view> kReceive[] = {
+        {"wordt", "krijgt"}, {"worden", "krijgen"}, {"werd", "kreeg"}, {"werden", "kregen"}};
+    if (blank != std::string_view::npos) {
+      // "gegeven worden", "worden gegeven" after "will" or a modal.
+      if (text.substr(0, blank) != "worden" && text.substr(blank + 1) != "worden") continue;
+      WriteText(y, "krijgen");
+    } else if (be != 0) {
+      KeepFirst(be);
+      WriteText(be, "krijgen");
+      KeepFirst(y);
+      WriteText(y, "*");
+    } else {
+      bool done = false;
+      for (const auto& [passive, receive] : kReceive) {
+        if (Text(f) == passive && Lemma(f) == "be") {
+          KeepFirst(f);
+          WriteText(f, receive);
+          done = true;
+          break;
+        }
+      }
+      if (!done) continue;
+      KeepFirst(y);
+      WriteText(y, "*");
+    }
+  }
+}
+
 // An adverb the English puts between a modal's passive "be" and its
 // participle goes before the Dutch auxiliary: "Het kan gemakkelijk worden
 // geinstalleerd", "De menu's kunnen verder worden aangepast" (was "kan
@@ -4945,6 +5164,9 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/future-passive-order", FixupFuturePassiveOrder());
   ZR_RULE("dutch-fixup/adverb-before-passive-infinitive", FixupAdverbBeforePassiveInfinitive());
   ZR_RULE("dutch-fixup/modal-perfect-order", FixupModalPerfectOrder());
+  ZR_RULE("dutch-fixup/shared-object-infinitives", FixupSharedObjectInfinitives());
+  ZR_RULE("dutch-fixup/passive-of-receiving", FixupPassiveOfReceiving());
+  ZR_RULE("dutch-fixup/future-progressive-particle", FixupFutureProgressiveParticle());
   ZR_RULE("dutch-fixup/pronoun-after-preposition", FixupPronounAfterPreposition());
   ZR_RULE("dutch-fixup/negation-after-place-adverb", FixupNegationAfterPlaceAdverb());
   ZR_RULE("dutch-fixup/negation-before-anymore", FixupNegationBeforeAnymore());

@@ -593,9 +593,12 @@ bool IsGerundSubject(std::int16_t word) {
     // a minute"); right after an article it is a noun, and right after the
     // gerund too ("Building packages is ..."), unless an article follows
     // it, which opens its object ("Booting takes a long time").
+    // (The verb may open a phrase the dictionary holds whole: "Installing
+    // the packages takes a while".)
+    const std::string_view verb = f.substr(0, f.find(' '));
     const std::string_view before = FormAt(static_cast<std::int16_t>(x - 1)).view();
     const bool objectAfter = x < WordCount && IsCode(GrammarCodeAt(static_cast<std::int16_t>(x + 1)), 't');
-    if ((x > word + 1 || objectAfter) && f.size() > 3 && f.ends_with("s") && !f.ends_with("ss") &&
+    if ((x > word + 1 || objectAfter) && verb.size() > 3 && verb.ends_with("s") && !verb.ends_with("ss") &&
         before != "the" && before != "a" && before != "an") {
       for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
         if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") return true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/chars.h"
 #include "core/model/rule_trace.h"
 #include "core/en_nl/multiword_readings.h"
 #include "core/en_nl/rule_notation.h"
@@ -4178,6 +4179,49 @@ void CheckBoxRule(long i) {
   DeleteReadingsWhere(i, [i, box](const TReading& r) { return (GetPartText(i, r.Parts[1]).view() == "vink") != box; });
 }
 
+// A key's name after "hit": "Enter", "Tab", a letter, "the Enter key", "any
+// key", "Ctrl-C", "F1".
+bool KeyNameAfter(long i) {
+  long x = i + 1;
+  while (x < WC() && IsOneOf(Form(x), {"the", "a", "an", "any"})) ++x;
+  if (x >= WC()) return false;
+  // (A label may be quoted: "hit 'OK'".)
+  std::string_view f = Form(x).view();
+  while (!f.empty() && (f.front() == '\'' || f.front() == '"')) f.remove_prefix(1);
+  while (!f.empty() && (f.back() == '\'' || f.back() == '"')) f.remove_suffix(1);
+  std::string lower(f);
+  for (char& c : lower) c = static_cast<char>(LoCaseChar(static_cast<std::uint8_t>(c)));
+  if (IsListedText(lower, {"enter",  "Enter",  "return", "Return", "tab",      "Tab",       "esc",       "Esc",
+                           "escape", "Escape", "space",  "Space",  "spacebar", "backspace", "Backspace", "delete",
+                           "Delete", "del",    "Del",    "home",   "Home",     "end",       "End",       "insert",
+                           "Insert", "ctrl",   "Ctrl",   "alt",    "Alt",      "shift",     "Shift",     "ok",
+                           "OK",     "pgup",   "pgdn",   "PgUp",   "PgDn",     "PageUp",    "PageDown"}) ||
+      lower.starts_with("ctrl") || lower.starts_with("alt-") || lower.starts_with("alt+") ||
+      lower.starts_with("shift-") || lower.starts_with("shift+") || lower.starts_with("control-")) {
+    return true;
+  }
+  if (f.size() == 1 && f != "," && f != "." && f != ";" && f != ":") return true;
+  if (f.size() >= 2 && f.size() <= 3 && (f[0] == 'f' || f[0] == 'F') && f[1] >= '1' && f[1] <= '9') return true;
+  for (long y = x; y < WC() && y <= x + 2; ++y) {
+    if (IsOneOf(Form(y), {",", ".", ";", ":", "(", ")"})) break;
+    if (IsOneOf(Lemma(y), {"key", "button", "keystroke", "keys", "buttons"})) return true;
+  }
+  return false;
+}
+
+// "hit" before a key's name is pressing it, "drukken op" as "press" is:
+// "Hit Enter to continue" is "Druk op Enter om door te gaan", "and hit the
+// Tab key" "en druk op de Tab-toets" (not "Sla Enter", nor the participle
+// "geslagen"). Elsewhere it keeps "slaan".
+void HitKeyRule(long i) {
+  if (!(Lemma(i) == "hit" && Has(i, "v") && HasPartText(i, "druk"))) return;
+  const bool key = KeyNameAfter(i);
+  if (key) Keep(i, 'v');
+  DeleteReadingsWhere(i, [i, key](const TReading& r) {
+    return r.Parts[1].GrammarCode == "v" && (GetPartText(i, r.Parts[1]).view() == "druk") != key;
+  });
+}
+
 }  // namespace
 
 // ---- The groups ----------------------------------------------------------------
@@ -4214,6 +4258,7 @@ void PreSelectionGroupA(std::int16_t i) {
   if (Present(Trigger("called"))) ZR_RULE("pre-selection/passive-called-names", PassiveCalledNamesRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/check-box", CheckBoxRule(i));
+  ZR_RULE("pre-selection/hit-key", HitKeyRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));
   ZR_RULE("pre-selection/to-after-want", ToAfterWantRule(i));
