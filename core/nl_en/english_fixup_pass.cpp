@@ -1,7 +1,9 @@
 #include "core/nl_en/english_fixup_pass.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/model/rule_trace.h"
@@ -167,6 +169,7 @@ class FixupWalk {
   void ProperNameWithNameParticles();  // 28
   void RelativeBetweenCommas();
   void NameBeforeHyphenatedNoun();
+  void NounBeforeHyphenatedNoun();
 
   bool QualifiesForTo() const;
   static bool TakesToAfter(std::int16_t verb, std::int16_t infinitive);
@@ -233,6 +236,7 @@ void FixupWalk::Loop2() {
       ZR_RULE("english-fixup/relative-between-commas", RelativeBetweenCommas());
     }
     ZR_RULE("english-fixup/name-before-hyphenated-noun", NameBeforeHyphenatedNoun());
+    ZR_RULE("english-fixup/noun-before-hyphenated-noun", NounBeforeHyphenatedNoun());
   }
 }
 
@@ -900,6 +904,44 @@ void FixupWalk::NameBeforeHyphenatedNoun() {
     return;
   for (std::size_t k = 0; k < name.size(); ++k) {
     if (LoCaseChar(static_cast<Byte>(name[k])) != LoCaseChar(static_cast<Byte>(form[k]))) return;
+  }
+  ShortString<29>& text = FirstReadingOf(i)->Parts[1].Text;
+  text = text.view().substr(1);
+}
+
+// A compound of two Dutch nouns written with a hyphen ("de
+// gebruikers-interface", "een tekst-bestand") translates part by part in the
+// same order; English writes the two apart, the first a modifier in the
+// singular: "the user interface", "a text file". Only two translated nouns:
+// a name before the hyphen is the rule above's, and a part that is itself a
+// hyphen's continuation ("x-as-label") is left as it is.
+void FixupWalk::NounBeforeHyphenatedNoun() {
+  if (!(Direction == kDutchToEnglish && i > 1 && ReadingCountAt(i) > 0 && C(i) == "n" && T(i).Length() > 1 &&
+        T(i).StartsWith("-") && ReadingCountAt(i - 1) > 0 && C(i - 1) == "n")) {
+    return;
+  }
+  if (i < W() && T(i + 1).StartsWith("-")) return;
+  const std::string_view before = T(i - 1).view();
+  const std::string_view form = F(i - 1).view();
+  if (before.size() < 2 || before.front() == '-' || form.empty() || form.front() == '-') return;
+  if (!std::all_of(before.begin(), before.end(), [](char c) { return IsAsciiLower(static_cast<Byte>(c)); })) return;
+  // A word that kept its Dutch letters is a name or no translation.
+  if (before.size() == form.size()) {
+    bool same = true;
+    for (std::size_t k = 0; k < before.size(); ++k) {
+      same = same && LoCaseChar(static_cast<Byte>(before[k])) == LoCaseChar(static_cast<Byte>(form[k]));
+    }
+    if (same) return;
+  }
+  // The plural before the hyphen ("gebruikers", "pakketten") is a modifier.
+  if (K(i - 1) == "2" && before.size() > 3 && before.back() == 's' && !before.ends_with("ss")) {
+    std::string singular(before.substr(0, before.size() - 1));
+    if (singular.ends_with("ie")) {
+      singular.replace(singular.size() - 2, 2, "y");
+    } else if (singular.ends_with("sse") || singular.ends_with("xe")) {
+      singular.pop_back();
+    }
+    FirstReadingOf(i - 1)->Parts[1].Text = std::string_view(singular);
   }
   ShortString<29>& text = FirstReadingOf(i)->Parts[1].Text;
   text = text.view().substr(1);
