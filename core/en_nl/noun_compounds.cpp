@@ -371,6 +371,9 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   // A word kept as typed (a key's name, "the Ctrl key") is written by its
   // element and joins no compound: "de Ctrl toets", not the text twice.
   if (ReadingAt(a).Role == kRoleKeyName || ReadingAt(b).Role == kRoleKeyName) return false;
+  // An element's noun before a label in title case keeps apart from it:
+  // "the option Preview Size" is "de optie voorbeeldgrootte".
+  if (IsLabelledElement(a) && Sentence[b].TitleCaseLowered && !Sentence[a].TitleCaseLowered) return false;
   if (PlaceKnownLabel(a)) {
     lastPart.clear();
     return true;

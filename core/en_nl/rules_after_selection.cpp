@@ -980,12 +980,35 @@ void ImageOfMediumRule(std::int16_t i) {
 void ToolOfEditorRule(std::int16_t i) {
   if (!(Lemma(i) == "tool" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "gereedschap"))) return;
   std::int16_t label = static_cast<std::int16_t>(i - 1);
-  while (label > 1 && Capitalised(label)) --label;
+  // (A label of two nouns is read lowered: "the Color Picker tool".)
+  while (label > 1 && (Capitalised(label) || Sentence[W(label)].TitleCaseLowered)) --label;
   const bool named = label < i - 1 && GC(label) == "t";
   if (named || SentenceHasWord({"paint", "painting", "brush", "paintbrush", "pencil", "airbrush", "eraser", "layer",
                                 "pixel", "canvas", "selection", "gradient", "crop", "clone", "smudge", "stroke",
                                 "toolbox", "image", "drawing", "transform", "lasso"})) {
     KeepReadingsOfText(i, "gereedschap");
+  }
+}
+
+// A "line" is first a "regel" of a text, a file or a command ("each line
+// of the file", "a new line", "the command line"); a line drawn, ruled or
+// stroked is a "lijn": in a sentence about drawing, painting, grids and
+// shapes ("a straight line", "the grid lines", "dashed lines", "the line
+// width"). A sentence that names text, characters or a file as well keeps
+// the "regel".
+void LineOfDrawingRule(std::int16_t i) {
+  if (!(Lemma(i) == "line" && GC(i) == "n" && Count(i) >= 2 && HasPartText(W(i), "lijn"))) return;
+  if (SentenceHasWord({"text", "file", "character", "letter", "command", "type", "enter", "code", "paragraph", "word",
+                       "output", "log", "script", "comment", "config", "configuration", "font", "message"})) {
+    return;
+  }
+  if (SentenceHasWord({"draw",     "drawing",  "straight",      "curve",      "curved",   "dashed",    "dotted",
+                       "stroke",   "brush",    "pencil",        "paint",      "painting", "grid",      "canvas",
+                       "pixel",    "angle",    "diagonal",      "horizontal", "vertical", "thick",     "thin",
+                       "width",    "shape",    "circle",        "rectangle",  "ellipse",  "path",      "guide",
+                       "gradient", "solid",    "ruler",         "segment",    "arrow",    "crosshair", "intersection",
+                       "endpoint", "parallel", "perpendicular", "color",      "colour",   "style"})) {
+    KeepReadingsOfText(i, "lijn");
   }
 }
 
@@ -1371,7 +1394,7 @@ namespace {
 inline constexpr std::string_view kPostSelectionWords[] = {
     "day",  "will",  "must",      "certain", "so",      "would", "would not", "key",  "image",
     "tool", "table", "release",   "take",    "print",   "way",   "euro",      "cent", "kilo",
-    "gram", "meter", "kilometer", "liter",   "percent", "time",  "form",
+    "gram", "meter", "kilometer", "liter",   "percent", "time",  "form",      "line",
 };
 constexpr WordListIndex kPostSelectionWordIndex(kPostSelectionWords);
 consteval std::uint64_t PostWord(std::string_view word) { return ListedWordBit(kPostSelectionWords, word); }
@@ -1420,6 +1443,7 @@ void EnglishPostSelectionRules() {
     if (has(PostWord("key"))) KeyOfEncryptionRule(i);
     if (has(PostWord("image"))) ImageOfMediumRule(i);
     if (has(PostWord("tool"))) ToolOfEditorRule(i);
+    if (has(PostWord("line"))) LineOfDrawingRule(i);
     MusicWordRule(i, musicText);
     if (has(PostWord("way"))) WayOfGoingRule(i);
     InWayRule(i);

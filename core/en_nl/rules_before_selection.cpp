@@ -4174,6 +4174,17 @@ void CheckBoxRule(long i) {
     for (long x = 1; x <= WC() && !object; ++x) {
       object = IsOneOf(Lemma(x), {"box", "checkbox", "uncheck", "tick"}) || IsOneOf(Form(x), {"unchecked"});
     }
+    // The box or option as the subject of the passive: "if the option is
+    // checked", "when the Show Grid option is not checked" (the state, not
+    // an option "being checked").
+    long aux = i - 1;
+    while (aux > 1 && IsOneOf(Form(aux), {"not", "also", "already", "still"})) --aux;
+    if (!object && aux > 1 && IsOneOf(Form(aux), {"is", "are", "was", "were", "be"}) && Form(i) == "checked") {
+      for (long x = aux - 1; x >= 1 && x >= aux - 8 && !object; --x) {
+        if (IsOneOf(Form(x), {",", ".", ";", ":", "(", ")", "if", "when", "that", "which"})) break;
+        object = IsOneOf(Lemma(x), {"box", "checkbox", "option"});
+      }
+    }
     box = object;
   }
   DeleteReadingsWhere(i, [i, box](const TReading& r) { return (GetPartText(i, r.Parts[1]).view() == "vink") != box; });

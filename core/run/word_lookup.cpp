@@ -451,6 +451,89 @@ bool IsTitleCaseHeadingWord(int decoration) {
   return lineEnd || capitals >= 2;
 }
 
+bool IsClassedNoun(const TTranslationPart& part);
+
+// An interface's label of two nouns typed in title case after "the" inside
+// a sentence ("the Brush Editor", "the Undo History", "the Color Area of
+// the Toolbox", "the option Preview Size") names the thing as one Dutch
+// compound, which the Dutch help writes: "de penseeleditor", "de
+// undogeschiedenis", "het kleurgebied", "de optie voorbeeldgrootte". Both
+// words are read lowered (a title-case label's words), so that the
+// compound rules join them. Only a run of exactly two capitalised words
+// counts: a longer one is a name ("the Free Software Foundation"), and so
+// is a run whose first word no dictionary knows as a noun ("the Debian
+// Project", "the White House") or a product named by a word ("the Windows
+// Registry").
+bool IsTitleCaseLabelWord(int decoration) {
+  if (Direction != kEnglishToDutch || decoration != kDecorationCaseCapitalised || WordCount < 1 ||
+      Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1) {
+    return false;
+  }
+  const std::string_view typed = Loop.PendingTokens[1].view();
+  auto isWord = [](std::string_view s) {
+    if (s.size() < 3) return false;
+    for (const char c : s) {
+      if (!IsAsciiLower(static_cast<std::uint8_t>(c))) return false;
+    }
+    return true;
+  };
+  if (!isWord(typed) || IsProductNameWord(typed) || IsReferenceWord(typed) || IsCaptionWord(typed)) return false;
+  bool noun = false;
+  for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (IsNameMarked(*r) || r->Mark == "t" || r->Mark == "n" || r->NounMark == "n" || r->Mark == "l" ||
+        r->NounMark == "l") {
+      return false;
+    }
+    const TTranslationPart& p = r->Parts[1];
+    const std::string_view text = p.Text.view();
+    noun = noun || (r->PartsAllocated == 1 && IsClassedNoun(p) && !text.empty() &&
+                    IsAsciiLower(static_cast<std::uint8_t>(text[0])));
+  }
+  if (!noun) return false;
+  const std::string_view next = Loop.TokenCount >= 2 ? Loop.PendingTokens[2].view() : std::string_view();
+  const int nextCase = Loop.TokenCount >= 2 ? TokenDecorationAt(2) : 0;
+  // A label follows "the" or the element's noun after it ("the option
+  // Preview Size", "the submenu Preview Size").
+  auto opensLabel = [](long w) {
+    static constexpr std::array<std::string_view, 9> kElements{"option", "submenu", "menu", "dialog", "button",
+                                                               "tab",    "command", "tool", "field"};
+    return w >= 1 &&
+           (FormAt(w) == "the" || (w >= 2 && FormAt(w - 1) == "the" &&
+                                   std::find(kElements.begin(), kElements.end(), FormAt(w).view()) != kElements.end()));
+  };
+  // The run's second word: its first was read lowered right after them.
+  if (WordCount >= 2 && Sentence[WordCount].TitleCaseLowered && opensLabel(WordCount - 1) &&
+      DecorationAt(WordCount) == 0) {
+    return nextCase % 3 == 0;
+  }
+  // The run's first word, before one more capitalised word the dictionary
+  // may know and no third.
+  if (!opensLabel(WordCount) || nextCase != kDecorationCaseCapitalised || IsProductNameWord(next)) return false;
+  std::string lowerNext(next);
+  LowerLatin1(lowerNext.data(), lowerNext.size());
+  // (A participle or a verb of a tool's name ends no label of two nouns:
+  // "Sample Merged", "Rectangle Select".)
+  if (!isWord(lowerNext) || IsProductNameWord(lowerNext) || lowerNext.ends_with("ed") || lowerNext.ends_with("ing") ||
+      lowerNext == "select" || lowerNext == "merge") {
+    return false;
+  }
+  // A plural first word joins no compound ("the Paths Menu" stays a name).
+  if (typed.ends_with("s") && !typed.ends_with("ss")) return false;
+  // A plural before the noun of its element stays apart from it ("the
+  // Data Folders page", "the Active Filters window"): no compound of both.
+  // Before that noun the label's compound must leave room for it: a
+  // compound longer than a Dutch compound's limit stays apart, with the
+  // article of its last word ("the Gradient Editor dialog").
+  if (Loop.TokenCount >= 3) {
+    const std::string_view third = Loop.PendingTokens[3].view();
+    if (!third.empty() && IsAsciiLower(static_cast<std::uint8_t>(third[0])) &&
+        (lowerNext.ends_with("s") || typed.size() + lowerNext.size() > 12)) {
+      return false;
+    }
+  }
+  return Loop.TokenCount < 3 || TokenDecorationAt(3) % 3 == 0;
+}
+
 // English documentation writes the names of a package's fields and of
 // their values with a capital inside a sentence ("a package whose
 // Priority is ...", "the package names that it Provides"). Where the
@@ -1721,6 +1804,22 @@ std::int16_t AnalyzeTokenGroup(int partKind) {
         } else {
           r = r->Next;
         }
+      }
+    }
+  } else if (Found() && IsTitleCaseLabelWord(d)) {
+    d -= kDecorationCaseCapitalised;
+    std::uint8_t& typed = WordAnalysis.TokenDecoration[1];
+    if (typed % 3 == kDecorationCaseCapitalised) typed = static_cast<std::uint8_t>(typed - kDecorationCaseCapitalised);
+    titleCaseLowered = true;
+    // The label's words are its nouns ("the Brush Editor", "the Preview
+    // Size"): not the verbs the same words spell.
+    TReading* r = CandidateReadings;
+    while (r != nullptr) {
+      const ShortString<2>& code = r->Parts[1].GrammarCode;
+      if (code == "v" || code == "w") {
+        DeleteReadingFromList(CandidateReadings, r);
+      } else {
+        r = r->Next;
       }
     }
   } else if (Found() && IsCapitalisedCommonWord(d)) {
