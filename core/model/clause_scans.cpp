@@ -287,6 +287,7 @@ class ClauseEndScan {
         !IsSettledDemonstrative(s.w)) {
       return true;
     }
+    if (IsIndirectQuestionWhich(s.w)) return true;
     // A group reaching past a relative "waarin" would take that clause's
     // verb as its own closing verb.
     if (IsWaarRelativeAt(s.w)) return true;

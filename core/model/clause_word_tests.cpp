@@ -129,6 +129,33 @@ bool IsIndirectQuestionAdverb(std::string_view form) {
   return form == "hoe" || form == "waarom" || form == "wanneer";
 }
 
+bool IsIndirectQuestionWhich(std::int16_t a) {
+  if (!(IsWordInSentence(a) && a > 1 && a < WordCount)) return false;
+  const std::string_view form = FormAt(a).view();
+  if (form != "welke" && form != "welk") return false;
+  const ShortString<2>& next = GrammarCodeAt(a + 1, 1);
+  if (!(IsCode(GrammarCodeAt(a - 1, 1), 'v') && (IsCode(next, 'n') || IsCode(next, 'a')))) return false;
+  // The verb before it is the infinitive that closes a verb group ("kunnen
+  // kiezen welke", "te weten welke"): after a lone finite verb ("toont
+  // welke") the English word order stage puts the question's verbs.
+  if (!FormAt(a - 1).view().ends_with("en")) return false;
+  bool groupBefore = a > 2 && FormAt(a - 2).view() == "te";
+  for (long w = a - 2; w >= 1 && !groupBefore; --w) {
+    const std::string_view f = FormAt(w).view();
+    if (f == "," || f == ";" || f == ":") break;
+    groupBefore = IsCode(GrammarCodeAt(w, 1), 'v');
+  }
+  if (!groupBefore) return false;
+  // "welk niveau te gebruiken": an infinitive with "te" and no finite verb
+  // is no clause.
+  for (long w = a + 1; w <= WordCount; ++w) {
+    const std::string_view f = FormAt(w).view();
+    if (f == "te") return false;
+    if (f == "," || f == "." || f == ";" || f == ":" || f == "?" || f == "!") break;
+  }
+  return true;
+}
+
 bool IsSettledDemonstrative(std::int16_t a) {
   if (!IsWordInSentence(a)) return false;
   const TReading* r = ReadingsOf(a);

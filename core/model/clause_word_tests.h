@@ -65,6 +65,12 @@ bool IsSettledDemonstrative(std::int16_t a);
 // weet hoe", "waarom", "wanneer u het pakket verwijdert"). "waar" is left
 // out: after a verb it is as often the adjective "true".
 bool IsIndirectQuestionAdverb(std::string_view form);
+// "welke" or "welk" right after a verb and before its noun (or the noun's
+// adjective) opens an indirect question with its verbs last, as the
+// question adverbs do ("u kunt kiezen welke pakketten geïnstalleerd worden",
+// "om te weten welke versie hij bevat"); not before an infinitive with
+// "te", which has no finite verb ("welk niveau te gebruiken").
+bool IsIndirectQuestionWhich(std::int16_t a);
 // One of A, E, I, O, U, a, e, i, o, u; "y" and accented letters are not.
 bool IsVowelLetter(char c);
 

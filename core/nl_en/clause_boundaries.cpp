@@ -63,7 +63,7 @@ bool IsCandidate(std::int16_t a) {
   const bool conjunction =
       (Code(a) == "c" || form == "of" || form == ",") && !IsSubjectCandidate(a) && !PrecededByOmTe(a);
   if (conjunction && !(form == "en" && VerbsJoinedByEn(a))) return true;
-  if (IsWaarRelativeAt(a)) return true;
+  if (IsWaarRelativeAt(a) || IsIndirectQuestionWhich(a)) return true;
   return (IsOneOf(form, {"hoeveel", "dat", "die", "wie", "wier"}) || IsIndirectQuestionAdverb(form)) &&
          !IsSettledDemonstrative(a);
 }
@@ -121,7 +121,8 @@ void PlaceBoundary(std::int16_t b, std::int16_t status, std::int16_t code, std::
   }
   if (StartsClause(b, code)) {  // 4
     if (code == kSubordinateClause || HasPartOfClass(b, "2") ||
-        IsOneOf(Form(b), {"hoeveel", "dat", "die", "wie", "wier"}) || IsWaarRelativeAt(b)) {
+        IsOneOf(Form(b), {"hoeveel", "dat", "die", "wie", "wier"}) || IsWaarRelativeAt(b) ||
+        IsIndirectQuestionWhich(b)) {
       nextStart = static_cast<std::uint8_t>(b);
     } else {
       nextStart = static_cast<std::uint8_t>(b + 1);

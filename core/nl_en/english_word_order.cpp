@@ -885,6 +885,29 @@ void SilentPrepositionBeforeVerb(long k) {
   if (TReading* reading = FirstReadingOf(k)) reading->Parts[1].Text = reading->Parts[1].DictionaryText;
 }
 
+// "dat de gebruiker het pakket probeert te installeren", "die het
+// programma wenst te gebruiken": in a subordinate or relative clause the
+// clause transfer puts the finite verb of trying or wishing before its
+// object and leaves the infinitive with "te" last ("tries the package to
+// install"). English puts the infinitive right after that verb: "tries to
+// install the package". Only a noun phrase stands between, and the
+// infinitive closes the clause.
+void TeInfinitiveAfterVerbOfTrying(long v) {
+  if (!(Code(v) == "v" &&
+        In(FormAt(v).view(),
+           {"probeer",   "probeert",  "proberen", "probeerde", "probeerden", "tracht",  "trachten", "trachtte",
+            "trachtten", "wens",      "wenst",    "wensen",    "wenste",     "wensten", "weigert",  "weigeren",
+            "weigerde",  "weigerden", "poogt",    "pogen",     "poogde",     "poogden"}))) {
+    return;
+  }
+  long t = v + 1;
+  while (t < WordCount && In(Code(t), {"t", "a", "n"}) && !IsSubjectPronoun(t) && FormAt(t) != "te") ++t;
+  if (!(t > v + 1 && t + 1 < WordCount && FormAt(t) == "te" && Text(t) == "to" && Code(t + 1) == "v")) return;
+  if (!(t + 2 >= WordCount || IsClauseEdge(t + 2))) return;
+  MoveWordAfter(static_cast<std::int16_t>(v), static_cast<std::int16_t>(t));
+  MoveWordAfter(static_cast<std::int16_t>(v + 1), static_cast<std::int16_t>(t + 1));
+}
+
 // A te-infinitive before the "be" that closes a relative or subordinate
 // clause. "de broncode, die te vinden is op ...", "als de uitvoer op de
 // terminal te zien is": Dutch "te" + infinitive + "zijn" is a passive of
@@ -3757,6 +3780,9 @@ void EnglishWordOrderPass() {
   for (long m = 1; m + 3 < WordCount; ++m) ListedInfinitivesShareObject(m);
   if (has(OrderWord("te"))) {
     for (long t = 2; t + 2 < WordCount; ++t) TeInfinitiveBeforeClosingBe(t);
+  }
+  if (has(OrderWord("te"))) {
+    for (long v = 2; v + 3 < WordCount; ++v) TeInfinitiveAfterVerbOfTrying(v);
   }
   for (long r = 2; r < WordCount; ++r) RelativeClauseVerbsLast(r);
   for (long r = 2; r < WordCount; ++r) RelativePassiveParticipleLast(r);

@@ -1,6 +1,7 @@
 #include "core/nl_en/transfer_driver.h"
 
 #include "core/model/part_text.h"
+#include "core/model/reading_tests.h"
 #include "core/model/reflexives.h"
 #include "core/model/rule_trace.h"
 #include "core/model/subject_tests.h"
@@ -35,10 +36,28 @@ void SentenceTransfer::TransferClauses() {
   CommaAfterOpeningInfinitiveGroup();
   CommaBeforeThenOfMainClause();
   CommaBeforeInvertedMainClause();
+  const long relativeComma = CommaAfterRelativeOnSubject();
   if (RunClauseScan()) {
     RunClauseWalk();
   } else {
     RunWholeSentenceFallback();
+  }
+  // The comma put in after a relative clause on the subject only closed
+  // that clause for the walks: English writes none between a subject and
+  // its verb. Words the walks inserted before it moved it on. The "die"
+  // that opens the relative clause is "who" after a person ("De man die
+  // hier woont werkt in de stad": The man who lives here works).
+  for (long w = relativeComma; relativeComma != 0 && w < WordCount; ++w) {
+    if (FormAt(w) != ",") continue;
+    KeepFirstReading(static_cast<std::int16_t>(w));
+    if (TReading* r = FirstReadingOf(w)) r->Parts[1].Text = "*";
+    for (long rel = 2; rel < w; ++rel) {
+      if (FormAt(rel) != "die" && FormAt(rel) != "dat") continue;
+      if (FormAt(rel) == "die" && MarkAt(rel - 1) == "o" && PartAt(rel, 1).Text.view() == "that")
+        clause::SetWordText(rel, "who");
+      break;
+    }
+    break;
   }
 }
 
@@ -260,6 +279,106 @@ void SentenceTransfer::CommaBeforeInvertedMainClause() {
       return;
     }
   }
+}
+
+namespace {
+
+// A Dutch finite auxiliary or modal that needs a verb after it in its
+// cluster ("kan worden", "zou kunnen", "wil installeren").
+bool GovernsInfinitive(std::string_view f) {
+  return clause::IsOneOf(f, {"kan",     "kunt",   "kunnen", "kon",   "konden", "moet",    "moeten", "moest",  "moesten",
+                             "zal",     "zult",   "zullen", "zou",   "zouden", "wil",     "wilt",   "willen", "wou",
+                             "wilde",   "wilden", "mag",    "mogen", "mocht",  "mochten", "hoeft",  "hoeven", "blijft",
+                             "blijven", "gaat",   "gaan",   "laat",  "laten",  "komt",    "komen"});
+}
+
+bool IsFiniteAuxiliary(std::string_view f) {
+  return GovernsInfinitive(f) || clause::IsOneOf(f, {"is", "zijn", "was", "waren", "wordt", "worden", "werd", "werden",
+                                                     "heeft", "hebt", "hebben", "had", "hadden"});
+}
+
+// A participle by its form: "ge-" after at most a separable particle, and
+// the participle's ending ("geïnstalleerd", "aangemaakt", "opgeslagen").
+bool ParticipleForm(std::string_view f) {
+  for (std::string_view particle : {"aan", "af", "in", "op", "uit", "samen", "toe", "vast", "weg", "terug", "mee",
+                                    "voor", "na", "over", "bij", "om", "door"}) {
+    if (f.size() > particle.size() + 4 && f.starts_with(particle) && f.substr(particle.size()).starts_with("ge")) {
+      f.remove_prefix(particle.size());
+      break;
+    }
+  }
+  return f.size() > 5 && f.starts_with("ge") && (f.ends_with("d") || f.ends_with("t") || f.ends_with("en"));
+}
+
+}  // namespace
+
+// "De meeste distributies die tegenwoordig beschikbaar zijn hebben een
+// vorm van pakketbeheer", "De gebruikers die het systeem willen installeren
+// kunnen de cd gebruiken": a relative clause on the sentence's opening noun
+// phrase may run into the main clause's finite verb without a comma. The
+// walks then read the relative clause's verbs and the main verb as one
+// cluster and leave the relative clause in Dutch order ("that the system
+// want to install can use"); a comma put in before the main verb closes
+// the relative clause on its verbs, as a typed one does. The
+// relative clause's verbs and the main verb stand together: the words
+// before the last verb of that run hold a verb of the relative clause's own
+// that is no bare auxiliary waiting for its verb ("beschikbaar zijn",
+// "ondersteuning bieden", "gebruikt wordt", "kan uitvoeren"), and the last
+// verb is finite: neither a participle nor an infinitive an auxiliary before
+// it governs ("gebruikt kan worden", "die het kan installeren" stay). A
+// subject pronoun after the last verb (a main clause with its object first),
+// a coordination or a bracket inside the relative clause and a further
+// comma after the main verb leave the sentence alone. The comma is silent
+// in the English sentence.
+long SentenceTransfer::CommaAfterRelativeOnSubject() {
+  using clause::Code;
+  using clause::Form;
+  using clause::IsOneOf;
+  using clause::IsVerbCode;
+  for (long s = 1; s + 5 < WordCount; ++s) {
+    if (s > 1 && !IsOneOf(Form(s - 1), {";", ":"})) continue;
+    if (IsOneOf(Code(s), {"p", "c", "d"}) || IsVerbCode(Code(s))) continue;
+    // The opening noun phrase: no verb, no punctuation before the relative
+    // word, which follows a noun.
+    long r = s + 1;
+    for (; r < WordCount && r <= s + 8; ++r) {
+      if (IsVerbCode(Code(r)) || IsOneOf(Form(r), {",", ";", ":", "(", ")", "\""})) break;
+      if (IsOneOf(Form(r), {"die", "dat"})) break;
+    }
+    if (!(r < WordCount && IsOneOf(Form(r), {"die", "dat"}) && Code(r - 1) == "n")) continue;
+    long a = r + 1;
+    for (; a < WordCount && !IsVerbCode(Code(a)); ++a) {
+      if (IsOneOf(Form(a), {",", ";", ":", "(", ")", "en", "of", "maar", "want", "die", "dat"})) break;
+    }
+    if (!(a < WordCount && IsVerbCode(Code(a)))) continue;
+    // A te-infinitive belongs to the verb after it ("die u te doen staan").
+    if (Form(a - 1) == "te") continue;
+    long b = a;
+    while (b + 1 < WordCount && IsVerbCode(Code(b + 1))) ++b;
+    if (b == a || b + 1 >= WordCount || IsOneOf(Form(b + 1), {",", ";", ":", ".", "!", "?", ")"})) continue;
+    if (IsDutchSubjectPronoun(static_cast<std::int16_t>(b + 1))) continue;
+    const std::string_view last = Form(b);
+    if (ParticipleForm(last) || HasPartOfClass(static_cast<std::int16_t>(b), "r")) continue;
+    const std::string_view before = Form(b - 1);
+    if (last.ends_with("en") && GovernsInfinitive(before)) continue;
+    if (IsOneOf(before, {"heeft", "hebt", "hebben", "had", "hadden"}) &&
+        IsOneOf(last, {"kunnen", "moeten", "willen", "mogen", "laten", "gaan"})) {
+      continue;
+    }
+    // The relative clause's own verbs are complete without the last one.
+    bool complete = false;
+    for (long k = a; k < b; ++k) complete = complete || !GovernsInfinitive(Form(k));
+    if (!complete) continue;
+    if (b - 1 == a && !IsFiniteAuxiliary(Form(a)) && ParticipleForm(Form(a))) continue;
+    // A further comma may close a clause the walks would then read as
+    // one opened by the main verb.
+    bool furtherComma = false;
+    for (long w = b + 1; w < WordCount; ++w) furtherComma = furtherComma || Form(w) == ",";
+    if (furtherComma) return 0;
+    InsertCommaAt(static_cast<std::int16_t>(b));
+    return FormAt(b) == "," ? b : 0;
+  }
+  return 0;
 }
 
 // ---- Advance to the next clause -------------------------------------------------

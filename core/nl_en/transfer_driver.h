@@ -99,6 +99,8 @@ class SentenceTransfer {
   void CommaAfterOpeningInfinitiveGroup();
   void CommaBeforeThenOfMainClause();
   void CommaBeforeInvertedMainClause();
+  // The position of the comma it put in, 0 when none.
+  long CommaAfterRelativeOnSubject();
 
   const TransferStages& stages_;
   ClauseCells cells_;
