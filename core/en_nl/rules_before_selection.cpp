@@ -1096,7 +1096,20 @@ void ToInfinitiveAfterPredicateRule(long i) {
   // An adjective before a plural noun opens an object as well: "a channel to
   // support German users".
   const bool adjectivePlural = o < WC() - 1 && Has(o, "a") && !Has(o, "v") && IsPluralNounAt(o + 1);
-  if (!(OpensObjectRightAfter(o) || (purposeWord && IsPluralNounAt(o)) || adjectivePlural)) return;
+  // An opening purpose clause closed by a comma, with the main clause's
+  // subject or instruction after it, holds its verb whatever follows the
+  // verb: "To use encryption, you have to ..." ("Om versleuteling te
+  // gebruiken"), "To check if the file is valid, run ...". ("To date, ..."
+  // has nothing between its word and the comma.)
+  bool openingPurpose = false;
+  if (i == 1) {
+    long x = g + 1;
+    while (x < WC() && Form(x) != ",") ++x;
+    openingPurpose = x > g + 1 && x < WC() - 1 &&
+                     (IsOneOf(Form(x + 1), {"you", "we", "they", "it", "i", "one", "this", "the", "a", "an"}) ||
+                      (HasBaseVerbReading(x + 1) && !Has(x + 1, "n")));
+  }
+  if (!(OpensObjectRightAfter(o) || (purposeWord && IsPluralNounAt(o)) || adjectivePlural || openingPurpose)) return;
   Keep(i, '1');
   if (Count(g) >= 2) Keep(g, 'v');
   // A participle right after an article's noun names what the noun is
