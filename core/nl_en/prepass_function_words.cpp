@@ -105,12 +105,16 @@ void Settle(long k, char c, std::string_view s) {
 // "voor u het pakket installeert", "voor hij eet": "voor" before a singular
 // subject pronoun whose finite verb closes the stretch of words is the
 // subordinator "before". The verb is no participle ("voor u gekocht",
-// "voor u verwijderd") nor an infinitive ("voor u kopen").
+// "voor u verwijderd") nor an infinitive ("voor u kopen"). The clause may
+// end without its comma where the main clause's verb and subject follow
+// at once ("Voor u begint moet u de instellingen nakijken").
 bool VoorOpensClause(long i) {
   if (!(i < WordCount - 2 && In(F(i + 1).view(), {"ik", "jij", "je", "hij", "u", "men"}))) return false;
   long k = i + 2;
   while (k < WordCount && !IsBreak(k) && !OpensClause(k) && !HasVerbFirst(k)) ++k;
-  if (!(k < WordCount && HasVerbFirst(k) && (k + 1 == WordCount || IsBreak(k + 1) || OpensClause(k + 1)))) {
+  const bool mainClauseFollows = i == 1 && k + 2 < WordCount && HasVerbFirst(k + 1) && IsSubjectPronounForm(k + 2);
+  if (!(k < WordCount && HasVerbFirst(k) &&
+        (k + 1 == WordCount || IsBreak(k + 1) || OpensClause(k + 1) || mainClauseFollows))) {
     return false;
   }
   const std::string_view f = F(k).view();

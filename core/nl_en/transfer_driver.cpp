@@ -267,8 +267,10 @@ void SentenceTransfer::CommaBeforeInvertedMainClause() {
   using clause::IsOneOf;
   for (long s = 1; s + 4 < WordCount; ++s) {
     if (s > 1 && !IsOneOf(Form(s - 1), {";", ":"})) continue;
+    // ("voor" read as the subordinator: "Voor u begint moet u ...".)
     if (!IsOneOf(Form(s), {"als", "indien", "wanneer", "zodra", "nadat", "omdat", "tenzij", "zolang", "voordat",
-                           "terwijl", "totdat"})) {
+                           "terwijl", "totdat"}) &&
+        !(Form(s) == "voor" && Code(s) == "2")) {
       continue;
     }
     for (long d = s + 3; d + 1 < WordCount; ++d) {
