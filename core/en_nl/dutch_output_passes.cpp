@@ -3891,6 +3891,17 @@ void FixupCommaAfterOpeningClause() {
 // ("wordt momenteel gebruikt").
 namespace {
 
+// A subordinating conjunction or relative word opens the clause that word
+// x stands in: the walk back from x meets it before a comma, a bracket or
+// a written verb of another clause.
+bool InSubordinateClauseFrom(std::int16_t x) {
+  for (std::int16_t b = x; b >= 1; --b) {
+    if (IsOneOf(Form(b), {",", ";", ":", "(", ")"}) || fixup::IsWrittenVerb(b)) return false;
+    if (IsOneOf(GC(b), {"2", "6", "r"})) return true;
+  }
+  return false;
+}
+
 bool LeavesState(std::int16_t x) {
   return IsOneOf(Lemma(x), {"install", "remove", "delete", "purge", "select", "enable", "disable", "mark", "set",
                             "configure", "load", "approve", "reject", "generate", "create", "hold", "lock", "download",
@@ -3932,15 +3943,7 @@ void FixupStatePassive() {
         // The predicate adjective goes before the finite verb that closes
         // a subordinate clause: "als het pakket defect is".
         if (y == W(x + 1) && x > 1) {
-          bool subordinate = false;
-          for (std::int16_t b = W(x - 1); b >= 1; --b) {
-            if (IsOneOf(Form(b), {",", ";", ":", "(", ")"}) || fixup::IsWrittenVerb(b)) break;
-            if (IsOneOf(GC(b), {"2", "6", "r"})) {
-              subordinate = true;
-              break;
-            }
-          }
-          adjectiveFirst = subordinate;
+          adjectiveFirst = InSubordinateClauseFrom(W(x - 1));
         }
       }
     }
@@ -4688,14 +4691,7 @@ void FixupModalPerfectOrder() {
     // In a subordinate clause the modal closes it too, before "hebben":
     // "dat de gebruiker het pakket kan hebben geinstalleerd".
     if (modal != W(x - 1)) continue;
-    bool subordinate = false;
-    for (std::int16_t b = W(modal - 1); b >= 1; --b) {
-      if (IsOneOf(Form(b), {",", ";", ":", "(", ")"}) || fixup::IsWrittenVerb(b)) break;
-      if (IsOneOf(GC(b), {"2", "6", "r"})) {
-        subordinate = true;
-        break;
-      }
-    }
+    const bool subordinate = InSubordinateClauseFrom(W(modal - 1));
     if (subordinate) MoveWordBefore(W(y - 1), modal);
   }
 }
@@ -4781,14 +4777,7 @@ void FixupSharedObjectInfinitives() {
     MoveWordBefore(after, first);
     MoveWordBefore(after, first);
     // A subordinate clause closes with its finite verb as well.
-    bool subordinate = false;
-    for (std::int16_t b = W(modal - 1); b >= 1; --b) {
-      if (IsOneOf(Form(b), {",", ";", ":", "(", ")"}) || fixup::IsWrittenVerb(b)) break;
-      if (IsOneOf(GC(b), {"2", "6", "r"})) {
-        subordinate = true;
-        break;
-      }
-    }
+    const bool subordinate = InSubordinateClauseFrom(W(modal - 1));
     if (subordinate && modal < first) MoveWordBefore(W(after - 3), modal);
     c = after;
   }

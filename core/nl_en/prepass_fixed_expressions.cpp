@@ -233,15 +233,7 @@ void StrictlySpeaking(std::int16_t i) {
 // "Voorts" adds a further point: "furthermore", wherever it stands.
 void Furthermore(std::int16_t i) {
   if (!(F(i) == "voorts" && N(i) > 0)) return;
-  OnlyOne(i);
-  SetText(i, "furthermore");
-  SetG(i, "d");
-  // A reading of several words ("together with") writes the first alone.
-  TReading& r = *FirstReadingOf(i);
-  for (int k = 2; k <= r.PartsAllocated; ++k) {
-    r.Parts[k].Text = "*";
-    r.Parts[k].GrammarCode = kNulCode;
-  }
+  SettleAsAdverb(i, "furthermore");
 }
 
 // "al" before "de" or "het" opening a clause or after a preposition is the

@@ -67,15 +67,30 @@ void SetStoredText(long k, std::string_view s) {
   if (TReading* r = FirstReadingOf(k)) r->Parts[1].Text = s;
 }
 
-void Hide(long k) {
-  OnlyOne(k);
-  SetG(k, "d");
-  SetStoredText(k, "*");
+namespace {
+
+void ClearLaterParts(long k) {
   TReading& r = *FirstReadingOf(k);
   for (int p = 2; p <= r.PartsAllocated; ++p) {
     r.Parts[p].Text = "*";
     r.Parts[p].GrammarCode = kNulCode;
   }
+}
+
+}  // namespace
+
+void Hide(long k) {
+  OnlyOne(k);
+  SetG(k, "d");
+  SetStoredText(k, "*");
+  ClearLaterParts(k);
+}
+
+void SettleAsAdverb(long k, std::string_view text) {
+  OnlyOne(k);
+  SetText(k, text);
+  SetG(k, "d");
+  ClearLaterParts(k);
 }
 
 bool NoIk(long k) {

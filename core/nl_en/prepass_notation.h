@@ -99,6 +99,10 @@ void SetG(long k, std::string_view code);
 void SetStoredText(long k, std::string_view s);
 // Hides word k: it writes nothing in the English.
 void Hide(long k);
+// Word k keeps its first reading only, an adverb whose English is text,
+// written whole by its first part ("voorts": "furthermore", not a reading
+// of several words such as "together with").
+void SettleAsAdverb(long k, std::string_view text);
 // no ik (k): "ik" neither stands just before word k nor follows it before
 // the next verb.
 bool NoIk(long k);
