@@ -2101,7 +2101,11 @@ bool RelativeWhichRule(std::int16_t s) {
   for (std::int16_t x = W(v + 1); unknownNoun && x < WordCount && Form(x) != ","; ++x) {
     if (Form(x) == "to") unknownNoun = false;
   }
-  if (LastGC(antecedent) != "n" && Form(s) != "which" && !unknownNoun) return false;
+  // ("who" read as the relative after a comma adds to the noun before the
+  // comma: "aan iemand, die het dan kan gebruiken".)
+  if (LastGC(antecedent) != "n" && Form(s) != "which" && !(Form(s) == "who" && GC(s) == "r") && !unknownNoun) {
+    return false;
+  }
   const TReading* verb = FirstReadingOf(v);
   if (const std::int16_t partner = negation == 0 ? SharedObjectPartner(v) : 0; partner != 0) {
     const TReading* second = FirstReadingOf(partner);

@@ -2187,6 +2187,20 @@ void PrepositionalIngRule(long i) {
   if (afterNoun || IsOneOf(Form(i - 1), {",", "(", "ones", "others", "them"})) Keep(i, 'p');
 }
 
+// "who" after a comma that closes a noun or a name, before a verb, opens a
+// relative clause that adds to that noun: "We send it to someone, who can
+// then use it" is "..., die het dan kan gebruiken", not the question word
+// "wie" with a main clause's order. A question keeps "wie".
+void RelativeWhoAfterCommaRule(long i) {
+  if (!(Form(i) == "who" && i > 2 && i + 1 < WC() && Count(i) >= 2 && Has(i, "r") && Form(i - 1) == ",")) return;
+  if (Form(WC()) == "?") return;
+  const long n = i - 2;
+  if (!(Has(n, "n") || Count(n) == 0) || !Has(i + 1, "v")) return;
+  Keep(i, 'r');
+  // The word after it is the clause's verb: "vendors, who ship systems".
+  if (Count(i + 1) >= 2 && Has(i + 1, "n") && !Form(i + 1).EndsWith("ing")) Keep(i + 1, 'v');
+}
+
 // ---- Group B (each returns whether its entry condition held) ---------------
 
 // "you" addressing several people: "you all", "you both", "you two",
@@ -4313,6 +4327,7 @@ void PreSelectionGroupA(std::int16_t i) {
   if (Present(Trigger("as well"))) ZR_RULE("pre-selection/as-well-as", AsWellAsRule(i));
   ZR_RULE("pre-selection/numbered-section", NumberedSectionRule(i));
   ZR_RULE("pre-selection/prepositional-ing", PrepositionalIngRule(i));
+  ZR_RULE("pre-selection/relative-who-after-comma", RelativeWhoAfterCommaRule(i));
 }
 
 bool PreSelectionGroupB(std::int16_t i) {
