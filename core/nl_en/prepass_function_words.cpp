@@ -1282,10 +1282,27 @@ void GerundObject(long i) {
   SetStoredText(i, "*");
 }
 
+// A word that is a verb or a noun of "de", and nothing else, cannot follow
+// "dit" as its noun: "Dit kost veel tijd" has the verb "kost" (the noun is
+// "de kost"); "dit echt" may be "dit" and an adverb.
+bool VerbNoNeuterNoun(long k) {
+  if (!Has(k, "v")) return false;
+  for (const TReading* r = FirstReadingOf(k); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated < 1) return false;
+    const TTranslationPart& p = r->Parts[1];
+    if (p.GrammarCode == "v") continue;
+    if (p.GrammarCode != "n" || (p.ClassCode != "1" && p.ClassCode != "3")) return false;
+  }
+  return true;
+}
+
 void DitBeforeVerb(long i) {
-  if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v") && Sure(i + 1))) return;
+  if (!(F(i) == "dit" && N(i) > 1 && Has(i, "n") && Has(i + 1, "v"))) return;
+  const bool sure = Sure(i + 1);
+  if (!sure && !VerbNoNeuterNoun(i + 1)) return;
   if (!(i == 1 || IsBreak(i - 1) || G(i - 1) == "2" || G(i - 1) == "c")) return;
   Keep(i, 'n');
+  if (!sure) Keep(i + 1, 'v');
 }
 
 // "Standaard is dit vier megabyte", "dan is dit 2 seconden": the singular
