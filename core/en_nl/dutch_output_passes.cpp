@@ -4787,6 +4787,48 @@ void FixupSharedObjectInfinitives() {
   }
 }
 
+// "the X to use" names X as the object the infinitive will act on, with
+// nothing after the verb: Dutch puts the infinitive with "te" before the
+// noun, after its article ("Kies de te installeren versie", "Stel het te
+// gebruiken compressieniveau in"), not the purpose clause "om te
+// gebruiken". A verb that takes no object ("the file to wait") and a noun
+// of a way, a time or a cause keep the purpose clause, and only a definite
+// noun phrase of nouns and adjectives takes the infinitive.
+void FixupInfinitiveBeforeItsNoun() {
+  for (std::int16_t j = 3; j + 1 < WordCount; ++j) {
+    if (Form(j) != "to" || Text(j) != "om") continue;
+    const auto v = static_cast<std::int16_t>(j + 1);
+    if (GC(v) != "v" || !Text(v).StartsWith("te ")) continue;
+    if (IsOneOf(Lemma(v),
+                {"go",       "come",    "wait",    "sleep",  "live",  "work",  "happen", "appear", "exist", "stay",
+                 "continue", "proceed", "return",  "arrive", "learn", "start", "begin",  "stop",   "run",   "be",
+                 "become",   "look",    "succeed", "fail",   "think", "act",   "move",   "respond"})) {
+      continue;
+    }
+    const auto after = static_cast<std::int16_t>(v + 1);
+    if (!(after == WordCount || IsOneOf(Form(after), {".", ",", ";", ":", ")", "!", "?"}))) continue;
+    // A noun of a way, a time or a cause is what the clause is for: "the
+    // best way to learn" is "de beste manier om te leren".
+    // (A separable particle placed before "om" stays after the noun:
+    // "Stel het te gebruiken niveau in".)
+    const auto noun = static_cast<std::int16_t>(fixup::IsPlacedParticle(W(j - 1)) ? j - 2 : j - 1);
+    if (GC(noun) != "n" || IsOneOf(Form(noun), {"way", "ways", "time", "moment", "place", "reason", "chance",
+                                                "opportunity", "right", "ability", "attempt", "need", "effort",
+                                                "permission", "decision", "means", "possibility"})) {
+      continue;
+    }
+    std::int16_t d = noun;
+    while (d > 1 && IsOneOf(GC(d), {"n", "a"}) && !fixup::IsWrittenVerb(d)) --d;
+    if (!IsOneOf(Form(d),
+                 {"the", "this", "that", "these", "those", "your", "its", "their", "our", "my", "his", "her"})) {
+      continue;
+    }
+    MoveWordAfter(d, v);
+    WriteText(W(j + 1), "*");
+    return;
+  }
+}
+
 // The future progressive says what will go on, the Dutch future: "We will
 // be releasing a new version soon" is "Wij zullen binnenkort een nieuwe
 // versie uitbrengen". The "be" is left out, and the infinitive of a
@@ -5160,6 +5202,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/shared-object-infinitives", FixupSharedObjectInfinitives());
   ZR_RULE("dutch-fixup/passive-of-receiving", FixupPassiveOfReceiving());
   ZR_RULE("dutch-fixup/future-progressive-particle", FixupFutureProgressiveParticle());
+  ZR_RULE("dutch-fixup/infinitive-before-its-noun", FixupInfinitiveBeforeItsNoun());
   ZR_RULE("dutch-fixup/pronoun-after-preposition", FixupPronounAfterPreposition());
   ZR_RULE("dutch-fixup/negation-after-place-adverb", FixupNegationAfterPlaceAdverb());
   ZR_RULE("dutch-fixup/negation-before-anymore", FixupNegationBeforeAnymore());
