@@ -778,7 +778,7 @@ bool IsGerundHeading(std::int16_t word) {
   // rules have put it at the end of its phrase.
   bool joined = false;
   const std::int16_t quoted = QuotedGerundTitleEnd(word);
-  const std::int16_t end = GerundHeadingPhraseEnd(word);
+  const std::int16_t end = quoted != 0 ? quoted : GerundHeadingPhraseEnd();
   for (auto x = static_cast<std::int16_t>(quoted != 0 ? word + 1 : 2); x <= end; ++x) {
     const ShortString<2>& g = GrammarCodeAt(x);
     if (IsOneOf(FormAt(x), {"and", "or"})) joined = true;

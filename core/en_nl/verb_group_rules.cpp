@@ -1604,6 +1604,24 @@ bool OnlyNounListFollows(std::int16_t w) {
   return lastComma != 0 && lastJoin > lastComma;
 }
 
+namespace {
+
+// Word x, typed with a capital, is written small: its decoration and the
+// first letter of its texts (after a quotation mark that opens them).
+void DropTypedCapital(std::int16_t x) {
+  if (Sentence[x].Decoration % 3 != kDecorationCaseCapitalised) return;
+  Sentence[x].Decoration = static_cast<std::uint8_t>(Sentence[x].Decoration - kDecorationCaseCapitalised);
+  for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+    ShortString<29>& t = r->Parts[1].Text;
+    const std::size_t i = t.Length() >= 2 && t[1] == '\'' ? 2 : 1;
+    if (t.Length() > i && IsUpperLetter(t.Byte(i)) && !IsUpperLetter(t.Byte(i + 1))) {
+      t[i] = static_cast<char>(LoCaseChar(t.Byte(i)));
+    }
+  }
+}
+
+}  // namespace
+
 void PlaceDutchVerb(std::int16_t w) {
   if (!IsWordInSentence(w)) return;
   // An infinitive or participle with a fixed preposition leaves it before
@@ -1645,17 +1663,7 @@ void PlaceDutchVerb(std::int16_t w) {
     }
     if (titleCase) {
       for (std::int16_t x = W(w + 2); x <= e; ++x) {
-        if (DecorationAt(x) % 3 != kDecorationCaseCapitalised || ReadingAt(x).Source != 1 || Mark(x) == "o") continue;
-        Sentence[x].Decoration = static_cast<std::uint8_t>(Sentence[x].Decoration - kDecorationCaseCapitalised);
-        for (TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
-          for (int k = 1; k <= r->PartsAllocated; ++k) {
-            ShortString<29>& t = r->Parts[k].Text;
-            const std::size_t i = t.Length() >= 2 && t[1] == '\'' ? 2 : 1;
-            if (t.Length() > i && IsAsciiUpper(t.Byte(i)) && !IsAsciiUpper(t.Byte(i + 1))) {
-              t[i] = static_cast<char>(LoCaseChar(t.Byte(i)));
-            }
-          }
-        }
+        if (ReadingAt(x).Source == 1 && Mark(x) != "o") DropTypedCapital(x);
       }
     }
     std::int16_t moved = e;
@@ -1674,15 +1682,7 @@ void PlaceDutchVerb(std::int16_t w) {
     }
     // The heading's capital goes to the word that now opens it. (A verb
     // typed with its own quotation mark moved whole, its capital with it.)
-    if (capital && Sentence[moved].Decoration % 3 == kDecorationCaseCapitalised) {
-      Sentence[moved].Decoration = static_cast<std::uint8_t>(Sentence[moved].Decoration - kDecorationCaseCapitalised);
-      for (TReading* r = FirstReadingOf(moved); r != nullptr; r = r->Next) {
-        ShortString<29>& t = r->Parts[1].Text;
-        if (t.Length() >= 2 && IsUpperLetter(t.Byte(1)) && !IsUpperLetter(t.Byte(2))) {
-          t[1] = static_cast<char>(LoCaseChar(t.Byte(1)));
-        }
-      }
-    }
+    if (capital) DropTypedCapital(moved);
     if (capital) GiveCapitalToOpeningWord(w);
     return;
   }
