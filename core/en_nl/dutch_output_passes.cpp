@@ -1535,6 +1535,14 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
     if (x > v + 2 && GC(x) == "v" && Form(x).EndsWith("ing") && Text(x).StartsWith("het ") && LastGC(x - 1) == "p") {
       return W(x - 1);
     }
+    // And "door" with its gerund, "door ... te drukken": "die kan worden
+    // geconfigureerd door op de TAB-toets te drukken".
+    if (x > v + 1 && IsOneOf(Form(x), {"by", "without"}) && GC(x) == "p") {
+      for (std::int16_t y = W(x + 1); y < WordCount && y <= x + 8; ++y) {
+        if (GC(y) == "v" && Form(y).EndsWith("ing") && Text(y).StartsWith("te ")) return x;
+        if (IsOneOf(Form(y), {",", ";", ":", "(", ")"})) break;
+      }
+    }
     if (IsOneOf(GC(x), {"v", "w"}) && Text(x) != "*" && !Text(x).Empty() && PartAt(x, 1).LinkedWord != v &&
         !InVerbGroupOf(v, x)) {
       return x;
@@ -2434,6 +2442,18 @@ std::int16_t RelativeClauseInSubjectEnd(std::int16_t n) {
 void PlaceClauseOpenedBy(std::int16_t s) {
   std::int16_t h = 0;
   std::int16_t k = 0;
+  // A phrase of a preposition may open the clause before its subject: "dat
+  // op de meeste architecturen de bootloader uw toetsenbord als QWERTY
+  // interpreteert". It ends at its noun, where an article or a subject
+  // pronoun opens the subject.
+  if (GC(W(s + 1)) == "p" && Form(W(s + 1)) != "to" && s + 4 < WordCount) {
+    std::int16_t ph = 0;
+    std::int16_t pk = 0;
+    if (HeadAfter(W(s + 1), ph, pk) && GCAt(ph, pk) == "n" && ph + 2 < WordCount &&
+        (GC(W(ph + 1)) == "t" || IsOneOf(Form(W(ph + 1)), {"you", "it", "we", "they", "he", "she", "i", "there"}))) {
+      s = ph;
+    }
+  }
   // "there" is the subject of its "be": "als er geen nummer ... is".
   if (Form(s + 1) == "there" && s + 2 < WordCount && Lemma(s + 2) == "be") {
     h = W(s + 1);
@@ -3237,7 +3257,15 @@ bool OnlyOwnGroupFollows(std::int16_t v, bool clauses = false) {
         link == v + 1 && Text(link).Empty() && Lemma(link) == "be" && fixup::IsWrittenFutureAuxiliary(v);
     const bool governed = std::find(group.begin(), group.begin() + grouped, link) != group.begin() + grouped ||
                           (link == 0 && grouped > 0 && Text(x).StartsWith("te "));
-    if (link != v && !passive && !governed) return false;
+    // "have to" or "need to" after "will" is the group's "moeten": "zult u
+    // de kernel moeten helpen".
+    // (Its own infinitive's link names the position "have to" had before it
+    // moved to the end.)
+    const bool modalInfinitive =
+        grouped == 0 && fixup::IsWrittenFutureAuxiliary(v) && IsOneOf(Form(x), {"have to", "need to"});
+    const bool afterModalInfinitive =
+        grouped == 1 && IsOneOf(Form(group[0]), {"have to", "need to"}) && link > v && link <= group[0];
+    if (link != v && !passive && !governed && !modalInfinitive && !afterModalInfinitive) return false;
     if (grouped < group.size()) group[grouped++] = x;
   }
   return true;
@@ -3285,6 +3313,24 @@ bool HoweverAfterVerb(std::int16_t start, std::int16_t v) {
   return true;
 }
 
+// "However" and its comma open a sentence whose verb now stands at v, after
+// an opening phrase, with its subject after it: "echter" goes after the
+// subject's head (or after a pronoun subject), the comma goes.
+void PutHoweverAfterSubject(std::int16_t v) {
+  std::int16_t h = 0;
+  std::int16_t k = 0;
+  std::int16_t after = v;
+  if (HeadAfter(v, h, k) && h > v && h < WordCount) {
+    after = h;
+  } else if (v + 1 < WordCount && IsOneOf(Text(W(v + 1)), {"u", "het", "ze", "zij", "hij", "men", "we", "wij", "je"})) {
+    after = W(v + 1);
+  }
+  const bool capital = Sentence[1].Decoration % 3 == kDecorationCaseCapitalised;
+  DropWord(2);
+  MoveWordBefore(W(after), 1);
+  if (capital) GiveCapitalToOpeningWord();
+}
+
 }  // namespace
 
 // "No" before its comma is the answer "nee".
@@ -3303,7 +3349,11 @@ void FixupClosingRule() {
   // A sentence may also open with a time phrase ("Every morning", "Next
   // week"): its head is a time noun, and the subject follows it.
   std::int16_t opening = 1;
-  if (!(GC(1) == kNul || GC(1) == "d")) {
+  // "However," before an opening phrase: the phrase takes the verb after
+  // it, and "echter" goes after the subject ("However, in some cases you
+  // will ..." is "In sommige gevallen zult u echter ...").
+  const bool howeverBeforePhrase = WordCount > 7 && Form(1) == "however" && Form(2) == "," && GC(3) == "p";
+  if (!(GC(1) == kNul || GC(1) == "d") || howeverBeforePhrase) {
     std::int16_t t = 0;
     std::int16_t tk = 0;
     if (GC(1) == "a" && !ScanNounPhrase(0, t, tk) && t > 1 && t < WordCount - 1 && Mark(t) == "t" &&
@@ -3315,17 +3365,17 @@ void FixupClosingRule() {
       opening = 2;  // "Om 7:30 kwam haar broer"
     } else if (GC(1) == "p" && WordCount > 3 && GC(2) == "n" && Mark(2) == "t") {
       opening = 2;  // a preposition before a time noun: "Op maandag werken wij"
-    } else if (GC(1) == "p") {
+    } else if (GC(1) == "p" || howeverBeforePhrase) {
       // A phrase without a comma ends where a subject pronoun follows its
       // noun: "Bij het station wacht zij". A question word in it opens a
       // clause whose subject that pronoun is ("Depending on which image you
       // choose": "Afhankelijk van welk image u kiest").
-      for (std::int16_t x = 2; x < WordCount - 1; ++x) {
+      for (std::int16_t x = howeverBeforePhrase ? 4 : 2; x < WordCount - 1; ++x) {
         if (IsOneOf(GC(x), {"v", "w", "2", "6", "c", "**", "()", "!!"}) ||
             IsOneOf(Form(x), {"which", "what", "whose", "whether", "how", "who", "where"})) {
           break;
         }
-        if (x < 3) continue;
+        if (x < (howeverBeforePhrase ? 5 : 3)) continue;
         // "it" right before a verb is a subject too: "In dit geval werkt het",
         // and so is the generic "one" ("men"). The phrase may end in a name
         // no dictionary knows: "Met dpkg kunt u ...".
@@ -3436,6 +3486,12 @@ void FixupClosingRule() {
       // Nor is the verb of a relative clause on the subject.
       if ((GC(x) == "t" && !joined) || IsOneOf(GC(x), {"2", "6", "r"}) || Form(x) == ",") return;
     }
+    // A future's or passive's auxiliary before it is an earlier clause's
+    // verb, which this one's subject does not reach ("... zal weergegeven
+    // worden en u zult ... moeten bekrachtigen").
+    for (std::int16_t x = W(opening + 1); x < v; ++x) {
+      if (fixup::IsWrittenFutureAuxiliary(x) || fixup::IsWrittenPassiveAuxiliary(x)) return;
+    }
     if (HoweverAfterVerb(W(opening + 1), v)) return;
     // "Laten wij": the exhortation is the clause's finite verb, and the verb
     // after its subject an infinitive at the clause's end ("Laten wij met
@@ -3446,6 +3502,7 @@ void FixupClosingRule() {
     }
     fixup::KeepPrepositionBeforeObject(v);
     MoveWordAfter(opening, v);
+    if (howeverBeforePhrase && opening > 3) PutHoweverAfterSubject(W(opening + 1));
   } else if (GC(1) == "2") {
     if (!fixup::UnknownSubjectAfter(1, h, false) && (!HeadAfter(1, h, k) || GCAt(h, k) != "n" || Case(h, k) != '1'))
       return;

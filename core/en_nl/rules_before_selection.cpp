@@ -235,6 +235,61 @@ void OnceBeforeParticipleRule(long i) {
   Keep(p, 'r');
 }
 
+// "Once" opening the sentence with a finite verb of its own before the
+// comma is the conjunction "zodra": "Once brltty is started, you can ..."
+// is "Zodra brltty gestart is, kunt u ...", also where its subject is a
+// name the dictionary does not know ("Eens wordt brltty gestart" before).
+void OnceOpeningClauseRule(long i) {
+  if (!(Form(i) == "once" && Count(i) >= 2 && Has(i, "2") &&
+        (i == 1 || IsOneOf(Form(i - 1), {";", "(", "and", "but"})))) {
+    return;
+  }
+  for (long x = i + 2; x < WC() && x <= i + 10; ++x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")", "."})) return;
+    if (IsOneOf(Form(x), {"is",      "are",      "was",    "were",    "has",      "have",     "had",
+                          "can",     "will",     "does",   "do",      "did",      "is not",   "are not",
+                          "has not", "have not", "cannot", "can not", "will not", "does not", "do not"})) {
+      for (long c = x + 1; c < WC() && c <= x + 12; ++c) {
+        if (Form(c) == ",") {
+          Keep(i, '2');
+          return;
+        }
+        if (IsOneOf(Form(c), {";", ":", "."})) return;
+      }
+      return;
+    }
+  }
+}
+
+// A word of noun and verb that opens the sentence before "for", "of" or
+// "on", a noun phrase and a finite verb is that verb's subject, not an
+// imperative: "Support for speech synthesis is available" is
+// "Ondersteuning voor spraaksynthese is beschikbaar", not "Ondersteun voor
+// ...". An instruction's object comes before a verb of its own only with a
+// clause word between ("Look for the file that is ..."), which ends the
+// search.
+void OpeningNounBeforeItsPhraseRule(long i) {
+  if (!(i == 1 && Count(i) >= 2 && Has(i, "n") && Has(i, "v") && WC() > 5 &&
+        IsOneOf(Form(i + 1), {"for", "of", "on"}))) {
+    return;
+  }
+  if (Form(i).EndsWith("ing") || Form(i).EndsWith("s")) return;
+  for (long x = i + 2; x < WC() && x <= i + 8; ++x) {
+    if (IsOneOf(Form(x), {"is",     "are",     "was",     "were",     "has",      "have",   "will",
+                          "can",    "may",     "must",    "should",   "could",    "would",  "might",
+                          "is not", "are not", "has not", "have not", "will not", "cannot", "can not"})) {
+      if (x == i + 2) return;
+      Keep(i, 'n');
+      return;
+    }
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")", ".", "that", "which", "who", "to", "if", "when", "until", "before",
+                          "after", "you", "it", "we", "they"})) {
+      return;
+    }
+    if (Has(x, "v") && !Has(x, "n") && !Has(x, "a")) return;
+  }
+}
+
 // "For" opening the sentence, a noun phrase, "to" and a verb before the
 // comma of the opening: the noun phrase is the subject of the purpose
 // clause, which Dutch opens with "opdat" and closes with the verb agreeing
@@ -2007,6 +2062,38 @@ const char* WordsPrepositionOfTo(long w, bool nounPhrase) {
   return nullptr;
 }
 
+// A noun of what a text tells: its "on" names the subject.
+bool IsAboutNoun(long n) {
+  // (Not a thing that lies on something: a book, a note, a paper.)
+  return IsOneOf(Lemma(n),
+                 {"information", "documentation", "detail",   "details", "tip",         "tips",         "advice",
+                  "guide",       "guidance",      "hint",     "hints",   "instruction", "instructions", "chapter",
+                  "section",     "article",       "tutorial", "howto",   "faq",         "discussion",   "comment",
+                  "comments",    "remark",        "remarks",  "talk",    "lecture",     "question",     "questions",
+                  "report",      "reports",       "manual",   "overview"});
+}
+
+// The noun phrase after the preposition at p ends in a place where text
+// stands: a screen, a page, a site, a medium.
+bool PlaceNounAfter(long p) {
+  for (long x = p + 1; x <= WC() && x <= p + 4; ++x) {
+    const ShortString<40>& word = Count(x) >= 1 ? Lemma(x) : Form(x);
+    if (IsOneOf(word, {"screen",     "page",     "pages",  "website", "site",  "web",      "wiki",     "disk",
+                       "disc",       "cd",       "dvd",    "medium",  "media", "server",   "machine",  "computer",
+                       "system",     "internet", "net",    "network", "list",  "line",     "card",     "desktop",
+                       "display",    "monitor",  "bottom", "top",     "left",  "right",    "side",     "drive",
+                       "stick",      "image",    "mirror", "mirrors", "host",  "console",  "terminal", "window",
+                       "panel",      "bar",      "sheet",  "slide",   "paper", "back",     "front",    "cover",
+                       "label",      "box",      "tab",    "toolbar", "menu",  "keyboard", "device",   "partition",
+                       "filesystem", "forum",    "forums", "channel", "blog",  "board",    "ticket",   "tracker",
+                       "repository", "archive"})) {
+      return true;
+    }
+    if (IsOneOf(Form(x), {",", ".", ";", ":", "(", ")", "and", "or", "that", "which"})) return false;
+  }
+  return false;
+}
+
 void FixedPrepositionRule(long i) {
   if (!(i > 1 && i < WC() - 1 && Count(i) >= 1 && Has(i, "p"))) return;
   if (Form(i) == "for" && Lemma(i - 1) == "search") {
@@ -2044,6 +2131,13 @@ void FixedPrepositionRule(long i) {
     for (TReading* r = FirstReadingOf(i - 1); r != nullptr; r = r->Next) {
       if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") r->Parts[1].ParticleNumber = 0;
     }
+  } else if (Form(i) == "on" && IsAboutNoun(i - 1) && !PlaceNounAfter(i)) {
+    // Information, documentation or a chapter "on" a subject is about it:
+    // "Informatie over veel opstartparameters", "Documentatie over
+    // toetsbindingen", not "op". What stands on a screen, a page or a site
+    // stays there ("de informatie op het scherm").
+    Keep(i, 'p');
+    SetText(i, "over");
   } else if (Form(i) == "into" && Count(i + 1) == 0 && IsOneOf(Form(i + 1), {"stable", "testing", "unstable"})) {
     // A package goes or migrates "naar" a distribution kept by name ("gaat
     // naar testing"), not "in" it.
@@ -2099,8 +2193,20 @@ void AboveAfterNounRule(long i) {
 void JustBeforeVerbRule(long i) {
   if (!(Form(i) == "just" && i < WC() && Count(i) >= 1)) return;
   const long n = i + 1;
-  if (!HasBaseVerbReading(n) || IsOneOf(Form(n), {"like", "as", "about", "because", "enough", "in", "once"})) return;
-  if (!(i == 1 || IsOneOf(Form(i - 1), {"can", "could", "may", "might", "will", "would", "should", "must", "to"}))) {
+  // So it is after a present subject and before its verb ("you just press
+  // Enter", "one just selects"), or after "and" in an instruction.
+  // Adverbs may stand before it: "you can thus just press", "one mostly
+  // just selects".
+  long b = i - 1;
+  while (b > 1 && (Form(b).EndsWith("ly") || IsOneOf(Form(b), {"thus", "also", "then", "now", "still", "often"}))) --b;
+  const bool afterSubject = b >= 1 && IsOneOf(Form(b), {"you", "we", "they", "one", "and", "or", "then", "simply"});
+  const bool thirdPerson = b >= 1 && Form(b) == "one" && Form(n).EndsWith("s") && HasThirdPersonVerbReading(n);
+  if (!(HasBaseVerbReading(n) || thirdPerson) ||
+      IsOneOf(Form(n), {"like", "as", "about", "because", "enough", "in", "once"})) {
+    return;
+  }
+  if (!(i == 1 || afterSubject ||
+        IsOneOf(Form(b), {"can", "could", "may", "might", "will", "would", "should", "must", "to"}))) {
     return;
   }
   KeepAsAdverb(i, "gewoon");
@@ -3208,6 +3314,52 @@ void VerbAfterSingularPronounRule(long i) {
   Keep(i, 'v');
 }
 
+// A base form of noun and verb after "that" after a plural noun, with an
+// object after it, is the verb of a relative clause on that noun: "machines
+// that support it" is "machines die het ondersteunen", not "dat
+// ondersteuning het" (a singular "that support" would not follow a plural
+// noun and take an object).
+void VerbAfterPluralThatRule(long i) {
+  if (!(i > 2 && i < WC() && Form(i - 1) == "that" && Count(i) >= 2 && AnyReadingIs(i, 'n') && AnyReadingIs(i, 'v') &&
+        !EndsInS(i))) {
+    return;
+  }
+  const long n = i - 2;
+  if (!(EndsInS(n) && AnyReadingIs(n, 'n') && !AnyReadingIs(n, 'v') && !Form(n).EndsWith("ss"))) return;
+  if (!IsOneOf(Form(i + 1), {"it", "them", "the", "a", "an", "this", "these", "those", "all", "any", "both", "multiple",
+                             "several", "their", "its", "your"})) {
+    return;
+  }
+  Keep(i, 'v');
+}
+
+// "both X and Y" joins two words of one kind: "zowel X als Y" ("Both high
+// and critical messages are shown": "Zowel hoge als kritieke berichten
+// worden getoond", not "Beide hoge en kritieke"). "both" before a plural
+// noun that a verb follows after "and" stays "beide" ("Install both
+// packages and reboot").
+void BothAndRule(long i) {
+  if (!(Form(i) == "both" && i + 3 <= WC())) return;
+  long j = i + 1;
+  while (j < WC() && j <= i + 4 && Form(j) != "and") {
+    if (IsOneOf(Form(j), {",", ";", ":", "(", ")", ".", "or", "of"})) return;
+    ++j;
+  }
+  if (!(Form(j) == "and" && j > i + 1 && j < WC())) return;
+  const long a = i + 1;
+  const long b = j + 1;
+  const bool determiners = IsOneOf(Form(a), {"the", "a", "an", "your", "its", "their", "this", "these"}) &&
+                           IsOneOf(Form(b), {"the", "a", "an", "your", "its", "their", "this", "these"});
+  const bool adjectives = Has(a, "a") && Has(b, "a") && !Has(a, "v") && !Has(b, "v");
+  const bool nouns = Has(a, "n") && Has(b, "n") && !Has(b, "v");
+  const bool prepositions = Has(a, "p") && Has(b, "p") && Count(a) == 1 && Count(b) == 1;
+  if (!(determiners || adjectives || nouns || prepositions)) return;
+  KeepFirst(i);
+  SetText(i, "zowel");
+  KeepFirst(j);
+  SetText(j, "als");
+}
+
 void PluralNounInObjectRule(long i) {
   // The noun reading is the word's own, not the noun inside a verb phrase
   // of several words ("is" with "be thirsty": "dorst hebben").
@@ -4304,6 +4456,10 @@ void PreSelectionGroupA(std::int16_t i) {
   if (Present(Trigger("as"))) ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   if (Present(Trigger("as"))) ZR_RULE("pre-selection/as-because", AsBecauseRule(i));
   if (Present(Trigger("once"))) ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
+  if (Present(Trigger("once"))) ZR_RULE("pre-selection/once-opening-clause", OnceOpeningClauseRule(i));
+  ZR_RULE("pre-selection/opening-noun-before-its-phrase", OpeningNounBeforeItsPhraseRule(i));
+  ZR_RULE("pre-selection/verb-after-plural-that", VerbAfterPluralThatRule(i));
+  ZR_RULE("pre-selection/both-and", BothAndRule(i));
   ZR_RULE("pre-selection/having-participle-opening", HavingParticipleOpeningRule(i));
   ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
@@ -4557,6 +4713,28 @@ void ElidedConditionalRule() {
                                 IsOneOf(Form(WC()), {".", "!"});
     if (!IsOneOf(Form(x), {"if", "unless", "when"}) ||
         !(x == 1 || IsOneOf(Form(x - 1), {",", ";", ":", "(", "and", "or"}) || adjectiveAtEnd)) {
+      continue;
+    }
+    // "If not," and "If so," stand for the clause just said: "Zo niet,
+    // ...", "Zo ja, ...".
+    if (Form(x) == "if" && IsOneOf(Form(x + 1), {"not", "so"}) && Form(x + 2) == "," && x + 2 < WC()) {
+      KeepFirst(x);
+      SetText(x, "zo");
+      SetGC(x, "2");
+      KeepFirst(x + 1);
+      SetText(x + 1, Form(x + 1) == "not" ? "niet" : "ja");
+      SetGC(x + 1, "d");
+      // The clause after it opens with "dan", as after a clause of "if":
+      // "Zo niet, dan kunt u later herstarten".
+      if (!IsOneOf(Form(x + 3), {"then", "or", "and", "but", "if", "("}) && InsertWord(W(x + 3))) {
+        TReading& then = First(x + 3);
+        then.Form = "then";
+        then.Lemma = "then";
+        TTranslationPart& part = then.Parts[1];
+        part.GrammarCode = "d";
+        part.OriginalGrammarCode = "d";
+        SetPartText(W(x + 3), 1, then, "dan");
+      }
       continue;
     }
     long p = x + 1;
@@ -4829,6 +5007,17 @@ bool OneCountsOnItsOwn(std::int16_t i) {
   return i > 1 && IsOneOf(Form(i - 1), {"only", "just"}) && (i == 2 || !IsOneOf(LastGC(i - 2), {"t", "a"}));
 }
 
+// The word from x on, past adverbs, is an -ed form: "one not enclosed by
+// quotes" is a thing, no clause of "men".
+bool ParticipleAfterAdverbs(long x) {
+  while (x < WC() &&
+         (IsOneOf(Form(x), {"not", "also", "only", "just", "never", "then", "usually", "often", "always"}) ||
+          Form(x).EndsWith("ly"))) {
+    ++x;
+  }
+  return x <= WC() && Form(x).EndsWith("ed");
+}
+
 void OneRule(std::int16_t i) {
   if (i > 1 && LastGC(i - 1) == "a" && LastClass(i - 1) == kClassTwo) {
     Keep(i, 'a');  // "twenty one"
@@ -4849,6 +5038,16 @@ void OneRule(std::int16_t i) {
   // "one" as the subject of its own: not after an article, a numeral or an
   // adjective ("the larger one will", "a single one should").
   const bool ownSubject = i == 1 || !IsOneOf(LastGC(i - 1), {"t", "a"});
+  // The generic "men" opens a clause: at the sentence's start, after a
+  // comma or a conjunction. After a verb "one" is its object ("you can only
+  // have one extended partition"), and before "is" mostly a thing ("if one
+  // is available").
+  const bool generic =
+      ownSubject &&
+      (i == 1 || IsOneOf(Form(i - 1), {",",     ";",        ":",    "(",      "and",     "but",   "or", "then",
+                                       "that",  "if",       "when", "unless", "because", "since", "so", "where",
+                                       "while", "although", "once", "before", "after",   "until"})) &&
+      !IsOneOf(Form(i + 1), {"is", "was", "exists", "is not", "was not"}) && !ParticipleAfterAdverbs(i + 1);
   if (Count(i + 1) >= 2 && Splits(i + 1, "n", "v")) {
     if (ownSubject && IsModalForm(i + 1)) {
       // "One can then tell the system": the generic "men" before a modal,
@@ -4860,8 +5059,10 @@ void OneRule(std::int16_t i) {
       p.SemanticNumber = 0;
       r.Mark = "o";
     } else if (Form(i + 1).EndsWith("s")) {
-      Keep(i + 1, 'v');  // "one says": "ieder"
-      p.Text = "ieder";
+      // "one says": the generic "men" where it opens a clause, else
+      // "ieder".
+      Keep(i + 1, 'v');
+      p.Text = generic ? "men" : "ieder";
       p.GrammarCode = "n";
       p.ClassCode = "1";
       p.SemanticNumber = 0;
@@ -4882,9 +5083,10 @@ void OneRule(std::int16_t i) {
     p.GrammarCode = "n";
     p.ClassCode = "1";
     if (w.status == kStepMoved && w.CodeIs("v")) {
-      // "one never knows"; the generic "men" before a modal ("One should
-      // never run it": "Men moet het nooit uitvoeren").
-      p.Text = ownSubject && IsModalForm(i + 1) ? "men" : "iemand";
+      // The generic "men" before its verb ("One should never run it": "Men
+      // moet het nooit uitvoeren", "one mostly selects answers": "men
+      // selecteert meestal antwoorden"); "iemand" elsewhere.
+      p.Text = generic || (ownSubject && IsModalForm(i + 1)) ? "men" : "iemand";
       r.Mark = "o";
     } else if (Form(i + 1) == "of" && (i == 1 || !IsOneOf(Form(i - 1), {"any", "each", "every", "either"}))) {
       // "one of the packages": "een van de pakketten"; "any one of" keeps
@@ -4937,6 +5139,9 @@ void DemonstrativeRule(std::int16_t i) {
     return;
   }
   if (!Splits(i + 1, "v", "n")) return;
+  // "may" is the month only in a date, which the month's own rule tells:
+  // "since that may damage them" is "omdat dat ze kan beschadigen".
+  if (Form(i + 1) == "may") return;
   // A modal with a noun reading before a verb's base form has the
   // demonstrative as its subject: "This will install the package" is "Dit
   // zal het pakket installeren", not "Deze wil installeren".

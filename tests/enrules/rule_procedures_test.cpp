@@ -143,13 +143,16 @@ TEST(OneRule, NumeralPronounOrNothing) {
       // After a numeral or before an adjective: the numeral.
       {std::string("twenty : twintig/a/\\x02 | ") + one + " | . : ./!!", 2, "twintig | een + x | ."},
       {std::string(one) + " | red : rood/a | car : auto/n/1 | . : ./!!", 1, "een + x | rood | auto | ."},
-      // Before a noun/verb word: "ieder" and the verb when it ends in "s",
-      // "een" and the noun otherwise.
-      {std::string(one) + " | says : zeggen/n/2 ; zegt/v/0 | . : ./!!", 1, "ieder + * | zegt | ."},
+      // Before a noun/verb word: the generic "men" and the verb when it ends
+      // in "s", "een" and the noun otherwise.
+      {std::string(one) + " | says : zeggen/n/2 ; zegt/v/0 | . : ./!!", 1, "men + * | zegt | ."},
       {std::string(one) + " | book : boek/n/4 ; boek/v/0 | . : ./!!", 1, "een + * | boek | ."},
       {std::string(one) + " | book : boek/n/4 | . : ./!!", 1, "een + * | boek | ."},
-      // Before a verb (past adverbs): "iemand"; else nothing is written.
-      {std::string(one) + " | never : nooit/d | knows : weet/v/0 | . : ./!!", 1, "iemand + * | nooit | weet | ."},
+      // Before a verb (past adverbs): "men", after an adjective "iemand";
+      // else nothing is written.
+      {std::string(one) + " | never : nooit/d | knows : weet/v/0 | . : ./!!", 1, "men + * | nooit | weet | ."},
+      {std::string("a : een/t | new : nieuw/a | ") + one + " | never : nooit/d | knows : weet/v/0 | . : ./!!", 3,
+       "een | nieuw | iemand + * | nooit | weet | ."},
       {std::string("the : de/t | red : rode/a | ") + one + " | . : ./!!", 3, "de | rode | \"\" + * | ."},
       // As the sentence's last word: the reading only loses its further parts.
       {std::string(one), 1, "een + *"},
@@ -165,7 +168,7 @@ TEST(OneRule, NumeralPronounOrNothing) {
 TEST(OneRule, CodesOfThePronoun) {
   ScopedSentence s("one : een/a/\\x02 ; iemand/n/1 | says : zeggen/n/2 ; zegt/v/0 | . : ./!!");
   OneRule(1);
-  EXPECT_EQ(DescribeWord(1), "one mark=o : ieder g=n og=a c=1 oc=\\x02 dt=een");
+  EXPECT_EQ(DescribeWord(1), "one mark=o : men g=n og=a c=1 oc=\\x02 dt=een");
   ScopedSentence none("one : een/a/\\x02 ; iemand/n/1 | . : ./!!");
   OneRule(1);
   EXPECT_EQ(DescribeWord(1), "one : \"\" g=n og=a c=1 oc=\\x02 dt=een");
