@@ -2866,6 +2866,26 @@ void JoinSeparableParticle(std::int16_t at) {
     WriteText(at, joined.view());
     KeepFirst(at - 1);
     WriteText(at - 1, "*");
+    return;
+  }
+  // The verb group may have written the particle after the object, before
+  // a phrase the verb then moved past: "als u de optie als parameter
+  // toevoegt", not "de optie toe als parameter voegt". Only a particle the
+  // verb forms placed (no English word of its own) is taken.
+  if (at > 2 && particle != 0 && particle != 255 && ReadingAt(at).PartsAllocated == 2 &&
+      (GCAt(at, 2) == "p" || GCAt(at, 2) == kNulCode) && PartAt(at, 2).Text == "*") {
+    for (std::int16_t y = W(at - 2); y > 1 && y >= at - 8; --y) {
+      if (IsOneOf(Form(y), {",", ";", ":", "(", ")"}) || IsOneOf(GC(y), {"2", "6", "v", "w"})) return;
+      if (IsPlacedParticle(y) && Text(y).view() == ParticleSlotText(particle).view()) {
+        Str255 joined(Text(y).view());
+        joined += Text(at).view();
+        KeepFirst(at);
+        WriteText(at, joined.view());
+        KeepFirst(y);
+        WriteText(y, "*");
+        return;
+      }
+    }
   }
 }
 

@@ -3360,6 +3360,34 @@ void BothAndRule(long i) {
   SetText(j, "als");
 }
 
+// A word of noun and verb right before a word that is only a noun is the
+// first noun of a compound where no verb can stand: after "as" or a
+// determiner, after a value typed as code ("the vga=normal boot
+// parameter"), or opening a subject whose verb follows the pair ("Boot
+// parameters are ..."): "als opstartparameter", "de opstartparameter",
+// "Opstartparameters zijn ...", not "starten ... op".
+void NounBeforeNounRule(long i) {
+  if (!(i < WC() - 1 && Count(i) >= 2 && Has(i, "n") && Has(i, "v") && !EndsInS(i))) return;
+  if (IsOneOf(Form(i), {"are", "is",  "am",   "be",  "was",  "were",  "have",  "has",    "had",   "do",   "does",
+                        "did", "can", "will", "may", "must", "might", "shall", "should", "would", "could"})) {
+    return;
+  }
+  const long n = i + 1;
+  if (!(Count(n) >= 1 && Has(n, "n") && !Has(n, "v") && !Has(n, "a") && !Has(n, "p"))) return;
+  bool nounPlace = false;
+  if (i == 1) {
+    nounPlace =
+        IsOneOf(Form(n + 1), {"are", "is", "can", "will", "must", "should", "may", "have", "has", "were", "was"});
+  } else {
+    const ShortString<40>& before = Form(i - 1);
+    const std::string_view b = before.view();
+    nounPlace = IsOneOf(before, {"as", "the", "a", "an", "this", "that", "these", "those", "its", "their", "your",
+                                 "our", "each", "every", "any", "no"}) ||
+                (Count(i - 1) == 0 && b.size() > 2 && (b.find('=') != std::string_view::npos));
+  }
+  if (nounPlace) Keep(i, 'n');
+}
+
 void PluralNounInObjectRule(long i) {
   // The noun reading is the word's own, not the noun inside a verb phrase
   // of several words ("is" with "be thirsty": "dorst hebben").
@@ -4460,6 +4488,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/opening-noun-before-its-phrase", OpeningNounBeforeItsPhraseRule(i));
   ZR_RULE("pre-selection/verb-after-plural-that", VerbAfterPluralThatRule(i));
   ZR_RULE("pre-selection/both-and", BothAndRule(i));
+  ZR_RULE("pre-selection/noun-before-noun", NounBeforeNounRule(i));
   ZR_RULE("pre-selection/having-participle-opening", HavingParticipleOpeningRule(i));
   ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
