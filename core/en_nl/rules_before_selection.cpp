@@ -2085,8 +2085,7 @@ bool PlaceNounAfter(long p) {
                        "stick",      "image",    "mirror", "mirrors", "host",  "console",  "terminal", "window",
                        "panel",      "bar",      "sheet",  "slide",   "paper", "back",     "front",    "cover",
                        "label",      "box",      "tab",    "toolbar", "menu",  "keyboard", "device",   "partition",
-                       "filesystem", "forum",    "forums", "channel", "blog",  "board",    "ticket",   "tracker",
-                       "repository", "archive"})) {
+                       "filesystem", "forum",    "forums", "channel", "blog",  "board",    "ticket",   "tracker"})) {
       return true;
     }
     if (IsOneOf(Form(x), {",", ".", ";", ":", "(", ")", "and", "or", "that", "which"})) return false;
@@ -3361,13 +3360,16 @@ void BothAndRule(long i) {
 }
 
 // A word of noun and verb right before a word that is only a noun is the
-// first noun of a compound where no verb can stand: after "as" or a
-// determiner, after a value typed as code ("the vga=normal boot
+// first noun of a compound where no verb can stand: after "as", after a
+// value typed as code ("the vga=normal boot
 // parameter"), or opening a subject whose verb follows the pair ("Boot
 // parameters are ..."): "als opstartparameter", "de opstartparameter",
 // "Opstartparameters zijn ...", not "starten ... op".
 void NounBeforeNounRule(long i) {
-  if (!(i < WC() - 1 && Count(i) >= 2 && Has(i, "n") && Has(i, "v") && !EndsInS(i))) return;
+  if (!(i < WC() - 1 && Count(i) >= 2 && Has(i, "n") && Has(i, "v") && !Has(i, "a") && !EndsInS(i) &&
+        !Form(i).EndsWith("ed") && !Form(i).EndsWith("ing"))) {
+    return;
+  }
   if (IsOneOf(Form(i), {"are", "is",  "am",   "be",  "was",  "were",  "have",  "has",    "had",   "do",   "does",
                         "did", "can", "will", "may", "must", "might", "shall", "should", "would", "could"})) {
     return;
@@ -3381,9 +3383,8 @@ void NounBeforeNounRule(long i) {
   } else {
     const ShortString<40>& before = Form(i - 1);
     const std::string_view b = before.view();
-    nounPlace = IsOneOf(before, {"as", "the", "a", "an", "this", "that", "these", "those", "its", "their", "your",
-                                 "our", "each", "every", "any", "no"}) ||
-                (Count(i - 1) == 0 && b.size() > 2 && (b.find('=') != std::string_view::npos));
+    // (After a determiner the homograph matrix already reads the noun.)
+    nounPlace = before == "as" || (Count(i - 1) == 0 && b.size() > 2 && (b.find('=') != std::string_view::npos));
   }
   if (nounPlace) Keep(i, 'n');
 }
