@@ -2875,7 +2875,10 @@ void JoinSeparableParticle(std::int16_t at) {
   if (at > 2 && particle != 0 && particle != 255 && ReadingAt(at).PartsAllocated == 2 &&
       (GCAt(at, 2) == "p" || GCAt(at, 2) == kNulCode) && PartAt(at, 2).Text == "*") {
     for (std::int16_t y = W(at - 2); y > 1 && y >= at - 8; --y) {
-      if (IsOneOf(Form(y), {",", ";", ":", "(", ")"}) || IsOneOf(GC(y), {"2", "6", "v", "w"})) return;
+      if (IsOneOf(Form(y), {",", ";", ":", "(", ")", "that", "which", "who", "whom", "where"}) ||
+          IsOneOf(GC(y), {"2", "6", "v", "w", "r"})) {
+        return;
+      }
       if (IsPlacedParticle(y) && Text(y).view() == ParticleSlotText(particle).view()) {
         Str255 joined(Text(y).view());
         joined += Text(at).view();
