@@ -3559,9 +3559,14 @@ void LikeOpeningExamplesRule(long i) {
 // ones", "the old ones"): Dutch lets the adjective stand alone ("grotere",
 // "de oude"), not "iemand". The word keeps its plural noun's reading, so
 // the adjective is inflected and the verb agrees as before a plural, and
-// writes nothing.
+// writes nothing. A past participle is such an adjective too ("the hidden
+// ones": "de verborgen", was "de verborgen iemand"); another word that is
+// also a verb is not.
 void OnesAfterAdjectiveRule(long i) {
-  if (!(Form(i) == "ones" && i > 1 && Has(i, "n") && Has(i - 1, "a") && !Has(i - 1, "v"))) return;
+  if (!(Form(i) == "ones" && i > 1 && Has(i, "n"))) return;
+  const std::string_view before = Form(i - 1).view();
+  const bool participle = (Has(i - 1, "v") || Has(i - 1, "r")) && (before.ends_with("ed") || before.ends_with("en"));
+  if (!(Has(i - 1, "a") || participle) || (Has(i - 1, "v") && !participle)) return;
   if (IsDeterminerWord(i - 1) || IsOneOf(Form(i - 1), {"the", "these", "those", "which", "no", "some", "any"})) return;
   Keep(i, 'n');
   KeepFirst(i);
