@@ -4305,6 +4305,17 @@ bool IsPronounForm(std::int16_t x) {
 
 // The noun the pronoun agrees with, 0 when x holds none.
 std::int16_t AgreementNoun(std::int16_t x) {
+  // A label in quotation marks after its element's noun names it: the noun
+  // agrees ("het dialoogvenster \"Import Palette\", dat ...").
+  const auto quote = [](long y) { return DecorationAt(y) < kDecorationUnchanged ? DecorationAt(y) / 3 : 0; };
+  if (quote(x) == 2 || quote(x) == 3) {
+    std::int16_t o = x;
+    while (o > 1 && quote(o) != 1 && quote(o) != 3 && x - o < 8) --o;
+    if ((quote(o) == 1 || quote(o) == 3) && o >= 2 && LastGC(W(o - 1)) == "n" && !IsPronounForm(W(o - 1)) &&
+        DecorationAt(W(o - 1)) == 0) {
+      return W(o - 1);
+    }
+  }
   if (x >= 2 && LastGC(W(x - 1)) == "n" && !IsPronounForm(W(x - 1))) {
     const std::string_view typed = Text(x).view();
     const bool letter = typed.size() == 1 && typed[0] >= 'A' && typed[0] <= 'Z';

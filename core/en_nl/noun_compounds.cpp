@@ -608,7 +608,48 @@ std::string JoinDutchCompound(std::string_view modifier, std::string_view head, 
   return joined;
 }
 
+namespace {
+
+// A label in quotation marks between "the" and its element's noun follows
+// that noun in Dutch, as the Dutch help writes it: "the “Brushes” dialog" is
+// "het dialoogvenster “Penselen”", "the “Preview Size” submenu" "het
+// submenu “Preview Size”" (not "de “Penselen” dialoogvenster", whose article
+// agreed with the label). The noun moves to the front of the quotation, so
+// the article agrees with it; the quotation marks stay around the label. A
+// noun that goes on into a further noun ("the “Tab” menu button") stays.
+void PlaceQuotedLabelsAfterElement() {
+  const auto quote = [](long x) { return DecorationAt(x) < kDecorationUnchanged ? DecorationAt(x) / 3 : 0; };
+  for (std::int16_t s = 2; s + 1 < WordCount; ++s) {
+    if (Form(s - 1) != "the" || (quote(s) != 1 && quote(s) != 3)) continue;
+    std::int16_t e = s;
+    while (quote(e) != 2 && quote(e) != 3 && e < WordCount && e - s < 8) {
+      ++e;
+      if (quote(e) == 1) break;
+    }
+    if (quote(e) != 2 && quote(e) != 3) continue;
+    const auto b = static_cast<std::int16_t>(e + 1);
+    if (b > WordCount || !IsLabelledElement(b) || GC(b) != "n" || !IsHeadNoun(b)) continue;
+    if (b < WordCount && (GC(b + 1) == "n" || DecorationAt(b + 1) % 3 != 0)) continue;
+    // A label that can be read as a verb ("the “Move” tool") stays after a
+    // comma, where the subject of a main clause after an opening clause
+    // stands: the rules that put that clause's verb before its subject
+    // would take the label for the verb.
+    bool verb = false;
+    for (std::int16_t x = s; x <= e; ++x) {
+      for (const TReading* r = FirstReadingOf(x); r != nullptr; r = r->Next) {
+        verb = verb || r->Parts[1].GrammarCode == "v" || r->Parts[1].GrammarCode == "w";
+      }
+    }
+    if (verb && s > 2 && Form(s - 2) == ",") continue;
+    MoveWordAfter(static_cast<std::int16_t>(s - 1), b);
+    s = b;
+  }
+}
+
+}  // namespace
+
 void EnglishNounCompoundPass() {
+  PlaceQuotedLabelsAfterElement();
   std::string lastPart;
   for (std::int16_t a = 1; a + 1 < WordCount;) {
     if (!JoinIntoHead(a, lastPart)) {

@@ -1181,7 +1181,9 @@ void ToInfinitiveAfterPredicateRule(long i) {
 // it has a bare noun phrase for its object: "use the command su to gain root
 // privileges" is "om rootrechten te verkrijgen", not "naar de winst". Verbs
 // that send their object somewhere ("add", "move", "set") keep "to" as the
-// preposition: "add the packages to package lists".
+// preposition: "add the packages to package lists". The verb after "to"
+// may be read as a noun or as an adjective as well: "Select the file to
+// open" is "Selecteer het te openen bestand", not "naar openen".
 bool TakesPurposeAfterObject(long v) {
   // ("used ... to" may be the habit "used to" read apart: left alone.) A
   // verb of permitting takes the same "om ... te" after its object ("allowing
@@ -1191,9 +1193,9 @@ bool TakesPurposeAfterObject(long v) {
 }
 
 void PurposeToAfterObjectRule(long i) {
-  if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 3 && i < WC() - 2)) return;
+  if (!(Form(i) == "to" && Count(i) >= 2 && Has(i, "1") && i >= 3 && i < WC() - 1)) return;
   const long g = i + 1;
-  if (!(Has(g, "v") && Has(g, "n") && !Form(g).EndsWith("s"))) return;
+  if (!(Has(g, "v") && (Has(g, "n") || Has(g, "a")) && !Form(g).EndsWith("s"))) return;
   if (!HasBaseVerbReading(g)) return;
   // The object: a few words back to the verb, with no preposition,
   // conjunction or punctuation between.
