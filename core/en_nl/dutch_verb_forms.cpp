@@ -1302,6 +1302,13 @@ void PlaceParticle(std::int16_t word, std::int16_t part, TReading& reading, Str2
       position = static_cast<std::int16_t>(word + 1);
     } else if (word < WordCount) {
       position = WordCount;
+      // A conditional without a verb of its own after the object follows
+      // the particle: "Druk het af indien opgegeven", "Voer de controles
+      // uit indien weggelaten".
+      for (auto x = static_cast<std::int16_t>(word + 2); x < WordCount && position == WordCount; ++x) {
+        if (FormAt(x) == "(" || FormAt(x) == ",") break;
+        if (IsOneOf(FormAt(x), {"if", "when", "unless"}) && IsCode(GrammarCodeAt(x, 1), '2')) position = x;
+      }
     } else {
       position = static_cast<std::int16_t>(WordCount + 1);
     }

@@ -230,6 +230,27 @@ bool IsHeadNoun(std::int16_t b) {
   return p.ClassCode == "1" || p.ClassCode == "2" || p.ClassCode == "3" || p.ClassCode == "4";
 }
 
+// Word a stands right after the verb of an instruction (the sentence's
+// first word, or a verb after "not"), before a plural noun that cannot be a
+// verb: "Check build dependencies", "Do not check build dependencies".
+bool IsAfterInstructionVerb(std::int16_t a) {
+  const auto b = static_cast<std::int16_t>(a + 1);
+  // ("do not" is one word, its "not" emptied.)
+  if (GC(a - 1) != "v" || !(a - 1 == 1 || (a > 2 && IsOneOf(Form(a - 2), {"not", "do not"})))) return false;
+  // A verb of letting or helping takes a bare verb after it ("Help build
+  // packages"), and a modal or an auxiliary opening the sentence is no
+  // instruction ("Will process triggers"; "Do not check signatures").
+  if (IsOneOf(Lemma(a - 1), {"help", "let", "make", "go", "see", "hear", "watch", "will", "can", "may", "must", "shall",
+                             "should", "would", "could", "might", "do", "be", "have"}) ||
+      Form(a - 1).Pos(" ") != 0 || PartAt(a - 1, 1).FeatureChars[2] == 'm') {
+    return false;
+  }
+  if (Form(a - 1) != Lemma(a - 1) || !Form(b).EndsWith("s") || Form(b) == Lemma(b) || HasReadingOfClass(b, "v")) {
+    return false;
+  }
+  return true;
+}
+
 // Word a is a verb and nothing else, in its base form, right after an
 // article and before a noun: English uses it as a noun's modifier ("the
 // search pattern", "the install command"), and Dutch writes the verb's stem
@@ -237,9 +258,16 @@ bool IsHeadNoun(std::int16_t b) {
 // installeeropdracht"). The stem is the first person's present form, its
 // vowel and last consonant spelled as Dutch writes them ("maak", "lees").
 // A separable verb is left: its stem does not compound ("weergeven" gives
-// "weergave-").
+// "weergave-"). The same compound follows an adjective after the article
+// ("the given build profiles"), and an instruction's verb where the head
+// is a plural that no verb reads: English sets no bare verb right after
+// another ("Check build dependencies", "Do not check build dependencies").
 bool VerbStemModifier(std::int16_t a, Str255& stem) {
-  if (a < 2 || GC(a - 1) != "t" || !IsWordInSentence(a) || DecorationAt(a) != 0) return false;
+  if (a < 2 || !IsWordInSentence(a) || DecorationAt(a) != 0) return false;
+  if (GC(a - 1) != "t" && !(a > 2 && IsOneOf(GC(a - 1), {"a", "r"}) && GC(a - 2) == "t") &&
+      !IsAfterInstructionVerb(a)) {
+    return false;
+  }
   const TReading& r = ReadingAt(a);
   if (r.Source != 1 || r.Role == "s" || Form(a).Pos(" ") != 0 || Form(a) != Lemma(a) || IsFunctionWord(Form(a)) ||
       HasAdjectiveEnding(Form(a), {})) {
@@ -363,6 +391,41 @@ bool PlaceKnownLabel(std::int16_t a) {
   return true;
 }
 
+// A file's or a directory's name that no dictionary knows, typed as a path
+// or with a dot ("the debian/control file", "the .changes file"), follows
+// its noun as Dutch manuals write it: "het bestand debian/control", "het
+// bestand .changes"; the name keeps its spelling. A name too long to share
+// the noun's text stays where it is, and so does a plural's, whose ending
+// goes on the text's end.
+bool PlaceFileNameAfterNoun(std::int16_t a) {
+  const auto b = static_cast<std::int16_t>(a + 1);
+  // (After an article, which then agrees with the noun; a name in quotes or
+  // after "or" keeps its place: "a .orig.tar or .tar file".)
+  if (!IsWordInSentence(a) || !IsHeadNoun(b) || ReadingAt(a).PartsAllocated != 1 || DecorationAt(a) != 0 || a < 2 ||
+      !IsOneOf(Form(a - 1), {"the", "a", "an"}) || !IsOneOf(Form(b), {"file", "directory", "folder"})) {
+    return false;
+  }
+  // (The name's text is its form as typed: no word of a dictionary.)
+  const std::string_view name = ReadingAt(a).Parts[1].Text.view();
+  if (std::string lower(name); LowerLatin1(lower.data(), lower.size()), lower != Form(a).view()) return false;
+  if (name.size() < 2 || name.find_first_of("./") == std::string_view::npos || name.back() == '.' ||
+      name.find(' ') != std::string_view::npos) {
+    return false;
+  }
+  for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated == 1 && r->Parts[1].GrammarCode == "n" &&
+        r->Parts[1].Text.Length() + 1 + name.size() > kPartTextCapacity) {
+      return false;
+    }
+  }
+  for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "n") continue;
+    r->Parts[1].Text = std::string(r->Parts[1].Text.view()) + " " + std::string(name);
+  }
+  RemoveWord(a);
+  return true;
+}
+
 // Joins word a into word b (= a + 1) and takes a out of the sentence.
 // lastPart: the last part of a's text where the pass built a as a compound
 // ("groep" of "gebruikersgroep"), else empty; afterwards the compound's.
@@ -380,6 +443,25 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
   }
   // (The tests read the sentence and change nothing: each is made once.)
   if (!IsHeadNoun(b)) return false;
+  if (PlaceFileNameAfterNoun(a)) {
+    lastPart.clear();
+    return true;
+  }
+  // A program's standard streams are one word in Dutch, as its manuals
+  // write them: "standard output" standaarduitvoer, "standard input"
+  // standaardinvoer, "standard error" standaardfout.
+  // (Not where a further noun follows: "standard output field settings".)
+  if (Form(a) == "standard" && DecorationAt(a) == 0 && IsOneOf(Form(b), {"output", "input", "error"}) &&
+      !(b + 1 < WordCount && GC(b + 1) == "n")) {
+    lastPart = PartAt(b, 1).Text.view();
+    for (TReading* r = FirstReadingOf(b); r != nullptr; r = r->Next) {
+      if (r->PartsAllocated == 1 && r->Parts[1].GrammarCode == "n") {
+        SetCompoundText(r->Parts[1], "standaard" + std::string(r->Parts[1].Text.view()));
+      }
+    }
+    RemoveWord(a);
+    return true;
+  }
   bool name = false;
   const bool isModifier = IsModifierNoun(a, name);
   Str255 stem;

@@ -4647,6 +4647,7 @@ void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/defaults-to", DefaultsToRule());
   ZR_RULE("pre-selection/as-is", AsIsRule());
   ZR_RULE("pre-selection/gerund-heading", GerundHeadingRule());
+  ZR_RULE("pre-selection/instruction-before-verb-stem", InstructionBeforeVerbStemRule());
   ZR_RULE("pre-selection/status-participle", StatusParticipleRule());
   ZR_RULE("pre-selection/comma-before-then", CommaBeforeThenRule());
   {
@@ -4708,6 +4709,28 @@ void GerundHeadingRule() {
   }
 }
 
+// An instruction whose object is a compound opened by a verb's stem
+// ("Check build dependencies", "Use build profiles"): English sets no bare
+// verb right after another, so the opening word that can be a verb is the
+// instruction's verb, and the word after it, a verb alone, is the first
+// element of the compound the noun compound pass joins ("Controleer
+// bouwafhankelijkheden"). Its head is a plural that no verb reads.
+void InstructionBeforeVerbStemRule() {
+  if (WC() < 4 || Form(1) != Lemma(1) || !HasReadingOfClass(W(1), "v") || !HasReadingOfClass(W(1), "n")) return;
+  if (Count(2) == 0 || Form(2) != Lemma(2) ||
+      IsOneOf(Form(2), {"be", "have", "do", "can", "will", "may", "must", "shall", "should", "would", "could", "might",
+                        "let", "make", "go", "help"})) {
+    return;
+  }
+  for (const TReading* r = FirstReadingOf(W(2)); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated != 1 || r->Parts[1].GrammarCode != "v") return;
+  }
+  if (!Form(3).EndsWith("s") || Form(3) == Lemma(3) || HasReadingOfClass(W(3), "v") || !HasReadingOfClass(W(3), "n")) {
+    return;
+  }
+  KeepReadingsOfClass(W(1), 'v');
+}
+
 void DefaultsToRule() {
   for (long x = 1; x + 2 <= WC(); ++x) {
     if (!(Form(x) == "defaults" && Form(x + 1) == "to")) continue;
@@ -4748,13 +4771,21 @@ void ElidedConditionalRule() {
     // it if necessary.")
     const bool adjectiveAtEnd = x + 2 == WC() && IsOneOf(Form(x + 1), {"necessary", "possible", "available"}) &&
                                 IsOneOf(Form(WC()), {".", "!"});
-    if (!IsOneOf(Form(x), {"if", "unless", "when"}) ||
-        !(x == 1 || IsOneOf(Form(x - 1), {",", ";", ":", "(", "and", "or"}) || adjectiveAtEnd)) {
-      continue;
-    }
+    if (!IsOneOf(Form(x), {"if", "unless", "when"})) continue;
+    // Inside a clause, after its verb or its noun, the participle's phrase
+    // must close at once ("Print it to filename if specified.", "0 if
+    // matched, 1 if not", "Remove the package, if not already removed"):
+    // after a verb of asking or checking "if" asks whether ("Check if
+    // installed").
+    const bool opening = x == 1 || IsOneOf(Form(x - 1), {",", ";", ":", "(", "and", "or"}) || adjectiveAtEnd;
+    const auto asks = [](const ShortString<40>& word) {
+      return IsOneOf(word, {"check", "test", "see", "ask", "know", "determine", "verify", "find", "wonder", "tell",
+                            "show", "decide", "detect"});
+    };
+    if (!opening && (x < 2 || asks(Lemma(x - 1)) || asks(Form(x - 1)))) continue;
     // "If not," and "If so," stand for the clause just said: "Zo niet,
     // ...", "Zo ja, ...".
-    if (Form(x) == "if" && IsOneOf(Form(x + 1), {"not", "so"}) && Form(x + 2) == "," && x + 2 < WC()) {
+    if (opening && Form(x) == "if" && IsOneOf(Form(x + 1), {"not", "so"}) && Form(x + 2) == "," && x + 2 < WC()) {
       KeepFirst(x);
       SetText(x, "zo");
       SetGC(x, "2");
@@ -4775,7 +4806,7 @@ void ElidedConditionalRule() {
       continue;
     }
     long p = x + 1;
-    while (p < WC() && IsOneOf(Form(p), {"not", "otherwise", "explicitly"})) ++p;
+    while (p < WC() && IsOneOf(Form(p), {"not", "otherwise", "explicitly", "already"})) ++p;
     if (p >= WC() || Capitalised(p) || AllCapitals(p)) continue;
     // "If necessary, ...", "If possible, ...": an adjective of need or
     // possibility alone before the comma is no clause either: "Indien
@@ -4795,7 +4826,10 @@ void ElidedConditionalRule() {
     const bool otherwiseAfter = Form(p + 1) == "otherwise";
     bool pastParticiple = false;
     for (const TReading* r = FirstReadingOf(W(p)); r != nullptr; r = r->Next) {
-      if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "r" && r->Parts[1].ClassCode == "e") {
+      // (Inside a clause, not one written with a preposition of its own:
+      // "0 if matched" is no "indien overeengekomen met".)
+      if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "r" && r->Parts[1].ClassCode == "e" &&
+          (opening || r->PartsAllocated == 1)) {
         pastParticiple = true;
       }
     }
@@ -4805,9 +4839,18 @@ void ElidedConditionalRule() {
     // verb after it makes it a word of a clause ("If installed packages
     // ...").
     const ShortString<40>& after = Form(otherwiseAfter ? p + 2 : p + 1);
-    const bool phraseEnds = IsOneOf(after, {",", ")", "to", "with", "by", "in", "on", "as", "for", "from", "at", "via",
-                                            "and", "or", "then"});
+    const bool phraseEnds =
+        opening ? IsOneOf(after, {",", ")", ".", "to", "with", "by", "in", "on", "as", "for", "from", "at", "via",
+                                  "and", "or", "then"}) ||
+                      GC(otherwiseAfter ? p + 2 : p + 1) == "!!"
+                : IsOneOf(after, {",", ")", ";", "(", ".", "with", "by"}) || GC(otherwiseAfter ? p + 2 : p + 1) == "!!";
     if (!pastParticiple || !phraseEnds) continue;
+    // "if not already removed": "indien nog niet verwijderd".
+    if (Form(p - 1) == "already" && Form(p - 2) == "not") {
+      KeepFirst(p - 2);
+      SetText(p - 2, "nog niet");
+      WriteNothing(p - 1);
+    }
     Keep(p, 'r');
     if (otherwiseAfter) {
       MoveWordAfter(p - 1, p + 1);

@@ -101,6 +101,9 @@ void AsIsRule();
 // A heading opened by a gerund reads its -ing words as verbs: "Removing
 // files" is "Bestanden verwijderen", not "Verwijderende bestanden".
 void GerundHeadingRule();
+// "Check build dependencies": the opening word is the instruction's verb
+// before a compound opened by a verb's stem.
+void InstructionBeforeVerbStemRule();
 // A message line of a noun and a participle ("Value not specified",
 // "Paused") keeps the participle's reading: no past tense.
 void StatusParticipleRule();

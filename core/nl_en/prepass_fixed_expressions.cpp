@@ -329,10 +329,13 @@ void ThisBeforeGeen(std::int16_t i) {
 // "het" before "te", an infinitive and a noun is the article of that noun
 // ("Het te gebruiken bestand staat in de map": The file to use is in the
 // directory), not the object pronoun of the infinitive ("om het te
-// gebruiken" has no noun after it).
+// gebruiken" has no noun after it). A word no dictionary knows in the
+// noun's place is a compound the analysis could not split ("Stelt het te
+// gebruiken datacompressietype in": Sets the data compression type to use).
 void ArticleBeforeTeInfinitive(std::int16_t i) {
   if (!(F(i) == "het" && F(i + 1) == "te" && i + 3 < WordCount && Has(i, "t"))) return;
-  if (!(Has(i + 2, "v") && EndsWith(F(i + 2).view(), "en") && Has(i + 3, "n"))) return;
+  const bool unknownNoun = N(i + 3) == 0 && F(i + 3).size() > 3;
+  if (!(Has(i + 2, "v") && EndsWith(F(i + 2).view(), "en") && (Has(i + 3, "n") || unknownNoun))) return;
   Keep(i, 't');
 }
 

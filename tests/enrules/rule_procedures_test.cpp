@@ -445,8 +445,8 @@ TEST(ElidedConditionalRule, AConditionalWithoutItsSubjectKeepsTheParticiple) {
            " ./!!",
            1, "indien | ingesteld | , | het | ."},
           // After "not", before a preposition; "unless" keeps its word.
-          {"if : als/2 | not : niet/d | specified : opgegeven/r/e ; specificeerde/v/2 | by : door/p | it : het/n/4",
-           1, "indien | niet | opgegeven | door | het"},
+          {"if : als/2 | not : niet/d | specified : opgegeven/r/e ; specificeerde/v/2 | by : door/p | it : het/n/4", 1,
+           "indien | niet | opgegeven | door | het"},
           {"unless : tenzij/2 | specified : opgegeven/r/e ; specificeerde/v/2 | otherwise : anders/d | , : ,/** |"
            " it : het/n/4",
            1, "tenzij | anders | opgegeven | , | het"},
@@ -456,13 +456,23 @@ TEST(ElidedConditionalRule, AConditionalWithoutItsSubjectKeepsTheParticiple) {
            1, "voer | , | indien | nodig | , | het"},
           // A noun after the -ed word makes it a word of a clause; a word
           // that is no participle is left alone.
-          {"if : als/2 | installed : geinstalleerd/r/e ; installeerde/v/2 | packages : pakket/n/2 | are : zijn/v/0",
-           1, "als | geinstalleerd ; installeerde | pakket | zijn"},
+          {"if : als/2 | installed : geinstalleerd/r/e ; installeerde/v/2 | packages : pakket/n/2 | are : zijn/v/0", 1,
+           "als | geinstalleerd ; installeerde | pakket | zijn"},
           {"if : als/2 | present : aanwezig/a ; presenteer/v/0 | , : ,/** | it : het/n/4", 1,
            "als | aanwezig ; presenteer | , | het"},
-          // Not after a word of the clause before it.
+          // After a word of the clause before it only where the phrase
+          // closes at once; after a verb of checking "if" asks whether.
           {"it : het/n/4 | runs : loopt/v/0 | if : als/2 | set : verzameling/n/3 ; ingesteld/r/e | . : ./!!", 1,
-           "het | loopt | als | verzameling ; ingesteld | ."},
+           "het | loopt | indien | ingesteld | ."},
+          {"it : het/n/4 | runs : loopt/v/0 | if : als/2 | set : verzameling/n/3 ; ingesteld/r/e | to : naar/p |"
+           " 1 : 1/01",
+           1, "het | loopt | als | verzameling ; ingesteld | naar | 1"},
+          {"check : controleer/v/0 | if : als/2 | installed : geinstalleerd/r/e ; installeerde/v/2 | . : ./!!", 1,
+           "controleer | als | geinstalleerd ; installeerde | ."},
+          // "not already": "nog niet".
+          {"remove : verwijder/v/0 | it : het/n/4 | , : ,/** | if : als/2 | not : niet/d | already : al/d |"
+           " removed : verwijderd/r/e ; verwijderde/v/2 | . : ./!!",
+           1, "verwijder | het | , | indien | \"nog niet\" | * | verwijderd | ."},
       },
       rule);
 }
