@@ -864,10 +864,13 @@ void OpeningClauseCommaRule() {
 // The slash is still written as typed.
 void SlashedVerbsRule() {
   for (std::int16_t x = 2; x < WordCount - 1; ++x) {
-    if (Form(x) != "/" || GC(W(x - 1)) != "v" || GC(W(x + 1)) != "v" || Form(W(x - 1)) != Lemma(W(x - 1)) ||
+    // (The word after the slash may have kept its noun reading first:
+    // "install/upgrade".)
+    if (Form(x) != "/" || GC(W(x - 1)) != "v" || !Has(x + 1, "v") || Form(W(x - 1)) != Lemma(W(x - 1)) ||
         Form(W(x + 1)) != Lemma(W(x + 1))) {
       continue;
     }
+    if (GC(W(x + 1)) != "v") Keep(x + 1, 'v');
     KeepFirst(x);
     First(x).Form = "or";
     First(x).Lemma = "or";
