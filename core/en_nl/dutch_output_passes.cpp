@@ -3110,6 +3110,33 @@ void ModalMoetenRule(std::int16_t s) {
   MoveWordBefore(v, s);
 }
 
+// "want to" and "let" with its object after a modal or "will" are the
+// infinitives "willen" and "laten", which close the clause before the
+// infinitive they govern, a cluster of three verbs: "U zult het pakket
+// willen installeren" (not "zult willen het pakket installeren"), "Dit zal
+// u laten doorgaan" (not "zal laat u doorgaan"), "U kunt de gebruiker een
+// bestand laten kiezen". A "niet" before them goes with them: "zal u niet
+// laten doorgaan".
+void ModalClusterRule(std::int16_t s) {
+  const bool want = Lemma(s) == "want" && Form(W(s + 1)) == "to" && Text(W(s + 1)) == "*";
+  const bool let = IsOneOf(Form(s), {"let", "lets"}) && AuxKind(s) == 'm';
+  if (s < 2 || !(want || let) || !IsWrittenVerb(s)) return;
+  std::int16_t p = W(s - 1);
+  const std::int16_t negation = Form(p) == "not" && Text(p) == "niet" ? p : 0;
+  while (p > 1 && (IsOneOf(GC(p), {"d", kNul}) || IsPronoun(p))) --p;
+  if (!IsWrittenVerb(p) || !(AuxKind(p) == 'm' || IsWrittenFutureAuxiliary(p))) return;
+  std::int16_t v = 0;
+  for (std::int16_t y = W(s + (want ? 2 : 1)); y < WordCount && Form(y) != "," && v == 0; ++y) {
+    if (IsWrittenGroupVerb(y)) v = y;
+  }
+  // An infinitive: "installeren", "doorgaan", "zijn".
+  if (v == 0 || !Text(v).EndsWith("n")) return;
+  WriteText(s, want ? "willen" : "laten");
+  if (v == s + 1 || (want && v == s + 2)) return;
+  MoveWordBefore(v, s);
+  if (negation != 0) MoveWordBefore(W(v - 1), negation);
+}
+
 }  // namespace fixup
 
 namespace fixup {
@@ -3206,6 +3233,7 @@ void FixupSecondLoop() {
     if (!ParticipleClauseRule(s)) PastParticipleClauseRule(s);
   }
   for (std::int16_t s = 2; s < WordCount - 1; ++s) ModalMoetenRule(s);
+  for (std::int16_t s = 2; s < WordCount - 1; ++s) ModalClusterRule(s);
   const std::int16_t last = W(WordCount - 1);
   for (std::int16_t s = 1; s <= last; ++s) {
     if (!PlaceNameRunRule(s)) QuestionVerbRule(s);
@@ -3272,12 +3300,13 @@ bool OnlyOwnGroupFollows(std::int16_t v, bool clauses = false) {
     // A verb right after a preposition is a gerund: "in testen".
     if (GC(W(x - 1)) == "p") continue;
     // A future passive's participle is tied to the emptied "be" after
-    // "will": "zal ... verwijderd worden" is one group. So is a verb tied
-    // to a verb of the group, and the te-infinitive an infinitive of the
-    // group governs: "zal proberen ... te detecteren".
+    // "will": "zal ... verwijderd worden" is one group; so is a future
+    // progressive's verb ("will be running": "zal ... gebruiken"). So is a
+    // verb tied to a verb of the group, and the te-infinitive an infinitive
+    // of the group governs: "zal proberen ... te detecteren".
     const std::int16_t link = PartAt(x, 1).LinkedWord;
-    const bool passive =
-        link == v + 1 && Text(link).Empty() && Lemma(link) == "be" && fixup::IsWrittenFutureAuxiliary(v);
+    const bool passive = link == v + 1 && (Text(link).Empty() || Text(link) == "*") && Lemma(link) == "be" &&
+                         fixup::IsWrittenFutureAuxiliary(v);
     const bool governed = std::find(group.begin(), group.begin() + grouped, link) != group.begin() + grouped ||
                           (link == 0 && grouped > 0 && Text(x).StartsWith("te "));
     // "have to" or "need to" after "will" is the group's "moeten": "zult u
@@ -4878,6 +4907,54 @@ void FixupSharedObjectInfinitives() {
   }
 }
 
+// Two infinitives joined by "and" or "or" after "om te" share the object
+// after the second as well: both go after it, each with its "te", a
+// separable particle before it: "om een pakket te installeren of op te
+// waarderen", "om vrije software te ontwikkelen en te verspreiden" (was
+// "om te installeren of waarderen een pakket op").
+void FixupSharedObjectTeInfinitives() {
+  for (std::int16_t c = 3; c + 2 < WordCount; ++c) {
+    if (!IsOneOf(Form(c), {"and", "or"})) continue;
+    const std::int16_t first = W(c - 1);
+    const std::int16_t second = W(c + 1);
+    if (!(GC(first) == "v" && Text(first).StartsWith("te ") && Form(W(first - 1)) == "to" &&
+          Text(W(first - 1)) == "om")) {
+      continue;
+    }
+    if (!IsBareInfinitive(second) || PartAt(second, 1).LinkedWord != 0) continue;
+    std::int16_t e = 0;
+    std::int16_t y = W(second + 1);
+    for (; y < WordCount; ++y) {
+      const bool unknown = ReadingAt(y).Source == 0 && GC(y).Empty() && !Text(y).Empty();
+      if (!(IsOneOf(GC(y), {"t", "a", "n", "01", "u"}) || unknown)) break;
+      if (DecorationAt(y) >= 3 || fixup::IsWrittenVerb(y)) break;
+      if (LastGC(y) == "n" || unknown) e = y;
+    }
+    if (e == 0 || e != W(y - 1) || IsOneOf(Form(W(second + 1)), {"it", "them", "this", "that"})) continue;
+    // The second verb's separable particle, placed after the object; one
+    // placed further on leaves the clause as it is.
+    const std::int16_t particle = fixup::IsPlacedParticle(y) ? y : 0;
+    const TReading& secondReading = First(second);
+    if (particle == 0 && secondReading.PartsUsed >= 2 && secondReading.Parts[2].Text == "*") continue;
+    const std::int16_t after = particle != 0 ? W(y + 1) : y;
+    // (An object that "and" or "or" goes on with is longer than it seems.)
+    if (!(IsOneOf(Form(after), {",", ".", ";", ":", "(", ")", "!", "?"}) ||
+          IsOneOf(GC(after), {"p", "2", "6", "!!"}))) {
+      continue;
+    }
+    Str255 te("te ");
+    te += Text(second).view();
+    WriteText(second, te.view());
+    // [om] [te V1] [en] [V2] object [particle]: the verbs and the
+    // conjunction go after the object, the particle before the second.
+    const std::int16_t end = particle != 0 ? particle : after;
+    MoveWordBefore(end, first);
+    MoveWordBefore(end, first);
+    MoveWordBefore(particle != 0 ? W(particle + 1) : after, first);
+    c = after;
+  }
+}
+
 // "the X to use" names X as the object the infinitive will act on, with
 // nothing after the verb: Dutch puts the infinitive with "te" before the
 // noun, after its article ("Kies de te installeren versie", "Stel het te
@@ -5291,6 +5368,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/adverb-before-passive-infinitive", FixupAdverbBeforePassiveInfinitive());
   ZR_RULE("dutch-fixup/modal-perfect-order", FixupModalPerfectOrder());
   ZR_RULE("dutch-fixup/shared-object-infinitives", FixupSharedObjectInfinitives());
+  ZR_RULE("dutch-fixup/shared-object-te-infinitives", FixupSharedObjectTeInfinitives());
   ZR_RULE("dutch-fixup/passive-of-receiving", FixupPassiveOfReceiving());
   ZR_RULE("dutch-fixup/future-progressive-particle", FixupFutureProgressiveParticle());
   ZR_RULE("dutch-fixup/infinitive-before-its-noun", FixupInfinitiveBeforeItsNoun());

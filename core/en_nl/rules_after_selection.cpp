@@ -771,6 +771,37 @@ bool SentenceHasWord(std::initializer_list<std::string_view> lemmas,
   return false;
 }
 
+// A distribution is run by using it: "if you are running testing" is "als
+// u testing gebruikt", "a friend who runs Debian" "een vriend die Debian
+// gebruikt" (a program is run, "uitgevoerd", a service runs, "draait").
+// The name may stand as one of two ("running either testing or unstable").
+void RunDistributionRule(std::int16_t i) {
+  if (!(Lemma(i) == "run" && GC(i) == "v" && Count(i) >= 2 && HasPartText(W(i), "gebruik"))) return;
+  std::int16_t n = W(i + 1);
+  if (Form(n) == "either") ++n;
+  bool name =
+      i < WC() && IsOneOf(Form(n), {"stable", "testing", "unstable", "oldstable", "sid", "debian", "Debian", "Sid"}) &&
+      (n + 1 >= WC() ||
+       IsOneOf(Form(W(n + 1)), {",",       ".",   ";",      ":",   ")",    "or",  "and",    "on",   "in", "now", "then",
+                                "instead", "too", "either", "can", "will", "may", "should", "must", "is", "are"}));
+  // Or a noun phrase that names one: "running a new Debian distribution".
+  for (std::int16_t x = W(i + 1); !name && x < WC() && x <= i + 5 && IsOneOf(GC(x), {"t", "a", "n"}); ++x) {
+    name = IsOneOf(Lemma(x), {"distribution", "release"}) && GC(x) == "n";
+  }
+  if (name) {
+    KeepReadingsOfText(i, "gebruik");
+    return;
+  }
+  // Elsewhere the sense is not "run"'s.
+  for (TReading* r = FirstReadingOf(W(i)); r != nullptr;) {
+    if (r->PartsAllocated >= 1 && GetPartText(W(i), r->Parts[1]).view() == "gebruik") {
+      DeleteReading(W(i), r);
+    } else {
+      r = r->Next;
+    }
+  }
+}
+
 // A program or a version is released ("uitgebracht"); a mouse button or a
 // key the user holds is let go ("loslaten"): "where you release the mouse",
 // "release the Shift key".
@@ -1394,7 +1425,7 @@ namespace {
 inline constexpr std::string_view kPostSelectionWords[] = {
     "day",  "will",  "must",      "certain", "so",      "would", "would not", "key",  "image",
     "tool", "table", "release",   "take",    "print",   "way",   "euro",      "cent", "kilo",
-    "gram", "meter", "kilometer", "liter",   "percent", "time",  "form",      "line",
+    "gram", "meter", "kilometer", "liter",   "percent", "time",  "form",      "line", "run",
 };
 constexpr WordListIndex kPostSelectionWordIndex(kPostSelectionWords);
 consteval std::uint64_t PostWord(std::string_view word) { return ListedWordBit(kPostSelectionWords, word); }
@@ -1450,6 +1481,7 @@ void EnglishPostSelectionRules() {
     if (has(PostWord("table"))) TableOfDataRule(i);
     if (has(PostWord("form"))) FormToFillInRule(i);
     if (has(PostWord("release"))) ReleaseOfButtonRule(i);
+    if (has(PostWord("run"))) RunDistributionRule(i);
     if (has(PostWord("take"))) TakeTimeRule(i);
     if (has(PostWord("print"))) PrintToOutputRule(i);
     FixedPrepositionWithoutObjectRule(i);

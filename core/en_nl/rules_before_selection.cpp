@@ -442,13 +442,11 @@ void LetYouVerbRule(long i) {
   if (!(IsOneOf(Form(i), {"lets", "let"}) && i < WC() - 2 && Has(i, "v"))) return;
   const long o = LetObjectEnd(i);
   if (o == 0 || !HasBaseVerbReading(o + 1)) return;
-  // After a modal or "to" the bare "let" with a noun phrase is left to the
-  // verb group ("you can let the user choose").
-  const auto modal = [](long x) {
-    return x >= 1 && (Has(x, "1") ||
-                      IsOneOf(Lemma(x), {"can", "will", "may", "must", "should", "would", "could", "might", "to"}));
-  };
-  if (Form(i + 1) != "you" && Form(i) == "let" && (modal(i - 1) || modal(i - 2))) return;
+  // After "to" the bare "let" with a noun phrase is left to the verb group.
+  // After a modal it is the infinitive "laten", which the fixup rules put
+  // at the clause's end ("U kunt de gebruiker een bestand laten kiezen").
+  const auto to = [](long x) { return x >= 1 && (Has(x, "1") || Form(x) == "to"); };
+  if (Form(i + 1) != "you" && Form(i) == "let" && (to(i - 1) || to(i - 2))) return;
   Keep(i, 'v');
   for (TReading* r = FirstReadingOf(W(i)); r != nullptr; r = r->Next) {
     if (r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v") r->Parts[1].FeatureChars[2] = 'm';
@@ -4143,22 +4141,33 @@ void NotBeforeToInfinitiveRule(long i) {
 // word is no adjective and what follows it cannot be its noun: a
 // preposition, an adverb, an article or the clause's end ("who was working
 // also at Pixar": "die ook bij Pixar werkte"; "the program is running in
-// the background": "draait").
+// the background": "draait"), and a name before it ("Debian is working
+// with the FSF": "Debian werkt met de FSF").
 void ProgressiveRule(long i) {
   if (i < 2 || !IsOneOf(Form(i), {"am", "is", "are", "was", "were"})) return;
   const bool pronoun = IsEnglishSubjectPronoun(static_cast<std::int16_t>(i - 1));
+  // A name: "Debian is working with the FSF".
+  const bool name = Capitalised(i - 1) && (Has(i - 1, "n") || ReadingAt(W(i - 1)).Source == 0) && !Has(i - 1, "v") &&
+                    !Has(i - 1, "a");
   const bool other = (i > 2 && IsOneOf(Form(i - 1), {"who", "which", "that"}) && LastGC(i - 2) == "n") ||
                      (Count(i - 1) == 1 && GC(i - 1) == "n" &&
-                      !IsOneOf(Form(i - 1), {"this", "that", "these", "those", "it", "what"}));
+                      !IsOneOf(Form(i - 1), {"this", "that", "these", "those", "it", "what"})) ||
+                     name;
   if (!pronoun && !other) return;
   long x = i + 1;
-  while (x < WC() - 1 && IsOneOf(Form(x), {"not", "still", "already", "now", "just", "also", "always"})) ++x;
+  while (x < WC() - 1 &&
+         IsOneOf(Form(x), {"not", "still", "already", "now", "just", "also", "always", "currently", "constantly"})) {
+    ++x;
+  }
   // "being" is left to the rule of the passive progressive.
   if (x >= WC() || !Form(x).EndsWith("ing") || IsBeing(x) || Count(x) < 2 || !Has(x, "v")) return;
   // An -ing word that is also an adjective stays one after a noun: "the
   // error is confusing for users".
   if (!pronoun) {
-    if (Has(x, "a")) return;
+    // (A name does things: before a preposition its -ing word is the verb.)
+    if (Has(x, "a") && !(name && x + 1 < WC() && IsOneOf(Form(x + 1), {"with", "on", "at", "for", "towards"}))) {
+      return;
+    }
     const long n = x + 1;
     const bool clear = n >= WC() || IsOneOf(Form(n), {",", ".", ";", ":", ")", "also", "still", "now"}) ||
                        (Count(n) == 1 && IsOneOf(GC(n), {"p", "d", "t"}));

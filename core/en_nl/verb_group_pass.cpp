@@ -5,6 +5,7 @@
 #include "core/model/rule_trace.h"
 #include "core/en_nl/rule_notation.h"
 #include "core/en_nl/verb_group_rules.h"
+#include "core/en_nl/dutch_output_passes.h"
 #include "core/dictionary/context_state.h"
 #include "core/en_nl/entry_points.h"
 #include "core/en_nl/noun_compounds.h"
@@ -786,7 +787,100 @@ void ParticipleSweep() {
   }
 }
 
+// An opening subordinate clause that English runs into its main clause
+// without a comma ("If you install single packages you will end up with
+// ...") ends where a subject pronoun and its finite verb open the main
+// clause. Dutch writes a comma there, and the verb rules need the boundary:
+// the clause's verb goes to its end, the main clause's second ("Als u losse
+// pakketten installeert, zult u ... eindigen"). After a noun, a pronoun may
+// open a relative clause without its pronoun ("the help you get does not
+// fix it"): there only a modal or "will" after the pronoun marks the main
+// clause.
+void OpeningClauseCommaRule() {
+  std::int16_t opener = IsOneOf(Form(1), {"and", "but", "so"}) ? 2 : 1;
+  if (WordCount < 7 || GC(opener) != "2" ||
+      !IsOneOf(Form(opener), {"if", "when", "since", "once", "after", "before", "although", "though", "because",
+                              "unless", "while", "whenever"})) {
+    return;
+  }
+  const auto isModal = [](std::int16_t x) {
+    return IsOneOf(Form(x), {"will",  "can",        "could",    "should",    "must",      "may",     "might",
+                             "would", "shall",      "'ll",      "will not",  "cannot",    "can not", "can't",
+                             "won't", "should not", "must not", "would not", "could not", "may not", "might not"});
+  };
+  bool verb = false;
+  for (std::int16_t b = W(opener + 1); b < WordCount - 2; ++b) {
+    // A bracket's words are an aside: the clause goes on after it.
+    if (Form(b) == "(") {
+      while (b < WordCount - 2 && Form(b) != ")") ++b;
+      continue;
+    }
+    if (IsOneOf(Form(b), {",", ";", ":", ")", "--", "that", "which", "who", "whom", "whose", "what", "whether", "how",
+                          "where", "why", "when", "if", "than"}) ||
+        IsOneOf(GC(b), {"2", "6"})) {
+      return;
+    }
+    const std::int16_t prev = W(b - 1);
+    if (IsOneOf(GC(b), {"v", "w"}) || isModal(b)) {
+      verb = verb || prev > opener;
+      continue;
+    }
+    // "then" opens the main clause: "If ... then you will ...".
+    if (Form(b) == "then" && verb && prev > opener + 1 && !IsOneOf(GC(prev), {"c", "p", "t"}) &&
+        !IsOneOf(Form(prev), {"and", "or", "but"})) {
+      InsertComma(b);
+      return;
+    }
+    const bool pronoun = IsEnglishSubjectPronoun(b) || IsOneOf(Form(b), {"it", "there"});
+    if (!verb || !pronoun || prev <= opener + 1) continue;
+    // The word before ends the clause: a noun, an adjective, an adverb, a
+    // number or a closing bracket, not a verb, a preposition, an article
+    // or a word that joins.
+    if (IsOneOf(GC(prev), {"v", "w", "p", "t", "c", "1", "2"}) || IsOneOf(Form(prev), {"and", "or", "but", "to"})) {
+      continue;
+    }
+    std::int16_t v = W(b + 1);
+    while (v < WordCount - 1 && GC(v) == "d" && !isModal(v) && Form(v) != "not") ++v;
+    const bool modal = isModal(v);
+    const bool finite = modal ||
+                        IsOneOf(Form(v), {"is", "are", "was", "were", "has", "have", "had", "do", "does", "did", "need",
+                                          "needs", "get", "gets"}) ||
+                        (GC(v) == "v" && !Form(v).EndsWith("ing"));
+    if (!finite) continue;
+    // "it" and "there" and a noun before the pronoun ask for more: the
+    // pronoun's verb a modal or a form of "be".
+    const bool weak = Form(b) == "it" || Form(b) == "there" || LastGC(prev) == "n";
+    if (weak && !modal && !IsOneOf(Form(v), {"is", "was", "will"})) continue;
+    if (LastGC(prev) == "n" && !modal && Form(b) != "it" && Form(b) != "there") continue;
+    InsertComma(b);
+    return;
+  }
+}
+
+// Two verbs joined by a slash ("install/remove", "add/delete/modify") are
+// alternatives, as if "or" stood between them: the verb rules place them
+// together, sharing their object ("U kunt pakketten
+// installeren/verwijderen", not "kunt installeren/verwijderen pakketten").
+// The slash is still written as typed.
+void SlashedVerbsRule() {
+  for (std::int16_t x = 2; x < WordCount - 1; ++x) {
+    // (The word after the slash may have kept its noun reading first:
+    // "install/upgrade".)
+    if (Form(x) != "/" || GC(W(x - 1)) != "v" || !Has(x + 1, "v") || Form(W(x - 1)) != Lemma(W(x - 1)) ||
+        Form(W(x + 1)) != Lemma(W(x + 1))) {
+      continue;
+    }
+    if (GC(W(x + 1)) != "v") Keep(x + 1, 'v');
+    KeepFirst(x);
+    First(x).Form = "or";
+    First(x).Lemma = "or";
+    SetGC(x, "c");
+  }
+}
+
 void EnglishVerbGroupPass() {
+  ZR_RULE("verb-groups/opening-clause-comma", OpeningClauseCommaRule());
+  ZR_RULE("verb-groups/slashed-verbs", SlashedVerbsRule());
   ZR_RULE("verb-groups/to-must", ToMustRule());
   ZR_RULE("verb-groups/prefer-noun-readings", PreferNounReadingsPass());
   ZR_RULE("verb-groups/relatives", EnglishRelativeRules());

@@ -709,7 +709,8 @@ bool IsQuotedLetter(int decoration) {
 // "Testing has ..."; a capital inside the sentence is a name already); or
 // when it follows "in", "from", "into" or "to" with no article and no noun
 // after it ("in unstable,", "migrates into testing after ..."), or "or"/"and"
-// after such a name ("to testing or unstable").
+// after such a name ("to testing or unstable"); so it does after a form of
+// "run" or "track" and after "either".
 bool IsDistributionName(int decoration) {
   if (Direction != kEnglishToDutch || Frame.Prefix != ' ' || Loop.ReadingsMade || CandidateReadings->Source != 1) {
     return false;
@@ -736,7 +737,19 @@ bool IsDistributionName(int decoration) {
   const bool joined = oneOf(before, {"or", "and"}) && WordCount >= 2 &&
                       isName(ReadingAt(WordCount - 1).Form.view()) &&
                       ReadingAt(WordCount - 1).Source == 0;
-  if (!joined && !oneOf(before, {"in", "from", "into", "to"})) return false;
+  // A distribution is run or tracked ("if you are running testing", "a
+  // machine tracking unstable"), and named as one of two ("either testing
+  // or unstable").
+  // (An -ing form after a noun may open a participle clause, "a machine
+  // tracking unstable", which reads the word as it stands.)
+  const std::string_view twoBefore = WordCount >= 2 ? ReadingAt(WordCount - 1).Form.view() : std::string_view();
+  const bool progressive = oneOf(before, {"running", "tracking"}) &&
+                           oneOf(twoBefore, {"am", "is", "are", "was", "were", "be", "been", "currently", "still",
+                                             "now", "already", "also", "not"});
+  if (!joined && !progressive &&
+      !oneOf(before, {"in", "from", "into", "to", "run", "runs", "ran", "track", "tracks", "tracked", "either"})) {
+    return false;
+  }
   // The end of the phrase: punctuation, the sentence's end, or a word that
   // cannot be a noun the adjective would qualify.
   return next.empty() ||
