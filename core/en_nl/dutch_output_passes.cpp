@@ -1578,16 +1578,24 @@ std::int16_t Antecedent(std::int16_t s) {
 
 // The relative pronoun after a noun agrees with it: "dat" after a neuter
 // singular noun ("het pakket dat"), "die" after any other ("de regels die",
-// "de man die"). "that" is the relative pronoun when a verb follows it.
+// "de man die"). "that" is the relative pronoun when a verb follows it,
+// also past adverbs ("de partities die expliciet raid noemen", "de
+// programma's die altijd normen volgen").
 void RelativePronounRule(std::int16_t s) {
   if (s < 2 || s >= WordCount - 1) return;
   // (The word's form first: the rule runs at every word.)
   if (!IsOneOf(Form(s), {"which", "who", "that"})) return;
   const std::int16_t n = Antecedent(s);
   if (LastGC(n) != "n") return;
-  const bool relative = (IsOneOf(Form(s), {"which", "who"}) && (GC(s) == "r" || Text(s) == "die")) ||
-                        (Form(s) == "that" && (GC(s + 1) == "v" || IsWrittenPassiveAuxiliary(W(s + 1)) ||
-                                               IsWrittenFutureAuxiliary(W(s + 1))));
+  std::int16_t v = s + 1;
+  if (Form(s) == "that") {
+    while (v < WordCount - 1 && GC(v) == "d" && Form(v) != "not" && Form(v).EndsWith("ly")) ++v;
+    if (v < WordCount - 1 && GC(v) == "d" && IsOneOf(Form(v), {"often", "always", "never", "also", "still", "only"}))
+      ++v;
+  }
+  const bool relative =
+      (IsOneOf(Form(s), {"which", "who"}) && (GC(s) == "r" || Text(s) == "die")) ||
+      (Form(s) == "that" && (GC(v) == "v" || IsWrittenPassiveAuxiliary(W(v)) || IsWrittenFutureAuxiliary(W(v))));
   if (!relative || Text(s) == "*" || Text(s).Empty()) return;
   KeepFirst(s);
   SetText(s, LastClass(n) == "4" && Form(s) != "who" ? "dat" : "die");

@@ -1303,7 +1303,8 @@ void KeepGoingOnWithInfinitive(long i) {
 // restarting the server" is "Probeer de server te herstarten", "Start
 // typing the name" "Begin de naam te typen", "Consider using a different
 // option" "Overweeg om een andere optie te gebruiken", not "Probeer
-// herstarten de server". A "to" goes before the -ing word, which takes its
+// herstarten de server"; "This means giving root rights" "Dit betekent om
+// rootrechten te geven". A "to" goes before the -ing word, which takes its
 // verb's base form, so that the infinitive rules read "try to restart".
 // After "stop" the gerund is the object of "met": "Stop running the
 // program" is "Stop met het uitvoeren van het programma". After "keep" and
@@ -1318,7 +1319,7 @@ void GerundAfterVerbRule(long i) {
   }
   const auto& verb = Form(i - 1);
   const bool te = IsOneOf(verb, {"try", "tries", "tried", "start", "starts", "started", "begin", "begins", "began",
-                                 "consider", "considers", "considered"});
+                                 "consider", "considers", "considered", "means"});
   const bool met = IsOneOf(verb, {"stop", "stops", "stopped"});
   const bool start = IsOneOf(verb, {"start", "starts", "started"});
   const bool consider = IsOneOf(verb, {"consider", "considers", "considered"});
@@ -3225,9 +3226,19 @@ bool SubjectOpensClauseAfter(long x) {
                                     "although", "once", "unless", "where", "why", "whether", "so"});
 }
 
+// "means" with a gerund after it at i + 1 is the verb, the gerund its
+// object: "means giving root rights" ("betekent om rootrechten te geven"),
+// not the noun "middel".
+bool GerundObjectAfterVerbInS(long i) {
+  const long n = i + 1;
+  return IsWordInSentence(n) && Count(n) >= 1 && Form(n).EndsWith("ing") && Form(n).Length() > 5 &&
+         AnyReadingIs(n, 'v') && Form(i) == "means";
+}
+
 bool OpensObjectAfterVerbInS(long i) {
   const long n = i + 1;
   if (!IsWordInSentence(n) || Count(n) == 0) return false;
+  if (GerundObjectAfterVerbInS(i)) return true;
   if (Form(n) == "to") {
     // A verb that takes an infinitive: "aims to", not "packages to install".
     return IsOneOf(Form(i), {"aims",    "tends",   "needs",   "seems",    "tries",     "wants",   "plans",  "intends",
@@ -3282,7 +3293,10 @@ void VerbAfterOpeningSubjectRule(long i) {
     for (long x = d + 1; x < m; ++x) {
       if (EndsInS(x) && AnyReadingIs(x, 'n') && !AnyReadingIs(x, 'a')) return;
     }
-    if (!SubjectOpensClauseAfter(d - 1)) return;
+    // A gerund opening the sentence takes the noun phrase as its object,
+    // and the two are the subject: "Installing a package means ...".
+    const bool gerundSubject = d == 2 && FirstWordEndsInIng(1) && Has(1, "v") && GerundObjectAfterVerbInS(i);
+    if (!gerundSubject && !SubjectOpensClauseAfter(d - 1)) return;
   }
   Keep(i, 'v');
 }
@@ -5268,6 +5282,7 @@ void DemonstrativeRule(std::int16_t i) {
   const bool sVerb = !pluralNoun && !pluralDemonstrative && Form(i + 1).EndsWith("s") && !Form(i + 1).EndsWith("ss") &&
                      i + 2 <= WC() &&
                      (IsOneOf(Form(i + 2), {"that", "you", "we", "they", "he", "she", "it", "i", "the", "a", "an"}) ||
+                      GerundObjectAfterVerbInS(i + 1) ||
                       (i == 1 && (IsOneOf(Form(i + 2), {".", "!", ";", ",", ":", "because", "if", "when", "unless",
                                                         "until", "since", "while", "but"}) ||
                                   Has(i + 2, "d") || (Has(i + 2, "p") && Form(i + 2) != "of"))));
