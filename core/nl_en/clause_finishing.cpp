@@ -795,6 +795,13 @@ void VerbAfterSubject(const ClauseCells& c) {
     const long from = LastAllocatedPart(x).GrammarCode.view() == "p" ? x : x + 1;
     return from < WordCount - 1 && !ScanNounPhrase(ToI16(from), np, npp);
   };
+  // A participle that carries its own phrase modifies the subject's noun
+  // ("Het bestand gemaakt door dpkg is ..."): the phrase after it belongs
+  // to the subject.
+  if (!pronounSubject && e + 1 < v && IsOneOf(Code(e + 1), {"a", "r"}) && ClassCodeAt(e + 1, 1).view() == "e" &&
+      prepNext(e + 1)) {
+    ++e;
+  }
   bool phase3 = true;
   if (!pronounSubject && prepNext(e)) {
     I16 np = 0;

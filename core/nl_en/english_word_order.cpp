@@ -3193,6 +3193,53 @@ void InfinitiveSubject() {
   MoveWordAfter(0, static_cast<std::int16_t>(v));
 }
 
+// An infinitive alone, or after its adverbs, as a sentence's subject:
+// "Configureren is eenvoudig", "Vooraf configureren is belangrijk",
+// "Handmatig installeren wordt afgeraden". English names the action with
+// the gerund, its adverbs after it: "Configuring is easy", "Configuring
+// beforehand is important". The finite verb right after the infinitive
+// makes it the subject: a verb-second clause opened by an adverb has its
+// finite verb second and its subject after it ("Daarom installeren we").
+void BareInfinitiveSubject() {
+  long v = 1;
+  while (
+      v < WordCount && Code(v) == "d" && !Dictionary(v).empty() &&
+      !In(Dictionary(v), {"not", "never", "also", "then", "there", "here", "now", "so", "still", "already", "too"})) {
+    ++v;
+  }
+  // (Opening the sentence, the infinitive's text carries the capital.)
+  const auto bare = [](long w) {
+    std::string text(Text(w));
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return Code(w) == "v" && HasInfinitiveEnding(FormAt(w).view()) && text == Dictionary(w);
+  };
+  if (!(v + 1 < WordCount && bare(v))) return;
+  if (IsModalText(v) || In(Dictionary(v), {"be", "become", "have", "must", "can", "may", "will", "shall"})) return;
+  const long f = v + 1;
+  // (A plural verb makes the first word a plural noun: "Kosten zijn ...".)
+  if (!(Code(f) == "v" && !FormAt(f).view().ends_with("en") && !In(FormAt(f).view(), {"zijn", "waren"}) &&
+        !IsBareInfinitive(f)) ||
+      In(Dictionary(f), {"become"}) || FormAt(WordCount) == "?") {
+    return;
+  }
+  TReading* r = FirstReadingOf(v);
+  if (r == nullptr || (v > 1 && DecorationAt(v) != 0)) return;
+  const bool capital = DecorationAt(1) % 3 == kDecorationCaseCapitalised;
+  if (v > 1 && capital) {
+    SentenceModel.Sentence[1].Decoration = 0;
+    if (TReading* first = FirstReadingOf(1)) {
+      std::string lower(Text(1));
+      if (!lower.empty()) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+      SetPartText(1, 1, *first, lower);
+    }
+  }
+  SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
+  if (v > 1) {
+    if (capital) SentenceModel.Sentence[v].Decoration = kDecorationCaseCapitalised;
+    MoveWordAfter(0, static_cast<std::int16_t>(v));
+  }
+}
+
 // An object pronoun left before its verb. "tenzij u ze handmatig
 // verwijdert": with an adverb between the pronoun and the verb, the clause
 // transfer brings the verb to the pronoun's side only ("unless you them
@@ -3771,6 +3818,7 @@ void EnglishWordOrderPass() {
   }
   InstructionBeforeVan();
   InfinitiveSubject();
+  BareInfinitiveSubject();
   FrontedObject();
   RelativeClauseOnSubject();
   PerfectWithPastTime();

@@ -217,6 +217,31 @@ void Rule44Hoeveel(std::int16_t i) {
   }
 }
 
+// "veel" before the singular noun h (part k) of a statement (a clause
+// with its verb) that denies nothing: a mass noun, with at most plain adjectives between ("veel vrije
+// ruimte"), not a comparative ("veel groter detail": much greater), and no
+// degree word before "veel" ("zo veel", "hoe veel").
+bool VeelIsALotOf(std::int16_t i, std::int16_t h, std::int16_t k) {
+  if (!(h > i && PartAt(h, k).GrammarCode == "n" && IsOneOf(ClassCodeAt(h, k), {"1", "3", "4"}))) return false;
+  if (F(W()) == "?") return false;
+  // A noun written apart from the head after it ("veel pakket bronnen",
+  // "veel server programma's") or with its plural's hyphen ("BIOS-en") is
+  // no head of its own.
+  if (h < W() && (Has(h + 1, "n") || T(h + 1).StartsWith("-"))) return false;
+  if (i > 1 && IsOneOf(F(i - 1), {"zo", "hoe", "niet", "heel", "erg", "zeer", "even", "te"})) return false;
+  for (long x = i + 1; x < h; ++x) {
+    const std::string_view form = F(x).view();
+    if (PartAt(x, 1).GrammarCode != "a" || form.ends_with("er") || form.ends_with("ere")) return false;
+  }
+  // A statement has its verb; a wish or a title has none ("Veel geluk").
+  bool verb = false;
+  for (long x = 1; x <= W(); ++x) {
+    if (IsOneOf(F(x), {"niet", "geen", "nooit", "nauwelijks", "zonder", "weinig"})) return false;
+    verb = verb || (x != i && Has(x, "v"));
+  }
+  return verb;
+}
+
 // Rule 45: "veel" opening an exclamation-free sentence is not the verb
 // ("veel" of "velen"); before a plural it is "many".
 void Rule45Veel(std::int16_t i) {
@@ -224,10 +249,17 @@ void Rule45Veel(std::int16_t i) {
   if (i == 1 && RC(1) > 1 && Has(1, "v") && F(W()) != "!") Drop(i, 'v');
   std::int16_t h = 0;
   std::int16_t k = 0;
-  if (Np(i, h, k) && ClassCodeAt(h, k) == "2") {
+  if (!Np(i, h, k)) return;
+  if (ClassCodeAt(h, k) == "2") {
     OnlyOne(i);
     Part1(i).GrammarCode = "d";
     SetText(i, "many");
+  } else if (VeelIsALotOf(i, h, k)) {
+    // Before a mass noun in a plain statement English writes "a lot of":
+    // "Dit kost veel tijd" takes a lot of time; "much" stays where a
+    // negation or a question asks for it ("niet veel tijd": not much time).
+    OnlyOne(i);
+    SetText(i, "a lot of");
   }
 }
 
@@ -354,6 +386,145 @@ void NameBeforeNounIsNoun(std::int16_t x) {
   r->Role = "d";
   if (R(x + 1) == "D" || R(x + 1) == "d") return;
   for (TReading* q = FirstReadingOf(x + 1); q != nullptr; q = q->Next) q->Role = "D";
+}
+
+// A name no dictionary knows between a determiner of a common noun ("de",
+// "deze", "elke", "iedere") and a noun modifies that noun, as after "het"
+// ("de cdrom ingang", "de apt-get opdracht", "elke root gebruiker"): the
+// noun phrase runs on to the noun, so the clause's verb after it is not
+// taken for one that follows a fronted phrase. A capitalised word after it
+// is a name the first word labels ("de service Session").
+void NameAfterDeterminerBeforeNoun(std::int16_t i) {
+  if (!IsOneOf(F(i), {"de", "deze", "elke", "iedere"})) return;
+  const auto x = static_cast<std::int16_t>(i + 1);
+  const auto y = static_cast<std::int16_t>(i + 2);
+  if (!(y < W() && Has(y, "n") && Sure(y) && CaseOf(y) == 0 && !Has(y, "v") && !Has(y, "a") && !Has(y, "t") &&
+        !IsOneOf(F(y), {"het", "dat", "dit", "wat", "iets", "niets", "alles", "ander", "andere"}))) {
+    return;
+  }
+  if (!IsNameOfAFile(x)) {
+    const std::string_view f = F(x).view();
+    if (!(RC(x) == 0 && CaseOf(x) == 0 && !f.empty() &&
+          (std::isalnum(static_cast<unsigned char>(f[0])) != 0 || f[0] == '.')))
+      return;
+  }
+  NameBeforeNounIsNoun(x);
+}
+
+// A number written in digits ("7", "6.2").
+bool IsDigitLabel(std::int16_t x) {
+  const std::string_view f = F(x).view();
+  if (f.empty() || std::isdigit(static_cast<unsigned char>(f[0])) == 0 || f.back() == '.') return false;
+  return std::all_of(f.begin(), f.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.'; });
+}
+
+// A number after a capitalised noun labels it ("Hoofdstuk 7 beschrijft",
+// "Versie 3 is sneller", "Debian 12 bevat", "Hoofdstukken 2 en 3 bieden")
+// when the clause's verb follows the number: the number is the head of the
+// phrase the noun modifies, so the verb stays after the whole name instead
+// of coming between the noun and its number.
+void LabelNumberAfterNoun(std::int16_t i) {
+  auto y = static_cast<std::int16_t>(i + 1);
+  // (A name no dictionary knows has no reading yet: "Debian 12".)
+  const bool noun = (C(i) == "n" && Sure(i)) || RC(i) == 0;
+  // (A letter is a variable, and its number a value: "Als C 0 is".)
+  if (!(y < W() && noun && CaseOf(i) == 1 && F(i).Length() > 2 && R(i).Empty() && IsDigitLabel(y))) return;
+  if (i > 1 && (IsDigitLabel(static_cast<std::int16_t>(i - 1)) || C(i - 1) == "01")) return;
+  auto last = y;
+  if (last + 2 < W() && IsOneOf(F(last + 1), {"en", "of", "tot"}) &&
+      IsDigitLabel(static_cast<std::int16_t>(last + 2))) {
+    last = static_cast<std::int16_t>(last + 2);
+  }
+  const auto v = static_cast<std::int16_t>(last + 1);
+  if (!(v < W() && Has(v, "v") && !Has(v, "n") && !Has(v, "a"))) return;
+  if (RC(i) == 0) {
+    if (TReading* r = FirstReadingOf(i)) {
+      r->Parts[1].GrammarCode = "n";
+      r->Parts[1].ClassCode = "1";
+    }
+  }
+  for (auto x = y; x <= last; x = static_cast<std::int16_t>(x + 2)) {
+    OnlyOne(x);
+    TReading& r = First(x);
+    r.Parts[1].GrammarCode = "n";
+    r.Parts[1].ClassCode = K(i) == "2" ? "2" : "1";
+  }
+}
+
+// A verb reading that may be a participle: with its ge-, or formed
+// without it in -d or -t ("gebruikt", "verwijderd"; such a form may be a
+// finite verb too: "bestaat", "begint"); an -en form without ge- is as
+// often the infinitive ("gebruiken").
+bool IsParticipleVerbReading(const TReading& r) {
+  const TTranslationPart& p = r.Parts[1];
+  const std::string_view form = r.Form.view();
+  return p.GrammarCode == "v" &&
+         (p.ParticipleKind() == 'g' || (p.ParticipleKind() == 'G' && (form.ends_with("d") || form.ends_with("t"))));
+}
+
+// A participle right after a noun, with its own phrase after it, modifies
+// that noun as English writes it ("het bestand gemaakt door dpkg", "een
+// opslagsysteem gebruikt om ...", "het bedrijf gebruikt als voorbeeld"):
+// before the clause's finite verb (the noun ends the subject: "Het bestand
+// gemaakt door dpkg is belangrijk"), or in the noun phrase a copula "zijn"
+// takes ("Dit is het commando gebruikt door beheerders"). Read as the
+// clause's verb, it would join the finite verb's group. (A subject with
+// more phrases than that keeps the verb reading: its end is not sure.) A time noun before
+// it is no attribute's ("is de hele dag gebleven bij ...").
+void ParticipleAfterNounBeforePhrase(std::int16_t i) {
+  if (!(i > 1 && i < W() - 1 && C(i - 1) == "n" && Sure(i - 1) && Mk(i - 1) != "t" &&
+        !IsOneOf(K(i - 1), {"5", "6", "7", "8"}) && !IsDutchSubjectPronoun(static_cast<std::int16_t>(i - 1)))) {
+    return;
+  }
+  if (!((C(i + 1) == "p" && Sure(i + 1)) || IsOneOf(F(i + 1), {"door", "op", "als", "om"}))) return;
+  bool participle = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    participle = participle || IsParticipleVerbReading(*r);
+  }
+  if (!participle) return;
+  // The finite verb before the noun phrase, with nothing but adverbs, a
+  // determiner and adjectives between it and the noun.
+  long v = i - 2;
+  while (v >= 1 && (C(v) == "a" || C(v) == "r" || C(v) == "01" || (C(v) == "n" && R(v) == "d"))) --v;
+  const bool determiner = v >= 1 && (C(v) == "t" || IsOneOf(F(v), {"een", "het", "de", "dit", "deze", "dat", "die"}));
+  if (determiner) --v;
+  while (determiner && v >= 1 && C(v) == "d") --v;
+  // (The copula's subject stands before it: after "is" the noun phrase
+  // of an inverted clause is the subject of a passive, "Natuurlijk is het
+  // boek ontwikkeld met ...".)
+  const bool copulaBefore =
+      determiner && v > 1 && C(v) == "v" && Sure(v) && IsOneOf(F(v), {"is", "zijn", "was", "waren"}) && C(v - 1) == "n";
+  // The sentence's subject: only its article and adjectives before the
+  // noun, and the finite verb right after the participle's phrase (one
+  // short noun phrase after its preposition).
+  // A participle without its own ge- there may be the clause's finite
+  // verb itself ("De lijst bevat onder andere ...").
+  bool ge = false;
+  for (const TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    ge = ge || (IsParticipleVerbReading(*r) && r->Parts[1].ParticipleKind() == 'g');
+  }
+  bool subject = ge && Has(i + 1, "p");
+  for (long x = 1; subject && x < i - 1; ++x) subject = IsOneOf(C(x), {"t", "a", "01"});
+  if (subject) {
+    // (Words after this one may not be settled yet: "het" may still read
+    // as the pronoun.)
+    long x = i + 2;
+    while (x < W() && x <= i + 5 && (IsOneOf(C(x), {"t", "a", "n", "01"}) || IsOneOf(F(x), {"het", "de", "een"})) &&
+           !Has(x, "v")) {
+      ++x;
+    }
+    subject = x > i + 2 && x < W() && C(x) == "v" && Sure(x) && Has(x - 1, "n");
+  }
+  if (!(copulaBefore || subject)) return;
+  DeleteWalk(i, [](const TReading& r) { return !IsParticipleVerbReading(r); });
+  for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+    if (!IsParticipleVerbReading(*r)) continue;
+    TakeParticipleForm(i, *r);
+    // Before the finite verb the participle stands as an adjective does,
+    // so that the verb does not take it into its group.
+    if (!copulaBefore) r->Parts[1].GrammarCode = "a";
+  }
 }
 
 void Rule48HetBeforeNounGroup(std::int16_t i) {
@@ -702,6 +873,9 @@ void DutchPhraseRulesSecondGroup(std::int16_t i, const TSentenceWords& words) {
   Rule46AdjectiveBeforeNoun(i);
   if (has(PhraseRuleWord("zijn"))) Rule47Zijn(i);
   if (has(PhraseRuleWord("het"))) Rule48Het(i);
+  NameAfterDeterminerBeforeNoun(i);
+  LabelNumberAfterNoun(i);
+  ParticipleAfterNounBeforePhrase(i);
   Rule49BeforeVerb(i);
   if (has(PhraseRuleWord("wel"))) Rule50ZeerWel(i);
   Rule51InfinitiveAfterTe(i);

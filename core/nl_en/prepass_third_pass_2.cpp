@@ -307,6 +307,15 @@ void Group3_21NounOrVerb(std::int16_t i) {
   DeleteWalk(i, [](const TReading& r) {  // step 2
     return r.Parts[1].GrammarCode == "v" && r.FormCodes[1] != 1 && !IsInSemanticSet(r.Parts[1].SemanticNumber);
   });
+  // A determiner of a plural that counts ("enkele vragen", "een aantal
+  // vragen", "meerdere pakketten") stands before no infinitive: the word is
+  // its noun, also where a modal before it would take an infinitive ("U
+  // zult enkele vragen moeten beantwoorden").
+  if (In(F(i - 1).view(), {"enkele", "sommige", "meerdere", "verschillende", "diverse", "verscheidene"}) ||
+      (i > 2 && F(i - 1) == "aantal" && F(i - 2) == "een")) {
+    KeepOrMarked(i, 'n');
+    return;
+  }
   if ((PartsOf(i - 1) == 1 && (G(i - 1) == "01" || G(i - 1) == "a" || F(i - 1) == "veel") && Sure(i - 1)) ||
       F(i - 1) == "te weinig" || (G(i - 1) == "p" && F(i - 1) != "te")) {  // step 3
     Group3_21AfterQuantityOrPreposition(i);                                // step 4
