@@ -588,7 +588,7 @@ bool IsWaarRelativeAt(std::int16_t a) {
   CheckWordNumber(a);
   return a > 1 &&
          IsOneOf(FormAt(a), {"waarin", "waarbij", "waarop", "waarmee", "waaruit", "waarnaar", "waaraan", "waarvoor",
-                             "waarover", "waartegen", "waarachter"}) &&
+                             "waarvan", "waarover", "waartegen", "waarachter"}) &&
          (WordCodeIs(a - 1, 'n') ||
           (a > 2 && FormAt(a - 1) == "," && WordCodeIs(a - 2, 'n') && FiniteVerbBefore(a - 2)));
 }

@@ -361,8 +361,10 @@ TEST(IsWaarRelativeAt, AfterANounOnly) {
        [] { return IsWaarRelativeAt(4); }, false},
       // After a verb it asks a question or opens an indirect one.
       {HIJ " | " ZEGT " | waarin : \"in which\"/p | " HIJ " | " KOMT " | " END, test, false},
-      // "waarvan" and "waardoor" keep the rules of their own.
-      {DE " | map : directory/n/4 | waarvan : whose/p | " HIJ " | " KOMT " | " END, test, false},
+      // "waarvan" after its noun opens one too; "waardoor" keeps the rules
+      // of its own.
+      {DE " | map : directory/n/4 | waarvan : whose/p | " HIJ " | " KOMT " | " END, test, true},
+      {DE " | map : directory/n/4 | waardoor : \"through which\"/p | " HIJ " | " KOMT " | " END, test, false},
       {DE " | map : directory/n/4 | " MAN " | " END, test, false},
   });
 }
