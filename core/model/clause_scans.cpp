@@ -570,12 +570,27 @@ bool SubordinateClauseAt(std::int16_t a) {
 
 std::uint8_t ClauseTypeAfter(std::int16_t a) { return SubordinateClauseAt(a) ? 1 : 0; }
 
+namespace {
+
+// A finite verb before word a: the noun there belongs to a clause, not to a
+// heading ("Nieuwe en volledig herschreven LTSP, waarbij ...").
+bool FiniteVerbBefore(long a) {
+  for (long x = 1; x < a; ++x) {
+    const char kind = PartAt(x, 1).ParticipleKind();
+    if (WordCodeIs(x, 'v') && kind != 'g' && kind != 'G') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool IsWaarRelativeAt(std::int16_t a) {
   CheckWordNumber(a);
   return a > 1 &&
          IsOneOf(FormAt(a), {"waarin", "waarbij", "waarop", "waarmee", "waaruit", "waarnaar", "waaraan", "waarvoor",
-                             "waarover", "waartegen", "waarachter"}) &&
-         WordCodeIs(a - 1, 'n');
+                             "waarvan", "waarover", "waartegen", "waarachter"}) &&
+         (WordCodeIs(a - 1, 'n') ||
+          (a > 2 && FormAt(a - 1) == "," && WordCodeIs(a - 2, 'n') && FiniteVerbBefore(a - 2)));
 }
 
 // ---- IsClauseAfterConjunction ------------------------------------------------

@@ -48,7 +48,9 @@ std::uint8_t ClauseTypeAfter(std::int16_t a);
 
 // Is word a "waar" + a preposition ("waarin", "waarbij", "waarvoor", ...)
 // right after a noun, where it opens a relative clause ("de map waarin de
-// pakketten staan")? "waarvan" and "waardoor" have rules of their own.
+// pakketten staan", "de groepen waarvan hij lid is"), or after a comma that
+// closes a noun ("de koppeling naar NAAM, waarbij NAAM het tweede argument
+// is")? "waardoor" has rules of its own.
 bool IsWaarRelativeAt(std::int16_t a);
 
 // Do the words after a, past prepositional phrases, reach ",", "dat",

@@ -5,6 +5,7 @@
 
 #include "core/model/rule_trace.h"
 #include "core/base/short_string.h"
+#include "core/model/clause_scans.h"
 #include "core/model/clause_word_tests.h"
 #include "core/model/cursor.h"
 #include "core/model/dutch_words.h"
@@ -188,6 +189,10 @@ bool SearchVerbBackward(std::int16_t w, std::int16_t& c, std::int16_t& ck) {
     if (IsOneOf(form.view(), {",", "en", "niet"}) || (IsOneOf(form.view(), {"dat", "die"}) && !objectAfterVerb)) {
       return false;
     }
+    // So does a relative "waarin", "waarvan", ... after its noun ("een
+    // programma waarmee hij de bestanden niet kopieert": the negation is
+    // the relative clause's, not the main verb's).
+    if (IsWaarRelativeAt(c)) return false;
     if (form == "als" && HasVerbAfter(w)) return false;
     if (IsCode(code, 'r') && !CodeIs(c + 1, 1, 'n')) return false;
   }

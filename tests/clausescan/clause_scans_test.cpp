@@ -353,10 +353,18 @@ TEST(IsWaarRelativeAt, AfterANounOnly) {
   RunCases({
       {DE " | map : directory/n/4 | waarin : \"in which\"/p | " HIJ " | " KOMT " | " END, test, true},
       {DE " | map : directory/n/4 | waarbij : \"where\"/p | " HIJ " | " KOMT " | " END, test, true},
+      // After a comma that closes a noun of a clause with a finite verb; not
+      // after a heading's noun ("Nieuwe LTSP, waarbij ...").
+      {ZEGT " | map : directory/n/4 | " COMMA " | waarbij : \"where\"/p | " HIJ " | " KOMT " | " END,
+       [] { return IsWaarRelativeAt(4); }, true},
+      {GELEZEN " | map : directory/n/4 | " COMMA " | waarbij : \"where\"/p | " HIJ " | " KOMT " | " END,
+       [] { return IsWaarRelativeAt(4); }, false},
       // After a verb it asks a question or opens an indirect one.
       {HIJ " | " ZEGT " | waarin : \"in which\"/p | " HIJ " | " KOMT " | " END, test, false},
-      // "waarvan" and "waardoor" keep the rules of their own.
-      {DE " | map : directory/n/4 | waarvan : whose/p | " HIJ " | " KOMT " | " END, test, false},
+      // "waarvan" after its noun opens one too; "waardoor" keeps the rules
+      // of its own.
+      {DE " | map : directory/n/4 | waarvan : whose/p | " HIJ " | " KOMT " | " END, test, true},
+      {DE " | map : directory/n/4 | waardoor : \"through which\"/p | " HIJ " | " KOMT " | " END, test, false},
       {DE " | map : directory/n/4 | " MAN " | " END, test, false},
   });
 }
