@@ -3138,6 +3138,17 @@ void PlaceAdverbParticipleAfterNoun(long a) {
   MoveWordAfter(static_cast<std::int16_t>(a + nouns), static_cast<std::int16_t>(e));
 }
 
+// The sentence's first word gives up its capital to a word moved before
+// it: its decoration and the first letter of its text go small.
+static void DropOpeningCapital() {
+  SentenceModel.Sentence[1].Decoration = 0;
+  if (TReading* first = FirstReadingOf(1)) {
+    std::string lower(Text(1));
+    if (!lower.empty()) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+    SetPartText(1, 1, *first, lower);
+  }
+}
+
 // An infinitive with its object as a sentence's subject: "Een pakket
 // bouwen houdt ... in", "Deze optie gebruiken kan problemen veroorzaken".
 // Dutch names the action with the object first and the infinitive; English
@@ -3181,12 +3192,7 @@ void InfinitiveSubject() {
   const bool capital = DecorationAt(1) % 3 == kDecorationCaseCapitalised;
   const std::string_view firstBase = Dictionary(1);
   if (capital && !firstBase.empty() && std::islower(static_cast<unsigned char>(firstBase[0]))) {
-    SentenceModel.Sentence[1].Decoration = 0;
-    if (TReading* first = FirstReadingOf(1)) {
-      std::string lower(Text(1));
-      if (!lower.empty()) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
-      SetPartText(1, 1, *first, lower);
-    }
+    DropOpeningCapital();
   }
   SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
   if (capital) SentenceModel.Sentence[v].Decoration = kDecorationCaseCapitalised;
@@ -3226,12 +3232,7 @@ void BareInfinitiveSubject() {
   if (r == nullptr || (v > 1 && DecorationAt(v) != 0)) return;
   const bool capital = DecorationAt(1) % 3 == kDecorationCaseCapitalised;
   if (v > 1 && capital) {
-    SentenceModel.Sentence[1].Decoration = 0;
-    if (TReading* first = FirstReadingOf(1)) {
-      std::string lower(Text(1));
-      if (!lower.empty()) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
-      SetPartText(1, 1, *first, lower);
-    }
+    DropOpeningCapital();
   }
   SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
   if (v > 1) {
