@@ -2971,8 +2971,11 @@ void IfAfterVerbOfCheckingRule(long i) {
   const long v = i - 1;
   // ("ask"/"know" are left: "Ask if you need help", "let me know if ..."
   // may be a condition.)
-  if (!(AnyReadingIs(v, 'v') && IsOneOf(Lemma(v), {"check", "see", "test", "determine", "verify", "wonder", "decide",
-                                                    "detect", "confirm", "find out"}))) {
+  // Asked "if" is asked whether: "you will be asked if a new partition
+  // table should be created" ("of er ... moet worden gemaakt").
+  if (!(AnyReadingIs(v, 'v') && (IsOneOf(Lemma(v), {"check", "see", "test", "determine", "verify", "wonder", "decide",
+                                                    "detect", "confirm", "find out"}) ||
+                                 IsOneOf(Form(v), {"asked", "asks"})))) {
     return;
   }
   for (TReading* r = Sentence[i].FirstReading; r != nullptr; r = r->Next) {
@@ -3401,6 +3404,20 @@ void NounBeforeNounRule(long i) {
     nounPlace = before == "as" || (Count(i - 1) == 0 && b.size() > 2 && (b.find('=') != std::string_view::npos));
   }
   if (nounPlace) Keep(i, 'n');
+}
+
+// "after this" and "after that" standing alone point back to what was just
+// said: "After this, a new line should appear" is "Hierna moet ...", "after
+// that" "daarna" (not "Na dit"). Before a noun they keep their
+// determiner: "after this step".
+void AfterThisRule(long i) {
+  if (!(Form(i) == "after" && i + 2 <= WC() && IsOneOf(Form(i + 1), {"this", "that"}))) return;
+  const ShortString<40>& next = Form(i + 2);
+  if (!IsOneOf(next, {",", ".", ";", ")", ":"})) return;
+  KeepFirst(i);
+  SetText(i, Form(i + 1) == "this" ? "hierna" : "daarna");
+  SetGC(i, "d");
+  WriteNothing(i + 1);
 }
 
 void PluralNounInObjectRule(long i) {
@@ -4520,6 +4537,7 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/verb-after-plural-that", VerbAfterPluralThatRule(i));
   ZR_RULE("pre-selection/both-and", BothAndRule(i));
   ZR_RULE("pre-selection/noun-before-noun", NounBeforeNounRule(i));
+  ZR_RULE("pre-selection/after-this", AfterThisRule(i));
   ZR_RULE("pre-selection/having-participle-opening", HavingParticipleOpeningRule(i));
   ZR_RULE("pre-selection/for-subject-to-verb", ForSubjectToVerbRule(i));
   ZR_RULE("pre-selection/adjective-before-noun", AdjectiveBeforeNounRule(i));
