@@ -3,6 +3,7 @@
 #include "core/en_nl/dutch_verb_forms.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 
 #include "core/en_nl/closing_rules.h"
@@ -1088,6 +1089,19 @@ void EnglishTenseOfChain(int mode) {
   if (Run.FormCode == 0) Run.FormCode = VerbIsPast() ? 4 : 1;
 }
 
+// A name no dictionary knows right before the verb, opening its clause, is the verb's subject: "Partman zal u niet
+// laten doorgaan", not the object after the verb ("Partman zullen u ...").
+bool UnknownNameBeforeVerb() {
+  const std::int16_t name = static_cast<std::int16_t>(Run.VerbWord - 1);
+  if (!(name >= 1 && IsWordInSentence(name) && !Form(name).Empty())) return false;
+  const TReading* r = Sentence[name].FirstReading;
+  if (r != nullptr && (r->Source != 0 || (r->PartsAllocated >= 1 && !r->Parts[1].GrammarCode.Empty()))) return false;
+  if (std::isalpha(static_cast<unsigned char>(Form(name).view()[0])) == 0) return false;
+  // (A key's name joined to its verb is an instruction: "Ctrl-click".)
+  if (IsOneOf(Form(name), {"ctrl", "alt", "shift", "control", "cmd", "super", "meta"})) return false;
+  return name == 1 || IsOneOf(Form(name - 1), {",", ";", ":", "(", "but", "then", "that"});
+}
+
 void AgreementCodeForMode(int mode) {
   const std::int16_t w = Run.VerbWord;
   if (mode < 1 || mode > 7 || mode == 3) return;
@@ -1099,9 +1113,11 @@ void AgreementCodeForMode(int mode) {
     Run.FormCode = 1;
     return;
   }
-  if (!found) found = SubjectAfter(firstSubject, sw, sp);
+  // (A name before the verb is one thing, "de"-noun like: "Partman zal".)
+  const bool name = !found && UnknownNameBeforeVerb();
+  if (!found && !name) found = SubjectAfter(firstSubject, sw, sp);
 
-  if (!found) {
+  if (!found && !name) {
     switch (mode) {
       case 1: Run.FormCode = 4; break;
       case 2: Run.FormCode = 1; break;
@@ -1128,9 +1144,9 @@ void AgreementCodeForMode(int mode) {
     return;
   }
 
-  char cls = FirstChar(PartAt(sw, sp).ClassCode);
+  char cls = name ? '1' : FirstChar(PartAt(sw, sp).ClassCode);
   if (cls == '7') cls = PoliteSubjectClass();
-  if ((cls == '1' || cls == '5') && JoinedByAnd(sw)) cls = '2';
+  if (!name && (cls == '1' || cls == '5') && JoinedByAnd(sw)) cls = '2';
   int n = ClassNumber(cls);
   if (n < 0) {
     Run.FormCode = 0;
@@ -1162,7 +1178,12 @@ void AgreementCodeFromSubject(std::string_view code, char kind) {
   // the nearest subject decides, whatever its number.
   std::int16_t sw = 0;
   std::int16_t sp = 0;
-  const bool found = SubjectBefore(true, sw, sp) || SubjectAfter(true, sw, sp);
+  const bool before = SubjectBefore(true, sw, sp);
+  if (!before && UnknownNameBeforeVerb()) {
+    Run.FormCode = 4;
+    return;
+  }
+  const bool found = before || SubjectAfter(true, sw, sp);
   if (!found) {
     Run.FormCode = Run.SingularFlag ? 3 : 1;
     return;
