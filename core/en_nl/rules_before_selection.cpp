@@ -2972,10 +2972,15 @@ void IfAfterVerbOfCheckingRule(long i) {
   // ("ask"/"know" are left: "Ask if you need help", "let me know if ..."
   // may be a condition.)
   // Asked "if" is asked whether: "you will be asked if a new partition
-  // table should be created" ("of er ... moet worden gemaakt").
+  // table should be created" ("of er ... moet worden gemaakt"). A person is
+  // asked; "it is only asked if ..." keeps its condition.
+  bool personAsked = false;
+  for (long b = v - 1; b >= 1 && b >= v - 4; --b) {
+    if (IsOneOf(Form(b), {"you", "he", "she", "we", "they", "i", "user", "users", "administrator"})) personAsked = true;
+  }
   if (!(AnyReadingIs(v, 'v') && (IsOneOf(Lemma(v), {"check", "see", "test", "determine", "verify", "wonder", "decide",
                                                     "detect", "confirm", "find out"}) ||
-                                 IsOneOf(Form(v), {"asked", "asks"})))) {
+                                 (IsOneOf(Form(v), {"asked", "asks"}) && personAsked)))) {
     return;
   }
   for (TReading* r = Sentence[i].FirstReading; r != nullptr; r = r->Next) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <string>
 
 #include "core/en_nl/closing_rules.h"
 #include "core/en_nl/dutch_output_passes.h"
@@ -1096,9 +1097,24 @@ bool UnknownNameBeforeVerb() {
   if (!(name >= 1 && IsWordInSentence(name) && !Form(name).Empty())) return false;
   const TReading* r = Sentence[name].FirstReading;
   if (r != nullptr && (r->Source != 0 || (r->PartsAllocated >= 1 && !r->Parts[1].GrammarCode.Empty()))) return false;
-  if (std::isalpha(static_cast<unsigned char>(Form(name).view()[0])) == 0) return false;
+  // A word of letters only, not in capitals (an acronym modifies a noun:
+  // "USB flash drives", "BIOS boot"), not in "-s" (a plural noun:
+  // "Detractors argue"), and not joined to its verb by a hyphen ("Un-filter",
+  // "Ctrl-click").
+  const std::string_view typed = Form(name).view();
+  bool lowerSeen = false;
+  for (const char c : typed) {
+    if (std::isalpha(static_cast<unsigned char>(c)) == 0) return false;
+    if (std::islower(static_cast<unsigned char>(c)) != 0) lowerSeen = true;
+  }
+  if (!lowerSeen || typed.ends_with('s')) return false;
+  if (PartAt(Run.VerbWord, 1).Text.view().starts_with("-")) return false;
   // (A key's name joined to its verb is an instruction: "Ctrl-click".)
-  if (IsOneOf(Form(name), {"ctrl", "alt", "shift", "control", "cmd", "super", "meta"})) return false;
+  std::string lower(Form(name).view());
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view key : {"ctrl", "alt", "shift", "control", "cmd", "super", "meta"}) {
+    if (lower == key) return false;
+  }
   return name == 1 || IsOneOf(Form(name - 1), {",", ";", ":", "(", "but", "then", "that"});
 }
 
