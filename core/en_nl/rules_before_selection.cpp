@@ -1233,7 +1233,9 @@ void ParticipleClauseAfterNounRule(long i) {
 // te doen"). It is read as "this" from here on. "do so that" keeps its
 // conjunction.
 void DoSoRule(long i) {
-  if (!(Form(i) == "so" && i > 1 && IsOneOf(Form(i - 1), {"do", "does", "did", "done", "doing"}))) return;
+  if (!(Form(i) == "so" && Count(i) >= 1 && i > 1 && IsOneOf(Form(i - 1), {"do", "does", "did", "done", "doing"}))) {
+    return;
+  }
   if (i < WC() && Form(i + 1) == "that") return;
   KeepFirst(i);
   First(i).Form = "this";
@@ -1638,7 +1640,7 @@ void DirectionRightLeftRule(long i) {
 // following will be installed" "Het volgende zal worden geinstalleerd"
 // (not "de volgend").
 void FollowingAsNounRule(long i) {
-  if (!(Form(i) == "following" && i > 1 && i < WC() && Form(i - 1) == "the")) return;
+  if (!(Form(i) == "following" && Count(i) >= 1 && i > 1 && i < WC() && Form(i - 1) == "the")) return;
   if (!IsOneOf(Form(i + 1), {":", ".", ";", ",", "will", "is", "can", "may", "must", "should", "would", "shows",
                              "describes", "explains", "lists"})) {
     return;
@@ -3416,7 +3418,10 @@ void NounBeforeNounRule(long i) {
 // that" "daarna" (not "Na dit"). Before a noun they keep their
 // determiner: "after this step".
 void AfterThisRule(long i) {
-  if (!(Form(i) == "after" && i + 2 <= WC() && IsOneOf(Form(i + 1), {"this", "that"}))) return;
+  if (!(Form(i) == "after" && Count(i) >= 1 && Count(i + 1) >= 1 && i + 2 <= WC() &&
+        IsOneOf(Form(i + 1), {"this", "that"}))) {
+    return;
+  }
   const ShortString<40>& next = Form(i + 2);
   if (!IsOneOf(next, {",", ".", ";", ")", ":"})) return;
   KeepFirst(i);
@@ -4831,7 +4836,8 @@ void ElidedConditionalRule() {
     if (!opening && (x < 2 || asks(Lemma(x - 1)) || asks(Form(x - 1)))) continue;
     // "If not," and "If so," stand for the clause just said: "Zo niet,
     // ...", "Zo ja, ...".
-    if (opening && Form(x) == "if" && IsOneOf(Form(x + 1), {"not", "so"}) && Form(x + 2) == "," && x + 2 < WC()) {
+    if (opening && Form(x) == "if" && Count(x) >= 1 && Count(x + 1) >= 1 && IsOneOf(Form(x + 1), {"not", "so"}) &&
+        Form(x + 2) == "," && x + 2 < WC()) {
       KeepFirst(x);
       SetText(x, "zo");
       SetGC(x, "2");
