@@ -446,9 +446,18 @@ std::string_view RunWithPluralEnding(std::string_view run, std::string& joined) 
   joined = PluralInBrackets(run, std::string_view(ahead.data(), ahead.size() - 1));
   if (joined.empty()) return run;
   // The brackets and the ending give way: the word with its ending is put
-  // back in place of the run.
-  Loop.PluralJoined = Str255(joined);
-  Loop.PluralTyped = Str255(std::string(run) + "(" + ahead);
+  // back in place of the run. Its typed form is kept for the lookup unless
+  // a word read before it and not yet looked up is written the same: that
+  // word would take the typed form ("oss ... os(s)" would come out "os(s)
+  // ... oss").
+  bool earlierSame = false;
+  for (std::int16_t t = 1; t <= Loop.TokenCount; ++t) {
+    if (Loop.WholeTokens[t].view() == joined) earlierSame = true;
+  }
+  if (!earlierSame) {
+    Loop.PluralJoined = Str255(joined);
+    Loop.PluralTyped = Str255(std::string(run) + "(" + ahead);
+  }
   Loop.PushBack.Delete(1, ahead.size() + 1);
   return joined;
 }
