@@ -1109,12 +1109,6 @@ bool UnknownNameBeforeVerb() {
   }
   if (!lowerSeen || typed.ends_with('s')) return false;
   if (PartAt(Run.VerbWord, 1).Text.view().starts_with("-")) return false;
-  // (A key's name joined to its verb is an instruction: "Ctrl-click".)
-  std::string lower(Form(name).view());
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (std::string_view key : {"ctrl", "alt", "shift", "control", "cmd", "super", "meta"}) {
-    if (lower == key) return false;
-  }
   return name == 1 || IsOneOf(Form(name - 1), {",", ";", ":", "(", "but", "then", "that"});
 }
 
