@@ -1713,6 +1713,12 @@ bool ContactClauseIsRelative(std::int16_t n, std::int16_t end, bool inSubject = 
     // pakketten dat zij verwijderen plus het aantal acties die ...".
     if (IsOneOf(GC(x), {"2", "6", "r"}) && !(GC(x) == "r" && Role(x) == "+")) return false;
     if (IsWrittenGroupVerb(x) || IsWrittenFutureAuxiliary(x)) verbBefore = true;
+    // A phrase that takes a noun phrase and no clause has the noun as its
+    // object: "Afhankelijk van de methode die u gebruikt, ...".
+    if (IsOneOf(Form(x),
+                {"depending on", "depending upon", "regardless of", "irrespective of", "based on", "according to"})) {
+      verbBefore = true;
+    }
   }
   if (verbBefore) return true;
   return end > 0 && (IsWrittenVerb(end) || IsWrittenFutureAuxiliary(end) || IsWrittenPassiveAuxiliary(end) ||
@@ -2307,6 +2313,9 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     // wenst om ... op te slaan".
     if (Form(x) == "to" && Mark(x) == "m") return x;
     if (!IsWrittenVerb(x) || IsOneOf(Form(x), {"do not", "does not", "did not"})) continue;
+    // A gerund after a preposition is its object, a noun: "als u problemen
+    // met het opstarten hebt".
+    if (x > v + 1 && GC(W(x - 1)) == "p" && Form(x).EndsWith("ing")) continue;
     // A modal's infinitive closes the clause after its object: "als u het
     // pakket wilt installeren".
     const bool modalInfinitive = (AuxKind(v) == 'm' || Lemma(v) == "want") && Form(v + 1) == "to";
@@ -2317,9 +2326,11 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
       // "als u het kunt installeren en het programma draait".
       // The bracket the clause opened inside closes it too: "(als een
       // opdracht in het bestand wordt gegeven)".
+      // A subordinate clause of its own after the verb's group follows
+      // it: "dat netcfg het netwerkmasker zal bepalen als ...".
       std::int16_t joinedVerb = 0;
       if (OpensClauseAfterNoun(y) || SharedSubjectVerbAfter(y) != 0 || (Form(y) == "to" && Mark(y) == "m") ||
-          Form(y) == ")" || ClauseAfterConjunction(y, joinedVerb)) {
+          Form(y) == ")" || ClauseAfterConjunction(y, joinedVerb) || GC(y) == "2") {
         break;
       }
       if (IsWrittenVerb(y) && PartAt(y, 1).LinkedWord != v) return 0;
@@ -2339,7 +2350,11 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
 // is the clause's subject: a name ("als exim niet beschikbaar is"). Once
 // the clause's verb has gone to its end, the word alone tells it.
 bool UnknownSubjectAfter(std::int16_t s, std::int16_t& h, bool verbFollows) {
-  if (s >= WordCount - 2 || ReadingAt(s + 1).Source != 0 || !GC(s + 1).Empty()) return false;
+  // So is a path, a setting's name or an option typed as code: "als
+  // netcfg/get_netmask niet vooraf ingesteld is".
+  if (s >= WordCount - 2 || ((ReadingAt(s + 1).Source != 0 || !GC(s + 1).Empty()) && !IsTypedName(W(s + 1)))) {
+    return false;
+  }
   // The verb may be the auxiliary of a passive or a future: "als exim
   // wordt gestart".
   if (verbFollows && !IsOneOf(GC(s + 2), {"v", "w"}) && !IsWrittenPassiveAuxiliary(W(s + 2)) &&

@@ -1122,22 +1122,38 @@ static std::int16_t JoinsObjectNounPhrases(std::int16_t x, std::int16_t v) {
 // The relative pronoun ("whose", "which", "who", "whom", or "that" read as
 // the relative or right before the verb; with a preposition before it, that) that opens a clause between the verb at word and the later
 // verb v, after at least one word of the verb's object; 0 when none.
+static bool IsSubjectPronounAt(std::int16_t x) { return IsOneOf(FormAt(x), {"you", "we", "they", "i", "he", "she"}); }
+
 static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
   // Only a finite verb of a main clause: one inside a relative clause or a
   // gerund keeps its place, and a bare form only opening the sentence or
   // the main clause after an opening's comma (an instruction) is taken for
   // one.
   const auto before = static_cast<std::int16_t>(word - 1);
-  const auto& verb = FormAt(word);
+  // A verb read with its fixed preposition ("depends on") is told by its
+  // own word.
+  const auto& form = FormAt(word);
+  const std::size_t space = form.view().find(' ');
+  const std::string_view verb = space == std::string_view::npos ? form.view() : form.view().substr(0, space);
   const bool instruction = word > 1 && FormAt(before) == "," && PartAt(word, 1).AuxiliaryKind() == 'i';
-  if (verb.EndsWith("ing") || !(word == 1 || instruction || verb.EndsWith("s") || verb.EndsWith("ed")) ||
-      (word > 1 && (IsOneOf(FormAt(before), {"which", "that", "who", "whom"}) || IsCode(GrammarCodeAt(before, 1), '2')))) {
+  if (verb.ends_with("ing") || !(word == 1 || instruction || verb.ends_with("s") || verb.ends_with("ed")) ||
+      (word > 1 &&
+       (IsOneOf(FormAt(before), {"which", "that", "who", "whom"}) || IsCode(GrammarCodeAt(before, 1), '2')))) {
     return 0;
   }
   for (std::int16_t x = static_cast<std::int16_t>(word + 1); x < v && x < WordCount; ++x) {
     const auto& form = FormAt(x);
     // The object between is a plain noun phrase (no unknown word, mark or
     // verb), so that the clause surely hangs on it.
+    // A clause English writes without its pronoun opens with its subject
+    // pronoun right before the verb, after a noun: "the method you use".
+    // (A noun the dictionary knows: a word kept as typed may end a
+    // sentence the splitter joined, "... recommends P. Clearly you".)
+    const auto noun = static_cast<std::int16_t>(x - 1);
+    if (x > word + 1 && x + 1 == v && IsSubjectPronounAt(x) && IsCode(GrammarCodeAt(noun, 1), 'n') &&
+        FormAt(noun).view().find_first_of(".ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) {
+      return x;
+    }
     if (x == word + 1 || !IsOneOf(form, {"whose", "which", "who", "whom", "that"})) {
       if (JoinsObjectNounPhrases(x, v) != 0) continue;
       const ShortString<2>& code = GrammarCodeAt(x, 1);
@@ -1150,7 +1166,10 @@ static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
       const auto p = static_cast<std::int16_t>(x - 1);
       return p > word + 1 && IsCode(GrammarCodeAt(p, 1), 'p') ? p : x;
     }
-    if (form == "that" && (IsCode(GrammarCodeAt(x, 1), 'r') || x + 1 == v)) return x;
+    // "that" before its clause's subject pronoun and verb is the relative
+    // too: "Dit hangt af van de methode die u gebruikt".
+    const bool subjectThenVerb = x + 2 == v && IsSubjectPronounAt(static_cast<std::int16_t>(x + 1));
+    if (form == "that" && (IsCode(GrammarCodeAt(x, 1), 'r') || x + 1 == v || subjectThenVerb)) return x;
   }
   return 0;
 }

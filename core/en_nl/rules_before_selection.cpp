@@ -1314,15 +1314,25 @@ void KeepGoingOnWithInfinitive(long i) {
 // end of the clause: "Keep typing until ..." is "Blijf typen tot ...", "the
 // service continues running" "de dienst blijft draaien", not "Houd typend"
 // or "gaat draaiend door".
+// What one has trouble with takes "met" too: "If you have problems booting"
+// is "Als u problemen hebt met het opstarten", not "Als u hebt problemen
+// starten op".
+bool ProblemHadBefore(long i) {
+  if (!(i > 2 && IsOneOf(Form(i - 1), {"problems", "problem", "trouble", "difficulty", "difficulties"}))) return false;
+  long h = i - 2;
+  if (h > 1 && IsOneOf(Form(h), {"no", "any", "some", "serious", "similar", "more"})) --h;
+  return IsOneOf(Form(h), {"have", "has", "had", "having"});
+}
+
 void GerundAfterVerbRule(long i) {
-  if (!(i > 1 && i < WC() && FirstWordEndsInIng(i) && Form(i).Pos(" ") == 0 && Has(i, "v") && Has(i - 1, "v") &&
-        DecorationAt(i) % 3 == 0)) {
+  if (!(i > 1 && i < WC() && FirstWordEndsInIng(i) && Form(i).Pos(" ") == 0 && Has(i, "v") &&
+        (Has(i - 1, "v") || ProblemHadBefore(i)) && DecorationAt(i) % 3 == 0)) {
     return;
   }
   const auto& verb = Form(i - 1);
   const bool te = IsOneOf(verb, {"try", "tries", "tried", "start", "starts", "started", "begin", "begins", "began",
                                  "consider", "considers", "considered", "means"});
-  const bool met = IsOneOf(verb, {"stop", "stops", "stopped"});
+  const bool met = IsOneOf(verb, {"stop", "stops", "stopped"}) || ProblemHadBefore(i);
   const bool start = IsOneOf(verb, {"start", "starts", "started"});
   const bool consider = IsOneOf(verb, {"consider", "considers", "considered"});
   const bool goesOn = IsOneOf(verb, {"keep", "keeps", "kept", "continue", "continues", "continued"});
