@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -4882,11 +4883,93 @@ std::int16_t GoverningVerb(std::int16_t x) {
 
 }  // namespace
 
+namespace {
+
+// The object after the infinitive at `second`: an article, adjectives,
+// adverbs and nouns (or words no dictionary knows), ending in a noun, up to
+// a mark, a preposition or a clause word. The word after it, or 0.
+std::int16_t ObjectAfterInfinitiveEnd(std::int16_t second) {
+  std::int16_t e = 0;
+  std::int16_t y = W(second + 1);
+  for (; y < WordCount; ++y) {
+    // (A word no dictionary knows is a name, not a key's sign: "druk op +".)
+    const bool unknown = ReadingAt(y).Source == 0 && GC(y).Empty() && !Text(y).Empty() &&
+                         std::isalnum(static_cast<unsigned char>(Form(y).view()[0])) != 0;
+    if (!(IsOneOf(GC(y), {"t", "a", "n", "01", "u"}) || unknown || (GC(y) == "d" && e == 0))) break;
+    if (DecorationAt(y) >= 3) break;
+    if (LastGC(y) == "n" || unknown) e = y;
+  }
+  if (e == 0 || e != W(y - 1)) return 0;
+  if (!(IsOneOf(Form(y), {",", ".", ";", ":", "(", ")", "!", "?"}) || IsOneOf(GC(y), {"p", "2", "c", "6", "!!"}))) {
+    return 0;
+  }
+  return y;
+}
+
+// The first infinitive's phrase is closed: its own object stands before it
+// ("het bestand openen"), or an adverb English writes after the verb
+// ("reboot later": "later herstarten").
+// A modal governs the infinitive (a plural verb has the infinitive's form:
+// "de sneltoetsen verhogen en verlagen de lettergrootte" has no phrase to
+// close).
+bool InfinitivePhraseClosed(std::int16_t first) {
+  const std::int16_t b = W(first - 1);
+  if (IsOneOf(Form(b), {"later", "again", "afterwards", "anyway"})) return GoverningVerb(first) != 0;
+  if (LastGC(b) != "n" || IsEnglishSubjectPronoun(b)) return false;
+  // The noun is no subject: a subject stands before the modal, or a subject
+  // pronoun after it ("Dan kunt u het bestand openen"); after an inverted
+  // modal the noun right after it is the subject ("moet elke kandidaat
+  // bevestigen en ... tonen").
+  bool pronoun = false;
+  for (std::int16_t x = W(b - 1); x >= 1; --x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "r", "c"})) return false;
+    if (IsEnglishSubjectPronoun(x)) pronoun = true;
+    if (fixup::IsWrittenFutureAuxiliary(x) || Form(x).EndsWith(" to") ||
+        IsOneOf(Form(x), {"can", "must", "may", "might", "should", "could", "would", "cannot", "can not"})) {
+      if (pronoun) return true;
+      const std::int16_t s = W(x - 1);
+      return x > 1 && (LastGC(s) == "n" || IsEnglishSubjectPronoun(s) || (ReadingAt(s).Source == 0 && GC(s).Empty()));
+    }
+    if (fixup::IsWrittenVerb(x)) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 void FixupSharedObjectInfinitives() {
   for (std::int16_t c = 3; c + 2 < WordCount; ++c) {
     if (!IsOneOf(Form(c), {"and", "or"})) continue;
     const std::int16_t first = W(c - 1);
     const std::int16_t second = W(c + 1);
+    // Where the first verb's phrase is closed the object after the second
+    // is that verb's own, and the second goes after it alone: "U kunt het
+    // bestand openen en de tekst bewerken", "U kunt later herstarten en
+    // het bestand bewerken" (not "en bewerken de tekst", "later het
+    // bestand herstarten en bewerken"). A fixed preposition the second
+    // verb's infinitive wrote before it stays before the object: "een
+    // bestand selecteren en op de knop klikken".
+    if (IsBareInfinitive(first) && InfinitivePhraseClosed(first) && W(first - 1) > 1 &&
+        PartAt(second, 1).LinkedWord == 0) {
+      TReading& verb = First(second);
+      const bool prepositionFirst = verb.PartsAllocated >= 2 && verb.Parts[1].GrammarCode == "p" &&
+                                    verb.Parts[2].GrammarCode == "v" && Form(second) == Lemma(second) &&
+                                    Form(second).Pos(" ") == 0 && GetPartText(second, verb.Parts[2]).EndsWith("n");
+      if (IsBareInfinitive(second) || prepositionFirst) {
+        if (std::int16_t after = ObjectAfterInfinitiveEnd(second); after != 0) {
+          if (prepositionFirst) {
+            const Str255 preposition = GetPartText(second, verb.Parts[1]);
+            verb.Parts[1].Text = "*";
+            verb.Parts[1].GrammarCode = kNulCode;
+            InsertParticleWord(W(second + 1), preposition.view());
+            ++after;
+          }
+          MoveWordBefore(after, second);
+          c = after;
+          continue;
+        }
+      }
+    }
     if (!IsBareInfinitive(first) || !IsBareInfinitive(second)) continue;
     const std::int16_t modal = GoverningVerb(first);
     if (modal == 0 || !IsOneOf(GC(modal), {"v", "w"})) continue;
@@ -4904,22 +4987,8 @@ void FixupSharedObjectInfinitives() {
       if (LastGC(b) == "n" && (b + 1 >= modal || LastGC(W(b + 1)) != "n")) ++heads;
     }
     if (heads > 1) continue;
-    // The object: an article, adjectives, adverbs and nouns (or words no
-    // dictionary knows), ending in a noun, up to a mark, a preposition or a
-    // clause word.
-    std::int16_t e = 0;
-    std::int16_t y = W(second + 1);
-    for (; y < WordCount; ++y) {
-      const bool unknown = ReadingAt(y).Source == 0 && GC(y).Empty() && !Text(y).Empty();
-      if (!(IsOneOf(GC(y), {"t", "a", "n", "01", "u"}) || unknown || (GC(y) == "d" && e == 0))) break;
-      if (DecorationAt(y) >= 3) break;
-      if (LastGC(y) == "n" || unknown) e = y;
-    }
-    if (e == 0 || e != W(y - 1)) continue;
-    if (!(IsOneOf(Form(y), {",", ".", ";", ":", "(", ")", "!", "?"}) || IsOneOf(GC(y), {"p", "2", "c", "6", "!!"}))) {
-      continue;
-    }
-    const std::int16_t after = y;
+    const std::int16_t after = ObjectAfterInfinitiveEnd(second);
+    if (after == 0) continue;
     MoveWordBefore(after, first);
     MoveWordBefore(after, first);
     MoveWordBefore(after, first);

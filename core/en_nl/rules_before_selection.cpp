@@ -3653,6 +3653,30 @@ void BeImperativeRule(long i) {
   Keep(n, 'a');
 }
 
+// "as" + an adjective or adverb + "as" compares as equal: "is as fast as
+// the old one" is "is zo snel als de oude", "is not as easy as it looks"
+// "is niet zo makkelijk als het lijkt" (not "als snel als"). The adjective
+// stays uninflected, a predicate. "as ... as possible" is left to its own
+// rule ("zo snel mogelijk").
+void AsAdjectiveAsRule(long i) {
+  if (!(Form(i) == "as" && i + 2 < WC() && Form(i + 2) == "as" && Count(i) >= 1)) return;
+  if (IsOneOf(Form(i + 3), {"possible", "possibly"})) return;
+  const long a = i + 1;
+  if (!(Has(a, "a") || Has(a, "d")) || Has(a, "t") || IsDeterminerWord(a) ||
+      IsOneOf(Form(a), {"much", "many", "well", "soon", "long", "far", "such", "follows", "little", "few"})) {
+    return;
+  }
+  KeepAsAdverb(i, "zo");
+  Keep(a, Has(a, "a") ? 'a' : 'd');
+  // The second "as" opens what is compared, the subordinator's reading
+  // ("even snel als het lijkt"): read as the coordinating "als" it would
+  // join the adjective to the noun after it ("even lange als zijn broer").
+  if (Has(i + 2, "2")) {
+    Keep(i + 2, '2');
+    SetPartText(W(i + 2), 1, First(i + 2), "als");
+  }
+}
+
 // "Remember" opening an instruction is no reflexive "zich herinneren",
 // whose imperative would keep its "zich": "Remember to save the file" is
 // "Vergeet niet om het bestand op te slaan", "Remember that ..." "Onthoud
@@ -4623,6 +4647,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/verb-after-opening-subject", VerbAfterOpeningSubjectRule(i));
   ZR_RULE("pre-selection/opening-instruction", OpeningInstructionRule(i));
   ZR_RULE("pre-selection/be-imperative", BeImperativeRule(i));
+  if (Present(Trigger("as"))) ZR_RULE("pre-selection/as-adjective-as", AsAdjectiveAsRule(i));
   if (Present(Trigger("remember"))) ZR_RULE("pre-selection/remember-imperative", RememberImperativeRule(i));
   if (Present(Trigger("ones"))) ZR_RULE("pre-selection/ones-after-adjective", OnesAfterAdjectiveRule(i));
   if (Present(Trigger("like"))) ZR_RULE("pre-selection/like-opening-examples", LikeOpeningExamplesRule(i));
