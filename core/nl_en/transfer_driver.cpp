@@ -106,11 +106,16 @@ bool SentenceTransfer::RunClauseScan() {
     if (code == kInvertedClause && c.PreviousCode == kSubordinateClause && c.VerbWord > 1 && c.NextStart != 0) {
       c.TransferFlag = 1;
     }
-    // So does the inverted clause after an opening adverb or phrase whose
-    // one verb has its subject right after it, before a further clause ("Op dezelfde manier is het
-    // belangrijk om ..., omdat ...": In the same way it is important to).
+    // So does the inverted clause the sentence opens with an adverb or a
+    // phrase, read with its verb, before a further clause the scan may not
+    // read whole: its subject follows the verb, and a modal's infinitive
+    // stands last ("Op dezelfde manier is het belangrijk om ..., omdat ...":
+    // In the same way it is important to; "Soms kan een pakket niet
+    // beschikbaar zijn, misschien omdat ...": Sometimes a package can be
+    // not available). An opening set off by a comma may be followed by the
+    // subject itself.
     if (code == kInvertedClause && start == 1 && (clause::Code(1) == "d" || clause::Code(1) == "p") && c.VerbWord > 1 &&
-        c.SubjectStart == c.VerbWord + 1 && c.FinalVerbWord == 0 && c.NextStart != 0 && !CommaBefore(c.VerbWord)) {
+        c.NextStart != 0 && !CommaBefore(c.VerbWord)) {
       c.TransferFlag = 1;
     }
     if (EndOpeningInfinitiveGroup(start)) c.TransferFlag = 1;
