@@ -1,5 +1,6 @@
 #include "core/en_nl/dutch_verb_forms.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -322,6 +323,26 @@ void BuildPresentTense(TReading& reading, std::int16_t word, std::int16_t part, 
   SetPartText(word, part, reading, u);
 }
 
+// A verb that tells a change of its subject as well as an act on an object
+// takes "zijn" where no object follows: "Zodra de installatie is gestart",
+// "Als het bestand is gewijzigd" (but "Ik heb het programma gestart"). Only
+// adverbs stand between the auxiliary a and the participle at word (no
+// object, no inverted subject), and no noun phrase follows.
+bool ChangeOfStateWithoutObject(std::int16_t word, std::int16_t a, std::string_view participle) {
+  constexpr std::array<std::string_view, 10> kParticiples = {"gestart",   "opgestart", "herstart", "gewijzigd",
+                                                             "veranderd", "gestopt",   "gecrasht", "begonnen",
+                                                             "verbeterd", "geslaagd"};
+  if (std::find(kParticiples.begin(), kParticiples.end(), participle) == kParticiples.end()) return false;
+  if (a <= 0 || a >= word || !IsWordInSentence(word)) return false;
+  for (auto x = static_cast<std::int16_t>(a + 1); x < word; ++x) {
+    if (!(IsCode(GrammarCodeAt(x, 1), 'd') || FormAt(x) == "not")) return false;
+  }
+  const auto next = static_cast<std::int16_t>(word + 1);
+  if (next >= WordCount) return true;
+  const ShortString<2>& g = GrammarCodeAt(next, 1);
+  return !(IsCode(g, 't') || IsCode(g, 'n') || IsCode(g, 'a') || IsCode(g, 'o') || IsCode(g, 'u') || g.Empty());
+}
+
 // Step 4, a perfect: the Dutch participle with the Dutch form of the
 // English auxiliary a.
 void BuildPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::int16_t code, std::int16_t a) {
@@ -331,7 +352,7 @@ void BuildPerfect(TReading& reading, std::int16_t word, std::int16_t part, std::
 
   // Verbs of kind "S" form their perfect with "zijn", the others with
   // "hebben".
-  const bool withZijn = p.AuxiliaryKind() == 'S';
+  const bool withZijn = p.AuxiliaryKind() == 'S' || ChangeOfStateWithoutObject(word, a, participle.view());
   const bool singular = code != 5;
   const ShortString<40>& form = FormAt(a);
   std::string_view auxiliary;

@@ -307,10 +307,11 @@ bool TakesThatClause(std::string_view lemma) {
 }
 
 bool NounTakesThatClause(std::string_view noun) {
-  static constexpr std::array<std::string_view, 21> kNouns = {
-      "fact",      "possibility", "chance",     "likelihood", "probability", "assumption", "guarantee",
-      "impression", "idea",       "notion",     "hope",       "risk",        "danger",     "evidence",
-      "proof",     "indication",  "certainty",  "expectation", "belief",     "presumption", "premise"};
+  // ("in mind" is read as one word: what one keeps in mind is a clause.)
+  static constexpr std::array<std::string_view, 22> kNouns = {
+      "fact",      "possibility", "chance", "likelihood",  "probability", "assumption", "guarantee", "impression",
+      "idea",      "notion",      "hope",   "risk",        "danger",      "evidence",   "proof",     "indication",
+      "certainty", "expectation", "belief", "presumption", "premise",     "in mind"};
   return std::find(kNouns.begin(), kNouns.end(), noun) != kNouns.end();
 }
 
