@@ -298,6 +298,48 @@ bool ExistentialEr(const ClauseCells& c) {
   return true;
 }
 
+// "Daarom is er een probleem", "Nu zijn er twee versies": after an opening
+// adverb or phrase the existential "er" follows the finite "zijn", and the
+// noun phrase after it is what exists. English says "there" first and keeps
+// the rest: "Therefore there is a problem", never "there a problem is". Only
+// "er" goes before the verb. (A closing participle makes "zijn" the perfect's
+// auxiliary: "Daarom is er een fout opgetreden".)
+bool InvertedExistentialEr(const ClauseCells& c) {
+  const long v = c.VerbWord;
+  if (!(c.Code == kInvertedClause && v > 1 && c.SubjectStart == v + 1 && Form(v + 1) == "er")) return false;
+  if (Lemma(v) != "zijn" || !(c.FinalVerbWord == 0 || c.FinalVerbWord == v) || IsQuestion(c)) return false;
+  // A verb read together with its "er" kept the bare "be": the Dutch form
+  // tells the tense and the number.
+  const std::string_view f = Form(v);
+  const std::string be = f == "is" ? "is" : f == "was" ? "was" : f == "waren" ? "were" : "are";
+  for (TReading* r = FirstReadingOf(v); r != nullptr; r = r->Next) {
+    if (r->PartsAllocated >= c.VerbPart && r->Parts[c.VerbPart].GrammarCode.view() == "v" &&
+        r->Parts[c.VerbPart].Text.view() == "be") {
+      SetPartText(static_cast<std::int16_t>(v), c.VerbPart, *r, be);
+    }
+  }
+  MoveAfter(v - 1, v + 1);
+  return true;
+}
+
+// "Daarom zal er een fout zijn": with a modal the existential "er" comes
+// after the verb group the transfer has put together ("will be"), and the
+// noun phrase after it is what exists: "there" goes before the modal and
+// the rest stays ("Therefore there will be an error", never "an error will
+// be there").
+bool InvertedExistentialErAfterModal(const ClauseCells& c) {
+  const long v = c.VerbWord;
+  const long er = static_cast<long>(c.SubjectStart) - 1;
+  if (!(c.Code == kInvertedClause && v > 1 && er > v + 1 && Form(er) == "er" && !IsQuestion(c))) return false;
+  if (!HasModalKind(ToI16(v), c.VerbPart)) return false;
+  for (long x = v + 1; x < er; ++x) {
+    if (Code(x) != "v") return false;
+  }
+  if (Form(er - 1) != "zijn" || PartOf(er - 1, 1).Text.view() != "be") return false;
+  MoveAfter(v - 1, er);
+  return true;
+}
+
 // "De man die daar loopt, is mijn vader": the verb after the comma is the
 // main clause's, whose subject is the noun phrase that opens the sentence
 // and carries the relative clause; the words after that verb are its
@@ -465,7 +507,12 @@ bool PhraseOfTheClosingVerb(const ClauseCells& c, long e) {
     }
     return true;
   }
-  if (IsOneOf(p, {"via", "tijdens", "gedurende", "sinds", "volgens", "dankzij", "vanwege", "wegens"})) return true;
+  // (So is a phrase of means: "Natuurlijk is het boek met behulp van een
+  // gezamenlijk proces ontwikkeld", developed with the help of.)
+  if (IsOneOf(p, {"via", "tijdens", "gedurende", "sinds", "volgens", "dankzij", "vanwege", "wegens", "met behulp van",
+                  "door middel van", "aan de hand van"})) {
+    return true;
+  }
   // "op een andere manier", "op deze wijze": the way the action goes.
   if (p == "op" || p == "in") {
     for (long x = e + 2; x <= e + 4 && x <= WordCount && Code(x) != "v"; ++x) {
@@ -564,6 +611,7 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
   if (Lemma(1) == "er zijn") return false;
   if (ClosesRelativeOnSubject(c)) return false;
   if (ExistentialEr(c)) return false;
+  if (InvertedExistentialEr(c) || InvertedExistentialErAfterModal(c)) return true;
   const std::int16_t sem = SemanticNumber(c.VerbWord, c.VerbPart);
   const std::uint8_t variant = FirstStemVariant(c.VerbWord);
   // A sentence in brackets opens after its bracket: "(Zie ook Paragraaf
@@ -614,9 +662,18 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
     // verschijnt het venster op het scherm": then the window appears on the
     // screen), unless they open with "van" or "over".
     const bool verbsPhrases = PhrasesAfterSubjectAreVerbs(c, e, limit);
+    // A phrase that Dutch put after the verb closing the clause ("In versie
+    // 3 werd de handtekening toegepast op de meeste inhoud") is the verb's,
+    // never the subject's: the signature was applied to most content. The
+    // transfer has moved that verb up to the finite one, and the words
+    // after its Dutch place kept their places.
+    const long closingVerb = c.FinalVerbWord;
+    const bool closingVerbMoved = closingVerb > c.VerbWord && closingVerb > c.SubjectStart && closingVerb < WordCount &&
+                                  !IsOneOf(Code(closingVerb), {"v", "w"});
+    const auto afterClosingVerb = [&](long x) { return closingVerbMoved && x > closingVerb; };
     for (int guard = 0; guard < kMaxWords && e < WordCount && Code(e + 1) == "p" && Form(e + 1) != "door" &&
                         Form(e + 1) != "aan" && !IsDutchSubjectPronoun(ToI16(e)) && !PhraseOfTheClosingVerb(c, e) &&
-                        !(verbsPhrases && !IsOneOf(Form(e + 1), {"van", "over"}));
+                        !(verbsPhrases && !IsOneOf(Form(e + 1), {"van", "over"})) && !afterClosingVerb(e + 1);
          ++guard) {
       I16 np = 0;
       I16 npp = 0;

@@ -288,9 +288,18 @@ void DemonstrativeSubjectAfterOpening() {
   if (!(Code(1) == "d" || Code(1) == "p") || FormAt(WordCount) == "?") return;
   // ("dat" before an adjective that closes the clause is the pronoun too,
   // though read as the conjunction: "Daarom is dat belangrijk".)
-  const auto demonstrative = [](long s) {
+  // So is "dat" before a noun phrase that closes the clause with no verb of
+  // its own ("Voor ons is dat een groot probleem"): a "dat" clause would
+  // close on its verb.
+  const auto noVerbToClauseEnd = [](long s) {
+    long w = s + 1;
+    while (w < WordCount && !IsClauseEdge(w) && In(Code(w), {"t", "a", "n", "d", "p"})) ++w;
+    return w > s + 1 && (w >= WordCount || IsClauseEdge(w));
+  };
+  const auto demonstrative = [&noVerbToClauseEnd](long s) {
     const bool conjunctionRead =
-        FormAt(s) == "dat" && Code(s) == "2" && Code(s + 1) == "a" && (s + 2 >= WordCount || IsClauseEdge(s + 2));
+        FormAt(s) == "dat" && Code(s) == "2" &&
+        ((Code(s + 1) == "a" && (s + 2 >= WordCount || IsClauseEdge(s + 2))) || noVerbToClauseEnd(s));
     return s < WordCount && In(FormAt(s).view(), {"dit", "dat"}) && (In(Code(s), {"n", "a"}) || conjunctionRead) &&
            In(Text(s), {"this", "that"});
   };
@@ -300,8 +309,11 @@ void DemonstrativeSubjectAfterOpening() {
   const auto determinerInPhrase = [](long w) {
     return In(FormAt(w).view(), {"dat", "die"}) && Code(w - 1) == "p" && Code(w + 1) == "n";
   };
-  while (v < WordCount && !IsVerbWord(v) && (!IsClauseEdge(v) || determinerInPhrase(v)) && !IsSubjectPronoun(v) &&
-         v < 8) {
+  // (A personal pronoun right after the opening preposition is its object,
+  // not the clause's subject: "Voor u is dit belangrijk".)
+  const auto objectOfPreposition = [](long w) { return IsSubjectPronoun(w) && Code(w - 1) == "p"; };
+  while (v < WordCount && !IsVerbWord(v) && (!IsClauseEdge(v) || determinerInPhrase(v)) &&
+         (!IsSubjectPronoun(v) || objectOfPreposition(v)) && v < 8) {
     ++v;
   }
   const bool doNot = v < WordCount - 1 && FormAt(v) == "niet" && Text(v).starts_with("do");

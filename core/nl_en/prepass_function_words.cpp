@@ -2022,6 +2022,15 @@ void HelemaalGeen(long i) {
   SetStoredText(last, text);
 }
 
+// "geen enkel bedrijf", "geen enkele entiteit": "enkel(e)" after "geen" and
+// before its noun is "single" (no single company), never the adverb "only"
+// nor the "enkele" of "some".
+void GeenEnkel(long i) {
+  if (!(F(i) == "geen" && i + 2 <= WordCount && In(F(i + 1).view(), {"enkel", "enkele"}))) return;
+  if (!(G(i + 2) == "n" || G(i + 2) == "a" || N(i + 2) == 0) || IsBreak(i + 2)) return;
+  Settle(i + 1, 'a', "single");
+}
+
 // A noun that takes "aan" for what it lacks or asks: "de behoefte aan
 // standaarden" (the need for standards), "een gebrek aan geheugen" (a lack
 // of memory), "een tekort aan schijfruimte" (a shortage of disk space).
@@ -2142,6 +2151,7 @@ void PrePassFunctionWords(std::int16_t i, const TSentenceWords& words) {
   if (starts(RuleStartWord("doel"))) DoelPurpose(i);
   if (has(PhraseRuleWord("bij"))) HorendBij(i);
   if (starts(RuleStartWord("helemaal"))) HelemaalGeen(i);
+  if (starts(RuleStartWord("geen"))) GeenEnkel(i);
   if (starts(RuleStartWord("aan"))) AanAfterNeedNoun(i);
   if (starts(RuleStartWord("meeste"))) DeMeeste(i);
   if (starts(RuleStartWord("boven"))) BovenAfterPrefer(i);
