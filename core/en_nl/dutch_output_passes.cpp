@@ -2281,6 +2281,20 @@ std::int16_t SharedSubjectVerbAfter(std::int16_t x) {
   return verb ? y : 0;
 }
 
+namespace {
+
+// The clause word before the verb v, in its stretch of the sentence, is
+// "than".
+bool AfterThan(std::int16_t v) {
+  for (std::int16_t x = W(v - 1); x >= 1; --x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", ")"})) return false;
+    if (Form(x) == "than") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
   for (std::int16_t x = static_cast<std::int16_t>(v + 1); x < WordCount; ++x) {
     // The clause ends before a relative clause after its object: "dat hij
@@ -2313,6 +2327,14 @@ std::int16_t SubordinateClauseEnd(std::int16_t v, std::int16_t q) {
     // An "om ... te" group closes the clause after its verb: "als u niet
     // wenst om ... op te slaan".
     if (Form(x) == "to" && Mark(x) == "m") return x;
+    // So does a gerund's group with "door" or "zonder" ... "te": "als u
+    // uw computer start door op een toets te drukken".
+    // (Not after "than", whose comparison has no verb of its own.)
+    if (x > v + 1 && IsOneOf(Form(x), {"by", "without"}) && GC(x) == "p" && !AfterThan(v)) {
+      std::int16_t g = W(x + 1);
+      while (g < WordCount && !IsWrittenVerb(g) && !IsOneOf(Form(g), {",", ";", ":", "(", ")"})) ++g;
+      if (g < WordCount && IsWrittenVerb(g) && Form(g).EndsWith("ing") && Text(g).StartsWith("te ")) return x;
+    }
     if (!IsWrittenVerb(x) || IsOneOf(Form(x), {"do not", "does not", "did not"})) continue;
     // A gerund after a preposition is its object, a noun: "als u problemen
     // met het opstarten hebt".
