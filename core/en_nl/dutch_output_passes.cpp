@@ -990,6 +990,9 @@ void ArticleAfterPrepositionRule(std::int16_t s) {
   // Nor does the means "using" stands for: "met behulp van reguliere
   // uitdrukkingen".
   if (Form(s) == "using") return;
+  // "per" divides by a unit named bare in Dutch too: "een item per regel",
+  // "een sectie per functie", "de kosten per gebruiker".
+  if (Form(s) == "per") return;
   // A personal pronoun takes none: "zonder het te lezen"; nor does a
   // demonstrative standing alone: "voor dit", "als dit" (like this).
   if (IsOneOf(Form(s + 1), {"it", "them", "him", "her", "me", "us", "you", "this", "these", "those"})) return;

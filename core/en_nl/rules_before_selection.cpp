@@ -3448,14 +3448,23 @@ void PluralNounInObjectRule(long i) {
   // "in the main list".)
   if (!Has(i - 1, "n") || (!Form(i).EndsWith("s") && Has(i - 1, "a"))) return;
   // An adjective may stand between the determiner and the nouns ("the old
-  // package lists").
+  // package lists"), and so may an -ing adjective ("the resulting compiler
+  // flags").
   long d = i - 2;
-  if (d > 2 && !IsDeterminerWord(d) && Has(d, "a") && !Has(d, "v")) --d;
+  if (d > 2 && !IsDeterminerWord(d) &&
+      ((Has(d, "a") && !Has(d, "v")) || (Form(d).EndsWith("ing") && (Has(d, "a") || Has(d, "y") || Has(d, "r"))) ||
+       (Form(d).EndsWith("ed") && Has(d, "r")))) {
+    --d;
+  }
   if (!IsDeterminerWord(d)) return;
-  const long v = d - 1;
+  long v = d - 1;
+  // "all the compilation flags": "all" before the article belongs to it.
+  if (v > 1 && GC(d) == "t" && IsOneOf(Form(v), {"all", "both"})) --v;
   const bool plural = Form(i).EndsWith("s");
+  // An adverb may open the instruction: "Also print the compiler flags".
+  const bool opening = v == 1 || (v == 2 && IsOneOf(Form(1), {"also", "only", "just", "then", "now", "first"}));
   const bool instruction =
-      Has(v, "v") && (v == 1 || Form(v - 1) == "to" || IsOneOf(Form(v - 1), {"please", "and", "or", "then"})) &&
+      Has(v, "v") && (opening || Form(v - 1) == "to" || IsOneOf(Form(v - 1), {"please", "and", "or", "then"})) &&
       (plural || (Form(WC()) != "?" && !IsOneOf(Form(v), {"do", "does", "did"}) && !TakesBareInfinitive(v)));
   const bool preposition = Form(v) != "to" && Has(v, "p") && !Has(v, "v") && !Has(v, "n") && !Has(v, "2") &&
                            !Has(v, "c") && !Has(v, "6");
@@ -4729,6 +4738,7 @@ void PleaseBeforeInstructionRule() {
 void EnglishPreSelectionRules() {
   ZR_RULE("pre-selection/please", PleaseBeforeInstructionRule());
   ZR_RULE("pre-selection/participle-after-noun", ParticipleAfterNounRule());
+  ZR_RULE("pre-selection/set-participle", SetParticipleRule());
   ZR_RULE("pre-selection/elided-conditional", ElidedConditionalRule());
   ZR_RULE("pre-selection/defaults-to", DefaultsToRule());
   ZR_RULE("pre-selection/as-is", AsIsRule());
@@ -5009,6 +5019,49 @@ void StatusParticipleRule() {
   Keep(e, 'r');
 }
 
+// "set" is a noun as well as the participle of "instellen", spelt alike.
+// After the noun it describes, with the agent, the means or the value after
+// it, it is the participle ("environment variables set via debian/rules",
+// "Values set by the scripts", "all variables set to the determined value",
+// "the shell set to /usr/sbin/nologin", "(as set by dpkg)"). After "been",
+// "being" and "be" ("options that may have been set in $MANOPT") and as an
+// infinitive before a second verb ("to set and export all the flags") it is
+// a verb: never "verzameling". A set named by its noun keeps the noun ("the
+// package set (see ...)", "a patch set can't", "that set can be applied"),
+// and so does "set to" before a verb ("a character set to use").
+void SetParticipleRule() {
+  for (long e = 2; e <= WC() - 1; ++e) {
+    if (Form(e) != "set" || !AnyReadingIs(e, 'r') || !AnyReadingIs(e, 'n')) continue;
+    const long n = e - 1;
+    const auto& after = Form(e + 1);
+    // ("have been" and "will be" may come read as one word.)
+    const std::string_view before = Form(n).view();
+    bool verb = false;
+    for (const std::string_view be : {"been", "being", "be"}) {
+      verb = verb || before == be ||
+             (before.size() > be.size() && before.ends_with(be) && before[before.size() - be.size() - 1] == ' ');
+    }
+    verb = verb || (Form(n) == "to" && IsOneOf(after, {"and", "or"}) && Has(e + 2, "v") && !Has(e + 2, "n"));
+    if (verb) {
+      // The verb group makes the passive or the infinitive of whichever
+      // verb reading is left.
+      Drop(e, 'n');
+      continue;
+    }
+    if (!IsOneOf(after, {"by", "via", "to", "explicitly", "automatically", "through", "using"})) continue;
+    const bool noun = (Has(n, "n") || AllCapitals(n) || Form(n).StartsWith("$") || Form(n).StartsWith("-")) &&
+                      !IsDeterminerWord(n) &&
+                      !IsOneOf(Form(n), {"i", "you", "he", "she", "it", "we", "they", "one", "which", "that", "who",
+                                         "what", "this", "these", "those"}) &&
+                      !IsOneOf(Form(n), {"is",     "are",   "was",   "were",  "am",   "has",  "have", "had",
+                                         "do",     "does",  "did",   "can",   "will", "may",  "must", "shall",
+                                         "should", "would", "could", "might", "get",  "gets", "got"});
+    if (!noun && !(Form(n) == "as" && after == "by")) continue;
+    if (after == "to" && (Has(e + 2, "v") || Form(e + 2) == "be")) continue;
+    Keep(e, 'r');
+  }
+}
+
 void ParticipleAfterNounRule() {
   for (long e = 3; e <= WC() - 1; ++e) {
     if (!IsParticipleCandidate(e) || Capitalised(e) || AllCapitals(e) || LeadingQuote(e)) continue;
@@ -5167,6 +5220,8 @@ bool OneCountsOnItsOwn(std::int16_t i) {
       IsOneOf(Form(i + 2), {"more", "two", "three", "four", "five", "several", "many", "all", "none", "zero"})) {
     return true;
   }
+  // "one per line", "one per file": the count of each unit.
+  if (i + 1 < WC() && Form(i + 1) == "per") return true;
   if (i > 1 && IsOneOf(Form(i - 1), {"than", "more than", "less than", "fewer than", "exactly", "least", "at least",
                                      "most", "at most"}))
     return true;

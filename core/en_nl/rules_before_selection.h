@@ -84,6 +84,7 @@ void ClosingPreSelectionRules();
 // changed" and "the files the user installed" stay. Runs before the
 // per-word rules, which then see the words in their new order.
 void ParticipleAfterNounRule();
+void SetParticipleRule();
 // "if", "unless" or "when" before a past participle (after "not") whose
 // phrase ends at a comma or goes on with a preposition is a conditional
 // without its subject and "be": "If set, ..." is "Indien ingesteld, ...",

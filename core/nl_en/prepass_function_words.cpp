@@ -1377,6 +1377,8 @@ constexpr VerbPreposition kVerbPrepositions[] = {
     {"suffer", "", "aan", "", "from"},
     {"test", "", "aan", "check", "against"},
     {"reset", "", "op", "", "to"},
+    // A setting is set to its value: "ingesteld op 'root'", "set to 'root'".
+    {"set", "", "op", "", "to"},
     {"participate", "", "aan", "", "in"},
     {"enjoy", "", "van", "", "*"},
     {"doubt", "", "aan", "", "*"},
