@@ -3225,6 +3225,20 @@ void UpToNumberRule(std::int16_t s) {
   WriteText(W(s + 1), "*");
 }
 
+// "to" between two numbers closes a range, "tot": "van 0 tot 255", "een
+// kwaliteitsniveau van 75 tot 85", "(0 tot 180 graden)", not the direction
+// "naar". A number is typed in digits, with its unit sign ("12%").
+bool IsDigitNumber(std::int16_t n) {
+  return OrigGC(n) == "01" || (!Form(n).Empty() && Form(n).Byte(1) >= '0' && Form(n).Byte(1) <= '9');
+}
+
+void NumberRangeRule(std::int16_t s) {
+  if (Form(s) != "to" || Text(s) != "naar" || s + 1 >= WordCount) return;
+  const std::int16_t before = W(s - 1);
+  if (before < 1 || !IsDigitNumber(before) || !IsDigitNumber(W(s + 1))) return;
+  WriteText(s, "tot");
+}
+
 }  // namespace fixup
 
 // The "niet" of a negated infinitive ("not to reject the message") goes
@@ -3275,6 +3289,7 @@ void FixupSecondLoop() {
   for (std::int16_t s = 1; s < WordCount - 1; ++s) {
     EitherOrRule(s);
     UpToNumberRule(s);
+    NumberRangeRule(s);
   }
   // Participle clauses first, while each still follows its noun: an earlier
   // relative clause's verb and comma may come between them.

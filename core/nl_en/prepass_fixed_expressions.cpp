@@ -132,8 +132,17 @@ void ErVoorZorgen(std::int16_t i) {
   SetG(i, "d");
 }
 
-// An opening "Zorg er voor dat" is "Make sure that", as "Zorg ervoor dat" is.
+// An opening "Zorg er voor dat" is "Make sure that", as "Zorg ervoor dat" is,
+// and so is the shorter "Zorg dat" of an instruction, opening the sentence
+// or after "en" or a comma ("Zorg dat de optie is aangevinkt": Make sure
+// that the option is checked; not "Care that").
 void OpeningMakeSure(std::int16_t i) {
+  if (F(i) == "zorg" && F(i + 1) == "dat" && i + 2 < WordCount &&
+      (i == 1 || F(i - 1) == "en" || F(i - 1) == "," || F(i - 1) == ":")) {
+    KeepSense(i, "care");
+    SetText(i, "make sure");
+    return;
+  }
   if (!(i == 1 && F(1) == "zorg" && F(2) == "er" && F(3) == "voor" && F(4) == "dat")) return;
   KeepSense(1, "care");
   SetText(1, "make sure");
@@ -339,12 +348,28 @@ void ArticleBeforeTeInfinitive(std::int16_t i) {
   Keep(i, 't');
 }
 
+// A range of numbers, "van 0 tot 255", is "from 0 to 255": "van" before a
+// number that "tot" and a second number follow is no "of".
+bool DigitNumber(long k) {
+  return G(k) == "01" || (!F(k).view().empty() && F(k).view()[0] >= '0' && F(k).view()[0] <= '9');
+}
+
+void FromNumberToNumber(std::int16_t i) {
+  if (!(F(i) == "tot" && i > 2 && i + 1 < WordCount && F(i - 2) == "van" && DigitNumber(i - 1) && DigitNumber(i + 1))) {
+    return;
+  }
+  if (!Has(i - 2, "p")) return;
+  Keep(i - 2, 'p');
+  OnlyOne(i - 2);
+  SetText(i - 2, "from");
+}
+
 // The word each expression tests first: the expression is tried only in a
 // sentence that holds it.
 constexpr std::string_view kFixedExpressionWords[] = {
-    "wees",      "houd",   "laten",  "er",      "zorg",     "heet",       "wist",        "eerder", "velden",
-    "opmerking", "laat",   "strikt", "voorts",  "al",       "voorkomend", "voorkomende", "namen",  "toen",
-    "eerste",    "tweede", "derde",  "laatste", "volgende", "vorige",     "voorgaande",  "dit",    "het"};
+    "wees",  "houd",    "laten",    "er",     "zorg",       "heet",        "wist",  "eerder", "velden", "opmerking",
+    "laat",  "strikt",  "voorts",   "al",     "voorkomend", "voorkomende", "namen", "toen",   "eerste", "tweede",
+    "derde", "laatste", "volgende", "vorige", "voorgaande", "dit",         "het",   "tot"};
 constexpr WordListIndex kFixedExpressionIndex(kFixedExpressionWords);
 
 consteval std::uint64_t FixedExpressionWord(std::string_view word) {
@@ -394,6 +419,7 @@ void PrePassFixedExpressions(std::int16_t i, std::uint64_t present) {
   }
   if (has(FixedExpressionWord("dit"))) ZR_RULE("fixed-expressions/this-before-geen", ThisBeforeGeen(i));
   if (has(FixedExpressionWord("het"))) ZR_RULE("fixed-expressions/article-before-te", ArticleBeforeTeInfinitive(i));
+  if (has(FixedExpressionWord("tot"))) ZR_RULE("fixed-expressions/from-number-to-number", FromNumberToNumber(i));
 }
 
 }  // namespace zr
