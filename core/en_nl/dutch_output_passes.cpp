@@ -3708,7 +3708,12 @@ static void FixupHavingDoneOpening() {
 // right after the phrase, and the comma goes, as Dutch writes it ("Op elk
 // moment kunt u q drukken").
 void FixupVerbSecondAfterOpeningPhrase() {
-  if (WordCount < 5 || OpensWithAnswer() || !(IsOneOf(GC(1), {"p", "d"}) || (Form(1) == "to" && Mark(1) == "m"))) {
+  // An opening participle with its phrase counts as the first part too:
+  // "Geschreven door de ontwikkelaars legt dit boek ... uit", "Gebaseerd op
+  // de kernel is Debian ..." (not "..., dit boek legt").
+  const bool participlePhrase = GC(1) == "r" && GC(2) == "p";
+  if (WordCount < 5 || OpensWithAnswer() ||
+      !(IsOneOf(GC(1), {"p", "d"}) || (Form(1) == "to" && Mark(1) == "m") || participlePhrase)) {
     return;
   }
   std::int16_t comma = 0;

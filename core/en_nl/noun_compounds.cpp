@@ -533,6 +533,17 @@ bool JoinIntoHead(std::int16_t a, std::string& lastPart) {
     return true;
   }
   const CompoundModifier kind = name ? CompoundModifier::kName : CompoundModifier::kNoun;
+  // A long name before two nouns that make one word stands apart when the
+  // three do not fit in one: "the firmware=never boot parameter" is "de
+  // firmware=never opstartparameter", not "de firmware=never-opstart
+  // parameter" (the name joined to the first noun, the second left over).
+  bool nameAtB = false;
+  if (name && !joinedAlready && b + 1 < WordCount && IsHeadNoun(static_cast<std::int16_t>(b + 1)) &&
+      IsModifierNoun(b, nameAtB) && !nameAtB) {
+    const std::string nouns =
+        JoinDutchCompound(PartAt(b, 1).Text.view(), PartAt(b + 1, 1).Text.view(), CompoundModifier::kNoun);
+    if (nouns.size() <= 29 && JoinDutchCompound(modifier, nouns, kind).size() > 29) return false;
+  }
   // A compound too long with its linking letters is written without them
   // rather than as two words.
   std::string joined = JoinDutchCompound(modifier, PartAt(b, 1).Text.view(), kind, lastPart);

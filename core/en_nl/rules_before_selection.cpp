@@ -1447,6 +1447,17 @@ void OpeningParticipleClauseRule(long i) {
     SetText(1, "gezien");
     SetGC(1, "p");
     SetClass(1, "4");
+  } else if (Form(1) == "starting" && IsOneOf(Form(2), {"with", "from"}) && !IsOneOf(Form(3), {"a", "an"}) &&
+             subjectAfter(OpeningPhraseComma(3))) {
+    // "Starting with Debian 11, the file is ...": a point from which on
+    // something holds is "Vanaf Debian 11 is het bestand ..." (not
+    // "Startend met Debian 11, het bestand is"). ("Starting with an
+    // example, ..." is the manner of the step after it.)
+    KeepFirst(1);
+    SetText(1, "vanaf");
+    SetGC(1, "p");
+    SetClass(1, "4");
+    WriteNothingAtAll(2);
   } else if (IsOneOf(Form(1), {"compared", "comparing"}) && IsOneOf(Form(2), {"to", "with"}) &&
              subjectAfter(OpeningPhraseComma(3))) {
     KeepFirst(1);
@@ -4498,6 +4509,27 @@ void CheckBoxRule(long i) {
   DeleteReadingsWhere(i, [i, box](const TReading& r) { return (GetPartText(i, r.Parts[1]).view() == "vink") != box; });
 }
 
+// A text "covers" a topic: "behandelen" ("It is covered in Chapter 8": "Het
+// wordt in Hoofdstuk 8 behandeld", "This section covers ..."); a layer, a
+// window or paint covers what lies under it: "bedekken" ("The layer covers
+// the image": "De laag bedekt de afbeelding"). A sentence about the things
+// an image or a screen is made of reads the physical sense.
+void CoverSenseRule(long i) {
+  if (!(Lemma(i) == "cover" && (Has(i, "v") || Has(i, "r")) && Count(i) >= 2 && HasPartText(i, "bedek") &&
+        HasPartText(i, "behandel"))) {
+    return;
+  }
+  bool physical = false;
+  for (long x = 1; x <= WC() && !physical; ++x) {
+    physical = IsOneOf(Lemma(x), {"layer", "image",     "canvas", "window", "pixel", "selection", "mask",  "surface",
+                                  "paint", "colour",    "color",  "shape",  "floor", "snow",      "sheet", "cloth",
+                                  "lid",   "rectangle", "object", "area",   "frame", "picture",   "photo", "skin"});
+  }
+  DeleteReadingsWhere(i, [i, physical](const TReading& r) {
+    return GetPartText(i, r.Parts[1]).view() == (physical ? "behandel" : "bedek");
+  });
+}
+
 // A key's name after "hit": "Enter", "Tab", a letter, "the Enter key", "any
 // key", "Ctrl-C", "F1".
 bool KeyNameAfter(long i) {
@@ -4577,6 +4609,7 @@ void PreSelectionGroupA(std::int16_t i) {
   if (Present(Trigger("called"))) ZR_RULE("pre-selection/passive-called-names", PassiveCalledNamesRule(i));
   ZR_RULE("pre-selection/purpose-to-after-object", PurposeToAfterObjectRule(i));
   ZR_RULE("pre-selection/check-box", CheckBoxRule(i));
+  ZR_RULE("pre-selection/cover-sense", CoverSenseRule(i));
   ZR_RULE("pre-selection/hit-key", HitKeyRule(i));
   ZR_RULE("pre-selection/to-after-question-word", ToAfterQuestionWordRule(i));
   ZR_RULE("pre-selection/to-after-be", ToAfterBeRule(i));

@@ -394,9 +394,13 @@ bool IsFileName(std::string_view run);
 // alternatives and stay words.
 bool IsRelativePath(std::string_view run) {
   const std::size_t slash = run.find('/');
-  if (slash == std::string_view::npos || slash == 0 || run.ends_with("/")) return false;
+  if (slash == std::string_view::npos || slash == 0) return false;
   const auto pathChar = [](char c) { return IsFileNameChar(c) || c == '.' || c == '/'; };
   if (!AllOf(run, pathChar) || run.find("//") != std::string_view::npos) return false;
+  // A directory typed with its closing slash after two parts or more
+  // ("dists/stable/main/", "doc/examples/simple/") is a path: words of
+  // prose joined by slashes do not end in one.
+  if (run.ends_with("/")) return run.find('/') < run.size() - 1;
   const std::string_view first = run.substr(0, slash);
   if (InList(first, {"debian", "etc", "usr", "var", "src", "lib", "bin", "sbin", "opt", "tmp", "dev", "boot", "srv",
                      "include", "share", "doc", "build"})) {
