@@ -660,8 +660,15 @@ bool IsUnlistedName(int decoration) {
                               !english.empty() && english[0] >= 'a' && english[0] <= 'z';
     const bool afterCapitalised = (WordCount >= 2 && DecorationAt(WordCount) % 3 == kDecorationCaseCapitalised) ||
                                   TokenDecorationAt(2) % 3 == kDecorationCaseCapitalised;
-    const bool afterNameParticle = before == "de" || before == "van" || before == "der" || before == "den" ||
-                                   before == "ter" || before == "ten" || before == "von";
+    // "de" is a name's particle after a capitalised word ("Jan de Groot");
+    // otherwise, before an adjective the dictionary holds and a word in
+    // small letters, it is the article, and the capital marks the name of a
+    // release or a title: "de Stabiele distributie" is "the Stable
+    // distribution".
+    const bool capitalBeforeParticle = WordCount >= 2 && DecorationAt(WordCount - 1) % 3 == kDecorationCaseCapitalised;
+    const bool articleBeforeAdjective = before == "de" && first.GrammarCode == "a" && !capitalBeforeParticle;
+    const bool afterNameParticle = (before == "de" && !articleBeforeAdjective) || before == "van" || before == "der" ||
+                                   before == "den" || before == "ter" || before == "ten" || before == "von";
     if (ordinaryWord && !afterCapitalised && !afterNameParticle) return false;
   }
   if (Direction == kEnglishToDutch && !IsProductNameWord(Loop.PendingTokens[1].view()) && IsTitleCaseLabel()) {
