@@ -388,6 +388,21 @@ void GrowTable(Table& slots, Used used, PlaceAgain place) {
   }
 }
 
+// Room in a lookup cache's pool for `more` items. A pool starts small, on
+// the heap: a short text stores a few hundred words and articles, and a
+// pool in large pages would have the system clear a whole 2 MB for each
+// (about a third of the start-up of a one-line text). Past that it takes
+// room for the cache at its bound at once, in large pages, which only what
+// is stored touches: the pool grows by one copy of its small start, not by
+// copies of itself.
+template <typename Pool>
+void ReservePool(Pool& pool, std::size_t more, std::size_t bound) {
+  if (pool.size() + more <= pool.capacity()) return;
+  using Item = typename Pool::value_type;
+  constexpr std::size_t kSmallItems = kLargeAllocationBytes / 4 / sizeof(Item);
+  pool.reserve(pool.capacity() == 0 ? kSmallItems : std::max(bound, pool.capacity() * 2));
+}
+
 }  // namespace
 
 void TStemCache::Place(const Slot& slot, std::uint64_t hash) {
@@ -407,9 +422,7 @@ void TStemCache::Insert(std::string_view word, std::span<const std::uint32_t> hi
   std::size_t known = 0;
   if (Find(word, known) != nullptr) return;
   if ((Used + 1) * 2 > Slots.size()) Grow();
-  // Room for a typical cache at its bound, which only what is stored
-  // touches: the pool does not grow by copies of itself.
-  if (Pool.capacity() == 0) Pool.reserve(kStemCacheWords * 8);
+  ReservePool(Pool, hits.size() + (word.size() + 3) / 4, kStemCacheWords * 8);
   Slot slot;
   slot.At = static_cast<std::uint32_t>(Pool.size());
   slot.Length = static_cast<std::uint8_t>(word.size());
@@ -471,9 +484,7 @@ void TArticleCache::Insert(std::uint64_t key, const TArticle& article, int first
   if (end > std::numeric_limits<std::uint32_t>::max()) return;
   if (Find(key) != nullptr) return;
   if ((Used + 1) * 2 > Slots.size()) Grow();
-  // Room for the cache at its bound, which only what is stored touches: the
-  // pool does not grow by copies of itself.
-  if (Pool.capacity() == 0) Pool.reserve(kArticleCacheEntries * kMaxArticleEntries);
+  ReservePool(Pool, static_cast<std::size_t>(count), kArticleCacheEntries * kMaxArticleEntries);
   Article stored;
   stored.Key = key;
   stored.End = static_cast<std::uint32_t>(end);

@@ -381,8 +381,9 @@ struct Unpacked {
   std::vector<TArticleEntry> Entries;
 };
 
-// Blocks are cut from runs of large pages (a block a fresh page fault
-// otherwise every 4 KB); where the system maps no run, each is allocated.
+// Blocks after the first are cut from runs of large pages (a block a fresh
+// page fault otherwise every 4 KB); where the system maps no run, each is
+// allocated.
 constexpr std::size_t kBlocksInRun = kLargePageRunBytes / kBlockBytes;
 static_assert(kBlocksInRun * kBlockBytes == kLargePageRunBytes);
 
@@ -454,8 +455,15 @@ struct Memo {
 
   static std::string_view KeyAt(const std::uint8_t* at) { return {reinterpret_cast<const char*>(at + 1), *at}; }
 
-  // One more block: the next of the last run, or of a new run.
+  // One more block: the first from the heap (a short text keeps a few
+  // hundred analyses, and a run would have the system clear a whole 2 MB for
+  // them), then the next of the last run, or of a new run.
   [[gnu::noinline]] void AddBlock() {
+    if (Blocks.empty()) {
+      AllocatedBlocks.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBytes));
+      Blocks.push_back(AllocatedBlocks.back().get());
+      return;
+    }
     if (LeftInRun == 0) {
       LargePageRun run;
       if (run.Map()) {

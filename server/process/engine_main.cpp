@@ -8,6 +8,7 @@
 #include "platform/com.h"
 #include "platform/com_remote.h"
 #include "platform/module_path.h"
+#include "platform/process_heap.h"
 #include "platform/threads.h"
 #include "server/dictionaries/editor/dictionary_editor.h"
 #include "server/engine/direction.h"
@@ -17,6 +18,9 @@
 #include "server/engine/translation_engine.h"
 
 int main(int argc, char** argv) {
+  // The core translates in this process: the same heap as engine-host's
+  // when it translates in its own.
+  platform::UseTranslationHeap();
   zr::RegisterEngineResources();
   std::string commandLine;
   for (int i = 0; i < argc; ++i) {
