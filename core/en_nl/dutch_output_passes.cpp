@@ -948,9 +948,20 @@ void PassiveQuestionRule(std::int16_t s) {
   WriteText(opening + 1, "*");
 }
 
+bool IsWrittenVerb(std::int16_t x);
+
 // S3: "the" is "het" before a neuter noun, else "de".
 void ArticleTheRule(std::int16_t s) {
   if (Count(s) < 2 || Form(s) != "the" || GC(s) != "t") return;
+  // A word read as a verb right after "the", its finite verb after it, is
+  // the verb named as a noun, which Dutch writes as its neuter infinitive:
+  // "The build failed" is "Het bouwen mislukte", not "De bouwen".
+  if (s + 2 < WordCount && GC(s + 1) == "v" && Form(s + 1) == Lemma(s + 1) && Text(s + 1).EndsWith("en") &&
+      !Text(s + 1).StartsWith("te ") && IsWrittenVerb(W(s + 2))) {
+    KeepFirst(s);
+    SetText(s, "het");
+    return;
+  }
   std::int16_t h = 0;
   std::int16_t k = 0;
   if (!HeadAfter(s, h, k)) return;
@@ -1504,6 +1515,20 @@ bool InVerbGroupOf(std::int16_t v, std::int16_t x) {
 
 bool OpensClauseAfterNoun(std::int16_t x);
 
+// The "as" at x opens a phrase ("as options", "as a dependency") past which
+// the verb groups put the participle or infinitive of the clause's verb v:
+// the first verb after it, before any clause boundary, is of v's group.
+bool AsPhraseInsideGroupOf(std::int16_t v, std::int16_t x) {
+  if (x < 2 || IsOneOf(Form(x - 1), {"such", "same", "as well"})) return false;
+  for (std::int16_t y = W(x + 1); y < WordCount; ++y) {
+    if (IsOneOf(Form(y), {",", ";", ":", "(", ")", "as"}) || IsOneOf(GC(y), {"2", "6"})) return false;
+    if (IsWrittenGroupVerb(y) && !IsQuotedAlone(y)) {
+      return y > x + 1 && (PartAt(y, 1).LinkedWord == v || InVerbGroupOf(v, y));
+    }
+  }
+  return false;
+}
+
 std::int16_t RelativeClauseEnd(std::int16_t v) {
   for (std::int16_t x = W(v + 1); x < WordCount; ++x) {
     if (IsQuotedAlone(x)) continue;
@@ -1526,6 +1551,11 @@ std::int16_t RelativeClauseEnd(std::int16_t v) {
       }
       if (noun && y == WordCount && !IsPronoun(W(x + 1))) continue;
     }
+    // "as" before a phrase that the clause's own participle or infinitive
+    // follows names a role inside the clause, not a clause of its own: "die
+    // als opties aan dpkg worden doorgegeven" (was "die worden als opties
+    // ... doorgegeven").
+    if (Form(x) == "as" && AsPhraseInsideGroupOf(v, x)) continue;
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")", "plus", "minus"}) || IsOneOf(GC(x), {"2", "6", "c"})) return x;
     // A question word opens the clause's object clause, which follows the
     // verb: "die tonen hoe u ... kunt verbeteren". After a preposition it

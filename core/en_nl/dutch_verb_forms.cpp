@@ -1178,6 +1178,9 @@ static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
     if (x == word + 1 || !IsOneOf(form, {"whose", "which", "who", "whom", "that"})) {
       if (JoinsObjectNounPhrases(x, v) != 0) continue;
       const ShortString<2>& code = GrammarCodeAt(x, 1);
+      // (An adverb right after the verb grades the object: "Include only
+      // packages for which ...".)
+      if (x == word + 1 && IsCode(code, 'd') && IsOneOf(form, {"only", "also", "all"})) continue;
       if (!(code == "01" || IsCode(code, 't') || IsCode(code, 'a') || IsCode(code, 'n') || IsCode(code, 'p'))) return 0;
       continue;
     }

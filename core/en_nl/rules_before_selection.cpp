@@ -198,6 +198,59 @@ void AsBecauseRule(long i) {
   SetText(i, "omdat");
 }
 
+// "last" before a span of time with no determiner of its own is the one
+// just gone: "Last year the project released ..." is "Vorig jaar bracht
+// het project ...", "last week" "vorige week"; "the last week of May"
+// keeps "laatste".
+void LastTimeSpanRule(long i) {
+  if (!(Form(i) == "last" && Has(i, "a") && i + 1 < WC() && IsOneOf(Form(i + 1), {"year", "week", "month"}))) return;
+  if (i > 1 && (Has(i - 1, "t") || IsOneOf(Form(i - 1), {"the", "this", "that", "its", "his", "her", "their", "our",
+                                                         "your", "my", "of"}))) {
+    return;
+  }
+  Keep(i, 'a');
+  SetText(i, "vorig");
+}
+
+// "While" opening a sentence concedes rather than times when its clause
+// states what something is: "While this is useful, ..." is "Hoewel dit
+// nuttig is, ...", "While it may work, ..." is "Hoewel het kan werken",
+// "While you can use it, ..." "Hoewel u het kunt gebruiken".
+// A clause of what goes on ("While the program runs", "is running", "is
+// being installed", "is in the menu") keeps "terwijl", and so does a state
+// that lasts for a time ("While the dialog is open").
+void ConcessiveWhileRule(long i) {
+  if (!(i == 1 && Form(i) == "while" && Has(i, "2") && WC() > 6)) return;
+  long comma = 0;
+  for (long x = i + 2; x < WC() - 2 && comma == 0; ++x) {
+    if (Form(x) == ",") comma = x;
+  }
+  if (comma == 0) return;
+  long v = 0;
+  for (long x = i + 1; x < comma && v == 0; ++x) {
+    if (IsOneOf(Form(x), {"is", "are", "was", "were", "may", "might", "can"})) v = x;
+  }
+  if (v <= i + 1) return;
+  if (IsOneOf(Form(v), {"may", "might", "can"})) {
+    Keep(i, '2');
+    SetText(i, "hoewel");
+    return;
+  }
+  long p = v + 1;
+  while (p < comma && ((Form(p).EndsWith("ly") && Form(p).Length() > 3 && Has(p, "d")) ||
+                       IsOneOf(Form(p), {"not", "also", "still", "quite", "very", "often", "usually", "always"}))) {
+    ++p;
+  }
+  if (p >= comma || Form(p).EndsWith("ing") || Form(p).EndsWith("ed") || Has(p, "p") || Has(p, "r")) return;
+  if (IsOneOf(Form(p), {"open", "active", "visible", "busy", "idle", "online", "offline", "on", "off", "down", "up",
+                        "empty", "closed", "locked", "away", "here", "there", "being"})) {
+    return;
+  }
+  if (!(Has(p, "a") || Has(p, "n") || Has(p, "t"))) return;
+  Keep(i, '2');
+  SetText(i, "hoewel");
+}
+
 // "once" right before a participle that has no object opens no clause of
 // its own: "once installed" is "eenmaal geïnstalleerd", not a past verb
 // "eens installeerde". A word that may open an object after the -ed word
@@ -481,6 +534,26 @@ void AllowToRule(long i) {
   if (!keep) return;
   Keep(to, '1');
   if (Count(to + 1) >= 2) Keep(to + 1, 'v');
+}
+
+// "include" done by someone is "opnemen" (put in): an instruction ("Include
+// the output", "Please include"), an infinitive after "to" or after "you"
+// and a modal, and the participle after "be" ("is included in": "is
+// opgenomen in"). What a thing includes it holds: "bevatten".
+void IncludeActionRule(long i) {
+  if (!(Lemma(i) == "include" && Has(i, "v") && HasPartText(i, "nem"))) return;
+  bool action = false;
+  if (Form(i) == "include") {
+    action = i == 1 || IsOneOf(Form(i - 1), {"please", "to", "and", "or", ":", ";", "("}) ||
+             (i > 2 && IsOneOf(Form(i - 1), {"can", "should", "must", "may", "could", "might", "will"}) &&
+              IsOneOf(Form(i - 2), {"you", "we"}));
+  } else if (Form(i) == "included") {
+    action = i > 1 && IsOneOf(Form(i - 1), {"is", "are", "was", "were", "be", "been", "not", "also"});
+  }
+  DeleteReadingsWhere(i, [i, action](const TReading& r) {
+    return r.PartsAllocated >= 1 && IsOneOf(r.Parts[1].GrammarCode, {"v", "w", "r"}) &&
+           (GetPartText(i, r.Parts[1]).view() == "nem") != action;
+  });
 }
 
 // "there is no need to" before a verb's base form is "het is niet nodig om
@@ -4598,6 +4671,7 @@ void PreSelectionGroupA(std::int16_t i) {
   if (Present(Trigger("there"))) ZR_RULE("pre-selection/no-need-to", NoNeedToRule(i));
   if (Present(Trigger("may") | Trigger("might"))) ZR_RULE("pre-selection/may-want-to", MayWantToRule(i));
   if (Present(Trigger("allow") | Trigger("enable"))) ZR_RULE("pre-selection/allow-to", AllowToRule(i));
+  ZR_RULE("pre-selection/include-action", IncludeActionRule(i));
   if (Present(Trigger("likely"))) ZR_RULE("pre-selection/likely-to", LikelyToRule(i));
   if (Present(Trigger("had") | Trigger("supposed") | Trigger("said"))) {
     ZR_RULE("pre-selection/modal-idiom", ModalIdiomRule(i));
@@ -4617,6 +4691,8 @@ void PreSelectionGroupA(std::int16_t i) {
   ZR_RULE("pre-selection/to-infinitive-after-predicate", ToInfinitiveAfterPredicateRule(i));
   if (Present(Trigger("as"))) ZR_RULE("pre-selection/as-manner", AsMannerRule(i));
   if (Present(Trigger("as"))) ZR_RULE("pre-selection/as-because", AsBecauseRule(i));
+  if (Present(Trigger("while"))) ZR_RULE("pre-selection/concessive-while", ConcessiveWhileRule(i));
+  ZR_RULE("pre-selection/last-time-span", LastTimeSpanRule(i));
   if (Present(Trigger("once"))) ZR_RULE("pre-selection/once-before-participle", OnceBeforeParticipleRule(i));
   if (Present(Trigger("once"))) ZR_RULE("pre-selection/once-opening-clause", OnceOpeningClauseRule(i));
   ZR_RULE("pre-selection/opening-noun-before-its-phrase", OpeningNounBeforeItsPhraseRule(i));

@@ -1017,11 +1017,33 @@ char PoliteSubjectClass() {
   return '1';
 }
 
+// The verb group's English finite form says singular: "is", "has", "was",
+// "does" or a third person "-s".
+bool EnglishSingularVerb() { return IsThirdPersonSForm(Form(Run.ChainWord)) || IsThirdPersonSForm(Form(Run.VerbWord)); }
+
 // "John and Mary": a singular subject joined to a noun phrase by "and".
 bool JoinedByAnd(std::int16_t s) {
   if (s <= 2 || Form(s - 1) != "and") return false;
   const auto& last = LastGC(s - 2);
   return (last == "n" || last.Empty()) && IsPhraseStart(W(s - 2));
+}
+
+// "the server and the client", "the package and its documentation": two
+// noun phrases with their articles joined by "and" at the start of the
+// sentence or of a clause. A pronoun after "and" opens a clause of its own
+// ("this could be days and it could be months").
+bool NounPhrasesJoinedByAnd(std::int16_t s) {
+  if (IsEnglishSubjectPronoun(s)) return false;
+  std::int16_t b = s;
+  while (b > 2 && IsOneOf(LastGC(b - 1), {"t", "a"}) && Form(b - 1) != "and") --b;
+  if (b <= 2 || Form(b - 1) != "and" || LastGC(b - 2) != "n") return false;
+  std::int16_t a = W(b - 2);
+  while (a > 1 && IsOneOf(LastGC(a - 1), {"t", "a"})) --a;
+  // "zowel ... als" agrees with its last noun: "Zowel de client als de
+  // server moet worden bijgewerkt".
+  if (Form(a) == "both" || Form(a - 1) == "both") return false;
+  return a == 1 || IsOneOf(Form(a - 1), {",", ";", ":", "(", "if", "when", "because", "that", "since", "once", "while",
+                                         "although", "unless", "until", "before", "after"});
 }
 
 }  // namespace
@@ -1156,7 +1178,12 @@ void AgreementCodeForMode(int mode) {
 
   char cls = name ? '1' : FirstChar(PartAt(sw, sp).ClassCode);
   if (cls == '7') cls = PoliteSubjectClass();
+  // (An English verb that says singular keeps it: "the name and version is
+  // shown" names one thing.)
   if (!name && (cls == '1' || cls == '5') && JoinedByAnd(sw)) cls = '2';
+  if (!name && (cls == '1' || cls == '3' || cls == '4') && NounPhrasesJoinedByAnd(sw) && !EnglishSingularVerb()) {
+    cls = '2';
+  }
   int n = ClassNumber(cls);
   if (n < 0) {
     Run.FormCode = 0;
