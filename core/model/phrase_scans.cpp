@@ -33,6 +33,31 @@ bool IsAdjectiveOrParticiple(const Scan& s) { return s.IsAny({"a", "r"}); }
 
 }  // namespace
 
+// ---- LastPieceOfWord -------------------------------------------------------
+
+std::int16_t LastPieceOfWord(std::int16_t w) {
+  if (!IsWordInSentence(w)) return w;
+  // A later element of a split compound: the same form, a translation of
+  // its own (a word typed twice, "dat dat", keeps one translation).
+  auto laterElement = [](std::int16_t x) {
+    const TReading& r = ReadingAt(x);
+    const TReading& before = ReadingAt(x - 1);
+    return r.Source != 0 && before.Source != 0 && r.Form.Length() >= 4 && r.Form == before.Form &&
+           !(r.Parts[1].Text == before.Parts[1].Text);
+  };
+  // A later part of a hyphenated word: written with its hyphen and more
+  // ("-64", "-tar"); a dash alone sets off a phrase.
+  auto hyphenPart = [](std::int16_t x) {
+    const TReading& r = ReadingAt(x);
+    return r.PartsAllocated >= 1 && r.Parts[1].Text.Length() > 1 && r.Parts[1].Text.view().starts_with("-");
+  };
+  while (w + 1 < WordCount &&
+         (laterElement(static_cast<std::int16_t>(w + 1)) || hyphenPart(static_cast<std::int16_t>(w + 1)))) {
+    ++w;
+  }
+  return w;
+}
+
 // ---- ScanNounPhrase --------------------------------------------------------
 
 namespace {
