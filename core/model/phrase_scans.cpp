@@ -10,6 +10,7 @@
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_tests.h"
+#include "core/model/subject_tests.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 
@@ -46,10 +47,15 @@ std::int16_t LastPieceOfWord(std::int16_t w) {
            !(r.Parts[1].Text == before.Parts[1].Text);
   };
   // A later part of a hyphenated word: written with its hyphen and more
-  // ("-64", "-tar"); a dash alone sets off a phrase.
+  // ("-64", "-tar"); a dash alone sets off a phrase. A command option
+  // ("--disable-columns", "u -v") is a word of its own: two hyphens, or
+  // one after a pronoun or a verb, to which no word is joined.
   auto hyphenPart = [](std::int16_t x) {
     const TReading& r = ReadingAt(x);
-    return r.PartsAllocated >= 1 && r.Parts[1].Text.Length() > 1 && r.Parts[1].Text.view().starts_with("-");
+    const std::string_view text = r.Parts[1].Text.view();
+    if (!(r.PartsAllocated >= 1 && text.size() > 1 && text.starts_with("-")) || text.starts_with("--")) return false;
+    const std::string_view before = ReadingAt(x - 1).Parts[1].GrammarCode.view();
+    return !IsDutchSubjectPronoun(static_cast<std::int16_t>(x - 1)) && before != "v" && before != "w";
   };
   while (w + 1 < WordCount &&
          (laterElement(static_cast<std::int16_t>(w + 1)) || hyphenPart(static_cast<std::int16_t>(w + 1)))) {
