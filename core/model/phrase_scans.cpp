@@ -10,6 +10,7 @@
 #include "core/model/grammar_access.h"
 #include "core/model/part_text.h"
 #include "core/model/reading_tests.h"
+#include "core/model/subject_tests.h"
 #include "core/model/word_edits.h"
 #include "core/model/word_table.h"
 
@@ -32,6 +33,36 @@ bool IsAdjectiveStart(const Scan& s) { return s.IsAny({"a", "01", "r"}); }
 bool IsAdjectiveOrParticiple(const Scan& s) { return s.IsAny({"a", "r"}); }
 
 }  // namespace
+
+// ---- LastPieceOfWord -------------------------------------------------------
+
+std::int16_t LastPieceOfWord(std::int16_t w) {
+  if (!IsWordInSentence(w)) return w;
+  // A later element of a split compound: the same form, a translation of
+  // its own (a word typed twice, "dat dat", keeps one translation).
+  auto laterElement = [](std::int16_t x) {
+    const TReading& r = ReadingAt(x);
+    const TReading& before = ReadingAt(x - 1);
+    return r.Source != 0 && before.Source != 0 && r.Form.Length() >= 4 && r.Form == before.Form &&
+           !(r.Parts[1].Text == before.Parts[1].Text);
+  };
+  // A later part of a hyphenated word: written with its hyphen and more
+  // ("-64", "-tar"); a dash alone sets off a phrase. A command option
+  // ("--disable-columns", "u -v") is a word of its own: two hyphens, or
+  // one after a pronoun or a verb, to which no word is joined.
+  auto hyphenPart = [](std::int16_t x) {
+    const TReading& r = ReadingAt(x);
+    const std::string_view text = r.Parts[1].Text.view();
+    if (!(r.PartsAllocated >= 1 && text.size() > 1 && text.starts_with("-")) || text.starts_with("--")) return false;
+    const std::string_view before = ReadingAt(x - 1).Parts[1].GrammarCode.view();
+    return !IsDutchSubjectPronoun(static_cast<std::int16_t>(x - 1)) && before != "v" && before != "w";
+  };
+  while (w + 1 < WordCount &&
+         (laterElement(static_cast<std::int16_t>(w + 1)) || hyphenPart(static_cast<std::int16_t>(w + 1)))) {
+    ++w;
+  }
+  return w;
+}
 
 // ---- ScanNounPhrase --------------------------------------------------------
 

@@ -23,6 +23,15 @@ namespace zr {
 // but one or later.
 bool ScanNounPhrase(std::int16_t a, std::int16_t& w, std::int16_t& k);
 
+// The last word of the written word that word w begins or continues. The
+// analyser gives a word it splits one word per piece: the elements of a
+// compound ("bestandsserver": file, server), each with the whole form and
+// its own translation, and the parts of a hyphenated word after the first,
+// each written with its hyphen ("IA-64": IA, -64). A word moved behind w
+// must go after the last piece, or it lands inside the written word ("the
+// file can send server"). Returns w when no piece follows it.
+std::int16_t LastPieceOfWord(std::int16_t w);
+
 // A lighter twin of ScanNounPhrase: do the parts after word a form a noun
 // phrase ending in a noun part?
 bool IsNounPhraseAfter(std::int16_t a);

@@ -703,6 +703,9 @@ bool SubjectBeforeVerb(const ClauseCells& c) {
     I16 npp = 0;
     if (endsOf && e < WordCount - 1 && !ScanNounPhrase(ToI16(e), np, npp)) e = np;
   }
+  // A subject that ends in a word the analyser split (a compound, a
+  // hyphenated name) moves whole: "Hier kan de Debian-installer ...".
+  if (e < WordCount) e = LastPieceOfWord(ToI16(e));
   long start = c.SubjectStart;
   if (start > 1 && (Form(start - 1) == "veel" || Form(start - 1) == "geen")) --start;
   const long n = e - start + 1;

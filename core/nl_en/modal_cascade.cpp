@@ -6,6 +6,7 @@
 //
 // Stages 1 to 6 settle the texts and the cascade verb's form; stages 7 to 13
 // agree the finite verb and put the cluster in English order.
+#include <algorithm>
 #include <string>
 
 #include "core/model/cursor.h"
@@ -117,16 +118,24 @@ void FindAnchor(Cascade& c) {
   // boek gestuurd worden): the cluster goes behind the whole subject, not
   // into it, so the anchor is the subject's head. After a relative clause
   // on the sentence's subject ("De man die ziek is, zal een boek lezen")
-  // the words after the verb are no subject of its own.
+  // the words after the verb are no subject of its own. A head split into
+  // pieces (a compound, a hyphenated name) is passed whole.
   if (c.Context == c.F && !c.Question() && c.SubjectStart == c.F + 1 && c.SubjectWord >= c.SubjectStart &&
       c.SubjectWord < c.L && RelativeOnSubjectBefore(c.F) == 0) {
-    c.Anchor = c.SubjectWord;
-    c.X = static_cast<std::int16_t>(c.SubjectWord + 1);
+    c.Anchor = std::min<std::int16_t>(LastPieceOfWord(c.SubjectWord), static_cast<std::int16_t>(c.L - 1));
+    c.X = static_cast<std::int16_t>(c.Anchor + 1);
   }
   while (Code(c.X, c.XP) == "p" && !IsOneOf(Form(c.X), {"volgens", "om", "in"}) && c.X < WordCount) {
     std::int16_t head = 0;
     std::int16_t part = 0;
     if (ScanNounPhrase(c.X, head, part) || head <= c.X) break;
+    // The phrase's head split into pieces ("voor IA-64") is passed whole.
+    // Before "en" or "of" the phrase is one of coordinated phrases this walk
+    // does not follow, and the rules after it read the pieces as they stand.
+    if (head < c.L - 1) {
+      const std::int16_t last = std::min<std::int16_t>(LastPieceOfWord(head), static_cast<std::int16_t>(c.L - 1));
+      if (!IsOneOf(Form(last + 1), {"en", "of"})) head = last;
+    }
     c.X = static_cast<std::int16_t>(head + 1);
     c.XP = 1;
     c.Anchor = head;
@@ -535,7 +544,9 @@ void OrderWithoutTe(Cascade& c) {
   const long F = c.F;
   const long A = c.Anchor;
   const long ss = c.SubjectStart;
-  const long sw = c.SubjectWord;
+  // The closing verb of a question goes behind the subject's head, and
+  // behind all of it when the analyser split it into pieces.
+  const long se = c.SubjectWord < L - 1 ? std::min<long>(LastPieceOfWord(c.SubjectWord), L - 1) : c.SubjectWord;
   std::int16_t& cw = c.L;
   const bool q = c.Question();
   const bool rowForm = IsOneOf(Form(L), {"staan", "hebben", "gaan", "worden", "zijn"}) && Code(L + 1) == "v";
@@ -544,13 +555,13 @@ void OrderWithoutTe(Cascade& c) {
     MoveAfter(ss + 1, L + 1);
     cw = static_cast<std::int16_t>(ss + 1);
   } else if (q && ss > F && F == A && PrepositionLast(F)) {  // 2
-    if (!PhraseEndsBeforeClosing(c, sw, L)) {
-      MoveAfter(sw, L);
-      cw = static_cast<std::int16_t>(sw + 1);
+    if (!PhraseEndsBeforeClosing(c, se, L)) {
+      MoveAfter(se, L);
+      cw = static_cast<std::int16_t>(se + 1);
     }
   } else if (q && ss > F) {  // 3
-    MoveAfter(sw, L);
-    cw = static_cast<std::int16_t>(sw + 1);
+    MoveAfter(se, L);
+    cw = static_cast<std::int16_t>(se + 1);
   } else if (rowForm && (Form(L) == "staan" || (Form(L) == "gaan" && Form(F) == "wil"))) {  // 4
     MoveAfter(A, L + 1);
     cw = static_cast<std::int16_t>(cw + 1);
