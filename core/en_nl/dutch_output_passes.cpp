@@ -3537,9 +3537,30 @@ void FixupClosingRule() {
         // "Na vijf dagen komt het pakket", "In Debian worden de pakketten".
         // An expression written as article and noun ("a while": "een
         // tijdje") ends the phrase as its noun does.
-        if (GC(x) == "t" && LastGC(x - 1) == "n" && (GC(x - 1) != "t" || ReadingAt(x - 1).PartsUsed > 1)) {
+        // (A name typed with its capital ends the phrase as a noun does:
+        // "In Linux kunnen de bestanden ...".)
+        const bool name = x > 2 && DecorationAt(x - 1) % 3 != 0 && GC(x - 1) != "t";
+        if (GC(x) == "t" && (LastGC(x - 1) == "n" || name) && (GC(x - 1) != "t" || ReadingAt(x - 1).PartsUsed > 1)) {
           opening = W(x - 1);
           break;
+        }
+        // So do adjectives or a counting word right after its noun, before
+        // the subject's noun and its verb: "In dit geval worden
+        // verschillende bestanden gebruikt", "In Linux kunnen veel
+        // bestanden ... worden gevonden".
+        const auto adjectival = [](std::int16_t y) {
+          return GC(y) == "a" || IsOneOf(Form(y), {"many", "several", "various", "all", "some", "most", "few", "both"});
+        };
+        if (adjectival(x) && ((nounBefore || name) && GC(x - 1) != "t")) {
+          std::int16_t y = x;
+          while (y < WordCount - 2 && adjectival(y)) ++y;
+          const std::int16_t after = W(y + 1);
+          if (y > x && LastGC(y) == "n" &&
+              (IsOneOf(GC(after), {"v", "w"}) || fixup::IsWrittenPassiveAuxiliary(after) ||
+               fixup::IsWrittenFutureAuxiliary(after))) {
+            opening = W(x - 1);
+            break;
+          }
         }
       }
     }
