@@ -1,6 +1,7 @@
 #include "fuzz/survival.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,10 +30,11 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c
 // hem). "om" is left out too: the Dutch clean-up writes only the first
 // of two "om" in a row, also when they are an unknown word typed twice.
 // The abbreviations of prose with their full stop are written the Dutch
-// way ("etc." enz., "cf." vgl., "approx." ca., "viz." nl.).
+// way ("etc." enz., "cf." vgl., "approx." ca., "viz." nl.). "cannot" is
+// read as the two words it stands for ("can not").
 bool IsTranslatedWithoutDictionary(std::string_view lowerWord) {
-  for (std::string_view word : {"no", "you", "me", "him", "her", "us", "them", "let", "om", "etc", "cf", "approx",
-                                "viz"}) {
+  for (std::string_view word :
+       {"no", "you", "me", "him", "her", "us", "them", "let", "om", "etc", "cf", "approx", "viz", "cannot"}) {
     if (lowerWord == word) return true;
   }
   return false;
@@ -105,6 +107,19 @@ bool AfterPluralEnding(std::string_view text, std::size_t i) {
   return text[open] == '(' && open > 0 && IsLetter(text[open - 1]) && PluralEndingInBrackets(text, open);
 }
 
+// The letters of such an ending, where the reader may join them to the word
+// before ("tim(es)#" comes out "times#"): the reader keeps them apart
+// surely only where a letter or a digit follows the closing bracket
+// ("tim(es)s"); after a character of the upper half it depends on what the
+// text's code page makes of it (a soft hyphen joins, a letter does not).
+bool InsidePluralEnding(std::string_view text, std::size_t i) {
+  if (i < 2 || text[i - 1] != '(' || !IsLetter(text[i - 2]) || !PluralEndingInBrackets(text, i - 1)) return false;
+  const std::size_t close = text.find(')', i);
+  if (close + 1 >= text.size()) return true;
+  const auto next = static_cast<unsigned char>(text[close + 1]);
+  return next >= 0x80 || std::isalnum(next) == 0;
+}
+
 }  // namespace
 
 void OpenContext() {
@@ -129,7 +144,8 @@ std::vector<std::string> SurvivingWords(std::string_view text) {
     }
     std::size_t end = i;
     while (end < text.size() && IsLetter(text[end])) ++end;
-    const bool before = (i == 0 || IsBoundary(text[i - 1])) && !AfterBrokenLine(text, i) && !AfterPluralEnding(text, i);
+    const bool before = (i == 0 || IsBoundary(text[i - 1])) && !AfterBrokenLine(text, i) &&
+                        !AfterPluralEnding(text, i) && !InsidePluralEnding(text, i);
     const bool after =
         (end == text.size() || IsBoundary(text[end]) || text[end] == '.') && !PluralEndingInBrackets(text, end);
     const std::size_t length = end - i;
@@ -140,6 +156,14 @@ std::vector<std::string> SurvivingWords(std::string_view text) {
       const bool capitals = std::any_of(word.begin(), word.end() - 1, [](char c) { return c >= 'A' && c <= 'Z'; }) &&
                             std::all_of(word.begin(), word.end() - 1,
                                         [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+      // (The reader decides on the whole run of characters: after a sign
+      // glued to it, "V?MTAs", the run may be no abbreviation and stay as
+      // typed.)
+      const bool glued = i >= 1 && std::strchr(" \t\r\n\"'([{<", text[i - 1]) == nullptr;
+      if (length >= 3 && word.back() == 's' && capitals && glued) {
+        i = end;
+        continue;
+      }
       if (length >= 3 && word.back() == 's' && capitals) word.pop_back();
       for (char& c : word) c = Lower(c);
       words.push_back(std::move(word));

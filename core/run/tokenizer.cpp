@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "core/text/unicode_text.h"
@@ -443,6 +444,20 @@ std::string_view RunWithPluralEnding(std::string_view run, std::string& joined) 
     ahead += back;
   }
   if (ahead.size() < 2 || ahead.back() != ')') return run;
+  // The closing bracket ends the word: "tim(es)s" is no plural.
+  if (Loop.PushBack.Length() <= ahead.size() + 1) {
+    const std::uint8_t c = TextIo.GetChar();
+    if (c == kMarkSignal) {
+      TextIo.GetChar = DeliverPendingMarks;
+      return run;
+    }
+    if (c == kEndOfText) Loop.EndReadByLook = true;
+    const char back = static_cast<char>(c);
+    Loop.PushBack += std::string_view(&back, 1);
+  }
+  // (A letter of the upper half, "os(s)\xFFoss", would join the run too.)
+  const std::uint8_t next = Loop.PushBack.Byte(ahead.size() + 2);
+  if (!EndsRun(next) && (next >= 0x80 || std::isalnum(next) != 0)) return run;
   joined = PluralInBrackets(run, std::string_view(ahead.data(), ahead.size() - 1));
   if (joined.empty()) return run;
   // The brackets and the ending give way: the word with its ending is put

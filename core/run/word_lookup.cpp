@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <new>
 #include <string>
@@ -1690,6 +1691,12 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
   if (!Found() && !Loop.PluralJoined.empty() && Loop.WholeTokens[1] == Loop.PluralJoined) {
     Loop.WholeTokens[1] = Loop.PluralTyped;
     Loop.PluralJoined.Clear();
+  } else if (!Loop.PluralJoined.empty() &&
+             Loop.WholeTokens[1].view().find(Loop.PluralJoined.view()) != std::string_view::npos) {
+    // Read inside a longer token (after quotes: """os(s)"), the word was
+    // found or written within it: a later word written the same is no
+    // longer the one typed with brackets.
+    Loop.PluralJoined.Clear();
   }
   // Dutch writes the plural of an abbreviation in capitals with "'s" ("de
   // CD's", "PC's", "URL's"), English with a bare "s" ("CDs", "URLs"): such a
@@ -1707,9 +1714,14 @@ void LookupTokenGroup(std::uint8_t direction, int groupSize) {
     const Str255 typed = Loop.WholeTokens[1];
     const std::size_t n = typed.Length();
     const std::size_t ending = direction == kDutchToEnglish ? 2 : 1;
-    bool capitals =
-        n >= ending + 2 && typed.Byte(n) == 's' && (direction == kEnglishToDutch || typed.Byte(n - 1) == '\'');
-    for (std::size_t i = 1; capitals && i + ending <= n; ++i) capitals = IsAsciiUpper(typed.Byte(i));
+    // (Signs glued before it stay before it: "?MTAs" is "?MTA's".)
+    std::size_t first = 1;
+    while (first < n && typed.Byte(first) < 0x80 && std::ispunct(typed.Byte(first)) != 0 && typed.Byte(first) != '\'') {
+      ++first;
+    }
+    bool capitals = n >= first - 1 + ending + 2 && typed.Byte(n) == 's' &&
+                    (direction == kEnglishToDutch || typed.Byte(n - 1) == '\'');
+    for (std::size_t i = first; capitals && i + ending <= n; ++i) capitals = IsAsciiUpper(typed.Byte(i));
     if (capitals) {
       Str255 plural = typed.Copy(1, n - ending);
       plural += direction == kDutchToEnglish ? "s" : "'s";
