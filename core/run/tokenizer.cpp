@@ -416,6 +416,20 @@ std::string PluralInBrackets(std::string_view word, std::string_view ending) {
   return plural;
 }
 
+// One more character read and put back, c; false at a mark, which the
+// reader then delivers first.
+bool ReadIntoPushBack(std::uint8_t& c) {
+  c = TextIo.GetChar();
+  if (c == kMarkSignal) {
+    TextIo.GetChar = DeliverPendingMarks;
+    return false;
+  }
+  if (c == kEndOfText) Loop.EndReadByLook = true;
+  const char back = static_cast<char>(c);
+  Loop.PushBack += std::string_view(&back, 1);
+  return true;
+}
+
 // The run looked at ended at an opening bracket (put back first in
 // PushBack): a plural ending in brackets after it is taken in, and the
 // word with its plural ending put back in place of the run ("package(s)"
@@ -433,28 +447,13 @@ std::string_view RunWithPluralEnding(std::string_view run, std::string& joined) 
   for (std::size_t i = 2; i <= Loop.PushBack.Length() && !ends(); ++i) ahead += static_cast<char>(Loop.PushBack.Byte(i));
   // Characters not yet read come after those put back.
   while (!ends()) {
-    const std::uint8_t c = TextIo.GetChar();
-    if (c == kMarkSignal) {
-      TextIo.GetChar = DeliverPendingMarks;
-      return run;
-    }
-    if (c == kEndOfText) Loop.EndReadByLook = true;
-    const char back = static_cast<char>(c);
-    Loop.PushBack += std::string_view(&back, 1);
-    ahead += back;
+    std::uint8_t c = 0;
+    if (!ReadIntoPushBack(c)) return run;
+    ahead += static_cast<char>(c);
   }
   if (ahead.size() < 2 || ahead.back() != ')') return run;
   // The closing bracket ends the word: "tim(es)s" is no plural.
-  if (Loop.PushBack.Length() <= ahead.size() + 1) {
-    const std::uint8_t c = TextIo.GetChar();
-    if (c == kMarkSignal) {
-      TextIo.GetChar = DeliverPendingMarks;
-      return run;
-    }
-    if (c == kEndOfText) Loop.EndReadByLook = true;
-    const char back = static_cast<char>(c);
-    Loop.PushBack += std::string_view(&back, 1);
-  }
+  if (std::uint8_t c = 0; Loop.PushBack.Length() <= ahead.size() + 1 && !ReadIntoPushBack(c)) return run;
   // (A letter of the upper half, "os(s)\xFFoss", would join the run too.)
   const std::uint8_t next = Loop.PushBack.Byte(ahead.size() + 2);
   if (!EndsRun(next) && (next >= 0x80 || std::isalnum(next) != 0)) return run;
