@@ -159,7 +159,9 @@ std::vector<std::string> SurvivingWords(std::string_view text) {
       // (The reader decides on the whole run of characters: after a sign
       // glued to it, "V?MTAs", the run may be no abbreviation and stay as
       // typed.)
-      const bool glued = i >= 1 && std::strchr(" \t\r\n\"'([{<", text[i - 1]) == nullptr;
+      // So does a run going on past a full stop ("MTAs.txt").
+      const bool goesOn = end + 1 < text.size() && text[end] == '.' && IsLetter(text[end + 1]);
+      const bool glued = (i >= 1 && std::strchr(" \t\r\n\"'([{<", text[i - 1]) == nullptr) || goesOn;
       if (length >= 3 && word.back() == 's' && capitals && glued) {
         i = end;
         continue;
