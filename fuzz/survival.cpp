@@ -159,8 +159,8 @@ std::vector<std::string> SurvivingWords(std::string_view text) {
       // (The reader decides on the whole run of characters: after a sign
       // glued to it, "V?MTAs", the run may be no abbreviation and stay as
       // typed.)
-      // So does a run going on past a full stop ("MTAs.txt").
-      const bool goesOn = end + 1 < text.size() && text[end] == '.' && IsLetter(text[end + 1]);
+      // So does a run going on past a full stop ("MTAs.txt", "MTAs.*").
+      const bool goesOn = end + 1 < text.size() && text[end] == '.' && std::strchr(" \t\r\n", text[end + 1]) == nullptr;
       const bool glued = (i >= 1 && std::strchr(" \t\r\n\"'([{<", text[i - 1]) == nullptr) || goesOn;
       if (length >= 3 && word.back() == 's' && capitals && glued) {
         i = end;
