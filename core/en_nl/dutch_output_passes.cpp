@@ -4956,6 +4956,11 @@ bool IsBareInfinitive(std::int16_t x) {
 // The finite verb that governs the infinitive at x, past the emptied words
 // ("want to": "wilt") and the adverbs before it, and the subject of an
 // inverted clause ("Dan kunt u"); 0 when none.
+// A modal written in English: its infinitive stands bare after it.
+bool IsEnglishModalForm(std::int16_t y) {
+  return IsOneOf(Form(y), {"can", "must", "may", "might", "should", "could", "would", "cannot", "can not"});
+}
+
 std::int16_t GoverningVerb(std::int16_t x) {
   std::int16_t y = W(x - 1);
   bool to = false;
@@ -4971,8 +4976,7 @@ std::int16_t GoverningVerb(std::int16_t x) {
   // the finite verb the rules put in second place.)
   if (y > 1 && Form(W(y - 1)) == "to" && (Text(W(y - 1)).Empty() || Text(W(y - 1)) == "*")) to = true;
   if (Form(y).EndsWith(" to")) to = true;
-  return (to && GC(y) == "v" && fixup::IsWrittenVerb(y)) || fixup::IsWrittenFutureAuxiliary(y) ||
-                 IsOneOf(Form(y), {"can", "must", "may", "might", "should", "could", "would", "cannot", "can not"})
+  return (to && GC(y) == "v" && fixup::IsWrittenVerb(y)) || fixup::IsWrittenFutureAuxiliary(y) || IsEnglishModalForm(y)
              ? y
              : 0;
 }
@@ -5020,8 +5024,7 @@ bool InfinitivePhraseClosed(std::int16_t first) {
   for (std::int16_t x = W(b - 1); x >= 1; --x) {
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")"}) || IsOneOf(GC(x), {"2", "6", "r", "c"})) return false;
     if (IsEnglishSubjectPronoun(x)) pronoun = true;
-    if (fixup::IsWrittenFutureAuxiliary(x) || Form(x).EndsWith(" to") ||
-        IsOneOf(Form(x), {"can", "must", "may", "might", "should", "could", "would", "cannot", "can not"})) {
+    if (fixup::IsWrittenFutureAuxiliary(x) || Form(x).EndsWith(" to") || IsEnglishModalForm(x)) {
       if (pronoun) return true;
       const std::int16_t s = W(x - 1);
       return x > 1 && (LastGC(s) == "n" || IsEnglishSubjectPronoun(s) || (ReadingAt(s).Source == 0 && GC(s).Empty()));
@@ -5031,6 +5034,37 @@ bool InfinitivePhraseClosed(std::int16_t first) {
   return false;
 }
 
+// Where the phrase of the first of two infinitives joined by "and" is
+// closed, the object after the second is that verb's own, and the second
+// goes after it alone: "U kunt het bestand openen en de tekst bewerken", "U
+// kunt later herstarten en het bestand bewerken" (not "en bewerken de
+// tekst", "later het bestand herstarten en bewerken"). A fixed preposition
+// the second verb's infinitive wrote before it stays before the object:
+// "een bestand selecteren en op de knop klikken". The word after the object
+// where it moved, else 0.
+std::int16_t SecondInfinitiveAfterItsObject(std::int16_t first, std::int16_t second) {
+  if (!(IsBareInfinitive(first) && InfinitivePhraseClosed(first) && W(first - 1) > 1 &&
+        PartAt(second, 1).LinkedWord == 0)) {
+    return 0;
+  }
+  TReading& verb = First(second);
+  const bool prepositionFirst = verb.PartsAllocated >= 2 && verb.Parts[1].GrammarCode == "p" &&
+                                verb.Parts[2].GrammarCode == "v" && Form(second) == Lemma(second) &&
+                                Form(second).Pos(" ") == 0 && GetPartText(second, verb.Parts[2]).EndsWith("n");
+  if (!(IsBareInfinitive(second) || prepositionFirst)) return 0;
+  std::int16_t after = ObjectAfterInfinitiveEnd(second);
+  if (after == 0) return 0;
+  if (prepositionFirst) {
+    const Str255 preposition = GetPartText(second, verb.Parts[1]);
+    verb.Parts[1].Text = "*";
+    verb.Parts[1].GrammarCode = kNulCode;
+    InsertParticleWord(W(second + 1), preposition.view());
+    ++after;
+  }
+  MoveWordBefore(after, second);
+  return after;
+}
+
 }  // namespace
 
 void FixupSharedObjectInfinitives() {
@@ -5038,33 +5072,9 @@ void FixupSharedObjectInfinitives() {
     if (!IsOneOf(Form(c), {"and", "or"})) continue;
     const std::int16_t first = W(c - 1);
     const std::int16_t second = W(c + 1);
-    // Where the first verb's phrase is closed the object after the second
-    // is that verb's own, and the second goes after it alone: "U kunt het
-    // bestand openen en de tekst bewerken", "U kunt later herstarten en
-    // het bestand bewerken" (not "en bewerken de tekst", "later het
-    // bestand herstarten en bewerken"). A fixed preposition the second
-    // verb's infinitive wrote before it stays before the object: "een
-    // bestand selecteren en op de knop klikken".
-    if (IsBareInfinitive(first) && InfinitivePhraseClosed(first) && W(first - 1) > 1 &&
-        PartAt(second, 1).LinkedWord == 0) {
-      TReading& verb = First(second);
-      const bool prepositionFirst = verb.PartsAllocated >= 2 && verb.Parts[1].GrammarCode == "p" &&
-                                    verb.Parts[2].GrammarCode == "v" && Form(second) == Lemma(second) &&
-                                    Form(second).Pos(" ") == 0 && GetPartText(second, verb.Parts[2]).EndsWith("n");
-      if (IsBareInfinitive(second) || prepositionFirst) {
-        if (std::int16_t after = ObjectAfterInfinitiveEnd(second); after != 0) {
-          if (prepositionFirst) {
-            const Str255 preposition = GetPartText(second, verb.Parts[1]);
-            verb.Parts[1].Text = "*";
-            verb.Parts[1].GrammarCode = kNulCode;
-            InsertParticleWord(W(second + 1), preposition.view());
-            ++after;
-          }
-          MoveWordBefore(after, second);
-          c = after;
-          continue;
-        }
-      }
+    if (const std::int16_t after = SecondInfinitiveAfterItsObject(first, second); after != 0) {
+      c = after;
+      continue;
     }
     if (!IsBareInfinitive(first) || !IsBareInfinitive(second)) continue;
     const std::int16_t modal = GoverningVerb(first);

@@ -1141,10 +1141,8 @@ static std::int16_t JoinsObjectNounPhrases(std::int16_t x, std::int16_t v) {
 }
 
 // The relative pronoun ("whose", "which", "who", "whom", or "that" read as
-// the relative or right before the verb; with a preposition before it, that) that opens a clause between the verb at word and the later
-// verb v, after at least one word of the verb's object; 0 when none.
-static bool IsSubjectPronounAt(std::int16_t x) { return IsOneOf(FormAt(x), {"you", "we", "they", "i", "he", "she"}); }
-
+// the relative or right before the verb; with a preposition before it, that) that opens a clause between the verb at
+// word and the later verb v, after at least one word of the verb's object; 0 when none.
 static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
   // Only a finite verb of a main clause: one inside a relative clause or a
   // gerund keeps its place, and a bare form only opening the sentence or
@@ -1171,7 +1169,7 @@ static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
     // (A noun the dictionary knows: a word kept as typed may end a
     // sentence the splitter joined, "... recommends P. Clearly you".)
     const auto noun = static_cast<std::int16_t>(x - 1);
-    if (x > word + 1 && x + 1 == v && IsSubjectPronounAt(x) && IsCode(GrammarCodeAt(noun, 1), 'n') &&
+    if (x > word + 1 && x + 1 == v && IsEnglishSubjectPronoun(x) && IsCode(GrammarCodeAt(noun, 1), 'n') &&
         FormAt(noun).view().find_first_of(".ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) {
       return x;
     }
@@ -1192,7 +1190,7 @@ static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
     }
     // "that" before its clause's subject pronoun and verb is the relative
     // too: "Dit hangt af van de methode die u gebruikt".
-    const bool subjectThenVerb = x + 2 == v && IsSubjectPronounAt(static_cast<std::int16_t>(x + 1));
+    const bool subjectThenVerb = x + 2 == v && IsEnglishSubjectPronoun(static_cast<std::int16_t>(x + 1));
     if (form == "that" && (IsCode(GrammarCodeAt(x, 1), 'r') || x + 1 == v || subjectThenVerb)) return x;
   }
   return 0;

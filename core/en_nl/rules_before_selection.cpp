@@ -1373,6 +1373,15 @@ void KeepGoingOnWithInfinitive(long i) {
   }
 }
 
+// The word before the -ing word at i is a problem had: "have problems",
+// "has no trouble", "had any difficulty".
+bool ProblemHadBefore(long i) {
+  if (!(i > 2 && IsOneOf(Form(i - 1), {"problems", "problem", "trouble", "difficulty", "difficulties"}))) return false;
+  long h = i - 2;
+  if (h > 1 && IsOneOf(Form(h), {"no", "any", "some", "serious", "similar", "more"})) --h;
+  return IsOneOf(Form(h), {"have", "has", "had", "having"});
+}
+
 // An -ing word right after "try", "start", "begin" or "consider" is the
 // verb's object, which Dutch says as an infinitive with "te": "Try
 // restarting the server" is "Probeer de server te herstarten", "Start
@@ -1386,26 +1395,19 @@ void KeepGoingOnWithInfinitive(long i) {
 // "continue" it is what goes on, "blijven" with a bare infinitive at the
 // end of the clause: "Keep typing until ..." is "Blijf typen tot ...", "the
 // service continues running" "de dienst blijft draaien", not "Houd typend"
-// or "gaat draaiend door".
-// What one has trouble with takes "met" too: "If you have problems booting"
-// is "Als u problemen hebt met het opstarten", not "Als u hebt problemen
-// starten op".
-bool ProblemHadBefore(long i) {
-  if (!(i > 2 && IsOneOf(Form(i - 1), {"problems", "problem", "trouble", "difficulty", "difficulties"}))) return false;
-  long h = i - 2;
-  if (h > 1 && IsOneOf(Form(h), {"no", "any", "some", "serious", "similar", "more"})) --h;
-  return IsOneOf(Form(h), {"have", "has", "had", "having"});
-}
-
+// or "gaat draaiend door". What one has trouble with takes "met" too: "If
+// you have problems booting" is "Als u problemen met het opstarten hebt",
+// not "Als u hebt problemen starten op".
 void GerundAfterVerbRule(long i) {
+  const bool problem = ProblemHadBefore(i);
   if (!(i > 1 && i < WC() && FirstWordEndsInIng(i) && Form(i).Pos(" ") == 0 && Has(i, "v") &&
-        (Has(i - 1, "v") || ProblemHadBefore(i)) && DecorationAt(i) % 3 == 0)) {
+        (Has(i - 1, "v") || problem) && DecorationAt(i) % 3 == 0)) {
     return;
   }
   const auto& verb = Form(i - 1);
   const bool te = IsOneOf(verb, {"try", "tries", "tried", "start", "starts", "started", "begin", "begins", "began",
                                  "consider", "considers", "considered", "means"});
-  const bool met = IsOneOf(verb, {"stop", "stops", "stopped"}) || ProblemHadBefore(i);
+  const bool met = IsOneOf(verb, {"stop", "stops", "stopped"}) || problem;
   const bool start = IsOneOf(verb, {"start", "starts", "started"});
   const bool consider = IsOneOf(verb, {"consider", "considers", "considered"});
   const bool goesOn = IsOneOf(verb, {"keep", "keeps", "kept", "continue", "continues", "continued"});

@@ -110,6 +110,13 @@ void KeepAndBeen(Cascade& c) {
 
 // ---- Stage 1, anchor -------------------------------------------------------------------
 
+// The last piece of the word that w begins (LastPieceOfWord), at most the
+// word `limit`: a cluster's closing verb stays where it is.
+std::int16_t LastPieceUpTo(std::int16_t w, long limit) {
+  if (w >= limit) return w;
+  return static_cast<std::int16_t>(std::min<long>(LastPieceOfWord(w), limit));
+}
+
 void FindAnchor(Cascade& c) {
   c.X = static_cast<std::int16_t>(c.F + 1);
   c.XP = 1;
@@ -122,7 +129,7 @@ void FindAnchor(Cascade& c) {
   // pieces (a compound, a hyphenated name) is passed whole.
   if (c.Context == c.F && !c.Question() && c.SubjectStart == c.F + 1 && c.SubjectWord >= c.SubjectStart &&
       c.SubjectWord < c.L && RelativeOnSubjectBefore(c.F) == 0) {
-    c.Anchor = std::min<std::int16_t>(LastPieceOfWord(c.SubjectWord), static_cast<std::int16_t>(c.L - 1));
+    c.Anchor = LastPieceUpTo(c.SubjectWord, c.L - 1);
     c.X = static_cast<std::int16_t>(c.Anchor + 1);
   }
   while (Code(c.X, c.XP) == "p" && !IsOneOf(Form(c.X), {"volgens", "om", "in"}) && c.X < WordCount) {
@@ -133,7 +140,7 @@ void FindAnchor(Cascade& c) {
     // Before "en" or "of" the phrase is one of coordinated phrases this walk
     // does not follow, and the rules after it read the pieces as they stand.
     if (head < c.L - 1) {
-      const std::int16_t last = std::min<std::int16_t>(LastPieceOfWord(head), static_cast<std::int16_t>(c.L - 1));
+      const std::int16_t last = LastPieceUpTo(head, c.L - 1);
       if (!IsOneOf(Form(last + 1), {"en", "of"})) head = last;
     }
     c.X = static_cast<std::int16_t>(head + 1);
@@ -546,7 +553,7 @@ void OrderWithoutTe(Cascade& c) {
   const long ss = c.SubjectStart;
   // The closing verb of a question goes behind the subject's head, and
   // behind all of it when the analyser split it into pieces.
-  const long se = c.SubjectWord < L - 1 ? std::min<long>(LastPieceOfWord(c.SubjectWord), L - 1) : c.SubjectWord;
+  const long se = LastPieceUpTo(c.SubjectWord, L - 1);
   std::int16_t& cw = c.L;
   const bool q = c.Question();
   const bool rowForm = IsOneOf(Form(L), {"staan", "hebben", "gaan", "worden", "zijn"}) && Code(L + 1) == "v";
