@@ -2019,18 +2019,26 @@ bool PastParticipleClauseRule(std::int16_t s) {
     ++e;
     ++s;
   }
+  // Dutch has no passive of "nodig hebben": what is needed "nodig is", the
+  // state before its verb ("de bestanden die voor de installatie nodig zijn").
+  const bool needed = Form(s) == "needed";
   if (!InsertWord(s)) return false;
   Sentence[s].FirstReading->Form = "that";
   WriteRelativePronoun(s, n);
   ++e;
   MoveWordBefore(e, W(s + 1));
   First(W(e - 1)).Role = "+";
-  if (!InsertWord(W(e - 1))) return true;
-  TTranslationPart& be = Sentence[e - 1].FirstReading->Parts[1];
+  if (needed) {
+    SetText(W(e - 1), "nodig");
+    SetGC(W(e - 1), "a");
+  }
+  const std::int16_t beAt = needed ? e : e - 1;
+  if (!InsertWord(W(beAt))) return true;
+  TTranslationPart& be = Sentence[beAt].FirstReading->Parts[1];
   be.Text = LastClass(n) == "2" ? "zijn" : "is";
   be.GrammarCode = "v";
   be.OriginalGrammarCode = "v";
-  First(W(e - 1)).Role = "+";
+  First(W(beAt)).Role = "+";
   if (mainVerbFollows && !teInfinitive) InsertComma(W(e + 1));
   return true;
 }
@@ -3076,6 +3084,14 @@ void AdverbBeforeFiniteVerbRule(std::int16_t s) {
   for (std::int16_t x = 1; x < s; ++x) {
     const bool silent = Text(x) == "*" || Text(x).Empty();
     if (!silent && IsOneOf(GC(x), {"v", "w", "2", "6", "r"})) return;
+  }
+  // Adverbs in a row go after the verb together: "Het installatieprogramma
+  // schakelt gewoonlijk automatisch ... in", "Het programma verwijdert ook
+  // automatisch ...".
+  while (a > 2 && GC(a - 1) == "d" && ReadingAt(a - 1).Source != 0 && Text(a - 1) != "*" && !Text(a - 1).Empty() &&
+         Text(a - 1) != "niet" && !Form(a - 1).StartsWith("-") &&
+         Form(a - 1).view().find('/') == std::string_view::npos) {
+    --a;
   }
   std::int16_t b = a;
   while (b > 2 && (Text(b - 1) == "*" || Text(b - 1).Empty())) --b;

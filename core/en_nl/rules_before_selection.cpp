@@ -1235,7 +1235,14 @@ void ToInfinitiveAfterPredicateRule(long i) {
                      (IsOneOf(Form(x + 1), {"you", "we", "they", "it", "i", "one", "this", "the", "a", "an"}) ||
                       (HasBaseVerbReading(x + 1) && !Has(x + 1, "n")));
   }
-  if (!(OpensObjectRightAfter(o) || (purposeWord && IsPluralNounAt(o)) || adjectivePlural || openingPurpose)) return;
+  // A name no dictionary knows, typed in capitals or with a capital, is an
+  // object as well: "configure your system to use ISDN" ("om ISDN te
+  // gebruiken").
+  const bool nameObject = o < WC() && Count(o) == 0 && Form(o).Length() >= 2 && (AllCapitals(o) || Capitalised(o));
+  if (!(OpensObjectRightAfter(o) || (purposeWord && IsPluralNounAt(o)) || adjectivePlural || openingPurpose ||
+        nameObject)) {
+    return;
+  }
   Keep(i, '1');
   if (Count(g) >= 2) Keep(g, 'v');
   // A participle right after an article's noun names what the noun is

@@ -873,16 +873,32 @@ bool IsAllCapitalsName(int decoration) {
     verbMeantAsName = std::find(kFinite.begin(), kFinite.end(), Loop.PendingTokens[2].view()) != kFinite.end();
   }
   const bool threeLetters = english && typed.Length() == 3;
+  // A word that is also a noun names that thing after an article ("the HOME
+  // variable"), where no adverb can stand, and three capitals that are also
+  // a noun are no stressed adjective ("the FAT file system", "FAT and
+  // NTFS"): those readings count only for a word that is no noun.
+  const bool afterArticle = english && !opening && PartAt(WordCount, 1).GrammarCode == "t";
+  bool noun = false;
+  bool otherThanNoun = false;
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
+    if (english && afterArticle && r->PartsUsed > 1) {
+      otherThanNoun = true;  // an adverb of two words ("naar huis")
+      continue;
+    }
     for (int p = 1; p <= std::max<int>(r->PartsUsed, 1); ++p) {
       const TTranslationPart& part = r->Parts[p];
       const ShortString<2>& code = part.GrammarCode;
+      if (english && ((code == "d" && afterArticle) || (code == "a" && threeLetters))) {
+        otherThanNoun = true;
+        continue;
+      }
       if (code.Empty() || code == "d" || code == "r" || code == "w" || code == "y" || code == "t" || code == "p" ||
           code == "c" || code == "2" || code == "6" || code == "1" ||
           (code == "a" && (part.ClassCode == "\x01" || part.ClassCode == "\x02"))) {
         return false;
       }
       if (code == "n" && !IsClassedNoun(part)) return false;  // a pronoun
+      if (code == "n") noun = true;
       // Three capitals name a thing only as a noun ("GNU", "RAM", "ARM"); a
       // short verb or adjective in capitals is stressed ("NEW", "ADD").
       if (threeLetters && code != "n" && !(verbMeantAsName && grammar::IsCode(code, 'v'))) return false;
@@ -892,7 +908,7 @@ bool IsAllCapitalsName(int decoration) {
       }
     }
   }
-  return true;
+  return noun || !otherThanNoun;
 }
 
 // Dutch-to-English: the typed capitals and quote marks, and the capitals
