@@ -3407,6 +3407,8 @@ bool OnlyOwnGroupFollows(std::int16_t v, bool clauses = false) {
       return true;
     }
     if (!IsOneOf(GC(x), {"v", "w"}) || Text(x) == "*" || Text(x).Empty()) continue;
+    // A negated "do" writes only its "niet": "Soms start het systeem niet op".
+    if (Text(x) == "niet") continue;
     // A verb right after a preposition is a gerund: "in testen".
     if (GC(W(x - 1)) == "p") continue;
     // A future passive's participle is tied to the emptied "be" after
@@ -3417,8 +3419,11 @@ bool OnlyOwnGroupFollows(std::int16_t v, bool clauses = false) {
     const std::int16_t link = PartAt(x, 1).LinkedWord;
     const bool passive = link == v + 1 && (Text(link).Empty() || Text(link) == "*") && Lemma(link) == "be" &&
                          fixup::IsWrittenFutureAuxiliary(v);
+    // (A modal's passive "worden" is of the group too: "Vaak moeten de
+    // programma's worden geherinstalleerd".)
     const bool governed = std::find(group.begin(), group.begin() + grouped, link) != group.begin() + grouped ||
-                          (link == 0 && grouped > 0 && Text(x).StartsWith("te "));
+                          (link == 0 && grouped > 0 && Text(x).StartsWith("te ")) ||
+                          (link > v && link < x && fixup::IsWrittenPassiveAuxiliary(link) && AuxKind(v) == 'm');
     // "have to" or "need to" after "will" is the group's "moeten": "zult u
     // de kernel moeten helpen".
     // (Its own infinitive's link names the position "have to" had before it
@@ -3600,6 +3605,8 @@ void FixupClosingRule() {
   // "another" opens the subject as its determiner ("Nog een optie is ..."),
   // though written as an adverb and an article.
   if (Form(1) == "another") return;
+  // So does "not" before it: "Niet alle Smart Tags kunnen ...".
+  if (Form(1) == "not") return;
   if (degree && GC(2) == "d" && WordCount > 4) opening = 2;
   // A question word opens a clause of its own ("hoe pakketten worden
   // weergegeven"), whose verb goes to its end, not second.
