@@ -5212,6 +5212,15 @@ void FixupInfinitiveBeforeItsNoun() {
                  {"the", "this", "that", "these", "those", "your", "its", "their", "our", "my", "his", "her"})) {
       continue;
     }
+    // A verb that makes or lets its object act takes the noun phrase as
+    // the one who acts: "Dwing het systeem om te herstarten", "Vraag de
+    // gebruiker om te bevestigen".
+    if (d > 1 &&
+        IsOneOf(Lemma(W(d - 1)), {"force",   "ask",       "tell",     "allow",  "cause",  "want",      "expect",
+                                  "require", "configure", "instruct", "enable", "permit", "encourage", "invite",
+                                  "remind",  "persuade",  "order",    "urge",   "teach",  "advise",    "get"})) {
+      continue;
+    }
     MoveWordAfter(d, v);
     WriteText(W(j + 1), "*");
     return;

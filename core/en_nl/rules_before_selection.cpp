@@ -3877,6 +3877,24 @@ void NeededAfterBeRule(long i) {
   }
 }
 
+// A fault that "is fixed" has been mended: the passive of "fix" ("Zulke
+// problemen kunnen worden gerepareerd", "De fout werd gerepareerd"), not
+// the fixed state of a size or a value ("De grootte is vast").
+void FixedFaultRule(long i) {
+  if (!(i > 2 && Form(i) == "fixed" && Count(i) >= 2 && Has(i, "a") && Has(i, "r"))) return;
+  long b = i - 1;
+  while (b > 1 && IsOneOf(Form(b), {"not", "already", "now", "also", "easily", "usually", "often", "finally"})) --b;
+  if (!IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "has been", "have been", "had been"})) return;
+  for (long x = b - 1; x >= 1 && x >= b - 4; --x) {
+    if (IsOneOf(Form(x), {",", ";", ":", "(", "that", "which"})) return;
+    if (IsOneOf(Lemma(x), {"bug", "problem", "issue", "error", "fault", "vulnerability", "crash", "mistake", "typo",
+                           "regression", "leak", "defect", "flaw"})) {
+      Drop(i, 'a');
+      return;
+    }
+  }
+}
+
 // A person who "is done" has finished: "klaar" ("when you're done": als u
 // klaar bent, "when you are done with the file": als u klaar bent met het
 // bestand), not the passive of "do" that a thing takes ("the work is done").
@@ -4784,6 +4802,7 @@ void PreSelectionGroupC(std::int16_t i) {
   ZR_RULE("pre-selection/adjective-after-be", AdjectiveAfterBeRule(i));
   if (Present(Trigger("needed"))) ZR_RULE("pre-selection/needed-after-be", NeededAfterBeRule(i));
   if (Present(Trigger("done"))) ZR_RULE("pre-selection/done-after-person", DoneAfterPersonRule(i));
+  ZR_RULE("pre-selection/fixed-fault", FixedFaultRule(i));
   ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
   ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
   if (Present(Trigger("such as"))) ZR_RULE("pre-selection/such-as", SuchAsRule(i));
