@@ -316,11 +316,18 @@ void OnceOpeningClauseRule(long i) {
         (i == 1 || IsOneOf(Form(i - 1), {";", "(", "and", "but"})))) {
     return;
   }
+  // After a determiner the subject's noun may be followed by a verb of its
+  // own in "-s" or "-ed": "Once that bug count lowers to ..., the ..." is
+  // "Zodra dat foutaantal ... daalt, wordt ...".
+  const bool determiner =
+      IsOneOf(Form(i + 1), {"the", "that", "this", "these", "those", "your", "its", "their", "our", "a", "an"});
   for (long x = i + 2; x < WC() && x <= i + 10; ++x) {
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")", "."})) return;
-    if (IsOneOf(Form(x), {"is",      "are",      "was",    "were",    "has",      "have",     "had",
-                          "can",     "will",     "does",   "do",      "did",      "is not",   "are not",
-                          "has not", "have not", "cannot", "can not", "will not", "does not", "do not"})) {
+    const bool ownVerb = determiner && x > i + 2 && Has(x, "v") && Has(x - 1, "n") &&
+                         (Form(x).EndsWith("s") || Form(x).EndsWith("ed")) && Form(x) != Lemma(x);
+    if (ownVerb || IsOneOf(Form(x), {"is",      "are",      "was",    "were",    "has",      "have",     "had",
+                                     "can",     "will",     "does",   "do",      "did",      "is not",   "are not",
+                                     "has not", "have not", "cannot", "can not", "will not", "does not", "do not"})) {
       for (long c = x + 1; c < WC() && c <= x + 12; ++c) {
         if (Form(c) == ",") {
           Keep(i, '2');
@@ -1096,11 +1103,11 @@ void ThatLeftOutAfterVerbOfThinkingRule(long i) {
   if (!IsOneOf(Form(s), {"you", "we", "they", "he", "she", "it", "i", "there"})) return;
   bool thinking = false;
   for (const TReading* r = FirstReadingOf(W(i)); r != nullptr && !thinking; r = r->Next) {
-    thinking =
-        r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" &&
-        IsOneOf(r->Lemma, {"think",   "believe",   "assume",    "suppose", "hope",    "mean",     "know",     "say",
-                           "ensure",  "expect",    "guess",     "find",    "realize", "realise",  "remember", "note",
-                           "suggest", "recommend", "guarantee", "claim",   "imply",   "indicate", "feel",     "agree"});
+    thinking = r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" &&
+               IsOneOf(r->Lemma, {"think",    "believe", "assume",  "suppose",   "hope",      "mean",    "know",
+                                  "say",      "ensure",  "expect",  "guess",     "find",      "realize", "realise",
+                                  "remember", "note",    "suggest", "recommend", "guarantee", "claim",   "imply",
+                                  "indicate", "feel",    "agree",   "imagine"});
   }
   // The verb itself is finite or follows a modal or "to"; an -ing form may
   // be a noun ("the meaning").
