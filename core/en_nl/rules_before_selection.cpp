@@ -323,8 +323,11 @@ void OnceOpeningClauseRule(long i) {
       IsOneOf(Form(i + 1), {"the", "that", "this", "these", "those", "your", "its", "their", "our", "a", "an"});
   for (long x = i + 2; x < WC() && x <= i + 10; ++x) {
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")", "."})) return;
+    // After a plural noun the verb is bare: "Once these files change".
+    const bool pluralSubject =
+        Has(x - 1, "n") && Form(x - 1).EndsWith("s") && Form(x - 1) != Lemma(x - 1) && Form(x) == Lemma(x);
     const bool ownVerb = determiner && x > i + 2 && Has(x, "v") && Has(x - 1, "n") &&
-                         (Form(x).EndsWith("s") || Form(x).EndsWith("ed")) && Form(x) != Lemma(x);
+                         (((Form(x).EndsWith("s") || Form(x).EndsWith("ed")) && Form(x) != Lemma(x)) || pluralSubject);
     if (ownVerb || IsOneOf(Form(x), {"is",      "are",      "was",    "were",    "has",      "have",     "had",
                                      "can",     "will",     "does",   "do",      "did",      "is not",   "are not",
                                      "has not", "have not", "cannot", "can not", "will not", "does not", "do not"})) {
