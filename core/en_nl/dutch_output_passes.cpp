@@ -5333,6 +5333,77 @@ void FixupAdverbBeforePassiveInfinitive() {
   }
 }
 
+// A predicative adjective with its prepositional object ("interested in
+// X", "compatible with X", "familiar with X") in a clause whose "be" went
+// to the end: Dutch puts the object before the adjective, which stays
+// with its verb: "als u in Debian ge\xEFnteresseerd bent", "die met
+// oudere versies compatibel zijn", "U moet met de opdrachtregel vertrouwd
+// zijn", not "ge\xEFnteresseerd in Debian bent". The adjective holds its
+// preposition as a second part ("interested in") or is followed by it; the
+// object is a noun phrase that runs up to the verb (or its "te").
+namespace {
+
+// A word of a noun phrase after its preposition: an article, a determiner,
+// an adjective, a noun, a number, or a name no dictionary knows.
+bool InPrepositionalObject(std::int16_t y) {
+  if (Text(y) == "*" || Text(y).Empty() || IsOneOf(Text(y), {"niet", "geen"})) return false;
+  if (IsOneOf(Form(y), {",", ";", ":", "(", ")", ".", "that", "which", "who", "whose", "where"})) return false;
+  if (ReadingAt(y).Source == 0 && GC(y).Empty()) return true;
+  return IsOneOf(GC(y), {"t", "a", "n", "01", "u"}) && LastGC(y) != "p";
+}
+
+}  // namespace
+
+void FixupPrepositionalObjectBeforeAdjective() {
+  for (std::int16_t x = 1; x + 2 < WordCount; ++x) {
+    // Not a determiner or a numeral ("een deel van", "some of"), nor a word
+    // in quotation marks of its own.
+    if (GC(x) != "a" || Text(x) == "*" || Text(x).Empty() || IsOneOf(ClassAt(x, 1), {"1", "2"}) ||
+        IsOneOf(Form(x), {"some", "many", "most", "all", "any", "each", "several", "much", "few", "none"}) ||
+        fixup::HasLeadingQuote(DecorationAt(x)) || fixup::HasTrailingQuote(DecorationAt(x))) {
+      continue;
+    }
+    const TReading& r = ReadingAt(x);
+    // The preposition as the adjective's second part, or as the next word.
+    const bool ownPreposition =
+        r.PartsUsed == 2 && GCAt(x, 2) == "p" && !PartAt(x, 2).Text.Empty() && PartAt(x, 2).Text != "*";
+    const bool nextPreposition =
+        r.PartsUsed == 1 && GC(x + 1) == "p" && Text(x + 1) != "*" && !Text(x + 1).Empty() && LastGC(x + 1) == "p";
+    if (!ownPreposition && !nextPreposition) continue;
+    std::int16_t y = W(ownPreposition ? x + 1 : x + 2);
+    const std::int16_t objectStart = y;
+    while (y < WordCount && InPrepositionalObject(y)) ++y;
+    if (y == objectStart || y >= WordCount || LastGC(W(y - 1)) == "a" || GC(W(y - 1)) == "t") continue;
+    std::int16_t verb = y;
+    if (Form(verb) == "to" && Text(verb) == "te") ++verb;
+    if (verb >= WordCount || Lemma(verb) != "be" || Text(verb) == "*" || Text(verb).Empty() ||
+        fixup::IsWrittenPassiveAuxiliary(verb) || Text(verb).StartsWith("word") || Text(verb).StartsWith("werd")) {
+      continue;
+    }
+    // An adverb of degree goes with its adjective: "tijdens de klas erg
+    // handig", "na de installatie te vol".
+    const bool degree =
+        x > 1 && GC(W(x - 1)) == "d" &&
+        IsOneOf(Text(W(x - 1)), {"erg",      "zeer",     "heel",       "te",      "nogal", "vrij",      "zo",
+                                 "even",     "minder",   "meer",       "best",    "echt",  "bijzonder", "helemaal",
+                                 "volledig", "redelijk", "behoorlijk", "uiterst", "enorm", "zeker"});
+    if (nextPreposition) {
+      MoveWordBefore(y, x);
+      if (degree) MoveWordBefore(W(y - 1), W(x - 1));
+      continue;
+    }
+    // The adjective leaves its preposition behind as a word of its own.
+    if (!InsertWord(y)) return;
+    Part1(y) = PartAt(x, 1);
+    TTranslationPart& left = Part1(x);
+    left.GrammarCode = kNulCode;
+    left.OriginalGrammarCode = kNulCode;
+    left.Text = "*";
+    if (degree) MoveWordBefore(y, W(x - 1));
+    x = y;
+  }
+}
+
 // Dutch puts the negation after the weak adverbs of place "er", "hier"
 // and "daar", which stand at the head of the middle field: "Ik ben er
 // niet geweest", "Het is hier nooit getest" (the English order gives "niet
@@ -5603,6 +5674,7 @@ void DutchFixupPass() {
   ZR_RULE("dutch-fixup/future-progressive-particle", FixupFutureProgressiveParticle());
   ZR_RULE("dutch-fixup/infinitive-before-its-noun", FixupInfinitiveBeforeItsNoun());
   ZR_RULE("dutch-fixup/pronoun-after-preposition", FixupPronounAfterPreposition());
+  ZR_RULE("dutch-fixup/prepositional-object-before-adjective", FixupPrepositionalObjectBeforeAdjective());
   ZR_RULE("dutch-fixup/negation-after-place-adverb", FixupNegationAfterPlaceAdverb());
   ZR_RULE("dutch-fixup/negation-before-anymore", FixupNegationBeforeAnymore());
   ZR_RULE("dutch-fixup/closing-remark-last", FixupClosingRemarkLast());

@@ -150,6 +150,20 @@ void AsMannerRule(long i) {
     manner = IsOneOf(Form(v), {"see", "know", "expect", "imagine", "guess", "notice", "read", "say", "tell"}) ||
              (IsOneOf(Form(v), {"have", "has"}) && said(v + 1));
   }
+  // A noun phrase that tells or shows something, its verb closing the
+  // clause: "As the name implies, ...", "as the top line of the screen
+  // suggests" ("zoals de naam aangeeft").
+  if (!manner && IsOneOf(Form(i + 1), {"the", "its", "this", "their", "your", "our"})) {
+    for (long v = i + 3; v < WC() - 1 && v <= i + 8; ++v) {
+      if (IsOneOf(GC(v), {"**", "!!", "()"})) break;
+      if (IsOneOf(Form(v), {"implies", "suggests", "indicates", "says", "shows", "explains", "states", "describes",
+                            "mentions", "notes"}) &&
+          IsOneOf(Form(v + 1), {",", ".", ";", ")"})) {
+        manner = true;
+        break;
+      }
+    }
+  }
   if (manner) Keep(i, '2');
 }
 
@@ -160,7 +174,12 @@ void AsMannerRule(long i) {
 // it can", "the same as"), a clause that ends at its verb ("as it is", "as
 // they run") and a clause of seeing or saying (the manner) are left.
 void AsBecauseRule(long i) {
-  if (!(Form(i) == "as" && Count(i) >= 2 && Has(i, "2") && i > 2 && i < WC() - 3)) return;
+  // Opening the sentence, the clause ends at a comma before the main
+  // clause: "As it uses the network, the program is slow" ("Omdat het het
+  // netwerk gebruikt, is ...").
+  bool opening = false;
+  for (long x = i + 3; i == 1 && x < WC() - 2 && !opening; ++x) opening = Form(x) == ",";
+  if (!(Form(i) == "as" && Count(i) >= 2 && Has(i, "2") && (i > 2 || opening) && i < WC() - 3)) return;
   // Before it a comparison's first word, also in an expression ("the
   // same as it was").
   for (long x = 1; x < i; ++x) {
@@ -297,11 +316,21 @@ void OnceOpeningClauseRule(long i) {
         (i == 1 || IsOneOf(Form(i - 1), {";", "(", "and", "but"})))) {
     return;
   }
+  // After a determiner the subject's noun may be followed by a verb of its
+  // own in "-s" or "-ed": "Once that bug count lowers to ..., the ..." is
+  // "Zodra dat foutaantal ... daalt, wordt ...".
+  const bool determiner =
+      IsOneOf(Form(i + 1), {"the", "that", "this", "these", "those", "your", "its", "their", "our", "a", "an"});
   for (long x = i + 2; x < WC() && x <= i + 10; ++x) {
     if (IsOneOf(Form(x), {",", ";", ":", "(", ")", "."})) return;
-    if (IsOneOf(Form(x), {"is",      "are",      "was",    "were",    "has",      "have",     "had",
-                          "can",     "will",     "does",   "do",      "did",      "is not",   "are not",
-                          "has not", "have not", "cannot", "can not", "will not", "does not", "do not"})) {
+    // After a plural noun the verb is bare: "Once these files change".
+    const bool pluralSubject =
+        Has(x - 1, "n") && Form(x - 1).EndsWith("s") && Form(x - 1) != Lemma(x - 1) && Form(x) == Lemma(x);
+    const bool ownVerb = determiner && x > i + 2 && Has(x, "v") && Has(x - 1, "n") &&
+                         (((Form(x).EndsWith("s") || Form(x).EndsWith("ed")) && Form(x) != Lemma(x)) || pluralSubject);
+    if (ownVerb || IsOneOf(Form(x), {"is",      "are",      "was",    "were",    "has",      "have",     "had",
+                                     "can",     "will",     "does",   "do",      "did",      "is not",   "are not",
+                                     "has not", "have not", "cannot", "can not", "will not", "does not", "do not"})) {
       for (long c = x + 1; c < WC() && c <= x + 12; ++c) {
         if (Form(c) == ",") {
           Keep(i, '2');
@@ -1045,14 +1074,22 @@ void ThatAfterMakeSureRule(long i) {
                                             "my", "his", "all", "each", "every", "no", "any", "both"});
   if (!pronoun && !determiner) return;
   bool verb = false;
-  for (long x = s + 1; x <= WC() && x <= s + 6 && !verb; ++x) {
+  // After a pronoun, adverbs may stand before its verb ("Make sure you
+  // never send ...").
+  long v = s + 1;
+  while (pronoun && v < WC() - 1 &&
+         (IsOneOf(Form(v), {"never", "always", "also", "only", "still", "already", "first", "really"}) ||
+          (Form(v).EndsWith("ly") && Form(v).Length() > 3 && Has(v, "d")))) {
+    ++v;
+  }
+  for (long x = v; x <= WC() && x <= s + 6 && !verb; ++x) {
     if (IsOneOf(Form(x), {",", ".", ";", ":", "(", "to"})) break;
     verb = Has(x, "v") && (pronoun || x > s + 1);
     if (pronoun) break;
   }
   if (!verb || !InsertWord(W(s))) return;
   // After a pronoun the word is its verb ("Make sure it works").
-  if (pronoun && Count(s + 2) >= 2) Keep(s + 2, 'v');
+  if (pronoun && Count(v + 1) >= 2) Keep(v + 1, 'v');
   WriteInsertedThat(s);
 }
 
@@ -1069,11 +1106,11 @@ void ThatLeftOutAfterVerbOfThinkingRule(long i) {
   if (!IsOneOf(Form(s), {"you", "we", "they", "he", "she", "it", "i", "there"})) return;
   bool thinking = false;
   for (const TReading* r = FirstReadingOf(W(i)); r != nullptr && !thinking; r = r->Next) {
-    thinking =
-        r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" &&
-        IsOneOf(r->Lemma, {"think",   "believe",   "assume",    "suppose", "hope",    "mean",     "know",     "say",
-                           "ensure",  "expect",    "guess",     "find",    "realize", "realise",  "remember", "note",
-                           "suggest", "recommend", "guarantee", "claim",   "imply",   "indicate", "feel",     "agree"});
+    thinking = r->PartsAllocated >= 1 && r->Parts[1].GrammarCode == "v" &&
+               IsOneOf(r->Lemma, {"think",    "believe", "assume",  "suppose",   "hope",      "mean",    "know",
+                                  "say",      "ensure",  "expect",  "guess",     "find",      "realize", "realise",
+                                  "remember", "note",    "suggest", "recommend", "guarantee", "claim",   "imply",
+                                  "indicate", "feel",    "agree",   "imagine"});
   }
   // The verb itself is finite or follows a modal or "to"; an -ing form may
   // be a noun ("the meaning").
