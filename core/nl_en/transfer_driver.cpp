@@ -34,6 +34,7 @@ void SentenceTransfer::TransferClauses() {
   cells_.VerbPart = 0;
   cells_.FinalVerbWord = 0;
   CommaAfterOpeningInfinitiveGroup();
+  OpeningEensAsSubordinator();
   CommaBeforeThenOfMainClause();
   CommaBeforeInvertedMainClause();
   const long relativeComma = CommaAfterRelativeOnSubject();
@@ -203,21 +204,77 @@ void InsertCommaAt(std::int16_t w) {
 // "Om de vereisten op te lossen kunt u ...": an opening om-te group that
 // runs into the main clause's finite verb without a comma gets the comma
 // English writes there, and the group then closes at it as at a typed one.
-// The finite verb stands right after the group's one infinitive and a
-// subject right after it ("te laten zien kunt u" has a second infinitive
-// before the finite verb and is left alone).
+// The group ends on its infinitive, on infinitives joined by "en" or "of"
+// ("te starten of te stoppen gebruikt u"), or on a second infinitive its
+// modal or "laten" governs ("te kunnen gebruiken is de hoofdserver nodig",
+// "te laten werken moet u"); the finite verb follows, and a subject right
+// after it: a pronoun or a noun phrase ("wordt de pool onderverdeeld",
+// "kiezen gebruikers er vaak voor"). A prepositional phrase may stand
+// between the infinitive and the finite verb ("te krijgen tot het internet
+// moet u"), when a subject pronoun follows the verb.
 void SentenceTransfer::CommaAfterOpeningInfinitiveGroup() {
   using clause::Code;
   using clause::Form;
+  using clause::IsOneOf;
   if (Form(1) != "om") return;
-  for (long t = 3; t + 3 <= WordCount; ++t) {
+  long t = 3;
+  for (; t + 3 <= WordCount; ++t) {
     if (Form(t) == ",") return;
-    if (Form(t) != "te") continue;
-    const long verb = t + 2;
-    if (Code(t + 1) != "v" || Code(verb) != "v") return;
-    const auto subject = static_cast<std::int16_t>(verb + 1);
-    if (!IsDutchSubjectPronoun(subject) && !IsSubjectCandidate(subject)) return;
-    InsertCommaAt(static_cast<std::int16_t>(verb));
+    if (Form(t) == "te") break;
+  }
+  if (t + 3 > WordCount || Code(t + 1) != "v") return;
+  // The group's last infinitive.
+  long last = t + 1;
+  while (last + 3 < WordCount && IsOneOf(Form(last + 1), {"en", "of"}) && Form(last + 2) == "te" &&
+         Code(last + 3) == "v") {
+    last += 3;
+  }
+  if (IsOneOf(Form(last), {"kunnen", "laten", "moeten", "mogen", "willen", "gaan", "blijven", "helpen"}) &&
+      Code(last + 1) == "v" && last + 2 < WordCount && Code(last + 2) == "v") {
+    ++last;
+  }
+  long verb = last + 1;
+  bool phrase = false;
+  if (Code(verb) == "p") {
+    phrase = true;
+    for (long end = verb + 8; verb < WordCount && verb < end && Code(verb) != "v"; ++verb) {
+      if (IsOneOf(Form(verb), {",", ";", ":", "(", ")", "\"", "en", "of", "te", "die", "dat"})) return;
+    }
+  }
+  if (verb + 1 >= WordCount || Code(verb) != "v") return;
+  const auto subject = static_cast<std::int16_t>(verb + 1);
+  bool subjectFollows = IsDutchSubjectPronoun(subject);
+  if (!phrase && !subjectFollows) {
+    // A noun phrase: an article or adjectives, then its noun.
+    long n = subject;
+    while (n < WordCount && IsOneOf(Code(n), {"t", "a"})) ++n;
+    subjectFollows = IsSubjectCandidate(subject) || (n < WordCount && Code(n) == "n");
+  }
+  if (!subjectFollows) return;
+  InsertCommaAt(static_cast<std::int16_t>(verb));
+}
+
+// "Eens u het bestand gebouwd heeft, moet u ...": the "eens" that opens the
+// sentence and a clause with its subject right after it is the subordinator
+// "once", as "zodra" is ("Once you have built the file, you must ..."): the
+// clause's verbs stand last, before the comma and the main clause's finite
+// verb. Elsewhere it is the adverb ("Eens per dag", "Kijk nog eens").
+void SentenceTransfer::OpeningEensAsSubordinator() {
+  using clause::Code;
+  using clause::Form;
+  using clause::IsOneOf;
+  if (Form(1) != "eens" || WordCount < 6) return;
+  if (!IsDutchSubjectPronoun(2) && Code(2) != "t") return;
+  for (long c = 4; c + 1 < WordCount; ++c) {
+    if (IsOneOf(Form(c), {";", ":", "(", ")"})) return;
+    if (Form(c) != ",") continue;
+    if (!clause::IsVerbCode(Code(c - 1)) || Code(c + 1) != "v") return;
+    KeepFirstReading(1);
+    TReading* r = FirstReadingOf(1);
+    if (r == nullptr) return;
+    r->Parts[1].GrammarCode = "2";
+    r->Parts[1].OriginalGrammarCode = "2";
+    SetPartText(1, 1, *r, "once");
     return;
   }
 }

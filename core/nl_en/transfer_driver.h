@@ -97,6 +97,7 @@ class SentenceTransfer {
   bool AdvanceToNextClause(std::uint8_t code, std::uint8_t& start);
   bool EndOpeningInfinitiveGroup(std::uint8_t start);
   void CommaAfterOpeningInfinitiveGroup();
+  void OpeningEensAsSubordinator();
   void CommaBeforeThenOfMainClause();
   void CommaBeforeInvertedMainClause();
   // The position of the comma it put in, 0 when none.
