@@ -1014,9 +1014,12 @@ void ToolOfEditorRule(std::int16_t i) {
   // (A label of two nouns is read lowered: "the Color Picker tool".)
   while (label > 1 && (Capitalised(label) || Sentence[W(label)].TitleCaseLowered)) --label;
   const bool named = label < i - 1 && GC(label) == "t";
-  if (named || SentenceHasWord({"paint", "painting", "brush", "paintbrush", "pencil", "airbrush", "eraser", "layer",
-                                "pixel", "canvas", "selection", "gradient", "crop", "clone", "smudge", "stroke",
-                                "toolbox", "image", "drawing", "transform", "lasso"})) {
+  // (A "paint tool" is one word: "other paint tools".)
+  if (named || SentenceHasWord({"paint",   "painting",  "brush",  "paintbrush", "pencil",       "airbrush",
+                                "eraser",  "layer",     "pixel",  "canvas",     "selection",    "gradient",
+                                "crop",    "clone",     "smudge", "stroke",     "toolbox",      "image",
+                                "drawing", "transform", "lasso",  "paint tool", "painting tool"},
+                               {"paint tools", "painting tools"})) {
     KeepReadingsOfText(i, "gereedschap");
   }
 }
@@ -1033,12 +1036,14 @@ void LineOfDrawingRule(std::int16_t i) {
                        "output", "log", "script", "comment", "config", "configuration", "font", "message"})) {
     return;
   }
-  if (SentenceHasWord({"draw",     "drawing",  "straight",      "curve",      "curved",   "dashed",    "dotted",
-                       "stroke",   "brush",    "pencil",        "paint",      "painting", "grid",      "canvas",
-                       "pixel",    "angle",    "diagonal",      "horizontal", "vertical", "thick",     "thin",
-                       "width",    "shape",    "circle",        "rectangle",  "ellipse",  "path",      "guide",
-                       "gradient", "solid",    "ruler",         "segment",    "arrow",    "crosshair", "intersection",
-                       "endpoint", "parallel", "perpendicular", "color",      "colour",   "style"})) {
+  if (SentenceHasWord(
+          {"draw",      "drawing",    "straight",     "curve",    "curved",   "dashed",        "dotted", "stroke",
+           "brush",     "pencil",     "paint",        "painting", "grid",     "canvas",        "pixel",  "angle",
+           "diagonal",  "horizontal", "vertical",     "thick",    "thin",     "width",         "shape",  "circle",
+           "rectangle", "ellipse",    "path",         "guide",    "gradient", "solid",         "ruler",  "segment",
+           "arrow",     "crosshair",  "intersection", "endpoint", "parallel", "perpendicular", "color",  "colour",
+           "style",     "paint tool", "painting tool"},
+          {"paint tools", "painting tools"})) {
     KeepReadingsOfText(i, "lijn");
   }
 }

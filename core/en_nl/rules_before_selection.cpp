@@ -5123,6 +5123,12 @@ void ElidedConditionalRule() {
       WriteNothing(p - 1);
     }
     Keep(p, 'r');
+    // "If checked," alone is said of the option a help text describes, whose
+    // box is ticked: "Indien aangevinkt, ..." (not "gecontroleerd").
+    if (opening && IsOneOf(Form(p), {"checked", "unchecked"}) && IsOneOf(after, {",", ")"}) &&
+        HasPartText(W(p), "vink")) {
+      DeleteReadingsWhere(p, [p](const TReading& r) { return GetPartText(p, r.Parts[1]).view() != "vink"; });
+    }
     if (otherwiseAfter) {
       MoveWordAfter(p - 1, p + 1);
       ++p;

@@ -59,12 +59,24 @@ void OpeningWees(std::int16_t i) {
 // verb to "rekening" and lose the imperative.
 void KeepInMind(std::int16_t i) {
   if (!(i == 1 && F(1) == "houd")) return;
-  if (F(2) == "er" && F(3) == "rekening" && F(4) == "mee" && F(5) == "dat") {
+  // An adverb may stand after "er" ("Houd er echter rekening mee dat",
+  // "Houd er ook rekening mee dat"): the instruction takes it in its English
+  // place, and the adverb writes nothing of its own ("wel" only stresses).
+  std::string_view instruction = "keep in mind";
+  std::int16_t n = 0;
+  if (F(2) == "er" && F(4) == "rekening") {
+    if (F(3) == "echter") instruction = "keep in mind, however,";
+    if (F(3) == "ook") instruction = "also keep in mind";
+    if (F(3) == "altijd" || F(3) == "steeds") instruction = "always keep in mind";
+    if (instruction != "keep in mind" || F(3) == "wel") n = 1;
+  }
+  if (F(2) == "er" && F(3 + n) == "rekening" && F(4 + n) == "mee" && F(5 + n) == "dat") {
     KeepSense(1, "keep");
-    SetText(1, "keep in mind");
+    SetText(1, instruction);
     BlankWord(2);
-    BlankWord(3);
-    BlankWord(4);
+    if (n == 1) BlankWord(3);
+    BlankWord(3 + n);
+    BlankWord(4 + n);
   } else if (F(2) == "rekening" && F(3) == "met") {
     // "Houd rekening met de vereisten": keep the requirements in mind.
     KeepSense(1, "keep");
