@@ -3758,22 +3758,25 @@ void FixupClosingRule() {
 // "Having" + participle opening the sentence (read "na" by the selection
 // rules): the participle goes to the end of its phrase with "te hebben"
 // before it, "Na het pakket te hebben ge\xEFnstalleerd, ...".
+// "After having ..." reads "having" second, "after" written nothing.
 static void FixupHavingDoneOpening() {
-  if (WordCount < 5 || Form(1) != "having-done" || GC(2) != "r") return;
-  std::int16_t comma = 3;
+  const std::int16_t h = Form(1) == "having-done" ? 1 : 2;
+  if (WordCount < h + 4 || Form(h) != "having-done" || GC(h + 1) != "r") return;
+  const std::int16_t participle = h + 1;
+  std::int16_t comma = h + 2;
   while (comma < WordCount - 1 && Form(comma) != ",") ++comma;
   if (Form(comma) != ",") return;
-  std::string_view text = Text(2).view();
+  std::string_view text = Text(participle).view();
   if (text.empty() || text == "*") return;
   // The participle stands alone at the phrase's end, without the ending
   // it took before the object's noun ("verwijderde" is "verwijderd").
   if (text.size() > 4 && (text.ends_with("de") || text.ends_with("te"))) text.remove_suffix(1);
   Str255 t("te hebben ");
   t += text;
-  KeepFirst(2);
-  WriteText(2, t.view());
-  SetGC(2, "v");
-  MoveWordBefore(comma, 2);
+  KeepFirst(participle);
+  WriteText(participle, t.view());
+  SetGC(participle, "v");
+  MoveWordBefore(comma, participle);
 }
 
 // An opening phrase without a verb of its own, closed by a comma ("At any
@@ -4013,8 +4016,13 @@ void FixupVerbSecondAfterOpeningClause() {
       // Two noun phrases joined into one subject: "elke rij en kolom".
       const bool joined = GC(x) == "c" && IsOneOf(Form(x), {"and", "or"}) && x > m && LastGC(W(x - 1)) == "n" &&
                           IsOneOf(GC(W(x + 1)), {"t", "a", "n"});
+      // "all of the" before the subject's noun is written "alle" alone: its
+      // "of the" are no end of the subject ("In deze zin zijn alle
+      // bestanden ...").
+      const bool swallowedByAll = Text(x) == "*" && x > m && IsOneOf(Form(x), {"of", "the"}) &&
+                                  (Form(W(x - 1)) == "all" || (Form(W(x - 1)) == "of" && Form(W(x - 2)) == "all"));
       if (!(IsOneOf(GC(x), {"t", "a", "n", "p", "d", "01", kNul}) || unknown || joined || Form(x) == "there") ||
-          (Text(x) == "*" && GC(x) != "d")) {
+          (Text(x) == "*" && GC(x) != "d" && !swallowedByAll)) {
         break;
       }
     }

@@ -277,20 +277,26 @@ void ConcessiveWhileRule(long i) {
 // "Having" and a participle opening the sentence before a comma tell what
 // was done first: "Na ... te hebben" + the participle closing the phrase
 // ("Having installed the package, you can run it" is "Na het pakket te
-// hebben ge\xEFnstalleerd, kunt u het uitvoeren"). The participle is kept
-// as one here; the output pass puts it last.
+// hebben ge\xEFnstalleerd, kunt u het uitvoeren"). "After having ..." says
+// the same with "na" written once ("After having configured the network,
+// ..." is "Na het netwerk te hebben geconfigureerd ..."). The participle is
+// kept as one here; the output pass puts it last.
 void HavingParticipleOpeningRule(long i) {
-  if (!(i == 1 && Form(i) == "having" && WC() > 5 && Has(2, "r") && !Has(2, "t"))) return;
-  const std::string_view p = Form(2).view();
-  if (p.ends_with("ing") || p.ends_with("s") || IsOneOf(Form(2), {"been", "had"})) return;
-  long c = 3;
+  const bool afterHaving = i == 2 && Form(1) == "after";
+  if (!((i == 1 || afterHaving) && Form(i) == "having" && WC() > i + 4 && Has(i + 1, "r") && !Has(i + 1, "t"))) {
+    return;
+  }
+  const std::string_view p = Form(i + 1).view();
+  if (p.ends_with("ing") || p.ends_with("s") || IsOneOf(Form(i + 1), {"been", "had"})) return;
+  long c = i + 2;
   while (c < WC() - 1 && Form(c) != "," && !IsOneOf(GC(c), {"2", "c"})) ++c;
-  if (Form(c) != "," || c > 12) return;
-  Keep(2, 'r');
-  KeepFirst(1);
-  SetText(1, "na");
-  SetGC(1, "p");
-  First(1).Form = "having-done";
+  if (Form(c) != "," || c > i + 11) return;
+  Keep(i + 1, 'r');
+  KeepFirst(i);
+  SetText(i, "na");
+  SetGC(i, "p");
+  First(i).Form = "having-done";
+  if (afterHaving) WriteNothing(1);
 }
 
 void OnceBeforeParticipleRule(long i) {
@@ -1441,7 +1447,11 @@ bool ProblemHadBefore(long i) {
 // service continues running" "de dienst blijft draaien", not "Houd typend"
 // or "gaat draaiend door". What one has trouble with takes "met" too: "If
 // you have problems booting" is "Als u problemen met het opstarten hebt",
-// not "Als u hebt problemen starten op".
+// not "Als u hebt problemen starten op". A verb of permitting takes its
+// gerund object as "om ... te" too: "Many BIOSes allow booting from the
+// network" is "Veel BIOS'en staan toe om vanaf het netwerk op te starten",
+// not "staan startend ... op toe"; an -ing adjective before its noun stays
+// the object's adjective ("allows existing users").
 void GerundAfterVerbRule(long i) {
   const bool problem = ProblemHadBefore(i);
   if (!(i > 1 && i < WC() && FirstWordEndsInIng(i) && Form(i).Pos(" ") == 0 && Has(i, "v") &&
@@ -1449,8 +1459,14 @@ void GerundAfterVerbRule(long i) {
     return;
   }
   const auto& verb = Form(i - 1);
-  const bool te = IsOneOf(verb, {"try", "tries", "tried", "start", "starts", "started", "begin", "begins", "began",
-                                 "consider", "considers", "considered", "means"});
+  const bool te =
+      IsOneOf(verb, {"try", "tries", "tried", "start", "starts", "started", "begin", "begins", "began", "consider",
+                     "considers", "considered", "means"}) ||
+      (IsOneOf(verb, {"allow", "allows", "allowed", "permit", "permits", "permitted"}) && Form(i + 1) != "of" &&
+       !(i + 1 < WC() && Has(i + 1, "n") &&
+         IsOneOf(Form(i),
+                 {"existing", "missing", "remaining", "pending", "matching", "following", "corresponding",
+                  "conflicting", "incoming", "outgoing", "underlying", "resulting", "upcoming", "preceding"})));
   const bool met = IsOneOf(verb, {"stop", "stops", "stopped"}) || problem;
   const bool start = IsOneOf(verb, {"start", "starts", "started"});
   const bool consider = IsOneOf(verb, {"consider", "considers", "considered"});
@@ -2182,15 +2198,15 @@ const char* WordsPrepositionOfTo(long w, bool nounPhrase) {
     const char* dutch;
   };
   static constexpr Word kWords[] = {
-      {"lead", "v", "tot"},        {"contribute", "v", "aan"},   {"react", "v", "op"},
-      {"respond", "v", "op"},      {"reply", "v", "op"},         {"solution", "n", "voor"},
-      {"answer", "n", "op"},       {"reply", "n", "op"},         {"response", "n", "op"},
-      {"reaction", "n", "op"},     {"contribution", "n", "aan"}, {"modification", "n", "aan"},
-      {"threat", "n", "voor"},     {"risk", "n", "voor"},        {"available", "a", "voor"},
-      {"relevant", "a", "voor"},   {"useful", "a", "voor"},      {"important", "a", "voor"},
-      {"accessible", "a", "voor"}, {"visible", "a", "voor"},     {"dangerous", "a", "voor"},
-      {"vulnerable", "a", "voor"}, {"sensitive", "a", "voor"},   {"identical", "a", "aan"},
-      {"transparent", "a", "voor"}};
+      {"lead", "v", "tot"},         {"contribute", "v", "aan"},   {"react", "v", "op"},
+      {"respond", "v", "op"},       {"reply", "v", "op"},         {"solution", "n", "voor"},
+      {"answer", "n", "op"},        {"reply", "n", "op"},         {"response", "n", "op"},
+      {"reaction", "n", "op"},      {"contribution", "n", "aan"}, {"modification", "n", "aan"},
+      {"threat", "n", "voor"},      {"risk", "n", "voor"},        {"available", "a", "voor"},
+      {"relevant", "a", "voor"},    {"useful", "a", "voor"},      {"important", "a", "voor"},
+      {"accessible", "a", "voor"},  {"visible", "a", "voor"},     {"dangerous", "a", "voor"},
+      {"vulnerable", "a", "voor"},  {"sensitive", "a", "voor"},   {"identical", "a", "aan"},
+      {"transparent", "a", "voor"}, {"vital", "a", "voor"}};
   for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
     if (r->PartsAllocated < 1) continue;
     for (const Word& word : kWords) {
