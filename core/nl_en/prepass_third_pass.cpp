@@ -109,18 +109,16 @@ void DemonstrativeBeforePluralBe(std::int16_t i) {
   }
   if (F(WordCount) == "?") return;
   if (F(1) == "het") {
+    if (!Has(1, "n")) return;
     for (long k = 3; k <= WordCount; ++k) {
-      if (In(F(k).view(), {"die", "dat", "wie", "welke", "wat"}) || !Has(1, "n")) return;
+      if (In(F(k).view(), {"die", "dat", "wie", "welke", "wat"})) return;
     }
   }
   if (Has(1, "n")) Keep(1, 'n');
   Keep(2, 'v');
   OnlyOne(1);
+  // (The verb's English form follows "they" in the last stage.)
   SetText(1, F(1) == "dat" ? "those" : F(1) == "het" ? "they" : "these");
-  // "they" is the plural pronoun of class 2, with which the verb agrees.
-  if (F(1) == "het") {
-    if (TReading* r = FirstReadingOf(1)) r->Parts[1].ClassCode = "2";
-  }
 }
 
 // 3.4: "voor" before a noun phrase is the preposition. Before a singular
