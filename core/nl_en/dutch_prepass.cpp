@@ -312,6 +312,50 @@ void MusicNounsRule() {
   }
 }
 
+// A sentence that measures or turns a shape: an angle's units and
+// functions, a rotation, an axis, a clock's direction.
+bool SentenceNamesTurning() {
+  for (std::int16_t i = 1; i <= WordCount; ++i) {
+    if (In(FormAt(i).view(),
+           {"graden", "graad",    "radialen", "radiaal",  "tangens",   "cotangens", "sinus",     "cosinus",
+            "secans", "cosecans", "rotatie",  "draaiing", "draaihoek", "as",        "x-as",      "y-as",
+            "z-as",   "klok",     "wijzers",  "kantelen", "spiegelen", "driehoek",  "driehoeken"})) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// In a sentence that measures or turns a shape a "hoek" is an angle (de
+// hoek in radialen, de hoek tussen twee lijnen, 45 graden), elsewhere the
+// corner of a window, a page or a cell; "draaien" there rotates the shape,
+// while a program, a service or a computer runs ("De server draait op
+// Debian"). "hoek" before "tussen" or before "van" and a number names an
+// angle too.
+void TurningSensesRule() {
+  const bool turning = SentenceNamesTurning();
+  for (std::int16_t i = 1; i <= WordCount; ++i) {
+    const std::string_view f = FormAt(i).view();
+    if (In(f, {"hoek", "hoeken"})) {
+      const bool angle = turning || (i < WordCount && F(i + 1) == "tussen") ||
+                         (i + 1 < WordCount && F(i + 1) == "van" && G(i + 2) == "01");
+      if (!angle) continue;
+      for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+        if (r->Parts[1].GrammarCode == "n" && r->PartsUsed == 1)
+          SetPartText(i, 1, *r, f == "hoek" ? "angle" : "angles");
+      }
+      continue;
+    }
+    if (!turning || !In(f, {"draai", "draait", "draaien", "draaide", "draaiden", "gedraaid", "te draaien"})) continue;
+    for (TReading* r = FirstReadingOf(i); r != nullptr; r = r->Next) {
+      TTranslationPart& part = r->Parts[1];
+      if (part.GrammarCode != "v" || r->PartsUsed != 1) continue;
+      part.DictionaryText = "rotate";
+      SetPartText(i, 1, *r, "rotate");
+    }
+  }
+}
+
 // "De modus Normaal toont", "De service Session verzamelt": a capitalised
 // word between the noun of a subject that opens the clause (after its
 // article) and the clause's finite verb is the name of that thing, part of
@@ -390,6 +434,7 @@ void DutchPrePass() {
   }
   ZR_RULE("dutch-prepass/phrase-rules", DutchPhraseRules());
   ZR_RULE("dutch-prepass/music-nouns", MusicNounsRule());
+  ZR_RULE("dutch-prepass/turning-senses", TurningSensesRule());
   ZR_RULE("dutch-prepass/name-after-subject-noun", NameAfterSubjectNoun());
 }
 

@@ -1394,6 +1394,176 @@ void ExistentialPassiveMainClause(long er) {
   }
 }
 
+// The capital of a clause's first word passes to the word that now opens it
+// when "there" at er falls silent and the subject moves to the front.
+void PassOpeningCapital(long er, bool capital) {
+  if (!capital) return;
+  SentenceModel.Sentence[er].Decoration = static_cast<std::uint8_t>(DecorationAt(er) - kDecorationCaseCapitalised);
+  SentenceModel.Sentence[er + 1].Decoration =
+      static_cast<std::uint8_t>(DecorationAt(er + 1) + kDecorationCaseCapitalised);
+}
+
+// What may follow the subject of an existential clause or its closing
+// infinitive: the clause's end, a phrase, an adverb or a subordinate clause.
+bool ClosesExistentialClause(long w) { return w == WordCount || IsClauseEdge(w) || In(Code(w), {"p", "d", "2"}); }
+
+// A main clause that opens with "er", a modal, the subject and an active
+// infinitive: "Er kunnen fouten optreden", "Er zal een venster verschijnen",
+// "Er mag geen blad zijn met die naam". The clause transfer keeps the Dutch
+// order ("There can errors occur", "There may no sheet be") or puts the
+// infinitive before an adverb and the subject ("There will occur also an
+// error"). With "zijn" English keeps "there" and puts "be" right after the
+// modal ("There may be no sheet with that name"); with any other verb it
+// says the subject first and has no "there": "Errors can occur", "An error
+// will also occur". A question opens with the modal ("Zal er een fout
+// zijn?", "Kan er een fout optreden?"): "Will there be an error?", "Can an
+// error occur?".
+void ExistentialModalClause(long er) {
+  if (!(FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}))) return;
+  const bool question = FormAt(WordCount) == "?";
+  long m = 0;
+  long s = 0;
+  if (!question && (er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c")) {
+    m = er + 1;
+    s = er + 2;
+  } else if (question && er == 2) {
+    m = 1;
+    s = er + 1;
+  } else {
+    return;
+  }
+  if (!(IsModalText(m) && PartAt(m, 1).AuxiliaryKind() == 'm' && s + 1 < WordCount)) return;
+  TReading* there = FirstReadingOf(er);
+  if (there == nullptr) return;
+  const bool capital = er == 1 && DecorationAt(er) % 3 == kDecorationCaseCapitalised;
+  // The infinitive before the adverbs and the subject ("There will occur
+  // also an error").
+  if (!question && Code(s) == "v" && Text(s) != "be" && Dictionary(s) == Text(s)) {
+    long a = s + 1;
+    while (a < WordCount && Code(a) == "d" && !In(FormAt(a).view(), {"niet", "er"})) ++a;
+    const long end = ExistentialSubjectEnd(a);
+    if (end == 0 || !ClosesExistentialClause(end)) return;
+    const long infinitive = s;
+    const long adverbs = a - infinitive - 1;
+    there->Parts[1].Text = "*";
+    for (long k = a; k < end; ++k) MoveWordAfter(static_cast<std::int16_t>(er + (k - a)), static_cast<std::int16_t>(k));
+    // Now: er, the subject, the modal, the infinitive, the adverbs.
+    const long modal = er + (end - a) + 1;
+    for (long i = 0; i < adverbs; ++i) {
+      MoveWordAfter(static_cast<std::int16_t>(modal + i), static_cast<std::int16_t>(modal + 2 + i));
+    }
+    PassOpeningCapital(er, capital);
+    return;
+  }
+  const long end = ExistentialSubjectEnd(s);
+  if (end == 0 || end >= WordCount || !In(Code(end), {"v", "w"})) return;
+  if (!ClosesExistentialClause(end + 1) && !(Text(end) == "be" && In(Code(end + 1), {"v", "w"}))) return;
+  if (Text(end) == "be") {
+    // The passive's "be" before its participle: a statement is the other
+    // rule's; a question needs no "there" ("Moet er een pakket worden
+    // geïnstalleerd?": Must a package be installed?).
+    if (In(Code(end + 1), {"v", "w"})) {
+      if (question) there->Parts[1].Text = "*";
+      return;
+    }
+    MoveWordAfter(static_cast<std::int16_t>(question ? er : m), static_cast<std::int16_t>(end));
+    return;
+  }
+  // An infinitive only: the passive ("be" + participle) and the perfect
+  // are other shapes.
+  if (Dictionary(end) != Text(end) || In(FormAt(end).view(), {"worden", "hebben"})) return;
+  there->Parts[1].Text = "*";
+  if (question) return;
+  for (long k = s; k < end; ++k) MoveWordAfter(static_cast<std::int16_t>(er + (k - s)), static_cast<std::int16_t>(k));
+  PassOpeningCapital(er, capital);
+}
+
+// A main clause that opens with "er" and a finite verb other than "zijn",
+// "worden" or a modal: "Er verschijnt een venster", "Er ontbreekt een
+// bestand", "Er bestaan twee versies". The clause transfer keeps "there"
+// before the verb ("There appears a window"). English says the subject
+// first and has no "there" ("A window appears", "A file is missing"), but
+// for "bestaan", which it says with "there" and "be": "There are two
+// versions".
+void ExistentialVerbMainClause(long er) {
+  if (!(FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}))) return;
+  if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
+  const long v = er + 1;
+  // (A verb Dutch says with one word may take two in English: "ontbreekt"
+  // is missing. A lone form of "be" is the posture verbs' "er ligt".)
+  const bool lone = ReadingAt(v).PartsAllocated < 2 || In(PartAt(v, 2).Text.view(), {"", "*"});
+  if (!(v + 1 < WordCount && Code(v) == "v" && !(IsFiniteBe(v) && lone) && !IsModalText(v))) return;
+  const std::string_view f = FormAt(v).view();
+  if (In(f, {"wordt", "worden", "werd", "werden", "is", "zijn", "was", "waren", "heeft", "hebben", "had", "hadden"})) {
+    return;
+  }
+  std::string_view t = Text(v);
+  if (In(t, {"become", "becomes", "became", "has", "have", "had", "be"})) return;
+  const long end = ExistentialSubjectEnd(v + 1);
+  if (end == 0 || !ClosesExistentialClause(end)) return;
+  TReading* there = FirstReadingOf(er);
+  TReading* verb = FirstReadingOf(v);
+  if (there == nullptr || verb == nullptr) return;
+  if (In(f, {"bestaat", "bestaan", "bestond", "bestonden"})) {
+    SetPartText(static_cast<std::int16_t>(v), 1, *verb,
+                f == "bestaat"   ? "is"
+                : f == "bestaan" ? "are"
+                : f == "bestond" ? "was"
+                                 : "were");
+    return;
+  }
+  const bool capital = er == 1 && DecorationAt(er) % 3 == kDecorationCaseCapitalised;
+  there->Parts[1].Text = "*";
+  for (long k = v + 1; k < end; ++k) {
+    MoveWordAfter(static_cast<std::int16_t>(er + (k - v - 1)), static_cast<std::int16_t>(k));
+  }
+  PassOpeningCapital(er, capital);
+}
+
+// "Daarna kan er een fout optreden", "Als het bereik te groot is, gebeurt
+// er niets", "Bestaat er een betere methode?": the finite verb before "er"
+// and an indefinite subject after it. The clause transfer puts the subject
+// before the verbs and leaves "there" after them ("an error can occur
+// there", "nothing happens there"). "er" is only the expletive of the
+// indefinite subject there: English writes nothing for it. A definite
+// subject or a pronoun keeps "there" as the place ("Daarna kan hij er
+// werken": he can work there).
+void ExpletiveErAfterVerbs(long er) {
+  if (!(er > 2 && FormAt(er) == "er" && Code(er) == "d" && Text(er) == "there")) return;
+  // (A separable verb's particle, silent now, may stand between: "treedt
+  // er een fout op".)
+  long last = er - 1;
+  while (last > 2 && Text(last) == "*") --last;
+  // (So may an empty word that held the particle's place after it.)
+  long next = er + 1;
+  while (next < WordCount && FormAt(next).view().empty() && Text(next).empty()) ++next;
+  if (!(Code(last) == "v" && !IsFiniteBe(last) && Text(last) != "be" && ClosesExistentialClause(next))) return;
+  // "zijn" keeps its "there" ("there are"); a passive is the other rule's.
+  if (In(FormAt(last).view(), {"is", "zijn", "was", "waren", "wordt", "worden", "werd", "werden"})) return;
+  long f = last;
+  while (f > 1 && (Code(f - 1) == "v" || IsModalText(f - 1))) --f;
+  // The subject before the verbs: its noun, then its adjectives back to its
+  // determiner.
+  long s = f - 1;
+  if (!(s >= 1 && Code(s) == "n" && !IsSubjectPronoun(s))) return;
+  while (s > 1 && Code(s - 1) == "n" && DecorationAt(s - 1) % 3 == 0) --s;
+  while (s > 1 && Code(s - 1) == "a") --s;
+  if (s > 1 && (Code(s - 1) == "t" ||
+                In(FormAt(s - 1).view(), {"geen", "veel", "weinig", "enkele", "meerdere", "sommige", "verschillende",
+                                          "diverse", "hoeveel", "twee", "drie", "vier", "vijf", "nog"}))) {
+    --s;
+  }
+  const std::string_view d = FormAt(s).view();
+  const bool indefinite =
+      In(d, {"een",    "geen",   "niets",    "iets",    "niemand",       "iemand",  "veel",
+             "weinig", "enkele", "meerdere", "sommige", "verschillende", "diverse", "hoeveel",
+             "twee",   "drie",   "vier",     "vijf",    "nog",           "genoeg",  "meer"}) ||
+      Code(s) == "01" ||
+      (Code(s) == "n" && DecorationAt(s) % 3 == 0 && !In(d, {"dit", "dat", "het", "deze", "die", "ze", "zij", "hij"}));
+  if (!indefinite) return;
+  if (TReading* there = FirstReadingOf(er)) there->Parts[1].Text = "*";
+}
+
 // A passive main clause whose finite verb comes before "er" and its
 // subject: "Daarna kan er een pakket gekozen worden", "In dit menu wordt
 // er een optie verwijderd". The clause transfer puts the subject first but
@@ -2786,7 +2956,10 @@ void InfinitiveTitle() {
     while (noun < infinitives.front() && In(Code(noun), {"t", "a", "d"})) ++noun;
     while (noun + 1 < infinitives.front() && In(Code(noun), {"n", ""}) && In(Code(noun + 1), {"n", ""})) ++noun;
     const std::string_view headForm = FormAt(noun).view();
-    const bool unknownSingular = Code(noun).empty() && !headForm.ends_with("en") && !headForm.ends_with('s');
+    // (A number is no singular head: "ongeveer 10% van de webservers
+    // draaien op Debian".)
+    const bool unknownSingular = Code(noun).empty() && !headForm.ends_with("en") && !headForm.ends_with('s') &&
+                                 !headForm.empty() && std::isdigit(static_cast<unsigned char>(headForm[0])) == 0;
     bool firstSingular =
         noun < infinitives.front() && (Code(noun) == "n" ? PartAt(noun, 1).ClassCode != "2" : unknownSingular);
     for (long w = noun; firstSingular && w < infinitives.front(); ++w) {
@@ -2820,13 +2993,16 @@ void InfinitiveTitle() {
     bool barePlural = !firstSingular && noun < infinitives.front() && Code(noun) == "n" &&
                       PartAt(noun, 1).ClassCode == "2" && !In(Code(lead), {"t"}) && !IsSubjectPronoun(lead);
     // (A demonstrative or a possessive makes the noun phrase definite, as
-    // an article does: "Deze uitdrukkingen laten ..." is a statement. A
-    // "dat" clause right after the verb is its object: "Tegenstanders
-    // houden vol dat ...".)
+    // an article does: "Deze uitdrukkingen laten ..." is a statement; so
+    // does a quantifier that picks some of a kind out, which says what a
+    // statement is about ("Sommige waarden leiden tot een fout"). A "dat"
+    // clause right after the verb is its object: "Tegenstanders houden vol
+    // dat ...".)
     for (long w = lead; barePlural && w < noun; ++w) {
       barePlural = (In(Code(w), {"a", "n", ""}) || In(FormAt(w).view(), {"alle", "geen"})) &&
-                   !In(FormAt(w).view(), {"deze", "die", "dit", "dat", "zijn", "haar", "hun", "onze", "ons", "uw",
-                                          "mijn", "jouw", "je", "elke", "iedere", "beide", "zulke", "welke"});
+                   !In(FormAt(w).view(), {"deze",  "die",   "dit",     "dat",  "zijn", "haar",  "hun",    "onze",
+                                          "ons",   "uw",    "mijn",    "jouw", "je",   "elke",  "iedere", "beide",
+                                          "zulke", "welke", "sommige", "veel", "vele", "andere"});
     }
     barePlural = barePlural && !In(FormAt(infinitives.back() + 1).view(), {"dat", "of"});
     // A noun phrase after the verb, past its adverbs and fixed adverbial
@@ -2844,7 +3020,7 @@ void InfinitiveTitle() {
               {"play",     "differ", "succeed",   "fail",   "exist",  "work",  "come",   "go",     "stay",   "remain",
                "run",      "stand",  "lie",       "sit",    "begin",  "start", "end",    "appear", "follow", "match",
                "apply",    "occur",  "happen",    "arrive", "belong", "count", "matter", "depend", "vary",   "agree",
-               "continue", "wait",   "disappear", "change", "live",   "die",   "walk"});
+               "continue", "wait",   "disappear", "change", "live",   "die",   "walk",   "lead"});
     }
     // (A prepositional phrase opening a description is no subject: "in
     // binaire modus lezen".)
@@ -3816,6 +3992,16 @@ void WhichObjectQuestionDoSupport() {
   MoveWordBefore(static_cast<std::int16_t>(e + 2), static_cast<std::int16_t>(v + 1));
 }
 
+// "Het zijn vaak ontwikkelversies": the pre-pass made the "het" before the
+// plural "zijn" or "waren" "they"; the verb agrees with that plural, not
+// with the singular "het" the clause rules saw ("They was", "They be").
+void TheyBeforePluralBe() {
+  if (!(FormAt(1) == "het" && In(Text(1), {"They", "they"}) && In(FormAt(2).view(), {"zijn", "waren"}))) return;
+  if (TReading* r = FirstReadingOf(2); r != nullptr && Code(2) == "v") {
+    SetPartText(2, 1, *r, FormAt(2) == "zijn" ? "are" : "were");
+  }
+}
+
 void EnglishWordOrderPass() {
   const std::uint64_t present = ListedWordsInSentence(kWordOrderWords, kWordOrderWordIndex);
   const auto has = [present](std::uint64_t bits) { return (present & bits) != 0; };
@@ -3825,6 +4011,7 @@ void EnglishWordOrderPass() {
     for (long b = 1; b + 2 < WordCount; ++b) WhenBeforeGerund(b);
   }
   InfinitiveTitle();
+  TheyBeforePluralBe();
   SubjectlessCannot();
   if (has(OrderWord("hoeft") | OrderWord("hoef") | OrderWord("hoeven") | OrderWord("hoefde") | OrderWord("hoefden"))) {
     for (long w = 1; w + 3 < WordCount; ++w) NeedObjectAfterInfinitive(w);
@@ -3879,6 +4066,11 @@ void EnglishWordOrderPass() {
   }
   if (has(OrderWord("er"))) {
     for (long er = 3; er < WordCount; ++er) ExpletiveErInvertedPassive(er);
+  }
+  if (has(OrderWord("er"))) {
+    for (long er = 1; er + 2 < WordCount; ++er) ExistentialModalClause(er);
+    for (long er = 1; er + 2 < WordCount; ++er) ExistentialVerbMainClause(er);
+    for (long er = 3; er < WordCount; ++er) ExpletiveErAfterVerbs(er);
   }
   if (has(OrderWord("er"))) {
     for (long er = 1; er + 2 < WordCount; ++er) ImpersonalErPassive(er);

@@ -576,6 +576,27 @@ bool AttributeWithPhraseFollows(std::int16_t i) {
   return false;
 }
 
+// A word no dictionary knows after "het", in small letters and not shaped
+// as a verb form (no ge- participle, no infinitive in -en), is a noun the
+// article opens: an English term or a compound no dictionary holds ("ISP is
+// het acronym voor ...", "Helaas zal het pakkettensysteem merken dat
+// ..."). The pronoun "het" stands before a verb, an adverb or the clause's
+// end, which the dictionaries know.
+bool UnknownNounAfterHet(std::int16_t i) {
+  const auto x = static_cast<std::int16_t>(i + 1);
+  if (!(x < W() && RC(x) == 0 && CaseOf(x) == 0)) return false;
+  const std::string_view f = F(x).view();
+  if (f.size() < 4 || std::islower(static_cast<unsigned char>(f[0])) == 0) return false;
+  // (Nor a finite verb the reading missed ("het bevat", "het
+  // installeerd"), a superlative in -st, an adjective's ending, or "niks",
+  // nothing.)
+  for (const std::string_view ending : {"en", "st", "eerd", "eert", "baar", "lijk", "isch", "abel", "ibel", "ig"}) {
+    if (f.ends_with(ending)) return false;
+  }
+  if (f == "bevat" || f == "omvat") return false;
+  return !f.starts_with("ge") && f != "niks" && f.find('-') == std::string_view::npos;
+}
+
 // Rule 48, h): what is left: a neuter noun phrase after "het" makes it the
 // article; with no noun after it, "het" after a verb is the pronoun, and
 // "het" + adjective at a phrase end is the article of a nominalised
@@ -595,6 +616,14 @@ void Rule48HetOtherwise(std::int16_t i) {
     // schijfloos werkstation", "vanaf het internet") opens the noun phrase
     // of the article: the pronoun does not stand after a preposition.
     KeepOrMarked(i, 't');
+  } else if (UnknownNounAfterHet(i)) {
+    // The word is the noun the article opens, so that the clause's verb
+    // after it keeps its place ("Het afschrijvingspercentage is 0,1").
+    KeepOrMarked(i, 't');
+    if (TReading* r = FirstReadingOf(i + 1)) {
+      r->Parts[1].GrammarCode = "n";
+      r->Parts[1].ClassCode = "1";
+    }
   } else if (i > 1 && C(i - 1) == "v") {
     KeepOrMarked(i, 'n');
   } else if (C(i + 1) == "a" && i < W() - 1 &&

@@ -97,13 +97,28 @@ void Group3_3Dat(std::int16_t i) {
 // "Dat zijn mijn kinderen": a demonstrative that opens the sentence before
 // the plural "zijn" or "waren" stands for the plural complement, and English
 // says "those" or "these" (Those are my children); "dat is" stays "that".
+// "Het zijn vaak ontwikkelversies": "het" before the plural "zijn" stands
+// for plural things as well, and English says "they" (They are often
+// development versions). Not in a cleft sentence, whose "het" is "it" and
+// whose relative clause follows ("Het zijn de gebruikers die beslissen": It
+// is the users who decide).
 void DemonstrativeBeforePluralBe(std::int16_t i) {
-  if (!(i == 1 && (F(1) == "dat" || F(1) == "dit") && (F(2) == "zijn" || F(2) == "waren") && Has(2, "v"))) return;
+  if (!(i == 1 && (F(1) == "dat" || F(1) == "dit" || F(1) == "het") && (F(2) == "zijn" || F(2) == "waren") &&
+        Has(2, "v"))) {
+    return;
+  }
   if (F(WordCount) == "?") return;
+  if (F(1) == "het") {
+    if (!Has(1, "n")) return;
+    for (long k = 3; k <= WordCount; ++k) {
+      if (In(F(k).view(), {"die", "dat", "wie", "welke", "wat"})) return;
+    }
+  }
   if (Has(1, "n")) Keep(1, 'n');
   Keep(2, 'v');
   OnlyOne(1);
-  SetText(1, F(1) == "dat" ? "those" : "these");
+  // (The verb's English form follows "they" in the last stage.)
+  SetText(1, F(1) == "dat" ? "those" : F(1) == "het" ? "they" : "these");
 }
 
 // 3.4: "voor" before a noun phrase is the preposition. Before a singular
