@@ -5291,7 +5291,9 @@ void FixupPassiveOfReceiving() {
       // (A phrase after the object's noun is its own: "een lijst van
       // pakketten".)
       if ((LastGC(x) == "p" && !object) || IsOneOf(GC(x), {"2", "6", "c", "v", "w"})) phrase = true;
-      if (IsOneOf(GC(x), {"t", "n"})) object = true;
+      // (A count of times is no object: "This option may be given multiple
+      // times" keeps its passive.)
+      if (IsOneOf(GC(x), {"t", "n"}) && !IsOneOf(Lemma(x), {"time", "times"})) object = true;
     }
     if (!object || phrase) continue;
     const std::string_view text = Text(y).view();

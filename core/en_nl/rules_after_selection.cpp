@@ -1096,7 +1096,8 @@ void InWayRule(std::int16_t i) {
 
 // A music notation manual's nouns are first the words of any manual: a
 // "note" an opmerking, a "staff" a staf, a "score" a score, a "beam" a
-// balk, a "tie" a das, a "stem" a stam, a "rest" a rest. In a sentence about music they are the music's
+// balk, a "tie" a das, a "stem" a stam, a "rest" a rest, a "measure" a
+// grootte. In a sentence about music they are the music's
 // words: one word that only music uses ("pitch", "octave", "clef", "chord",
 // "melody", ...), or two of these nouns together ("the notes on the staff",
 // "a score of three staves"), which a manual's note rarely shows. So is a
@@ -1104,8 +1105,8 @@ void InWayRule(std::int16_t i) {
 // ("the first note in a \relative block", "each \score block"), and every
 // sentence of a text about music (MusicText).
 constexpr std::pair<std::string_view, std::string_view> kMusicWords[] = {
-    {"note", "noot"},       {"staff", "notenbalk"}, {"score", "partituur"}, {"beam", "waardestreep"},
-    {"tie", "overbinding"}, {"bar", "maat"},        {"stem", "stok"},       {"rest", "rust"}};
+    {"note", "noot"}, {"staff", "notenbalk"}, {"score", "partituur"}, {"beam", "waardestreep"}, {"tie", "overbinding"},
+    {"bar", "maat"},  {"stem", "stok"},       {"rest", "rust"},       {"measure", "maat"}};
 
 // Words and commands that only a text about music uses; a few more words
 // (piano, song, voice, duration) tell that a sentence is about music, not a

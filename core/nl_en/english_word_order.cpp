@@ -278,6 +278,12 @@ bool PlaceAdverb(long a) {
   return true;
 }
 
+// A quotation mark that opens a value after it (a guillemet before
+// "/var/lib/dpkg").
+bool OpensQuotedValue(long w) {
+  return In(FormAt(w).view(), {"'", "\"", "\xAB", "\x93"}) && w + 1 < WordCount && !IsClauseEdge(w + 1);
+}
+
 // "Soms is dit nuttig", "Op deze manier kan dit worden bereikt": after an
 // opening adverb or prepositional phrase Dutch puts the finite verb before
 // its subject, and a demonstrative pronoun as that subject is left behind
@@ -300,8 +306,11 @@ void DemonstrativeSubjectAfterOpening() {
     const bool conjunctionRead =
         FormAt(s) == "dat" && Code(s) == "2" &&
         ((Code(s + 1) == "a" && (s + 2 >= WordCount || IsClauseEdge(s + 2))) || noVerbToClauseEnd(s));
-    return s < WordCount && In(FormAt(s).view(), {"dit", "dat"}) && (In(Code(s), {"n", "a"}) || conjunctionRead) &&
-           In(Text(s), {"this", "that"});
+    // (Before a value in quotation marks it was read as the value's
+    // determiner: "Standaard is dit" and "/var/lib/dpkg" in guillemets.)
+    const bool beforeQuotedValue = OpensQuotedValue(s + 1);
+    return s < WordCount && In(FormAt(s).view(), {"dit", "dat"}) &&
+           (In(Code(s), {"n", "a"}) || conjunctionRead || beforeQuotedValue) && In(Text(s), {"this", "that"});
   };
   long v = 2;
   // ("dat" between a preposition and its noun is the determiner, whatever
@@ -345,7 +354,10 @@ void DemonstrativeSubjectAfterOpening() {
   // "dit" before a noun, an unknown word or an adjective and its noun is
   // the determiner of a subject the clause transfer already placed.
   const std::string_view next = Code(s + 1);
-  if (next == "n" || (next.empty() && !IsClauseEdge(s + 1)) || (next == "a" && In(Code(s + 2), {"n", "a"}))) return;
+  if (next == "n" || (next.empty() && !IsClauseEdge(s + 1) && !OpensQuotedValue(s + 1)) ||
+      (next == "a" && In(Code(s + 2), {"n", "a"}))) {
+    return;
+  }
   MoveWordAfter(static_cast<std::int16_t>(v - 1), static_cast<std::int16_t>(s));
 }
 
@@ -2864,8 +2876,12 @@ void InfinitiveTitle() {
     if (const long head = InstructionBeforeTail(end); head != 0) end = head;
   }
   if (end < 2 || end > 20) return;
-  // (A title or a statement after an option's name is left as it is.)
-  if (lead == 2 && !optionText) return;
+  // (A title or a statement after an option's name is left as it is; a
+  // line closed by a full stop whose description opens with a capital
+  // right after the name is the option's description, "-h Help tonen.",
+  // when it cannot be a statement, below; "-b fd Het ..." names the
+  // option's value first.)
+  if (lead == 2 && !optionText && (last != "." || DecorationAt(lead) % 3 != kDecorationCaseCapitalised)) return;
   // A prepositional phrase after the last infinitive: a preposition, then
   // only noun phrase words.
   bool phraseAfter = false;
@@ -2998,8 +3014,11 @@ void InfinitiveTitle() {
     // statement is about ("Sommige waarden leiden tot een fout"). A "dat"
     // clause right after the verb is its object: "Tegenstanders houden vol
     // dat ...".)
+    // (An adverb that limits the deed may open the instruction: "Alleen
+    // items tonen die ...": Only show items that ...)
     for (long w = lead; barePlural && w < noun; ++w) {
-      barePlural = (In(Code(w), {"a", "n", ""}) || In(FormAt(w).view(), {"alle", "geen"})) &&
+      const bool limiting = w == lead && Code(w) == "d" && In(FormAt(w).view(), {"alleen", "enkel", "ook"});
+      barePlural = (In(Code(w), {"a", "n", ""}) || In(FormAt(w).view(), {"alle", "geen"}) || limiting) &&
                    !In(FormAt(w).view(), {"deze",  "die",   "dit",     "dat",  "zijn", "haar",  "hun",    "onze",
                                           "ons",   "uw",    "mijn",    "jouw", "je",   "elke",  "iedere", "beide",
                                           "zulke", "welke", "sommige", "veel", "vele", "andere"});
@@ -3130,6 +3149,15 @@ void InfinitiveTitle() {
     if (!instruction) SetPartText(static_cast<std::int16_t>(v), 1, *r, MakeIngForm(Dictionary(v)).view());
     if (negation != 0) {
       if (TReading* n = FirstReadingOf(negation)) SetPartText(static_cast<std::int16_t>(negation), 1, *n, "do not");
+    }
+    // After an option's name the instruction opens no sentence: its first
+    // word takes the capital itself ("-v Versie tonen.": "-v Show version.").
+    if (i == 0 && capital && lead == 2) {
+      if (TReading* c = FirstReadingOf(first)) {
+        std::string upper(Text(first));
+        if (!upper.empty()) upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
+        SetPartText(static_cast<std::int16_t>(first), 1, *c, upper);
+      }
     }
     const long from = leadingAdverbs(starts[i], first);
     const long phraseEnd = instruction ? OpeningPhraseBeforeObject(from, first) : 0;

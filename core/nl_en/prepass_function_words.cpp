@@ -46,6 +46,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/chars.h"
 #include "core/model/part_text.h"
 #include "core/model/te_groups.h"
 #include "core/model/word_edits.h"
@@ -802,11 +803,32 @@ void DemonstrativeBeforeNoun(long i) {
   Keep(i, 'a');
 }
 
+// A file's or an option's name typed as code ("/etc/foo.conf", "--all"):
+// the tokenizer gives it its one reading as an adverb, where code may
+// stand.
+bool IsTypedName(long i) {
+  const std::string_view f = F(i).view();
+  if (!(N(i) == 1 && G(i) == "d" && f.size() > 1)) return false;
+  const auto letter = static_cast<Byte>(f[1]);
+  const bool option = f[0] == '-' && (f[1] == '-' || IsAsciiLower(letter) || IsAsciiUpper(letter));
+  if (f[0] == '/' || f[0] == '$' || f[0] == '~' || option) return true;
+  const std::size_t dot = f.find('.');
+  return f.find('/') != std::string_view::npos || (dot != std::string_view::npos && dot > 0 && dot + 1 < f.size());
+}
+
 // "Nu werkt aptitude", "zal aptitude werken": a word no dictionary knew,
 // right after the finite verb of an inverted clause, is the name that is
-// its subject; the clause rules look for a noun there.
+// its subject; the clause rules look for a noun there. So is a name typed
+// as code ("Standaard wordt /etc/foo.conf gelezen", "Daarna wordt --all
+// genegeerd").
 void UnknownNameAfterVerb(long i) {
-  if (!(i > 2 && N(i) == 0 && G(i - 1) == "v" && Sure(i - 1) && CaseOf(i) != 2)) return;
+  // (Only after a finite verb that is no imperative's stem: after "zie"
+  // the name is the object, ", zie --rename".)
+  const std::string_view verb = F(i - 1).view();
+  const bool typed =
+      i > 2 && IsTypedName(i) &&
+      (verb.ends_with('t') || In(verb, {"is", "zal", "kan", "mag", "moet", "wil", "zou", "werd", "was"}));
+  if (!(i > 2 && (N(i) == 0 || typed) && G(i - 1) == "v" && Sure(i - 1) && CaseOf(i) != 2)) return;
   // What follows the name: the clause's end, its verbs, an adverb, or the
   // object ("zal aptitude het pakket installeren", "zal aptitude u vragen",
   // "zal aptitude pakketten verwijderen"); a noun joined to the name by a
@@ -819,7 +841,7 @@ void UnknownNameAfterVerb(long i) {
     return;
   }
   TReading* r = FirstReadingOf(i);
-  if (r == nullptr || r->PartsAllocated < 1 || !r->Parts[1].GrammarCode.Empty()) return;
+  if (r == nullptr || r->PartsAllocated < 1 || !(r->Parts[1].GrammarCode.Empty() || typed)) return;
   r->Parts[1].GrammarCode = "n";
   r->Parts[1].ClassCode = "4";
   // The rest of a hyphenated name ("aptitude-create-state-bundle") goes
