@@ -1992,11 +1992,14 @@ bool PastParticipleClauseRule(std::int16_t s) {
   const bool verbAt = e < WordCount && (IsWrittenVerb(e) || IsWrittenFutureAuxiliary(e) ||
                                         IsWrittenPassiveAuxiliary(e)) && Role(e) != "+";
   // A verb before the noun makes the one after it that clause's.
+  // (A clause closed by its comma before the noun is another clause's: "Als
+  // u van dvd installeert, moeten alle pakketten die ... nodig zijn ...".)
   bool verbBefore = false;
   for (std::int16_t x = 1; x < n; ++x) {
     if ((IsWrittenVerb(x) || IsWrittenFutureAuxiliary(x) || IsWrittenPassiveAuxiliary(x)) && Form(x) != ",") {
       verbBefore = true;
     }
+    if (Form(x) == "," && x + 1 < n) verbBefore = false;
   }
   const bool mainVerbFollows = verbAt && !verbBefore;
   // An infinitive with "te" closing an "om" group is no main clause verb:
