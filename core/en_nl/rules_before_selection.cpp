@@ -3948,6 +3948,19 @@ void FixedFaultRule(long i) {
   }
 }
 
+// What "is fine" or "works fine" is all right: "prima" ("Het
+// standaardantwoord moet prima zijn"), not the fine grain of "fijn", which
+// stays before a noun ("een fijn penseel").
+void FineAsAllRightRule(long i) {
+  if (!(i > 1 && Form(i) == "fine" && i < WC() && Has(i, "a"))) return;
+  if (!(i + 1 == WC() || IsOneOf(Form(i + 1), {",", ";", ":", ")", "and", "but", "for", "if", "in", "on", "with", "as",
+                                               "too", "now"}))) {
+    return;
+  }
+  KeepFirst(i);
+  SetText(i, "prima");
+}
+
 // A person who "is done" has finished: "klaar" ("when you're done": als u
 // klaar bent, "when you are done with the file": als u klaar bent met het
 // bestand), not the passive of "do" that a thing takes ("the work is done").
@@ -4856,6 +4869,7 @@ void PreSelectionGroupC(std::int16_t i) {
   if (Present(Trigger("needed"))) ZR_RULE("pre-selection/needed-after-be", NeededAfterBeRule(i));
   if (Present(Trigger("done"))) ZR_RULE("pre-selection/done-after-person", DoneAfterPersonRule(i));
   ZR_RULE("pre-selection/fixed-fault", FixedFaultRule(i));
+  ZR_RULE("pre-selection/fine-as-all-right", FineAsAllRightRule(i));
   ZR_RULE("pre-selection/capitalised-name", CapitalisedNameRule(i));
   ZR_RULE("pre-selection/name-sequence-entry", NameSequenceEntryRule(i));
   if (Present(Trigger("such as"))) ZR_RULE("pre-selection/such-as", SuchAsRule(i));
@@ -5592,14 +5606,14 @@ void DemonstrativeRule(std::int16_t i) {
   // So is one opening the sentence that the clause's end, an adverb or a
   // preposition other than "of", a subordinating conjunction or "but" follows:
   // "This works." is "Dit werkt.", "This works because ..." "Dit werkt
-  // omdat ...", "That works well" "Dat werkt goed" ("this means of ..." is
-  // a noun).
+  // omdat ...", "That works well" "Dat werkt goed", "This works fine" "Dit
+  // werkt prima" ("this means of ..." is a noun).
   const bool sVerb = !pluralNoun && !pluralDemonstrative && Form(i + 1).EndsWith("s") && !Form(i + 1).EndsWith("ss") &&
                      i + 2 <= WC() &&
                      (IsOneOf(Form(i + 2), {"that", "you", "we", "they", "he", "she", "it", "i", "the", "a", "an"}) ||
                       GerundObjectAfterVerbInS(i + 1) ||
                       (i == 1 && (IsOneOf(Form(i + 2), {".", "!", ";", ",", ":", "because", "if", "when", "unless",
-                                                        "until", "since", "while", "but"}) ||
+                                                        "until", "since", "while", "but", "fine"}) ||
                                   Has(i + 2, "d") || (Has(i + 2, "p") && Form(i + 2) != "of"))));
   if (sVerb && HasThirdPersonVerbReading(i + 1)) {
     Drop(i, 'a');
