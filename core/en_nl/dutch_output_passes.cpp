@@ -3608,8 +3608,15 @@ void FixupClosingRule() {
   // "another" opens the subject as its determiner ("Nog een optie is ..."),
   // though written as an adverb and an article.
   if (Form(1) == "another") return;
-  // So does "not" before it: "Niet alle Smart Tags kunnen ...".
+  // So does "not" before it: "Niet alle Smart Tags kunnen ...", and a word
+  // that bounds the count of a subject opened by a number: "Meer dan 100
+  // pakketten worden ...", "Bijna 10 bestanden ...".
   if (Form(1) == "not") return;
+  if (WordCount > 3 && GC(2) == "01" &&
+      IsOneOf(Form(1), {"more than", "less than", "fewer than", "at least", "at most", "almost", "nearly",
+                        "approximately", "roughly", "only", "just", "exactly", "up to"})) {
+    return;
+  }
   if (degree && GC(2) == "d" && WordCount > 4) opening = 2;
   // A question word opens a clause of its own ("hoe pakketten worden
   // weergegeven"), whose verb goes to its end, not second.
