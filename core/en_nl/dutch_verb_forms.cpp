@@ -1141,8 +1141,9 @@ static std::int16_t JoinsObjectNounPhrases(std::int16_t x, std::int16_t v) {
 }
 
 // The relative pronoun ("whose", "which", "who", "whom", or "that" read as
-// the relative or right before the verb; with a preposition before it, that) that opens a clause between the verb at
-// word and the later verb v, after at least one word of the verb's object; 0 when none.
+// the relative or right before the verb; with a preposition before it,
+// that) that opens a clause between the verb at word and the later verb v,
+// after at least one word of the verb's object; 0 when none.
 static std::int16_t RelativeOpenerBefore(std::int16_t word, std::int16_t v) {
   // Only a finite verb of a main clause: one inside a relative clause or a
   // gerund keeps its place, and a bare form only opening the sentence or

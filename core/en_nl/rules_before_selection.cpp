@@ -3918,16 +3918,23 @@ void AdjectiveAfterBeRule(long i) {
 // also before a phrase or a purpose "to" ("is nodig voor de kern", "is
 // nodig om het te bouwen"), never "wordt nodig gehad" or the modal of
 // "need to".
-void NeededAfterBeRule(long i) {
-  if (!(i > 2 && Form(i) == "needed" && Count(i) >= 2 && Has(i, "a"))) return;
+// The form of "be" before the word at i, past the adverbs between ("is
+// not", "are usually", "has already been"); 0 when none.
+long BeFormBeforeAdverbs(long i) {
   long b = i - 1;
   while (b > 1 && IsOneOf(Form(b), {"not", "still", "also", "always", "never", "often", "usually", "rarely", "now",
-                                    "already", "really", "only", "then", "no longer"})) {
+                                    "already", "really", "only", "then", "no longer", "easily", "finally"})) {
     --b;
   }
-  if (IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "is not", "are not", "was not", "were not"})) {
-    Keep(i, 'a');
-  }
+  return IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "is not", "are not", "was not", "were not",
+                           "has been", "have been", "had been"})
+             ? b
+             : 0;
+}
+
+void NeededAfterBeRule(long i) {
+  if (!(i > 2 && Form(i) == "needed" && Count(i) >= 2 && Has(i, "a"))) return;
+  if (BeFormBeforeAdverbs(i) != 0) Keep(i, 'a');
 }
 
 // A fault that "is fixed" has been mended: the passive of "fix" ("Zulke
@@ -3935,9 +3942,8 @@ void NeededAfterBeRule(long i) {
 // the fixed state of a size or a value ("De grootte is vast").
 void FixedFaultRule(long i) {
   if (!(i > 2 && Form(i) == "fixed" && Count(i) >= 2 && Has(i, "a") && Has(i, "r"))) return;
-  long b = i - 1;
-  while (b > 1 && IsOneOf(Form(b), {"not", "already", "now", "also", "easily", "usually", "often", "finally"})) --b;
-  if (!IsOneOf(Form(b), {"is", "are", "was", "were", "be", "been", "has been", "have been", "had been"})) return;
+  const long b = BeFormBeforeAdverbs(i);
+  if (b == 0) return;
   for (long x = b - 1; x >= 1 && x >= b - 4; --x) {
     if (IsOneOf(Form(x), {",", ";", ":", "(", "that", "which"})) return;
     if (IsOneOf(Lemma(x), {"bug", "problem", "issue", "error", "fault", "vulnerability", "crash", "mistake", "typo",

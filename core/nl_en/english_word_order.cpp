@@ -1354,6 +1354,24 @@ long ExistentialSubjectEnd(long s) {
   return noun ? n : 0;
 }
 
+// "er" read as the "there" of an existential clause.
+bool IsThereAt(long er) { return FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}); }
+
+// The words from..end-1 move, in their order, to stand right after er.
+void MoveAfterThere(long er, long from, long end) {
+  for (long k = from; k < end; ++k)
+    MoveWordAfter(static_cast<std::int16_t>(er + (k - from)), static_cast<std::int16_t>(k));
+}
+
+// The capital of a clause's first word passes to the word that now opens it
+// when "there" at er falls silent and the subject moves to the front.
+void PassOpeningCapital(long er, bool capital) {
+  if (!capital) return;
+  SentenceModel.Sentence[er].Decoration = static_cast<std::uint8_t>(DecorationAt(er) - kDecorationCaseCapitalised);
+  SentenceModel.Sentence[er + 1].Decoration =
+      static_cast<std::uint8_t>(DecorationAt(er + 1) + kDecorationCaseCapitalised);
+}
+
 // A main clause that opens with "er" and a passive. "Er wordt een spatie
 // geplaatst", "Er kunnen meerdere opties gebruikt worden": the clause
 // transfer keeps "there" before the verbs and leaves the subject among them
@@ -1363,7 +1381,7 @@ long ExistentialSubjectEnd(long s) {
 // the participle before the subject, or a modal before the subject and "be"
 // and the participle after it.
 void ExistentialPassiveMainClause(long er) {
-  if (!(FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}))) return;
+  if (!IsThereAt(er)) return;
   if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
   const long v = er + 1;
   if (!(v + 2 < WordCount && Code(v) == "v")) return;
@@ -1398,21 +1416,8 @@ void ExistentialPassiveMainClause(long er) {
   TReading* there = FirstReadingOf(er);
   if (there == nullptr) return;
   there->Parts[1].Text = "*";
-  for (long k = s; k < end; ++k) MoveWordAfter(static_cast<std::int16_t>(er + (k - s)), static_cast<std::int16_t>(k));
-  if (capital) {
-    SentenceModel.Sentence[er].Decoration = static_cast<std::uint8_t>(DecorationAt(er) - kDecorationCaseCapitalised);
-    SentenceModel.Sentence[er + 1].Decoration =
-        static_cast<std::uint8_t>(DecorationAt(er + 1) + kDecorationCaseCapitalised);
-  }
-}
-
-// The capital of a clause's first word passes to the word that now opens it
-// when "there" at er falls silent and the subject moves to the front.
-void PassOpeningCapital(long er, bool capital) {
-  if (!capital) return;
-  SentenceModel.Sentence[er].Decoration = static_cast<std::uint8_t>(DecorationAt(er) - kDecorationCaseCapitalised);
-  SentenceModel.Sentence[er + 1].Decoration =
-      static_cast<std::uint8_t>(DecorationAt(er + 1) + kDecorationCaseCapitalised);
+  MoveAfterThere(er, s, end);
+  PassOpeningCapital(er, capital);
 }
 
 // What may follow the subject of an existential clause or its closing
@@ -1431,7 +1436,7 @@ bool ClosesExistentialClause(long w) { return w == WordCount || IsClauseEdge(w) 
 // zijn?", "Kan er een fout optreden?"): "Will there be an error?", "Can an
 // error occur?".
 void ExistentialModalClause(long er) {
-  if (!(FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}))) return;
+  if (!IsThereAt(er)) return;
   const bool question = FormAt(WordCount) == "?";
   long m = 0;
   long s = 0;
@@ -1458,7 +1463,7 @@ void ExistentialModalClause(long er) {
     const long infinitive = s;
     const long adverbs = a - infinitive - 1;
     there->Parts[1].Text = "*";
-    for (long k = a; k < end; ++k) MoveWordAfter(static_cast<std::int16_t>(er + (k - a)), static_cast<std::int16_t>(k));
+    MoveAfterThere(er, a, end);
     // Now: er, the subject, the modal, the infinitive, the adverbs.
     const long modal = er + (end - a) + 1;
     for (long i = 0; i < adverbs; ++i) {
@@ -1486,7 +1491,7 @@ void ExistentialModalClause(long er) {
   if (Dictionary(end) != Text(end) || In(FormAt(end).view(), {"worden", "hebben"})) return;
   there->Parts[1].Text = "*";
   if (question) return;
-  for (long k = s; k < end; ++k) MoveWordAfter(static_cast<std::int16_t>(er + (k - s)), static_cast<std::int16_t>(k));
+  MoveAfterThere(er, s, end);
   PassOpeningCapital(er, capital);
 }
 
@@ -1498,7 +1503,7 @@ void ExistentialModalClause(long er) {
 // for "bestaan", which it says with "there" and "be": "There are two
 // versions".
 void ExistentialVerbMainClause(long er) {
-  if (!(FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}))) return;
+  if (!IsThereAt(er)) return;
   if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
   const long v = er + 1;
   // (A verb Dutch says with one word may take two in English: "ontbreekt"
@@ -1526,9 +1531,7 @@ void ExistentialVerbMainClause(long er) {
   }
   const bool capital = er == 1 && DecorationAt(er) % 3 == kDecorationCaseCapitalised;
   there->Parts[1].Text = "*";
-  for (long k = v + 1; k < end; ++k) {
-    MoveWordAfter(static_cast<std::int16_t>(er + (k - v - 1)), static_cast<std::int16_t>(k));
-  }
+  MoveAfterThere(er, v + 1, end);
   PassOpeningCapital(er, capital);
 }
 
@@ -1655,7 +1658,7 @@ void WriteActiveVerb(long p, long b, TReading& verb, const std::string& base) {
 // participle, then the clause's end, a conjunction or a preposition: a
 // subject after the participle is the other shape.
 void ImpersonalErPassive(long er) {
-  if (!(FormAt(er) == "er" && Code(er) == "d" && In(Text(er), {"there", "There"}))) return;
+  if (!IsThereAt(er)) return;
   if (!(er == 1 || FormAt(er - 1) == "," || Code(er - 1) == "c") || FormAt(WordCount) == "?") return;
   const long b = er + 1;
   // "Er wordt niet gestopt": the negation stands between; English says it

@@ -881,14 +881,14 @@ bool IsAllCapitalsName(int decoration) {
   bool noun = false;
   bool otherThanNoun = false;
   for (const TReading* r = CandidateReadings; r != nullptr; r = r->Next) {
-    if (english && afterArticle && r->PartsUsed > 1) {
+    if (afterArticle && r->PartsUsed > 1) {
       otherThanNoun = true;  // an adverb of two words ("naar huis")
       continue;
     }
     for (int p = 1; p <= std::max<int>(r->PartsUsed, 1); ++p) {
       const TTranslationPart& part = r->Parts[p];
       const ShortString<2>& code = part.GrammarCode;
-      if (english && ((code == "d" && afterArticle) || (code == "a" && threeLetters))) {
+      if ((code == "d" && afterArticle) || (code == "a" && threeLetters)) {
         otherThanNoun = true;
         continue;
       }
